@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <map>
+#include <string>
+
+// The shared vocabulary: object kinds, input modes, display modes, calculation kinds, mapping kinds and
+// drawing colours, each case with its fixed raw value.
+namespace zw {
+
+enum class grafikArt { punkt, gerade, strecke, kreis, polygon, dreieck, klumpen, strahl, formel, abbildung, folge };
+enum class eingabeArt { direct, edit };
+enum class darstellung { verborgen, unbezeichnet, vollsichtbar };
+enum class berechnung {
+    zahl = 0, inhalt = 1, abstand = 2, durchmesser = 3, laenge = 4, winkel = 5, komplex = 6,
+    kleinergleich = 7, istTeilVon = 8, aehnlichkeitsFaktor = 9, klumpendicke = 10, xwert = 11,
+    ywert = 12, gleich = 13, folgenglied = 14, cos = 245, sin = 246, wurzel = 247, abs = 257,
+    max = 258, exp = 259
+};
+enum class abbArt { drehung, streckung, spiegelung, verschiebung, drehstreckung, kombiAbb, scherung, stauchung };
+enum class farbe { rot, gruen, blau, braun, schwarz, orange, hellblau };
+
+std::string rawValue(grafikArt a);
+std::string rawValue(eingabeArt a);
+std::string rawValue(darstellung d);
+int rawValue(berechnung b);
+std::string rawValue(abbArt a);
+std::string rawValue(farbe f);
+
+std::optional<grafikArt> grafikArtAusRaw(const std::string& raw);
+std::optional<eingabeArt> eingabeArtAusRaw(const std::string& raw);
+std::optional<darstellung> darstellungAusRaw(const std::string& raw);
+std::optional<berechnung> berechnungAusRaw(int raw);
+std::optional<abbArt> abbArtAusRaw(const std::string& raw);
+std::optional<farbe> farbeAusRaw(const std::string& raw);
+
+// A drawing colour as red, green and blue fractions of full intensity; the opacity is always 1.
+struct FarbKomponenten {
+    double rot = 0, gruen = 0, blau = 0, alpha = 1;
+    bool operator==(const FarbKomponenten&) const = default;
+};
+FarbKomponenten farbwahl(farbe col);
+
+// The default drawing colour of each figure kind.
+const std::map<grafikArt, farbe>& aktFarbe();
+// The kinds to which a mapping can be applied.
+const std::set<grafikArt>& abbildbareObjekte();
+// The line-like kinds on which a point can lie.
+const std::set<grafikArt>& linien();
+
+}  // namespace zw

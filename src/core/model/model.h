@@ -1,0 +1,7 @@
+#pragma once
+
+#include "model/enums.h"
+#include "model/records.h"
+#include "model/state.h"
+#include "model/utf8.h"
+#include "model/zahltext.h"

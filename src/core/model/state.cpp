@@ -1,0 +1,7 @@
+#include "model/state.h"
+
+namespace zw {
+
+void resetModelState() { modelState = ModelState{}; }
+
+}  // namespace zw

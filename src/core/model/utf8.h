@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Texts are UTF-8; where a length or a position counts characters, it counts code points.
+namespace zw {
+
+std::size_t zeichenAnzahl(const std::string& s);
+// The text cut into its characters, each one a UTF-8 text of one code point.
+std::vector<std::string> zeichenListe(const std::string& s);
+
+}  // namespace zw

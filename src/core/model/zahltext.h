@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// The number texts of the whole system. Every number shown to the user, written into a program line
+// or read from a typed or stored text goes through these helpers, so that the texts never depend on
+// the locale and always read back as the same value.
+namespace zw {
+
+// v with exactly n decimals, as the format "%.<n>f" writes it: "." as separator, no grouping, ties to
+// even from the exact binary value, and the sign of a negative value that rounds to zero kept ("-0.00").
+std::string rund(double v, int n);
+
+// The shortest text that reads back as the same Double, with ".0" for whole values ("2.0", "-0.5",
+// "0.1", "-0.0") and exponent form below 1e-4 in magnitude and above 2^53 ("1e-05", "1e+16").
+std::string kurzText(double v);
+
+// Strict reading of a number text: optional sign, digits, optional point and digits, optional exponent.
+// No blanks, no "inf" or "nan", nothing after the number. False leaves wert untouched.
+bool leseZahl(const std::string& text, double& wert);
+
+}  // namespace zw

@@ -1,0 +1,107 @@
+#include "platform/platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace zw {
+
+namespace {
+
+std::shared_ptr<Plattform>& aktuellePlattform() {
+    static std::shared_ptr<Plattform> p = std::make_shared<StandardPlattform>();
+    return p;
+}
+
+std::mt19937_64& zufallsquelle() {
+    static std::mt19937_64 quelle{std::random_device{}()};
+    return quelle;
+}
+
+}  // namespace
+
+void StandardPlattform::piep() {}
+
+std::string StandardPlattform::dokumentenOrdner() {
+    const char* home = std::getenv("HOME");
+    std::filesystem::path ordner = std::filesystem::path(home && *home ? home : ".") / "Documents";
+    std::error_code ec;
+    std::filesystem::create_directories(ordner, ec);
+    return ordner.string();
+}
+
+std::string StandardPlattform::frage(const Frage& f) {
+    return f.knoepfe.empty() ? std::string() : f.knoepfe.front();
+}
+
+void installierePlattform(std::shared_ptr<Plattform> p) {
+    aktuellePlattform() = p ? std::move(p) : std::make_shared<StandardPlattform>();
+}
+
+Plattform& plattform() { return *aktuellePlattform(); }
+
+void piep() { plattform().piep(); }
+std::string dokumentenOrdner() { return plattform().dokumentenOrdner(); }
+std::string frage(const Frage& f) { return plattform().frage(f); }
+
+bool leseDatei(const std::string& pfad, std::string& inhalt) {
+    std::ifstream ein(pfad, std::ios::binary);
+    if (!ein) return false;
+    std::ostringstream puffer;
+    puffer << ein.rdbuf();
+    if (ein.bad()) return false;
+    inhalt = puffer.str();
+    return true;
+}
+
+bool schreibeDateiAtomar(const std::string& pfad, const std::string& inhalt) {
+    namespace fs = std::filesystem;
+    fs::path ziel(pfad);
+    fs::path temp = ziel;
+    temp += ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream aus(temp, std::ios::binary | std::ios::trunc);
+        if (!aus) return false;
+        aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+        aus.flush();
+        if (!aus) {
+            aus.close();
+            std::error_code ec;
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, ziel, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool loescheDatei(const std::string& pfad) {
+    std::error_code ec;
+    return std::filesystem::remove(pfad, ec) && !ec;
+}
+
+bool dateiExistiert(const std::string& pfad) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(pfad, ec);
+}
+
+std::uint64_t zufallUnter(std::uint64_t grenze) {
+    if (grenze == 0) return 0;
+    std::uniform_int_distribution<std::uint64_t> verteilung(0, grenze - 1);
+    return verteilung(zufallsquelle());
+}
+
+void zufallSaat(std::uint64_t saat) { zufallsquelle().seed(saat); }
+
+}  // namespace zw

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What the core needs of the machine it runs on: the beep, the user's Documents folder, whole-file
+// reading and atomic writing, random numbers and modal questions. The core only calls the free
+// functions below; the window installs its Qt implementation, tests install a scripted one.
+namespace zw {
+
+// A modal question: a message, an informative text and up to three buttons, in order.
+struct Frage {
+    std::string nachricht;
+    std::string info;
+    std::vector<std::string> knoepfe;
+};
+
+class Plattform {
+public:
+    virtual ~Plattform() = default;
+    virtual void piep() = 0;
+    virtual std::string dokumentenOrdner() = 0;
+    // The title of the chosen button; an empty text when the question was closed without a choice.
+    virtual std::string frage(const Frage& f) = 0;
+};
+
+// The plain implementation: no sound, Documents below $HOME (created if missing), every question
+// answered with its first button. Used until another one is installed.
+class StandardPlattform : public Plattform {
+public:
+    void piep() override;
+    std::string dokumentenOrdner() override;
+    std::string frage(const Frage& f) override;
+};
+
+void installierePlattform(std::shared_ptr<Plattform> p);
+Plattform& plattform();
+
+void piep();
+std::string dokumentenOrdner();
+std::string frage(const Frage& f);
+
+// Whole-file UTF-8 text I/O. Writing goes to a temporary file beside the target that is then renamed
+// over it, so a failed write never leaves half a file behind.
+bool leseDatei(const std::string& pfad, std::string& inhalt);
+bool schreibeDateiAtomar(const std::string& pfad, const std::string& inhalt);
+bool loescheDatei(const std::string& pfad);
+bool dateiExistiert(const std::string& pfad);
+
+// Random numbers: a uniform whole number in [0, grenze). The source can be seeded for repeatable runs.
+std::uint64_t zufallUnter(std::uint64_t grenze);
+void zufallSaat(std::uint64_t saat);
+
+}  // namespace zw

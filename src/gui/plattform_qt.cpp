@@ -1,0 +1,38 @@
+#include "plattform_qt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace zw {
+
+void QtPlattform::piep() { QApplication::beep(); }
+
+std::string QtPlattform::dokumentenOrdner() {
+    QString ordner = ordnerUeberschrieben.empty()
+                         ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                         : QString::fromStdString(ordnerUeberschrieben);
+    if (ordner.isEmpty()) ordner = QDir::homePath() + QStringLiteral("/Documents");
+    QDir().mkpath(ordner);
+    return ordner.toStdString();
+}
+
+std::string QtPlattform::frage(const Frage& f) {
+    QMessageBox box;
+    box.setWindowTitle(QStringLiteral("Zirkelwerk"));
+    box.setText(QString::fromStdString(f.nachricht));
+    box.setInformativeText(QString::fromStdString(f.info));
+    std::vector<QPushButton*> knoepfe;
+    // One role for all buttons keeps them in the order given; Qt would otherwise sort them by role.
+    for (const auto& titel : f.knoepfe)
+        knoepfe.push_back(box.addButton(QString::fromStdString(titel), QMessageBox::ActionRole));
+    if (knoepfe.empty()) knoepfe.push_back(box.addButton(QStringLiteral("OK"), QMessageBox::ActionRole));
+    box.exec();
+    for (std::size_t i = 0; i < knoepfe.size(); ++i)
+        if (box.clickedButton() == knoepfe[i]) return i < f.knoepfe.size() ? f.knoepfe[i] : std::string("OK");
+    return std::string();
+}
+
+}  // namespace zw

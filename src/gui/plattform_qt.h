@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace zw {
+
+// The platform layer on Qt: QApplication::beep, the Documents folder of QStandardPaths (created if
+// missing; a test may set another folder) and QMessageBox for questions.
+class QtPlattform : public Plattform {
+public:
+    void piep() override;
+    std::string dokumentenOrdner() override;
+    std::string frage(const Frage& f) override;
+
+    // Overrides the Documents folder, for tests; an empty text goes back to the system's folder.
+    void setzeDokumentenOrdner(const std::string& ordner) { ordnerUeberschrieben = ordner; }
+
+private:
+    std::string ordnerUeberschrieben;
+};
+
+}  // namespace zw

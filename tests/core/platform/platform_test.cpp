@@ -1,0 +1,55 @@
+#include <filesystem>
+
+#include "support/fixture.h"
+
+using namespace zw;
+
+class PlattformTest : public ZwTest {};
+
+TEST_F(PlattformTest, SchreibtAtomarUndLiestGanz) {
+    const std::string pfad = dokumentenOrdner() + "/Zir_probe.zrk";
+    ASSERT_TRUE(schreibeDateiAtomar(pfad, "erste Fassung\näöü"));
+    ASSERT_TRUE(schreibeDateiAtomar(pfad, "zweite"));
+    std::string inhalt;
+    ASSERT_TRUE(leseDatei(pfad, inhalt));
+    EXPECT_EQ(inhalt, "zweite");
+    // No temporary file is left beside the target.
+    int dateien = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dokumentenOrdner())) ++dateien;
+    EXPECT_EQ(dateien, 1);
+    EXPECT_TRUE(loescheDatei(pfad));
+    EXPECT_FALSE(leseDatei(pfad, inhalt));
+}
+
+TEST_F(PlattformTest, SchreibenInFehlendenOrdnerScheitert) {
+    EXPECT_FALSE(schreibeDateiAtomar(dokumentenOrdner() + "/gibtsnicht/x.txt", "x"));
+}
+
+TEST_F(PlattformTest, FragenWerdenAusDemSkriptBeantwortet) {
+    plattform->antworten = {"Nein"};
+    EXPECT_EQ(frage({"Beenden?", "", {"Ja", "Nein"}}), "Nein");
+    EXPECT_EQ(frage({"Noch einmal?", "", {"Ja", "Nein"}}), "Ja");
+    ASSERT_EQ(plattform->gestellt.size(), 2u);
+    EXPECT_EQ(plattform->gestellt[0].nachricht, "Beenden?");
+    piep();
+    EXPECT_EQ(plattform->piepser, 1);
+}
+
+TEST_F(PlattformTest, ZufallBleibtUnterDerGrenze) {
+    zufallSaat(7);
+    for (int i = 0; i < 1000; ++i) EXPECT_LT(zufallUnter(200), 200u);
+    zufallSaat(7);
+    auto a = zufallUnter(1000000);
+    zufallSaat(7);
+    EXPECT_EQ(zufallUnter(1000000), a);
+}
+
+TEST_F(PlattformTest, ResetStelltDieVorgabenHer) {
+    lok = false;
+    message = "x";
+    dezimalen = 5;
+    resetAll();
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(dezimalen, 2);
+}
