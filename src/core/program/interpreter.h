@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "model/enums.h"
+#include "numbers/formel.h"
+#include "program/codezeile.h"
+
+namespace zw {
+
+// New start of the program list: all lines become end lines, the cursor goes back to the header and
+// the next command goes to line 1. The saved block, the halt line, maxrep and the objects stay.
+void initCodes();
+// Empties the saved block.
+void blockLeeren();
+// The explicit empty action.
+void null();
+
+// Runs the program behind the cursor aktuelleZeilenNr until the end line, a failing line or a halt.
+void progAusfuehrung();
+
+// Formula lines: the Formel that a line of the codes 231 to 247, 257 to 259 describes, and the
+// registrar of every formula.
+Formel codeZeile2Formel(const CodeZeile& cz);
+void einformeln(Formel f);
+
+// The stack of open control lines used by the structure check.
+void einkellern(int code, int zeile);
+std::pair<int, int> peek();
+void auskellern();
+// Writes v as the jump address (nummer[0]) of line i.
+void adressiere(int i, int v);
+
+// Links loop and branch lines before a run: (success, text).
+std::pair<bool, std::string> strukturKontrolle();
+// Arms the single trace line and keeps the scout's typed coordinates: (success, text).
+std::pair<bool, std::string> spurEinrichtungKontrolle();
+// Checks that every jump address and counter that a run follows is a whole number inside the list
+// (the lines a run reads, from line 1 to the first end line). (success, text); the text names the
+// first bad line. progAusfuehrung() calls it itself before it starts.
+std::pair<bool, std::string> sprungzieleKontrolle();
+
+// (y, x) when x is of kind yart and y of kind xart, else (x, y): lets a builder accept a point and a
+// line in either order.
+std::pair<std::string, std::string> korrXY(const std::string& x, grafikArt xart, const std::string& y,
+                                           grafikArt yart);
+// Moves the cursor onto the first end line at or after it (never past the last line).
+void sprungZumEnde();
+
+}  // namespace zw

@@ -1,0 +1,10 @@
+#pragma once
+
+// The command model and interpreter: program lines, the run, the structure check, the text form and
+// files of the list, the line tools and the generators the interpreter calls.
+#include "program/codezeile.h"
+#include "program/generatoren.h"
+#include "program/interpreter.h"
+#include "program/state.h"
+#include "program/textform.h"
+#include "program/zeilen.h"

@@ -1,0 +1,7 @@
+#include "program/state.h"
+
+namespace zw {
+
+void resetProgramState() { programState = ProgramState{}; }
+
+}  // namespace zw

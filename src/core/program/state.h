@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/records.h"
+#include "numbers/formel.h"
+#include "program/codezeile.h"
+
+namespace zw {
+
+// The number of lines of the program list, line 0 (the header) included. Line 499 is always an end
+// line, so at most 498 lines hold commands.
+inline constexpr int programmZeilen = 500;
+
+// The construction program and the run-state that the interpreter, the structure check and the
+// controller share. The list always holds programmZeilen lines; it starts as end lines only.
+struct ProgramState {
+    std::vector<CodeZeile> codeFeld = std::vector<CodeZeile>(programmZeilen, endZeile());
+    int neueZeilenNr = 1;        // where the next entered command is stored
+    int aktuelleZeilenNr = 0;    // the run cursor: the line executed last
+    int haltzeile = 0;           // the halt line a run stopped on, 0 when none is pending
+    int maxrep = 30;             // stop count of until and while loops
+    std::vector<Vektor> scoutliste;           // positions still to be visited by the trace line
+    double temp = 0;                          // the number a line carries between its fields and back
+    std::vector<CodeZeile> codeBlock;         // the saved block of lines
+    std::vector<CodeZeile> codeFeldSpiegel;   // scratch copy while a block is inserted
+    std::map<std::string, Formel> formelListe;  // named numbers and formulas
+    std::vector<std::pair<int, int>> stapel{{0, 0}};  // open control lines (code, line) of the check
+    std::string letzterDateiname = "Letztstand";      // core of the list file loaded or saved last
+    long long schrittGrenze = 10'000'000;     // lines one run may execute before it is stopped
+};
+
+inline ProgramState programState;
+
+inline std::vector<CodeZeile>& codeFeld = programState.codeFeld;
+inline int& neueZeilenNr = programState.neueZeilenNr;
+inline int& aktuelleZeilenNr = programState.aktuelleZeilenNr;
+inline int& haltzeile = programState.haltzeile;
+inline int& maxrep = programState.maxrep;
+inline std::vector<Vektor>& scoutliste = programState.scoutliste;
+inline double& temp = programState.temp;
+inline std::vector<CodeZeile>& codeBlock = programState.codeBlock;
+inline std::vector<CodeZeile>& codeFeldSpiegel = programState.codeFeldSpiegel;
+inline std::map<std::string, Formel>& formelListe = programState.formelListe;
+inline std::vector<std::pair<int, int>>& stapel = programState.stapel;
+inline std::string& letzterDateiname = programState.letzterDateiname;
+
+// The blank line that the insert-line action writes.
+inline const CodeZeile leerCodeZeile{100, {"", "", "", ""}, {0, 0, 0}};
+
+void resetProgramState();
+
+}  // namespace zw

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "program/codezeile.h"
+
+namespace zw {
+
+// The text of one line: "&" and then code, four texts and three numbers, each followed by "&".
+std::string cz2String(const CodeZeile& cz);
+// The text of the list, lines 0 to the header count + 2 (or all lines when the count is not above 0).
+std::string codefeld2String();
+// Replaces codeFeld by the lines of a list text and sets neueZeilenNr. A text that does not read
+// without failure changes nothing and says "Das ist keine korrekte Zirkelwerk-Datei!".
+void string2Codefeld(const std::string& s);
+// The text of the list as the save commands write it: the header count set to the first end line + 2.
+// False with a German message in the text when a line holds "&" (it would not read back).
+std::pair<bool, std::string> programmText();
+// True when no text of the lines 0 to the header count + 2 holds "&"; otherwise false and a German
+// message naming the line.
+std::pair<bool, std::string> textformPruefen();
+
+// Construction files in the Documents folder.
+// Writes s as "<name>.<ext>" atomically: (true, "") or (false, the reason in German).
+std::pair<bool, std::string> schreiben(const std::string& name, const std::string& s, const std::string& ext);
+// Reads "<name>.zrk" and "<name>.txt": (true, content) or (false, a German message).
+std::pair<bool, std::string> lesen(const std::string& name);
+std::pair<bool, std::string> lesen2(const std::string& name);
+// Removes "Zir_<fileName>.zrk"; false when that failed.
+bool loescheFile(const std::string& fileName);
+// True when vorschlag has more than two characters and begins with "Zir".
+bool exportname(const std::string& vorschlag);
+// The core of a list file name (the part after the first "_" up to the next ".") of the last path
+// component of a file address.
+std::string fileNamenKern(const std::string& s);
+// True when a file name typed by the user stays inside the Documents folder: no "/", "\", "..",
+// control characters or leading ".", and not empty.
+bool dateinameErlaubt(const std::string& name);
+
+// The load command: reads "Zir_<name>.zrk", empties the object lists and replaces the program. On any
+// failure nothing changes and message says why. True when loaded.
+bool ladeKonstruktion(const std::string& name);
+// The save command: sets the header count and writes "Zir_<name>.zrk". (success, German text).
+std::pair<bool, std::string> sichereKonstruktion(const std::string& name);
+
+}  // namespace zw

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "program/codezeile.h"
+
+namespace zw {
+
+// Program lines and input fields: the five field texts :N, :X, :Y, :Z, :W of line n, and the line
+// built back from them.
+std::array<std::string, 5> parameter(int n);
+CodeZeile codeRekonstruktion(int code, const std::string& n, const std::string& x, const std::string& y,
+                             const std::string& z, double w);
+// Deletes the lines von to bis and closes the gap; line 499 stays an end line.
+void zeilenLoeschen(int von, int bis);
+// Writes a line at line number nr of the program (1 to 498). False with a German message in message
+// when nr is outside; line 499 always stays an end line.
+bool zeileSchreiben(int nr, const CodeZeile& cz);
+
+// Line ranges, listings and blocks.
+std::pair<int, int> zeilenWahl(const std::string& s);
+std::string listing(int abNr);
+std::string listingBlock();
+std::string zorpsListing();
+void blockSichern(int von, int bis);
+int letzteZeilenNummer();
+// Inserts the saved block behind line hinterNr. A block that does not fit is refused (lok false, a
+// German message) and changes nothing.
+void blockEinfuegen(int hinterNr);
+std::pair<std::string, int> editTest(const std::string& targetn);
+int zeilenNummer(const std::string& pn);
+std::string spurtest(const std::string& scout, const std::string& schiene, const std::string& spurer,
+                     const std::string& anzahl);
+bool dnamentest(const std::string& dname, const std::string& enamen);
+std::pair<std::string, std::string> entzerre2(const std::string& s, const std::string& y);
+std::tuple<std::string, std::string, std::string> entzerre3(const std::string& x, const std::string& y,
+                                                            const std::string& z);
+
+}  // namespace zw
