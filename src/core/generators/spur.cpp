@@ -1,0 +1,7 @@
+#include "generators/spur.h"
+
+namespace zw {
+
+void resetGeneratorsState() { spurState = SpurState{}; }
+
+}  // namespace zw

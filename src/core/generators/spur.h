@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "model/records.h"
+
+// The positions recorded while points are traced along a rail, and whether the canvas shows them.
+namespace zw {
+
+struct SpurState {
+    std::vector<Vektor> spurpunktVektoren;
+    bool spurpunkteSichtbar = true;
+};
+
+inline SpurState spurState;
+
+inline std::vector<Vektor>& spurpunktVektoren = spurState.spurpunktVektoren;
+inline bool& spurpunkteSichtbar = spurState.spurpunkteSichtbar;
+
+// spurState = SpurState{}: no positions, shown.
+void resetGeneratorsState();
+
+}  // namespace zw

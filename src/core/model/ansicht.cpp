@@ -1,0 +1,101 @@
+#include "model/ansicht.h"
+
+#include <cmath>
+
+#include "model/state.h"
+#include "model/zahltext.h"
+
+namespace zw {
+
+void resetCanvasState() { ansichtState = AnsichtState{}; }
+
+BildPos bildPunkt(double x, double y, double xmin, double xmax, double ymin, double ymax) {
+    return {lux + (rox - lux) / (xmax - xmin) * (x - xmin), luy + (roy - luy) / (ymax - ymin) * (y - ymin)};
+}
+
+BildPos bildPunkt(double x, double y) { return bildPunkt(x, y, xmin, xmax, ymin, ymax); }
+
+BildPos bildPunktOben(double x, double y) {
+    BildPos p = bildPunkt(x, y);
+    return {p.x, ansichtHoehe - p.y};
+}
+
+double ansichtMassstab() { return (rox - lux) / (xmax - xmin); }
+
+double originalXw(double xw) { return xmin + (xw - lux) * (xmax - xmin) / (rox - lux); }
+double originalYw(double yw) { return ymin + (yw - luy) * (ymax - ymin) / (roy - luy); }
+
+std::string originalX(double xw) {
+    tempX = rund(originalXw(xw), dezimalen);
+    return tempX;
+}
+
+std::string originalY(double yw) {
+    tempY = rund(originalYw(yw), dezimalen);
+    return tempY;
+}
+
+namespace {
+
+// The end of an oblique line's piece, sought from the edge x = rand.
+Vektor randPunkt(const Gerade& g, double rand) {
+    double y = (g.c - g.a * rand) / g.b;
+    if (y < ymin) return {(g.c - g.b * ymin) / g.a, ymin};
+    if (y > ymax) return {(g.c - g.b * ymax) / g.a, ymax};
+    return {rand, y};
+}
+
+bool aufStrahl(const Vektor& a, const Vektor& u, const Vektor& p) {
+    double vx = p.x1 - a.x1;
+    double vy = p.x2 - a.x2;
+    double kreuz = u.x1 * vy - u.x2 * vx;
+    double skalar = u.x1 * vx + u.x2 * vy;
+    return std::fabs(kreuz) < 1e-5 && skalar >= 0;
+}
+
+}  // namespace
+
+std::optional<std::pair<Vektor, Vektor>> rahmenPunkte(const Gerade& g) {
+    if (!std::isfinite(g.a) || !std::isfinite(g.b) || !std::isfinite(g.c)) return std::nullopt;
+    if (g.a == 0 && g.b == 0) return std::nullopt;
+    if (g.b == 0) return std::pair{Vektor(g.c / g.a, ymin), Vektor(g.c / g.a, ymax)};
+    if (g.a == 0) return std::pair{Vektor(xmin, g.c / g.b), Vektor(xmax, g.c / g.b)};
+    return std::pair{randPunkt(g, xmin), randPunkt(g, xmax)};
+}
+
+std::optional<std::pair<Vektor, Vektor>> rahmenPunkteStrahl(const Vektor& a, const Vektor& d) {
+    double dx = d.x1 - a.x1;
+    double dy = d.x2 - a.x2;
+    double laenge = std::hypot(dx, dy);
+    if (!(laenge >= 1e-9) || !std::isfinite(laenge)) return std::nullopt;
+    // The carrier line as two points make it: vertical when their x hardly differ, else with b = 1.
+    Gerade traeger;
+    if (std::fabs(dx) < 1e-7) {
+        traeger = Gerade("", 1, 0, a.x1);
+    } else {
+        double m = (a.x2 - d.x2) / (a.x1 - d.x1);
+        traeger = Gerade("", -m, 1, a.x2 - m * a.x1);
+    }
+    auto stueck = rahmenPunkte(traeger);
+    if (!stueck) return std::nullopt;
+    Vektor u(dx / laenge, dy / laenge);
+    auto [p1, p2] = *stueck;
+    if (!aufStrahl(a, u, p1)) p1 = a;
+    if (!aufStrahl(a, u, p2)) p2 = a;
+    return std::pair{p1, p2};
+}
+
+void aktualisiereGitternetz() {
+    gitternetz.clear();
+    if (!gitterpunkteSichtbar) return;
+    if (!(xmin < xmax) || !(ymin < ymax)) return;
+    double i0 = std::trunc(xmin), i1 = std::trunc(xmax);
+    double j0 = std::trunc(ymin), j1 = std::trunc(ymax);
+    if (!std::isfinite(i0) || !std::isfinite(i1) || !std::isfinite(j0) || !std::isfinite(j1)) return;
+    if (i1 - i0 + 1 > gitterGrenze || j1 - j0 + 1 > gitterGrenze) return;
+    gitternetz.reserve(static_cast<std::size_t>((i1 - i0 + 1) * (j1 - j0 + 1)));
+    for (double i = i0; i <= i1; i += 1)
+        for (double j = j0; j <= j1; j += 1) gitternetz.emplace_back(i, j);
+}
+
+}  // namespace zw

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/records.h"
+#include "model/state.h"
+#include "program/codezeile.h"
+
+// The view of the canvas without any window library: the visible world box, the square of the view
+// it is drawn into, the drawing settings of the canvas and the mapping between world and view.
+//
+// View positions here grow to the right and UPWARDS, from (lux, luy) = (30, 30) at the box's lower-left
+// corner to (rox, roy) = (770, 770) at its upper-right corner. A window library that draws y downwards
+// turns them with bildPunktOben(), never by flipping its painter (text would be mirrored).
+namespace zw {
+
+// A position in the view, in view points.
+struct BildPos {
+    double x = 0;
+    double y = 0;
+    bool operator==(const BildPos&) const = default;
+};
+
+struct AnsichtState {
+    // The visible world box; square, with xmax > xmin and ymax > ymin.
+    double xmin = -4;
+    double xmax = 4;
+    double ymin = -4;
+    double ymax = 4;
+
+    // The view square the box is mapped onto; the view itself is 800 x 800.
+    double lux = 30;
+    double luy = 30;
+    double rox = 770;
+    double roy = 770;
+
+    double spitz = 4;        // arrow heads of the axes, view points
+    double linienDicke = 2;  // rays are drawn one wider
+    double fontsize = 14;    // label size, 8 .. 48
+    bool achsenkreuzSichtbar = true;
+    bool gitterpunkteSichtbar = false;
+    // The grid points themselves, `gitternetz`, are kept with the shared state (model/state.h).
+    std::map<std::string, std::pair<Vektor, Vektor>> rahmenListe;
+
+    // The world position last read out by a left drag, as number texts.
+    std::string tempX = "0";
+    std::string tempY = "0";
+
+    // One step of undo for the point button.
+    std::string letzterPunkt;
+    int backupNr = 0;
+    std::optional<CodeZeile> backupCode;  // empty until the first move saves a line
+    bool undoMoeglich = false;
+
+    // Modifier keys as last reported to the canvas.
+    bool t_Shift = false;
+    bool t_Control = false;
+    bool t_Alt = false;
+    bool t_Command = false;
+};
+
+inline AnsichtState ansichtState;
+
+inline double& xmin = ansichtState.xmin;
+inline double& xmax = ansichtState.xmax;
+inline double& ymin = ansichtState.ymin;
+inline double& ymax = ansichtState.ymax;
+inline double& lux = ansichtState.lux;
+inline double& luy = ansichtState.luy;
+inline double& rox = ansichtState.rox;
+inline double& roy = ansichtState.roy;
+inline double& spitz = ansichtState.spitz;
+inline double& linienDicke = ansichtState.linienDicke;
+inline double& fontsize = ansichtState.fontsize;
+inline bool& achsenkreuzSichtbar = ansichtState.achsenkreuzSichtbar;
+inline bool& gitterpunkteSichtbar = ansichtState.gitterpunkteSichtbar;
+inline std::map<std::string, std::pair<Vektor, Vektor>>& rahmenListe = ansichtState.rahmenListe;
+inline std::string& tempX = ansichtState.tempX;
+inline std::string& tempY = ansichtState.tempY;
+inline std::string& letzterPunkt = ansichtState.letzterPunkt;
+inline int& backupNr = ansichtState.backupNr;
+inline std::optional<CodeZeile>& backupCode = ansichtState.backupCode;
+inline bool& undoMoeglich = ansichtState.undoMoeglich;
+inline bool& t_Shift = ansichtState.t_Shift;
+inline bool& t_Control = ansichtState.t_Control;
+inline bool& t_Alt = ansichtState.t_Alt;
+inline bool& t_Command = ansichtState.t_Command;
+
+// ansichtState = AnsichtState{}: the box -4 .. 4, the default drawing settings, no grid.
+void resetCanvasState();
+
+// The height of the view; a y that grows upwards becomes hoehe - y in a y-down window.
+inline constexpr double ansichtHoehe = 800;
+
+// World to view, y upwards. Nothing is clamped.
+BildPos bildPunkt(double x, double y, double xmin, double xmax, double ymin, double ymax);
+// The same with the current box.
+BildPos bildPunkt(double x, double y);
+// World to view for a window whose y grows downwards (the view is ansichtHoehe high).
+BildPos bildPunktOben(double x, double y);
+// One world unit in view points (both scales agree because the box is square).
+double ansichtMassstab();
+
+// View to world. originalX/originalY round to `dezimalen` decimals and leave the text in tempX/tempY;
+// originalXw/originalYw return the value itself and change nothing. yw grows upwards.
+std::string originalX(double xw);
+std::string originalY(double yw);
+double originalXw(double xw);
+double originalYw(double yw);
+
+// The piece of a line inside the box: the first end from the left edge (or the level of the bottom or
+// top edge), the second from the right edge. None for a line without points (a = b = 0) or with
+// coefficients that are not finite: drawing such a line would divide by zero.
+std::optional<std::pair<Vektor, Vektor>> rahmenPunkte(const Gerade& g);
+
+// The piece of the ray from a through d inside the box; an end of the carrier line's piece that does
+// not lie on the ray becomes a. None when a and d coincide (no direction).
+std::optional<std::pair<Vektor, Vektor>> rahmenPunkteStrahl(const Vektor& a, const Vektor& d);
+
+// Rebuilds `gitternetz`: every whole-number position of the box (bounds cut towards zero), column by
+// column. Built only while the grid is shown and only up to gitterGrenze positions per axis; a larger
+// or unbounded box leaves the grid empty.
+void aktualisiereGitternetz();
+inline constexpr int gitterGrenze = 201;
+
+}  // namespace zw
