@@ -43,8 +43,8 @@ struct AnsichtState {
     double fontsize = 14;    // label size, 8 .. 48
     bool achsenkreuzSichtbar = true;
     bool gitterpunkteSichtbar = false;
-    // The grid points themselves, `gitternetz`, are kept with the shared state (model/state.h).
-    std::map<std::string, std::pair<Vektor, Vektor>> rahmenListe;
+    // The grid points `gitternetz` are kept with the shared state (model/state.h), the scratch list
+    // `rahmenListe` of clipped lines and rays with the object store (store/state.h).
 
     // The world position last read out by a left drag, as number texts.
     std::string tempX = "0";
@@ -78,7 +78,6 @@ inline double& linienDicke = ansichtState.linienDicke;
 inline double& fontsize = ansichtState.fontsize;
 inline bool& achsenkreuzSichtbar = ansichtState.achsenkreuzSichtbar;
 inline bool& gitterpunkteSichtbar = ansichtState.gitterpunkteSichtbar;
-inline std::map<std::string, std::pair<Vektor, Vektor>>& rahmenListe = ansichtState.rahmenListe;
 inline std::string& tempX = ansichtState.tempX;
 inline std::string& tempY = ansichtState.tempY;
 inline std::string& letzterPunkt = ansichtState.letzterPunkt;
