@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/enums.h"
+
+// Kind tests, name choice, name validity and temporary "#" names.
+namespace zw {
+
+// True exactly when index holds the name with that kind.
+bool istPunkt(const std::string& name);
+bool istGerade(const std::string& name);
+bool istStrecke(const std::string& name);
+bool istKreis(const std::string& name);
+bool istPolygon(const std::string& name);
+bool istDreieck(const std::string& name);
+bool istKlumpen(const std::string& name);
+bool istStrahl(const std::string& name);
+bool istFormel(const std::string& name);
+
+// The first free name of the kind's pool (not yet marked as used).
+std::string empfohlenerName(grafikArt art);
+// The first of anfang+"0", anfang+"1", ... that is not in use.
+std::string nextFreeName(const std::string& anfang);
+// Marks a name as used ("_" excepted).
+void namenReservieren(const std::string& name);
+
+bool nameErlaubt(const std::string& name);
+bool istIndiziert(const std::string& name);
+// The name a new object of the kind finally gets; may bind a free temporary name.
+std::string taufname(const std::string& name, grafikArt art);
+// The name of an image: a name shorter than three characters gets a "*".
+std::string stern(const std::string& name);
+bool istKreuzfrei(const std::string& text);
+
+bool istFreierTempName(const std::string& name);
+std::string ohneKreuz(const std::string& wort);
+std::string checkNamen(const std::string& tV, grafikArt typ);
+std::string stripNamen(const std::string& name);
+void freigabe(const std::string& tV);
+void gibFrei(const std::string& tV);
+void alletVsFreigeben();
+std::string alletempVarsAnzeigen();
+void alleTexteLoeschen();
+void punktBetextung(const std::string& pn, const std::string& txt);
+
+// Unlocking and name lookups.
+void indiziere(const std::string& namen);
+std::string punktName(double x, double y);
+void sammleAlphaNamen(const std::string& n);
+void sammleAlphaPunktNamen(const std::string& n);
+void aktualisiereZeilennummer();
+
+}  // namespace zw

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mappings/klumpen.h"
+#include "model/records.h"
+
+// Registration, dependencies, deletion, renaming, swapping, cloning and the reset of the lists.
+namespace zw {
+
+void einpunkten(Punkt p);
+void einstrecken(Strecke s);
+void eindrecken(Dreieck d);
+void einpolygonen(Polygon p);
+void eingeraden(Gerade g);
+void einstrahlen(Strahl s);
+void einkreisen(Kreis k);
+void einabbilden(Abbildung a);
+void einklumpen(Klumpen k);
+
+// Every stored object (and a point's text) that refers to the name, one German entry each.
+std::vector<std::string> istVerbandelt(const std::string& name);
+
+void loesche(const std::string& namen);
+void loescheEinzel(const std::string& name);
+void klumpenSamtInhaltLoeschen(const std::string& name);
+void auslisten(const std::string& name);
+
+void umbenennen(const std::string& altname, const std::string& neuname);
+void umbenennFeld(const std::vector<std::string>& altfeld, const std::vector<std::string>& neufeld);
+void umbenennEinzel(const std::string& altname, const std::string& neuname);
+void attributAnpassung(const std::string& alt, const std::string& neu);
+
+// (success, refusal text); the text is empty on success.
+std::pair<bool, std::string> tausche(const std::string& name1, const std::string& name2);
+
+// Returns the message left when cloning is over.
+std::string erzeugeKlon(const std::string& klonname, const std::string& originalname);
+
+bool istPunktKlumpen(const std::string& name);
+void alleListenLeeren();
+
+}  // namespace zw
