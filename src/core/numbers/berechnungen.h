@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+// Measurements and small calculations. A function ending in C returns (flag, value, German sentence)
+// and writes nothing global; its wrapper without the C sets lok to the flag and message to the
+// sentence. The yes/no tests return (flag, 1.0 or 0.0).
+namespace zw {
+
+using Ergebnis = std::tuple<bool, double, std::string>;
+
+// Distances
+Ergebnis calcAbstandC(const std::string& ob1n, const std::string& ob2n);
+void calcAbstand(const std::string& ob1n, const std::string& ob2n);
+std::pair<bool, double> berechneAbstand(const std::string& ob1n, const std::string& ob2n);
+double abstandPunktGerade(const std::string& pn, const std::string& gn);
+double abstandPunktKreis(const std::string& pn, const std::string& kn);
+std::pair<bool, double> abstandPunktKlumpen(const std::string& pn, const std::string& kn);
+std::pair<bool, double> abstandPunktStrecke(const std::string& pn, const std::string& sn);
+std::pair<bool, double> abstandPunktStrahl(const std::string& pn, const std::string& sn);
+double abstandGeradeGerade(const std::string& g1n, const std::string& g2n);
+double abstandGeradeKreis(const std::string& gn, const std::string& kn);
+double abstandKreisKreis(const std::string& k1n, const std::string& k2n);
+
+// Angle, area, length, diameter
+Ergebnis calcWinkelweiteC(const std::string& s1n, const std::string& schn, const std::string& s2n);
+void calcWinkelweite(const std::string& s1n, const std::string& schn, const std::string& s2n);
+Ergebnis calcInhaltC(const std::string& obn);
+void calcInhalt(const std::string& obn);
+Ergebnis calcLaengeC(const std::string& obn);
+void calcLaenge(const std::string& obn);
+Ergebnis calcDurchmesserC(const std::string& obn);
+void calcDurchmesser(const std::string& obn);
+
+// Comparisons: (flag, 1.0 for yes / 0.0 for no)
+std::pair<bool, double> calcXletY(const std::string& x, const std::string& y);
+std::pair<bool, double> calcXgleichY(const std::string& x, const std::string& y);
+std::pair<bool, double> calcxIstTeilVonY(const std::string& x, const std::string& y);
+
+// Coordinates and sequence members
+Ergebnis calcXWert(const std::string& pn);
+Ergebnis calcYWert(const std::string& pn);
+Ergebnis calcFolgengliedC(const std::string& fn, const std::string& nr);
+void calcFolgenglied(const std::string& fn, const std::string& nr);
+
+// Elementary functions of numeric texts
+Ergebnis calcCos(const std::string& x);
+Ergebnis calcSin(const std::string& x);
+Ergebnis calcExp(const std::string& x);
+Ergebnis calcWurzel(const std::string& x);
+Ergebnis calcAbs(const std::string& x);
+Ergebnis calcMax(const std::string& x, const std::string& y);
+
+}  // namespace zw

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// Named numbers and functions, and their in-place arithmetic. Failures only set lok false.
+namespace zw {
+
+// Registers fn as a function (kind komplex) of the text formel, unevaluated.
+void genFormel(const std::string& fn, const std::string& formel);
+// Evaluates formel at once and registers fn as a number (kind zahl) with that value.
+void genZahl(const std::string& fn, const std::string& formel);
+// Adds summand (a number or a formula name) to the number or function z.
+void plusN(const std::string& z, const std::string& summand);
+// Multiplies the number or function z by faktor (a number or a formula name).
+void malN(const std::string& z, const std::string& faktor);
+// Subtracts the current value of the text subtrahend from the number or function z.
+void minusN(const std::string& z, const std::string& subtrahend);
+// Every text is accepted; its faults show when its value is asked for.
+bool erlaubteFormel(const std::string& formel);
+
+}  // namespace zw

@@ -1,0 +1,7 @@
+#include "numbers/state.h"
+
+namespace zw {
+
+void resetNumbersState() { numbersState = NumbersState{}; }
+
+}  // namespace zw
