@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/enums.h"
+#include "model/numerik.h"
+#include "model/punktauf.h"
 #include "model/records.h"
 #include "model/state.h"
 #include "model/utf8.h"

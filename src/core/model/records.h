@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -8,7 +10,12 @@
 
 // The value records of the figure objects and of mappings. Records are plain values: to change a
 // registered object, take its record from the kind's dictionary, change the copy and store it back.
+// Figures store only the names of their points; every measurement looks the points up in punktListe
+// at the moment it is asked, so a figure follows its points when they move.
 namespace zw {
+
+// ---------------------------------------------------------------------------------------------------
+// Two-dimensional vectors: positions, directions, normals and differences.
 
 struct Vektor {
     double x1 = 0;
@@ -16,7 +23,36 @@ struct Vektor {
     Vektor() = default;
     Vektor(double a, double b) : x1(a), x2(b) {}
     bool operator==(const Vektor&) const = default;
+
+    double norm() const;
+    // The unit vector; nothing for a length of 0 (or not a number). No tolerance: any positive
+    // length is divided out.
+    std::optional<Vektor> normiert() const;
+    // Null when the squared length is below 1e-8, that is the length below 1e-4.
+    bool istNullvektor() const;
+    // Turned by +90 degrees, counterclockwise.
+    Vektor ortho() const;
+    // Scalar cross product with this vector as first factor, snapped to exactly 0 below 1e-5.
+    double kreuz(const Vektor& v) const;
 };
+
+Vektor operator+(const Vektor& a, const Vektor& b);
+Vektor operator-(const Vektor& a, const Vektor& b);
+// Scaling: the number is always the left operand.
+Vektor operator*(double s, const Vektor& a);
+// Dot product.
+double operator*(const Vektor& a, const Vektor& b);
+
+// The unsigned angle between a and b in degrees (0 to 180); nothing when either is a null vector.
+// Vectors whose cross product snaps to 0 count as parallel: 0 in the same, 180 in opposite direction.
+std::optional<double> winkel(const Vektor& a, const Vektor& b);
+// Whether the positions a, b and c lie on one line (unsnapped cross product below 1e-7).
+bool kollinear(const Vektor& a, const Vektor& b, const Vektor& c);
+
+// The vector with both components 0: the answer when there is no direction, and a start for sums.
+inline const Vektor nullvec{0, 0};
+
+// ---------------------------------------------------------------------------------------------------
 
 struct Punkt {
     std::string name;
@@ -30,7 +66,24 @@ struct Punkt {
     Punkt() = default;
     Punkt(std::string name_, double x_, double y_, darstellung vision_ = darstellung::vollsichtbar)
         : name(std::move(name_)), x(x_), y(y_), vision(vision_) {}
+
+    // Euclidean distance; below 1e-9 exactly 0.
+    double dist(const Punkt& p) const;
+    // "A = (1.00,2.50)", with "(v)" for a point not fully visible and "(m. Text)" for one with a text.
+    std::string alsString() const;
+    Vektor ortsvektor() const;
+    double xWert() const;
 };
+
+Vektor punkt2Vektor(const Punkt& p);
+// True when either name is no registered point, otherwise when the points lie more than 1e-5 apart.
+bool verschieden(const std::string& p1n, const std::string& p2n);
+// The names without consecutive duplicates: each name is compared with its predecessor in the given
+// list, and the first of a run is kept.
+std::vector<std::string> ohneDoppelpunkte(const std::vector<std::string>& namen);
+
+// ---------------------------------------------------------------------------------------------------
+// A line a·x + b·y = c; a and b are never both 0. The coefficients are not normalised.
 
 struct Gerade {
     std::string name;
@@ -44,7 +97,18 @@ struct Gerade {
     Gerade() = default;
     Gerade(std::string name_, double a_, double b_, double c_)
         : name(std::move(name_)), a(a_), b(b_), c(c_) {}
+
+    // |a·g.b − b·g.a| < 1e-6 on the raw coefficients; identical lines are parallel too.
+    bool istParallelZu(const Gerade& g) const;
+    std::optional<double> yWert(double x) const;
+    std::optional<double> xWert(double y) const;
+    Vektor rVektor() const;
+    Vektor apktVektor() const;
+    bool enthaeltPunkt(const std::string& pn) const;
+    std::string alsString() const;
 };
+
+// ---------------------------------------------------------------------------------------------------
 
 struct Strecke {
     std::string name;
@@ -58,7 +122,25 @@ struct Strecke {
     Strecke(std::string name_, std::string von_, std::string bis_,
             darstellung vision_ = darstellung::vollsichtbar)
         : name(std::move(name_)), von(std::move(von_)), bis(std::move(bis_)), vision(vision_) {}
+
+    double laenge() const;
+    Vektor vektor() const;
+    std::pair<Punkt, Punkt> endPunkte() const;
+    Vektor aPunkt() const;
+    Vektor ePunkt() const;
+    Vektor mittelpunkt() const;
+    // Whether the detour from von over pkt to bis is less than 1e-7 longer than the segment.
+    bool enthaeltPunkt(const Punkt& pkt) const;
+    std::optional<Gerade> traegerGerade() const;
+    std::string alsString() const;
+    // Whether the position v lies on the segment; passes through a short-lived registered point.
+    bool enthaeltVektor(const Vektor& v) const;
 };
+
+// The nameless line through p and q; nothing when they are less than 1e-9 apart.
+std::optional<Gerade> punkte2Gerade(const Punkt& p, const Punkt& q);
+
+// ---------------------------------------------------------------------------------------------------
 
 struct Strahl {
     std::string name;
@@ -71,7 +153,18 @@ struct Strahl {
     Strahl() = default;
     Strahl(std::string name_, std::string von_, std::string durch_)
         : name(std::move(name_)), von(std::move(von_)), durch(std::move(durch_)) {}
+
+    std::string zentrum() const;
+    Vektor richtung() const;
+    std::optional<Gerade> traegerGerade() const;
+    bool enthaeltPunkt(const std::string& pn) const;
+    std::string alsString() const;
+    // Whether the position v lies on the ray; passes through a short-lived registered point.
+    bool enthaeltVektor(const Vektor& v) const;
 };
+
+// ---------------------------------------------------------------------------------------------------
+// A circle or, when the angles are not 0 and 360, the arc from startWinkel counterclockwise to endWinkel.
 
 struct Kreis {
     std::string name;
@@ -85,7 +178,16 @@ struct Kreis {
     Kreis() = default;
     Kreis(std::string name_, std::string zentrum_, double radius_)
         : name(std::move(name_)), zentrum(std::move(zentrum_)), radius(radius_) {}
+
+    std::string alsString() const;
+    double inhalt() const;
+    double umfang() const;
+    bool enthaeltPunkt(const std::string& pn) const;
+    Vektor referenzPunktv() const;
 };
+
+// ---------------------------------------------------------------------------------------------------
+// A closed n-gon stores n+1 names, the first repeated last; an open chain stores each point once.
 
 struct Polygon {
     std::string name;
@@ -96,7 +198,22 @@ struct Polygon {
     Polygon() = default;
     Polygon(std::string name_, std::vector<std::string> ecken_)
         : name(std::move(name_)), ecken(std::move(ecken_)) {}
+
+    double laenge() const;
+    std::string alsString() const;
+    Vektor schwerpunktVektor() const;
+    bool istNEck(int n) const;
+    // Convexity by comparing the perimeter with that of the convex hull of the corners.
+    bool istKonvex() const;
+    // The area of a convex polygon, 0 for any other.
+    double inhalt() const;
 };
+
+bool istViereck(const std::string& name);
+// Appends the point pun as a new last corner of the polygon pon; silently does nothing otherwise.
+void polyPlus(const std::string& pon, const std::string& pun);
+
+// ---------------------------------------------------------------------------------------------------
 
 struct Dreieck {
     std::string name;
@@ -109,7 +226,28 @@ struct Dreieck {
     Dreieck() = default;
     Dreieck(std::string name_, std::string e1, std::string e2, std::string e3)
         : name(std::move(name_)), eck1(std::move(e1)), eck2(std::move(e2)), eck3(std::move(e3)) {}
+
+    std::tuple<std::string, std::string, std::string> eckenNamen() const;
+    std::tuple<Punkt, Punkt, Punkt> eckPunkte() const;
+    // (|AB|, |BC|, |CA|).
+    std::tuple<double, double, double> seitenlaengen() const;
+    double inhalt() const;
+    double umfang() const;
+    // −1 counterclockwise, +1 clockwise, 0 when the doubled area is below 1e-5.
+    int orientierung() const;
+    bool istEntartet() const;
+    // The factor d : this when the sides correspond in corner order, otherwise 0.
+    double istAehnlichZu(const Dreieck& d) const;
+    std::string alsString() const;
+    Vektor schwerpunktVektor() const;
+    Vektor hoehenSchnittpunktVektor() const;
+    Vektor umkreisMittelpunktVektor() const;
+    std::vector<Vektor> seitenMittenVektoren() const;
+    // The multi-line German report on the triangle.
+    std::string beschreibung() const;
 };
+
+// ---------------------------------------------------------------------------------------------------
 
 struct Abbildung {
     std::string name;
@@ -124,6 +262,8 @@ struct Abbildung {
               double zahlwert_ = 0)
         : name(std::move(name_)), art(art_), s1(std::move(s1_)), s2(std::move(s2_)), fpn(std::move(fpn_)),
           zahlwert(zahlwert_) {}
+
+    std::string alsString() const;
 };
 
 }  // namespace zw

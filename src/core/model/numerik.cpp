@@ -1,0 +1,79 @@
+#include "model/numerik.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/platform.h"
+
+namespace zw {
+
+bool istNull(double x) { return std::fabs(x) < 1e-7; }
+
+int vorzeichen(double x) {
+    if (istNull(x)) return 0;
+    return x < 0 ? -1 : 1;
+}
+
+bool istGanzzahl(double x) { return std::isfinite(x) && std::nearbyint(x) == x; }
+
+std::string killSpaces(const std::string& s) {
+    std::string r;
+    r.reserve(s.size());
+    for (char ch : s)
+        if (ch != ' ') r += ch;
+    return r;
+}
+
+double xHochm(double x, long long m) {
+    double r = 1;
+    for (long long i = 0; i < m; ++i) r = x * r;
+    return r;
+}
+
+namespace {
+
+// Up to this many factors the product is formed as xHochm forms it; beyond, a product that has not
+// yet settled at 0 or infinity belongs to a base within a hair of ±1, where the general power
+// function gives what the long product approaches.
+constexpr double faktorGrenze = 1e7;
+
+// b to the whole power betrag >= 1 without ever turning betrag into an integer beyond the bound:
+// a product that reached 0 or infinity stays there, so the loop stops early for every base that is
+// not close to ±1, and a huge exponent neither hangs nor overflows a conversion.
+double ganzePotenz(double b, double betrag) {
+    const bool negativ = b < 0 && std::fmod(betrag, 2.0) != 0;
+    const long long n = static_cast<long long>(std::min(betrag, faktorGrenze));
+    double r = 1;
+    for (long long i = 0; i < n; ++i) {
+        r = b * r;
+        if (r == 0) return negativ ? -0.0 : 0.0;
+        if (std::isinf(r)) return negativ ? -INFINITY : INFINITY;
+    }
+    if (betrag <= faktorGrenze) return r;
+    if (std::fabs(b) == 1) return negativ ? -1.0 : 1.0;
+    double v = std::pow(std::fabs(b), betrag);
+    return negativ ? -v : v;
+}
+
+}  // namespace
+
+std::pair<bool, double> potenz(double basis, double exponent) {
+    const double b = basis, e = exponent;
+    if (istNull(e)) return {true, 1};
+    if (istGanzzahl(e) && !istNull(b)) {
+        double v = ganzePotenz(b, std::fabs(e));
+        if (e < 0) v = 1 / v;
+        return {true, v};
+    }
+    if (!istGanzzahl(e) && b > 0) return {true, std::pow(b, e)};
+    if (istNull(b) && e > 0) return {true, 0};
+    return {false, b > 0 ? std::pow(b, e) : 0.0};
+}
+
+std::pair<double, double> zufallspaar() {
+    double r1 = static_cast<double>(zufallUnter(200));
+    double r2 = static_cast<double>(zufallUnter(200));
+    return {(r1 - 100) / 30, (r2 - 100) / 30};
+}
+
+}  // namespace zw
