@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "model/enums.h"
+
+// Display modes of named objects and of whole kinds.
+namespace zw {
+
+// The display mode of a display-mode number, taken as whole number: 0 hidden, 1 without name, any
+// other (a number without a whole part included) with name.
+darstellung visionDecode(double c);
+
+// The display mode of every object of one kind. Only the mode changes: colours, line widths and
+// label offsets stay. message ends empty.
+void alleStrahlenVereinheitlichen(double vcode);
+void allePolygoneVereinheitlichen(double vcode);
+void allePunkteVereinheitlichen(double vcode);
+void alleGeradenVereinheitlichen(double vcode);
+void alleStreckenVereinheitlichen(double vcode);
+void alleDreieckeVereinheitlichen(double vcode);
+void alleKreiseVereinheitlichen(double vcode);
+// Points, lines, segments, circles and rays at once; triangles and polygons keep their modes.
+void alleObjekteVereinheitlichen(double vcode);
+
+// The mode of the objects named in objekte (a list of names, or the name of a cluster, whose cells are
+// taken). Unknown names are skipped; message ends empty.
+void alleGenanntenVereinheitlichen(const std::string& objekte, darstellung vcode);
+// The mode of one registered object; clusters, formulas, mappings and sequences stay as they are, and
+// so does a name whose record is gone.
+void abgleichen(const std::string& on, darstellung vision);
+
+}  // namespace zw

@@ -1,0 +1,93 @@
+#include "describe/farben.h"
+
+#include <cmath>
+
+#include "describe/bestand.h"
+#include "mappings/klumpen.h"
+#include "model/state.h"
+#include "store/namen.h"
+
+namespace zw {
+
+namespace {
+
+// The colours in the order of their numbers.
+constexpr std::array<farbe, 7> farbFolge = {farbe::schwarz, farbe::rot,      farbe::blau, farbe::gruen,
+                                            farbe::hellblau, farbe::orange, farbe::braun};
+
+template <typename Liste>
+void faerbeAlle(const Liste& liste, long long farbNr) {
+    const farbe col = farbDecodierung(farbNr);
+    for (const auto& [name, objekt] : liste) {
+        auto eintrag = attrListe.find(name);
+        if (eintrag != attrListe.end()) eintrag->second.col = col;
+    }
+}
+
+}  // namespace
+
+int farbCodierung(farbe color) {
+    for (int n = 0; n < static_cast<int>(farbFolge.size()); ++n) {
+        if (farbFolge[n] == color) return n;
+    }
+    return 0;
+}
+
+farbe farbDecodierung(long long n) {
+    if (n < 0 || n >= static_cast<long long>(farbFolge.size())) return farbe::schwarz;
+    return farbFolge[static_cast<std::size_t>(n)];
+}
+
+long long farbNummer(double real1) { return ganzeZahl(real1).value_or(0); }
+
+std::pair<bool, std::string> farbwechsel(const std::string& name, farbe col) {
+    std::string fehler;
+    bool ok = true;
+    std::vector<std::string> namen;
+    auto klumpen = klumpenListe.find(name);
+    if (istKlumpen(name) && klumpen != klumpenListe.end()) {
+        namen.assign(klumpen->second.zelle.begin(), klumpen->second.zelle.end());
+    } else {
+        const bool vorher = lok;
+        namen = gehackterString2Stringfeld(name);
+        lok = vorher;  // splitting a text is no command of its own
+    }
+    for (const auto& n : namen) {
+        auto art = index.find(n);
+        if (art != index.end()) {
+            if (!datensatzVorhanden(n, art->second)) continue;
+            auto eintrag = attrListe.find(n);
+            if (eintrag != attrListe.end()) eintrag->second.col = col;
+        } else {
+            fehler += "\nKein geometrischesObjekt " + n + " bekannt.";
+            ok = false;
+        }
+    }
+    return {ok, fehler};
+}
+
+void faerbeAlleStrecken(long long farbNr) { faerbeAlle(streckenListe, farbNr); }
+void faerbeAlleStrahlen(long long farbNr) { faerbeAlle(strahlListe, farbNr); }
+void faerbeAlleGeraden(long long farbNr) { faerbeAlle(geradenListe, farbNr); }
+void faerbeAlleDreiecke(long long farbNr) { faerbeAlle(dreieckListe, farbNr); }
+void faerbeAllePolygone(long long farbNr) { faerbeAlle(polygonListe, farbNr); }
+void faerbeAlleKreise(long long farbNr) { faerbeAlle(kreisListe, farbNr); }
+
+std::vector<AttributTupel> attrListeCodieren() {
+    std::vector<AttributTupel> liste;
+    liste.reserve(attrListe.size());
+    for (const auto& [name, a] : attrListe) {
+        liste.emplace_back(name, a.xVersatz, a.yVersatz, a.linienBreite, farbCodierung(a.col));
+    }
+    return liste;
+}
+
+std::map<std::string, Attribut> attrListeDecodieren(const std::vector<AttributTupel>& quelle) {
+    std::map<std::string, Attribut> tabelle;
+    for (const auto& [name, dx, dy, breite, farbNr] : quelle) {
+        tabelle[name] = Attribut(dx, dy, breite, farbDecodierung(farbNr));
+    }
+    return tabelle;
+}
+
+}  // namespace zw

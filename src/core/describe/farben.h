@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "describe/zahlform.h"
+#include "model/enums.h"
+#include "store/state.h"
+
+// Colour numbers and the colours of named objects and of whole kinds. A colour travels as a number
+// 0 to 6 in program lines and in the encoded attribute list; every other number means black.
+namespace zw {
+
+// The colour words, indexed by colour number.
+inline const std::array<std::string, 7> farben = {"schwarz", "rot", "blau", "grün", "hellblau", "orange", "braun"};
+
+// The colour number of a colour.
+int farbCodierung(farbe color);
+// The colour of a colour number; every number other than 1 to 6 gives black.
+farbe farbDecodierung(long long n);
+
+// The colour number that a colour line carries in its first number; a number without a whole part
+// (not finite, out of range) counts as black.
+long long farbNummer(double real1);
+
+// Gives the colour col to the objects named in name (a list of names, or the name of a cluster, whose
+// cells are taken). (true, "") when every name is registered; otherwise false and one sentence per
+// unknown name. Writes neither lok nor message.
+std::pair<bool, std::string> farbwechsel(const std::string& name, farbe col);
+
+// The colour of farbNr for every object of a kind that has an attribute entry.
+void faerbeAlleStrecken(long long farbNr);
+void faerbeAlleStrahlen(long long farbNr);
+void faerbeAlleGeraden(long long farbNr);
+void faerbeAlleDreiecke(long long farbNr);
+void faerbeAllePolygone(long long farbNr);
+void faerbeAlleKreise(long long farbNr);
+
+// One attribute entry with its colour as number: name, dx, dy, width, colour number.
+using AttributTupel = std::tuple<std::string, int, int, int, int>;
+// The whole attribute table as a list of tuples, one per entry.
+std::vector<AttributTupel> attrListeCodieren();
+// The attribute table of an encoded list; a later tuple of the same name replaces an earlier one.
+std::map<std::string, Attribut> attrListeDecodieren(const std::vector<AttributTupel>& quelle);
+
+}  // namespace zw

@@ -1,0 +1,187 @@
+#include "describe/zeige.h"
+
+#include <set>
+
+#include "describe/bestand.h"
+#include "describe/zahlform.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "numbers/berechnungen.h"
+#include "numbers/formel.h"
+#include "numbers/state.h"
+#include "numbers/zahlfolge.h"
+#include "platform/platform.h"
+#include "program/state.h"
+#include "store/register.h"
+#include "store/state.h"
+
+namespace zw {
+
+namespace {
+
+std::string gerundet(double v) { return rund(v, dezimalen); }
+
+// The member count of a cluster, or any value shown as whole number; a value without a whole part
+// keeps its number text.
+std::string ganzText(double v) {
+    auto ganz = ganzeZahl(v);
+    return ganz ? std::to_string(*ganz) : kurzText(v);
+}
+
+std::string listenText(const std::vector<double>& glieder) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < glieder.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += kurzText(glieder[i]);
+    }
+    return text + "]";
+}
+
+std::string punktSatz(const std::string& name, const Punkt& p) {
+    std::string text = name + " ist der Punkt (" + gerundet(p.x) + ", " + gerundet(p.y) + ").";
+    const std::string bindungen = stringFeld2String(istVerbandelt(name));
+    if (!bindungen.empty()) text += " Bindung an: " + bindungen;
+    for (const auto& [temp, ziel] : tVerteiler) {
+        if (ziel == name) text += " gehört zur tempVar " + temp + " .";
+    }
+    return text;
+}
+
+std::string formelSatz(const std::string& name, const Formel f) {
+    const double v = f.wert();
+    const bool null = v == 0.0;
+    const std::string& x = f.x;
+    const std::string& y = f.y;
+    const std::string& z = f.z;
+    switch (f.art) {
+        case berechnung::zahl: {
+            std::string text = name + " ist die Zahl " + x + " ";
+            double gelesen = 0;
+            if (!istZahlText(x, gelesen)) text += "mit dem Wert " + gerundet(f.zahlwert);
+            return text + ".";
+        }
+        case berechnung::inhalt: {
+            std::string text = name + " ist der Inhalt von " + x + ". ";
+            calcInhalt(x);
+            return text;
+        }
+        case berechnung::abstand: {
+            std::string text = name + " ist der Abstand von " + x + " zu " + y + ".";
+            auto [ok, abstand] = berechneAbstand(x, y);
+            if (ok) text += " Er beträgt " + gerundet(abstand) + ".";
+            return text;
+        }
+        case berechnung::durchmesser: {
+            std::string text = name + " ist der Durchmesser von " + x + ".";
+            calcDurchmesser(x);
+            return text;
+        }
+        case berechnung::laenge: {
+            std::string text = name + " ist die Länge von " + x + ".";
+            calcLaenge(x);
+            return text;
+        }
+        case berechnung::winkel: {
+            std::string text = name + " ist der Winkel " + x + "," + y + "," + z + ".";
+            calcWinkelweite(x, y, z);
+            return text;
+        }
+        case berechnung::komplex:
+            return name + " ist die Formel " + x + " mit dem Wert " + gerundet(v) + ".";
+        case berechnung::kleinergleich:
+            return name + " ist der " + (null ? "nicht" : "") + " zutreffende Vergleich " + x + " <= " + y + ".";
+        case berechnung::istTeilVon:
+            return name + " ist die " + (null ? "zu verneindende" : "zu bejahende") + " Frage, ob der Punkt " + x +
+                   " auf " + y + " liegt.";
+        case berechnung::aehnlichkeitsFaktor:
+            return name + " ist der Ähnlichkeitsfaktor zwischen " + x + " und " + y + "; er beträgt  " + kurzText(v) +
+                   ".";
+        case berechnung::klumpendicke:
+            return name + " ist die Anzahl der Elemente im Klumpen " + x + " ; sie beträgt " + ganzText(v) + ".";
+        case berechnung::xwert:
+            return name + " ist der x-Wert (1. Koordinate) von " + x + "; er beträgt  " + gerundet(v) + ".";
+        case berechnung::ywert:
+            return name + " ist der y-Wert (2.Koordinate) von " + x + " ; er beträgt  " + gerundet(v) + ".";
+        case berechnung::gleich:
+            return name + " ist der " + (null ? "nicht" : "") + " zutreffende Vergleich " + x + " = " + y + ".";
+        case berechnung::folgenglied:
+            return name + " ist " + y + ". Glied der Folge " + x + ". Sein Wert beträgt   " + gerundet(v) + ".";
+        case berechnung::cos:
+            return name + " ist cos(" + x + "˚). Der Wert beträgt   " + gerundet(v) + ".";
+        case berechnung::sin:
+            return name + " ist sin(" + x + "˚). Der Wert beträgt   " + gerundet(v) + ".";
+        case berechnung::wurzel:
+            return name + " ist die Wurzel aus " + x + ". Der Wert beträgt  " + gerundet(v) + ".";
+        case berechnung::abs:
+            return name + " ist der Betrag von " + x + "˚. Der Wert beträgt   " + gerundet(v) + ".";
+        case berechnung::max:
+            return name + " ist das Maximum von " + y + " und " + x + ". Sein Wert beträgt   " + gerundet(v) + ".";
+        case berechnung::exp:
+            return name + " ist exp(" + x + "). Der Wert beträgt   " + gerundet(v) + ".";
+    }
+    return "";
+}
+
+std::string beschreibung(const std::string& name, grafikArt art) {
+    switch (art) {
+        case grafikArt::punkt: return punktSatz(name, punktListe.at(name));
+        case grafikArt::gerade: {
+            const Gerade& g = geradenListe.at(name);
+            return name + " ist die Gerade mit der Gleichung " + gerundet(g.a) + "x + " + gerundet(g.b) +
+                   "y = " + gerundet(g.c) + ".";
+        }
+        case grafikArt::strecke: {
+            const Strecke& s = streckenListe.at(name);
+            return name + " ist die Strecke zwischen " + s.von + " und " + s.bis;
+        }
+        case grafikArt::kreis: {
+            const Kreis& k = kreisListe.at(name);
+            return name + " ist der Kreis um " + k.zentrum + " mit Radius " + kurzText(k.radius) + ".";
+        }
+        case grafikArt::polygon: return " " + polygonListe.at(name).alsString() + "  ist ein Polygon  .";
+        case grafikArt::dreieck: {
+            const Dreieck& d = dreieckListe.at(name);
+            return name + " ist ein Dreieck mit den Ecken  " + d.eck1 + ", " + d.eck2 + " und " + d.eck3 + ".";
+        }
+        case grafikArt::klumpen: return " " + klumpenListe.at(name).alsString() + " ist ein Klumpen .";
+        case grafikArt::strahl: {
+            const Strahl& s = strahlListe.at(name);
+            return name + " ist der Strahl von " + s.von + " durch " + s.durch;
+        }
+        // A copy: the calculations may change the formula list while the sentence is built.
+        case grafikArt::formel: return formelSatz(name, formelListe.at(name));
+        case grafikArt::abbildung: return abbildungListe.at(name).alsString();
+        case grafikArt::folge: {
+            const Zahlfolge& f = zahlfolgenListe.at(name);
+            return name + " ist die " + (f.anzahl() == 0 ? "leere" : "") + " Folge " + listenText(f.glieder) + ".";
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string stringFeld2String(const std::vector<std::string>& feld) {
+    std::string text;
+    std::set<std::string> gesehen;
+    for (const auto& s : feld) {
+        if (gesehen.insert(s).second) text += s + ", ";
+    }
+    return text;
+}
+
+std::string zeige(const std::string& name) {
+    message = "";
+    auto art = index.find(name);
+    // A name whose record is gone although index still lists it is answered as an unknown one.
+    if (art == index.end() || !datensatzVorhanden(name, art->second)) {
+        piep();
+        return "Es gibt kein geometrisches Objekt mit dem Namen  " + name + ".";
+    }
+    std::string kommentar;
+    auto k = kommentare.find(name);
+    if (k != kommentare.end()) kommentar = k->second;
+    return beschreibung(name, art->second) + kommentar;
+}
+
+}  // namespace zw

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "program/codezeile.h"
+
+// The German sentence of every program line. The sentences are data: one template per code, written
+// with the placeholders {neun}, {altn}, {ob1}, {ob2} (the line's texts as stored), {altn:rund} and
+// {ob1:rund} (rounded to dezimalen when the text is a number), {real1:zahl} (the number text of the
+// first number) and {farbe} (the colour word of the first number).
+namespace zw {
+
+// The sentence of a line; a switched-off line (negative code) reads "Deaktiviert: " and the sentence
+// of its command. CodeZeile::code2Text() answers with it.
+std::string code2Text(const CodeZeile& z);
+
+// The text of a code without a sentence.
+inline const std::string irrtumsSatz = "Diese Zeile beruht auf Irrtum";
+// The text of a line whose selecting number has no alternative.
+inline const std::string programmfehlerSatz = "Diese Zeile ist nur bei Programmfehlern möglich";
+// The prefix of a switched-off line.
+inline const std::string deaktiviertPraefix = "Deaktiviert: ";
+
+// Codes with one fixed template.
+const std::map<int, std::string>& satzVorlagen();
+// Display-mode lines of whole kinds: the template for each whole value of the first number.
+const std::map<int, std::map<long long, std::string>>& modusVorlagen();
+// Codes with two templates, chosen by the line or the store: the first when the condition holds
+// (64: third number is zero; 66: the operand names a number sequence), the second otherwise.
+const std::map<int, std::pair<std::string, std::string>>& zweiwegVorlagen();
+// Every code that has a sentence.
+std::set<int> codesMitSatz();
+
+}  // namespace zw
