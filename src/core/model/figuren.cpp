@@ -1,0 +1,175 @@
+#include <cmath>
+
+#include "model/nachschlagen.h"
+#include "model/numerik.h"
+#include "model/records.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "store/namen.h"
+#include "store/register.h"
+#include "store/state.h"
+
+namespace zw {
+
+using modell::ortVon;
+using modell::punktNamens;
+using modell::verborgenMarke;
+
+// ---------------------------------------------------------------------------------------------------
+// Gerade
+
+bool Gerade::istParallelZu(const Gerade& g) const { return std::fabs(a * g.b - b * g.a) < 1e-6; }
+
+std::optional<double> Gerade::yWert(double x) const {
+    if (b == 0) return std::nullopt;
+    return (c - a * x) / b;
+}
+
+std::optional<double> Gerade::xWert(double y) const {
+    if (a == 0) return std::nullopt;
+    return (c - b * y) / a;
+}
+
+Vektor Gerade::rVektor() const { return b != 0 ? Vektor(b, -a) : Vektor(0, 1); }
+
+Vektor Gerade::apktVektor() const { return b != 0 ? Vektor(1, (c - a) / b) : Vektor(c / a, 0); }
+
+bool Gerade::enthaeltPunkt(const std::string& pn) const {
+    if (!istPunkt(pn)) return false;
+    Punkt p = punktNamens(pn);
+    return istNull(a * p.x + b * p.y - c);
+}
+
+std::string Gerade::alsString() const {
+    std::string gleichung = rund(a, dezimalen) + "x + " + rund(b, dezimalen) + "y = " + rund(c, dezimalen);
+    if (!rem.empty()) return name + " (" + rem + "):  " + gleichung;
+    return name + verborgenMarke(vision) + ":  " + gleichung;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Strecke
+
+double Strecke::laenge() const { return punktNamens(von).dist(punktNamens(bis)); }
+
+Vektor Strecke::vektor() const { return ePunkt() - aPunkt(); }
+
+std::pair<Punkt, Punkt> Strecke::endPunkte() const { return {punktNamens(von), punktNamens(bis)}; }
+
+Vektor Strecke::aPunkt() const { return ortVon(von); }
+
+Vektor Strecke::ePunkt() const { return ortVon(bis); }
+
+Vektor Strecke::mittelpunkt() const { return 0.5 * (aPunkt() + ePunkt()); }
+
+bool Strecke::enthaeltPunkt(const Punkt& pkt) const {
+    auto [a, b] = endPunkte();
+    double umweg = pkt.dist(a) + pkt.dist(b);
+    return istNull(umweg - laenge());
+}
+
+std::optional<Gerade> Strecke::traegerGerade() const {
+    auto [a, b] = endPunkte();
+    if (a.dist(b) == 0) return std::nullopt;
+    return punkte2Gerade(a, b);
+}
+
+std::string Strecke::alsString() const { return name + verborgenMarke(vision) + " von " + von + " zu " + bis + "."; }
+
+bool Strecke::enthaeltVektor(const Vektor& v) const {
+    std::string n = empfohlenerName(grafikArt::punkt);
+    Punkt p(n, v.x1, v.x2);
+    einpunkten(p);
+    bool r = enthaeltPunkt(p);
+    loesche(n);
+    return r;
+}
+
+std::optional<Gerade> punkte2Gerade(const Punkt& p, const Punkt& q) {
+    if (p.dist(q) == 0) return std::nullopt;
+    if (istNull(p.x - q.x)) return Gerade("", 1, 0, p.x);
+    double m = (q.y - p.y) / (q.x - p.x);
+    return Gerade("", -m, 1, p.y - m * p.x);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Strahl
+
+std::string Strahl::zentrum() const { return von; }
+
+Vektor Strahl::richtung() const {
+    Punkt a = punktNamens(von), d = punktNamens(durch);
+    if (a.dist(d) == 0) return nullvec;
+    return (d.ortsvektor() - a.ortsvektor()).normiert().value_or(nullvec);
+}
+
+std::optional<Gerade> Strahl::traegerGerade() const {
+    Punkt a = punktNamens(von), d = punktNamens(durch);
+    if (!(a.dist(d) > 1e-7)) return std::nullopt;
+    return punkte2Gerade(a, d);
+}
+
+bool Strahl::enthaeltPunkt(const std::string& pn) const {
+    if (!istPunkt(pn)) return false;
+    Vektor w = ortVon(pn) - ortVon(von);
+    Vektor r = richtung();
+    if (istNull(w.kreuz(r))) return w * r >= 0;
+    return false;
+}
+
+std::string Strahl::alsString() const {
+    return name + verborgenMarke(vision) + " von " + von + " durch " + durch + ".";
+}
+
+bool Strahl::enthaeltVektor(const Vektor& v) const {
+    std::string n = empfohlenerName(grafikArt::punkt);
+    einpunkten(Punkt(n, v.x1, v.x2));
+    bool r = enthaeltPunkt(n);
+    loesche(n);
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Kreis
+
+std::string Kreis::alsString() const { return name + ": um " + zentrum + " mit Radius " + rund(radius, dezimalen); }
+
+double Kreis::inhalt() const { return pi * radius * radius; }
+
+double Kreis::umfang() const { return 2 * radius * pi * static_cast<double>(endWinkel - startWinkel) / 360; }
+
+bool Kreis::enthaeltPunkt(const std::string& pn) const {
+    if (!istPunkt(pn)) return false;
+    double d = punktNamens(pn).dist(punktNamens(zentrum));
+    return istNull(d - radius);
+}
+
+Vektor Kreis::referenzPunktv() const { return ortVon(zentrum) + Vektor(radius, 0); }
+
+// ---------------------------------------------------------------------------------------------------
+// Abbildung
+
+std::string Abbildung::alsString() const {
+    std::string satz;
+    switch (art) {
+        case abbArt::drehung: satz = "Drehung um Zentrum " + s1 + " durch den Winkel " + s2 + "º."; break;
+        case abbArt::streckung:
+            satz = "Zentrische Streckung mit Zentrum " + s1 + " und Streckfaktor " + s2 + ". ";
+            break;
+        case abbArt::spiegelung: satz = "Spiegelung an " + s1 + ". "; break;
+        case abbArt::verschiebung:
+            satz = "Verschiebung um den Pfeil vom Punkt " + s1 + " zum Punkt " + s2 + ". ";
+            break;
+        case abbArt::drehstreckung:
+            satz = "Drehstreckung mit Zentrum " + s1 + " und Streckfaktor " + fpn + " um Winkel " + s2 + "˚. ";
+            break;
+        case abbArt::kombiAbb:
+            satz = std::string(zahlwert > 0 ? "gleich" : "gegen") +
+                   "sinnige Ähnlichkeitsabbildung, die Strecke " + s1 + " in Strecke " + s2 + " überführt.";
+            break;
+        case abbArt::scherung: satz = "Scherung mit Fixpunkt " + fpn + ", die " + s1 + " in " + s2 + " überführt."; break;
+        case abbArt::stauchung: satz = "Stauchung gegen die Gerade " + s1 + " mit Faktor " + s2 + "."; break;
+    }
+    return name + " ist die " + satz;
+}
+
+}  // namespace zw

@@ -1,0 +1,92 @@
+#include <cmath>
+#include <set>
+
+#include "mappings/klumpen.h"
+#include "model/nachschlagen.h"
+#include "model/numerik.h"
+#include "model/records.h"
+#include "model/standins.h"
+#include "model/state.h"
+#include "store/namen.h"
+#include "store/register.h"
+#include "store/state.h"
+
+namespace zw {
+
+using modell::ortVon;
+using modell::punktNamens;
+
+double Polygon::laenge() const {
+    double summe = 0;
+    for (std::size_t i = 0; i + 1 < ecken.size(); ++i) summe += punktNamens(ecken[i]).dist(punktNamens(ecken[i + 1]));
+    return summe;
+}
+
+std::string Polygon::alsString() const {
+    std::string c;
+    for (const auto& e : ecken) c += e + ",";
+    if (!c.empty()) c.pop_back();
+    return name + modell::verborgenMarke(vision) + " mit Eckenfolge [" + c + "]";
+}
+
+Vektor Polygon::schwerpunktVektor() const {
+    // Without corners there is nothing to average.
+    if (ecken.empty()) return nullvec;
+    Vektor s = nullvec;
+    for (const auto& e : ecken) s = s + ortVon(e);
+    return (1.0 / static_cast<double>(ecken.size())) * s;
+}
+
+bool Polygon::istNEck(int n) const {
+    return !ecken.empty() && static_cast<long long>(ecken.size()) == static_cast<long long>(n) + 1 &&
+           ecken.front() == ecken.back();
+}
+
+bool Polygon::istKonvex() const {
+    std::set<std::string> z(ecken.begin(), ecken.end());
+    std::string k = empfohlenerName(grafikArt::klumpen);
+    einklumpen(Klumpen(k, z));
+    std::string h = empfohlenerName(grafikArt::polygon);
+    einhuellen(h, k);
+    // Fewer than two distinct corners, or a failure before the call, leave no hull to compare with.
+    auto huelle = polygonListe.find(h);
+    const bool gebaut = huelle != polygonListe.end();
+    const double d = gebaut ? std::fabs(laenge() - huelle->second.laenge()) : 0;
+    loesche(k);
+    if (gebaut) loesche(h);
+    return gebaut && d < 1e-4;
+}
+
+double Polygon::inhalt() const {
+    if (!istKonvex()) return 0;
+    if (ecken.size() < 2) return 0;
+    Vektor g = schwerpunktVektor();
+    std::string m = empfohlenerName(grafikArt::punkt);
+    einpunkten(Punkt(m, g.x1, g.x2));
+    double f = 0;
+    for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
+        std::string t = empfohlenerName(grafikArt::dreieck);
+        f += Dreieck(t, m, ecken[i], ecken[i + 1]).inhalt();
+    }
+    loesche(m);
+    return f;
+}
+
+bool istViereck(const std::string& name) {
+    if (!istPolygon(name)) return false;
+    auto it = polygonListe.find(name);
+    return it != polygonListe.end() && it->second.istNEck(4);
+}
+
+void polyPlus(const std::string& pon, const std::string& pun) {
+    std::string p = stripNamen(pon);
+    std::string q = stripNamen(pun);
+    if (!istPolygon(p) || !istPunkt(q)) return;
+    auto it = polygonListe.find(p);
+    if (it == polygonListe.end()) return;
+    Polygon neu = it->second;
+    neu.ecken.push_back(q);
+    polygonListe.insert_or_assign(p, neu);
+}
+
+}  // namespace zw

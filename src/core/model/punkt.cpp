@@ -1,0 +1,59 @@
+#include <cmath>
+
+#include "model/nachschlagen.h"
+#include "model/numerik.h"
+#include "model/records.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "store/namen.h"
+#include "store/state.h"
+
+namespace zw {
+
+namespace modell {
+
+Punkt punktNamens(const std::string& name) {
+    auto it = punktListe.find(name);
+    if (it != punktListe.end()) return it->second;
+    return Punkt(name, 0, 0);
+}
+
+Vektor ortVon(const std::string& name) { return punktNamens(name).ortsvektor(); }
+
+const char* verborgenMarke(darstellung vision) { return vision == darstellung::verborgen ? "(v)" : ""; }
+
+}  // namespace modell
+
+double Punkt::dist(const Punkt& p) const {
+    double d = std::sqrt((p.x - x) * (p.x - x) + (p.y - y) * (p.y - y));
+    return d < 1e-9 ? 0.0 : d;
+}
+
+std::string Punkt::alsString() const {
+    std::string s = name;
+    if (vision != darstellung::vollsichtbar) s += "(v)";
+    if (texte.find(name) != texte.end()) s += "(m. Text)";
+    return s + " = (" + rund(x, dezimalen) + "," + rund(y, dezimalen) + ")";
+}
+
+Vektor Punkt::ortsvektor() const { return Vektor(x, y); }
+
+double Punkt::xWert() const { return x; }
+
+Vektor punkt2Vektor(const Punkt& p) { return Vektor(p.x, p.y); }
+
+bool verschieden(const std::string& p1n, const std::string& p2n) {
+    if (!istPunkt(p1n) || !istPunkt(p2n)) return true;
+    return (modell::ortVon(p1n) - modell::ortVon(p2n)).norm() > 1e-5;
+}
+
+std::vector<std::string> ohneDoppelpunkte(const std::vector<std::string>& namen) {
+    std::vector<std::string> ergebnis;
+    if (namen.empty()) return ergebnis;
+    ergebnis.push_back(namen.front());
+    for (std::size_t i = 1; i < namen.size(); ++i)
+        if (verschieden(namen[i - 1], namen[i])) ergebnis.push_back(namen[i]);
+    return ergebnis;
+}
+
+}  // namespace zw
