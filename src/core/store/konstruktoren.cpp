@@ -1,0 +1,623 @@
+#include "store/konstruktoren.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/numerik.h"
+#include "model/records.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "numbers/state.h"
+#include "program/state.h"
+#include "store/namen.h"
+#include "store/register.h"
+#include "store/standins.h"
+#include "store/state.h"
+
+namespace zw {
+
+namespace {
+
+std::optional<grafikArt> artVon(const std::string& name) {
+    auto it = index.find(name);
+    if (it == index.end()) return std::nullopt;
+    return it->second;
+}
+
+void ablehnen(const std::string& text) {
+    lok = false;
+    message = text;
+}
+
+std::string wunschOderEmpfohlen(const std::string& name, grafikArt art) {
+    return nameErlaubt(name) ? name : empfohlenerName(art);
+}
+
+const Punkt* punktZeiger(const std::string& name) {
+    auto it = punktListe.find(name);
+    return it == punktListe.end() ? nullptr : &it->second;
+}
+
+void abbildungDefinieren(const std::string& neuname, abbArt art, const std::string& s1, const std::string& s2,
+                         const std::string& fpn) {
+    einabbilden(Abbildung(taufname(neuname, grafikArt::abbildung), art, s1, s2, fpn, 0));
+}
+
+std::set<std::string> zellenVon(const std::string& kn) {
+    auto it = klumpenListe.find(kn);
+    return it != klumpenListe.end() ? it->second.zelle : std::set<std::string>{};
+}
+
+std::vector<std::string> eckenVon(const std::string& pn) {
+    auto it = polygonListe.find(pn);
+    return it != polygonListe.end() ? it->second.ecken : std::vector<std::string>{};
+}
+
+// A whole decimal number: optional sign, then digits only. Longer digit runs than any sensible count
+// are read as "too many" instead of overflowing.
+std::optional<long long> ganzeZahl(const std::string& s) {
+    std::size_t i = 0;
+    bool negativ = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativ = s[i++] == '-';
+    if (i == s.size()) return std::nullopt;
+    long long v = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        if (v < 1'000'000'000) v = v * 10 + (s[i] - '0');
+    }
+    return negativ ? -v : v;
+}
+
+}  // namespace
+
+// Mapping definitions. Angle and factor texts are kept as typed and evaluated when the mapping is
+// applied.
+
+void defDrehung(const std::string& neuname, const std::string& zentrum, const std::string& wnkl) {
+    if (!istPunkt(zentrum)) return ablehnen("Das Drehzentrum " + zentrum + " ist kein Punkt.");
+    abbildungDefinieren(neuname, abbArt::drehung, zentrum, wnkl, "");
+}
+
+void defStreckung(const std::string& neuname, const std::string& zentrum, const std::string& faktor) {
+    if (!istPunkt(zentrum)) return ablehnen("Das Streckzentrum " + zentrum + " ist kein Punkt.");
+    abbildungDefinieren(neuname, abbArt::streckung, zentrum, faktor, "");
+}
+
+void defSpiegelung(const std::string& neuname, const std::string& spiegel) {
+    if (!istPunkt(spiegel) && !istGerade(spiegel) && !istKreis(spiegel))
+        return ablehnen("Gespiegelt wird nur an Punkten, Geraden und Kreisen; " + spiegel + " ist nichts davon.");
+    abbildungDefinieren(neuname, abbArt::spiegelung, spiegel, "", "");
+}
+
+void defVerschiebung(const std::string& neuname, const std::string& vonPn, const std::string& bisPn) {
+    if (!istPunkt(vonPn) || !istPunkt(bisPn))
+        return ablehnen("Eine Verschiebung braucht zwei Punkte; " + vonPn + " und " + bisPn +
+                        " sind es nicht beide.");
+    abbildungDefinieren(neuname, abbArt::verschiebung, vonPn, bisPn, "");
+}
+
+void defScherung(const std::string& neuname, const std::string& vonPn, const std::string& zuPn,
+                 const std::string& mitFixpunkt) {
+    if (!istPunkt(vonPn) || !istPunkt(zuPn) || !istPunkt(mitFixpunkt))
+        return ablehnen("Eine Scherung braucht drei Punkte; " + vonPn + ", " + zuPn + " und " + mitFixpunkt +
+                        " sind es nicht alle.");
+    if (Dreieck("", vonPn, zuPn, mitFixpunkt).istEntartet())
+        return ablehnen("Die Punkte " + vonPn + ", " + zuPn + " und " + mitFixpunkt +
+                        " liegen auf einer Geraden und bestimmen keine Scherung.");
+    abbildungDefinieren(neuname, abbArt::scherung, vonPn, zuPn, mitFixpunkt);
+}
+
+void defDrehstreckung(const std::string& neuname, const std::string& zentrum, const std::string& winkel,
+                      const std::string& faktor) {
+    if (!istPunkt(zentrum)) return ablehnen("Das Zentrum " + zentrum + " ist kein Punkt.");
+    abbildungDefinieren(neuname, abbArt::drehstreckung, zentrum, winkel, faktor);
+}
+
+void defStauchung(const std::string& neuname, const std::string& prallGerade, const std::string& faktor) {
+    if (!istGerade(prallGerade)) return ablehnen(prallGerade + " ist keine Gerade.");
+    abbildungDefinieren(neuname, abbArt::stauchung, prallGerade, faktor, "");
+}
+
+// Points.
+
+void genPunktX(const std::string& pn, const std::string& x, const std::string& y) {
+    const auto wx = wert(x);
+    const auto wy = wert(y);
+    if (!habenWerte({x, y})) {
+        return ablehnen("Die Koordinaten " + x + " und " + y + " lassen sich nicht als Zahlen auswerten.");
+    }
+    Punkt p(wunschOderEmpfohlen(pn, grafikArt::punkt), wx.second, wy.second);
+    p.konstruiert = false;
+    einpunkten(std::move(p));
+}
+
+void genZufallspunkte(const std::string& pn, const std::string& ns) {
+    const long long anzahl = ganzeZahl(ns).value_or(1);
+    if (anzahl < 1) return ablehnen("Die Anzahl der Zufallspunkte muss mindestens 1 sein.");
+    if (anzahl > maxZufallspunkte)
+        return ablehnen("Mehr als " + std::to_string(maxZufallspunkte) +
+                        " Zufallspunkte auf einmal sind nicht vorgesehen.");
+    for (long long i = 1; i <= anzahl; ++i) {
+        const std::string name = taufname(pn + std::to_string(i), grafikArt::punkt);
+        const auto [x, y] = zufallspaar();
+        einpunkten(Punkt(name, x, y));
+    }
+}
+
+double string2Double(const std::string& inp) {
+    if (istFormel(inp)) {
+        auto it = formelListe.find(inp);
+        if (it != formelListe.end()) return it->second.wert();
+        return 0;
+    }
+    double v = 0;
+    return leseZahl(inp, v) ? v : 0;
+}
+
+void insProtokoll(const std::string& x) {
+    protokoll += "\n" + zeige(x);
+    message = "";
+}
+
+// Segments, rays and lines.
+
+void genStrecke(const std::string& sn, const std::string& vonP, const std::string& bisP) {
+    lok = tVerteiler.count(sn) == 0 && index.count(vonP) != 0 && index.count(bisP) != 0;
+    if (!lok) {
+        message = "Strecken gibt es nur zwischen existierenden Punkten (auch als Zellen von Klumpen).";
+        return;
+    }
+    const grafikArt a1 = *artVon(vonP);
+    const grafikArt a2 = *artVon(bisP);
+    using G = grafikArt;
+    if (a1 == G::punkt && a2 == G::punkt) {
+        einstrecken(Strecke(wunschOderEmpfohlen(sn, G::strecke), vonP, bisP));
+    } else if (a1 == G::punkt && a2 == G::klumpen) {
+        genStrecke(sn, bisP, vonP);
+    } else if (a1 == G::klumpen && a2 == G::punkt) {
+        const std::set<std::string> zellen = zellenVon(vonP);
+        int i = 0;
+        for (const std::string& z : zellen) {
+            ++i;
+            if (istPunkt(z)) genStrecke(sn + std::to_string(i), z, bisP);
+        }
+    } else if (a1 == G::klumpen && a2 == G::klumpen) {
+        const std::set<std::string> zellen = zellenVon(vonP);
+        int i = 0;
+        for (const std::string& z : zellen) {
+            if (!istPunkt(z)) continue;
+            ++i;
+            genStrecke(sn + std::to_string(i), z, bisP);
+        }
+    } else if (a1 == G::polygon && a2 == G::polygon) {
+        const std::vector<std::string> e1 = eckenVon(vonP);
+        const std::vector<std::string> e2 = eckenVon(bisP);
+        if (e1.size() != e2.size())
+            return ablehnen("Die Polygone " + vonP + " und " + bisP + " haben nicht gleich viele Ecken.");
+        for (std::size_t k = 0; k < e1.size(); ++k) {
+            const std::string name = taufname(vonP + bisP + std::to_string(k + 1), G::strecke);
+            einstrecken(Strecke(name, e1[k], e2[k]));
+        }
+    } else {
+        ablehnen("Strecken verbinden nur Punkte, Punkte von Klumpen oder die Ecken zweier Polygone.");
+    }
+}
+
+void genStrahl(const std::string& sn, const std::string& vonP, const std::string& durchP) {
+    lok = index.count(vonP) != 0 && index.count(durchP) != 0;
+    if (!lok) {
+        message = "Strahlen gibt es nur durch existierende Punkten (auch als Zellen von Klumpen).";
+        return;
+    }
+    const grafikArt a1 = *artVon(vonP);
+    const grafikArt a2 = *artVon(durchP);
+    using G = grafikArt;
+    if (a1 == G::punkt && a2 == G::punkt) {
+        const std::string name = wunschOderEmpfohlen(sn, G::strahl);
+        const Punkt* p = punktZeiger(vonP);
+        const Punkt* q = punktZeiger(durchP);
+        if (p != nullptr && q != nullptr && p->dist(*q) > 1e-5) {
+            einstrahlen(Strahl(name, vonP, durchP));
+        } else {
+            ablehnen("Die den Strahl definierenden Punkte müssen verschieden sein.");
+        }
+    } else if (a1 == G::punkt && a2 == G::klumpen) {
+        const std::set<std::string> zellen = zellenVon(durchP);
+        int i = 0;
+        for (const std::string& z : zellen) {
+            ++i;
+            if (istPunkt(z)) genStrahl(sn + std::to_string(i), vonP, z);
+        }
+    } else if (a1 == G::klumpen && a2 == G::punkt) {
+        const std::set<std::string> zellen = zellenVon(vonP);
+        int i = 0;
+        for (const std::string& z : zellen) {
+            ++i;
+            if (istPunkt(z)) genStrahl(sn + std::to_string(i), z, durchP);
+        }
+    } else if (a1 == G::klumpen && a2 == G::klumpen) {
+        const std::set<std::string> zellen = zellenVon(vonP);
+        int i = 0;
+        for (const std::string& z : zellen) {
+            if (!istPunkt(z)) continue;
+            ++i;
+            genStrahl(sn + std::to_string(i), z, durchP);
+        }
+    } else {
+        ablehnen("Strahlen gibt es nur zwischen Punkten und Punkten von Klumpen.");
+    }
+}
+
+void genGeradeDurch2Punkte(const std::string& gn, const std::string& p1n, const std::string& p2n) {
+    std::string name = gn;
+    if (!nameErlaubt(gn)) {
+        message = "Der Name  " + gn + " ist hier nicht zulässig. ";
+        name = empfohlenerName(grafikArt::gerade);
+        message += "Er wir durch  " + name + " ersetzt. ";
+    }
+    bool ersterFehlt = false;
+    if (!istPunkt(p1n)) {
+        lok = false;
+        ersterFehlt = true;
+        if (p1n.empty()) {
+            message = "Es gibt keine namenlosen Punkte.";
+        } else {
+            message += "Es gibt keinen Punkt " + p1n + ".";
+        }
+    }
+    if (!istPunkt(p2n)) {
+        lok = false;
+        if (p2n.empty()) {
+            if (!ersterFehlt) message += "Es gibt keine namenlosen Punkte.";
+        } else {
+            message += std::string(ersterFehlt ? " Und: " : "") + "Es gibt  keinen Punkt " + p2n + ".\n";
+        }
+    }
+    const Punkt* p = punktZeiger(p1n);
+    const Punkt* q = punktZeiger(p2n);
+    if (lok && (p == nullptr || q == nullptr || p->dist(*q) == 0)) {
+        message += "Die Punkte müssen verschieden sein, um eine Gerade zu bestimmen.";
+        lok = false;
+    }
+    if (!lok) return;
+    std::optional<Gerade> g = punkte2Gerade(*p, *q);
+    if (!g) return ablehnen("Die Punkte müssen verschieden sein, um eine Gerade zu bestimmen.");
+    g->name = name;
+    eingeraden(*g);
+    message = "Die Gerade " + name + " wurde durch die Punkte " + p1n + " und " + p2n + " gelegt.";
+}
+
+void genTraegerGerade(const std::string& gn, const std::string& sn) {
+    const std::optional<grafikArt> art = artVon(sn);
+    if (!art) return ablehnen("Kein definiertes Objekt hat den Namen " + sn + ".");
+    if (*art == grafikArt::strecke || *art == grafikArt::strahl) {
+        std::string von, bis;
+        if (*art == grafikArt::strecke) {
+            auto it = streckenListe.find(sn);
+            if (it == streckenListe.end()) return ablehnen("Kein definiertes Objekt hat den Namen " + sn + ".");
+            von = it->second.von;
+            bis = it->second.bis;
+        } else {
+            auto it = strahlListe.find(sn);
+            if (it == strahlListe.end()) return ablehnen("Kein definiertes Objekt hat den Namen " + sn + ".");
+            von = it->second.von;
+            bis = it->second.durch;
+        }
+        const std::string name = taufname(gn, grafikArt::gerade);
+        genGeradeDurch2Punkte(name, von, bis);
+        if (lok) {
+            message = (*art == grafikArt::strecke ? "Die Strecke " : "Der Strahl ") + sn + " wurde zur Geraden " +
+                      name + " ausgedehnt.";
+        }
+    } else if (*art == grafikArt::dreieck) {
+        auto it = dreieckListe.find(sn);
+        if (it == dreieckListe.end()) return ablehnen("Kein definiertes Objekt hat den Namen " + sn + ".");
+        const auto [a, b, c] = it->second.eckenNamen();
+        const std::string seiten[3][3] = {{a, b, c}, {b, c, a}, {c, a, b}};
+        for (const auto& s : seiten) {
+            if (!lok) break;
+            genGeradeDurch2Punkte(taufname(gn + s[0], grafikArt::gerade), s[1], s[2]);
+        }
+        if (lok) message = "Die Geraden durch die Seiten des Dreiecks " + sn + " wurden eingezeichnet.";
+    } else {
+        ablehnen("Keine definierte Strecke und kein Strahl hat den Namen " + sn + ".");
+    }
+}
+
+void genGeradeDurchGleichung(const std::string& gn, const std::string& aa, const std::string& bb,
+                             const std::string& cc) {
+    const std::string name = wunschOderEmpfohlen(gn, grafikArt::gerade);
+    const double a = string2Double(aa);
+    const double b = string2Double(bb);
+    const double c = string2Double(cc);
+    if (a * a + b * b != 0) {
+        eingeraden(Gerade(name, a, b, c));
+    } else {
+        ablehnen("Die Koeffizienten a und b dürfen nicht beide verschwinden.");
+    }
+}
+
+void genStreckeAufStrahl(const std::string& stren, const std::string& lang, const std::string& strahln,
+                         const std::string& bisP) {
+    const auto [ausgewertet, l] = wert(lang);
+    if (!ausgewertet) return ablehnen("Die Länge " + lang + " lässt sich nicht als Zahl auswerten.");
+    if (!(l > 0)) return ablehnen("Die Länge der Strecke muss positiv sein.");
+    auto strahl = strahlListe.find(strahln);
+    if (!istStrahl(strahln) || strahl == strahlListe.end()) return ablehnen("Es gibt keinen Strahl " + strahln + ".");
+    if (!nameErlaubt(stren)) return ablehnen("Der Name " + stren + " ist hier nicht zulässig.");
+    if (!nameErlaubt(bisP)) return ablehnen("Der Name " + bisP + " ist hier nicht zulässig.");
+    if (stren == bisP) return ablehnen("Die Strecke und ihr Endpunkt brauchen verschiedene Namen.");
+    const Strahl s = strahl->second;
+    const Vektor d = s.richtung();
+    const Punkt* start = punktZeiger(s.von);
+    lok = !istNull(d.norm()) && start != nullptr;
+    if (!lok) return ablehnen("Die den Strahl " + strahln + " definierenden Punkte fallen zusammen.");
+    const Vektor ende = start->ortsvektor() + l * d;
+    einpunkten(Punkt(bisP, ende.x1, ende.x2));
+    // A free temporary end-point name has just been bound to the name the point is stored under.
+    einstrecken(Strecke(stren, s.von, stripNamen(bisP)));
+}
+
+// Origin shift.
+
+void verschiebeUrsprungAuf(const std::string& pn) {
+    const Punkt* u = istPunkt(pn) ? punktZeiger(pn) : nullptr;
+    if (u == nullptr || istNull(u->x * u->x + u->y * u->y)) return;
+    const double ux = u->x;
+    const double uy = u->y;
+    for (auto& [name, p] : punktListe) p = Punkt(name, p.x - ux, p.y - uy, p.vision);
+}
+
+// A point line whose coordinate is an expression or a name cannot be shifted by subtraction; then no
+// line is changed at all, so the program never ends up half shifted.
+void verschiebeUrsprungAufX(const std::string& pn) {
+    const Punkt* u = istPunkt(pn) ? punktZeiger(pn) : nullptr;
+    if (u == nullptr || istNull(u->x * u->x + u->y * u->y)) return;
+    auto lies = [](const std::string& t, double& v) {
+        if (t.empty()) {
+            v = 0;
+            return true;
+        }
+        return leseZahl(t, v);
+    };
+    std::vector<std::pair<std::size_t, std::pair<double, double>>> neu;
+    for (std::size_t i = 0; i < codeFeld.size(); ++i) {
+        const CodeZeile& z = codeFeld[i];
+        if (z.code != 10) continue;
+        double x = 0, y = 0;
+        if (!lies(z.ziel[1], x) || !lies(z.ziel[2], y)) {
+            return ablehnen("Die Koordinaten in Zeile " + std::to_string(i) +
+                            " sind keine Zahlen; der Ursprung wurde nicht verschoben.");
+        }
+        neu.push_back({i, {x - u->x, y - u->y}});
+    }
+    for (const auto& [i, xy] : neu) {
+        codeFeld[i].ziel[1] = kurzText(xy.first);
+        codeFeld[i].ziel[2] = kurzText(xy.second);
+    }
+}
+
+// Reversal.
+
+namespace {
+
+// The clusters on the path of the current call: a cluster met again inside itself is not entered a
+// second time.
+void reversIn(const std::string& name, std::set<std::string>& pfad) {
+    const std::optional<grafikArt> art = artVon(name);
+    if (art == grafikArt::klumpen) {
+        if (!pfad.insert(name).second) return;
+        auto it = klumpenListe.find(name);
+        const std::set<std::string> zellen = it != klumpenListe.end() ? it->second.zelle : std::set<std::string>{};
+        for (const std::string& z : zellen) reversIn(z, pfad);
+        pfad.erase(name);
+    } else {
+        lok = art == grafikArt::strecke || art == grafikArt::dreieck || art == grafikArt::polygon ||
+              art == grafikArt::gerade;
+    }
+    if (!lok) {
+        message = "Zu wenden sind nur Strecken, Geraden, Dreiecke und Polygone.";
+        return;
+    }
+    switch (art.value_or(grafikArt::klumpen)) {
+        case grafikArt::gerade: {
+            auto it = geradenListe.find(name);
+            if (it == geradenListe.end()) break;
+            Gerade g = it->second;
+            g.a = -g.a;
+            g.b = -g.b;
+            g.c = -g.c;
+            eingeraden(std::move(g));
+            break;
+        }
+        case grafikArt::strecke: {
+            auto it = streckenListe.find(name);
+            if (it == streckenListe.end()) break;
+            Strecke s = it->second;
+            std::swap(s.von, s.bis);
+            einstrecken(std::move(s));
+            break;
+        }
+        case grafikArt::dreieck: {
+            auto it = dreieckListe.find(name);
+            if (it == dreieckListe.end()) break;
+            Dreieck d = it->second;
+            std::swap(d.eck2, d.eck3);
+            eindrecken(std::move(d));
+            break;
+        }
+        case grafikArt::polygon: {
+            auto it = polygonListe.find(name);
+            if (it == polygonListe.end()) break;
+            Polygon p = it->second;
+            std::reverse(p.ecken.begin(), p.ecken.end());
+            einpolygonen(std::move(p));
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace
+
+void revers(const std::string& name) {
+    std::set<std::string> pfad;
+    reversIn(name, pfad);
+}
+
+// Centroid, Euler line, nine-point circle and circles.
+
+void genSchwerPunktVonX(const std::string& pn, const std::string& traeger) {
+    const std::string name = taufname(pn, grafikArt::punkt);
+    const std::optional<grafikArt> art = artVon(traeger);
+    const std::string unbekannt = "Es gibt kein geometrisches Objekt mit Namen " + traeger + ".";
+    if (!art) return ablehnen(unbekannt);
+    auto neu = [&](const Vektor& v) { einpunkten(Punkt(name, v.x1, v.x2)); };
+    switch (*art) {
+        case grafikArt::punkt: {
+            const Punkt* p = punktZeiger(traeger);
+            if (p == nullptr) return ablehnen(unbekannt);
+            Punkt kopie = *p;
+            kopie.name = name;
+            einpunkten(std::move(kopie));
+            break;
+        }
+        case grafikArt::strecke: {
+            auto it = streckenListe.find(traeger);
+            if (it == streckenListe.end()) return ablehnen(unbekannt);
+            neu(it->second.mittelpunkt());
+            break;
+        }
+        case grafikArt::kreis: {
+            auto it = kreisListe.find(traeger);
+            const Punkt* z = it == kreisListe.end() ? nullptr : punktZeiger(it->second.zentrum);
+            if (z == nullptr) return ablehnen(unbekannt);
+            neu(z->ortsvektor());
+            break;
+        }
+        case grafikArt::polygon: {
+            auto it = polygonListe.find(traeger);
+            if (it == polygonListe.end()) return ablehnen(unbekannt);
+            neu(it->second.schwerpunktVektor());
+            break;
+        }
+        case grafikArt::dreieck: {
+            auto it = dreieckListe.find(traeger);
+            if (it == dreieckListe.end()) return ablehnen(unbekannt);
+            neu(it->second.schwerpunktVektor());
+            break;
+        }
+        case grafikArt::klumpen: {
+            auto it = klumpenListe.find(traeger);
+            if (it == klumpenListe.end()) return ablehnen(unbekannt);
+            const std::vector<std::string> zellen = it->second.punktZellen();
+            if (zellen.empty()) return ablehnen("Der Klumpen " + traeger + " enthält keine  Punkte.");
+            const double k = 1.0 / static_cast<double>(zellen.size());
+            Vektor summe = nullvec;
+            for (const std::string& z : zellen) {
+                const Punkt* p = punktZeiger(z);
+                if (p != nullptr) summe = summe + p->ortsvektor();
+            }
+            neu(Vektor(k * summe.x1, k * summe.x2));
+            break;
+        }
+        case grafikArt::gerade: return ablehnen("Geraden haben keinen Schwerpunkt");
+        case grafikArt::strahl: return ablehnen("Strahlen haben keinen Schwerpunkt");
+        case grafikArt::formel:
+        case grafikArt::abbildung:
+        case grafikArt::folge: return ablehnen("Eine " + rawValue(*art) + " hat keinen Schwerpunkt.");
+    }
+}
+
+namespace {
+
+const Dreieck* brauchbaresDreieck(const std::string& dn) {
+    if (!istDreieck(dn)) return nullptr;
+    auto it = dreieckListe.find(dn);
+    if (it == dreieckListe.end() || it->second.istEntartet()) return nullptr;
+    return &it->second;
+}
+
+}  // namespace
+
+void genEulergerade(const std::string& gn, const std::string& dn) {
+    const Dreieck* d = brauchbaresDreieck(dn);
+    lok = d != nullptr;
+    if (!lok) return ablehnen("Dreieck " + dn + " ist dem Programm nicht bekannt.");
+    const Dreieck dr = *d;
+    const Vektor s = dr.schwerpunktVektor();
+    const Vektor u = dr.umkreisMittelpunktVektor();
+    if ((s - u).istNullvektor()) return ablehnen("Das Dreieck darf nicht ausgeartet oder gleichseitig sein.");
+    const Punkt pm(taufname("M_" + dn, grafikArt::punkt), u.x1, u.x2);
+    einpunkten(pm);
+    const Punkt ps(taufname("S_" + dn, grafikArt::punkt), s.x1, s.x2);
+    einpunkten(ps);
+    const std::string name = taufname(gn, grafikArt::gerade);
+    std::optional<Gerade> g = punkte2Gerade(ps, pm);
+    if (g) {
+        g->name = name;
+        eingeraden(*g);
+    }
+    const Vektor h = dr.hoehenSchnittpunktVektor();
+    einpunkten(Punkt(taufname("H_" + dn, grafikArt::punkt), h.x1, h.x2));
+    message = "Die Eulergerade " + name + " wurde am Dreieck " + dn + " eingetragen ";
+}
+
+void genFeuerbachkreis(const std::string& kn, const std::string& dn) {
+    const Dreieck* d = brauchbaresDreieck(dn);
+    lok = d != nullptr;
+    if (!lok) return ablehnen("Dreieck " + dn + " existiert nicht oder ist entartet.");
+    const Dreieck dr = *d;
+    const Vektor n = 0.5 * (dr.umkreisMittelpunktVektor() + dr.hoehenSchnittpunktVektor());
+    const std::vector<Vektor> mitten = dr.seitenMittenVektoren();
+    const double radius = mitten.empty() ? 0 : (n - mitten.front()).norm();
+    const std::string name = taufname(kn, grafikArt::kreis);
+    const std::string zentrum = taufname("M_" + name, grafikArt::punkt);
+    einpunkten(Punkt(zentrum, n.x1, n.x2));
+    einkreisen(Kreis(name, zentrum, radius));
+    message = "Der Feuerbachkreis zu Dreieck " + dn + " wurde eingezeichnet.";
+}
+
+void genKreis0(const std::string& kn, const std::string& zn, const std::string& radi) {
+    double r = 0;
+    if (leseZahl(radi, r)) return genKreis(kn, zn, r);
+    const std::optional<grafikArt> art = artVon(radi);
+    if (art == grafikArt::formel) {
+        const auto [ok, v] = wert(radi);
+        if (ok) return genKreis(kn, zn, v);
+        if (lok) ablehnen("Die Formel " + radi + " lässt sich nicht auswerten.");
+        return;
+    }
+    if (art == grafikArt::folge) {
+        auto it = zahlfolgenListe.find(radi);
+        const std::vector<double> glieder = it != zahlfolgenListe.end() ? it->second.glieder : std::vector<double>{};
+        bool gemacht = false;
+        for (double g : glieder) {
+            if (g > 0) {
+                genKreis(kn, zn, g);
+                gemacht = true;
+            }
+        }
+        if (!gemacht) ablehnen("Die Folge " + radi + " enthält keinen positiven Radius.");
+        return;
+    }
+    ablehnen("Der Radius " + radi + " ist weder eine Zahl noch der Name einer Formel oder Folge.");
+}
+
+void genKreis(const std::string& kn, const std::string& zn, double radius) {
+    if (istPunktKlumpen(zn)) {
+        const std::set<std::string> zellen = zellenVon(zn);
+        for (const std::string& c : zellen)
+            if (istPunkt(c)) genKreis(kn, c, radius);
+        return;
+    }
+    if (!istPunkt(zn)) return ablehnen("Es gibt keinen Punkt und keinen Klumpen aus Punkten " + zn + ".");
+    if (!(radius > 0)) return ablehnen("Der Radius eines Kreises muss positiv sein.");
+    einkreisen(Kreis(taufname(kn, grafikArt::kreis), zn, radius));
+}
+
+}  // namespace zw

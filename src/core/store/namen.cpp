@@ -1,0 +1,221 @@
+#include "store/namen.h"
+
+#include <string>
+
+#include "model/records.h"
+#include "model/state.h"
+#include "model/utf8.h"
+#include "program/state.h"
+#include "store/register.h"
+#include "store/standins.h"
+#include "store/state.h"
+
+namespace zw {
+
+namespace {
+
+bool hatArt(const std::string& name, grafikArt art) {
+    auto it = index.find(name);
+    return it != index.end() && it->second == art;
+}
+
+bool istZiffer(const std::string& c) { return c.size() == 1 && ((c[0] >= '0' && c[0] <= '9') || c[0] == '.'); }
+
+bool beginntMit(const std::string& s, const std::string& vor) { return s.compare(0, vor.size(), vor) == 0; }
+
+}  // namespace
+
+bool istPunkt(const std::string& name) { return hatArt(name, grafikArt::punkt); }
+bool istGerade(const std::string& name) { return hatArt(name, grafikArt::gerade); }
+bool istStrecke(const std::string& name) { return hatArt(name, grafikArt::strecke); }
+bool istKreis(const std::string& name) { return hatArt(name, grafikArt::kreis); }
+bool istPolygon(const std::string& name) { return hatArt(name, grafikArt::polygon); }
+bool istDreieck(const std::string& name) { return hatArt(name, grafikArt::dreieck); }
+bool istKlumpen(const std::string& name) { return hatArt(name, grafikArt::klumpen); }
+bool istStrahl(const std::string& name) { return hatArt(name, grafikArt::strahl); }
+bool istFormel(const std::string& name) { return hatArt(name, grafikArt::formel); }
+
+// The pool is kept in text order, so the first two free members found are the two smallest
+// candidates; when fewer than two are free a spare name "yy<n>" joins them. The spare counter skips
+// names somebody already uses, so a spare name is always free.
+std::string empfohlenerName(grafikArt art) {
+    const std::set<std::string>& pool = namenPool(art);
+    std::string frei[2];
+    int gefunden = 0;
+    for (const std::string& n : pool) {
+        if (verbrauchteNamen.count(n) == 0) {
+            frei[gefunden++] = n;
+            if (gefunden == 2) break;
+        }
+    }
+    if (gefunden == 2) return frei[0];
+    std::string ersatz;
+    do {
+        ++ersatznummer;
+        ersatz = "yy" + std::to_string(ersatznummer);
+    } while (verbrauchteNamen.count(ersatz) != 0);
+    if (gefunden == 1 && frei[0] < ersatz) return frei[0];
+    return ersatz;
+}
+
+std::string nextFreeName(const std::string& anfang) {
+    for (long long i = 0;; ++i) {
+        std::string n = anfang + std::to_string(i);
+        if (verbrauchteNamen.count(n) == 0) return n;
+    }
+}
+
+void namenReservieren(const std::string& name) {
+    if (name != "_") verbrauchteNamen.insert(name);
+}
+
+bool istIndiziert(const std::string& name) { return indizierteNamen.count(name) != 0; }
+
+bool nameErlaubt(const std::string& name) {
+    bool ok = istIndiziert(name) || (!name.empty() && verbrauchteNamen.count(name) == 0);
+    if (ok) {
+        for (const std::string& c : zeichenListe(name)) {
+            if (erlaubteZeichen.count(c) == 0) {
+                ok = false;
+                break;
+            }
+        }
+    }
+    if (!ok) ok = istFreierTempName(name);
+    if (tVerteiler.count(name) != 0) ok = false;
+    return ok;
+}
+
+std::string taufname(const std::string& name, grafikArt art) {
+    if (istFreierTempName(name)) {
+        std::string n = empfohlenerName(art);
+        tVerteiler[name] = n;
+        return n;
+    }
+    if (nameErlaubt(name) || istIndiziert(name)) return name;
+    return empfohlenerName(art);
+}
+
+std::string stern(const std::string& name) { return zeichenAnzahl(name) >= 3 ? name : name + "*"; }
+
+bool istKreuzfrei(const std::string& text) { return text.find('#') == std::string::npos; }
+
+bool istFreierTempName(const std::string& name) {
+    std::vector<std::string> zeichen = zeichenListe(name);
+    if (zeichen.size() <= 1 || zeichen[0] != "#") return false;
+    if (tVerteiler.count(name) != 0) return false;
+    for (std::size_t i = 1; i < zeichen.size(); ++i) {
+        if (alphabet.count(zeichen[i]) == 0 && !istZiffer(zeichen[i])) return false;
+    }
+    return true;
+}
+
+std::string ohneKreuz(const std::string& wort) {
+    if (wort.size() > 1 && wort[0] == '#') return wort.substr(1);
+    return wort;
+}
+
+std::string checkNamen(const std::string& tV, grafikArt typ) {
+    if (!istFreierTempName(tV)) return tV;
+    std::string n = taufname("", typ);
+    tVerteiler[tV] = n;
+    return n;
+}
+
+std::string stripNamen(const std::string& name) {
+    auto it = tVerteiler.find(name);
+    return it != tVerteiler.end() ? it->second : name;
+}
+
+void freigabe(const std::string& tV) {
+    if (tVerteiler.erase(tV) != 0) verbrauchteNamen.erase(tV);
+}
+
+void gibFrei(const std::string& tV) {
+    for (const std::string& n : gehackterString2Stringfeld(tV)) {
+        freigabe(n);
+        texte.erase(n);
+    }
+}
+
+void alletVsFreigeben() { tVerteiler.clear(); }
+
+std::string alletempVarsAnzeigen() {
+    std::string s;
+    for (const auto& [t, o] : tVerteiler) s += " (" + t + " : " + o + ") ";
+    return s;
+}
+
+void alleTexteLoeschen() { texte.clear(); }
+
+void punktBetextung(const std::string& pn, const std::string& txt) {
+    if (!istPunkt(pn)) return;
+    if (txt.empty()) {
+        texte.erase(pn);
+        return;
+    }
+    texte[pn] = txt;
+    auto it = punktListe.find(pn);
+    if (it != punktListe.end()) it->second.vision = darstellung::verborgen;
+}
+
+void indiziere(const std::string& namen) {
+    std::string bericht;
+    for (const std::string& n : gehackterString2Stringfeld(namen)) {
+        auto it = index.find(n);
+        if (it != index.end() && it->second == grafikArt::formel) continue;
+        bool frei = nameErlaubt(n) || (it != index.end() && it->second == grafikArt::punkt) ||
+                    istVerbandelt(n).empty();
+        if (frei) {
+            indizierteNamen.insert(n);
+            bericht += n + "  ";
+        }
+    }
+    message = "Entsperrt: " + bericht;
+}
+
+std::string punktName(double x, double y) {
+    std::string ergebnis = empfohlenerName(grafikArt::punkt);
+    double best = 1.0;
+    Punkt ort("", x, y);
+    for (const auto& [n, p] : punktListe) {
+        double d = p.dist(ort);
+        if (d < best) {
+            best = d;
+            ergebnis = n;
+        }
+    }
+    return ergebnis;
+}
+
+void sammleAlphaNamen(const std::string& n) {
+    alphaNamen.clear();
+    for (const std::string& name : verbrauchteNamen)
+        if (beginntMit(name, n)) alphaNamen.insert(name);
+}
+
+void sammleAlphaPunktNamen(const std::string& n) {
+    alphaNamen.clear();
+    for (const auto& [name, p] : punktListe)
+        if (beginntMit(name, n)) alphaNamen.insert(name);
+}
+
+// Line 499 is the last end line of the list: when lines 1 to 498 all hold commands, the list is full,
+// and storing at 499 would leave the program without an end line. That is reported, not done.
+void aktualisiereZeilennummer() {
+    const int letzte = static_cast<int>(codeFeld.size()) - 1;
+    int i = 0;
+    bool ende = false;
+    while (i < letzte && !ende) {
+        ++i;
+        ende = codeFeld[static_cast<std::size_t>(i)].code == 99;
+    }
+    if (!ende || i >= letzte) {
+        i = letzte;
+        lok = false;
+        message = "Die Konstruktionsliste ist voll: es kann keine weitere Anweisung eingetragen werden.";
+    }
+    neueZeilenNr = i;
+}
+
+}  // namespace zw

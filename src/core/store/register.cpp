@@ -1,0 +1,624 @@
+#include "store/register.h"
+
+#include <string>
+
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "numbers/state.h"
+#include "program/state.h"
+#include "store/namen.h"
+#include "store/standins.h"
+#include "store/state.h"
+
+namespace zw {
+
+namespace {
+
+// Removes the record stored under name from the dictionary of kind art.
+void ausDictionaryEntfernen(const std::string& name, grafikArt art) {
+    switch (art) {
+        case grafikArt::punkt: punktListe.erase(name); break;
+        case grafikArt::gerade: geradenListe.erase(name); break;
+        case grafikArt::strecke: streckenListe.erase(name); break;
+        case grafikArt::kreis: kreisListe.erase(name); break;
+        case grafikArt::polygon: polygonListe.erase(name); break;
+        case grafikArt::dreieck: dreieckListe.erase(name); break;
+        case grafikArt::klumpen: klumpenListe.erase(name); break;
+        case grafikArt::strahl: strahlListe.erase(name); break;
+        case grafikArt::formel: formelListe.erase(name); break;
+        case grafikArt::abbildung: abbildungListe.erase(name); break;
+        case grafikArt::folge: zahlfolgenListe.erase(name); break;
+    }
+}
+
+// Enters name with kind art in index. A name unlocked for redefinition may be taken over by an
+// object of another kind; the older object must then leave its dictionary, so that a name never has
+// records of two kinds.
+void eintragen(const std::string& name, grafikArt art) {
+    auto it = index.find(name);
+    if (it != index.end() && it->second != art) {
+        ausDictionaryEntfernen(name, it->second);
+        if (it->second == grafikArt::abbildung) kombiAbbListe.erase(name);
+    }
+    index[name] = art;
+    namenReservieren(name);
+}
+
+std::string namensListe(const std::vector<std::string>& namen) {
+    std::string s = "[";
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0) s += ", ";
+        s += "\"" + namen[i] + "\"";
+    }
+    return s + "]";
+}
+
+std::string artWort(const std::string& name) {
+    auto it = index.find(name);
+    return it != index.end() ? rawValue(it->second) : "Objekt";
+}
+
+template <typename Liste, typename Pruef>
+void sammle(std::vector<std::string>& ergebnis, const Liste& liste, const std::string& eintrag, Pruef pruef) {
+    for (const auto& [n, r] : liste)
+        if (pruef(r)) ergebnis.push_back(eintrag + n);
+}
+
+// Frees the temporary names bound to a point that has gone.
+void bindungenLoesen(const std::string& punktname) {
+    std::vector<std::string> gebunden;
+    for (const auto& [t, o] : tVerteiler)
+        if (o == punktname) gebunden.push_back(t);
+    for (const std::string& t : gebunden) freigabe(t);
+}
+
+}  // namespace
+
+void einpunkten(Punkt p) {
+    p.name = checkNamen(p.name, grafikArt::punkt);
+    const std::string name = p.name;
+    eintragen(name, grafikArt::punkt);
+    message = name + " = (" + kurzText(p.x) + ", " + kurzText(p.y) + ") wurde in die Punktliste eingefügt.";
+    punktListe[name] = std::move(p);
+    attributZuweisen(name);
+}
+
+void einstrecken(Strecke s) {
+    s.name = checkNamen(s.name, grafikArt::strecke);
+    const std::string name = s.name;
+    eintragen(name, grafikArt::strecke);
+    message = "Die Strecke " + name + " wurde als Verbindung von " + s.von + " und " + s.bis + " erzeugt.";
+    streckenListe[name] = std::move(s);
+    attributZuweisen(name);
+}
+
+void eindrecken(Dreieck d) {
+    const std::string name = d.name;
+    eintragen(name, grafikArt::dreieck);
+    message = "Das Dreieck " + name + " mit den Ecken " + d.eck1 + ", " + d.eck2 + ", " + d.eck3 +
+              " wurde definiert. ";
+    dreieckListe[name] = std::move(d);
+    attributZuweisen(name);
+}
+
+void einpolygonen(Polygon p) {
+    p.name = checkNamen(p.name, grafikArt::polygon);
+    const std::string name = p.name;
+    eintragen(name, grafikArt::polygon);
+    message = name + " mit Ecken " + namensListe(p.ecken) + " wurde in die Polygonliste eingefügt.";
+    polygonListe[name] = std::move(p);
+    attributZuweisen(name);
+}
+
+void eingeraden(Gerade g) {
+    g.name = checkNamen(g.name, grafikArt::gerade);
+    const std::string name = g.name;
+    eintragen(name, grafikArt::gerade);
+    message = name + " mit Gleichung " + kurzText(g.a) + "x + " + kurzText(g.b) + "y = " + kurzText(g.c) +
+              " wurde in die Geradenliste eingefügt.";
+    geradenListe[name] = std::move(g);
+    attrListe[name] = Attribut(2, 4, 2, farbe::schwarz);
+}
+
+void einstrahlen(Strahl s) {
+    const std::string name = s.name;
+    eintragen(name, grafikArt::strahl);
+    message = " " + name + " wurde als Strahl von " + s.von + " und " + s.durch + " erzeugt.";
+    strahlListe[name] = std::move(s);
+    attributZuweisen(name);
+}
+
+void einkreisen(Kreis k) {
+    const std::string name = k.name;
+    eintragen(name, grafikArt::kreis);
+    // The centre is a registered point; its entry is confirmed, never invented for a name that holds
+    // no point.
+    if (punktListe.count(k.zentrum) != 0) index[k.zentrum] = grafikArt::punkt;
+    message = name + " mit Mittelpunkt " + k.zentrum + " und Radius " + kurzText(k.radius) +
+              " wurde in die Kreisliste eingefügt.";
+    kreisListe[name] = std::move(k);
+    attributZuweisen(name);
+}
+
+void einabbilden(Abbildung a) {
+    const std::string name = a.name;
+    eintragen(name, grafikArt::abbildung);
+    message = "Die Abbildung " + name + " wurde in die Abbildungsliste eingefügt.";
+    abbildungListe[name] = std::move(a);
+}
+
+void einklumpen(Klumpen k) {
+    k.name = checkNamen(k.name, grafikArt::klumpen);
+    const std::string name = k.name;
+    eintragen(name, grafikArt::klumpen);
+    message = name + " mit Zellen " + namensListe({k.zelle.begin(), k.zelle.end()}) +
+              " wurde in die Klumpenliste eingefügt.";
+    klumpenListe[name] = std::move(k);
+}
+
+std::vector<std::string> istVerbandelt(const std::string& name) {
+    std::vector<std::string> e;
+    if (istPunkt(name)) {
+        auto t = texte.find(name);
+        if (t != texte.end()) e.push_back("Text: " + t->second + " ");
+        sammle(e, dreieckListe, "Dreieck ",
+               [&](const Dreieck& d) { return d.eck1 == name || d.eck2 == name || d.eck3 == name; });
+        for (const auto& [n, p] : polygonListe)
+            for (const std::string& ecke : p.ecken)
+                if (ecke == name) e.push_back("Polygon " + n);
+        sammle(e, streckenListe, "Strecke ", [&](const Strecke& s) { return s.von == name || s.bis == name; });
+        sammle(e, strahlListe, "Strahl ", [&](const Strahl& s) { return s.von == name || s.durch == name; });
+        sammle(e, kreisListe, " Kreis ", [&](const Kreis& k) { return k.zentrum == name; });
+        sammle(e, abbildungListe, " Abbildung ",
+               [&](const Abbildung& a) { return a.s1 == name || a.s2 == name || a.fpn == name; });
+    }
+    sammle(e, klumpenListe, "Klumpen ", [&](const Klumpen& k) { return k.zelle.count(name) != 0; });
+    auto it = index.find(name);
+    // Reflections name their mirror line or circle and compressions their line: a mapping needs these
+    // as much as the segments of a similarity mapping.
+    if (it != index.end() &&
+        (it->second == grafikArt::strecke || it->second == grafikArt::abbildung ||
+         it->second == grafikArt::gerade || it->second == grafikArt::kreis)) {
+        sammle(e, abbildungListe, "Abbildung ", [&](const Abbildung& a) { return a.s1 == name || a.s2 == name; });
+    }
+    return e;
+}
+
+void loesche(const std::string& namen) {
+    for (const std::string& n : gehackterString2Stringfeld(namen)) loescheEinzel(n);
+}
+
+void loescheEinzel(const std::string& name) {
+    indizierteNamen.erase(name);
+    const bool gebunden = tVerteiler.count(name) != 0;
+    if (verbrauchteNamen.count(name) == 0 && !gebunden) {
+        lok = false;
+        message = "Es gibt kein Objekt " + name;
+        return;
+    }
+    if (gebunden) {
+        lok = false;
+        message = name +
+                  " ist ein temporärer Name und kann nicht gelöscht, sondern nur freigegeben werden. ";
+        return;
+    }
+    std::vector<std::string> abhaengige = istVerbandelt(name);
+    if (!abhaengige.empty()) {
+        lok = false;
+        message = " " + artWort(name) + " " + name + " ist Bestandteil von ";
+        for (const std::string& a : abhaengige) message += a + ", ";
+        return;
+    }
+    auto it = index.find(name);
+    if (it == index.end()) {
+        message = "Was ist das geometrische Objekt " + name + "?";
+        return;
+    }
+    const grafikArt art = it->second;
+    switch (art) {
+        case grafikArt::punkt:
+            punktListe.erase(name);
+            texte.erase(name);
+            index.erase(name);
+            verbrauchteNamen.erase(name);
+            bindungenLoesen(name);
+            message = " Der Punkt " + name + " wurde gelöscht.";
+            break;
+        case grafikArt::gerade:
+        case grafikArt::strecke:
+        case grafikArt::kreis:
+        case grafikArt::polygon:
+        case grafikArt::dreieck:
+        case grafikArt::strahl:
+            verbrauchteNamen.erase(name);
+            geradenListe.erase(name);
+            dreieckListe.erase(name);
+            kreisListe.erase(name);
+            polygonListe.erase(name);
+            streckenListe.erase(name);
+            strahlListe.erase(name);
+            formelListe.erase(name);
+            index.erase(name);
+            kommentare.erase(name);
+            message = " " + rawValue(art) + " " + name + " wurde gelöscht.";
+            break;
+        case grafikArt::klumpen:
+            klumpenListe.erase(name);
+            index.erase(name);
+            verbrauchteNamen.erase(name);
+            message = " Der Klumpen " + name + " wurde gelöscht.";
+            break;
+        case grafikArt::abbildung:
+            abbildungListe.erase(name);
+            index.erase(name);
+            kombiAbbListe.erase(name);
+            verbrauchteNamen.erase(name);
+            message = " Die Abbildung " + name + " wurde gelöscht.";
+            break;
+        case grafikArt::formel:
+        case grafikArt::folge:
+            lok = false;
+            message = " Das Löschen von Formeln und Folgen ist nicht vorgesehen.";
+            break;
+    }
+}
+
+void klumpenSamtInhaltLoeschen(const std::string& name) {
+    if (!istKlumpen(name)) return;
+    auto it = klumpenListe.find(name);
+    const std::set<std::string> zelle = it != klumpenListe.end() ? it->second.zelle : std::set<std::string>{};
+    auslisten(name);
+    for (const std::string& z : zelle) {
+        if (istPunkt(z)) {
+            if (istVerbandelt(z).empty()) {
+                punktListe.erase(z);
+                index.erase(z);
+                verbrauchteNamen.erase(z);
+                bindungenLoesen(z);
+            }
+        } else {
+            loescheEinzel(z);
+        }
+    }
+}
+
+void auslisten(const std::string& name) {
+    if (verbrauchteNamen.count(name) == 0) {
+        lok = false;
+        message = "Es gibt kein Objekt " + name + ".";
+        return;
+    }
+    verbrauchteNamen.erase(name);
+    const std::string wort = artWort(name);
+    auto it = index.find(name);
+    if (it != index.end()) {
+        ausDictionaryEntfernen(name, it->second);
+        index.erase(it);
+    }
+    message = wort + " " + name + " wurde gelöscht.";
+}
+
+namespace {
+
+struct UmbenennText {
+    const char* artikel;
+    const char* wort;
+    bool attribute;
+};
+
+UmbenennText umbenennText(grafikArt art) {
+    switch (art) {
+        case grafikArt::punkt: return {"Der", "Punkt", true};
+        case grafikArt::gerade: return {"Die", "Gerade", true};
+        case grafikArt::strecke: return {"Die", "Strecke", true};
+        case grafikArt::kreis: return {"Der", "Kreis", true};
+        case grafikArt::polygon: return {"Das", "Polygon", true};
+        case grafikArt::dreieck: return {"Das", "Dreieck", true};
+        case grafikArt::klumpen: return {"Der", "Klumpen", false};
+        case grafikArt::strahl: return {"Der", "Strahl", true};
+        case grafikArt::formel: return {"Die", "Formel", false};
+        case grafikArt::abbildung: return {"Die", "Abbildung", false};
+        case grafikArt::folge: return {"Die", "Folge", false};
+    }
+    return {"Das", "Objekt", false};
+}
+
+template <typename Liste>
+bool umschluesseln(Liste& liste, const std::string& alt, const std::string& neu) {
+    auto it = liste.find(alt);
+    if (it == liste.end()) return false;
+    auto rec = std::move(it->second);
+    liste.erase(it);
+    rec.name = neu;
+    liste[neu] = std::move(rec);
+    return true;
+}
+
+bool recordUmschluesseln(grafikArt art, const std::string& alt, const std::string& neu) {
+    switch (art) {
+        case grafikArt::punkt: return umschluesseln(punktListe, alt, neu);
+        case grafikArt::gerade: return umschluesseln(geradenListe, alt, neu);
+        case grafikArt::strecke: return umschluesseln(streckenListe, alt, neu);
+        case grafikArt::kreis: return umschluesseln(kreisListe, alt, neu);
+        case grafikArt::polygon: return umschluesseln(polygonListe, alt, neu);
+        case grafikArt::dreieck: return umschluesseln(dreieckListe, alt, neu);
+        case grafikArt::klumpen: return umschluesseln(klumpenListe, alt, neu);
+        case grafikArt::strahl: return umschluesseln(strahlListe, alt, neu);
+        case grafikArt::formel: return umschluesseln(formelListe, alt, neu);
+        case grafikArt::abbildung: return umschluesseln(abbildungListe, alt, neu);
+        case grafikArt::folge: return umschluesseln(zahlfolgenListe, alt, neu);
+    }
+    return false;
+}
+
+bool recordVorhanden(grafikArt art, const std::string& n) {
+    switch (art) {
+        case grafikArt::punkt: return punktListe.count(n) != 0;
+        case grafikArt::gerade: return geradenListe.count(n) != 0;
+        case grafikArt::strecke: return streckenListe.count(n) != 0;
+        case grafikArt::kreis: return kreisListe.count(n) != 0;
+        case grafikArt::polygon: return polygonListe.count(n) != 0;
+        case grafikArt::dreieck: return dreieckListe.count(n) != 0;
+        case grafikArt::klumpen: return klumpenListe.count(n) != 0;
+        case grafikArt::strahl: return strahlListe.count(n) != 0;
+        case grafikArt::formel: return formelListe.count(n) != 0;
+        case grafikArt::abbildung: return abbildungListe.count(n) != 0;
+        case grafikArt::folge: return zahlfolgenListe.count(n) != 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+void umbenennen(const std::string& altname, const std::string& neuname) {
+    std::vector<std::string> alt = gehackterString2Stringfeld(altname);
+    std::vector<std::string> neu = gehackterString2Stringfeld(neuname);
+    umbenennFeld(alt, neu);
+}
+
+void umbenennFeld(const std::vector<std::string>& altfeld, const std::vector<std::string>& neufeld) {
+    if (altfeld.size() != neufeld.size() || altfeld.empty()) {
+        lok = false;
+        message = "Die Anzahlen der alten und der neuen Namen müssen übereinstimmen.";
+        return;
+    }
+    for (std::size_t i = 0; i < altfeld.size(); ++i) umbenennEinzel(altfeld[i], neufeld[i]);
+}
+
+void umbenennEinzel(const std::string& altname, const std::string& neuname) {
+    auto it = index.find(altname);
+    // A temporary "#" name stands for an object and never names one itself.
+    const bool ok = verbrauchteNamen.count(altname) != 0 && nameErlaubt(neuname) &&
+                    verbrauchteNamen.count(neuname) == 0 && istVerbandelt(altname).empty() &&
+                    neuname.rfind('#', 0) != 0 && it != index.end() && recordVorhanden(it->second, altname);
+    if (!ok) {
+        lok = false;
+        message += "Umbenennung von " + altname + " zu " + neuname + " ist nicht erfolgt.";
+        return;
+    }
+    const grafikArt art = it->second;
+    verbrauchteNamen.erase(altname);
+    verbrauchteNamen.insert(neuname);
+    index[neuname] = art;
+    index.erase(altname);
+    recordUmschluesseln(art, altname, neuname);
+    // A similarity mapping finds its parameters under its current name.
+    if (art == grafikArt::abbildung) {
+        auto k = kombiAbbListe.find(altname);
+        if (k != kombiAbbListe.end()) {
+            KombiAbbEintrag e = k->second;
+            kombiAbbListe.erase(k);
+            kombiAbbListe[neuname] = e;
+        }
+    }
+    const UmbenennText t = umbenennText(art);
+    if (t.attribute) attributAnpassung(altname, neuname);
+    message = std::string(t.artikel) + " " + t.wort + " " + altname + " wurde in " + neuname + " umbenannt.";
+}
+
+void attributAnpassung(const std::string& alt, const std::string& neu) {
+    auto it = attrListe.find(alt);
+    if (it == attrListe.end()) {
+        attrListe.erase(neu);
+        return;
+    }
+    Attribut a = it->second;
+    attrListe.erase(it);
+    attrListe[neu] = a;
+}
+
+namespace {
+
+template <typename Liste, typename Registrar>
+bool tauscheIn(Liste& liste, const std::string& n1, const std::string& n2, Registrar ein) {
+    auto i1 = liste.find(n1);
+    auto i2 = liste.find(n2);
+    if (i1 == liste.end() || i2 == liste.end()) return false;
+    auto r1 = i1->second;
+    auto r2 = i2->second;
+    r1.name = n2;
+    r2.name = n1;
+    ein(std::move(r1));
+    ein(std::move(r2));
+    return true;
+}
+
+}  // namespace
+
+std::pair<bool, std::string> tausche(const std::string& name1, const std::string& name2) {
+    const std::string ungleich = "Es können nur die Namen gleichartiger Objekte getauscht werden";
+    auto i1 = index.find(name1);
+    auto i2 = index.find(name2);
+    if (i1 == index.end() || i2 == index.end() || i1->second != i2->second) return {false, ungleich};
+    const grafikArt art = i1->second;
+    if (art == grafikArt::formel) return {false, "Namensvertauschung für Formeln ist nicht vorgesehen."};
+    if (art == grafikArt::folge) return {false, "Namensvertauschung für Folgen ist nicht vorgesehen."};
+    bool ok = false;
+    switch (art) {
+        case grafikArt::punkt: {
+            // Each point keeps its display mode, remark and constructed flag; it only changes name.
+            auto p1 = punktListe.find(name1);
+            auto p2 = punktListe.find(name2);
+            if (p1 == punktListe.end() || p2 == punktListe.end()) break;
+            Punkt a = p2->second;
+            Punkt b = p1->second;
+            a.name = name1;
+            b.name = name2;
+            einpunkten(std::move(a));
+            einpunkten(std::move(b));
+            ok = true;
+            break;
+        }
+        case grafikArt::gerade: ok = tauscheIn(geradenListe, name1, name2, eingeraden); break;
+        case grafikArt::strecke: ok = tauscheIn(streckenListe, name1, name2, einstrecken); break;
+        case grafikArt::kreis: ok = tauscheIn(kreisListe, name1, name2, einkreisen); break;
+        case grafikArt::polygon: ok = tauscheIn(polygonListe, name1, name2, einpolygonen); break;
+        case grafikArt::dreieck: ok = tauscheIn(dreieckListe, name1, name2, eindrecken); break;
+        case grafikArt::strahl: ok = tauscheIn(strahlListe, name1, name2, einstrahlen); break;
+        case grafikArt::klumpen: ok = tauscheIn(klumpenListe, name1, name2, einklumpen); break;
+        case grafikArt::abbildung: {
+            ok = tauscheIn(abbildungListe, name1, name2, einabbilden);
+            if (!ok) break;
+            // The parameters of a similarity mapping go with the mapping.
+            auto k1 = kombiAbbListe.find(name1);
+            auto k2 = kombiAbbListe.find(name2);
+            std::optional<KombiAbbEintrag> e1, e2;
+            if (k1 != kombiAbbListe.end()) e1 = k1->second;
+            if (k2 != kombiAbbListe.end()) e2 = k2->second;
+            kombiAbbListe.erase(name1);
+            kombiAbbListe.erase(name2);
+            if (e1) kombiAbbListe[name2] = *e1;
+            if (e2) kombiAbbListe[name1] = *e2;
+            break;
+        }
+        default: break;
+    }
+    if (!ok) return {false, ungleich};
+    return {true, ""};
+}
+
+std::string erzeugeKlon(const std::string& klonname, const std::string& originalname) {
+    auto it = index.find(originalname);
+    if (it == index.end()) {
+        lok = false;
+        message = "Es gibt kein Objekt " + originalname;
+        return message;
+    }
+    const grafikArt art = it->second;
+    // The source and the points it is built on must be there to be copied.
+    bool vollstaendig =
+        art == grafikArt::formel || art == grafikArt::abbildung || recordVorhanden(art, originalname);
+    if (vollstaendig && art == grafikArt::strecke) {
+        const Strecke& q = streckenListe.at(originalname);
+        vollstaendig = punktListe.count(q.von) != 0 && punktListe.count(q.bis) != 0;
+    } else if (vollstaendig && art == grafikArt::kreis) {
+        vollstaendig = punktListe.count(kreisListe.at(originalname).zentrum) != 0;
+    } else if (vollstaendig && art == grafikArt::dreieck) {
+        const Dreieck& q = dreieckListe.at(originalname);
+        vollstaendig = punktListe.count(q.eck1) != 0 && punktListe.count(q.eck2) != 0 &&
+                       punktListe.count(q.eck3) != 0;
+    }
+    if (!vollstaendig) {
+        lok = false;
+        message = "Es gibt kein Objekt " + originalname;
+        return message;
+    }
+    const std::string name = taufname(klonname, art);
+    message = "";
+    auto neuerPunkt = [](const std::string& wunsch, const std::string& quelle) {
+        const Punkt& q = punktListe.at(quelle);
+        const std::string n = taufname(wunsch, grafikArt::punkt);
+        einpunkten(Punkt(n, q.x, q.y));
+        return n;
+    };
+    switch (art) {
+        case grafikArt::punkt: {
+            const Punkt& q = punktListe.at(originalname);
+            einpunkten(Punkt(name, q.x, q.y));
+            break;
+        }
+        case grafikArt::gerade: {
+            const Gerade& q = geradenListe.at(originalname);
+            eingeraden(Gerade(name, q.a, q.b, q.c));
+            break;
+        }
+        case grafikArt::strecke: {
+            const Strecke q = streckenListe.at(originalname);
+            const std::string v = neuerPunkt(q.von + "y", q.von);
+            const std::string b = neuerPunkt(q.bis + "y", q.bis);
+            einstrecken(Strecke(name, v, b));
+            break;
+        }
+        case grafikArt::kreis: {
+            const Kreis q = kreisListe.at(originalname);
+            const std::string z = neuerPunkt("?", q.zentrum);
+            // An arc is cloned as an arc.
+            Kreis k(name, z, q.radius);
+            k.startWinkel = q.startWinkel;
+            k.endWinkel = q.endWinkel;
+            einkreisen(std::move(k));
+            break;
+        }
+        case grafikArt::polygon:
+            einpolygonen(Polygon(name, polygonListe.at(originalname).ecken));
+            break;
+        case grafikArt::dreieck: {
+            const Dreieck q = dreieckListe.at(originalname);
+            const std::string e1 = neuerPunkt(empfohlenerName(grafikArt::punkt), q.eck1);
+            const std::string e2 = neuerPunkt(empfohlenerName(grafikArt::punkt), q.eck2);
+            const std::string e3 = neuerPunkt(empfohlenerName(grafikArt::punkt), q.eck3);
+            eindrecken(Dreieck(name, e1, e2, e3));
+            break;
+        }
+        case grafikArt::klumpen:
+            einklumpen(Klumpen(name, klumpenListe.at(originalname).zelle));
+            break;
+        case grafikArt::strahl: {
+            const Strahl& q = strahlListe.at(originalname);
+            einstrahlen(Strahl(name, q.von, q.durch));
+            break;
+        }
+        case grafikArt::folge:
+            einfolgen(Zahlfolge(name, zahlfolgenListe.at(originalname).glieder));
+            break;
+        case grafikArt::formel:
+        case grafikArt::abbildung:
+            lok = false;
+            message = "Klonen sieht das Programm nur für Punkte, Strecken, Strahlen, Geraden, Dreiecke, Kreise "
+                      "und Folgen vor.";
+            break;
+    }
+    return message;
+}
+
+bool istPunktKlumpen(const std::string& name) {
+    if (!istKlumpen(name)) return false;
+    auto it = klumpenListe.find(name);
+    if (it == klumpenListe.end()) return false;
+    for (const std::string& z : it->second.zelle)
+        if (!istPunkt(z)) return false;
+    return true;
+}
+
+void alleListenLeeren() {
+    punktListe.clear();
+    geradenListe.clear();
+    kreisListe.clear();
+    polygonListe.clear();
+    dreieckListe.clear();
+    streckenListe.clear();
+    klumpenListe.clear();
+    strahlListe.clear();
+    formelListe.clear();
+    abbildungListe.clear();
+    index.clear();
+    verbrauchteNamen.clear();
+    spurpunktNamen.clear();
+    resAttrListe = attrListe;
+    tempWertliste.clear();
+    ersatznummer = 100;
+    zahlfolgenListe.clear();
+    alletVsFreigeben();
+}
+
+}  // namespace zw
