@@ -33,7 +33,7 @@ std::string gliederText(const std::vector<double>& glieder);
 
 // Stores f under its name (replacing a sequence of that name), marks the name as a sequence in index,
 // reserves it and confirms in message. Checks no name and leaves lok alone.
-void einfolgen(const Zahlfolge& f);
+void einfolgen(Zahlfolge f);
 // Removes the sequence fn from zahlfolgenListe, from index and from the names in use.
 void ausfolgen(const std::string& fn);
 // "\n<n> Zahlenfolgen:\n" and one line per sequence, sorted by name.

@@ -1,0 +1,423 @@
+#include "numbers/berechnungen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "kernel/kernel.h"
+#include "mappings/klumpen.h"
+#include "model/numerik.h"
+#include "model/punktauf.h"
+#include "model/records.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "numbers/parser.h"
+#include "numbers/state.h"
+#include "store/namen.h"
+#include "store/register.h"
+#include "store/state.h"
+
+namespace zw {
+
+namespace {
+
+constexpr double piWert = 3.14159265358979323846;
+
+std::optional<grafikArt> artVon(const std::string& name) {
+    auto k = index.find(name);
+    if (k == index.end()) return std::nullopt;
+    return k->second;
+}
+
+std::string gerundet(double v) { return rund(v, dezimalen); }
+
+double abstandVektoren(const Vektor& a, const Vektor& b) { return (a - b).norm(); }
+
+}  // namespace
+
+// ---- distances ---------------------------------------------------------------------------------
+
+double abstandPunktGerade(const std::string& pn, const std::string& gn) {
+    const Punkt& p = punktListe.at(pn);
+    Vektor f = lotFusspunktVektor(p, geradenListe.at(gn));
+    return abstandVektoren(p.ortsvektor(), f);
+}
+
+double abstandPunktKreis(const std::string& pn, const std::string& kn) {
+    const Kreis& k = kreisListe.at(kn);
+    double d = punktListe.at(k.zentrum).dist(punktListe.at(pn));
+    return std::fabs(k.radius - d);
+}
+
+std::pair<bool, double> abstandPunktKlumpen(const std::string& pn, const std::string& kn) {
+    auto kl = klumpenListe.find(kn);
+    if (kl == klumpenListe.end()) return {false, 0};
+    double d = std::numeric_limits<double>::infinity();
+    bool gefunden = false;
+    for (const auto& zelle : kl->second.zelle) {
+        auto art = artVon(zelle);
+        if (!art) continue;
+        double e = 0;
+        if (*art == grafikArt::punkt) e = abstandPunktPunkt(pn, zelle);
+        else if (*art == grafikArt::gerade) e = abstandPunktGerade(pn, zelle);
+        else if (*art == grafikArt::kreis) e = abstandPunktKreis(pn, zelle);
+        else continue;
+        d = std::min(d, e);
+        gefunden = true;
+    }
+    return gefunden ? std::pair<bool, double>{true, d} : std::pair<bool, double>{false, 0};
+}
+
+std::pair<bool, double> abstandPunktStrecke(const std::string& pn, const std::string& sn) {
+    if (!istPunkt(pn) || !istStrecke(sn)) return {false, 0};
+    const Strecke& s = streckenListe.at(sn);
+    if (istNull(s.laenge())) return berechneAbstand(pn, s.von);
+    auto g = s.traegerGerade();
+    if (!g) return berechneAbstand(pn, s.von);
+    const Punkt& p = punktListe.at(pn);
+    Vektor a = punktListe.at(s.von).ortsvektor();
+    Vektor b = punktListe.at(s.bis).ortsvektor();
+    Vektor f = lotFusspunktVektor(p, *g);
+    if ((a - f) * (b - f) <= 0) return {true, abstandVektoren(p.ortsvektor(), f)};
+    return {true, std::min(abstandVektoren(a, p.ortsvektor()), abstandVektoren(b, p.ortsvektor()))};
+}
+
+std::pair<bool, double> abstandPunktStrahl(const std::string& pn, const std::string& sn) {
+    if (!istPunkt(pn) || !istStrahl(sn)) return {false, 0};
+    const Strahl& s = strahlListe.at(sn);
+    const Punkt& p = punktListe.at(pn);
+    Vektor z = punktListe.at(s.von).ortsvektor();
+    Vektor d = punktListe.at(s.durch).ortsvektor();
+    auto g = s.traegerGerade();
+    // A ray whose two points coincide is just its start point.
+    if (!g) return {true, abstandVektoren(z, p.ortsvektor())};
+    Vektor f = lotFusspunktVektor(p, *g);
+    if ((z - f) * (z - d) >= 0) return {true, abstandVektoren(p.ortsvektor(), f)};
+    return {true, abstandVektoren(z, p.ortsvektor())};
+}
+
+double abstandGeradeGerade(const std::string& g1n, const std::string& g2n) {
+    const Gerade g1 = geradenListe.at(g1n);
+    const Gerade g2 = geradenListe.at(g2n);
+    if (!g1.istParallelZu(g2)) return 0;
+    Vektor s = g1.apktVektor();
+    std::string hilf = empfohlenerName(grafikArt::punkt);
+    einpunkten(Punkt(hilf, s.x1, s.x2));
+    double d = abstandPunktGerade(hilf, g2n);
+    loesche(hilf);
+    return d;
+}
+
+double abstandGeradeKreis(const std::string& gn, const std::string& kn) {
+    const Kreis& k = kreisListe.at(kn);
+    const Punkt& m = punktListe.at(k.zentrum);
+    Vektor f = lotFusspunktVektor(m, geradenListe.at(gn));
+    double d = abstandVektoren(f, m.ortsvektor());
+    return k.radius >= d ? 0 : d - k.radius;
+}
+
+double abstandKreisKreis(const std::string& k1n, const std::string& k2n) {
+    const Kreis& k1 = kreisListe.at(k1n);
+    const Kreis& k2 = kreisListe.at(k2n);
+    double d = punktListe.at(k1.zentrum).dist(punktListe.at(k2.zentrum));
+    double r1 = k1.radius, r2 = k2.radius;
+    if (d > r1 + r2) return d - r1 - r2;
+    double gross = std::max(r1, r2), klein = std::min(r1, r2);
+    if (gross > d + klein) return gross - klein - d;
+    return 0;
+}
+
+std::pair<bool, double> berechneAbstand(const std::string& ob1n, const std::string& ob2n) {
+    std::string n1 = stripNamen(ob1n), n2 = stripNamen(ob2n);
+    auto a1 = artVon(n1), a2 = artVon(n2);
+    if (!a1 || !a2) return {false, 0};
+    using G = grafikArt;
+    G k1 = *a1, k2 = *a2;
+    if (k1 == G::punkt) {
+        switch (k2) {
+            case G::punkt: return {true, abstandPunktPunkt(n1, n2)};
+            case G::gerade: return {true, abstandPunktGerade(n1, n2)};
+            case G::strecke: return abstandPunktStrecke(n1, n2);
+            case G::kreis: return {true, abstandPunktKreis(n1, n2)};
+            case G::klumpen: return abstandPunktKlumpen(n1, n2);
+            case G::strahl: return abstandPunktStrahl(n1, n2);
+            default: return {false, 0};
+        }
+    }
+    if (k2 == G::punkt) {
+        switch (k1) {
+            case G::gerade: return {true, abstandPunktGerade(n2, n1)};
+            case G::strecke: return abstandPunktStrecke(n2, n1);
+            case G::kreis: return {true, abstandPunktKreis(n2, n1)};
+            case G::klumpen: return abstandPunktKlumpen(n2, n1);
+            case G::strahl: return abstandPunktStrahl(n2, n1);
+            default: return {false, 0};
+        }
+    }
+    if (k1 == G::gerade && k2 == G::gerade) return {true, abstandGeradeGerade(n2, n1)};
+    if (k1 == G::gerade && k2 == G::kreis) return {true, abstandGeradeKreis(n1, n2)};
+    if (k1 == G::kreis && k2 == G::gerade) return {true, abstandGeradeKreis(n2, n1)};
+    if (k1 == G::kreis && k2 == G::kreis) return {true, abstandKreisKreis(n1, n2)};
+    return {false, 0};
+}
+
+Ergebnis calcAbstandC(const std::string& ob1n, const std::string& ob2n) {
+    std::string n1 = stripNamen(ob1n), n2 = stripNamen(ob2n);
+    if (!artVon(n1) || !artVon(n2))
+        return {false, 0, "Mindestens eines der geometrischen Objekte " + n1 + ", " + n2 + " existiert nicht."};
+    auto [ok, d] = berechneAbstand(n1, n2);
+    if (ok) return {true, d, " Der Abstand beträgt " + gerundet(d) + "."};
+    return {false, d,
+            "Bei der Abstandsmessung sind bisher nur Geraden, Kreise und Punkte sowie Abstand Punkt-Klumpen, "
+            "Punkt-Strecke und Punkt-Strahl zugelassen."};
+}
+
+void calcAbstand(const std::string& ob1n, const std::string& ob2n) {
+    auto [ok, v, text] = calcAbstandC(ob1n, ob2n);
+    lok = ok;
+    message = text;
+}
+
+// ---- angle, area, length, diameter -------------------------------------------------------------
+
+Ergebnis calcWinkelweiteC(const std::string& s1n, const std::string& schn, const std::string& s2n) {
+    if (!istPunkt(s1n) || !istPunkt(schn) || !istPunkt(s2n))
+        return {false, 0,
+                "Mindestens eines der geometrischen Objekte " + s1n + ", " + schn + ",  " + s2n +
+                    "  existiert nicht oder ist kein Punkt."};
+    Vektor s = punktListe.at(schn).ortsvektor();
+    Vektor u = punktListe.at(s1n).ortsvektor() - s;
+    Vektor v = punktListe.at(s2n).ortsvektor() - s;
+    auto w = winkel(u, v);
+    if (!w) return {false, 0, "Der Scheitelpunkt und die beiden Schenkelpunkte müssen paarweise verschieden sein."};
+    return {true, *w, "Der Winkel (" + s1n + "," + schn + "," + s2n + ") hat die Weite " + kurzText(*w) + "º."};
+}
+
+void calcWinkelweite(const std::string& s1n, const std::string& schn, const std::string& s2n) {
+    auto [ok, v, text] = calcWinkelweiteC(s1n, schn, s2n);
+    lok = ok;
+    message = text;
+}
+
+Ergebnis calcInhaltC(const std::string& obn) {
+    if (istDreieck(obn)) {
+        double v = dreieckListe.at(obn).inhalt();
+        return {true, v, "Der Inhalt des Dreiecks " + obn + " beträgt " + kurzText(v) + "."};
+    }
+    if (istKreis(obn)) {
+        double v = kreisListe.at(obn).inhalt();
+        return {true, v, "Der Inhalt des Kreise " + obn + " beträgt " + kurzText(v) + "."};
+    }
+    if (istPolygon(obn)) {
+        const Polygon p = polygonListe.at(obn);
+        if (p.istKonvex()) {
+            double v = p.inhalt();
+            return {true, v, "Der Inhalt des Polygons " + obn + " beträgt " + kurzText(v) + "."};
+        }
+        return {true, 0, "Für das nicht konvexe Polygon " + obn + " ist hier keine Inhalsberechnung vorgesehen"};
+    }
+    return {false, 0, "Eine Inhaltsberechnung wird hier nur für Kreise, Dreiecke und konvexe Polygone angeboten."};
+}
+
+void calcInhalt(const std::string& obn) {
+    auto [ok, v, text] = calcInhaltC(obn);
+    lok = ok;
+    message = text;
+}
+
+Ergebnis calcLaengeC(const std::string& obn) {
+    auto art = artVon(obn);
+    if (!art) return {false, 0, "Ein geometrisches Objekt namens " + obn + " ist nicht bekannt."};
+    switch (*art) {
+        case grafikArt::punkt: return {true, 0, "Der Punkt  " + obn + " hat den Umfang " + gerundet(0) + "."};
+        case grafikArt::gerade:
+            return {true, 0, "Die beidseitig unbegrenzte Gerade " + obn + " hat eine unendliche Länge."};
+        case grafikArt::strecke: {
+            double v = streckenListe.at(obn).laenge();
+            return {true, v, "Die Strecke " + obn + " hat die Länge " + gerundet(v) + "."};
+        }
+        case grafikArt::kreis: {
+            double v = kreisListe.at(obn).umfang();
+            return {true, v, "Der Kreis  " + obn + " hat den Umfang " + gerundet(v) + "."};
+        }
+        case grafikArt::polygon: {
+            double v = polygonListe.at(obn).laenge();
+            return {true, v, "Das Polygon " + obn + " hat die Gesamtlänge " + gerundet(v) + "."};
+        }
+        case grafikArt::dreieck: {
+            double v = dreieckListe.at(obn).umfang();
+            return {true, v, "Das Dreieck  " + obn + " hat den Umfang " + gerundet(v) + "."};
+        }
+        case grafikArt::klumpen: return {true, 0, "Der Klumpen " + obn + " hat keine Länge."};
+        case grafikArt::strahl: return {true, 0, "Der Strahl " + obn + " hat eine unendliche Länge."};
+        case grafikArt::formel: return {true, 0, "Die Formel " + obn + " hat einen Wert, aber keine Länge."};
+        case grafikArt::abbildung: return {true, 0, "Die Abbildung " + obn + " hat einen Wert, aber keine Länge."};
+        case grafikArt::folge: {
+            auto f = zahlfolgenListe.find(obn);
+            int n = f == zahlfolgenListe.end() ? 0 : f->second.anzahl();
+            return {true, 0, "Die Folge " + obn + " hat " + std::to_string(n) + " Glieder."};
+        }
+    }
+    return {false, 0, "Ein geometrisches Objekt namens " + obn + " ist nicht bekannt."};
+}
+
+void calcLaenge(const std::string& obn) {
+    auto [ok, v, text] = calcLaengeC(obn);
+    lok = ok;
+    message = text;
+}
+
+Ergebnis calcDurchmesserC(const std::string& obn) {
+    auto art = artVon(obn);
+    if (!art) return {false, 0, "Es gibt kein Objekt mit Namen " + obn + "."};
+    switch (*art) {
+        case grafikArt::punkt: return {true, 0, "Der Punkt " + obn + " hat den Durchmesser 0."};
+        case grafikArt::strecke: {
+            double v = streckenListe.at(obn).laenge();
+            return {true, v, "Die Strecke " + obn + " hat die Länge " + gerundet(v) + "."};
+        }
+        case grafikArt::kreis: {
+            double v = 2 * kreisListe.at(obn).radius;
+            return {true, v, "Der Kreis  " + obn + " hat den Durchmesser " + gerundet(v) + "."};
+        }
+        case grafikArt::dreieck: {
+            auto [a, b, c] = dreieckListe.at(obn).seitenlaengen();
+            double v = std::max({a, b, c});
+            return {true, v, "Die längste Seite des Dreiecks " + obn + " hat die Länge  " + gerundet(v) + "."};
+        }
+        case grafikArt::polygon: {
+            const Polygon& p = polygonListe.at(obn);
+            double d = 0;
+            for (const auto& a : p.ecken)
+                for (const auto& b : p.ecken) d = std::max(d, punktListe.at(a).dist(punktListe.at(b)));
+            return {true, d, "Das Polygon " + obn + " hat den Durchmesser " + gerundet(d) + "."};
+        }
+        default: return {false, 0, obn + " hat keinen Durchmesser."};
+    }
+}
+
+void calcDurchmesser(const std::string& obn) {
+    auto [ok, v, text] = calcDurchmesserC(obn);
+    lok = ok;
+    message = text;
+}
+
+// ---- comparisons -------------------------------------------------------------------------------
+
+std::pair<bool, double> calcXletY(const std::string& x, const std::string& y) {
+    auto [okx, a] = parser(x);
+    auto [oky, b] = parser(y);
+    bool ok = okx && oky;
+    return {ok, ok && b >= a ? 1.0 : 0.0};
+}
+
+std::pair<bool, double> calcXgleichY(const std::string& x, const std::string& y) {
+    if (istPunkt(x) && istPunkt(y)) return {true, verschieden(x, y) ? 0.0 : 1.0};
+    auto [okx, a] = parser(x);
+    auto [oky, b] = parser(y);
+    bool ok = okx && oky;
+    return {ok, ok && istNull(a - b) ? 1.0 : 0.0};
+}
+
+std::pair<bool, double> calcxIstTeilVonY(const std::string& x, const std::string& y) {
+    auto art = artVon(y);
+    bool ok = istPunkt(x) && art && linien().count(*art);
+    return {ok, ok && istTeilVon(x, y) ? 1.0 : 0.0};
+}
+
+// ---- coordinates and members -------------------------------------------------------------------
+
+namespace {
+
+Ergebnis koordinate(const std::string& pn, bool erste) {
+    if (istPunkt(pn)) {
+        const Punkt& p = punktListe.at(pn);
+        if (erste) return {true, p.x, "Der x-Wert des Punktes " + pn + " ist " + gerundet(p.x) + "."};
+        return {true, p.y, "Der y-Wert des Punktes " + pn + " ist " + gerundet(p.y) + "."};
+    }
+    auto f = zahlfolgenListe.find(pn);
+    if (f != zahlfolgenListe.end()) {
+        const Zahlfolge& z = f->second;
+        if (z.anzahl() == 0) return {false, 0, ""};
+        if (erste) {
+            double v = z.glied(1);
+            return {true, v, "Das erste Glied der Folge " + pn + " ist " + gerundet(v) + "."};
+        }
+        double v = z.glied(z.anzahl());
+        return {true, v, "Das letzte Glied der Folge " + pn + " ist " + gerundet(v) + "."};
+    }
+    return {false, 0, "Fehler bei " + pn + "."};
+}
+
+}  // namespace
+
+Ergebnis calcXWert(const std::string& pn) { return koordinate(pn, true); }
+
+Ergebnis calcYWert(const std::string& pn) { return koordinate(pn, false); }
+
+Ergebnis calcFolgengliedC(const std::string& fn, const std::string& nr) {
+    auto [okn, n] = wert(nr);
+    bool ok = okn && n > 0;
+    auto art = artVon(fn);
+    auto f = zahlfolgenListe.find(fn);
+    if (!art || *art != grafikArt::folge || f == zahlfolgenListe.end() || n == 0)
+        return {false, 0, "Fehler bei Angabe von Folge " + fn + " oder Index " + nr + "."};
+    const Zahlfolge& z = f->second;
+    if (std::isfinite(n) && n >= 1 && n < static_cast<double>(z.anzahl()) + 1) {
+        int k = static_cast<int>(std::trunc(n));
+        double v = z.glied(k);
+        return {ok, ok ? v : 0, "Das " + nr + ". Glied von " + fn + " hat den Wert " + kurzText(v) + "."};
+    }
+    return {false, 0, "Fehlerhafter Index bei Folge " + fn + "."};
+}
+
+void calcFolgenglied(const std::string& fn, const std::string& nr) {
+    auto [ok, v, text] = calcFolgengliedC(fn, nr);
+    lok = ok;
+    message = text;
+}
+
+// ---- elementary functions ----------------------------------------------------------------------
+
+namespace {
+
+Ergebnis einstellig(const std::string& x, double (*f)(double), const std::string& vor, const std::string& nach) {
+    auto [ok, v] = wert(x);
+    if (!ok) return {false, 0, "Es gibt keine Formel " + x + "."};
+    double e = f(v);
+    return {true, e, vor + x + nach + gerundet(e) + "."};
+}
+
+double cosGrad(double x) { return std::cos((x * piWert) / 180); }
+double sinGrad(double x) { return std::sin((x * piWert) / 180); }
+double expWert(double x) { return std::exp(x); }
+double absWert(double x) { return std::fabs(x); }
+
+}  // namespace
+
+Ergebnis calcCos(const std::string& x) { return einstellig(x, cosGrad, "cos(", "˚) = "); }
+
+Ergebnis calcSin(const std::string& x) { return einstellig(x, sinGrad, "sin(", "˚) = "); }
+
+Ergebnis calcExp(const std::string& x) { return einstellig(x, expWert, "exp(", ") = "); }
+
+Ergebnis calcAbs(const std::string& x) { return einstellig(x, absWert, "|", "| = "); }
+
+Ergebnis calcWurzel(const std::string& x) {
+    auto [ok, v] = wert(x);
+    if (!ok) return {false, 0, "Es gibt keine Formel " + x};
+    if (v < 0) return {false, 0, "Der Radikand (" + x + " darf nicht negativ sein."};
+    double e = std::sqrt(v);
+    return {true, e, "Wurzel(" + x + ") = " + gerundet(e) + "."};
+}
+
+Ergebnis calcMax(const std::string& x, const std::string& y) {
+    auto [okx, a] = wert(x);
+    auto [oky, b] = wert(y);
+    if (!okx) return {false, 0, "Es gibt keine Formel " + x + "."};
+    if (!oky) return {false, 0, "Es gibt keine Formel " + y + "."};
+    double e = a > b ? a : b;
+    return {true, e, "max(" + kurzText(a) + ", " + kurzText(b) + ") = " + gerundet(e) + "."};
+}
+
+}  // namespace zw

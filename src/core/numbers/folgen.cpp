@@ -1,0 +1,346 @@
+#include "numbers/folgen.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <limits>
+
+#include "kernel/kernel.h"
+#include "mappings/klumpen.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "numbers/parser.h"
+#include "numbers/state.h"
+#include "numbers/zahlfolge.h"
+#include "program/interpreter.h"
+#include "program/state.h"
+#include "store/namen.h"
+#include "store/state.h"
+
+namespace zw {
+
+namespace {
+
+bool istFolge(const std::string& name) {
+    auto k = index.find(name);
+    return k != index.end() && k->second == grafikArt::folge && zahlfolgenListe.count(name);
+}
+
+const std::vector<double>& glieder(const std::string& name) { return zahlfolgenListe.at(name).glieder; }
+
+// A member count read from a user text: truncated toward zero, at most maxFolgenLaenge. A count that
+// is too large (or not finite) is refused with a German message.
+bool folgenLaenge(double wert, const std::string& text, long long& n) {
+    if (!std::isfinite(wert) || std::trunc(wert) > static_cast<double>(maxFolgenLaenge)) {
+        lok = false;
+        message = "Die Folgenlänge " + text + " ist zu groß: höchstens " + std::to_string(maxFolgenLaenge) +
+                  " Glieder sind möglich.";
+        return false;
+    }
+    n = static_cast<long long>(std::trunc(wert));
+    return true;
+}
+
+// "+12", "-3", "7": an optional sign and decimal digits only, within the 64-bit range.
+bool ganzzahlText(const std::string& s, long long& n) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i == s.size()) return false;
+    for (std::size_t k = i; k < s.size(); ++k)
+        if (s[k] < '0' || s[k] > '9') return false;
+    errno = 0;
+    char* ende = nullptr;
+    long long v = std::strtoll(s.c_str(), &ende, 10);
+    if (errno == ERANGE || *ende != '\0') return false;
+    n = v;
+    return true;
+}
+
+// A piece of a number list: a whole C-locale number, finite, and not a non-zero text read as zero.
+bool listenZahl(const std::string& s, double& v) {
+    double w = 0;
+    if (!leseZahl(s, w) || !std::isfinite(w)) return false;
+    if (w == 0 && s.find_first_of("123456789") != std::string::npos) return false;
+    v = w;
+    return true;
+}
+
+}  // namespace
+
+// ---- building ----------------------------------------------------------------------------------
+
+void genFolge(const std::string& fname, const std::string& werte) {
+    if (!nameErlaubt(fname)) {
+        lok = false;
+        return;
+    }
+    std::vector<double> zahlen;
+    for (const auto& stueck : gehackterString2Stringfeld(werte)) {
+        double v = 0;
+        if (listenZahl(stueck, v)) zahlen.push_back(v);
+    }
+    einfolgen(Zahlfolge(fname, std::move(zahlen)));
+}
+
+namespace {
+
+void genRegelFolge(const std::string& fn, const std::string& lang, const std::string& start,
+                   const std::string& schritt, bool geometrisch) {
+    auto [okl, l] = wert(lang);
+    auto [oks, s] = wert(start);
+    auto [okd, d] = wert(schritt);
+    lok = nameErlaubt(fn) && okl && oks && okd;
+    if (!lok) return;
+    long long n = 0;
+    if (!folgenLaenge(l, lang, n)) return;
+    std::vector<double> g;
+    if (n > 0) g.reserve(static_cast<std::size_t>(n));
+    double v = s;
+    for (long long k = 0; k < n; ++k) {
+        if (geometrisch) {
+            if (k > 0) v = d * v;
+            g.push_back(v);
+        } else {
+            g.push_back(s + static_cast<double>(k) * d);
+        }
+    }
+    einfolgen(Zahlfolge(fn, std::move(g)));
+}
+
+}  // namespace
+
+void genArithFolge(const std::string& fn, const std::string& lang, const std::string& start,
+                   const std::string& diff) {
+    genRegelFolge(fn, lang, start, diff, false);
+}
+
+void genGeomFolge(const std::string& fn, const std::string& lang, const std::string& start,
+                  const std::string& quot) {
+    genRegelFolge(fn, lang, start, quot, true);
+}
+
+void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::string& kn) {
+    auto k = index.find(kn);
+    auto kl = klumpenListe.find(kn);
+    lok = nameErlaubt(fn) && k != index.end() && k->second == grafikArt::klumpen && kl != klumpenListe.end();
+    if (!lok) {
+        message = "Die Folge aus den Punktkoordinaten im Klumpen " + kn + " konnte nicht erzeugt werden.";
+        return;
+    }
+    std::vector<double> g;
+    // The cells in ascending name order, so the result is repeatable.
+    for (const auto& zelle : kl->second.zelle) {
+        if (!istPunkt(zelle)) continue;
+        const Punkt& p = punktListe.at(zelle);
+        g.push_back(p.x);
+        g.push_back(p.y);
+    }
+    einfolgen(Zahlfolge(fn, std::move(g)));
+}
+
+void genTeilfolge(const std::string& neuname, const std::string& altname, const std::string& von,
+                  const std::string& bis) {
+    lok = nameErlaubt(neuname) && !verbrauchteNamen.count(neuname) && istFolge(altname);
+    long long v = 0, b = 0;
+    lok = lok && ganzzahlText(von, v) && ganzzahlText(bis, b);
+    if (!lok) return;
+    const auto& a = glieder(altname);
+    long long n = static_cast<long long>(a.size());
+    long long erstes = v < 1 ? 0 : v - 1;
+    long long letztes = b < 1 ? -1 : std::min(b - 1, n - 1);
+    lok = letztes >= erstes;
+    if (!lok) return;
+    std::vector<double> g(a.begin() + erstes, a.begin() + letztes + 1);
+    einfolgen(Zahlfolge(neuname, std::move(g)));
+}
+
+void riffle(const std::string& fn, const std::string& f1n, const std::string& f2n) {
+    lok = nameErlaubt(fn) && istFolge(f1n) && istFolge(f2n);
+    if (!lok) return;
+    const auto& a = glieder(f1n);
+    const auto& b = glieder(f2n);
+    std::size_t m = std::min(a.size(), b.size());
+    // Nothing to interleave: refused, and nothing is registered.
+    lok = m > 0;
+    if (!lok) return;
+    std::vector<double> g;
+    g.reserve(2 * m);
+    for (std::size_t i = 0; i < m; ++i) {
+        g.push_back(a[i]);
+        g.push_back(b[i]);
+    }
+    einfolgen(Zahlfolge(fn, std::move(g)));
+}
+
+void dekomponiere(const std::string& f1n, const std::string& f2n, const std::string& fn) {
+    lok = nameErlaubt(f1n) && nameErlaubt(f2n) && istFolge(fn);
+    if (!lok) return;
+    const auto a = glieder(fn);
+    std::vector<double> erste, zweite;
+    for (std::size_t i = 0; i + 1 < a.size(); i += 2) {
+        erste.push_back(a[i]);
+        zweite.push_back(a[i + 1]);
+    }
+    einfolgen(Zahlfolge(f1n, std::move(erste)));
+    einfolgen(Zahlfolge(f2n, std::move(zweite)));
+}
+
+void genBildfolge(const std::string& fn, const std::string& urfn, const std::string& frml) {
+    lok = nameErlaubt(fn) && istFolge(urfn) && istFormel(frml);
+    if (!lok) return;
+    auto xEintrag = formelListe.find("x");
+    lok = istFormel("x") && xEintrag != formelListe.end();
+    if (!lok) return;
+    const Formel original = xEintrag->second;
+    Formel x = original;
+    const auto urbild = glieder(urfn);
+    std::vector<double> g;
+    for (double v : urbild) {
+        x.zahlwert = v;
+        einformeln(x);
+        auto [ok, w] = parser(frml);
+        if (ok) g.push_back(w);
+    }
+    // "x" is the user's own number: it gets back what it was.
+    einformeln(original);
+    einfolgen(Zahlfolge(fn, std::move(g)));
+}
+
+void genAppendFolge(const std::string& fn, const std::string& f1n, const std::string& f2n) {
+    lok = nameErlaubt(fn) && istFolge(f1n) && istFolge(f2n);
+    if (!lok) return;
+    std::vector<double> g = glieder(f1n);
+    const auto& b = glieder(f2n);
+    g.insert(g.end(), b.begin(), b.end());
+    einfolgen(Zahlfolge(fn, std::move(g)));
+}
+
+void genUniboFolge(const std::string& fn, const std::string& anz, const std::string& start,
+                   const std::string& fak, double sum) {
+    lok = nameErlaubt(fn);
+    if (!lok) return;
+    long long n = 2;
+    long long gelesen = 0;
+    if (ganzzahlText(anz, gelesen)) n = std::max<long long>(2, gelesen);
+    if (!folgenLaenge(static_cast<double>(n), anz, n)) return;
+    double s = wert(start).second;
+    double f = wert(fak).second;
+    std::vector<double> g{s};
+    for (long long k = 1; k < n; ++k) g.push_back(f * g.back() + sum);
+    einfolgen(Zahlfolge(fn, std::move(g)));
+}
+
+// ---- arithmetic and editing --------------------------------------------------------------------
+
+namespace {
+
+enum class Rechenart { summe, produkt, differenz };
+
+double verknuepfe(Rechenart art, double basis, double operand) {
+    switch (art) {
+        case Rechenart::summe: return operand + basis;
+        case Rechenart::produkt: return operand * basis;
+        case Rechenart::differenz: return basis - operand;
+    }
+    return 0;
+}
+
+// base and operand combined into the sequence ziel; ersetzen: ziel is the base and is changed in place.
+void folgenRechnung(const std::string& ziel, const std::string& basis, const std::string& op, Rechenart art,
+                    bool ersetzen) {
+    auto [ok, v] = wert(op);
+    bool opFolge = istFolge(op);
+    if (ersetzen) lok = istFolge(ziel) && (opFolge || ok);
+    else lok = nameErlaubt(ziel) && istFolge(basis) && (opFolge || ok);
+    if (!lok) return;
+    const auto a = glieder(basis);
+    std::vector<double> g;
+    if (ok && !a.empty()) {
+        g.reserve(a.size());
+        for (double x : a) g.push_back(verknuepfe(art, x, v));
+    } else if (opFolge) {
+        const auto& b = glieder(op);
+        // In place, a shorter operand would cut the sequence down: refused instead.
+        if (ersetzen && b.size() < a.size()) {
+            lok = false;
+            message = "Die Folge " + op + " hat weniger Glieder als " + ziel + "; " + ziel +
+                      " bleibt unverändert.";
+            return;
+        }
+        std::size_t n = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < n; ++i) g.push_back(verknuepfe(art, a[i], b[i]));
+    }
+    einfolgen(Zahlfolge(ziel, std::move(g)));
+}
+
+}  // namespace
+
+void genSummenFolge(const std::string& fn, const std::string& op1, const std::string& op2) {
+    folgenRechnung(fn, op1, op2, Rechenart::summe, false);
+}
+
+void genProduktFolge(const std::string& fn, const std::string& op1, const std::string& op2) {
+    folgenRechnung(fn, op1, op2, Rechenart::produkt, false);
+}
+
+void genSummenFolge2(const std::string& fn, const std::string& op) {
+    folgenRechnung(fn, fn, op, Rechenart::summe, true);
+}
+
+void genProduktFolge2(const std::string& fn, const std::string& op) {
+    folgenRechnung(fn, fn, op, Rechenart::produkt, true);
+}
+
+void genDifferenzFolge2(const std::string& fn, const std::string& op) {
+    folgenRechnung(fn, fn, op, Rechenart::differenz, true);
+}
+
+void bereichereFolge(const std::string& fn, const std::string& additiv) {
+    auto [ok, v] = wert(additiv);
+    if (!ok || !istFolge(fn)) {
+        message = "Fehler beim Anfügen eines Folgenglieds";
+        lok = false;
+        return;
+    }
+    Zahlfolge f = zahlfolgenListe.at(fn);
+    f.glieder.push_back(v);
+    einfolgen(std::move(f));
+}
+
+void reversFolge(const std::string& fn) {
+    if (!istFolge(fn)) return;
+    Zahlfolge f = zahlfolgenListe.at(fn);
+    std::reverse(f.glieder.begin(), f.glieder.end());
+    einfolgen(std::move(f));
+}
+
+void rotation(const std::string& fn, double richtung) {
+    lok = istFolge(fn);
+    if (!lok) return;
+    Zahlfolge f = zahlfolgenListe.at(fn);
+    if (f.glieder.size() <= 1) return;
+    if (richtung < 0) std::rotate(f.glieder.begin(), f.glieder.begin() + 1, f.glieder.end());
+    else std::rotate(f.glieder.rbegin(), f.glieder.rbegin() + 1, f.glieder.rend());
+    einfolgen(std::move(f));
+}
+
+namespace {
+
+void ohneEnde(const std::string& fn, bool erstes) {
+    lok = istFolge(fn);
+    if (!lok) return;
+    Zahlfolge f = zahlfolgenListe.at(fn);
+    lok = !f.glieder.empty();
+    if (!lok) return;
+    if (erstes) f.glieder.erase(f.glieder.begin());
+    else f.glieder.pop_back();
+    einfolgen(std::move(f));
+}
+
+}  // namespace
+
+void folgeOhneErstes(const std::string& fn) { ohneEnde(fn, true); }
+
+void folgeOhneLetztes(const std::string& fn) { ohneEnde(fn, false); }
+
+}  // namespace zw

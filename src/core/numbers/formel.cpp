@@ -1,0 +1,138 @@
+#include "numbers/formel.h"
+
+#include <tuple>
+
+#include "kernel/kernel.h"
+#include "mappings/klumpen.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "numbers/berechnungen.h"
+#include "numbers/intern.h"
+#include "numbers/parser.h"
+#include "numbers/state.h"
+#include "program/state.h"
+#include "store/namen.h"
+#include "store/state.h"
+
+namespace zw {
+
+FormelWache::FormelWache(const std::string& name) : name_(name) {
+    auto& laufend = numbersState.formelnInAuswertung;
+    if (laufend.count(name)) {
+        message = "Die Formel " + name + " verweist auf sich selbst.";
+        return;
+    }
+    if (laufend.size() >= maxFormelTiefe) {
+        message = "Die Formel " + name + " ist zu tief verschachtelt.";
+        return;
+    }
+    laufend.insert(name);
+    frei_ = true;
+}
+
+FormelWache::~FormelWache() {
+    if (frei_) numbersState.formelnInAuswertung.erase(name_);
+}
+
+namespace {
+
+std::pair<bool, double> ausTripel(const Ergebnis& e) { return {std::get<0>(e), std::get<1>(e)}; }
+
+// The calculation of the formula's kind; mitText picks the distance with its sentence.
+std::pair<bool, double> rechne(const Formel& f, bool mitText) {
+    switch (f.art) {
+        case berechnung::zahl: return {true, f.zahlwert};
+        case berechnung::inhalt: return ausTripel(calcInhaltC(f.x));
+        case berechnung::abstand:
+            return mitText ? ausTripel(calcAbstandC(f.x, f.y)) : berechneAbstand(f.x, f.y);
+        case berechnung::durchmesser: return ausTripel(calcDurchmesserC(f.x));
+        case berechnung::laenge: return ausTripel(calcLaengeC(f.x));
+        case berechnung::winkel: return ausTripel(calcWinkelweiteC(f.x, f.y, f.z));
+        case berechnung::komplex: return parser(f.x);
+        case berechnung::kleinergleich: return calcXletY(f.x, f.y);
+        case berechnung::istTeilVon: return calcxIstTeilVonY(f.x, f.y);
+        case berechnung::aehnlichkeitsFaktor: return {true, aehnlichkeitsTest(f.x, f.y).second};
+        case berechnung::klumpendicke: return klumpenDicke(f.x);
+        case berechnung::xwert: return ausTripel(calcXWert(f.x));
+        case berechnung::ywert: return ausTripel(calcYWert(f.x));
+        case berechnung::gleich: return calcXgleichY(f.x, f.y);
+        case berechnung::folgenglied: return ausTripel(calcFolgengliedC(f.x, f.y));
+        case berechnung::cos: return ausTripel(calcCos(f.x));
+        case berechnung::sin: return ausTripel(calcSin(f.x));
+        case berechnung::wurzel: return ausTripel(calcWurzel(f.x));
+        case berechnung::abs: return ausTripel(calcAbs(f.x));
+        case berechnung::max: return ausTripel(calcMax(f.x, f.y));
+        case berechnung::exp: return ausTripel(calcExp(f.x));
+    }
+    return {false, 0};
+}
+
+}  // namespace
+
+double Formel::wert() const {
+    FormelWache wache(name);
+    if (!wache.frei()) {
+        lok = false;
+        return 0;
+    }
+    auto [ok, v] = rechne(*this, true);
+    if (!ok) {
+        lok = false;
+        return 0;
+    }
+    return v;
+}
+
+std::pair<bool, double> auswertungsErgebnis(const Formel& formula) {
+    FormelWache wache(formula.name);
+    if (!wache.frei()) return {false, 0};
+    return rechne(formula, false);
+}
+
+std::string Formel::alsString() const {
+    std::string satz;
+    switch (art) {
+        case berechnung::zahl: satz = "Die Zahl " + x + " ."; break;
+        case berechnung::inhalt: satz = "Inhalt von " + x + " ."; break;
+        case berechnung::abstand: satz = "Abstand von " + x + " zu " + y + " ."; break;
+        case berechnung::durchmesser: satz = "Durchmesser von " + x + " ."; break;
+        case berechnung::laenge: satz = "Länge von " + x + " ."; break;
+        case berechnung::winkel: satz = "Betrag des Winkels " + x + "," + y + "," + z + "."; break;
+        case berechnung::komplex: satz = " " + x + " . "; break;
+        case berechnung::kleinergleich: satz = x + " <= " + y; break;
+        case berechnung::istTeilVon: satz = "Liegt der Punkt " + x + " auf " + y + " ?"; break;
+        case berechnung::aehnlichkeitsFaktor: satz = "ist der Ähnlichkeitsfaktor von " + x + " zu " + y + " ."; break;
+        case berechnung::klumpendicke: satz = "ist die Anzahl der Elemente im Klumpen " + x + "."; break;
+        case berechnung::xwert: satz = "ist der x-Wert (1.Koordinate) von " + x + " . "; break;
+        case berechnung::ywert: satz = "ist der y-Wert (2.Koordinate) von " + x + " . "; break;
+        case berechnung::gleich: satz = x + " = " + y; break;
+        case berechnung::folgenglied: satz = "ist das " + y + ". Glied der Folge " + x; break;
+        case berechnung::cos: satz = "cos(" + x + ")"; break;
+        case berechnung::sin: satz = "sin(" + x + ")"; break;
+        case berechnung::wurzel: satz = "Wurzel aus " + x; break;
+        case berechnung::abs: satz = "Betrag von " + x; break;
+        case berechnung::max: satz = "Maximum von " + x + " und " + y; break;
+        case berechnung::exp: satz = "exp(" + x + ")"; break;
+    }
+    return name + " = " + satz;
+}
+
+std::pair<bool, double> calcZahl(const std::string& obn) {
+    if (istFormel(obn)) {
+        auto f = formelListe.find(obn);
+        if (f != formelListe.end() && f->second.art == berechnung::zahl) {
+            message = "Die Zahl " + obn + " hat den Wert (" + f->second.x + ") .";
+            double v = 0;
+            if (!leseZahl(f->second.x, v)) v = 0;
+            return {true, v};
+        }
+        lok = false;
+        message = "Es ist keine Zahl namens > " + obn + " < definiert.";
+        return {true, 0};
+    }
+    double v = 0;
+    if (leseZahl(obn, v)) return {true, v};
+    return {false, 0};
+}
+
+}  // namespace zw

@@ -1,0 +1,95 @@
+#include "numbers/formeln.h"
+
+#include <cmath>
+
+#include "kernel/kernel.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "numbers/formel.h"
+#include "numbers/parser.h"
+#include "program/interpreter.h"
+#include "program/state.h"
+#include "store/namen.h"
+
+namespace zw {
+
+void genFormel(const std::string& fn, const std::string& formel) {
+    Formel f(fn);
+    f.art = berechnung::komplex;
+    f.x = formel;
+    einformeln(f);
+}
+
+void genZahl(const std::string& fn, const std::string& formel) {
+    auto [ok, v] = parser0(formel);
+    if (!ok) {
+        lok = false;
+        return;
+    }
+    Formel f(fn);
+    f.art = berechnung::zahl;
+    f.x = formel;
+    f.zahlwert = v;
+    einformeln(f);
+}
+
+namespace {
+
+// Adds (mal false) or multiplies (mal true) the formula z by the operand, a number text or the name of
+// a formula.
+void rechneAufFormel(const std::string& z, const std::string& operand, bool mal) {
+    double zahl = 0;
+    if (!istFormel(z) || !(leseZahl(operand, zahl) || istFormel(operand))) {
+        lok = false;
+        return;
+    }
+    auto eintrag = formelListe.find(z);
+    if (eintrag == formelListe.end()) {
+        lok = false;
+        return;
+    }
+    Formel f = eintrag->second;
+    if (f.art == berechnung::komplex) {
+        f.x = operand + (mal ? "*(" : "+(") + f.x + ")";
+    } else if (f.art == berechnung::zahl) {
+        auto [aok, a] = wert(f.x);
+        auto [bok, b] = wert(operand);
+        double neu = mal ? b * a : b + a;
+        // A number that cannot be read now, or a result beyond the doubles, leaves the number as it is.
+        if (!aok || !bok || !std::isfinite(neu)) {
+            lok = false;
+            return;
+        }
+        f.x = kurzText(neu);
+        auto [nok, nv] = wert(f.x);
+        if (!nok) {
+            lok = false;
+            return;
+        }
+        f.zahlwert = nv;
+    } else {
+        lok = false;
+        return;
+    }
+    einformeln(f);
+}
+
+}  // namespace
+
+void plusN(const std::string& z, const std::string& summand) { rechneAufFormel(z, summand, false); }
+
+void malN(const std::string& z, const std::string& faktor) { rechneAufFormel(z, faktor, true); }
+
+void minusN(const std::string& z, const std::string& subtrahend) {
+    auto [ok, v] = wert(subtrahend);
+    // A subtrahend without a value is refused rather than counted as some number.
+    if (!ok || !std::isfinite(v)) {
+        lok = false;
+        return;
+    }
+    plusN(z, kurzText(-v));
+}
+
+bool erlaubteFormel(const std::string&) { return true; }
+
+}  // namespace zw

@@ -1,0 +1,271 @@
+#include "numbers/parser.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "model/numerik.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "numbers/formel.h"
+#include "numbers/intern.h"
+#include "program/state.h"
+#include "store/namen.h"
+#include "store/state.h"
+
+namespace zw {
+
+namespace {
+
+// One symbol of a term: an operand with its value, an operator or a bracket.
+struct Symbol {
+    enum Art : std::uint8_t { wert, op, auf, zu } art = wert;
+    char zeichen = 0;  // the operator: '+', '-', '*', '/', ':', '^'
+    double zahl = 0;
+};
+
+// Length of the UTF-8 sequence that starts with byte b.
+int folgeLaenge(unsigned char b) {
+    if (b < 0x80) return 1;
+    if ((b >> 5) == 0x6) return 2;
+    if ((b >> 4) == 0xE) return 3;
+    if ((b >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+int klasse(char c) {
+    if ((c >= '0' && c <= '9') || c == '.') return 1;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '#') return 2;
+    switch (c) {
+        case '+': case '-': case '*': case '/': case ':': case '^': return 4;
+        case '(': return 5;
+        case ')': return 6;
+        default: return 7;
+    }
+}
+
+// A number token of the tokenizer: digits and at most one point, at least one digit; or the "-1" of a
+// unary minus.
+bool leseZahlToken(const std::string& t, double& v) {
+    if (t == "-1") {
+        v = -1;
+        return true;
+    }
+    int punkte = 0, ziffernAnzahl = 0;
+    for (char c : t) {
+        if (c == '.') ++punkte;
+        else if (c >= '0' && c <= '9') ++ziffernAnzahl;
+        else return false;
+    }
+    if (punkte > 1 || ziffernAnzahl == 0) return false;
+    double erg = 0;
+    auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), erg);
+    if (fehler != std::errc() || ende != t.data() + t.size() || !std::isfinite(erg)) return false;
+    v = erg;
+    return true;
+}
+
+// Reduces a bracket-free term in place to a single operand: every "^" (leftmost first), then "/",
+// ":", "*", "-", "+". A term that does not alternate operand and operator fails.
+bool termReduzieren(std::vector<Symbol>& t, std::size_t anfang, std::size_t ende) {
+    // [anfang, ende) is the term inside t.
+    std::size_t n = ende - anfang;
+    if (n % 2 == 0) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        bool sollWert = i % 2 == 0;
+        if ((t[anfang + i].art == Symbol::wert) != sollWert) return false;
+        if (!sollWert && t[anfang + i].art != Symbol::op) return false;
+    }
+    static constexpr char reihenfolge[] = {'^', '/', ':', '*', '-', '+'};
+    auto paar = [&](std::size_t i) -> bool {
+        // i is the operator's index; the result takes the place of the left operand.
+        auto [ok, v] = paarOperation(t[i - 1].zahl, std::string(1, t[i].zeichen), t[i + 1].zahl);
+        if (!ok) return false;
+        t[i - 1].zahl = v;
+        t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(i + 2));
+        n -= 2;
+        return true;
+    };
+    for (char op : reihenfolge) {
+        std::size_t i = anfang + 1;
+        while (n > 1 && i < anfang + n) {
+            if (t[i].zeichen == op) {
+                if (!paar(i)) return false;
+            } else {
+                i += 2;
+            }
+        }
+    }
+    return n == 1;
+}
+
+}  // namespace
+
+int zeichenWert(const std::string& c) {
+    if (c.size() != 1) return 7;
+    return klasse(c[0]);
+}
+
+std::pair<bool, std::vector<std::string>> formel2Feld2(const std::string& urFormel) {
+    std::vector<std::string> feld;
+    std::string aktuell;
+    bool ok = true;
+    int vorher = 0;
+    auto abschliessen = [&]() { feld.push_back(stripNamen(aktuell)); };
+    for (std::size_t pos = 0; pos < urFormel.size();) {
+        int laenge = folgeLaenge(static_cast<unsigned char>(urFormel[pos]));
+        std::string zeichen = urFormel.substr(pos, static_cast<std::size_t>(laenge));
+        pos += static_cast<std::size_t>(laenge);
+        int k = laenge == 1 ? klasse(zeichen[0]) : 7;
+        int zustand = 10 * vorher + k;
+        switch (zustand) {
+            case 1: case 2: case 5: case 11: case 21: case 22:
+                aktuell += zeichen;
+                break;
+            case 14: case 16: case 24: case 26: case 41: case 42: case 45: case 51: case 52: case 55:
+            case 64: case 66:
+                abschliessen();
+                aktuell = zeichen;
+                break;
+            case 4:
+            case 54:
+                if (zeichen == "-") {
+                    if (zustand == 54) feld.push_back(aktuell);
+                    feld.push_back("-1");
+                    aktuell = "*";
+                } else {
+                    ok = false;
+                }
+                break;
+            default:
+                ok = false;
+        }
+        vorher = k;
+    }
+    if (!aktuell.empty()) abschliessen();
+    return {ok, feld};
+}
+
+std::pair<bool, std::string> klammerTest2(const std::vector<std::string>& q) {
+    int tiefe = 0;
+    std::size_t letzteAuf = 0;
+    bool ok = true;
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        std::size_t pos = i + 1;
+        if (q[i] == "(") {
+            ++tiefe;
+            letzteAuf = pos;
+        } else if (q[i] == ")") {
+            --tiefe;
+            ok = ok && tiefe >= 0 && letzteAuf + 2 <= pos;
+        }
+    }
+    ok = ok && tiefe == 0;
+    return {ok, ok ? "" : "Klammerfehler"};
+}
+
+std::pair<bool, double> potenzBegrenzt(double basis, double exponent) {
+    if (std::isfinite(exponent) && std::fabs(exponent) < 1e-7) return {true, 1};
+    if (!std::isfinite(exponent) || (std::fabs(exponent) > maxExponent && exponent == std::trunc(exponent))) {
+        message = "Der Exponent " + kurzText(exponent) + " ist zu groß.";
+        return {false, 0};
+    }
+    return potenz(basis, exponent);
+}
+
+std::pair<bool, double> paarOperation(double op1, const std::string& opZeichen, double op2) {
+    bool ok = true;
+    double erg = 0;
+    if (opZeichen == "+") {
+        erg = op1 + op2;
+    } else if (opZeichen == "-") {
+        erg = op1 - op2;
+    } else if (opZeichen == "*" || opZeichen == "\u2217") {
+        erg = op1 * op2;
+    } else if (opZeichen == "/" || opZeichen == ":") {
+        if (istNull(op2)) {
+            // A command whose input divides by (nearly) zero fails, even where a caller would go on.
+            lok = false;
+            return {false, 0};
+        }
+        erg = op1 / op2;
+    } else if (opZeichen == "^") {
+        auto [pok, p] = potenzBegrenzt(op1, op2);
+        if (!pok) return {false, 0};
+        erg = p;
+    } else {
+        return {false, 0};
+    }
+    if (std::fabs(erg) < 1e-7) erg = 0;
+    return {ok, erg};
+}
+
+std::pair<bool, double> parser0(const std::string& formel) {
+    auto [ok, feld] = formel2Feld2(formel);
+    if (!ok || feld.empty()) return {false, 0};
+    if (!klammerTest2(feld).first) return {false, 0};
+
+    std::vector<Symbol> term;
+    term.reserve(feld.size());
+    for (const auto& token : feld) {
+        if (istFormel(token)) {
+            auto f = formelListe.find(token);
+            if (f == formelListe.end()) {
+                ok = false;
+                continue;
+            }
+            auto [fok, v] = auswertungsErgebnis(f->second);
+            if (fok) term.push_back({Symbol::wert, 0, v});
+            else ok = false;
+            continue;
+        }
+        if (token.size() == 1) {
+            switch (token[0]) {
+                case '(': term.push_back({Symbol::auf, '(', 0}); continue;
+                case ')': term.push_back({Symbol::zu, ')', 0}); continue;
+                case '+': case '-': case '*': case '/': case ':': case '^':
+                    term.push_back({Symbol::op, token[0], 0});
+                    continue;
+                default: break;
+            }
+        }
+        double v = 0;
+        if (leseZahlToken(token, v)) term.push_back({Symbol::wert, 0, v});
+        else ok = false;
+    }
+    if (!ok) return {false, 0};
+
+    // Innermost brackets first: the last "(" and the first ")" after it.
+    for (;;) {
+        std::size_t a = term.size();
+        for (std::size_t i = term.size(); i-- > 0;) {
+            if (term[i].art == Symbol::auf) {
+                a = i;
+                break;
+            }
+        }
+        if (a == term.size()) break;
+        std::size_t z = a + 1;
+        while (z < term.size() && term[z].art != Symbol::zu) ++z;
+        if (z == term.size()) return {false, 0};
+        std::size_t vorher = term.size();
+        if (!termReduzieren(term, a + 1, z)) return {false, 0};
+        z -= vorher - term.size();
+        term.erase(term.begin() + static_cast<std::ptrdiff_t>(z));
+        term.erase(term.begin() + static_cast<std::ptrdiff_t>(a));
+    }
+    if (!termReduzieren(term, 0, term.size())) return {false, 0};
+    return {true, term[0].zahl};
+}
+
+std::pair<bool, double> parser(const std::string& formel) {
+    auto k = index.find(formel);
+    if (k != index.end() && k->second == grafikArt::formel) {
+        auto f = formelListe.find(formel);
+        if (f != formelListe.end()) return auswertungsErgebnis(f->second);
+        return {false, 0};
+    }
+    return parser0(formel);
+}
+
+}  // namespace zw

@@ -1,0 +1,83 @@
+#include "numbers/zahlfolge.h"
+
+#include <algorithm>
+
+#include "kernel/kernel.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "numbers/state.h"
+#include "store/namen.h"
+#include "store/state.h"
+
+namespace zw {
+
+int Zahlfolge::anzahl() const { return static_cast<int>(glieder.size()); }
+
+double Zahlfolge::glied(int nr) const {
+    if (nr < 1 || nr > anzahl()) return 0.0;
+    return glieder[static_cast<std::size_t>(nr - 1)];
+}
+
+double Zahlfolge::maxim() const {
+    if (glieder.empty()) return 0.0;
+    double m = glieder.front();
+    for (double g : glieder) m = std::max(m, g);
+    return m;
+}
+
+double Zahlfolge::mminim() const {
+    if (glieder.empty()) return 0.0;
+    double m = glieder.front();
+    for (double g : glieder) m = std::min(m, g);
+    return m;
+}
+
+std::string gliederText(const std::vector<double>& glieder) {
+    std::string s = "[";
+    for (std::size_t i = 0; i < glieder.size(); ++i) {
+        if (i > 0) s += ", ";
+        s += kurzText(glieder[i]);
+    }
+    return s + "]";
+}
+
+std::string Zahlfolge::alsString() const { return name + " = " + gliederText(glieder); }
+
+void einfolgen(Zahlfolge f) {
+    index[f.name] = grafikArt::folge;
+    namenReservieren(f.name);
+    std::string text = f.name + " = (" + gliederText(f.glieder) + ") wurde in die Zahlfolgenliste eingefügt.";
+    zahlfolgenListe[f.name] = std::move(f);
+    message = text;
+}
+
+void ausfolgen(const std::string& fn) {
+    zahlfolgenListe.erase(fn);
+    verbrauchteNamen.erase(fn);
+    auto k = index.find(fn);
+    if (k != index.end() && k->second == grafikArt::folge) index.erase(k);
+}
+
+std::string alleFolgenBeschreiben() {
+    std::size_t n = zahlfolgenListe.size();
+    std::string s = "\n" + std::to_string(n) + " " + (n == 1 ? "Zahlenfolge" : "Zahlenfolgen") + ":\n";
+    for (const auto& [name, f] : zahlfolgenListe) s += f.alsString() + "\n";
+    return s;
+}
+
+int anzahl(const std::string& fn) {
+    if (wert(fn).first) return 1;
+    auto k = index.find(fn);
+    if (k != index.end() && k->second == grafikArt::folge) {
+        auto f = zahlfolgenListe.find(fn);
+        return f == zahlfolgenListe.end() ? 0 : f->second.anzahl();
+    }
+    return 0;
+}
+
+Zahlfolge konstanteFolge(double wert, int anzahl) {
+    std::size_t n = anzahl > 0 ? static_cast<std::size_t>(std::min<long long>(anzahl, maxFolgenLaenge)) : 0;
+    return Zahlfolge("", std::vector<double>(n, wert));
+}
+
+}  // namespace zw

@@ -1,0 +1,188 @@
+#include "objekte.h"
+#include "support/fixture.h"
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+class FormelnTest : public ZwTest {};
+
+TEST_F(FormelnTest, GenZahlEvaluatesOnceGenFormelKeepsTheText) {
+    zahl("a", 3);
+    genZahl("n", "2*a");
+    ASSERT_TRUE(istFormel("n"));
+    EXPECT_EQ(formelListe.at("n").art, berechnung::zahl);
+    EXPECT_EQ(formelListe.at("n").x, "2*a");
+    EXPECT_EQ(formelListe.at("n").zahlwert, 6);
+    genFormel("g", "2*a");
+    EXPECT_EQ(formelListe.at("g").art, berechnung::komplex);
+
+    zahl("a", 5);
+    EXPECT_EQ(parser("n"), std::make_pair(true, 6.0));
+    EXPECT_EQ(parser("g"), std::make_pair(true, 10.0));
+    EXPECT_TRUE(lok);
+
+    punkt("A", 0, 0);
+    for (const char* t : {"2a", "A", "1/0"}) {
+        lok = true;
+        genZahl("m", t);
+        EXPECT_FALSE(lok) << t;
+        EXPECT_FALSE(istFormel("m")) << t;
+    }
+    // An earlier formula of the name stays as it was.
+    lok = true;
+    genZahl("n", "2a");
+    EXPECT_EQ(formelListe.at("n").zahlwert, 6);
+}
+
+TEST_F(FormelnTest, InPlaceArithmeticRewritesTheText) {
+    formel("f", berechnung::komplex, "a*b");
+    plusN("f", "1.5");
+    EXPECT_EQ(formelListe.at("f").x, "1.5+(a*b)");
+    malN("f", "2");
+    EXPECT_EQ(formelListe.at("f").x, "2*(1.5+(a*b))");
+    minusN("f", "0");
+    EXPECT_EQ(formelListe.at("f").x, "-0.0+(2*(1.5+(a*b)))");
+
+    zahl("r", 4);
+    formel("h", berechnung::komplex, "a");
+    plusN("h", "r");
+    EXPECT_EQ(formelListe.at("h").x, "r+(a)");
+    minusN("h", "2*r");
+    EXPECT_EQ(formelListe.at("h").x, "-8.0+(r+(a))");
+    EXPECT_TRUE(lok);
+
+    formel("z", berechnung::zahl, "2", "", "", 2);
+    plusN("z", "3");
+    EXPECT_EQ(formelListe.at("z").x, "5.0");
+    EXPECT_EQ(formelListe.at("z").zahlwert, 5);
+    malN("z", "0.5");
+    EXPECT_EQ(formelListe.at("z").x, "2.5");
+    minusN("z", "2");
+    EXPECT_EQ(formelListe.at("z").x, "0.5");
+    EXPECT_EQ(formelListe.at("z").zahlwert, 0.5);
+    EXPECT_TRUE(lok);
+}
+
+TEST_F(FormelnTest, InPlaceArithmeticRefusals) {
+    formel("f", berechnung::komplex, "a");
+    formel("d", berechnung::abstand, "A", "B");
+    formel("z", berechnung::zahl, "2*q", "", "", 6);  // q no longer exists
+    punkt("P", 0, 0);
+    struct Fall {
+        void (*op)(const std::string&, const std::string&);
+        const char* z;
+        const char* operand;
+    };
+    const Fall faelle[] = {
+        {plusN, "f", "2*3"},  {plusN, "f", "P"},     {plusN, "d", "1"},   {malN, "nix", "1"},
+        {plusN, "P", "1"},    {minusN, "d", "1"},    {minusN, "f", "P"},  {minusN, "f", "1/0"},
+        {plusN, "z", "1"},    {malN, "z", "2"},
+    };
+    for (const auto& f : faelle) {
+        auto vorher = formelListe;
+        lok = true;
+        f.op(f.z, f.operand);
+        EXPECT_FALSE(lok) << f.z << " " << f.operand;
+        EXPECT_EQ(formelListe.size(), vorher.size());
+        for (const auto& [n, alt] : vorher) EXPECT_EQ(formelListe.at(n).x, alt.x) << n;
+    }
+    // An expression is fine for minusN: its current value is subtracted.
+    lok = true;
+    minusN("f", "2*3");
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(formelListe.at("f").x, "-6.0+(a)");
+}
+
+TEST_F(FormelnTest, ValueDispatchAndItsTwin) {
+    gerade("g", 0, 1, 0);
+    formel("i", berechnung::inhalt, "g");
+    lok = true;
+    EXPECT_EQ(formelListe.at("i").wert(), 0);
+    EXPECT_FALSE(lok);
+    lok = true;
+    EXPECT_FALSE(auswertungsErgebnis(formelListe.at("i")).first);
+    EXPECT_TRUE(lok);
+
+    Formel k("k");
+    k.art = berechnung::kleinergleich;
+    k.x = "2";
+    k.y = "3";
+    EXPECT_EQ(auswertungsErgebnis(k), std::make_pair(true, 1.0));
+    std::swap(k.x, k.y);
+    EXPECT_EQ(auswertungsErgebnis(k), std::make_pair(true, 0.0));
+
+    punkt("A", 0, 0);
+    punkt("B", 3, 4);
+    formel("d", berechnung::abstand, "A", "B");
+    EXPECT_EQ(formelListe.at("d").wert(), 5);
+    punkt("B", 6, 8);
+    EXPECT_EQ(parser("d"), std::make_pair(true, 10.0));
+    EXPECT_EQ(parser("d/2"), std::make_pair(true, 5.0));
+
+    formel("w", berechnung::wurzel, "d+6");
+    EXPECT_EQ(parser("w"), std::make_pair(true, 4.0));
+    folge("F", {1, 2, 3});
+    formel("gl", berechnung::folgenglied, "F", "2");
+    formel("dk", berechnung::klumpendicke, "F");
+    formel("mx", berechnung::max, "gl", "dk");
+    EXPECT_EQ(parser("mx"), std::make_pair(true, 3.0));
+    formel("xw", berechnung::xwert, "B");
+    formel("yw", berechnung::ywert, "F");
+    EXPECT_EQ(parser("xw+yw"), std::make_pair(true, 9.0));
+    formel("gg", berechnung::gleich, "A", "A");
+    EXPECT_EQ(parser("gg"), std::make_pair(true, 1.0));
+}
+
+TEST_F(FormelnTest, Descriptions) {
+    struct Fall {
+        berechnung art;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {berechnung::zahl, "f = Die Zahl X ."},
+        {berechnung::inhalt, "f = Inhalt von X ."},
+        {berechnung::abstand, "f = Abstand von X zu Y ."},
+        {berechnung::durchmesser, "f = Durchmesser von X ."},
+        {berechnung::laenge, "f = Länge von X ."},
+        {berechnung::winkel, "f = Betrag des Winkels X,Y,Z."},
+        {berechnung::komplex, "f =  X . "},
+        {berechnung::kleinergleich, "f = X <= Y"},
+        {berechnung::istTeilVon, "f = Liegt der Punkt X auf Y ?"},
+        {berechnung::aehnlichkeitsFaktor, "f = ist der Ähnlichkeitsfaktor von X zu Y ."},
+        {berechnung::klumpendicke, "f = ist die Anzahl der Elemente im Klumpen X."},
+        {berechnung::xwert, "f = ist der x-Wert (1.Koordinate) von X . "},
+        {berechnung::ywert, "f = ist der y-Wert (2.Koordinate) von X . "},
+        {berechnung::gleich, "f = X = Y"},
+        {berechnung::folgenglied, "f = ist das Y. Glied der Folge X"},
+        {berechnung::cos, "f = cos(X)"},
+        {berechnung::sin, "f = sin(X)"},
+        {berechnung::wurzel, "f = Wurzel aus X"},
+        {berechnung::abs, "f = Betrag von X"},
+        {berechnung::max, "f = Maximum von X und Y"},
+        {berechnung::exp, "f = exp(X)"},
+    };
+    for (const auto& fall : faelle) {
+        Formel f("f");
+        f.art = fall.art;
+        f.x = "X";
+        f.y = "Y";
+        f.z = "Z";
+        EXPECT_EQ(f.alsString(), fall.text);
+    }
+}
+
+TEST_F(FormelnTest, CalcZahlReadsTheStoredText) {
+    formel("n", berechnung::zahl, "2.5", "", "", 2.5);
+    EXPECT_EQ(calcZahl("n"), std::make_pair(true, 2.5));
+    EXPECT_EQ(message, "Die Zahl n hat den Wert (2.5) .");
+    formel("k", berechnung::komplex, "1");
+    EXPECT_EQ(calcZahl("k"), std::make_pair(true, 0.0));
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Es ist keine Zahl namens > k < definiert.");
+    EXPECT_EQ(calcZahl("4"), std::make_pair(true, 4.0));
+    EXPECT_EQ(calcZahl("vier"), std::make_pair(false, 0.0));
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "objekte.h"
+#include "support/fixture.h"
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+class ParserTest : public ZwTest {};
+
+struct Fall {
+    const char* text;
+    double wert;
+};
+
+TEST_F(ParserTest, OrderOfReductionAndBrackets) {
+    const Fall faelle[] = {
+        {"2+3*4", 14},        {"2^3^2", 64},      {"8:2/4", 16},        {"8/2:4", 1},
+        {"2-3-4", -5},        {"2-3+4", 3},       {"2+3-4", 1},         {"2*3+4*5", 26},
+        {"2+3*4^2", 50},      {"-2^2", -4},       {"-3-2", -5},         {"-(2+3)", -5},
+        {"(-2)^2", 4},        {"2^(-1)", 0.5},    {"(1+2)*(3+4)", 21},  {"((2))", 2},
+        {".5", 0.5},          {"5.", 5},          {"7", 7},             {"2*(3+(4-1)*2)", 18},
+        {"10-2*3:6", 9},      {"4^0.5", 2},       {"0^3", 0},           {"2^0", 1},
+        {"1/100000000*100000000", 0}, {"1/10000000*10000000", 1},
+    };
+    for (const auto& f : faelle) {
+        auto [ok, v] = parser(f.text);
+        EXPECT_TRUE(ok) << f.text;
+        EXPECT_NEAR(v, f.wert, 1e-12) << f.text;
+    }
+    EXPECT_TRUE(lok);
+}
+
+TEST_F(ParserTest, MalformedTextsAreRefusedWithZero) {
+    const char* faelle[] = {"2*-3", "2^-1", "2 + 3", "2a", "()", "(2))", "((2)", "2(3)", "2\u22173",
+                            "x_1", ".", "1.2.3", "", "3+", "-", "2+3*", "(2+)", ")2(", "(2)3", "f(2)",
+                            "+2", "2..", "\u00e42"};
+    for (const char* t : faelle) {
+        auto [ok, v] = parser(t);
+        EXPECT_FALSE(ok) << t;
+        EXPECT_EQ(v, 0) << t;
+    }
+    EXPECT_TRUE(lok);
+}
+
+TEST_F(ParserTest, DivisionByNearlyZeroFailsAndClearsLok) {
+    for (const char* t : {"1/0", "(1/0)", "1/0*2", "2*1/0", "3:0.00000001", "1/(2-2)"}) {
+        lok = true;
+        auto [ok, v] = parser(t);
+        EXPECT_FALSE(ok) << t;
+        EXPECT_EQ(v, 0) << t;  // never a stand-in number such as -42
+        EXPECT_FALSE(lok) << t;
+    }
+    lok = true;
+    EXPECT_EQ(parser("1/0.0000002"), std::make_pair(true, 5000000.0));
+    EXPECT_TRUE(lok);
+}
+
+TEST_F(ParserTest, NamesOfNumbersAndFormulas) {
+    formel("f", berechnung::komplex, "2*3");
+    zahl("r", 1.5);
+    formel("frml0", berechnung::komplex, "r*4");
+    EXPECT_EQ(parser("f+1"), std::make_pair(true, 7.0));
+    EXPECT_EQ(parser("(f)"), std::make_pair(true, 6.0));
+    EXPECT_EQ(parser("f"), std::make_pair(true, 6.0));
+    EXPECT_EQ(parser("-r^2"), std::make_pair(true, -2.25));
+    EXPECT_EQ(parser("frml0-f"), std::make_pair(true, 0.0));
+
+    // Temporary names bound to a formula.
+    tVerteiler["#a"] = "frml0";
+    EXPECT_EQ(parser("2*#a"), std::make_pair(true, 12.0));
+    EXPECT_EQ(parser("#a*2"), std::make_pair(true, 12.0));
+    EXPECT_FALSE(parser("#b*2").first);
+
+    // The name of a point, or a formula that fails, makes the whole text fail.
+    punkt("A", 1, 2);
+    EXPECT_EQ(parser("A"), std::make_pair(false, 0.0));
+    EXPECT_EQ(parser("A+1"), std::make_pair(false, 0.0));
+    formel("kaputt", berechnung::komplex, "2*A");
+    EXPECT_EQ(parser("kaputt+1"), std::make_pair(false, 0.0));
+    EXPECT_FALSE(parser("kaputt").first);
+
+    // A formula named "2" stands for its value wherever the token "2" appears.
+    formel("2", berechnung::komplex, "10");
+    EXPECT_EQ(parser("2+1"), std::make_pair(true, 11.0));
+}
+
+TEST_F(ParserTest, FormulasThatReferToThemselvesFail) {
+    formel("f", berechnung::komplex, "f+1");
+    auto [ok, v] = parser("f");
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(v, 0);
+    EXPECT_EQ(message, "Die Formel f verweist auf sich selbst.");
+
+    formel("g", berechnung::komplex, "2*h");
+    formel("h", berechnung::cos, "g");
+    EXPECT_FALSE(parser("g+1").first);
+    lok = true;
+    EXPECT_EQ(formelListe.at("h").wert(), 0);
+    EXPECT_FALSE(lok);
+
+    // The guard is released again: a sound formula evaluated afterwards works.
+    formel("k", berechnung::komplex, "3");
+    EXPECT_EQ(parser("k*k"), std::make_pair(true, 9.0));
+    EXPECT_TRUE(numbersState.formelnInAuswertung.empty());
+}
+
+TEST_F(ParserTest, FailuresLeaveNothingBehindAndLongTextsStillWork) {
+    for (int i = 0; i < 1000; ++i) {
+        parser("(1+2)*(3/0)");
+        parser("2+3*");
+    }
+    std::string summe = "1";
+    for (int i = 0; i < 300; ++i) summe += "+1";
+    EXPECT_EQ(parser(summe), std::make_pair(true, 301.0));
+    EXPECT_TRUE(tempWertliste.empty());
+}
+
+TEST_F(ParserTest, HugeExponentsAreRefusedQuickly) {
+    auto start = std::chrono::steady_clock::now();
+    auto [ok, v] = parser("2^100000000000000000000");
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(v, 0);
+    EXPECT_EQ(message, "Der Exponent 1e+20 ist zu groß.");
+    EXPECT_FALSE(parser("1^(10^300)").first);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    EXPECT_EQ(parser("2^10"), std::make_pair(true, 1024.0));
+    EXPECT_EQ(parser("2^(0-2)"), std::make_pair(true, 0.25));
+    EXPECT_FALSE(parser("0^(-1)").first);
+    EXPECT_FALSE(parser("(-8)^(1:3)").first);
+}
+
+TEST_F(ParserTest, TokenizerAndBracketCheck) {
+    auto [ok, feld] = formel2Feld2("-3*(2-x)");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(feld, (std::vector<std::string>{"-1", "*", "3", "*", "(", "2", "-", "x", ")"}));
+    std::tie(ok, feld) = formel2Feld2("(-x)");
+    EXPECT_EQ(feld, (std::vector<std::string>{"(", "-1", "*", "x", ")"}));
+    tVerteiler["#p"] = "abc";
+    std::tie(ok, feld) = formel2Feld2("#p+a1");
+    EXPECT_EQ(feld, (std::vector<std::string>{"abc", "+", "a1"}));
+
+    EXPECT_EQ(klammerTest2({"(", "2", ")"}), std::make_pair(true, std::string()));
+    EXPECT_EQ(klammerTest2({"(", ")"}), std::make_pair(false, std::string("Klammerfehler")));
+    EXPECT_EQ(klammerTest2({")", "("}).first, false);
+    EXPECT_EQ(klammerTest2({"(", "(", "2", ")"}).first, false);
+}
+
+}  // namespace
