@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "bestand.h"
+#include "support/fixture.h"
+
+using namespace zw;
+using zw::test::formel;
+using zw::test::lege;
+
+namespace {
+class ZeigeTest : public ZwTest {};
+}  // namespace
+
+TEST_F(ZeigeTest, PunktMitGerundetenKoordinaten) {
+    lege(Punkt("A", 1, -2));
+    EXPECT_EQ(zeige("A"), "A ist der Punkt (1.00, -2.00).");
+    dezimalen = 0;
+    EXPECT_EQ(zeige("A"), "A ist der Punkt (1, -2).");
+}
+
+TEST_F(ZeigeTest, PunktNenntBindungenUndTempNamen) {
+    lege(Punkt("A", 0, 0));
+    lege(Punkt("B", 1, 0));
+    lege(Strecke("s", "A", "B"));
+    EXPECT_EQ(zeige("A"), "A ist der Punkt (0.00, 0.00). Bindung an: Strecke s, ");
+
+    lege(Punkt("C", 0, 0));
+    tVerteiler["#t"] = "C";
+    tVerteiler["#u"] = "C";
+    tVerteiler["#v"] = "A";
+    EXPECT_EQ(zeige("C"), "C ist der Punkt (0.00, 0.00). gehört zur tempVar #t . gehört zur tempVar #u .");
+}
+
+TEST_F(ZeigeTest, StringFeld2StringOhneWiederholungen) {
+    EXPECT_EQ(stringFeld2String({"a", "b", "a"}), "a, b, ");
+    EXPECT_EQ(stringFeld2String({}), "");
+    EXPECT_EQ(stringFeld2String({"", ""}), ", ");
+}
+
+TEST_F(ZeigeTest, JedeArtHatIhrenSatz) {
+    lege(Gerade("g", 1, -1, 0));
+    lege(Strecke("s", "A", "B"));
+    lege(Strahl("r", "A", "B"));
+    Kreis bogen("b", "M", 2);
+    bogen.startWinkel = 30;
+    bogen.endWinkel = 90;
+    lege(Kreis("k", "M", 2));
+    lege(bogen);
+    lege(Dreieck("d", "A", "B", "C"));
+    lege(Polygon("p", {"A", "B", "C", "A"}));
+    lege(Klumpen("K", {"B", "A"}));
+    lege(Klumpen("L", {}));
+    lege(Zahlfolge("f", {}));
+    lege(Zahlfolge("h", {1, 2.5, 3}));
+    lege(Abbildung("v", abbArt::verschiebung, "A", "B"));
+
+    EXPECT_EQ(zeige("g"), "g ist die Gerade mit der Gleichung 1.00x + -1.00y = 0.00.");
+    EXPECT_EQ(zeige("s"), "s ist die Strecke zwischen A und B");
+    EXPECT_EQ(zeige("r"), "r ist der Strahl von A durch B");
+    EXPECT_EQ(zeige("k"), "k ist der Kreis um M mit Radius 2.0.");
+    EXPECT_EQ(zeige("b"), "b ist der Kreis um M mit Radius 2.0.");
+    dezimalen = 5;
+    EXPECT_EQ(zeige("k"), "k ist der Kreis um M mit Radius 2.0.");
+    EXPECT_EQ(zeige("d"), "d ist ein Dreieck mit den Ecken  A, B und C.");
+    EXPECT_EQ(zeige("p"), " p mit Eckenfolge [A,B,C,A]  ist ein Polygon  .");
+    EXPECT_EQ(zeige("K"), " K = {A, B} ist ein Klumpen .");
+    EXPECT_EQ(zeige("L"), " L = } ist ein Klumpen .");
+    EXPECT_EQ(zeige("f"), "f ist die leere Folge [].");
+    EXPECT_EQ(zeige("h"), "h ist die  Folge [1.0, 2.5, 3.0].");
+    EXPECT_EQ(zeige("v"), abbildungListe.at("v").alsString());
+    EXPECT_EQ(zeige("v").rfind("v ist die ", 0), 0u);
+}
+
+TEST_F(ZeigeTest, NichtFormelnLassenLokUndLeereMessage) {
+    lege(Punkt("A", 0, 0));
+    lege(Zahlfolge("f", {1}));
+    for (bool vorher : {true, false}) {
+        lok = vorher;
+        message = "alt";
+        zeige("A");
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(lok, vorher);
+        message = "alt";
+        zeige("f");
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(lok, vorher);
+    }
+}
+
+TEST_F(ZeigeTest, KommentarFolgtOhneZwischenraum) {
+    lege(Strecke("s", "A", "B"));
+    kommentare["s"] = "Sie ist kurz.";
+    EXPECT_EQ(zeige("s"), "s ist die Strecke zwischen A und BSie ist kurz.");
+}
+
+TEST_F(ZeigeTest, UnbekannterNamePiepstUndIgnoriertKommentar) {
+    kommentare["Q"] = "Kommentar";
+    lok = false;
+    message = "alt";
+    EXPECT_EQ(zeige("Q"), "Es gibt kein geometrisches Objekt mit dem Namen  Q.");
+    EXPECT_EQ(plattform->piepser, 1);
+    EXPECT_EQ(message, "");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(zeige(""), "Es gibt kein geometrisches Objekt mit dem Namen  .");
+    EXPECT_EQ(plattform->piepser, 2);
+}
+
+// The store can leave a name in index whose record is gone: it reads as unknown, and the lookup
+// must not create an empty record on the way.
+TEST_F(ZeigeTest, VerwaisterIndexNameGiltAlsUnbekannt) {
+    for (auto art : {grafikArt::punkt, grafikArt::gerade, grafikArt::strecke, grafikArt::kreis, grafikArt::polygon,
+                     grafikArt::dreieck, grafikArt::klumpen, grafikArt::strahl, grafikArt::formel,
+                     grafikArt::abbildung, grafikArt::folge}) {
+        zw::index["P"] = art;
+        EXPECT_EQ(zeige("P"), "Es gibt kein geometrisches Objekt mit dem Namen  P.") << rawValue(art);
+    }
+    EXPECT_EQ(plattform->piepser, 11);
+    EXPECT_TRUE(punktListe.empty());
+    EXPECT_TRUE(formelListe.empty());
+    EXPECT_TRUE(zahlfolgenListe.empty());
+}
+
+TEST_F(ZeigeTest, ZahlenZeigenGetipptesOderGespeichertenWert) {
+    lege(formel("z", berechnung::zahl, "3.5", "", "", 3.5));
+    lege(formel("w", berechnung::zahl, "2*a", "", "", 7));
+    EXPECT_EQ(zeige("z"), "z ist die Zahl 3.5 .");
+    EXPECT_EQ(zeige("w"), "w ist die Zahl 2*a mit dem Wert 7.00.");
+}
+
+TEST_F(ZeigeTest, FormelnNachIhrerArt) {
+    lege(formel("v", berechnung::kleinergleich, "1", "2"));
+    lege(formel("n", berechnung::kleinergleich, "3", "2"));
+    lege(formel("e", berechnung::gleich, "2", "2"));
+    lege(formel("f", berechnung::komplex, "1+2"));
+    lege(formel("c", berechnung::cos, "0"));
+    lege(formel("q", berechnung::wurzel, "4"));
+    lege(formel("m", berechnung::max, "1", "5"));
+    lege(formel("b", berechnung::abs, "-2"));
+    EXPECT_EQ(zeige("v"), "v ist der  zutreffende Vergleich 1 <= 2.");
+    EXPECT_EQ(zeige("n"), "n ist der nicht zutreffende Vergleich 3 <= 2.");
+    EXPECT_EQ(zeige("e"), "e ist der  zutreffende Vergleich 2 = 2.");
+    EXPECT_EQ(zeige("f"), "f ist die Formel 1+2 mit dem Wert 3.00.");
+    EXPECT_EQ(zeige("c"), "c ist cos(0˚). Der Wert beträgt   1.00.");
+    EXPECT_EQ(zeige("q"), "q ist die Wurzel aus 4. Der Wert beträgt  2.00.");
+    EXPECT_EQ(zeige("m"), "m ist das Maximum von 5 und 1. Sein Wert beträgt   5.00.");
+    EXPECT_EQ(zeige("b"), "b ist der Betrag von -2˚. Der Wert beträgt   2.00.");
+}
+
+TEST_F(ZeigeTest, PunktbezogeneFormeln) {
+    lege(Punkt("A", 1, 2));
+    lege(Punkt("B", 4, 6));
+    lege(Strecke("s", "A", "B"));
+    lege(Klumpen("K", {"A", "B", "s"}));
+    lege(Zahlfolge("F", {1, 2, 3}));
+    lege(formel("t", berechnung::istTeilVon, "A", "s"));
+    lege(formel("a", berechnung::abstand, "A", "B"));
+    lege(formel("x", berechnung::xwert, "A"));
+    lege(formel("y", berechnung::ywert, "A"));
+    lege(formel("d", berechnung::klumpendicke, "K"));
+    lege(formel("g", berechnung::folgenglied, "F", "2"));
+    EXPECT_EQ(zeige("t"), "t ist die zu bejahende Frage, ob der Punkt A auf s liegt.");
+    EXPECT_EQ(zeige("a"), "a ist der Abstand von A zu B. Er beträgt 5.00.");
+    EXPECT_EQ(zeige("x"), "x ist der x-Wert (1. Koordinate) von A; er beträgt  1.00.");
+    EXPECT_EQ(zeige("y"), "y ist der y-Wert (2.Koordinate) von A ; er beträgt  2.00.");
+    EXPECT_EQ(zeige("d"), "d ist die Anzahl der Elemente im Klumpen K ; sie beträgt 3.");
+    EXPECT_EQ(zeige("g"), "g ist 2. Glied der Folge F. Sein Wert beträgt   2.00.");
+}
+
+TEST_F(ZeigeTest, FehlschlagendeFormelZeigtNull) {
+    lege(formel("t", berechnung::istTeilVon, "X", "s"));
+    lege(formel("a", berechnung::abstand, "X", "Y"));
+    lege(formel("x", berechnung::xwert, "X"));
+    lok = true;
+    EXPECT_EQ(zeige("t"), "t ist die zu verneindende Frage, ob der Punkt X auf s liegt.");
+    EXPECT_EQ(zeige("a"), "a ist der Abstand von X zu Y.");
+    lok = true;
+    EXPECT_EQ(zeige("x"), "x ist der x-Wert (1. Koordinate) von X; er beträgt  0.00.");
+    EXPECT_FALSE(lok);
+}
+
+// The four measurement kinds leave the measurement's own sentence in message.
+TEST_F(ZeigeTest, MessungenHinterlassenIhrenSatz) {
+    lege(Punkt("A", 0, 0));
+    lege(Punkt("B", 3, 0));
+    lege(Punkt("C", 0, 4));
+    lege(Strecke("s", "A", "B"));
+    lege(Dreieck("d", "A", "B", "C"));
+    lege(formel("i", berechnung::inhalt, "d"));
+    lege(formel("l", berechnung::laenge, "s"));
+    lege(formel("w", berechnung::winkel, "B", "A", "C"));
+    lege(formel("m", berechnung::durchmesser, "s"));
+
+    struct Fall {
+        std::string name;
+        std::string satz;
+        std::function<void()> messung;
+    };
+    const std::vector<Fall> faelle = {
+        {"i", "i ist der Inhalt von d. ", [] { calcInhalt("d"); }},
+        {"l", "l ist die Länge von s.", [] { calcLaenge("s"); }},
+        {"w", "w ist der Winkel B,A,C.", [] { calcWinkelweite("B", "A", "C"); }},
+        {"m", "m ist der Durchmesser von s.", [] { calcDurchmesser("s"); }},
+    };
+    for (const auto& f : faelle) {
+        lok = true;
+        EXPECT_EQ(zeige(f.name), f.satz);
+        const std::string nachZeige = message;
+        const bool lokNachZeige = lok;
+        message = "";
+        lok = true;
+        f.messung();
+        EXPECT_EQ(nachZeige, message) << f.name;
+        EXPECT_EQ(lokNachZeige, lok) << f.name;
+        EXPECT_FALSE(nachZeige.empty()) << f.name;
+    }
+}
