@@ -1,0 +1,88 @@
+#include "constructions/constructions.h"
+#include "kernel/projektion.h"
+#include "model/state.h"
+#include "store/store.h"
+
+namespace zw {
+
+void genGerade(const std::string& name, const std::string& pname1, const std::string& pname2) {
+    std::string n = name == "&" ? empfohlenerName(grafikArt::gerade) : name;
+    if (!nameErlaubt(n)) {
+        message = "Name nicht verfügbar\n";
+        lok = false;
+        return;
+    }
+    if (!istPunkt(pname1) || !istPunkt(pname2)) {
+        message += "Fehler bei den Punktnamen";
+        lok = false;
+        return;
+    }
+    const Punkt& p = punktListe.at(pname1);
+    const Punkt& q = punktListe.at(pname2);
+    auto g = punkte2Gerade(p, q);
+    if (p.dist(q) == 0 || !g) {
+        message += "Die Stützpunkte müssen verschieden sein.";
+        lok = false;
+        return;
+    }
+    g->name = n;
+    g->rem = pname1 + "." + pname2;
+    eingeraden(*g);
+}
+
+namespace {
+
+// The distance of point pn from line gn, through the foot registered as a short-lived point.
+double punktGeradeAbstand(const std::string& pn, const std::string& gn) {
+    std::string f = empfohlenerName(grafikArt::punkt);
+    Vektor v = lotFusspunktVektor(punktListe.at(pn), geradenListe.at(gn));
+    einpunkten(Punkt(f, v.x1, v.x2));
+    double d = punktListe.at(pn).dist(punktListe.at(f));
+    loesche(f);
+    return d;
+}
+
+}  // namespace
+
+double distanz(const std::string& o1n, const std::string& o2n) {
+    auto a1 = index.find(o1n);
+    auto a2 = index.find(o2n);
+    if (a1 == index.end() || a2 == index.end()) {
+        lok = false;
+        message = "Die Objekte der Abstandsmessund müssen existieren.";
+        return 0;
+    }
+    grafikArt k1 = a1->second;
+    grafikArt k2 = a2->second;
+    if (k1 == grafikArt::punkt && k2 == grafikArt::punkt) return punktListe.at(o1n).dist(punktListe.at(o2n));
+    if (k1 == grafikArt::punkt && k2 == grafikArt::gerade) return punktGeradeAbstand(o1n, o2n);
+    if (k1 == grafikArt::gerade && k2 == grafikArt::punkt) return punktGeradeAbstand(o2n, o1n);
+    if (k1 == grafikArt::gerade && k2 == grafikArt::gerade) {
+        Vektor s = geradenListe.at(o1n).apktVektor();
+        std::string sn = empfohlenerName(grafikArt::punkt);
+        einpunkten(Punkt(sn, s.x1, s.x2));
+        double d = punktGeradeAbstand(sn, o2n);
+        loesche(sn);
+        return d;
+    }
+    return 0;
+}
+
+void genMittelPunkt(const std::string& neuname, const std::string& altname1, const std::string& altname2) {
+    if (!istPunkt(altname1)) {
+        lok = false;
+        message = "Es gibt keinen Punkt " + altname1 + ".";
+    }
+    if (!istPunkt(altname2)) {
+        lok = false;
+        message += "Es gibt keinen Punkt " + altname2 + ".";
+    }
+    std::string n = nameErlaubt(neuname) || istIndiziert(neuname) ? neuname : empfohlenerName(grafikArt::punkt);
+    if (!lok) return;
+    const Punkt& p = punktListe.at(altname1);
+    const Punkt& q = punktListe.at(altname2);
+    einpunkten(Punkt(n, (p.x + q.x) / 2, (p.y + q.y) / 2));
+    message = n + " wurde als Mittelpunkt zu " + altname1 + " und " + altname2 + " definiert.";
+}
+
+}  // namespace zw

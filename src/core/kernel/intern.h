@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "model/records.h"
+
+// Small helpers shared by the kernel's source files.
+namespace zw::kern {
+
+// The registered point of that name, or a nameless point at the origin when there is none; never
+// inserts into punktListe.
+Punkt punktAus(const std::string& name);
+
+// The wished name of a second point made from the wish spn: spn followed by "2". The scratch wish "_"
+// stays "_", so a second scratch point is removed together with the first.
+std::string zweitName(const std::string& spn);
+
+// A short-lived segment from von to bis under the recommended segment name of the moment; returns
+// its name.
+std::string tempStrecke(const std::string& von, const std::string& bis);
+
+// Whether the segment's two end points lie less than 1e-9 apart.
+bool istPunktStrecke(const Strecke& s);
+
+}  // namespace zw::kern

@@ -1,0 +1,131 @@
+#include "kernel/projektion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "kernel/intern.h"
+#include "model/state.h"
+#include "store/store.h"
+
+namespace zw {
+
+Vektor lotFusspunktVektorG(double x, double y, const Gerade& g) {
+    double a = g.a, b = g.b, c = g.c;
+    double h = a * a + b * b;
+    // Without a normal there is no line to drop onto; the position stays where it is.
+    if (h == 0) return Vektor(x, y);
+    Vektor q = b != 0 ? Vektor(0, c / b) : Vektor(c / a, 1);
+    double fx = (a * a * q.x1 + b * b * x + a * b * (q.x2 - y)) / h;
+    double fy = (a * a * y + b * b * q.x2 + a * b * (q.x1 - x)) / h;
+    return Vektor(fx, fy);
+}
+
+Vektor lotFusspunktVektor(const Punkt& p, const Gerade& g) { return lotFusspunktVektorG(p.x, p.y, g); }
+
+Vektor lotFusspunktVektorK(double x, double y, const Kreis& k) {
+    Punkt m = kern::punktAus(k.zentrum);
+    Vektor mv(m.x, m.y);
+    Vektor d = Vektor(x, y) - mv;
+    if (d * d > 0.01) {
+        if (auto u = d.normiert()) return mv + k.radius * *u;
+    }
+    return mv + Vektor(0, k.radius);
+}
+
+Vektor lotFusspunktVektorStrecke(double x, double y, const Strecke& s) {
+    Vektor ergebnis = s.mittelpunkt();
+    if (auto g = s.traegerGerade()) {
+        Vektor f = lotFusspunktVektorG(x, y, *g);
+        if ((s.aPunkt() - f) * (s.ePunkt() - f) <= 0) ergebnis = f;
+    }
+    return ergebnis;
+}
+
+Vektor lotFusspunktVektorStrahl(double x, double y, const Strahl& s) {
+    Vektor z = kern::punktAus(s.zentrum()).ortsvektor();
+    Vektor d = s.richtung();
+    // A ray without a carrier line is only its start point.
+    auto g = s.traegerGerade();
+    if (!g) return z;
+    Vektor f = lotFusspunktVektorG(x, y, *g);
+    if ((f - z) * d > 0) return f;
+    return z + d;
+}
+
+Vektor lotFusspunktVektorDreieck(double x, double y, const Dreieck& d) {
+    Vektor p(x, y);
+    // Ties go to the second side, then the third, then the first.
+    const Strecke seiten[3] = {Strecke("", d.eck2, d.eck3), Strecke("", d.eck3, d.eck1), Strecke("", d.eck1, d.eck2)};
+    Vektor bester;
+    double abstand = std::numeric_limits<double>::infinity();
+    for (const Strecke& s : seiten) {
+        Vektor f = lotFusspunktVektorStrecke(x, y, s);
+        double a = (f - p).norm();
+        if (a < abstand) {
+            abstand = a;
+            bester = f;
+        }
+    }
+    return bester;
+}
+
+Vektor lotFusspunktVektorPolygon(double x, double y, const Polygon& p) {
+    Vektor pos(x, y);
+    // A polygon without a side of two distinct points leaves the position unchanged.
+    Vektor bester = pos;
+    double abstand = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i + 1 < p.ecken.size(); ++i) {
+        Strecke s("", p.ecken[i], p.ecken[i + 1]);
+        if (!s.traegerGerade()) continue;
+        Vektor f = lotFusspunktVektorStrecke(x, y, s);
+        double q = (f - pos) * (f - pos);
+        if (q < abstand) {
+            abstand = q;
+            bester = f;
+        }
+    }
+    return bester;
+}
+
+Vektor fasskreisMittelpunktVektor(const Punkt& ap, const Punkt& bp, double w) {
+    // tan has no finite value at odd multiples of 90 degrees; a circle over a chord with a straight
+    // or vanishing inscribed angle does not exist.
+    double rest = std::isfinite(w) ? std::fmod(std::fabs(w), 180.0) : 90.0;
+    if (std::fabs(rest - 90.0) < 1e-9) {
+        lok = false;
+        message = "Zu diesem Winkel gibt es keinen Kreis über der Sehne von " + ap.name + " nach " + bp.name + ".";
+        return nullvec;
+    }
+    double h = ap.dist(bp) / 2;
+    if (h > 0) {
+        Vektor a = ap.ortsvektor();
+        Vektor b = bp.ortsvektor();
+        Vektor m = 0.5 * (a + b);
+        Vektor u = *(b - a).ortho().normiert();
+        return m + (h * std::tan(w * M_PI / 180.0)) * u;
+    }
+    return nullvec;
+}
+
+std::tuple<double, double, double, double> extremeWerte() {
+    double xmin = -1, xmax = 1, ymin = -1, ymax = 1;
+    for (const auto& [name, p] : punktListe) {
+        xmin = std::min(xmin, p.x);
+        xmax = std::max(xmax, p.x);
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
+    }
+    double dx = xmax - xmin;
+    double dy = ymax - ymin;
+    if (dx > dy) {
+        ymin -= (dx - dy) / 2;
+        ymax += (dx - dy) / 2;
+    } else {
+        xmin -= (dy - dx) / 2;
+        xmax += (dy - dx) / 2;
+    }
+    return {xmin, xmax, ymin, ymax};
+}
+
+}  // namespace zw

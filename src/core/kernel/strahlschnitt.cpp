@@ -1,0 +1,188 @@
+#include "kernel/intern.h"
+#include "kernel/schnitte.h"
+#include "mappings/klumpen.h"
+#include "model/state.h"
+#include "store/store.h"
+
+namespace zw {
+
+namespace {
+
+std::optional<Gerade> traeger(const std::string& strahl) {
+    auto it = strahlListe.find(strahl);
+    if (it == strahlListe.end()) return std::nullopt;
+    return it->second.traegerGerade();
+}
+
+void registriere(const std::string& name, const Vektor& v, const std::string& rem = "") {
+    Punkt p(name, v.x1, v.x2);
+    p.rem = rem;
+    einpunkten(p);
+}
+
+// The ray operations on triangles and polygons, counting the points they register.
+int strahlDreieck(const std::string& spn, const std::string& stran, const std::string& dn) {
+    auto dit = dreieckListe.find(dn);
+    if (dit == dreieckListe.end()) return 0;
+    Dreieck d = dit->second;
+    std::string h1 = kern::tempStrecke(d.eck2, d.eck3);
+    std::string h2 = kern::tempStrecke(d.eck3, d.eck1);
+    std::string h3 = kern::tempStrecke(d.eck1, d.eck2);
+    std::optional<Vektor> w[3] = {strahlStreckeSchnitt(stran, h1), strahlStreckeSchnitt(stran, h2),
+                                  strahlStreckeSchnitt(stran, h3)};
+    loesche(h1);
+    loesche(h2);
+    loesche(h3);
+    const std::string gegenueber[3] = {d.eck1, d.eck2, d.eck3};
+    int anzahl = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (!w[k]) continue;
+        std::string name = taufname(spn + gegenueber[k], grafikArt::punkt);
+        registriere(name, *w[k], name + " ist ein Schnittpunkt von Strahl " + stran + " und Dreieck " + dn + ".");
+        ++anzahl;
+    }
+    return anzahl;
+}
+
+int strahlPolygon(const std::string& spn, const std::string& stran, const std::string& pn) {
+    auto pit = polygonListe.find(pn);
+    if (pit == polygonListe.end()) return 0;
+    Polygon p = pit->second;
+    int anzahl = 0;
+    for (size_t i = 0; i + 1 < p.ecken.size(); ++i) {
+        std::string prefix = spn + std::to_string(i + 1);
+        std::string seite = kern::tempStrecke(p.ecken[i], p.ecken[i + 1]);
+        std::optional<Vektor> w = strahlStreckeSchnitt(stran, seite);
+        loesche(seite);
+        if (!w) continue;
+        std::string name = taufname(prefix, grafikArt::punkt);
+        registriere(name, *w, name + " ist Schnittpunkt des Strahl " + stran + " mit dem Polygon " + pn + ".");
+        ++anzahl;
+    }
+    return anzahl;
+}
+
+}  // namespace
+
+std::optional<Vektor> strahlGeradeSchnitt(const std::string& sn, const std::string& gn) {
+    auto t = traeger(sn);
+    auto git = geradenListe.find(gn);
+    if (!t || git == geradenListe.end()) return std::nullopt;
+    const Gerade g = git->second;
+    if (t->istParallelZu(g)) return std::nullopt;
+    Vektor v = geradeGeradeSchnitt(g, *t);
+    std::string pn = empfohlenerName(grafikArt::punkt);
+    einpunkten(Punkt(pn, v.x1, v.x2));
+    bool drauf = strahlListe.at(sn).enthaeltPunkt(pn);
+    loesche(pn);
+    if (drauf) return v;
+    return std::nullopt;
+}
+
+std::optional<Vektor> strahlStreckeSchnitt(const std::string& stran, const std::string& stren) {
+    auto sit = streckenListe.find(stren);
+    if (sit == streckenListe.end()) return std::nullopt;
+    const Strecke s = sit->second;
+    if (!(s.laenge() > 0)) return std::nullopt;
+    auto tg = s.traegerGerade();
+    if (!tg) return std::nullopt;
+    Gerade g = *tg;
+    g.name = empfohlenerName(grafikArt::gerade);
+    eingeraden(g);
+    std::optional<Vektor> w = strahlGeradeSchnitt(stran, g.name);
+    loesche(g.name);
+    if (!w) return std::nullopt;
+    if (s.enthaeltVektor(*w)) return w;
+    return std::nullopt;
+}
+
+std::optional<Vektor> strahlStrahlSchnitt(const std::string& s1n, const std::string& s2n) {
+    auto t1 = traeger(s1n);
+    auto t2 = traeger(s2n);
+    if (!t1 || !t2) return std::nullopt;
+    if (t2->istParallelZu(*t1)) return std::nullopt;
+    Vektor v = geradeGeradeSchnitt(*t1, *t2);
+    if (strahlListe.at(s1n).enthaeltVektor(v) && strahlListe.at(s2n).enthaeltVektor(v)) return v;
+    return std::nullopt;
+}
+
+std::tuple<Vektor, Vektor, int> strahlKreisSchnitt(const std::string& sn, const std::string& kn) {
+    auto t = traeger(sn);
+    auto kit = kreisListe.find(kn);
+    if (!t || kit == kreisListe.end()) return {nullvec, nullvec, 0};
+    const Kreis k = kit->second;
+    std::vector<std::string> namen = geradeKreisSchnittfeld("XX7", "YY7", *t, k);
+    const Strahl r = strahlListe.at(sn);
+    std::vector<Vektor> drauf;
+    for (const std::string& n : namen)
+        if (r.enthaeltPunkt(n)) drauf.push_back(kern::punktAus(n).ortsvektor());
+    for (const std::string& n : namen) loesche(n);
+    if (drauf.empty()) return {nullvec, nullvec, 0};
+    if (drauf.size() == 1) return {drauf[0], nullvec, 1};
+    return {drauf[0], drauf[1], 3};
+}
+
+void strahlDreieckSchnitt(const std::string& spn, const std::string& stran, const std::string& dn) {
+    strahlDreieck(spn, stran, dn);
+}
+
+void strahlPolygonSchnitt(const std::string& spn, const std::string& stran, const std::string& pn) {
+    strahlPolygon(spn, stran, pn);
+}
+
+void strahlSchnitt(const std::string& spn, const std::string& stn, const std::string& obn) {
+    auto oit = index.find(obn);
+    if (!istStrahl(stn) || oit == index.end()) return;
+    grafikArt art = oit->second;
+    // Every crossing is sought on the carrier line, which a ray of two coinciding points lacks.
+    for (const std::string& s : {stn, obn}) {
+        if (istStrahl(s) && !traeger(s)) {
+            lok = false;
+            message = "Der Strahl " + s + " ist ausgeartet: sein Anfangspunkt und sein Richtungspunkt fallen zusammen.";
+            return;
+        }
+    }
+    int anzahl = 0;
+    auto einzeln = [&](const std::optional<Vektor>& v) {
+        if (!v) return;
+        registriere(taufname(spn, grafikArt::punkt), *v);
+        ++anzahl;
+    };
+    switch (art) {
+        case grafikArt::gerade:
+            einzeln(strahlGeradeSchnitt(stn, obn));
+            break;
+        case grafikArt::strecke:
+            einzeln(strahlStreckeSchnitt(stn, obn));
+            break;
+        case grafikArt::strahl:
+            einzeln(strahlStrahlSchnitt(stn, obn));
+            break;
+        case grafikArt::kreis: {
+            auto [a, b, code] = strahlKreisSchnitt(stn, obn);
+            if (code == 1) {
+                einzeln(a);
+            } else if (code == 3) {
+                std::vector<std::string> namen = gehackterString2Stringfeld(spn);
+                std::string n1 = namen.size() < 2 ? spn : namen[0];
+                std::string n2 = namen.size() < 2 ? kern::zweitName(spn) : namen[1];
+                registriere(taufname(n1, grafikArt::punkt), a);
+                registriere(taufname(n2, grafikArt::punkt), b);
+                anzahl = 2;
+            }
+            break;
+        }
+        case grafikArt::dreieck:
+            anzahl = strahlDreieck(spn, stn, obn);
+            break;
+        case grafikArt::polygon:
+            anzahl = strahlPolygon(spn, stn, obn);
+            break;
+        default:
+            return;
+    }
+    if (anzahl == 0)
+        message = "Der Strahl " + stn + " und " + obn + " haben keinen gemeinsamen Punkt.";
+}
+
+}  // namespace zw

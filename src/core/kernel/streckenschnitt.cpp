@@ -1,0 +1,152 @@
+#include <cmath>
+
+#include "kernel/intern.h"
+#include "kernel/schnitte.h"
+#include "model/numerik.h"
+#include "model/state.h"
+#include "store/store.h"
+
+namespace zw {
+
+double det(const Vektor& v, const Vektor& w) { return v.x1 * w.x2 - v.x2 * w.x1; }
+
+namespace {
+
+// Both end points belong to the segment; no tolerance.
+bool aufStrecke(double t) { return t * (1 - t) >= 0; }
+
+void registriere(const std::string& name, const Vektor& v, const std::string& rem) {
+    Punkt p(name, v.x1, v.x2);
+    p.rem = rem;
+    einpunkten(p);
+}
+
+}  // namespace
+
+void streckenSchnitt(const std::string& spn, const std::string& s1n, const std::string& s2n) {
+    if (!istStrecke(s1n) || !istStrecke(s2n)) {
+        lok = false;
+        message = "Beide Strecken " + s1n + " und " + s2n + " müssen unter diesen Namen angemeldet sein.";
+        return;
+    }
+    const Strecke& s1 = streckenListe.at(s1n);
+    const Strecke& s2 = streckenListe.at(s2n);
+    Vektor a = kern::punktAus(s1.von).ortsvektor();
+    Vektor b = kern::punktAus(s1.bis).ortsvektor();
+    Vektor c = kern::punktAus(s2.von).ortsvektor();
+    Vektor dd = kern::punktAus(s2.bis).ortsvektor();
+    Vektor v = b - a;
+    Vektor w = dd - c;
+    double d = v.x2 * w.x1 - v.x1 * w.x2;
+    if (d == 0) {
+        message = "Die Strecken " + s1n + " und " + s2n +
+                  " verlaufen parallel oder mindestens eine von ihnen ist ausgeartet.";
+        return;
+    }
+    double t = det(a - c, w) / d;
+    double u = -det(v, a - c) / d;
+    if (!aufStrecke(t) || !aufStrecke(u)) {
+        message = "Die Strecken  " + s1n + " und " + s2n + " schneiden sich nicht.";
+        return;
+    }
+    std::string p = taufname(spn, grafikArt::punkt);
+    registriere(p, a + t * v, p + " ist der Schnittpunkt der Strecken " + s1n + " und " + s2n + ".");
+    message = "Die Die Strecken  " + s1n + " und " + s2n + " schneiden sich in einem Punkt " + p + ". ";
+}
+
+void streckenGeradenSchnitt(const std::string& spn, const std::string& gn, const std::string& sn) {
+    if (!istGerade(gn) || !istStrecke(sn)) {
+        lok = false;
+        message = "Beide - GeradeSt " + gn + " und Strecke " + sn + " müssen unter diesen Namen angemeldet sein.";
+        return;
+    }
+    const Strecke& s = streckenListe.at(sn);
+    const Gerade& g = geradenListe.at(gn);
+    Vektor a = kern::punktAus(s.von).ortsvektor();
+    Vektor b = kern::punktAus(s.bis).ortsvektor();
+    Vektor v = b - a;
+    Vektor p0 = g.apktVektor();
+    Vektor r = g.rVektor();
+    double d = v.x2 * r.x1 - v.x1 * r.x2;
+    if (d == 0) {
+        message = "Die Strecke " + sn + " und die Gerade " + gn + " verlaufen parallel.";
+        return;
+    }
+    double t = det(a - p0, r) / d;
+    if (!aufStrecke(t)) {
+        message = "Die Strecke  " + sn + " und die Gerade " + gn + " schneiden sich nicht.";
+        return;
+    }
+    std::string p = taufname(spn, grafikArt::punkt);
+    registriere(p, a + t * v, p + " ist Schnittpunkt der Strecke " + sn + " mit der Geraden " + gn + ".");
+    message = "Die Die Strecke " + sn + " schneidet die Gerade " + gn + " im Punkt " + p + ". ";
+}
+
+void streckenKreisSchnitt(const std::string& spn, const std::string& sn, const std::string& kn) {
+    if (!istStrecke(sn) || !istKreis(kn)) {
+        lok = false;
+        message = "Mindestens eines der Objekte " + sn + ", " + kn + " existiert nicht.";
+        return;
+    }
+    const Strecke& s = streckenListe.at(sn);
+    const Kreis& k = kreisListe.at(kn);
+    // The crossing parameters are divided by the squared length: a segment shrunk to a point has none.
+    if (kern::istPunktStrecke(s)) {
+        lok = false;
+        message = "Die Strecke " + sn + " ist zu einem Punkt ausgeartet und kann den Kreis " + kn +
+                  " nicht schneiden.";
+        return;
+    }
+    Vektor m = kern::punktAus(k.zentrum).ortsvektor();
+    double r = k.radius;
+    Vektor a = kern::punktAus(s.von).ortsvektor();
+    Vektor b = kern::punktAus(s.bis).ortsvektor();
+    Vektor v = b - a;
+    Vektor w = a - m;
+    double vv = v * v;
+    double p = (v * w) / vv;
+    double q = (w * w - r * r) / vv;
+    double dis = p * p - q;
+    int vz = vorzeichen(dis);
+    if (vz == -1) {
+        message = "Die Strecke " + sn + " (und auch ihre Verlängerung) schneidet den Kreis " + kn + " nicht.";
+        return;
+    }
+    if (vz == 0) {
+        double t = -p;
+        if (!aufStrecke(t)) {
+            message = "Die Verlängerung der Strecke " + sn + " berührt zwar den Kreis " + kn +
+                      ", aber die Strecke selbst hat mit dem Kreis keine gemeinsamen Punkte.";
+            return;
+        }
+        std::string p1 = taufname(spn, grafikArt::punkt);
+        registriere(p1, a + t * v, p1 + " ist Berührpunkt der Strecke " + sn + " mit dem Kreis " + kn + ".");
+        message = "Die Strecke " + sn + " berührt  den Kreis " + kn + " im Punkte " + p1 + ".";
+        return;
+    }
+    double t1 = -p - std::sqrt(dis);
+    double t2 = -p + std::sqrt(dis);
+    bool auf1 = aufStrecke(t1);
+    bool auf2 = aufStrecke(t2);
+    if (!auf1 && !auf2) {
+        message = "Die Strecke " + sn + " schneidet den Kreis " + kn + " nicht. Dazu müsste sie verlängert werden.";
+        return;
+    }
+    if (auf1 != auf2) {
+        double t = auf1 ? t1 : t2;
+        std::string p1 = taufname(spn, grafikArt::punkt);
+        registriere(p1, a + t * v, p1 + " ist Schnittpunkt der Strecke " + sn + " mit dem Kreis " + kn + ".");
+        message = "Die Strecke " + sn + " schneidet  den Kreis " + kn + " im Punkte " + p1 + ".";
+        return;
+    }
+    auto rem = [&](const std::string& n) {
+        return n + " ist einer der beiden Schnittpunkte der Strecke " + sn + " mit dem Kreis " + kn + ".";
+    };
+    std::string p1 = taufname(spn, grafikArt::punkt);
+    registriere(p1, a + t1 * v, rem(p1));
+    std::string p2 = taufname(kern::zweitName(spn), grafikArt::punkt);
+    registriere(p2, a + t2 * v, rem(p2));
+    message = "Die Strecke " + sn + " schneidet den Kreis " + kn + " in den Punkten " + p1 + " und " + p2 + ".";
+}
+
+}  // namespace zw

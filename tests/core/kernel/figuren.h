@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "zirkelwerk.h"
+
+// Building figures from coordinates for the kernel tests. Points of a figure are named from the
+// figure's name: a segment s gets sA and sB, a circle k its centre kM, a triangle d the corners dA, dB,
+// dC, a polygon p the corners p0, p1, ...
+namespace zw::test {
+
+inline void punkt(const std::string& n, double x, double y) { einpunkten(Punkt(n, x, y)); }
+
+inline void gerade(const std::string& n, double a, double b, double c) { eingeraden(Gerade(n, a, b, c)); }
+
+inline void strecke(const std::string& n, double x1, double y1, double x2, double y2) {
+    punkt(n + "A", x1, y1);
+    punkt(n + "B", x2, y2);
+    einstrecken(Strecke(n, n + "A", n + "B"));
+}
+
+inline void strahl(const std::string& n, double x1, double y1, double x2, double y2) {
+    punkt(n + "A", x1, y1);
+    punkt(n + "B", x2, y2);
+    einstrahlen(Strahl(n, n + "A", n + "B"));
+}
+
+inline void kreis(const std::string& n, double mx, double my, double r) {
+    punkt(n + "M", mx, my);
+    einkreisen(Kreis(n, n + "M", r));
+}
+
+inline void dreieck(const std::string& n, std::vector<std::pair<double, double>> ecken) {
+    const char* namen[3] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) punkt(n + namen[i], ecken[i].first, ecken[i].second);
+    eindrecken(Dreieck(n, n + "A", n + "B", n + "C"));
+}
+
+// A closed polygon: the first corner is repeated at the end.
+inline void polygon(const std::string& n, std::vector<std::pair<double, double>> ecken) {
+    std::vector<std::string> namen;
+    for (size_t i = 0; i < ecken.size(); ++i) {
+        punkt(n + std::to_string(i), ecken[i].first, ecken[i].second);
+        namen.push_back(n + std::to_string(i));
+    }
+    namen.push_back(namen.front());
+    einpolygonen(Polygon(n, namen));
+}
+
+inline void klumpen(const std::string& n, std::set<std::string> zelle) { einklumpen(Klumpen(n, std::move(zelle))); }
+
+// Independent on-figure tests with a tolerance wide enough for the touching tolerance of segments.
+inline constexpr double toleranz = 1e-6;
+
+inline Vektor pos(const std::string& pn) {
+    const Punkt& p = punktListe.at(pn);
+    return {p.x, p.y};
+}
+
+inline double abstandZurStrecke(Vektor p, Vektor a, Vektor b) {
+    double vx = b.x1 - a.x1, vy = b.x2 - a.x2;
+    double vv = vx * vx + vy * vy;
+    double t = vv == 0 ? 0 : ((p.x1 - a.x1) * vx + (p.x2 - a.x2) * vy) / vv;
+    t = std::fmax(0, std::fmin(1, t));
+    return std::hypot(p.x1 - a.x1 - t * vx, p.x2 - a.x2 - t * vy);
+}
+
+inline bool liegtAuf(Vektor p, const std::string& on) {
+    if (istGerade(on)) {
+        const Gerade& g = geradenListe.at(on);
+        return std::fabs(g.a * p.x1 + g.b * p.x2 - g.c) / std::hypot(g.a, g.b) < toleranz;
+    }
+    if (istStrecke(on)) {
+        const Strecke& s = streckenListe.at(on);
+        return abstandZurStrecke(p, pos(s.von), pos(s.bis)) < toleranz;
+    }
+    if (istStrahl(on)) {
+        const Strahl& s = strahlListe.at(on);
+        Vektor a = pos(s.von), b = pos(s.durch);
+        double dx = b.x1 - a.x1, dy = b.x2 - a.x2, l = std::hypot(dx, dy);
+        double laengs = ((p.x1 - a.x1) * dx + (p.x2 - a.x2) * dy) / l;
+        double quer = ((p.x2 - a.x2) * dx - (p.x1 - a.x1) * dy) / l;
+        return laengs > -toleranz && std::fabs(quer) < toleranz;
+    }
+    if (istKreis(on)) {
+        const Kreis& k = kreisListe.at(on);
+        Vektor m = pos(k.zentrum);
+        return std::fabs(std::hypot(p.x1 - m.x1, p.x2 - m.x2) - k.radius) < toleranz;
+    }
+    if (istDreieck(on)) {
+        const Dreieck& d = dreieckListe.at(on);
+        Vektor a = pos(d.eck1), b = pos(d.eck2), c = pos(d.eck3);
+        return abstandZurStrecke(p, a, b) < toleranz || abstandZurStrecke(p, b, c) < toleranz ||
+               abstandZurStrecke(p, c, a) < toleranz;
+    }
+    if (istPolygon(on)) {
+        const Polygon& q = polygonListe.at(on);
+        for (size_t i = 0; i + 1 < q.ecken.size(); ++i)
+            if (abstandZurStrecke(p, pos(q.ecken[i]), pos(q.ecken[i + 1])) < toleranz) return true;
+        return false;
+    }
+    if (istKlumpen(on)) {
+        for (const std::string& m : klumpenListe.at(on).zelle)
+            if (liegtAuf(p, m)) return true;
+        return false;
+    }
+    return false;
+}
+
+// The names of all registered objects, for the before-and-after comparison.
+inline std::set<std::string> alleNamen() {
+    std::set<std::string> namen;
+    for (const auto& [n, art] : index) namen.insert(n);
+    return namen;
+}
+
+}  // namespace zw::test
