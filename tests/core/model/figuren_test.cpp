@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "modellhilfe.h"
+
+using namespace zw;
+using zw::test::legeAn;
+using zw::test::legePunktAn;
+
+class Geraden : public ZwTest {};
+
+TEST_F(Geraden, Listenzeile) {
+    Gerade g("g", 0.5, 1, 2);
+    EXPECT_EQ(g.vision, darstellung::vollsichtbar);
+    EXPECT_EQ(g.idx, grafikArt::gerade);
+    EXPECT_EQ(g.alsString(), "g:  0.50x + 1.00y = 2.00");
+    g.vision = darstellung::verborgen;
+    EXPECT_EQ(g.alsString(), "g(v):  0.50x + 1.00y = 2.00");
+    g.vision = darstellung::unbezeichnet;
+    EXPECT_EQ(g.alsString(), "g:  0.50x + 1.00y = 2.00");
+    g.vision = darstellung::verborgen;
+    g.rem = "Achse";
+    EXPECT_EQ(g.alsString(), "g (Achse):  0.50x + 1.00y = 2.00");
+    EXPECT_EQ(Gerade("h", 2, -1, 3).alsString(), "h:  2.00x + -1.00y = 3.00");
+    EXPECT_EQ(Gerade("h", -0.0, 1, 1).alsString(), "h:  -0.00x + 1.00y = 1.00");
+}
+
+TEST_F(Geraden, ParallelAnDerSchranke1e6) {
+    struct Fall { Gerade g, h; bool par; };
+    const Fall faelle[] = {
+        {{"", 2, 4, 1}, {"", 1, 2, 5}, true},
+        {{"", 1, 1, 0}, {"", 1, 1.0000001, 0}, true},
+        {{"", 1, 1, 0}, {"", 1, 1.00001, 0}, false},
+        {{"", 1, 1, 0}, {"", 1, 1.0000009, 0}, true},
+        {{"", 1, 1, 0}, {"", 1, 1.0000011, 0}, false},
+        {{"", 1, 0, 3}, {"", 1, 0, 3}, true},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(f.g.istParallelZu(f.h), f.par) << f.h.b;
+        EXPECT_EQ(f.h.istParallelZu(f.g), f.par) << f.h.b;
+    }
+}
+
+TEST_F(Geraden, SenkrechteUndSchraegeGerade) {
+    for (Gerade g : {Gerade("", 1, 0, 3), Gerade("", -1, 0, -3)}) {
+        EXPECT_EQ(g.yWert(0), std::nullopt);
+        EXPECT_EQ(g.xWert(-7), 3);
+        EXPECT_EQ(g.xWert(12), 3);
+        EXPECT_EQ(g.rVektor(), Vektor(0, 1));
+        EXPECT_EQ(g.apktVektor(), Vektor(3, 0));
+    }
+    Gerade s("", 2, 4, 8);
+    EXPECT_EQ(s.yWert(0), 2);
+    EXPECT_EQ(s.xWert(0), 4);
+    EXPECT_EQ(s.rVektor(), Vektor(4, -2));
+    EXPECT_EQ(s.apktVektor(), Vektor(1, 1.5));
+    Gerade waag("", 0, 2, 4);
+    EXPECT_EQ(waag.xWert(1), std::nullopt);
+    // Only an exact 0 counts.
+    Gerade fast("", 1, 1e-300, 1);
+    EXPECT_TRUE(fast.yWert(0).has_value());
+    EXPECT_EQ(fast.rVektor(), Vektor(1e-300, -1));
+}
+
+TEST_F(Geraden, EnthaeltPunktAnDerSchranke1e7) {
+    legePunktAn("P", 1, 1 + 5e-8);
+    legePunktAn("Q", 1, 1 + 2e-7);
+    legePunktAn("R", 1, 1);
+    legeAn(Strecke("s", "P", "Q"));
+    Gerade g("g", 0, 1, 1);
+    EXPECT_TRUE(g.enthaeltPunkt("P"));
+    EXPECT_FALSE(g.enthaeltPunkt("Q"));
+    EXPECT_TRUE(g.enthaeltPunkt("R"));
+    EXPECT_FALSE(g.enthaeltPunkt("s"));
+    EXPECT_FALSE(g.enthaeltPunkt("X"));
+    EXPECT_EQ(punktListe.count("X"), 0u);
+    // The residual is not scaled: the same line with coefficients ten times as large rejects P.
+    EXPECT_FALSE(Gerade("G", 0, 10, 10).enthaeltPunkt("P"));
+}
+
+class Strecken : public ZwTest {};
+
+TEST_F(Strecken, MassUndTraegergerade) {
+    legePunktAn("A", 0, 0);
+    legePunktAn("B", 3, 4);
+    Strecke s("s", "A", "B");
+    EXPECT_EQ(s.laenge(), 5);
+    EXPECT_EQ(s.vektor(), Vektor(3, 4));
+    EXPECT_EQ(s.mittelpunkt(), Vektor(1.5, 2));
+    EXPECT_EQ(s.aPunkt(), Vektor(0, 0));
+    EXPECT_EQ(s.ePunkt(), Vektor(3, 4));
+    auto [p, q] = s.endPunkte();
+    EXPECT_EQ(p.name, "A");
+    EXPECT_EQ(q.name, "B");
+    auto g = s.traegerGerade();
+    ASSERT_TRUE(g.has_value());
+    EXPECT_DOUBLE_EQ(g->a, -4.0 / 3.0);
+    EXPECT_EQ(g->b, 1);
+    EXPECT_EQ(g->c, 0);
+    EXPECT_EQ(g->name, "");
+}
+
+TEST_F(Strecken, Punkte2Gerade) {
+    auto senk = punkte2Gerade(Punkt("p", 1, 1), Punkt("q", 1, 5));
+    ASSERT_TRUE(senk);
+    EXPECT_EQ(senk->a, 1);
+    EXPECT_EQ(senk->b, 0);
+    EXPECT_EQ(senk->c, 1);
+    auto rechts = punkte2Gerade(Punkt("p", 0, 1), Punkt("q", 2, 1));
+    ASSERT_TRUE(rechts);
+    EXPECT_EQ(rechts->a, 0);
+    EXPECT_TRUE(std::signbit(rechts->a));
+    EXPECT_EQ(rechts->c, 1);
+    auto links = punkte2Gerade(Punkt("p", 2, 1), Punkt("q", 0, 1));
+    ASSERT_TRUE(links);
+    EXPECT_FALSE(std::signbit(links->a));
+    EXPECT_EQ(punkte2Gerade(Punkt("p", 0, 0), Punkt("q", 5e-10, 0)), std::nullopt);
+    // The vertical case looks at the x difference alone.
+    auto steil = punkte2Gerade(Punkt("p", 2, 0), Punkt("q", 2 + 5e-8, 1));
+    ASSERT_TRUE(steil);
+    EXPECT_EQ(steil->b, 0);
+    EXPECT_EQ(steil->c, 2);
+}
+
+TEST_F(Strecken, KurzeStreckenAnDerSchranke1e9) {
+    legePunktAn("A", 0, 0);
+    legePunktAn("B", 5e-10, 0);
+    legePunktAn("C", 1e-8, 0);
+    EXPECT_EQ(Strecke("s", "A", "B").laenge(), 0);
+    EXPECT_EQ(Strecke("s", "A", "B").traegerGerade(), std::nullopt);
+    EXPECT_TRUE(Strecke("t", "A", "C").traegerGerade().has_value());
+}
+
+TEST_F(Strecken, EnthaeltPunktNachDemUmweg) {
+    legePunktAn("A", -1, 0);
+    legePunktAn("B", 1, 0);
+    Strecke s("s", "A", "B");
+    struct Fall { double x, y; bool drauf; };
+    const Fall faelle[] = {
+        {-1, 0, true}, {1, 0, true}, {0, 0, true}, {1.5, 0, false}, {0, 1e-4, true}, {0, 1e-3, false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(s.enthaeltPunkt(Punkt("X", f.x, f.y)), f.drauf) << f.x << "," << f.y;
+}
+
+TEST_F(Strecken, ListenzeileUndDarstellung) {
+    EXPECT_EQ(Strecke("s", "A", "B").alsString(), "s von A zu B.");
+    EXPECT_EQ(Strecke("s", "A", "B", darstellung::verborgen).alsString(), "s(v) von A zu B.");
+    Strecke u("u", "A", "B", darstellung::unbezeichnet);
+    EXPECT_EQ(u.vision, darstellung::unbezeichnet);
+    EXPECT_EQ(u.alsString(), "u von A zu B.");
+    EXPECT_EQ(u.idx, grafikArt::strecke);
+}
+
+class Strahlen : public ZwTest {};
+
+TEST_F(Strahlen, RichtungTraegerUndEnthalten) {
+    legePunktAn("A", 0, 0);
+    legePunktAn("B", 2, 0);
+    Strahl r("r", "A", "B");
+    EXPECT_EQ(r.vision, darstellung::vollsichtbar);
+    EXPECT_EQ(r.zentrum(), "A");
+    EXPECT_EQ(r.richtung(), Vektor(1, 0));
+    auto g = r.traegerGerade();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->a, 0);
+    EXPECT_TRUE(std::signbit(g->a));
+    EXPECT_EQ(g->b, 1);
+    EXPECT_EQ(g->c, 0);
+    struct Fall { double x, y; bool drauf; };
+    const Fall faelle[] = {{5, 0, true}, {-1, 0, false}, {0, 0, true}, {3, 9e-6, true}, {3, 2e-5, false},
+                           {3, -9.9e-6, true}, {3, 1.01e-5, false}};
+    for (const auto& f : faelle) {
+        legePunktAn("X", f.x, f.y);
+        EXPECT_EQ(r.enthaeltPunkt("X"), f.drauf) << f.x << "," << f.y;
+    }
+    EXPECT_FALSE(r.enthaeltPunkt("Y"));
+    EXPECT_EQ(punktListe.count("Y"), 0u);
+}
+
+TEST_F(Strahlen, HinterDemStartpunktExakt) {
+    legePunktAn("A", 0, 0);
+    legePunktAn("B", 0, 4);
+    legePunktAn("H", 0, -1e-9);
+    Strahl r("r", "A", "B");
+    EXPECT_FALSE(r.enthaeltPunkt("H"));
+    EXPECT_TRUE(r.enthaeltPunkt("A"));
+}
+
+TEST_F(Strahlen, KurzeUndZusammenfallendeStrahlen) {
+    legePunktAn("A", 0, 0);
+    legePunktAn("B", 5e-8, 0);
+    legePunktAn("C", 0, 0);
+    legePunktAn("F", 7, -3);
+    Strahl kurz("k", "A", "B");
+    EXPECT_EQ(kurz.richtung(), Vektor(1, 0));
+    EXPECT_EQ(kurz.traegerGerade(), std::nullopt);
+    EXPECT_TRUE(Strecke("s", "A", "B").traegerGerade().has_value());
+    Strahl null("n", "A", "C");
+    EXPECT_EQ(null.richtung(), nullvec);
+    EXPECT_EQ(null.traegerGerade(), std::nullopt);
+    EXPECT_TRUE(null.enthaeltPunkt("F"));
+}
+
+TEST_F(Strahlen, Listenzeile) {
+    Strahl r("r", "A", "B");
+    EXPECT_EQ(r.alsString(), "r von A durch B.");
+    r.vision = darstellung::verborgen;
+    EXPECT_EQ(r.alsString(), "r(v) von A durch B.");
+    r.vision = darstellung::unbezeichnet;
+    EXPECT_EQ(r.alsString(), "r von A durch B.");
+}
+
+class Kreise : public ZwTest {};
+
+TEST_F(Kreise, ListenzeileOhneMarkeUndBogen) {
+    Kreis k("k", "M", 2.5);
+    EXPECT_EQ(k.startWinkel, 0);
+    EXPECT_EQ(k.endWinkel, 360);
+    EXPECT_EQ(k.vision, darstellung::vollsichtbar);
+    EXPECT_EQ(k.alsString(), "k: um M mit Radius 2.50");
+    k.vision = darstellung::verborgen;
+    k.startWinkel = 10;
+    k.endWinkel = 100;
+    EXPECT_EQ(k.alsString(), "k: um M mit Radius 2.50");
+}
+
+TEST_F(Kreise, UmfangUndInhalt) {
+    Kreis k("k", "M", 1);
+    EXPECT_DOUBLE_EQ(k.umfang(), 6.283185307179586);
+    k.endWinkel = 90;
+    EXPECT_DOUBLE_EQ(k.umfang(), pi / 2);
+    k.startWinkel = 90;
+    k.endWinkel = 0;
+    EXPECT_DOUBLE_EQ(k.umfang(), -pi / 2);
+    Kreis z("z", "M", 2);
+    EXPECT_DOUBLE_EQ(z.inhalt(), 4 * pi);
+    z.endWinkel = 45;
+    EXPECT_DOUBLE_EQ(z.inhalt(), 4 * pi);
+}
+
+TEST_F(Kreise, EnthaeltPunktAnDerSchranke1e7) {
+    legePunktAn("M", 0, 0);
+    Kreis k("k", "M", 5);
+    struct Fall { double x, y; bool drauf; };
+    const Fall faelle[] = {{3, 4, true}, {3, 4.0000001, true}, {0, 5.000001, false}, {-5, 0, true},
+                           {0, 5.00000009, true}, {0, 4.9999998, false}};
+    for (const auto& f : faelle) {
+        legePunktAn("X", f.x, f.y);
+        EXPECT_EQ(k.enthaeltPunkt("X"), f.drauf) << f.x << "," << f.y;
+    }
+    k.endWinkel = 90;
+    legePunktAn("X", -5, 0);
+    EXPECT_TRUE(k.enthaeltPunkt("X"));
+    EXPECT_FALSE(k.enthaeltPunkt("N"));
+    EXPECT_EQ(punktListe.count("N"), 0u);
+}
+
+TEST_F(Kreise, Referenzpunkt) {
+    legePunktAn("M", 1, 2);
+    EXPECT_EQ(Kreis("k", "M", 3).referenzPunktv(), Vektor(4, 2));
+}
+
+TEST(Abbildungen, SaetzeJeArt) {
+    struct Fall { Abbildung a; const char* text; };
+    const Fall faelle[] = {
+        {{"d", abbArt::drehung, "Z", "45"}, "d ist die Drehung um Zentrum Z durch den Winkel 45º."},
+        {{"s", abbArt::streckung, "Z", "2"}, "s ist die Zentrische Streckung mit Zentrum Z und Streckfaktor 2. "},
+        {{"sp", abbArt::spiegelung, "g", ""}, "sp ist die Spiegelung an g. "},
+        {{"v", abbArt::verschiebung, "P", "Q"}, "v ist die Verschiebung um den Pfeil vom Punkt P zum Punkt Q. "},
+        {{"ds", abbArt::drehstreckung, "Z", "45", "2"},
+         "ds ist die Drehstreckung mit Zentrum Z und Streckfaktor 2 um Winkel 45˚. "},
+        {{"k1", abbArt::kombiAbb, "s", "t", "", 1},
+         "k1 ist die gleichsinnige Ähnlichkeitsabbildung, die Strecke s in Strecke t überführt."},
+        {{"k2", abbArt::kombiAbb, "s", "t", "", -1},
+         "k2 ist die gegensinnige Ähnlichkeitsabbildung, die Strecke s in Strecke t überführt."},
+        {{"k3", abbArt::kombiAbb, "s", "t", "", 0},
+         "k3 ist die gegensinnige Ähnlichkeitsabbildung, die Strecke s in Strecke t überführt."},
+        {{"sch", abbArt::scherung, "P", "Q", "F"}, "sch ist die Scherung mit Fixpunkt F, die P in Q überführt."},
+        {{"st", abbArt::stauchung, "g", "frml0"}, "st ist die Stauchung gegen die Gerade g mit Faktor frml0."},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(f.a.alsString(), f.text);
+    // Two different degree characters.
+    EXPECT_NE(faelle[0].a.alsString().find("\u00BA"), std::string::npos);
+    EXPECT_NE(faelle[4].a.alsString().find("\u02DA"), std::string::npos);
+    EXPECT_EQ(faelle[4].a.alsString().find("\u00BA"), std::string::npos);
+}

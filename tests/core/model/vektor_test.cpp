@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/fixture.h"
+
+using namespace zw;
+
+TEST(Vektoren, Rechenarten) {
+    EXPECT_EQ(Vektor(1, 2) + Vektor(3, -5), Vektor(4, -3));
+    EXPECT_EQ(Vektor(1, 2) - Vektor(3, -5), Vektor(-2, 7));
+    EXPECT_EQ(5 * Vektor(1, -2), Vektor(5, -10));
+    EXPECT_EQ(Vektor(1, 2) * Vektor(3, 4), 11);
+    EXPECT_EQ(Vektor(3, 4).norm(), 5);
+    EXPECT_EQ(Vektor(2, 3).ortho(), Vektor(-3, 2));
+    EXPECT_EQ(nullvec, Vektor(0, 0));
+    EXPECT_EQ(Vektor(), nullvec);
+}
+
+TEST(Vektoren, Einheitsvektor) {
+    EXPECT_EQ(Vektor(3, 4).normiert(), Vektor(0.6, 0.8));
+    EXPECT_EQ(Vektor(0, 0).normiert(), std::nullopt);
+    // No tolerance here: a vector that counts as null still has a direction.
+    EXPECT_EQ(Vektor(1e-5, 0).normiert(), Vektor(1, 0));
+    EXPECT_TRUE(Vektor(1e-5, 0).istNullvektor());
+}
+
+TEST(Vektoren, NullvektorAnDerSchranke) {
+    struct Fall { Vektor v; bool null; };
+    const Fall faelle[] = {
+        {{1e-4, 0}, false}, {{9.9e-5, 0}, true}, {{0, -1.01e-4}, false}, {{7e-5, 7e-5}, true}, {{0, 0}, true},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(f.v.istNullvektor(), f.null) << f.v.x1 << "," << f.v.x2;
+}
+
+TEST(Vektoren, KreuzproduktRastetUnter1e5AufNull) {
+    struct Fall { Vektor u, v; double k; };
+    const Fall faelle[] = {
+        {{1, 0}, {0, 1}, 1},    {{1, 0}, {0, -1}, -1},       {{1, 0}, {1, 9e-6}, 0},
+        {{1, 0}, {1, 1.1e-5}, 1.1e-5}, {{1, 0}, {1, -9.9e-6}, 0}, {{2, 3}, {4, 5}, -2},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(f.u.kreuz(f.v), f.k) << f.v.x2;
+}
+
+TEST(Vektoren, Winkel) {
+    struct Fall { Vektor a, b; std::optional<double> w; };
+    const Fall faelle[] = {
+        {{1, 0}, {0, 1}, 90},       {{1, 0}, {2, 0}, 0},       {{1, 0}, {-1, 0}, 180},
+        {{1, 0}, {-1, 5e-6}, 180},  {{0, 0}, {1, 0}, std::nullopt}, {{1, 0}, {9.9e-5, 0}, std::nullopt},
+        {{1e-3, 0}, {0, 1e-3}, 0},  {{-3, 0}, {5, 0}, 180},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(winkel(f.a, f.b), f.w) << f.a.x1 << "," << f.a.x2 << " / " << f.b.x1 << "," << f.b.x2;
+        EXPECT_EQ(winkel(f.b, f.a), f.w);
+    }
+    ASSERT_TRUE(winkel(Vektor(1, 0), Vektor(1, 1)).has_value());
+    EXPECT_NEAR(*winkel(Vektor(1, 0), Vektor(1, 1)), 45, 1e-12);
+    EXPECT_NEAR(*winkel(Vektor(1, 0), Vektor(-1, 1)), 135, 1e-12);
+}
+
+TEST(Vektoren, WinkelBleibtBeiLangenFastParallelenVektorenEineZahl) {
+    auto w = winkel(Vektor(1e8, 1), Vektor(1e8, 1.0000001));
+    ASSERT_TRUE(w.has_value());
+    EXPECT_FALSE(std::isnan(*w));
+    EXPECT_NEAR(*w, 0, 1e-6);
+}
+
+TEST(Vektoren, Kollinear) {
+    struct Fall { Vektor a, b, c; bool kol; };
+    const Fall faelle[] = {
+        {{0, 0}, {1, 1}, {2, 2}, true},
+        {{0, 0}, {1, 0}, {0, 1e-6}, false},
+        {{0, 0}, {1, 0}, {0, 5e-8}, true},
+        {{0, 0}, {1, 0}, {0, 1e-7}, false},
+        {{1, 1}, {1, 1}, {5, -3}, true},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(kollinear(f.a, f.b, f.c), f.kol) << f.c.x2;
+}
