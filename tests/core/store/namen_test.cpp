@@ -1,0 +1,296 @@
+#include <string>
+#include <vector>
+
+#include "model/state.h"
+#include "program/state.h"
+#include "store/store.h"
+#include "support/fixture.h"
+#include "store_hilfen.h"
+
+using namespace zw;
+using namespace zw::test;
+
+class NamenTest : public ZwTest {};
+
+TEST_F(NamenTest, ArtTestsSagenNurDieEingetrageneArt) {
+    punkt("A", 0, 0);
+    zw::index["f"] = grafikArt::formel;
+    EXPECT_TRUE(istPunkt("A"));
+    EXPECT_FALSE(istGerade("A"));
+    EXPECT_FALSE(istPunkt(""));
+    EXPECT_FALSE(istPunkt("B"));
+    EXPECT_TRUE(istFormel("f"));
+    for (auto test : {istPunkt, istGerade, istStrecke, istKreis, istPolygon, istDreieck, istKlumpen, istStrahl})
+        EXPECT_FALSE(test("f"));
+}
+
+TEST_F(NamenTest, EmpfohleneNamenAufLeeremSpeicher) {
+    const std::vector<std::pair<grafikArt, std::string>> faelle = {
+        {grafikArt::punkt, "A"},     {grafikArt::gerade, "a"},   {grafikArt::strecke, "a"},
+        {grafikArt::strahl, "a"},    {grafikArt::kreis, "k0"},   {grafikArt::polygon, "ka"},
+        {grafikArt::klumpen, "ka"},  {grafikArt::dreieck, "d00"}, {grafikArt::formel, "frml0"},
+        {grafikArt::folge, "frml0"}, {grafikArt::abbildung, "abb0"}};
+    for (const auto& [art, name] : faelle) EXPECT_EQ(empfohlenerName(art), name) << rawValue(art);
+    EXPECT_EQ(ersatznummer, 100);
+}
+
+TEST_F(NamenTest, PoolgroessenUndReihenfolge) {
+    EXPECT_EQ(empfohlenePunktNamen.size(), 925u);
+    EXPECT_EQ(empfohleneGeradenNamen.size(), 224u);
+    EXPECT_EQ(empfohleneKreisNamen.size(), 126u);
+    EXPECT_EQ(empfohlenePolygonNamen.size(), 378u);
+    EXPECT_EQ(empfohleneDreieckNamen.size(), 100u);
+    EXPECT_EQ(empfohlenePunktNamen.count("Z"), 0u);
+    EXPECT_EQ(empfohleneGeradenNamen.count("g0"), 0u);
+    EXPECT_EQ(empfohleneKreisNamen.count("k0"), 1u);
+
+    // Taking every point name in turn walks the pool in text order.
+    std::vector<std::string> folge;
+    for (int i = 0; i < 18; ++i) {
+        folge.push_back(empfohlenerName(grafikArt::punkt));
+        namenReservieren(folge.back());
+    }
+    EXPECT_EQ(folge[15], "P");
+    EXPECT_EQ(folge[16], "P00");
+    EXPECT_EQ(folge[17], "P01");
+
+    std::vector<std::string> linien;
+    for (int i = 0; i < 9; ++i) {
+        linien.push_back(empfohlenerName(grafikArt::gerade));
+        namenReservieren(linien.back());
+    }
+    EXPECT_EQ(linien[6], "g");
+    EXPECT_EQ(linien[7], "g1");
+    EXPECT_EQ(linien[8], "g10");
+}
+
+TEST_F(NamenTest, ZweimalFragenOhneEintragGibtDenselbenNamen) {
+    EXPECT_EQ(empfohlenerName(grafikArt::punkt), "A");
+    EXPECT_EQ(empfohlenerName(grafikArt::punkt), "A");
+}
+
+TEST_F(NamenTest, KreisnameNimmtDenNamenAuchDenPolygonenWeg) {
+    namenReservieren("ka");
+    EXPECT_EQ(empfohlenerName(grafikArt::polygon), "kb");
+}
+
+TEST_F(NamenTest, ErsatznamenWennDerPoolErschoepftIst) {
+    for (int i = 0; i <= 8; ++i) namenReservieren("frml" + std::to_string(i));
+    EXPECT_EQ(empfohlenerName(grafikArt::formel), "frml9");
+    EXPECT_EQ(ersatznummer, 101);
+    namenReservieren("frml9");
+    EXPECT_EQ(empfohlenerName(grafikArt::formel), "yy102");
+    EXPECT_EQ(empfohlenerName(grafikArt::formel), "yy103");
+}
+
+TEST_F(NamenTest, ElfterFormelnameAufLeeremSpeicherIstYy102) {
+    std::string name;
+    for (int i = 0; i < 11; ++i) {
+        name = empfohlenerName(grafikArt::formel);
+        namenReservieren(name);
+    }
+    EXPECT_EQ(name, "yy102");
+}
+
+TEST_F(NamenTest, ErsatznameSortiertVorZ) {
+    for (const std::string& n : empfohleneGeradenNamen)
+        if (n != "z") namenReservieren(n);
+    EXPECT_EQ(empfohlenerName(grafikArt::gerade), "yy101");
+}
+
+TEST_F(NamenTest, LetzterPunktnameZ99KommtVorDemErsatznamen) {
+    for (const std::string& n : empfohlenePunktNamen)
+        if (n != "Z99") namenReservieren(n);
+    EXPECT_EQ(empfohlenerName(grafikArt::punkt), "Z99");
+    EXPECT_EQ(ersatznummer, 101);
+}
+
+TEST_F(NamenTest, ErsatznameIstNieSchonVergeben) {
+    for (const std::string& n : empfohleneAbbildungNamen) namenReservieren(n);
+    namenReservieren("yy101");
+    namenReservieren("yy102");
+    const std::string n = empfohlenerName(grafikArt::abbildung);
+    EXPECT_EQ(n, "yy103");
+    EXPECT_EQ(verbrauchteNamen.count(n), 0u);
+}
+
+TEST_F(NamenTest, NextFreeNameUndReservieren) {
+    EXPECT_EQ(nextFreeName("S"), "S0");
+    namenReservieren("S0");
+    namenReservieren("S1");
+    EXPECT_EQ(nextFreeName("S"), "S2");
+    namenReservieren("_");
+    EXPECT_EQ(verbrauchteNamen.count("_"), 0u);
+}
+
+TEST_F(NamenTest, NameErlaubt) {
+    namenReservieren("B");
+    tVerteiler["#t"] = "B";
+    const std::vector<std::pair<std::string, bool>> faelle = {
+        {"C", true},  {"a_1*", true}, {"B", false},   {"", false},  {"A 1", false}, {"A-1", false},
+        {"P.1", false}, {"Ä", false}, {"#1", true},   {"#", false}, {"##a", false}, {"#t", false},
+    };
+    for (const auto& [name, erwartet] : faelle) EXPECT_EQ(nameErlaubt(name), erwartet) << name;
+    indizierteNamen.insert("B");
+    EXPECT_TRUE(nameErlaubt("B"));
+    indizierteNamen.insert("A-1");
+    EXPECT_FALSE(nameErlaubt("A-1"));
+}
+
+TEST_F(NamenTest, Taufname) {
+    EXPECT_EQ(taufname("B", grafikArt::punkt), "B");
+    punkt("B", 0, 0);
+    EXPECT_EQ(taufname("B", grafikArt::punkt), "A");
+    indizierteNamen.insert("B");
+    EXPECT_EQ(taufname("B", grafikArt::punkt), "B");
+    EXPECT_EQ(taufname("", grafikArt::gerade), "a");
+    for (const std::string& schlecht : {"A 1", "A-1", "P.1", "Ä"}) EXPECT_EQ(taufname(schlecht, grafikArt::punkt), "A");
+    // An unlocked name is kept even when its characters are not allowed.
+    indizierteNamen.insert("A-1");
+    EXPECT_EQ(taufname("A-1", grafikArt::punkt), "A-1");
+}
+
+TEST_F(NamenTest, TaufnameBindetFreienTempNamen) {
+    EXPECT_EQ(taufname("#t", grafikArt::kreis), "k0");
+    EXPECT_EQ(tVerteiler.at("#t"), "k0");
+    namenReservieren("k0");
+    EXPECT_EQ(taufname("#t", grafikArt::kreis), "k1");
+    EXPECT_EQ(tVerteiler.at("#t"), "k0");
+}
+
+TEST_F(NamenTest, SternUndKreuzfrei) {
+    EXPECT_EQ(stern("A"), "A*");
+    EXPECT_EQ(stern("AB"), "AB*");
+    EXPECT_EQ(stern("ABC"), "ABC");
+    EXPECT_EQ(stern(""), "*");
+    EXPECT_FALSE(istKreuzfrei("a#b"));
+    EXPECT_TRUE(istKreuzfrei("ab"));
+    EXPECT_TRUE(istKreuzfrei(""));
+}
+
+TEST_F(NamenTest, FreieTempNamen) {
+    for (const std::string& frei : {"#a1", "#1.5", "#A.b"}) EXPECT_TRUE(istFreierTempName(frei)) << frei;
+    for (const std::string& nicht : {"#", "a#", "#a_1", "#a b", "##a", "#ä", ""})
+        EXPECT_FALSE(istFreierTempName(nicht)) << nicht;
+    tVerteiler["#a1"] = "A";
+    EXPECT_FALSE(istFreierTempName("#a1"));
+}
+
+TEST_F(NamenTest, OhneKreuzStripUndCheck) {
+    EXPECT_EQ(ohneKreuz("#abc"), "abc");
+    EXPECT_EQ(ohneKreuz("#"), "#");
+    EXPECT_EQ(ohneKreuz("abc"), "abc");
+    EXPECT_EQ(ohneKreuz("##a"), "#a");
+    tVerteiler["#t"] = "A";
+    EXPECT_EQ(stripNamen("#t"), "A");
+    EXPECT_EQ(stripNamen("B"), "B");
+    EXPECT_EQ(checkNamen("#t", grafikArt::punkt), "#t");
+    EXPECT_EQ(checkNamen("#u", grafikArt::gerade), "a");
+    EXPECT_EQ(tVerteiler.at("#u"), "a");
+    EXPECT_EQ(verbrauchteNamen.count("a"), 0u);
+}
+
+TEST_F(NamenTest, FreigabeUndListe) {
+    EXPECT_EQ(alletempVarsAnzeigen(), "");
+    tVerteiler["#a"] = "A";
+    tVerteiler["#b"] = "B";
+    EXPECT_EQ(alletempVarsAnzeigen(), " (#a : A)  (#b : B) ");
+    namenReservieren("#a");
+    texte["#b"] = "x";
+    gibFrei("#a, #b");
+    EXPECT_TRUE(tVerteiler.empty());
+    EXPECT_EQ(verbrauchteNamen.count("#a"), 0u);
+    EXPECT_TRUE(texte.empty());
+    gibFrei("#z");
+    EXPECT_TRUE(lok);
+    tVerteiler["#c"] = "C";
+    namenReservieren("C");
+    alletVsFreigeben();
+    EXPECT_TRUE(tVerteiler.empty());
+    EXPECT_EQ(verbrauchteNamen.count("C"), 1u);
+}
+
+TEST_F(NamenTest, PunktBetextung) {
+    punkt("A", 0, 0);
+    gerade("g", 1, 0, 0);
+    message = "vorher";
+    punktBetextung("g", "Text");
+    EXPECT_TRUE(texte.empty());
+    punktBetextung("A", "Hallo");
+    EXPECT_EQ(texte.at("A"), "Hallo");
+    EXPECT_EQ(punktListe.at("A").vision, darstellung::verborgen);
+    punktBetextung("A", "");
+    EXPECT_EQ(texte.count("A"), 0u);
+    EXPECT_EQ(punktListe.at("A").vision, darstellung::verborgen);
+    EXPECT_EQ(message, "vorher");
+    alleTexteLoeschen();
+    EXPECT_TRUE(texte.empty());
+}
+
+TEST_F(NamenTest, Entsperren) {
+    punkt("A", 0, 0);
+    punkt("B", 1, 0);
+    punkt("C", 0, 1);
+    dreieck("d00", "A", "B", "C");
+    gerade("g1", 1, 0, 0);
+    strecke("s", "A", "B");
+    klumpen("K", {"s"});
+    zw::index["z1"] = grafikArt::formel;
+    namenReservieren("z1");
+
+    indiziere("A, g1");
+    EXPECT_EQ(message, "Entsperrt: A  g1  ");
+    EXPECT_EQ(indizierteNamen, (std::set<std::string>{"A", "g1"}));
+
+    indiziere("z1");
+    EXPECT_EQ(message, "Entsperrt: ");
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(indizierteNamen.count("z1"), 0u);
+
+    indiziere("s");
+    EXPECT_EQ(indizierteNamen.count("s"), 0u);
+    indizierteNamen.insert("s");
+    indiziere("s");
+    EXPECT_EQ(message, "Entsperrt: s  ");
+}
+
+TEST_F(NamenTest, PunktNameNimmtDenNaechstenPunktUnterEins) {
+    EXPECT_EQ(punktName(0, 0), "A");
+    punkt("A", 0, 0);
+    EXPECT_EQ(punktName(1.0, 0), "B");
+    EXPECT_EQ(punktName(0.999, 0), "A");
+    punkt("B", 0.5, 0);
+    EXPECT_EQ(punktName(0.4, 0), "B");
+}
+
+TEST_F(NamenTest, PraefixSammlungen) {
+    for (const std::string& n : {"P", "P1", "PQ", "p1"}) punkt(n, 0, 0);
+    gerade("Pg", 1, 0, 0);
+    sammleAlphaPunktNamen("P");
+    EXPECT_EQ(alphaNamen, (std::set<std::string>{"P", "P1", "PQ"}));
+    sammleAlphaNamen("P");
+    EXPECT_EQ(alphaNamen, (std::set<std::string>{"P", "P1", "PQ", "Pg"}));
+    sammleAlphaPunktNamen("p");
+    EXPECT_EQ(alphaNamen, (std::set<std::string>{"p1"}));
+    sammleAlphaNamen("");
+    EXPECT_EQ(alphaNamen.size(), 5u);
+}
+
+TEST_F(NamenTest, NaechsteZeilennummer) {
+    aktualisiereZeilennummer();
+    EXPECT_EQ(neueZeilenNr, 1);
+    codeFeld[1].code = 10;
+    codeFeld[2].code = 10;
+    aktualisiereZeilennummer();
+    EXPECT_EQ(neueZeilenNr, 3);
+    EXPECT_TRUE(lok);
+}
+
+TEST_F(NamenTest, VolleListeRuehrtDieLetzteEndzeileNichtAn) {
+    for (int i = 1; i <= 498; ++i) codeFeld[static_cast<std::size_t>(i)].code = 10;
+    aktualisiereZeilennummer();
+    EXPECT_EQ(neueZeilenNr, 499);
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Die Konstruktionsliste ist voll: es kann keine weitere Anweisung eingetragen werden.");
+    EXPECT_EQ(codeFeld[499].code, 99);
+}
