@@ -17,6 +17,12 @@ void blockLeeren();
 // The explicit empty action.
 void null();
 
+// The run command without its dialogs: resets the run state, runs the structure check and the trace
+// set-up, and when both succeed empties the object lists, registers the run parameters nnx, nny, nnz
+// and nnw and runs the program from line 1. When a check fails, lok is false and message holds the
+// structure text, a "," and the trace text.
+void programmStarten();
+
 // Runs the program behind the cursor aktuelleZeilenNr until the end line, a failing line or a halt.
 void progAusfuehrung();
 

@@ -1,0 +1,132 @@
+// The generators the interpreter calls for clones, triangles, polygons and clusters.
+#include "program/generatoren.h"
+
+#include <set>
+#include <vector>
+
+#include "mappings/mappings.h"
+#include "model/model.h"
+#include "store/store.h"
+
+namespace zw {
+
+namespace {
+
+void ablehnen(const std::string& text) {
+    lok = false;
+    message = text;
+}
+
+// The corners of a registered triangle, or nothing when a corner is missing.
+bool eckenVon(const std::string& dname, Punkt& a, Punkt& b, Punkt& c) {
+    auto d = dreieckListe.find(dname);
+    if (!istDreieck(dname) || d == dreieckListe.end()) return false;
+    auto pa = punktListe.find(d->second.eck1);
+    auto pb = punktListe.find(d->second.eck2);
+    auto pc = punktListe.find(d->second.eck3);
+    if (pa == punktListe.end() || pb == punktListe.end() || pc == punktListe.end()) return false;
+    a = pa->second;
+    b = pb->second;
+    c = pc->second;
+    return true;
+}
+
+// Registers three new corner points under recommended names and the triangle through them.
+void dreieckAusPositionen(const std::string& wunsch, const Vektor (&ecken)[3]) {
+    const std::string name = taufname(wunsch, grafikArt::dreieck);
+    std::string namen[3];
+    for (int i = 0; i < 3; ++i) {
+        namen[i] = empfohlenerName(grafikArt::punkt);
+        einpunkten(Punkt(namen[i], ecken[i].x1, ecken[i].x2));
+    }
+    eindrecken(Dreieck(name, namen[0], namen[1], namen[2]));
+}
+
+// A cluster of the names just collected in alphaNamen.
+void klumpenAusAlphaNamen(const std::string& kln, const std::string& alpha) {
+    std::set<std::string> zelle(alphaNamen.begin(), alphaNamen.end());
+    const std::string name = taufname(kln, grafikArt::klumpen);
+    zelle.erase(name);
+    if (zelle.empty()) return ablehnen("Es gibt kein Objekt, dessen Name mit " + alpha + " beginnt.");
+    einklumpen(Klumpen(name, zelle));
+}
+
+}  // namespace
+
+void genKlon(const std::string& klonname, const std::string& originalname) {
+    auto art = index.find(originalname);
+    if (art == index.end()) return ablehnen("Es gibt kein Objekt " + originalname + ", das geklont werden könnte.");
+    const std::string name = (klonname.empty() || klonname == "?") ? empfohlenerName(art->second)
+                                                                    : taufname(klonname, art->second);
+    message = erzeugeKlon(name, originalname);
+}
+
+void genDreieck(const std::string& neuname, const std::string& eckenfolge) {
+    auto ecken = gehackterString2Stringfeld(eckenfolge);
+    if (ecken.size() != 3) return ablehnen("Ein Dreieck braucht genau drei Eckpunkte.");
+    for (const auto& e : ecken)
+        if (!istPunkt(e)) return ablehnen("Es gibt keinen Punkt " + e + ".");
+    if (ecken[0] == ecken[1] || ecken[1] == ecken[2] || ecken[0] == ecken[2])
+        return ablehnen("Die drei Ecken eines Dreiecks müssen verschiedene Punkte sein.");
+    eindrecken(Dreieck(taufname(neuname, grafikArt::dreieck), ecken[0], ecken[1], ecken[2]));
+}
+
+void genHFPDreieck(const std::string& hfdName, const std::string& dname) {
+    Punkt a, b, c;
+    if (!eckenVon(dname, a, b, c)) return ablehnen("Es gibt kein Dreieck " + dname + ".");
+    // The foot of the altitude from p onto the line through q and r.
+    auto fuss = [](const Punkt& p, const Punkt& q, const Punkt& r, Vektor& f) {
+        const double dx = r.x - q.x, dy = r.y - q.y;
+        const double nn = dx * dx + dy * dy;
+        if (nn < 1e-18) return false;
+        const double t = ((p.x - q.x) * dx + (p.y - q.y) * dy) / nn;
+        f = Vektor(q.x + t * dx, q.y + t * dy);
+        return true;
+    };
+    Vektor ecken[3];
+    if (!fuss(a, b, c, ecken[0]) || !fuss(b, c, a, ecken[1]) || !fuss(c, a, b, ecken[2]))
+        return ablehnen("Das Dreieck " + dname + " hat zusammenfallende Ecken und darum kein Höhenfußpunktdreieck.");
+    dreieckAusPositionen(hfdName, ecken);
+}
+
+void genMittendreieck(const std::string& mdname, const std::string& dname) {
+    Punkt a, b, c;
+    if (!eckenVon(dname, a, b, c)) return ablehnen("Es gibt kein Dreieck " + dname + ".");
+    const Vektor ecken[3] = {Vektor((b.x + c.x) / 2, (b.y + c.y) / 2), Vektor((c.x + a.x) / 2, (c.y + a.y) / 2),
+                             Vektor((a.x + b.x) / 2, (a.y + b.y) / 2)};
+    dreieckAusPositionen(mdname, ecken);
+}
+
+void genPolygon(const std::string& name, const std::string& eckfolge) {
+    auto ecken = gehackterString2Stringfeld(eckfolge);
+    if (!ecken.empty() && ecken.back().empty()) ecken.pop_back();
+    if (ecken.size() < 2) return ablehnen("Ein Polygon braucht mindestens zwei Eckpunkte.");
+    for (const auto& e : ecken)
+        if (!istPunkt(e)) return ablehnen("Die Ecke " + e + " des Polygons ist kein Punkt.");
+    einpolygonen(Polygon(taufname(name, grafikArt::polygon), ecken));
+}
+
+void genKlumpen(const std::string& name, const std::string& zellfolge) {
+    auto namen = gehackterString2Stringfeld(zellfolge);
+    std::set<std::string> zelle;
+    for (const auto& n : namen) {
+        if (n.empty()) continue;
+        if (index.find(n) == index.end())
+            return ablehnen("Es gibt kein Objekt " + n + "; der Klumpen wurde nicht gebildet.");
+        zelle.insert(n);
+    }
+    if (zelle.empty()) return ablehnen("Ein Klumpen braucht mindestens ein Objekt.");
+    einklumpen(Klumpen(taufname(name, grafikArt::klumpen), zelle));
+}
+
+void genAlphaKlumpen(const std::string& kln, const std::string& alpha) {
+    sammleAlphaNamen(alpha);
+    klumpenAusAlphaNamen(kln, alpha);
+}
+
+void genAlphaPunktKlumpen(const std::string& kln, const std::string& alpha) {
+    sammleAlphaPunktNamen(alpha);
+    klumpenAusAlphaNamen(kln, alpha);
+}
+
+}  // namespace zw

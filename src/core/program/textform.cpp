@@ -1,0 +1,272 @@
+// The text form of the program list and the construction files in the Documents folder.
+#include "program/textform.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <iostream>
+
+#include "model/model.h"
+#include "platform/platform.h"
+#include "program/state.h"
+#include "program/zeilen.h"
+#include "store/store.h"
+
+namespace zw {
+
+namespace {
+
+const char* const falscheDatei = "Das ist keine korrekte Zirkelwerk-Datei!";
+
+// Reads the fields of a list text one after the other; every field ends at the next "&".
+class Leser {
+public:
+    explicit Leser(const std::string& s) : s_(s) {}
+
+    bool feld(std::string& aus) {
+        auto amp = s_.find('&', pos_);
+        if (amp == std::string::npos) return false;
+        aus.assign(s_, pos_, amp - pos_);
+        pos_ = amp + 1;
+        return true;
+    }
+    // The character that opens a line, taken without looking at it.
+    bool oeffnen() {
+        if (pos_ >= s_.size()) return false;
+        pos_ += 1;
+        return true;
+    }
+    bool code(int& c) {
+        std::string t;
+        if (!feld(t) || t.empty()) return false;
+        std::size_t start = (t[0] == '+') ? 1 : 0;
+        if (start == 1 && (t.size() == 1 || t[1] == '-')) return false;
+        auto [ende, fehler] = std::from_chars(t.data() + start, t.data() + t.size(), c);
+        return fehler == std::errc() && ende == t.data() + t.size();
+    }
+    // The four texts and three numbers behind the code.
+    bool rest(CodeZeile& z) {
+        for (auto& t : z.ziel)
+            if (!feld(t)) return false;
+        for (auto& n : z.nummer) {
+            std::string t;
+            if (!feld(t) || !leseZahl(t, n) || !std::isfinite(n)) return false;
+        }
+        return true;
+    }
+
+private:
+    const std::string& s_;
+    std::size_t pos_ = 0;
+};
+
+bool istUtf8(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const std::size_t laenge = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (laenge == 0 || i + laenge > s.size()) return false;
+        for (std::size_t k = 1; k < laenge; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
+        i += laenge;
+    }
+    return true;
+}
+
+std::string dateiAdresse(const std::string& pfad) { return "file://" + pfad; }
+
+// The text of a list, its lines 0 to k (k from the header count, never past the last line).
+int letzteGeschriebeneZeile() {
+    const double n = codeFeld.empty() ? 0 : codeFeld[0].nummer[0];
+    long long c = std::isfinite(n) && std::fabs(n) < 1e9 ? static_cast<long long>(n) : 0;
+    long long k = c > 0 ? c + 2 : programmZeilen;
+    if (k > programmZeilen - 1) k = programmZeilen - 1;
+    if (k > static_cast<long long>(codeFeld.size()) - 1) k = static_cast<long long>(codeFeld.size()) - 1;
+    return static_cast<int>(k);
+}
+
+}  // namespace
+
+// ---- text form -------------------------------------------------------------------------------------
+
+std::string cz2String(const CodeZeile& cz) {
+    std::string s = "&" + std::to_string(cz.code) + "&";
+    for (const auto& t : cz.ziel) s += t + "&";
+    for (double n : cz.nummer) s += kurzText(n) + "&";
+    return s;
+}
+
+std::string codefeld2String() {
+    std::string s;
+    const int k = letzteGeschriebeneZeile();
+    for (int i = 0; i <= k; ++i) s += cz2String(codeFeld[i]);
+    return s;
+}
+
+void string2Codefeld(const std::string& s) {
+    lok = true;
+    // The text is read into a copy; only a text that reads without failure replaces the program.
+    std::vector<CodeZeile> neu = codeFeld;
+    neu.resize(programmZeilen, endZeile());
+    int naechste = 1;
+    Leser leser(s);
+    auto scheitern = [] {
+        lok = false;
+        message = falscheDatei;
+    };
+
+    CodeZeile kopf;
+    if (!leser.oeffnen() || !leser.code(kopf.code) || !leser.rest(kopf)) return scheitern();
+    if (kopf.code != 99) naechste += 1;
+    neu[0] = kopf;
+
+    const double n = std::trunc(kopf.nummer[0]);
+    // A count of 1 or 2 or above 501 would describe lines outside the list.
+    if (n == 1 || n == 2 || n > programmZeilen + 1) return scheitern();
+    const int z = n >= 1 ? static_cast<int>(n) : programmZeilen;
+    for (int i = 1; i <= z - 2; ++i) {
+        CodeZeile zeile;
+        if (!leser.oeffnen() || !leser.code(zeile.code)) return scheitern();
+        if (zeile.code == 0) break;
+        if (zeile.code != 99) naechste += 1;
+        if (!leser.rest(zeile)) return scheitern();
+        neu[i] = zeile;
+    }
+    for (int i = z - 2; i < programmZeilen; ++i) neu[i] = endZeile();
+    codeFeld = std::move(neu);
+    neueZeilenNr = naechste;
+}
+
+std::pair<bool, std::string> textformPruefen() {
+    const int k = letzteGeschriebeneZeile();
+    for (int i = 0; i <= k; ++i)
+        for (const auto& t : codeFeld[i].ziel)
+            if (t.find('&') != std::string::npos)
+                return {false, "Zeile " + std::to_string(i) +
+                                   " enthält das Zeichen \"&\" und kann so nicht gespeichert werden. "
+                                   "Bitte das Zeichen in dieser Zeile ersetzen."};
+    return {true, ""};
+}
+
+std::pair<bool, std::string> programmText() {
+    codeFeld[0].nummer[0] = letzteZeilenNummer() + 2;
+    auto [gut, text] = textformPruefen();
+    if (!gut) return {false, text};
+    return {true, codefeld2String()};
+}
+
+// ---- files -------------------------------------------------------------------------------------------
+
+bool dateinameErlaubt(const std::string& name) {
+    if (name.empty() || name[0] == '.') return false;
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
+    if (name.find("..") != std::string::npos) return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+namespace {
+std::string unzulaessig(const std::string& name) {
+    return "Der Dateiname \"" + name +
+           "\" ist nicht zulässig: Er darf weder leer sein noch mit einem Punkt beginnen und weder \"/\", "
+           "\"\\\", \"..\" noch Steuerzeichen enthalten.";
+}
+}  // namespace
+
+std::pair<bool, std::string> schreiben(const std::string& name, const std::string& s, const std::string& ext) {
+    if (!dateinameErlaubt(name) || !dateinameErlaubt(ext)) return {false, unzulaessig(name)};
+    const std::string ordner = dokumentenOrdner();
+    if (ordner.empty()) return {false, "Der Dokumenten-Ordner wurde nicht gefunden; es wurde nichts geschrieben."};
+    const std::string pfad = ordner + "/" + name + "." + ext;
+    std::cout << "FilePath: " << pfad << "\n";
+    errno = 0;
+    if (!schreibeDateiAtomar(pfad, s)) {
+        const std::string grund = errno != 0 ? std::strerror(errno) : "unbekannter Fehler";
+        return {false, "Schreiben der Datei " + dateiAdresse(pfad) + " ist gescheitert, Error: " + grund};
+    }
+    return {true, ""};
+}
+
+namespace {
+std::pair<bool, std::string> leseMitEndung(const std::string& name, const std::string& ext) {
+    const std::string nichtGefunden = "Keine Zirkelwerk-Datei " + name + " im Dokumenten-Ordner gefunden.";
+    if (!dateinameErlaubt(name)) return {false, unzulaessig(name)};
+    const std::string ordner = dokumentenOrdner();
+    if (ordner.empty()) return {false, ""};
+    std::string inhalt;
+    if (!leseDatei(ordner + "/" + name + "." + ext, inhalt) || !istUtf8(inhalt)) return {false, nichtGefunden};
+    return {true, inhalt};
+}
+}  // namespace
+
+std::pair<bool, std::string> lesen(const std::string& name) { return leseMitEndung(name, "zrk"); }
+std::pair<bool, std::string> lesen2(const std::string& name) { return leseMitEndung(name, "txt"); }
+
+bool loescheFile(const std::string& fileName) {
+    if (!dateinameErlaubt(fileName)) return false;
+    const std::string ordner = dokumentenOrdner();
+    if (ordner.empty()) return false;
+    return loescheDatei(ordner + "/Zir_" + fileName + ".zrk");
+}
+
+bool exportname(const std::string& vorschlag) {
+    auto zeichen = zeichenListe(vorschlag);
+    if (zeichen.size() <= 2) return false;
+    return zeichen[0] == "Z" && zeichen[1] == "i" && zeichen[2] == "r";
+}
+
+std::string fileNamenKern(const std::string& s) {
+    // Only the last path component counts, so a "_" in a folder name never leaks a path.
+    auto schnitt = s.find_last_of("/\\");
+    const std::string letzte = schnitt == std::string::npos ? s : s.substr(schnitt + 1);
+    std::string kern;
+    bool an = false;
+    for (char c : letzte) {
+        if (!an) {
+            if (c == '_') an = true;
+        } else if (c == '.') {
+            an = false;
+        } else {
+            kern += c;
+        }
+    }
+    return kern;
+}
+
+bool ladeText(const std::string& text) {
+    string2Codefeld(text);
+    if (!lok) return false;
+    attrListe.clear();
+    alleListenLeeren();
+    return true;
+}
+
+bool ladeKonstruktion(const std::string& name) {
+    if (!dateinameErlaubt(name)) {
+        lok = false;
+        message = unzulaessig(name);
+        return false;
+    }
+    auto [ok, text] = lesen("Zir_" + name);
+    if (!ok) {
+        lok = false;
+        message = "Suchen nach einer Datei Zir_" + name + " war erfolglos.";
+        return false;
+    }
+    if (!ladeText(text)) return false;
+    letzterDateiname = name;
+    return true;
+}
+
+std::pair<bool, std::string> sichereKonstruktion(const std::string& name) {
+    if (!dateinameErlaubt(name)) return {false, unzulaessig(name)};
+    auto [gut, text] = programmText();
+    if (!gut) return {false, text};
+    auto ergebnis = schreiben("Zir_" + name, text, "zrk");
+    if (ergebnis.first) letzterDateiname = name;
+    return ergebnis;
+}
+
+}  // namespace zw
