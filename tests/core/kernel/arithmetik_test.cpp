@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "figuren.h"
+#include "support/fixture.h"
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+class Arithmetik : public ZwTest {};
+
+TEST_F(Arithmetik, GeradenKreuzung) {
+    Vektor v = geradeGeradeSchnitt(Gerade("", 1, 1, 2), Gerade("", 0, 1, 0));
+    EXPECT_DOUBLE_EQ(v.x1, 2);
+    EXPECT_DOUBLE_EQ(v.x2, 0);
+    v = geradeGeradeSchnitt(Gerade("", 1, 0, 3), Gerade("", 1, -1, 0));
+    EXPECT_DOUBLE_EQ(v.x1, 3);
+    EXPECT_DOUBLE_EQ(v.x2, 3);
+}
+
+TEST_F(Arithmetik, GeradeKreisVektoren) {
+    kreis("k", 1, 2, 3);
+    const Kreis& k = kreisListe.at("k");
+    // through the centre: two points at distance r, smaller x first
+    auto feld = geradeKreisSchnittVektorenFeld(Gerade("", -1, 1, 1), k);
+    ASSERT_EQ(feld.size(), 2u);
+    EXPECT_LT(feld[0].x1, feld[1].x1);
+    for (const Vektor& v : feld) EXPECT_NEAR(std::hypot(v.x1 - 1, v.x2 - 2), 3, 1e-12);
+    // steep tangent x = 4
+    feld = geradeKreisSchnittVektorenFeld(Gerade("", 1, 0, 4), k);
+    ASSERT_EQ(feld.size(), 1u);
+    EXPECT_EQ(feld[0], Vektor(4, 2));
+    // steep by tolerance: |b| < 1e-7 is taken as x = c / a, lower point first
+    feld = geradeKreisSchnittVektorenFeld(Gerade("", 1, 1e-8, 1), k);
+    ASSERT_EQ(feld.size(), 2u);
+    EXPECT_EQ(feld[0], Vektor(1, -1));
+    EXPECT_EQ(feld[1], Vektor(1, 5));
+    EXPECT_TRUE(geradeKreisSchnittVektorenFeld(Gerade("", 1, 0, 5), k).empty());
+    EXPECT_TRUE(geradeKreisSchnittVektorenFeld(Gerade("", 0, 1, -2), k).empty());
+}
+
+TEST_F(Arithmetik, GeradeKreisRegistriert) {
+    kreis("k", 0, 0, 1);
+    const Kreis k = kreisListe.at("k");
+    auto namen = geradeKreisSchnittfeld("_", "T", Gerade("", 0, 1, 0), k);
+    EXPECT_EQ(namen, (std::vector<std::string>{"_", "T"}));
+    EXPECT_FALSE(istPunkt("_"));
+    EXPECT_EQ(pos("T"), Vektor(1, 0));
+    // a tangency registers its point even as "_"
+    namen = geradeKreisSchnittfeld("_", "U", Gerade("", 1, 0, -1), k);
+    EXPECT_EQ(namen, (std::vector<std::string>{"_"}));
+    EXPECT_EQ(pos("_"), Vektor(-1, 0));
+    // two names that cannot be used get two different recommended names
+    namen = geradeKreisSchnittfeld("T", "T", Gerade("", 1, 0, 0), k);
+    ASSERT_EQ(namen.size(), 2u);
+    EXPECT_NE(namen[0], namen[1]);
+    EXPECT_NE(namen[0], "T");
+    EXPECT_TRUE(istPunkt(namen[0]) && istPunkt(namen[1]));
+    EXPECT_TRUE(geradeKreisSchnittfeld("V", "W", Gerade("", 0, 1, 5), k).empty());
+}
+
+TEST_F(Arithmetik, KreisKreisVektoren) {
+    kreis("k", 0, 0, 1);
+    kreis("h", 1, 0, 1);
+    kreis("a", 2, 0, 1);      // touching k from outside
+    kreis("i", 0.5, 0, 0.5);  // touching k from inside
+    einkreisen(Kreis("g", "kM", 1));
+    auto [feld, kreuzen] = kreisKreisSchnittfeld(kreisListe.at("k"), kreisListe.at("h"));
+    EXPECT_TRUE(kreuzen);
+    ASSERT_EQ(feld.size(), 2u);
+    EXPECT_NEAR(feld[0].x1, 0.5, 1e-12);
+    for (const char* n : {"a", "i", "g"}) {
+        auto [leer, flag] = kreisKreisSchnittfeld(kreisListe.at("k"), kreisListe.at(n));
+        EXPECT_FALSE(flag) << n;
+        EXPECT_EQ(leer, (std::vector<Vektor>{nullvec, nullvec})) << n;
+    }
+}
+
+TEST_F(Arithmetik, KreisSchnittFeld) {
+    kreis("k", 0, 0, 1);
+    einkreisen(Kreis("gleich", "kM", 1));
+    einkreisen(Kreis("innen", "kM", 0.5));
+    kreis("i", 1, 0, 1);
+    kreis("g", 0, 0, 2);
+    EXPECT_EQ(kreisSchnittFeld("S", "S2", kreisListe.at("k"), kreisListe.at("gleich")), std::vector<std::string>{"k"});
+    EXPECT_TRUE(kreisSchnittFeld("S", "S2", kreisListe.at("k"), kreisListe.at("innen")).empty());
+    // the small circle about (1, 0) inside the circle of radius 2 touches it in (2, 0), in either order
+    EXPECT_EQ(kreisSchnittFeld("T", "T2", kreisListe.at("i"), kreisListe.at("g")), std::vector<std::string>{"T"});
+    EXPECT_EQ(pos("T"), Vektor(2, 0));
+    EXPECT_EQ(kreisSchnittFeld("U", "U2", kreisListe.at("g"), kreisListe.at("i")), std::vector<std::string>{"U"});
+    EXPECT_EQ(pos("U"), Vektor(2, 0));
+    EXPECT_EQ(kreisSchnittFeld("_", "V", kreisListe.at("k"), kreisListe.at("i")),
+              (std::vector<std::string>{"_", "V"}));
+    EXPECT_FALSE(istPunkt("_"));
+}
+
+TEST_F(Arithmetik, AbstandZweierPunkte) {
+    punkt("A", 0, 0);
+    punkt("B", 3, 4);
+    punkt("C", 3, 4 + 1e-10);
+    EXPECT_DOUBLE_EQ(abstandPunktPunkt("A", "B"), 5);
+    EXPECT_EQ(abstandPunktPunkt("B", "C"), 0);
+}
+
+TEST_F(Arithmetik, WertVonZahltexten) {
+    EXPECT_EQ(wert("2.5"), std::make_pair(true, 2.5));
+    EXPECT_FALSE(wert("A").first);
+    Formel f("r");
+    f.art = berechnung::zahl;
+    f.x = "3";
+    f.zahlwert = 3;
+    einformeln(f);
+    EXPECT_EQ(wert("r"), std::make_pair(true, 3.0));
+    EXPECT_EQ(wert("2*r+1"), std::make_pair(true, 7.0));
+    // a bound temporary name is evaluated as the name it stands for
+    tVerteiler["#1"] = "r";
+    EXPECT_EQ(wert("#1"), std::make_pair(true, 3.0));
+}
+
+}  // namespace
