@@ -4,6 +4,7 @@
 
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "store/state.h"
 
 namespace zw {
 
@@ -83,6 +84,56 @@ std::optional<std::pair<Vektor, Vektor>> rahmenPunkteStrahl(const Vektor& a, con
     if (!aufStrahl(a, u, p1)) p1 = a;
     if (!aufStrahl(a, u, p2)) p2 = a;
     return std::pair{p1, p2};
+}
+
+std::optional<std::pair<Vektor, Vektor>> rahmenPunkteStrahl(const Strahl& s) {
+    auto a = punktListe.find(s.von);
+    auto d = punktListe.find(s.durch);
+    if (a == punktListe.end() || d == punktListe.end()) return std::nullopt;
+    return rahmenPunkteStrahl(Vektor(a->second.x, a->second.y), Vektor(d->second.x, d->second.y));
+}
+
+namespace {
+
+std::optional<Vektor> mitte(const std::string& p, const std::string& q) {
+    auto a = punktListe.find(p);
+    auto b = punktListe.find(q);
+    if (a == punktListe.end() || b == punktListe.end()) return std::nullopt;
+    return Vektor(0.5 * (a->second.x + b->second.x), 0.5 * (a->second.y + b->second.y));
+}
+
+}  // namespace
+
+std::pair<double, double> bezStelle(const std::string& zelln) {
+    auto art = index.find(zelln);
+    if (art == index.end()) return {0, 0};
+    std::optional<Vektor> ort;
+    switch (art->second) {
+        case grafikArt::gerade:
+            if (auto g = geradenListe.find(zelln); g != geradenListe.end())
+                if (auto stueck = rahmenPunkte(g->second)) ort = stueck->second;
+            break;
+        case grafikArt::strecke:
+            if (auto s = streckenListe.find(zelln); s != streckenListe.end()) ort = mitte(s->second.von, s->second.bis);
+            break;
+        case grafikArt::strahl:
+            if (auto s = strahlListe.find(zelln); s != strahlListe.end()) ort = mitte(s->second.von, s->second.durch);
+            break;
+        case grafikArt::kreis:
+            if (auto k = kreisListe.find(zelln); k != kreisListe.end()) {
+                auto m = punktListe.find(k->second.zentrum);
+                if (m == punktListe.end()) break;
+                double w = (k->second.startWinkel + k->second.endWinkel) / 2.0 * pi / 180;
+                double cx = std::cos(w), cy = std::sin(w);
+                double n = std::hypot(cx, cy);
+                ort = Vektor(m->second.x + k->second.radius * cx / n, m->second.y + k->second.radius * cy / n);
+            }
+            break;
+        default:
+            break;
+    }
+    if (!ort) return {0, 0};
+    return {ort->x1, ort->x2};
 }
 
 void aktualisiereGitternetz() {

@@ -120,6 +120,14 @@ std::optional<std::pair<Vektor, Vektor>> rahmenPunkte(const Gerade& g);
 // not lie on the ray becomes a. None when a and d coincide (no direction).
 std::optional<std::pair<Vektor, Vektor>> rahmenPunkteStrahl(const Vektor& a, const Vektor& d);
 
+// The same for a stored ray, its points looked up in punktListe; none also when one is missing.
+std::optional<std::pair<Vektor, Vektor>> rahmenPunkteStrahl(const Strahl& s);
+
+// Where the name of a line, segment, circle or ray is written (world position): a line at the second
+// end of its piece in the box, a segment or ray at the middle of its two points, a circle at its middle
+// angle. (0, 0) for any other kind, an unregistered name, or an object whose position is missing.
+std::pair<double, double> bezStelle(const std::string& zelln);
+
 // Rebuilds `gitternetz`: every whole-number position of the box (bounds cut towards zero), column by
 // column. Built only while the grid is shown and only up to gitterGrenze positions per axis; a larger
 // or unbounded box leaves the grid empty.

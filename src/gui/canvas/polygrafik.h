@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
+
+class QPainter;
+
+namespace zw {
+
+// The drawing canvas: shows every visible object of the store in the visible world box, and turns the
+// scroll wheel, mouse drags and its buttons into changes of the view and into points placed, moved or
+// picked by mouse. It keeps no objects of its own; everything it shows is read anew on each pass.
+//
+// The window creates the controls and connects them to the outlets below; an outlet left empty is
+// passed over. The canvas is 800 x 800 and fixed at that size.
+class PolyGrafik : public QWidget {
+    Q_OBJECT
+public:
+    explicit PolyGrafik(QWidget* parent = nullptr);
+    ~PolyGrafik() override;
+
+    // Outlets, connected by the window.
+    QPointer<QLineEdit> testLabel;
+    QPointer<QLineEdit> mausfeld;      // status line of the canvas
+    QPointer<QLineEdit> praesentFeld;
+    double xValue = 0;
+    double yValue = 0;  // vertical delta of the last scroll event
+    QPointer<QLineEdit> xminL;         // read-outs of the box
+    QPointer<QLineEdit> yminL;
+    QPointer<QLineEdit> breiteL;
+    QPointer<QLineEdit> traegerFeld;   // the canvas's name field
+    QPointer<QAbstractButton> punktButton;
+
+    // One drawing pass onto any painter whose device is the 800 x 800 view (a widget or an image).
+    void zeichne(QPainter& maler, const QRectF& bereich);
+
+    QSize sizeHint() const override { return {800, 800}; }
+
+    // Operations of the scroll handler.
+    void zoom(double wert);
+    void horiShift(double st);
+    void vertiShift(double st);
+    void fontSize(double st);
+    void linienBreite(double st);
+    void klarSchiff();
+
+    void buchstabenPos(int dx, int dy);
+    void aktualisieren();
+
+    // Point placement by mouse.
+    void punktFreiwahl();
+    void punktPlatzieren(const std::string& o);
+    void punktVersetzen(const std::string& pn);
+    int endZeilenNummer2();
+
+public slots:
+    void standardB();
+    void allePunkteFangB();
+    void achsenAendern();
+    void rasterAendern();
+    void punktLinksB();
+    void punktRechtsB();
+    void punktHochB();
+    void punktTiefB();
+    void punktSetzen();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* ziel, QEvent* e) override;
+
+private:
+    void flagsChanged(Qt::KeyboardModifiers f);
+    void mouseDragged(const QPointF& p);
+    void rightMouseDragged(const QPointF& p);
+    void rightMouseDown();
+    void angebotBeenden();
+    void setzeTitel(const char* titel);
+    std::string traeger() const;
+    void leereTraeger();
+    void zeigeMaus(const std::string& text);
+    void neuLauf();
+};
+
+}  // namespace zw

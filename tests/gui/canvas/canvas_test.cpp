@@ -1,0 +1,553 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "canvas/polygrafik.h"
+#include "generators/spur.h"
+#include "model/ansicht.h"
+#include "program/state.h"
+#include "store/state.h"
+#include "support/fixture.h"
+
+using namespace zw;
+
+namespace {
+
+QApplication& anwendung() {
+    static int argc = 1;
+    static char name[] = "test_canvas";
+    static char* argv[] = {name, nullptr};
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+class CanvasTest : public ZwTest {
+protected:
+    void SetUp() override {
+        ZwTest::SetUp();
+        anwendung();
+        halter = std::make_unique<QWidget>();
+        mausfeld = new QLineEdit(halter.get());
+        traegerFeld = new QLineEdit(halter.get());
+        xminL = new QLineEdit(halter.get());
+        yminL = new QLineEdit(halter.get());
+        breiteL = new QLineEdit(halter.get());
+        knopf = new QPushButton(halter.get());
+        leinwand = std::make_unique<PolyGrafik>();
+        leinwand->mausfeld = mausfeld;
+        leinwand->traegerFeld = traegerFeld;
+        leinwand->xminL = xminL;
+        leinwand->yminL = yminL;
+        leinwand->breiteL = breiteL;
+        leinwand->punktButton = knopf;
+        knopf->setText("Punkt!");
+    }
+    void TearDown() override {
+        leinwand.reset();
+        halter.reset();
+        ZwTest::TearDown();
+    }
+
+    // Objects are entered straight into the store, with the display attributes new objects get.
+    static void punkt(const std::string& n, double x, double y, darstellung v = darstellung::unbezeichnet,
+                      bool konstruiert = false) {
+        Punkt p(n, x, y, v);
+        p.konstruiert = konstruiert;
+        punktListe[n] = p;
+        zw::index[n] = grafikArt::punkt;
+        verbrauchteNamen.insert(n);
+        attrListe[n] = Attribut(2, 4, 1, farbe::schwarz);
+    }
+    static void gerade(const std::string& n, double a, double b, double c, int breite, farbe f) {
+        Gerade g(n, a, b, c);
+        g.vision = darstellung::unbezeichnet;
+        geradenListe[n] = g;
+        zw::index[n] = grafikArt::gerade;
+        attrListe[n] = Attribut(2, 4, breite, f);
+    }
+    static void kreis(const std::string& n, const std::string& m, double r, int von, int bis, farbe f) {
+        Kreis k(n, m, r);
+        k.startWinkel = von;
+        k.endWinkel = bis;
+        k.vision = darstellung::unbezeichnet;
+        kreisListe[n] = k;
+        zw::index[n] = grafikArt::kreis;
+        attrListe[n] = Attribut(2, 4, 2, f);
+    }
+
+    QImage bild() {
+        QImage img(800, 800, QImage::Format_ARGB32);
+        img.fill(Qt::magenta);
+        QPainter maler(&img);
+        leinwand->zeichne(maler, QRectF(0, 0, 800, 800));
+        return img;
+    }
+
+    // Pixels of a window (in the window library's coordinates, y downwards) that satisfy a test.
+    static int zaehle(const QImage& img, QRect fenster, const std::function<bool(QColor)>& test) {
+        int n = 0;
+        for (int y = fenster.top(); y <= fenster.bottom(); ++y)
+            for (int x = fenster.left(); x <= fenster.right(); ++x)
+                if (test(img.pixelColor(x, y))) ++n;
+        return n;
+    }
+    // A pixel of the colour soll, also where antialiasing blends it with the white background: every
+    // channel has moved the same share of the way from white towards soll, at least a third of it.
+    static std::function<bool(QColor)> wie(QColor soll) {
+        return [soll](QColor c) {
+            int sc[3] = {soll.red(), soll.green(), soll.blue()};
+            int ic[3] = {c.red(), c.green(), c.blue()};
+            double lo = 2, hi = -1;
+            for (int k = 0; k < 3; ++k) {
+                if (sc[k] > 200) {
+                    if (ic[k] < 200) return false;
+                    continue;
+                }
+                double anteil = double(255 - ic[k]) / double(255 - sc[k]);
+                lo = std::min(lo, anteil);
+                hi = std::max(hi, anteil);
+            }
+            return lo >= 0.33 && hi - lo < 0.25;
+        };
+    }
+    static std::function<bool(QColor)> nichtWeiss() {
+        return [](QColor c) { return c != QColor(Qt::white); };
+    }
+    // The window of r view points around a world position.
+    static QRect um(double x, double y, int r) {
+        BildPos b = bildPunktOben(x, y);
+        return QRect(int(std::lround(b.x)) - r, int(std::lround(b.y)) - r, 2 * r + 1, 2 * r + 1);
+    }
+
+    void rad(QPoint delta, Qt::KeyboardModifiers tasten) {
+        QWheelEvent e(QPointF(400, 400), QPointF(400, 400), QPoint(), delta, Qt::NoButton, tasten,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(leinwand.get(), &e);
+    }
+    void maus(QEvent::Type art, QPointF ort, Qt::MouseButton knopfArt, Qt::MouseButtons gehalten) {
+        QMouseEvent e(art, ort, ort, knopfArt, gehalten, Qt::NoModifier);
+        QApplication::sendEvent(leinwand.get(), &e);
+    }
+    // A left drag that ends at the view position (x, y), y downwards.
+    void linksZiehen(double x, double y) {
+        maus(QEvent::MouseButtonPress, {x, y}, Qt::LeftButton, Qt::LeftButton);
+        maus(QEvent::MouseMove, {x, y}, Qt::NoButton, Qt::LeftButton);
+        maus(QEvent::MouseButtonRelease, {x, y}, Qt::LeftButton, Qt::NoButton);
+    }
+    void rechtsZiehen(double x, double y) {
+        maus(QEvent::MouseButtonPress, {x, y}, Qt::RightButton, Qt::RightButton);
+        maus(QEvent::MouseMove, {x, y}, Qt::NoButton, Qt::RightButton);
+        maus(QEvent::MouseButtonRelease, {x, y}, Qt::RightButton, Qt::NoButton);
+    }
+    static void box(double a, double b) {
+        xmin = ymin = a;
+        xmax = ymax = b;
+    }
+    static void erwarteBox(double a, double b) {
+        EXPECT_NEAR(xmin, a, 1e-12);
+        EXPECT_NEAR(ymin, a, 1e-12);
+        EXPECT_NEAR(xmax, b, 1e-12);
+        EXPECT_NEAR(ymax, b, 1e-12);
+    }
+
+    std::unique_ptr<PolyGrafik> leinwand;
+    std::unique_ptr<QWidget> halter;
+    QLineEdit *mausfeld = nullptr, *traegerFeld = nullptr, *xminL = nullptr, *yminL = nullptr, *breiteL = nullptr;
+    QPushButton* knopf = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Drawing pass
+
+TEST_F(CanvasTest, LeereLeinwandZeigtAchsenMitPfeilspitzen) {
+    QImage img = bild();
+    const auto gruen = wie(QColor(0, 255, 0));
+    EXPECT_GT(zaehle(img, QRect(100, 398, 10, 5), gruen), 0);   // x axis at world y = 0
+    EXPECT_GT(zaehle(img, QRect(398, 600, 5, 10), gruen), 0);   // y axis
+    EXPECT_GT(zaehle(img, QRect(771, 395, 4, 11), gruen), 0);   // right arrow head, beyond the box
+    EXPECT_GT(zaehle(img, QRect(395, 25, 11, 4), gruen), 0);    // upper arrow head
+    EXPECT_GT(zaehle(img, QRect(26, 398, 2, 5), gruen), 0);     // the axis starts 4 left of the box
+    EXPECT_EQ(zaehle(img, QRect(20, 398, 5, 5), gruen), 0);
+    EXPECT_EQ(zaehle(img, QRect(20, 385, 15, 12), gruen), 0);   // no head on the left
+    EXPECT_EQ(zaehle(img, QRect(20, 404, 15, 12), gruen), 0);
+    EXPECT_EQ(zaehle(img, QRect(200, 200, 100, 100), nichtWeiss()), 0);
+    EXPECT_EQ(zaehle(img, QRect(0, 0, 800, 800), wie(Qt::magenta)), 0);  // the background covers all
+
+    achsenkreuzSichtbar = false;
+    img = bild();
+    EXPECT_EQ(zaehle(img, QRect(0, 0, 800, 800), gruen), 0);
+}
+
+TEST_F(CanvasTest, AchseAusserhalbDesRahmens) {
+    box(0.2, 8.2);  // x = 0 lies left of the box: the y axis sits in the margin
+    QImage img = bild();
+    BildPos y0 = bildPunktOben(0, 5);
+    EXPECT_LT(y0.x, 30);
+    EXPECT_GT(y0.x, 0);
+    EXPECT_GT(zaehle(img, QRect(int(y0.x) - 2, 300, 5, 20), wie(QColor(0, 255, 0))), 0);
+}
+
+TEST_F(CanvasTest, PunktmarkenNachArt) {
+    achsenkreuzSichtbar = false;
+    punkt("F", -2, 0);                                   // free: radius 4
+    punkt("K", 2, 0, darstellung::unbezeichnet, true);   // constructed: radius 2
+    punkt("V", 0, 2, darstellung::verborgen);
+    QImage img = bild();
+    const auto schwarz = wie(Qt::black);
+    BildPos f = bildPunktOben(-2, 0), k = bildPunktOben(2, 0);
+    EXPECT_GT(zaehle(img, QRect(int(f.x) + 3, int(f.y) - 1, 3, 3), schwarz), 0);  // ring at radius 4
+    EXPECT_EQ(zaehle(img, QRect(int(k.x) + 4, int(k.y) - 4, 3, 9), schwarz), 0);  // nothing at 4 for K
+    EXPECT_GT(zaehle(img, QRect(int(k.x) + 1, int(k.y) - 1, 3, 3), schwarz), 0);  // its ring at 2
+    EXPECT_EQ(zaehle(img, um(0, 2, 6), nichtWeiss()), 0);                          // hidden
+    EXPECT_EQ(zaehle(img, QRect(int(f.x) - 1, int(f.y) - 12, 3, 6), nichtWeiss()), 0);  // not filled above
+}
+
+TEST_F(CanvasTest, GeradeInFarbeUndBreite) {
+    achsenkreuzSichtbar = false;
+    gerade("g", 0, 1, 1, 5, farbe::rot);     // y = 1
+    gerade("null", 0, 0, 1, 3, farbe::blau); // no points: skipped, never a crash
+    QImage img = bild();
+    BildPos p = bildPunktOben(-3, 1);
+    const auto rot = wie(Qt::red);
+    EXPECT_GE(zaehle(img, QRect(int(p.x), int(p.y) - 1, 1, 3), rot), 3);
+    EXPECT_EQ(zaehle(img, QRect(int(p.x), int(p.y) - 6, 1, 2), rot), 0);   // 5 wide, not more
+    EXPECT_GT(zaehle(img, QRect(765, int(p.y) - 1, 5, 3), rot), 0);       // up to the box edge
+    EXPECT_EQ(zaehle(img, QRect(0, 0, 800, 800), wie(Qt::blue)), 0);
+}
+
+TEST_F(CanvasTest, StrahlInArtfarbeNurVorDemStart) {
+    achsenkreuzSichtbar = false;
+    punkt("A", 0, 0, darstellung::verborgen);
+    punkt("B", 1, 0, darstellung::verborgen);
+    punkt("C", 3, 3, darstellung::verborgen);
+    strahlListe["r"] = Strahl("r", "A", "B");
+    strahlListe["r"].vision = darstellung::unbezeichnet;
+    zw::index["r"] = grafikArt::strahl;
+    attrListe["r"] = Attribut(2, 4, 9, farbe::rot);   // ignored: rays take the kind colour and width
+    strahlListe["leer"] = Strahl("leer", "C", "C");   // no direction: skipped
+    zw::index["leer"] = grafikArt::strahl;
+    QImage img = bild();
+    const auto braun = wie(QColor(255, 125, 0));
+    EXPECT_GT(zaehle(img, um(2, 0, 1), braun), 0);
+    EXPECT_EQ(zaehle(img, um(-2, 0, 4), nichtWeiss()), 0);
+    EXPECT_EQ(zaehle(img, QRect(0, 0, 800, 800), wie(Qt::red)), 0);
+    EXPECT_EQ(zaehle(img, QRect(500, 390, 20, 7), braun), 0);  // width 3, not 9
+}
+
+TEST_F(CanvasTest, KreisBogenUndMittelpunktmarke) {
+    achsenkreuzSichtbar = false;
+    punkt("M", 0, 0, darstellung::verborgen);
+    kreis("k", "M", 2, 0, 360, farbe::blau);
+    QImage img = bild();
+    const auto blau = wie(Qt::blue);
+    for (auto [x, y] : {std::pair{2.0, 0.0}, {0.0, 2.0}, {-2.0, 0.0}, {0.0, -2.0}})
+        EXPECT_GT(zaehle(img, um(x, y, 2), blau), 0) << x << "," << y;
+    EXPECT_EQ(zaehle(img, um(0, 0, 5), nichtWeiss()), 0);  // hidden centre: no mark
+
+    // An arc from 300 to 60 degrees runs counter-clockwise through 0.
+    kreisListe["k"].startWinkel = 300;
+    kreisListe["k"].endWinkel = 60;
+    punktListe["M"].vision = darstellung::unbezeichnet;
+    img = bild();
+    EXPECT_GT(zaehle(img, um(2, 0, 2), blau), 0);
+    EXPECT_EQ(zaehle(img, um(-2, 0, 4), blau), 0);
+    EXPECT_EQ(zaehle(img, um(0, 2, 4), blau), 0);
+    EXPECT_GT(zaehle(img, um(0, 0, 4), blau), 0);  // the centre mark, in the circle's colour
+
+    kreisListe["k"].vision = darstellung::verborgen;
+    img = bild();
+    EXPECT_EQ(zaehle(img, QRect(0, 0, 800, 800), blau), 0);
+}
+
+TEST_F(CanvasTest, DreieckStreckeUndPolygon) {
+    achsenkreuzSichtbar = false;
+    punkt("A", -3, -3, darstellung::verborgen);
+    punkt("B", 3, -3, darstellung::verborgen);
+    punkt("C", 3, 3, darstellung::verborgen);
+    polygonListe["offen"] = Polygon("offen", {"A", "B", "kein", "C"});
+    zw::index["offen"] = grafikArt::polygon;
+    attrListe["offen"] = Attribut(2, 4, 2, farbe::gruen);
+    QImage img = bild();
+    const auto gruen = wie(Qt::green);
+    EXPECT_GT(zaehle(img, um(0, -3, 2), gruen), 0);
+    EXPECT_GT(zaehle(img, um(3, 0, 2), gruen), 0);
+    EXPECT_EQ(zaehle(img, um(0, 0, 3), gruen), 0);  // open: no closing side
+
+    polygonListe["offen"].ecken.push_back("A");
+    img = bild();
+    EXPECT_GT(zaehle(img, um(0, 0, 2), gruen), 0);  // closed by the repeated first corner
+
+    polygonListe.clear();
+    dreieckListe["d"] = Dreieck("d", "A", "B", "C");
+    zw::index["d"] = grafikArt::dreieck;
+    attrListe["d"] = Attribut(2, 4, 2, farbe::orange);
+    streckenListe["s"] = Strecke("s", "A", "C", darstellung::unbezeichnet);
+    zw::index["s"] = grafikArt::strecke;
+    attrListe["s"] = Attribut(2, 4, 2, farbe::hellblau);
+    streckenListe["t"] = Strecke("t", "C", "B", darstellung::verborgen);
+    zw::index["t"] = grafikArt::strecke;
+    img = bild();
+    EXPECT_GT(zaehle(img, um(0, -3, 2), wie(QColor(255, 200, 0))), 0);
+    EXPECT_GT(zaehle(img, um(-1, -1, 2), wie(QColor(0, 127, 255))), 0);  // segments lie on top
+}
+
+TEST_F(CanvasTest, SpurUndGitterpunkte) {
+    achsenkreuzSichtbar = false;
+    spurpunktVektoren = {{-2.5, -2.5}};
+    leinwand->rasterAendern();
+    QImage img = bild();
+    EXPECT_GT(zaehle(img, um(-2.5, -2.5, 2), wie(Qt::black)), 0);
+    EXPECT_GT(zaehle(img, um(1, 1, 3), wie(QColor(153, 102, 51))), 0);
+    EXPECT_EQ(gitternetz.size(), 81u);
+
+    spurpunkteSichtbar = false;
+    leinwand->rasterAendern();
+    img = bild();
+    EXPECT_EQ(zaehle(img, QRect(0, 0, 800, 800), nichtWeiss()), 0);
+    EXPECT_TRUE(gitternetz.empty());
+}
+
+TEST_F(CanvasTest, AuslesungenNachJedemDurchgang) {
+    bild();
+    EXPECT_EQ(xminL->text(), "-4.0");
+    EXPECT_EQ(yminL->text(), "-4.0");
+    EXPECT_EQ(breiteL->text(), "8.0");
+    leinwand->zoom(0.1);
+    bild();
+    EXPECT_EQ(xminL->text(), "-3.9");
+    EXPECT_EQ(breiteL->text(), "7.8");
+}
+
+TEST_F(CanvasTest, BeschriftungMitVersatzOhneSpiegelung) {
+    achsenkreuzSichtbar = false;
+    punkt("W", 0, 0, darstellung::vollsichtbar);
+    punktListe["W"].konstruiert = true;
+    fontsize = 40;
+    QImage img = bild();
+    // The name stands right of and above the point; nothing is drawn below or left of it.
+    EXPECT_GT(zaehle(img, QRect(402, 320, 60, 76), nichtWeiss()), 0);
+    EXPECT_EQ(zaehle(img, QRect(340, 410, 120, 60), nichtWeiss()), 0);
+    EXPECT_EQ(zaehle(img, QRect(340, 330, 55, 60), nichtWeiss()), 0);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Input
+
+TEST_F(CanvasTest, RadOhneTastenZoomt) {
+    rad({0, -120}, Qt::NoModifier);
+    erwarteBox(-3.9, 3.9);
+    EXPECT_EQ(leinwand->yValue, -1);
+    rad({0, 120}, Qt::NoModifier);
+    rad({0, 120}, Qt::NoModifier);
+    erwarteBox(-4.1, 4.1);
+    rad({0, 0}, Qt::NoModifier);  // a touchpad event without delta changes nothing
+    erwarteBox(-4.1, 4.1);
+    rad({120, 0}, Qt::NoModifier);  // a sideways swipe neither
+    erwarteBox(-4.1, 4.1);
+}
+
+TEST_F(CanvasTest, ZoomGrenzen) {
+    box(-0.2, 0.2);  // width 0.4: no further narrowing
+    leinwand->zoom(0.1);
+    erwarteBox(-0.2, 0.2);
+    box(-0.25, 0.25);
+    leinwand->zoom(0.1);
+    erwarteBox(-0.15, 0.15);
+    leinwand->zoom(-0.1);
+    erwarteBox(-0.25, 0.25);
+    leinwand->zoom(0);
+    erwarteBox(-0.25, 0.25);
+}
+
+TEST_F(CanvasTest, RadMitTastenVerschiebtUndAendertSchriftUndBreite) {
+    rad({0, 120}, Qt::ControlModifier);
+    EXPECT_EQ(xmin, -3);
+    EXPECT_EQ(xmax, 5);
+    EXPECT_EQ(ymin, -4);
+    rad({0, -240}, Qt::ControlModifier | Qt::AltModifier);  // Control wins over Alt
+    EXPECT_EQ(xmin, -5);
+    EXPECT_EQ(ymin, -4);
+    // Alt+wheel arrives as a horizontal delta from X11.
+    rad({120, 0}, Qt::AltModifier);
+    EXPECT_EQ(ymin, -3);
+    EXPECT_EQ(ymax, 5);
+    EXPECT_EQ(xmin, -5);
+    rad({0, -60}, Qt::AltModifier);
+    EXPECT_EQ(ymin, -3.5);
+
+    rad({0, -120}, Qt::MetaModifier);
+    EXPECT_EQ(fontsize, 15);
+    rad({0, 900}, Qt::MetaModifier | Qt::ShiftModifier);
+    EXPECT_EQ(fontsize, 14);
+
+    gerade("g", 1, 1, 0, 2, farbe::schwarz);
+    traegerFeld->setText("g");
+    rad({0, -120}, Qt::MetaModifier | Qt::AltModifier);
+    EXPECT_EQ(attrListe["g"].linienBreite, 3);
+    rad({0, 120}, Qt::MetaModifier | Qt::AltModifier);
+    rad({0, 120}, Qt::MetaModifier | Qt::AltModifier);
+    rad({0, 120}, Qt::MetaModifier | Qt::AltModifier);
+    EXPECT_EQ(attrListe["g"].linienBreite, 1);
+    EXPECT_EQ(attrListe["g"].xVersatz, 2);
+    traegerFeld->setText("niemand");
+    rad({0, 120}, Qt::MetaModifier | Qt::AltModifier);
+    EXPECT_EQ(attrListe.count("niemand"), 0u);
+}
+
+TEST_F(CanvasTest, SchriftUndBreiteBleibenInDenGrenzen) {
+    fontsize = 48;
+    leinwand->fontSize(-1);
+    EXPECT_EQ(fontsize, 48);
+    fontsize = 8;
+    leinwand->fontSize(1);
+    EXPECT_EQ(fontsize, 8);
+    fontsize = 14;
+    leinwand->fontSize(-7.5);
+    EXPECT_EQ(fontsize, 15);
+
+    gerade("g", 1, 1, 0, 48, farbe::schwarz);
+    traegerFeld->setText("g");
+    leinwand->linienBreite(-1);
+    EXPECT_EQ(attrListe["g"].linienBreite, 48);
+}
+
+TEST_F(CanvasTest, JedesRadereignisRaeumtAuf) {
+    undoMoeglich = true;
+    knopf->setText("undo");
+    mausfeld->setText("A(1.0;2.0)");
+    gitterpunkteSichtbar = true;
+    rad({0, 120}, Qt::ControlModifier);
+    EXPECT_FALSE(undoMoeglich);
+    EXPECT_EQ(knopf->text(), "Punkt!");
+    EXPECT_TRUE(mausfeld->text().isEmpty());
+    // The grid follows the shifted box at once.
+    ASSERT_FALSE(gitternetz.empty());
+    EXPECT_EQ(gitternetz.front(), std::make_pair(-3.0, -4.0));
+}
+
+TEST_F(CanvasTest, LinksZiehenLiestDieWeltpositionAus) {
+    undoMoeglich = true;
+    knopf->setText("back");
+    linksZiehen(400, 400);
+    EXPECT_EQ(mausfeld->text(), "(0.00, 0.00)");
+    EXPECT_FALSE(undoMoeglich);
+    EXPECT_EQ(knopf->text(), "Punkt!");
+    linksZiehen(770, 30);  // the upper-right corner of the box
+    EXPECT_EQ(mausfeld->text(), "(4.00, 4.00)");
+    EXPECT_EQ(tempX, "4.00");
+    EXPECT_EQ(tempY, "4.00");
+    linksZiehen(30, 770);
+    EXPECT_EQ(tempY, "-4.00");
+}
+
+TEST_F(CanvasTest, RechtsZiehenWaehltDenNaechstenPunkt) {
+    punkt("A", 1, 1);
+    punkt("B", 1.5, 1);
+    mausfeld->setText("alt");
+    BildPos nahe = bildPunktOben(1.1, 1.05);
+    rechtsZiehen(nahe.x, nahe.y);
+    EXPECT_EQ(traegerFeld->text(), "A");
+    EXPECT_TRUE(mausfeld->text().isEmpty());  // the right press emptied it
+
+    maus(QEvent::MouseButtonPress, {400, 400}, Qt::RightButton, Qt::RightButton);
+    EXPECT_TRUE(traegerFeld->text().isEmpty());
+    maus(QEvent::MouseButtonRelease, {400, 400}, Qt::RightButton, Qt::NoButton);
+
+    BildPos fern = bildPunktOben(-3, -3);
+    rechtsZiehen(fern.x, fern.y);
+    EXPECT_FALSE(traegerFeld->text().isEmpty());
+    EXPECT_NE(traegerFeld->text(), "A");
+    EXPECT_NE(traegerFeld->text(), "B");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// View commands
+
+TEST_F(CanvasTest, StandardansichtUndEinpassen) {
+    box(10, 30);
+    leinwand->standardB();
+    erwarteBox(-4, 4);
+
+    leinwand->allePunkteFangB();
+    erwarteBox(-1, 1);
+    punkt("P", 3, 0.5);
+    gitterpunkteSichtbar = true;
+    leinwand->allePunkteFangB();
+    EXPECT_EQ(xmin, -1);
+    EXPECT_EQ(xmax, 3);
+    EXPECT_EQ(ymin, -2);
+    EXPECT_EQ(ymax, 2);
+    EXPECT_EQ(gitternetz.size(), 25u);
+}
+
+TEST_F(CanvasTest, AchsenUndRasterSchalter) {
+    leinwand->achsenAendern();
+    EXPECT_FALSE(achsenkreuzSichtbar);
+    leinwand->achsenAendern();
+    EXPECT_TRUE(achsenkreuzSichtbar);
+    leinwand->rasterAendern();
+    EXPECT_TRUE(gitterpunkteSichtbar);
+    EXPECT_EQ(gitternetz.size(), 81u);
+    leinwand->rasterAendern();
+    EXPECT_FALSE(gitterpunkteSichtbar);
+}
+
+TEST_F(CanvasTest, BeschriftungVerschieben) {
+    punkt("A", 0, 0);
+    traegerFeld->setText("A");
+    leinwand->punktHochB();
+    EXPECT_EQ(attrListe["A"], Attribut(2, 6, 1, farbe::schwarz));
+    leinwand->punktLinksB();
+    leinwand->punktLinksB();
+    leinwand->punktTiefB();
+    leinwand->punktRechtsB();
+    EXPECT_EQ(attrListe["A"], Attribut(0, 4, 1, farbe::schwarz));
+    traegerFeld->clear();
+    auto vorher = attrListe;
+    leinwand->punktHochB();
+    EXPECT_EQ(attrListe, vorher);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Idle when nothing changes
+
+TEST_F(CanvasTest, KeinDauerndesNeuzeichnen) {
+    struct Zaehler : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++n;
+            return false;
+        }
+    } zaehler;
+    leinwand->installEventFilter(&zaehler);
+    leinwand->show();
+    auto warte = [](int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    warte(200);
+    int nachStart = zaehler.n;
+    warte(300);
+    EXPECT_EQ(zaehler.n, nachStart) << "the canvas repaints although nothing changed";
+
+    leinwand->standardB();
+    warte(100);
+    EXPECT_GT(zaehler.n, nachStart);
+    int nachAenderung = zaehler.n;
+    warte(300);
+    EXPECT_EQ(zaehler.n, nachAenderung);
+    leinwand->hide();
+}
+
+}  // namespace
