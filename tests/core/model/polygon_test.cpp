@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "modellhilfe.h"
+
+using namespace zw;
+using zw::test::legeAn;
+using zw::test::legePunktAn;
+using zw::test::legeRechteckAn;
+
+namespace {
+
+// What the short-lived objects of the convexity test and the area must leave unchanged.
+struct Abdruck {
+    std::map<std::string, Punkt>::size_type punkte;
+    std::set<std::string> polygone, klumpen, namen;
+    std::map<std::string, grafikArt> kinds;
+
+    static Abdruck jetzt() {
+        Abdruck a;
+        a.punkte = punktListe.size();
+        for (const auto& [n, p] : polygonListe) a.polygone.insert(n);
+        for (const auto& [n, k] : klumpenListe) a.klumpen.insert(n);
+        a.namen = verbrauchteNamen;
+        a.kinds = zw::index;
+        return a;
+    }
+    bool operator==(const Abdruck&) const = default;
+};
+
+}  // namespace
+
+class Polygone : public ZwTest {
+protected:
+    void SetUp() override {
+        ZwTest::SetUp();
+        legeRechteckAn();
+    }
+};
+
+TEST_F(Polygone, UmfangListenzeileSchwerpunktUndNEck) {
+    Polygon p("p", {"A", "B", "C", "D", "A"});
+    EXPECT_EQ(p.idx, grafikArt::polygon);
+    EXPECT_EQ(p.vision, darstellung::vollsichtbar);
+    EXPECT_EQ(p.laenge(), 14);
+    EXPECT_TRUE(p.istNEck(4));
+    EXPECT_FALSE(p.istNEck(5));
+    EXPECT_NEAR(p.schwerpunktVektor().x1, 1.6, 1e-12);
+    EXPECT_NEAR(p.schwerpunktVektor().x2, 1.2, 1e-12);
+    EXPECT_EQ(p.alsString(), "p mit Eckenfolge [A,B,C,D,A]");
+    p.vision = darstellung::verborgen;
+    EXPECT_EQ(p.alsString(), "p(v) mit Eckenfolge [A,B,C,D,A]");
+
+    Polygon kette("q", {"A", "B", "C"});
+    EXPECT_EQ(kette.laenge(), 7);
+    for (int n = -1; n <= 4; ++n) EXPECT_FALSE(kette.istNEck(n)) << n;
+    EXPECT_NEAR(kette.schwerpunktVektor().x1, 8.0 / 3.0, 1e-12);
+    EXPECT_NEAR(kette.schwerpunktVektor().x2, 1, 1e-12);
+}
+
+TEST_F(Polygone, WenigerAlsZweiEckenOhneAbsturz) {
+    Polygon leer("p", {});
+    EXPECT_EQ(leer.alsString(), "p mit Eckenfolge []");
+    EXPECT_EQ(leer.laenge(), 0);
+    EXPECT_EQ(leer.schwerpunktVektor(), nullvec);
+    EXPECT_FALSE(leer.istNEck(0));
+    EXPECT_FALSE(leer.istNEck(-1));
+    EXPECT_FALSE(leer.istKonvex());
+    EXPECT_EQ(leer.inhalt(), 0);
+
+    Polygon eins("p", {"B"});
+    EXPECT_EQ(eins.laenge(), 0);
+    EXPECT_EQ(eins.schwerpunktVektor(), Vektor(4, 0));
+    EXPECT_TRUE(eins.istNEck(0));
+    EXPECT_FALSE(eins.istKonvex());
+    EXPECT_EQ(eins.inhalt(), 0);
+}
+
+TEST_F(Polygone, KonvexitaetUndInhalt) {
+    legePunktAn("E", 2, 1);
+    legePunktAn("M", 2, 0);
+    struct Fall { std::vector<std::string> ecken; bool konvex; double inhalt; };
+    const Fall faelle[] = {
+        {{"A", "B", "C", "D", "A"}, true, 12},
+        {{"A", "D", "C", "B", "A"}, true, 12},
+        {{"A", "M", "B", "C", "D", "A"}, true, 12},
+        {{"A", "B", "C"}, false, 0},
+        {{"A", "B", "C", "E", "A"}, false, 0},
+        {{"A", "C", "B", "D", "A"}, false, 0},
+        {{"A", "B", "C", "A"}, true, 6},
+    };
+    for (const auto& f : faelle) {
+        Polygon p("p", f.ecken);
+        auto vorher = Abdruck::jetzt();
+        EXPECT_EQ(p.istKonvex(), f.konvex) << p.alsString();
+        EXPECT_TRUE(Abdruck::jetzt() == vorher) << p.alsString();
+        EXPECT_NEAR(p.inhalt(), f.inhalt, 1e-9) << p.alsString();
+        EXPECT_TRUE(Abdruck::jetzt() == vorher) << p.alsString();
+        EXPECT_TRUE(lok);
+    }
+    EXPECT_EQ(Polygon("p", {"A", "M", "B", "C", "D", "A"}).laenge(), 14);
+}
+
+TEST_F(Polygone, KurzlebigeObjekteGebenIhreNamenZurueck) {
+    Polygon p("p", {"A", "B", "C", "D", "A"});
+    const std::string k = empfohlenerName(grafikArt::klumpen);
+    const std::string pt = empfohlenerName(grafikArt::punkt);
+    ASSERT_TRUE(p.istKonvex());
+    EXPECT_EQ(message, " Polygon kb wurde gelöscht.");
+    EXPECT_EQ(empfohlenerName(grafikArt::klumpen), k);
+    EXPECT_EQ(empfohlenerName(grafikArt::polygon), k);
+    EXPECT_EQ(p.inhalt(), 12);
+    EXPECT_EQ(message, " Der Punkt " + pt + " wurde gelöscht.");
+    EXPECT_EQ(empfohlenerName(grafikArt::punkt), pt);
+    EXPECT_EQ(punktListe.count(pt), 0u);
+}
+
+TEST_F(Polygone, OhneHuelleNichtKonvex) {
+    // A single point has no hull.
+    EXPECT_FALSE(Polygon("p", {"A", "A"}).istKonvex());
+    EXPECT_EQ(Polygon("p", {"A", "A"}).inhalt(), 0);
+    // A failure before the call leaves the hull unbuilt as well.
+    lok = false;
+    auto vorher = Abdruck::jetzt();
+    EXPECT_FALSE(Polygon("p", {"A", "B", "C", "D", "A"}).istKonvex());
+    EXPECT_TRUE(Abdruck::jetzt() == vorher);
+    lok = false;
+    EXPECT_EQ(Polygon("p", {"A", "B", "C", "D", "A"}).inhalt(), 0);
+}
+
+TEST_F(Polygone, Viereck) {
+    legeAn(Polygon("p", {"A", "B", "C", "D", "A"}));
+    legeAn(Polygon("q", {"A", "B", "C", "A"}));
+    legeAn(Polygon("r", {"A", "B", "C", "D"}));
+    legeAn(Strecke("s", "A", "B"));
+    EXPECT_TRUE(istViereck("p"));
+    EXPECT_FALSE(istViereck("q"));
+    EXPECT_FALSE(istViereck("r"));
+    EXPECT_FALSE(istViereck("s"));
+    EXPECT_FALSE(istViereck("x"));
+    EXPECT_EQ(polygonListe.count("x"), 0u);
+}
+
+TEST_F(Polygone, PolyPlusHaengtEinenPunktAn) {
+    legePunktAn("E", 9, 9);
+    legeAn(Polygon("p", {"A", "B", "C", "A"}));
+    legeAn(Strecke("s", "A", "B"));
+    message = "vorher";
+    polyPlus("p", "E");
+    EXPECT_EQ(polygonListe.at("p").ecken, (std::vector<std::string>{"A", "B", "C", "A", "E"}));
+    EXPECT_EQ(message, "vorher");
+    EXPECT_TRUE(lok);
+
+    auto vorher = Abdruck::jetzt();
+    const auto ecken = polygonListe.at("p").ecken;
+    lok = false;
+    polyPlus("A", "E");
+    polyPlus("p", "X");
+    polyPlus("p", "s");
+    polyPlus("x", "E");
+    EXPECT_EQ(polygonListe.at("p").ecken, ecken);
+    EXPECT_TRUE(Abdruck::jetzt() == vorher);
+    EXPECT_EQ(message, "vorher");
+    EXPECT_FALSE(lok);
+}
+
+TEST_F(Polygone, PolyPlusLoestTemporaereNamenAuf) {
+    legePunktAn("E", 9, 9);
+    legeAn(Polygon("p", {"A", "B"}));
+    tVerteiler.insert_or_assign("#1", "p");
+    tVerteiler.insert_or_assign("#2", "E");
+    polyPlus("#1", "#2");
+    EXPECT_EQ(polygonListe.at("p").ecken, (std::vector<std::string>{"A", "B", "E"}));
+}

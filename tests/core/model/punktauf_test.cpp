@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "modellhilfe.h"
+
+using namespace zw;
+using zw::test::legeAn;
+using zw::test::legePunktAn;
+
+class PunktAuf : public ZwTest {
+protected:
+    void SetUp() override {
+        ZwTest::SetUp();
+        legePunktAn("A", 0, 0);
+        legePunktAn("B", 4, 0);
+        legePunktAn("C", 0, 3);
+        legePunktAn("M", 2, 0);      // middle of AB
+        legePunktAn("I", 1, 1);      // inside the triangle ABC
+        legePunktAn("H", 0, 1.5);    // on CA, the closing side
+        legePunktAn("F", 6, 0);      // on the line AB beyond B
+        legePunktAn("K", 0, -3);     // on the circle about A
+        legeAn(Gerade("g", 0, 1, 0));  // y = 0
+        legeAn(Strecke("s", "A", "B"));
+        legeAn(Strahl("r", "A", "B"));
+        legeAn(Kreis("k", "A", 3));
+        legeAn(Dreieck("d", "A", "B", "C"));
+        legeAn(Polygon("p", {"A", "B", "C", "A"}));
+        legeAn(Polygon("q", {"A", "B", "C"}));
+        legeAn(Polygon("e", {"A"}));
+        zw::index.insert_or_assign("frml0", grafikArt::formel);
+        zw::index.insert_or_assign("abb0", grafikArt::abbildung);
+        zw::index.insert_or_assign("ka", grafikArt::klumpen);
+        zw::index.insert_or_assign("f", grafikArt::folge);
+    }
+};
+
+TEST_F(PunktAuf, JedeArt) {
+    struct Fall { const char* kn; const char* gn; bool drauf; };
+    const Fall faelle[] = {
+        {"M", "g", true},  {"F", "g", true},  {"I", "g", false},
+        {"M", "s", true},  {"B", "s", true},  {"F", "s", false},
+        {"F", "r", true},  {"A", "r", true},  {"C", "r", false},
+        {"C", "k", true},  {"K", "k", true},  {"M", "k", false},
+        {"A", "d", true},  {"M", "d", true},  {"H", "d", true},  {"I", "d", false}, {"F", "d", false},
+        {"H", "p", true},  {"M", "p", true},  {"I", "p", false},
+        {"H", "q", false}, {"C", "q", true},  {"A", "e", false},
+        // The first name must be a point, the second a line-like object.
+        {"g", "s", false}, {"s", "s", false}, {"X", "s", false},
+        {"A", "A", false}, {"A", "frml0", false}, {"A", "abb0", false}, {"A", "ka", false}, {"A", "f", false},
+        {"A", "X", false}, {"", "", false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(istTeilVon(f.kn, f.gn), f.drauf) << f.kn << " auf " << f.gn;
+    EXPECT_EQ(punktListe.count("X"), 0u);
+    EXPECT_EQ(zw::index.count("X"), 0u);
+}
+
+TEST_F(PunktAuf, DreieckstestHinterlaesstNurDieLoeschmeldung) {
+    const auto punkte = punktListe.size();
+    const auto strecken = streckenListe.size();
+    const auto namen = verbrauchteNamen;
+    const std::string seite = empfohlenerName(grafikArt::strecke);
+    lok = false;
+    EXPECT_FALSE(punktAufDreieck("I", "d"));
+    EXPECT_EQ(message, " Strecke " + seite + " wurde gelöscht.");
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(streckenListe.count(seite), 0u);
+    EXPECT_EQ(streckenListe.size(), strecken);
+    EXPECT_EQ(punktListe.size(), punkte);
+    EXPECT_EQ(verbrauchteNamen, namen);
+    EXPECT_EQ(attrListe.count(seite), 1u);
+    EXPECT_TRUE(punktAufPolygon("H", "p"));
+    EXPECT_EQ(message, " Strecke " + seite + " wurde gelöscht.");
+}
+
+TEST_F(PunktAuf, LagetestMitTemporaeremPunkt) {
+    const std::string name = empfohlenerName(grafikArt::punkt);
+    const auto punkte = punktListe;
+    const auto kinds = zw::index;
+    const auto namen = verbrauchteNamen;
+    struct Fall { Vektor v; bool strecke, strahl; };
+    const Fall faelle[] = {
+        {{2, 0}, true, true}, {{6, 0}, false, true}, {{-1, 0}, false, false}, {{2, 1e-3}, false, false},
+    };
+    for (const auto& f : faelle) {
+        lok = false;
+        EXPECT_EQ(streckenListe.at("s").enthaeltVektor(f.v), f.strecke) << f.v.x1 << "," << f.v.x2;
+        EXPECT_EQ(message, " Der Punkt " + name + " wurde gelöscht.");
+        EXPECT_TRUE(lok);
+        EXPECT_EQ(strahlListe.at("r").enthaeltVektor(f.v), f.strahl) << f.v.x1 << "," << f.v.x2;
+        EXPECT_EQ(punktListe.size(), punkte.size());
+        EXPECT_EQ(zw::index, kinds);
+        EXPECT_EQ(verbrauchteNamen, namen);
+    }
+    EXPECT_EQ(empfohlenerName(grafikArt::punkt), name);
+}
