@@ -1,0 +1,659 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/state.h"
+#include "numbers/state.h"
+#include "program/state.h"
+#include "store/store.h"
+#include "support/fixture.h"
+#include "store_hilfen.h"
+
+using namespace zw;
+using namespace zw::test;
+
+class KonstruktorTest : public ZwTest {
+protected:
+    void zahl(const std::string& n, double v) {
+        Formel f(n);
+        f.art = berechnung::zahl;
+        f.zahlwert = v;
+        formelListe[n] = f;
+        zw::index[n] = grafikArt::formel;
+        namenReservieren(n);
+    }
+};
+
+TEST_F(KonstruktorTest, AbbildungsDefinitionen) {
+    punkt("Z", 0, 0);
+    punkt("P", 1, 0);
+    punkt("Q", 0, 1);
+    punkt("R", 2, 0);
+    gerade("g", 1, 0, 0);
+    kreis("k", "Z", 1);
+    strecke("s", "Z", "P");
+
+    defDrehstreckung("ds", "Z", "45", "2");
+    EXPECT_EQ(message, "Die Abbildung ds wurde in die Abbildungsliste eingefügt.");
+    const Abbildung& a = abbildungListe.at("ds");
+    EXPECT_EQ(a.art, abbArt::drehstreckung);
+    EXPECT_EQ(a.s2, "45");
+    EXPECT_EQ(a.fpn, "2");
+
+    defSpiegelung("sk", "k");
+    EXPECT_EQ(abbildungListe.at("sk").s1, "k");
+    defDrehung("ds", "Z", "30");
+    EXPECT_EQ(abbildungListe.at("abb0").art, abbArt::drehung);
+    defStreckung("st", "Z", "x");
+    EXPECT_EQ(abbildungListe.at("st").s2, "x");
+    defVerschiebung("v", "P", "Q");
+    defScherung("sch", "P", "Q", "Z");
+    EXPECT_EQ(abbildungListe.at("sch").fpn, "Z");
+    defStauchung("sta", "g", "0.5");
+    EXPECT_EQ(abbildungListe.at("sta").art, abbArt::stauchung);
+    EXPECT_TRUE(lok);
+}
+
+TEST_F(KonstruktorTest, AbbildungsDefinitionenVerweigernMitMeldung) {
+    punkt("Z", 0, 0);
+    punkt("P", 1, 0);
+    punkt("R", 2, 0);
+    gerade("g", 1, 0, 0);
+    strecke("s", "Z", "P");
+    const std::vector<std::function<void()>> faelle = {
+        [] { defDrehung("m", "g", "90"); },       [] { defStreckung("m", "s", "2"); },
+        [] { defSpiegelung("m", "s"); },           [] { defVerschiebung("m", "Z", "g"); },
+        [] { defScherung("m", "Z", "P", "R"); },   [] { defDrehstreckung("m", "x", "1", "2"); },
+        [] { defStauchung("m", "s", "2"); },
+    };
+    for (const auto& f : faelle) {
+        lok = true;
+        message = "";
+        f();
+        EXPECT_FALSE(lok);
+        EXPECT_FALSE(message.empty());
+    }
+    EXPECT_TRUE(abbildungListe.empty());
+    EXPECT_EQ(verbrauchteNamen.count("m"), 0u);
+}
+
+TEST_F(KonstruktorTest, PunktNachKoordinaten) {
+    genPunktX("A", "1.5", "-2");
+    EXPECT_EQ(message, "A = (1.5, -2.0) wurde in die Punktliste eingefügt.");
+    EXPECT_FALSE(punktListe.at("A").konstruiert);
+
+    genPunktX("A", "0", "0");
+    EXPECT_EQ(punktListe.at("A").x, 1.5);
+    EXPECT_EQ(punktListe.at("B").x, 0);
+
+    indizierteNamen.insert("A");
+    genPunktX("A", "3", "3");
+    EXPECT_EQ(punktListe.at("A").x, 3);
+
+    genPunktX("#p", "1", "1");
+    EXPECT_EQ(tVerteiler.at("#p"), "C");
+
+    zahl("a", 2);
+    genPunktX("D", "a", "0");
+    EXPECT_EQ(punktListe.at("D").x, 2);
+}
+
+TEST_F(KonstruktorTest, PunktOhneAuswertbareKoordinatenSagtEs) {
+    punkt("P", 1, 1);
+    genPunktX("X", "P", "1");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Die Koordinaten P und 1 lassen sich nicht als Zahlen auswerten.");
+    EXPECT_FALSE(istPunkt("X"));
+}
+
+TEST_F(KonstruktorTest, Zufallspunkte) {
+    genZufallspunkte("R", "3");
+    for (const std::string& n : {"R1", "R2", "R3"}) {
+        ASSERT_TRUE(istPunkt(n)) << n;
+        const Punkt& p = punktListe.at(n);
+        EXPECT_TRUE(p.konstruiert);
+        EXPECT_LE(p.x, 3.3);
+        EXPECT_GE(p.x, -3.3333333333333335);
+    }
+    EXPECT_EQ(message.rfind("R3 = (", 0), 0u);
+
+    for (const std::string& anzahl : {"abc", "2.5", " 3"}) {
+        alleListenLeeren();
+        genZufallspunkte("S", anzahl);
+        EXPECT_EQ(punktListe.size(), 1u) << anzahl;
+        EXPECT_TRUE(istPunkt("S1"));
+    }
+}
+
+TEST_F(KonstruktorTest, ZufallspunkteMitUnsinnigerAnzahl) {
+    struct Fall {
+        std::string anzahl, text;
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {"0", "Die Anzahl der Zufallspunkte muss mindestens 1 sein."},
+             {"-3", "Die Anzahl der Zufallspunkte muss mindestens 1 sein."},
+             {"10001", "Mehr als 10000 Zufallspunkte auf einmal sind nicht vorgesehen."},
+             {"99999999999999999999999", "Mehr als 10000 Zufallspunkte auf einmal sind nicht vorgesehen."}}) {
+        lok = true;
+        genZufallspunkte("R", f.anzahl);
+        EXPECT_FALSE(lok);
+        EXPECT_EQ(message, f.text);
+    }
+    EXPECT_TRUE(punktListe.empty());
+}
+
+TEST_F(KonstruktorTest, String2Double) {
+    zahl("f", 7);
+    const std::vector<std::pair<std::string, double>> faelle = {
+        {"1.5", 1.5}, {"-2e3", -2000}, {"1,5", 0}, {"", 0}, {"2*3", 0}, {"f", 7}};
+    for (const auto& [text, v] : faelle) EXPECT_EQ(string2Double(text), v) << text;
+}
+
+TEST_F(KonstruktorTest, Protokoll) {
+    punkt("A", 0, 0);
+    punkt("B", 1, 0);
+    insProtokoll("A");
+    insProtokoll("B");
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(protokoll, "\n" + zeige("A") + "\n" + zeige("B"));
+    insProtokoll("X");
+    EXPECT_EQ(protokoll.substr(protokoll.rfind('\n')), "\nEs gibt kein geometrisches Objekt mit dem Namen  X.");
+}
+
+class StreckenTest : public KonstruktorTest {
+protected:
+    void SetUp() override {
+        KonstruktorTest::SetUp();
+        punkt("A", 0, 0);
+        punkt("B", 3, 4);
+        punkt("C", 0, 4);
+        punkt("D", 3, 0);
+        punkt("P", 9, 9);
+    }
+};
+
+TEST_F(StreckenTest, ZwischenZweiPunkten) {
+    genStrecke("s", "A", "B");
+    EXPECT_EQ(message, "Die Strecke s wurde als Verbindung von A und B erzeugt.");
+    genStrecke("s", "A", "A");
+    EXPECT_EQ(streckenListe.at("a").bis, "A");
+
+    const std::string fehlt = "Strecken gibt es nur zwischen existierenden Punkten (auch als Zellen von Klumpen).";
+    genStrecke("t", "A", "X");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, fehlt);
+    tVerteiler["#t"] = "s";
+    genStrecke("#t", "A", "B");
+    EXPECT_EQ(message, fehlt);
+}
+
+TEST_F(StreckenTest, KlumpenUndPunkt) {
+    gerade("g", 1, 0, 0);
+    klumpen("K", {"A", "B", "g"});
+    genStrecke("s", "K", "P");
+    EXPECT_EQ(streckenListe.at("s1").von, "A");
+    EXPECT_EQ(streckenListe.at("s2").von, "B");
+    EXPECT_EQ(streckenListe.at("s2").bis, "P");
+
+    strecke("Ab", "A", "B");
+    klumpen("L", {"A", "Ab", "B"});
+    genStrecke("u", "P", "L");
+    EXPECT_TRUE(istStrecke("u1"));
+    EXPECT_FALSE(istStrecke("u2"));
+    EXPECT_EQ(streckenListe.at("u3").von, "B");
+}
+
+TEST_F(StreckenTest, ZweiKlumpen) {
+    klumpen("K", {"A", "B"});
+    klumpen("L", {"C", "D"});
+    genStrecke("s", "K", "L");
+    const std::vector<std::tuple<std::string, std::string, std::string>> erwartet = {
+        {"s11", "C", "A"}, {"s12", "D", "A"}, {"s21", "C", "B"}, {"s22", "D", "B"}};
+    for (const auto& [n, von, bis] : erwartet) {
+        ASSERT_TRUE(istStrecke(n)) << n;
+        EXPECT_EQ(streckenListe.at(n).von, von);
+        EXPECT_EQ(streckenListe.at(n).bis, bis);
+    }
+}
+
+TEST_F(StreckenTest, ZweiPolygone) {
+    einpolygonen(Polygon("p", {"A", "B", "C", "A"}));
+    einpolygonen(Polygon("q", {"D", "P", "C", "D"}));
+    genStrecke("s", "p", "q");
+    EXPECT_EQ(streckenListe.at("pq1").bis, "D");
+    EXPECT_EQ(streckenListe.at("pq4").von, "A");
+    EXPECT_EQ(streckenListe.at("pq4").bis, "D");
+
+    einpolygonen(Polygon("r", {"A", "B", "C"}));
+    message = "vorher";
+    genStrecke("s", "p", "r");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Die Polygone p und r haben nicht gleich viele Ecken.");
+}
+
+TEST_F(StreckenTest, Strahlen) {
+    genStrahl("r", "A", "B");
+    EXPECT_EQ(message, " r wurde als Strahl von A und B erzeugt.");
+    punkt("N", 1e-6, 0);
+    genStrahl("t", "A", "N");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Die den Strahl definierenden Punkte müssen verschieden sein.");
+
+    lok = true;
+    genStrahl("t", "A", "X");
+    EXPECT_EQ(message, "Strahlen gibt es nur durch existierende Punkten (auch als Zellen von Klumpen).");
+
+    lok = true;
+    gerade("g", 1, 0, 0);
+    genStrahl("t", "A", "g");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Strahlen gibt es nur zwischen Punkten und Punkten von Klumpen.");
+
+    lok = true;
+    klumpen("K", {"B", "C"});
+    genStrahl("u", "A", "K");
+    EXPECT_EQ(strahlListe.at("u1").durch, "B");
+    EXPECT_EQ(strahlListe.at("u2").durch, "C");
+    genStrahl("w", "K", "A");
+    EXPECT_EQ(strahlListe.at("w1").von, "B");
+}
+
+TEST_F(StreckenTest, GeradeDurchZweiPunkte) {
+    genGeradeDurch2Punkte("g", "A", "D");
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(message, "Die Gerade g wurde durch die Punkte A und D gelegt.");
+    EXPECT_TRUE(istGerade("g"));
+
+    struct Fall {
+        std::string gn, p1, p2, text;
+    };
+    const std::vector<Fall> faelle = {
+        {"X-", "A", "Q", "Der Name  X- ist hier nicht zulässig. Er wir durch  a ersetzt. Es gibt  keinen Punkt Q.\n"},
+        {"h", "", "", "Es gibt keine namenlosen Punkte."},
+        {"h", "Q", "", "Es gibt keinen Punkt Q."},
+        {"h", "", "Q", "Es gibt keine namenlosen Punkte. Und: Es gibt  keinen Punkt Q.\n"},
+        {"h", "Q", "R", "Es gibt keinen Punkt Q. Und: Es gibt  keinen Punkt R.\n"},
+        {"h", "A", "A", "Die Punkte müssen verschieden sein, um eine Gerade zu bestimmen."},
+    };
+    for (const Fall& f : faelle) {
+        lok = true;
+        message = "";
+        genGeradeDurch2Punkte(f.gn, f.p1, f.p2);
+        EXPECT_FALSE(lok);
+        EXPECT_EQ(message, f.text) << f.gn << f.p1 << f.p2;
+    }
+    lok = true;
+    punkt("N", 1e-10, 0);
+    genGeradeDurch2Punkte("h", "A", "N");
+    EXPECT_FALSE(lok);
+    EXPECT_FALSE(istGerade("h"));
+}
+
+TEST_F(StreckenTest, TraegerGeraden) {
+    strecke("s", "A", "B");
+    genTraegerGerade("g", "s");
+    EXPECT_EQ(message, "Die Strecke s wurde zur Geraden g ausgedehnt.");
+    einstrahlen(Strahl("r", "A", "D"));
+    genTraegerGerade("h", "r");
+    EXPECT_EQ(message, "Der Strahl r wurde zur Geraden h ausgedehnt.");
+
+    dreieck("D0", "A", "D", "C");
+    genTraegerGerade("g", "D0");
+    EXPECT_EQ(message, "Die Geraden durch die Seiten des Dreiecks D0 wurden eingezeichnet.");
+    EXPECT_TRUE(istGerade("gA"));
+    EXPECT_TRUE(geradenListe.at("gA").enthaeltPunkt("D"));
+    EXPECT_TRUE(geradenListe.at("gA").enthaeltPunkt("C"));
+    EXPECT_TRUE(geradenListe.at("gD").enthaeltPunkt("A"));
+    EXPECT_TRUE(geradenListe.at("gC").enthaeltPunkt("D"));
+
+    strecke("null", "A", "A");
+    message = "";
+    genTraegerGerade("n", "null");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Die Punkte müssen verschieden sein, um eine Gerade zu bestimmen.");
+
+    kreis("k", "A", 1);
+    lok = true;
+    genTraegerGerade("n", "k");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Keine definierte Strecke und kein Strahl hat den Namen k.");
+    genTraegerGerade("n", "nix");
+    EXPECT_EQ(message, "Kein definiertes Objekt hat den Namen nix.");
+}
+
+TEST_F(StreckenTest, GeradeAusGleichung) {
+    genGeradeDurchGleichung("g", "0", "0", "5");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Die Koeffizienten a und b dürfen nicht beide verschwinden.");
+    lok = true;
+    genGeradeDurchGleichung("g", "1e-9", "0", "0");
+    EXPECT_TRUE(istGerade("g"));
+    zahl("c", 4);
+    genGeradeDurchGleichung("h", "1", "2*3", "c");
+    EXPECT_EQ(message, "h mit Gleichung 1.0x + 0.0y = 4.0 wurde in die Geradenliste eingefügt.");
+}
+
+TEST_F(StreckenTest, StreckeAufStrahl) {
+    einstrahlen(Strahl("r", "A", "B"));
+    genStreckeAufStrahl("s", "2", "r", "E");
+    EXPECT_TRUE(lok);
+    EXPECT_NEAR(punktListe.at("E").x, 1.2, 1e-12);
+    EXPECT_NEAR(punktListe.at("E").y, 1.6, 1e-12);
+    EXPECT_EQ(streckenListe.at("s").bis, "E");
+    EXPECT_EQ(message, "Die Strecke s wurde als Verbindung von A und E erzeugt.");
+
+    genStreckeAufStrahl("t", "1", "r", "#e");
+    const std::string ende = tVerteiler.at("#e");
+    EXPECT_TRUE(istPunkt(ende));
+    EXPECT_EQ(streckenListe.at("t").bis, ende);
+}
+
+TEST_F(StreckenTest, StreckeAufStrahlVerweigert) {
+    einstrahlen(Strahl("r", "A", "B"));
+    punkt("N", 0, 0);
+    einstrahlen(Strahl("null", "A", "N"));
+    struct Fall {
+        std::string s, l, r, e, text;
+    };
+    const std::vector<Fall> faelle = {
+        {"s", "0", "r", "E", "Die Länge der Strecke muss positiv sein."},
+        {"s", "-1", "r", "E", "Die Länge der Strecke muss positiv sein."},
+        {"s", "zwei", "r", "E", "Die Länge zwei lässt sich nicht als Zahl auswerten."},
+        {"s", "1", "A", "E", "Es gibt keinen Strahl A."},
+        {"A", "1", "r", "E", "Der Name A ist hier nicht zulässig."},
+        {"s", "1", "r", "B", "Der Name B ist hier nicht zulässig."},
+        {"s", "1", "r", "s", "Die Strecke und ihr Endpunkt brauchen verschiedene Namen."},
+        {"s", "1", "null", "E", "Die den Strahl null definierenden Punkte fallen zusammen."},
+    };
+    for (const Fall& f : faelle) {
+        lok = true;
+        genStreckeAufStrahl(f.s, f.l, f.r, f.e);
+        EXPECT_FALSE(lok) << f.text;
+        EXPECT_EQ(message, f.text);
+    }
+    EXPECT_TRUE(streckenListe.empty());
+    EXPECT_FALSE(istPunkt("E"));
+}
+
+TEST_F(KonstruktorTest, UrsprungVerschieben) {
+    punkt("A", 2, 3);
+    punkt("B", 5, 7);
+    punktListe.at("B").vision = darstellung::verborgen;
+    genGeradeDurch2Punkte("g", "A", "B");
+    const Gerade vorher = geradenListe.at("g");
+    punkt("N", 0.0001, 0.0001);
+    message = "unverändert";
+
+    verschiebeUrsprungAuf("N");
+    verschiebeUrsprungAuf("g");
+    EXPECT_EQ(punktListe.at("A").x, 2);
+
+    verschiebeUrsprungAuf("A");
+    EXPECT_EQ(punktListe.at("A").x, 0);
+    EXPECT_EQ(punktListe.at("A").y, 0);
+    EXPECT_EQ(punktListe.at("B").x, 3);
+    EXPECT_EQ(punktListe.at("B").y, 4);
+    EXPECT_EQ(punktListe.at("B").vision, darstellung::verborgen);
+    EXPECT_EQ(geradenListe.at("g").c, vorher.c);
+    EXPECT_EQ(message, "unverändert");
+    EXPECT_TRUE(lok);
+}
+
+TEST_F(KonstruktorTest, UrsprungImProgrammVerschieben) {
+    punkt("O", 1, 1);
+    codeFeld[1] = CodeZeile(10, {"A", "2", "3.5", ""}, {0, 0, 0});
+    codeFeld[2] = CodeZeile(-10, {"B", "2", "2", ""}, {0, 0, 0});
+    codeFeld[3] = CodeZeile(20, {"g", "1", "2", "3"}, {0, 0, 0});
+    codeFeld[4] = CodeZeile(10, {"C", "", "1.00001", ""}, {0, 0, 0});
+    verschiebeUrsprungAufX("O");
+    EXPECT_EQ(codeFeld[1].ziel[1], "1.0");
+    EXPECT_EQ(codeFeld[1].ziel[2], "2.5");
+    EXPECT_EQ(codeFeld[2].ziel[1], "2");
+    EXPECT_EQ(codeFeld[3].ziel[1], "1");
+    EXPECT_EQ(codeFeld[4].ziel[1], "-1.0");
+    EXPECT_EQ(codeFeld[4].ziel[2].find("e-05") != std::string::npos, true);
+    EXPECT_EQ(punktListe.at("O").x, 1);
+}
+
+TEST_F(KonstruktorTest, UrsprungImProgrammGanzOderGarNicht) {
+    punkt("O", 1, 1);
+    codeFeld[1] = CodeZeile(10, {"A", "2", "3", ""}, {0, 0, 0});
+    codeFeld[2] = CodeZeile(10, {"B", "a+1", "2", ""}, {0, 0, 0});
+    verschiebeUrsprungAufX("O");
+    EXPECT_EQ(codeFeld[1].ziel[1], "2");
+    EXPECT_EQ(codeFeld[2].ziel[1], "a+1");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Die Koordinaten in Zeile 2 sind keine Zahlen; der Ursprung wurde nicht verschoben.");
+}
+
+class WendeTest : public KonstruktorTest {
+protected:
+    void SetUp() override {
+        KonstruktorTest::SetUp();
+        punkt("A", 0, 0);
+        punkt("B", 1, 0);
+        punkt("C", 0, 1);
+        punkt("D", 1, 1);
+    }
+};
+
+TEST_F(WendeTest, JedeWendbareArt) {
+    strecke("s", "A", "B");
+    revers("s");
+    EXPECT_EQ(streckenListe.at("s").von, "B");
+    revers("s");
+    EXPECT_EQ(streckenListe.at("s").von, "A");
+
+    gerade("g", 1, 0, 1);
+    revers("g");
+    const Gerade& g = geradenListe.at("g");
+    EXPECT_EQ(g.a, -1);
+    EXPECT_TRUE(std::signbit(g.b));
+    EXPECT_EQ(g.c, -1);
+
+    dreieck("d", "A", "B", "C");
+    const int o = dreieckListe.at("d").orientierung();
+    revers("d");
+    EXPECT_EQ(dreieckListe.at("d").eck2, "C");
+    EXPECT_EQ(dreieckListe.at("d").orientierung(), -o);
+
+    einpolygonen(Polygon("p", {"A", "B", "C", "D", "A"}));
+    revers("p");
+    EXPECT_EQ(polygonListe.at("p").ecken, (std::vector<std::string>{"A", "D", "C", "B", "A"}));
+    EXPECT_TRUE(lok);
+}
+
+TEST_F(WendeTest, NichtWendbares) {
+    kreis("k", "A", 1);
+    einstrahlen(Strahl("r", "A", "B"));
+    for (const std::string& n : {"k", "r", "A", "nix"}) {
+        lok = true;
+        revers(n);
+        EXPECT_FALSE(lok) << n;
+        EXPECT_EQ(message, "Zu wenden sind nur Strecken, Geraden, Dreiecke und Polygone.");
+    }
+}
+
+TEST_F(WendeTest, Klumpen) {
+    strecke("s", "A", "B");
+    dreieck("d", "A", "B", "C");
+    strecke("t", "C", "D");
+    klumpen("K", {"s", "d"});
+    klumpen("L", {"K", "t"});
+    revers("L");
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(streckenListe.at("s").von, "B");
+    EXPECT_EQ(dreieckListe.at("d").eck2, "C");
+    EXPECT_EQ(streckenListe.at("t").von, "D");
+
+    message = "vorher";
+    klumpen("leer", {});
+    message = "vorher";
+    revers("leer");
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(message, "vorher");
+}
+
+TEST_F(WendeTest, KlumpenDerSichSelbstEnthaelt) {
+    strecke("s", "A", "B");
+    klumpen("K", {"K", "L", "s"});
+    klumpen("L", {"K"});
+    revers("K");
+    EXPECT_EQ(streckenListe.at("s").von, "B");
+}
+
+class SchwerpunktTest : public KonstruktorTest {
+protected:
+    void SetUp() override {
+        KonstruktorTest::SetUp();
+        punkt("A", 0, 0);
+        punkt("B", 2, 0);
+        punkt("C", 0, 4);
+    }
+};
+
+TEST_F(SchwerpunktTest, JedeArt) {
+    punktListe.at("A").vision = darstellung::verborgen;
+    punktListe.at("A").rem = "r";
+    genSchwerPunktVonX("S", "A");
+    EXPECT_EQ(punktListe.at("S").vision, darstellung::verborgen);
+    EXPECT_EQ(punktListe.at("S").rem, "r");
+
+    strecke("s", "A", "B");
+    genSchwerPunktVonX("M", "s");
+    EXPECT_EQ(punktListe.at("M").x, 1);
+
+    kreis("k", "B", 1);
+    kreisListe.at("k").endWinkel = 90;
+    genSchwerPunktVonX("Z", "k");
+    EXPECT_EQ(punktListe.at("Z").x, 2);
+
+    dreieck("d", "A", "B", "C");
+    genSchwerPunktVonX("T", "d");
+    EXPECT_NEAR(punktListe.at("T").y, 4.0 / 3, 1e-12);
+
+    gerade("g", 1, 0, 0);
+    klumpen("K", {"A", "B", "g"});
+    genSchwerPunktVonX("U", "K");
+    EXPECT_EQ(punktListe.at("U").x, 1);
+    EXPECT_EQ(punktListe.at("U").y, 0);
+    EXPECT_TRUE(lok);
+}
+
+TEST_F(SchwerpunktTest, Verweigerungen) {
+    gerade("g", 1, 0, 0);
+    einstrahlen(Strahl("r", "A", "B"));
+    klumpen("K", {"A"});
+    klumpen("L", {"g", "K"});
+    zw::index["f1"] = grafikArt::folge;
+    zw::index["z"] = grafikArt::formel;
+    einabbilden(Abbildung("m", abbArt::drehung, "A", "1"));
+    const std::vector<std::pair<std::string, std::string>> faelle = {
+        {"g", "Geraden haben keinen Schwerpunkt"},
+        {"r", "Strahlen haben keinen Schwerpunkt"},
+        {"f1", "Eine Zahlfolge hat keinen Schwerpunkt."},
+        {"z", "Eine Formel hat keinen Schwerpunkt."},
+        {"m", "Eine Abbildung hat keinen Schwerpunkt."},
+        {"L", "Der Klumpen L enthält keine  Punkte."},
+        {"nix", "Es gibt kein geometrisches Objekt mit Namen nix."},
+    };
+    const std::size_t punkte = punktListe.size();
+    for (const auto& [traeger, text] : faelle) {
+        lok = true;
+        genSchwerPunktVonX("S", traeger);
+        EXPECT_FALSE(lok);
+        EXPECT_EQ(message, text);
+    }
+    EXPECT_EQ(punktListe.size(), punkte);
+    genSchwerPunktVonX("#s", "nix");
+    EXPECT_EQ(tVerteiler.count("#s"), 1u);
+}
+
+TEST_F(SchwerpunktTest, Eulergerade) {
+    punkt("E", 3, 0);
+    punkt("F", 1.5, 1.5 * std::sqrt(3.0));
+    punkt("L", 4, 0);
+    dreieck("d00", "A", "B", "C");
+    dreieck("gs", "A", "E", "F");
+    dreieck("ent", "A", "B", "L");
+    genEulergerade("e", "d00");
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(message, "Die Eulergerade e wurde am Dreieck d00 eingetragen ");
+    for (const std::string& n : {"M_d00", "S_d00", "H_d00"}) EXPECT_TRUE(istPunkt(n)) << n;
+    EXPECT_TRUE(istGerade("e"));
+    EXPECT_TRUE(geradenListe.at("e").enthaeltPunkt("H_d00"));
+
+    genEulergerade("e2", "gs");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Das Dreieck darf nicht ausgeartet oder gleichseitig sein.");
+    for (const std::string& dn : {"ent", "A", "nix"}) {
+        lok = true;
+        genEulergerade("e3", dn);
+        EXPECT_FALSE(lok);
+        EXPECT_EQ(message, "Dreieck " + dn + " ist dem Programm nicht bekannt.");
+    }
+    EXPECT_FALSE(istPunkt("M_gs"));
+}
+
+TEST_F(SchwerpunktTest, Feuerbachkreis) {
+    punkt("Q", 4, 0);
+    punkt("R", 0, 2);
+    dreieck("d", "A", "Q", "R");
+    genFeuerbachkreis("k7", "d");
+    EXPECT_EQ(message, "Der Feuerbachkreis zu Dreieck d wurde eingezeichnet.");
+    const Kreis& k = kreisListe.at("k7");
+    EXPECT_EQ(k.zentrum, "M_k7");
+    EXPECT_NEAR(punktListe.at("M_k7").x, 1, 1e-12);
+    EXPECT_NEAR(punktListe.at("M_k7").y, 0.5, 1e-12);
+    EXPECT_NEAR(k.radius, std::sqrt(5.0) / 2, 1e-12);
+
+    punkt("L", 4, 0);
+    dreieck("ent", "A", "B", "L");
+    genFeuerbachkreis("k8", "ent");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Dreieck ent existiert nicht oder ist entartet.");
+}
+
+TEST_F(SchwerpunktTest, KreiseAusRadiusText) {
+    genKreis0("k", "A", "2");
+    EXPECT_EQ(kreisListe.at("k").radius, 2);
+
+    zw::index["f"] = grafikArt::folge;
+    zahlfolgenListe["f"] = Zahlfolge("f", {3, -1, 5});
+    genKreis0("q", "B", "f");
+    EXPECT_EQ(kreisListe.at("q").radius, 3);
+    EXPECT_EQ(kreisListe.at("k0").radius, 5);
+
+    zahl("r", 1.5);
+    genKreis0("w", "C", "r");
+    EXPECT_EQ(kreisListe.at("w").radius, 1.5);
+
+    klumpen("K", {"A", "B", "C"});
+    genKreis0("u", "K", "1");
+    int umK = 0;
+    for (const auto& [n, kr] : kreisListe)
+        if (kr.radius == 1) ++umK;
+    EXPECT_EQ(umK, 3);
+    EXPECT_TRUE(lok);
+}
+
+TEST_F(SchwerpunktTest, KreiseVerweigernMitMeldung) {
+    const std::size_t vorher = kreisListe.size();
+    struct Fall {
+        std::string zn, radi, text;
+    };
+    const std::vector<Fall> faelle = {
+        {"A", "0", "Der Radius eines Kreises muss positiv sein."},
+        {"A", "-1", "Der Radius eines Kreises muss positiv sein."},
+        {"A", "2*3", "Der Radius 2*3 ist weder eine Zahl noch der Name einer Formel oder Folge."},
+        {"A", "abc", "Der Radius abc ist weder eine Zahl noch der Name einer Formel oder Folge."},
+        {"nix", "1", "Es gibt keinen Punkt und keinen Klumpen aus Punkten nix."},
+    };
+    for (const Fall& f : faelle) {
+        lok = true;
+        genKreis0("k", f.zn, f.radi);
+        EXPECT_FALSE(lok) << f.radi;
+        EXPECT_EQ(message, f.text);
+    }
+    EXPECT_EQ(kreisListe.size(), vorher);
+}
