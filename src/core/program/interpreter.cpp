@@ -64,6 +64,13 @@ std::string festText(double v) {
     return std::string(puffer.data(), ende);
 }
 
+// The text of a scout coordinate: the default number text, but never in exponent form, which the
+// formula evaluator does not read (a circle position such as -3.7e-16 would stop the trace).
+std::string spurZahlText(double v) {
+    std::string t = kurzText(v);
+    return t.find_first_of("eE") == std::string::npos ? t : festText(v);
+}
+
 void adressFehler() {
     lok = false;
     message = "Ungültige Sprungadresse oder ungültiger Zähler in Zeile " + std::to_string(aktuelleZeilenNr) +
@@ -162,13 +169,13 @@ void spur(const Felder& f) {  // 101
         if (!scoutliste.empty()) {
             Vektor p = scoutliste.back();
             scoutliste.pop_back();
-            kopie.ziel[1] = kurzText(p.x1);
-            kopie.ziel[2] = kurzText(p.x2);
+            kopie.ziel[1] = spurZahlText(p.x1);
+            kopie.ziel[2] = spurZahlText(p.x2);
         }
         codeFeld[hier].nummer[0] = f.r1() - 1;
         if (f.r1() == 1) {
-            kopie.ziel[1] = kurzText(kopie.nummer[1]);
-            kopie.ziel[2] = kurzText(kopie.nummer[2]);
+            kopie.ziel[1] = spurZahlText(kopie.nummer[1]);
+            kopie.ziel[2] = spurZahlText(kopie.nummer[2]);
         }
         codeFeld[s] = kopie;
         if (istPunkt(f.z3())) {
@@ -434,8 +441,8 @@ void scoutZuruecksetzen() {
         if (z.code != 101 || !(z.nummer[0] >= 0)) continue;
         int s = 0;
         if (!ganzImBereich(z.nummer[1], 1, programmZeilen - 2, s) || codeFeld[s].code != 10) continue;
-        codeFeld[s].ziel[1] = kurzText(codeFeld[s].nummer[1]);
-        codeFeld[s].ziel[2] = kurzText(codeFeld[s].nummer[2]);
+        codeFeld[s].ziel[1] = spurZahlText(codeFeld[s].nummer[1]);
+        codeFeld[s].ziel[2] = spurZahlText(codeFeld[s].nummer[2]);
     }
     scoutliste.clear();
 }

@@ -23,6 +23,9 @@ void null();
 // structure text, a "," and the trace text.
 void programmStarten();
 
+// The number of command codes that codeAusfuehrung() knows (the end line 99 included).
+int anzahlBekannterCodes();
+
 // Runs the program behind the cursor aktuelleZeilenNr until the end line, a failing line or a halt.
 void progAusfuehrung();
 

@@ -316,6 +316,8 @@ std::string satz(long long betrag, const CodeZeile& z) {
 
 }  // namespace
 
+std::string CodeZeile::code2Text() const { return zw::code2Text(*this); }
+
 std::string code2Text(const CodeZeile& z) {
     // Widened first: the most negative int has no absolute value of its own type.
     const long long code = z.code;

@@ -1,0 +1,318 @@
+// The program run: end, errors, halts, loops, conditions and the trace.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "hilfen.h"
+#include "support/fixture.h"
+
+using namespace zw;
+using zw::test::punktZeile;
+using zw::test::zeile;
+
+namespace {
+
+class Lauf : public ZwTest {
+protected:
+    // Line nr sets the counter z to 0; the body lines add 1 to it.
+    void zaehlerStart(int nr) { zeile(nr, 64, {"z", "0", "", ""}); }
+    void zaehlen(int nr) { zeile(nr, 78, {"z", "1", "", ""}); }
+    double zaehler() {
+        auto it = formelListe.find("z");
+        EXPECT_NE(it, formelListe.end());
+        return it == formelListe.end() ? -1 : auswertungsErgebnis(it->second).second;
+    }
+};
+
+TEST_F(Lauf, EinePunktzeileEndetMitDerEndmeldung) {
+    punktZeile(1, "A", "1", "2");
+    zw::test::starte();
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
+    EXPECT_EQ(aktuelleZeilenNr, 2);
+    EXPECT_TRUE(istPunkt("A"));
+}
+
+TEST_F(Lauf, EineFehlerhafteZeileHaeltDenLaufAnUndNenntSich) {
+    punktZeile(1, "A", "1", "2");
+    punktZeile(2, "B", "3", "4");
+    punktZeile(3, "C", "x+", "1");
+    punktZeile(4, "D", "1", "1");
+    zw::test::starte();
+    EXPECT_FALSE(lok);
+    const std::string anfang = " Fehler in Zeile 3:   " + codeFeld[3].code2Text() + "\n ";
+    ASSERT_EQ(message.substr(0, anfang.size()), anfang);
+    EXPECT_GT(message.size(), anfang.size());  // the operation's own message follows
+    EXPECT_EQ(aktuelleZeilenNr, 3);
+    EXPECT_TRUE(istPunkt("B"));
+    EXPECT_FALSE(istPunkt("D"));
+}
+
+TEST_F(Lauf, HaltUndWeiter) {
+    punktZeile(1, "A", "1", "2");
+    zeile(4, 111);
+    punktZeile(2, "B", "1", "2");
+    punktZeile(3, "C", "1", "2");
+    punktZeile(5, "E", "1", "2");
+    zw::test::starte();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Programmstopp durch Anweisung in Zeile 4 - weiter mit 'Weiter'.");
+    EXPECT_EQ(haltzeile, 4);
+    EXPECT_FALSE(istPunkt("E"));
+    // Continue: the objects built so far stay, line 5 runs next.
+    lok = true;
+    aktuelleZeilenNr = haltzeile;
+    haltzeile = 0;
+    progAusfuehrung();
+    EXPECT_TRUE(lok);
+    EXPECT_TRUE(istPunkt("A"));
+    EXPECT_TRUE(istPunkt("E"));
+    EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
+}
+
+TEST_F(Lauf, WiederholeNMal) {
+    struct Fall {
+        std::string anzahl;
+        double erwartet;
+    };
+    for (const Fall& f : {Fall{"3", 3}, Fall{"0", 0}, Fall{"2.5", 3}, Fall{"1", 1}}) {
+        zw::test::frischerZustand();
+        zaehlerStart(1);
+        zeile(2, 4, {"", f.anzahl, "", ""});
+        zaehlen(3);
+        zeile(4, 5);
+        zw::test::starte();
+        EXPECT_TRUE(lok) << f.anzahl << ": " << message;
+        EXPECT_EQ(zaehler(), f.erwartet) << f.anzahl;
+    }
+}
+
+TEST_F(Lauf, VerschachtelteWiederholungBeginntInJedemDurchlaufNeu) {
+    zaehlerStart(1);
+    zeile(2, 4, {"", "3", "", ""});
+    zeile(3, 4, {"", "2", "", ""});
+    zaehlen(4);
+    zeile(5, 5);
+    zeile(6, 5);
+    zw::test::starte();
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(zaehler(), 6);
+}
+
+TEST_F(Lauf, WiederholeBis) {
+    // A condition that is 1 from the start: the body never runs.
+    zaehlerStart(1);
+    zeile(2, 6);
+    zaehlen(3);
+    zeile(4, 7, {"", "1", "", ""});
+    zw::test::starte();
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(zaehler(), 0);
+    // A condition that stays 0: maxrep passes, then silently on.
+    zeile(4, 7, {"", "0", "", ""});
+    maxrep = 7;
+    zw::test::starte();
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(zaehler(), 7);
+    EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
+}
+
+TEST_F(Lauf, BisMitBedingungOhneWertIstEinFehlerDerBisZeile) {
+    zeile(1, 6);
+    zeile(2, 7, {"", "unbekannt", "", ""});
+    zw::test::starte();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(aktuelleZeilenNr, 2);
+    EXPECT_EQ(message.rfind(" Fehler in Zeile 2:", 0), 0u) << message;
+}
+
+TEST_F(Lauf, Solange) {
+    zaehlerStart(1);
+    zeile(2, 75, {"", "1", "", ""});
+    zaehlen(3);
+    zeile(4, 76);
+    punktZeile(5, "A", "0", "0");
+    maxrep = 5;
+    zw::test::starte();
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(zaehler(), 5);
+    // A condition of 0 skips the body and goes on directly behind the end line.
+    zeile(2, 75, {"", "0", "", ""});
+    zw::test::starte();
+    EXPECT_EQ(zaehler(), 0);
+    EXPECT_TRUE(istPunkt("A"));
+}
+
+TEST_F(Lauf, WennSonst) {
+    zaehlerStart(1);
+    zeile(2, 72, {"", "0", "", ""});
+    punktZeile(3, "Dann", "0", "0");
+    zeile(4, 73);
+    punktZeile(5, "Sonst", "0", "0");
+    zeile(6, 74);
+    punktZeile(7, "Danach", "0", "0");
+    zw::test::starte();
+    EXPECT_TRUE(lok) << message;
+    EXPECT_FALSE(istPunkt("Dann"));
+    EXPECT_TRUE(istPunkt("Sonst"));
+    EXPECT_TRUE(istPunkt("Danach"));
+    // A condition that cannot be evaluated chooses the then branch and is no error.
+    zeile(2, 72, {"", "gibtsnicht", "", ""});
+    zw::test::starte();
+    EXPECT_TRUE(lok) << message;
+    EXPECT_TRUE(istPunkt("Dann"));
+    EXPECT_FALSE(istPunkt("Sonst"));
+    EXPECT_TRUE(istPunkt("Danach"));
+}
+
+TEST_F(Lauf, EineEndloseSchleifeWirdAbgebrochen) {
+    // A while loop whose end line jumps back for ever (its counter never runs out).
+    zeile(1, 75, {"", "1", "", ""}, {2, 0, 0});
+    zeile(2, 76, {"", "", "", ""}, {0, 1e300, 0});
+    programState.schrittGrenze = 100000;
+    lok = true;
+    aktuelleZeilenNr = 0;
+    progAusfuehrung();
+    EXPECT_FALSE(lok);
+    EXPECT_NE(message.find("mehr als 100000 Zeilen"), std::string::npos) << message;
+}
+
+TEST_F(Lauf, UngueltigeSprungadressenWerdenVorDemLaufAbgewiesen) {
+    struct Fall {
+        int code;
+        double adresse;
+    };
+    for (const Fall& f : {Fall{4, 0}, Fall{4, 600}, Fall{73, std::numeric_limits<double>::quiet_NaN()}, Fall{5, -3}, Fall{72, 2.5},
+                          Fall{76, 499}, Fall{6, 1e12}}) {
+        zw::test::frischerZustand();
+        punktZeile(1, "A", "0", "0");
+        zeile(2, f.code, {"", "1", "", ""}, {f.adresse, 3, 0});
+        lok = true;
+        aktuelleZeilenNr = 0;
+        progAusfuehrung();
+        EXPECT_FALSE(lok) << f.code << " " << f.adresse;
+        EXPECT_NE(message.find("Zeile 2"), std::string::npos) << message;
+        EXPECT_FALSE(istPunkt("A")) << "nothing runs";
+    }
+    // A continue line outside the list is refused, too.
+    zw::test::frischerZustand();
+    aktuelleZeilenNr = 600;
+    progAusfuehrung();
+    EXPECT_FALSE(lok);
+}
+
+TEST_F(Lauf, SteuerzeilenImDirektmodusAendernDieListeNicht) {
+    punktZeile(1, "A", "0", "0");
+    zeile(2, 76, {"", "", "", ""}, {0, 30, 0});
+    aktuelleZeilenNr = 2;  // where an earlier run stopped
+    const auto vorher = codeFeld;
+    for (int code : {4, 5, 6, 7, 72, 73, 75, 76, 101, 111}) {
+        CodeZeile(code, {"3", "0", "", ""}, {1, 5, 0}).codeAusfuehrung();
+        EXPECT_TRUE(lok) << code;
+    }
+    EXPECT_EQ(codeFeld, vorher);
+    EXPECT_EQ(aktuelleZeilenNr, 2);
+    EXPECT_EQ(haltzeile, 0);
+}
+
+// ---- the trace ---------------------------------------------------------------------------------------
+
+class Spur : public Lauf {
+protected:
+    // Scout S on the segment s from (0, 0) to (4, 0); the traced point is S itself.
+    void aufbauen(const std::string& anzahl) {
+        punktZeile(1, "A", "0", "0");
+        punktZeile(2, "B", "4", "0");
+        zeile(3, 60, {"s", "A", "B", ""});
+        punktZeile(4, "S", "2", "1");
+        zeile(5, 101, {anzahl, "S", "s", "S"});
+    }
+};
+
+TEST_F(Spur, DreiPositionenLangEinerStrecke) {
+    aufbauen("3");
+    zw::test::starte();
+    EXPECT_TRUE(lok) << message;
+    ASSERT_EQ(spurpunktVektoren.size(), 3u);
+    // First the typed place, then the positions from the end of the list: (0,0) is the von end.
+    EXPECT_EQ(spurpunktVektoren[0], Vektor(2, 1));
+    EXPECT_EQ(spurpunktVektoren[1], Vektor(0, 0));
+    EXPECT_EQ(spurpunktVektoren[2], Vektor(2, 0));
+    EXPECT_EQ(codeFeld[5].nummer[0], 0);
+    EXPECT_EQ(codeFeld[4].ziel[1], "2.0");
+    EXPECT_EQ(codeFeld[4].ziel[2], "1.0");
+    auto s = punktListe.find("S");
+    ASSERT_NE(s, punktListe.end());
+    EXPECT_EQ(s->second.x, 2);
+    EXPECT_EQ(s->second.y, 1);
+}
+
+TEST_F(Spur, EineAnzahlDieKeineGanzeZahlVonMindestensZweiIstWirdAbgewiesen) {
+    for (const char* anzahl : {"2.5", "-1", "1", "0", "viele"}) {
+        zw::test::frischerZustand();
+        aufbauen(anzahl);
+        zw::test::starte();
+        EXPECT_FALSE(lok) << anzahl;
+        EXPECT_NE(message.find("mindestens 2"), std::string::npos) << anzahl << ": " << message;
+    }
+}
+
+TEST_F(Spur, EineSchieneDieKeineIstSchreibtNieZeileNull) {
+    aufbauen("3");
+    zeile(5, 101, {"3", "S", "A", "S"});
+    const CodeZeile kopf = codeFeld[0];
+    zw::test::starte();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(aktuelleZeilenNr, 5);
+    EXPECT_EQ(message.rfind(" Fehler in Zeile 5:", 0), 0u) << message;
+    EXPECT_EQ(codeFeld[0], kopf);
+}
+
+TEST_F(Spur, EinScoutOhneKoordinatenzeileSchreibtNieZeileNull) {
+    punktZeile(1, "A", "0", "0");
+    punktZeile(2, "B", "4", "0");
+    zeile(3, 60, {"s", "A", "B", ""});
+    zeile(4, 11, {"S", "", "A", "B"});  // the scout is a midpoint
+    zeile(5, 101, {"3", "S", "s", "S"});
+    const CodeZeile kopf = codeFeld[0];
+    zw::test::starte();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(codeFeld[0], kopf);
+}
+
+TEST_F(Spur, EinFehlerMittenInDerSpurStelltDenScoutZurueck) {
+    aufbauen("4");
+    // Q is never a point: the first recording pass has moved the scout and then fails.
+    zeile(5, 101, {"4", "S", "s", "Q"});
+    zw::test::starte();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(codeFeld[4].ziel[1], "2.0");
+    EXPECT_EQ(codeFeld[4].ziel[2], "1.0");
+    EXPECT_TRUE(scoutliste.empty());
+}
+
+TEST_F(Spur, EinHaltNachDerSpurzeileStelltDenScoutZurueck) {
+    aufbauen("3");
+    zeile(6, 111);
+    zw::test::starte();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(haltzeile, 6);
+    EXPECT_EQ(codeFeld[4].ziel[1], "2.0");
+    EXPECT_EQ(codeFeld[4].ziel[2], "1.0");
+}
+
+TEST_F(Spur, KreisPositionen) {
+    punktZeile(1, "M", "0", "0");
+    zeile(2, 40, {"k", "M", "2", ""});
+    punktZeile(3, "S", "5", "5");
+    zeile(4, 101, {"4", "S", "k", "S"});
+    zw::test::starte();
+    if (!istKreis("k")) GTEST_SKIP() << "circles are not built yet";
+    EXPECT_TRUE(lok) << message;
+    ASSERT_EQ(spurpunktVektoren.size(), 4u);
+    EXPECT_EQ(spurpunktVektoren[0], Vektor(5, 5));
+    EXPECT_NEAR(spurpunktVektoren[1].x1, 0, 1e-12);
+    EXPECT_NEAR(spurpunktVektoren[1].x2, -2, 1e-12);
+}
+
+}  // namespace
