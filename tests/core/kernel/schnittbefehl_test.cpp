@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "figuren.h"
+#include "support/fixture.h"
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+class Schnittbefehl : public ZwTest {
+protected:
+    void SetUp() override {
+        ZwTest::SetUp();
+        kreis("k", 0, 0, 1);
+        gerade("g", 0, 1, 0);
+    }
+};
+
+TEST_F(Schnittbefehl, WunschnamenDerKreuzungVonGeradeUndKreis) {
+    genSchnittpunkte("S", "k", "g");
+    EXPECT_TRUE(istPunkt("S") && istPunkt("S2"));
+    genSchnittpunkte("P,Q", "g", "k");
+    EXPECT_TRUE(istPunkt("P") && istPunkt("Q"));
+    EXPECT_FALSE(istPunkt("P2"));
+}
+
+TEST_F(Schnittbefehl, UnbrauchbareWunschnamen) {
+    // a leading blank keeps the text whole: " S" and " S2" are no names, both points get recommended ones
+    std::set<std::string> vorher = alleNamen();
+    genSchnittpunkte(" S", "k", "g");
+    std::set<std::string> neu;
+    for (const std::string& n : alleNamen())
+        if (!vorher.count(n)) neu.insert(n);
+    EXPECT_EQ(neu.size(), 2u);
+    EXPECT_FALSE(neu.count(" S") || neu.count(" S2"));
+
+    // "S," gives S and an empty wish, which takes a recommended name
+    vorher = alleNamen();
+    genSchnittpunkte("T,", "k", "g");
+    neu.clear();
+    for (const std::string& n : alleNamen())
+        if (!vorher.count(n)) neu.insert(n);
+    EXPECT_EQ(neu.size(), 2u);
+    EXPECT_TRUE(neu.count("T"));
+
+    // the empty text: a recommended name first, then the name "2"
+    vorher = alleNamen();
+    genSchnittpunkte("", "k", "g");
+    neu.clear();
+    for (const std::string& n : alleNamen())
+        if (!vorher.count(n)) neu.insert(n);
+    EXPECT_EQ(neu.size(), 2u);
+    EXPECT_TRUE(neu.count("2"));
+}
+
+TEST_F(Schnittbefehl, KlumpenGliedFuerGliedInNamensordnung) {
+    gerade("g1", 0, 1, 0);
+    kreis("k2", 1, 0, 1);
+    klumpen("kl", {"k2", "g1"});
+    genSchnittpunkte("S", "kl", "k");
+    for (const char* n : {"Sg1", "Sg12", "Sk2", "Sk22"}) EXPECT_TRUE(istPunkt(n)) << n;
+    // the last member's report remains
+    EXPECT_EQ(message.rfind("Die Kreise schneiden sich in den Punkten Sk2 = ", 0), 0u) << message;
+    EXPECT_TRUE(lok);
+}
+
+TEST_F(Schnittbefehl, KlumpenMitPunktGehtWeiter) {
+    punkt("P", 5, 5);
+    gerade("h", 1, 0, 0);
+    klumpen("kl", {"P", "h"});
+    genSchnittpunkte("S", "kl", "k");
+    // "P" comes before "h" in character order: P is refused, h still gets its points, and its report
+    // is the last word
+    EXPECT_TRUE(istPunkt("Sh") && istPunkt("Sh2"));
+    EXPECT_FALSE(istPunkt("SP"));
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(message.rfind("Die Gerade h schneidet den Kreis k", 0), 0u) << message;
+}
+
+TEST_F(Schnittbefehl, KlumpenDerSichSelbstEnthaelt) {
+    klumpen("kl", {"g", "kl"});
+    std::set<std::string> vorher = alleNamen();
+    genSchnittpunkte("S", "kl", "k");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message,
+              "Der Klumpen kl enthält sich selbst (auch über andere Klumpen) und kann nicht Glied für Glied geschnitten "
+              "werden.");
+    EXPECT_EQ(alleNamen(), vorher);
+}
+
+TEST_F(Schnittbefehl, KlumpenDerSichUeberEinenAnderenEnthaelt) {
+    klumpen("a", {"g", "b"});
+    klumpen("b", {"a"});
+    klumpen("oben", {"a"});
+    std::set<std::string> vorher = alleNamen();
+    genSchnittpunkte("S", "oben", "k");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message.rfind("Der Klumpen a enthält sich selbst", 0), 0u) << message;
+    EXPECT_EQ(alleNamen(), vorher);
+}
+
+TEST_F(Schnittbefehl, GemeinsamerUnterklumpenIstKeineSchleife) {
+    gerade("h", 1, 0, 0);
+    klumpen("innen", {"h"});
+    klumpen("a", {"innen"});
+    klumpen("b", {"innen"});
+    klumpen("oben", {"a", "b"});
+    genSchnittpunkte("S", "oben", "k");
+    EXPECT_TRUE(lok);
+    for (const char* n : {"Sainnenh", "Sainnenh2", "Sbinnenh", "Sbinnenh2"}) EXPECT_TRUE(istPunkt(n)) << n;
+}
+
+TEST_F(Schnittbefehl, BeruehrpunktAlsUnterstrichWirdBeschriebenUndEntfernt) {
+    gerade("t", 0, 1, 1);
+    genSchnittpunkte("_", "k", "t");
+    EXPECT_EQ(message, "Die Gerade t berührt den Kreis k im Punkte _ = (0.00,1.00).");
+    EXPECT_FALSE(istPunkt("_"));
+    EXPECT_EQ(punktListe.count("_"), 0u);
+}
+
+TEST_F(Schnittbefehl, KreiseMitUnterstrichLassenNichtsZurueck) {
+    kreis("h", 1, 0, 1);
+    std::set<std::string> vorher = alleNamen();
+    genSchnittpunkte("_", "k", "h");
+    EXPECT_EQ(message, "Die Kreise schneiden sich in den Punkten _ und _ .");
+    EXPECT_EQ(alleNamen(), vorher);
+}
+
+TEST_F(Schnittbefehl, StreckeKreisMitUnterstrichLaesstNichtsZurueck) {
+    strecke("s", -2, 0, 2, 0);
+    std::set<std::string> vorher = alleNamen();
+    genSchnittpunkte("_", "s", "k");
+    EXPECT_EQ(alleNamen(), vorher);
+    EXPECT_TRUE(lok);
+}
+
+}  // namespace
