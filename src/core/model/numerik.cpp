@@ -42,6 +42,8 @@ constexpr double faktorGrenze = 1e7;
 // not close to ±1, and a huge exponent neither hangs nor overflows a conversion.
 double ganzePotenz(double b, double betrag) {
     const bool negativ = b < 0 && std::fmod(betrag, 2.0) != 0;
+    // ±1 multiplied any number of times is exactly ±1.
+    if (std::fabs(b) == 1) return negativ ? -1.0 : 1.0;
     const long long n = static_cast<long long>(std::min(betrag, faktorGrenze));
     double r = 1;
     for (long long i = 0; i < n; ++i) {
@@ -50,7 +52,6 @@ double ganzePotenz(double b, double betrag) {
         if (std::isinf(r)) return negativ ? -INFINITY : INFINITY;
     }
     if (betrag <= faktorGrenze) return r;
-    if (std::fabs(b) == 1) return negativ ? -1.0 : 1.0;
     double v = std::pow(std::fabs(b), betrag);
     return negativ ? -v : v;
 }

@@ -100,6 +100,18 @@ TEST_F(Polygone, KonvexitaetUndInhalt) {
     EXPECT_EQ(Polygon("p", {"A", "M", "B", "C", "D", "A"}).laenge(), 14);
 }
 
+TEST_F(Polygone, KonvexBisZumUmwegVon1e4) {
+    // A corner E pushed inwards from the middle of side DA lengthens the perimeter by 2·√(1.5² + h²) − 3.
+    struct Fall { double h; bool konvex; };
+    const Fall faelle[] = {{0.011619037180437363, true}, {0.012845350326082076, false}};  // 0.9e-4, 1.1e-4
+    for (const auto& f : faelle) {
+        legePunktAn("E", f.h, 1.5);
+        Polygon p("p", {"A", "B", "C", "D", "E", "A"});
+        EXPECT_EQ(p.istKonvex(), f.konvex) << f.h;
+        EXPECT_EQ(p.inhalt() > 0, f.konvex) << f.h;
+    }
+}
+
 TEST_F(Polygone, KurzlebigeObjekteGebenIhreNamenZurueck) {
     Polygon p("p", {"A", "B", "C", "D", "A"});
     const std::string k = empfohlenerName(grafikArt::klumpen);
