@@ -1,19 +1,346 @@
 #include "controller/hauptfenster.h"
 
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <map>
+
+#include "controller/befehle.h"
+#include "zirkelwerk.h"
+
+#if __has_include("canvas/polygrafik.h")
+#include "canvas/polygrafik.h"
+#define ZW_MIT_LEINWAND 1
+#endif
 
 namespace zw {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& t) { return t.toStdString(); }
+
+QLineEdit* eingabeFeld(QWidget* eltern, const char* name, const char* platzhalter) {
+    auto* f = new QLineEdit(eltern);
+    f->setObjectName(name);
+    f->setPlaceholderText(QString::fromUtf8(platzhalter));
+    return f;
+}
+
+QPushButton* knopf(QWidget* eltern, const char* name, const char* titel) {
+    auto* k = new QPushButton(QString::fromUtf8(titel), eltern);
+    k->setObjectName(name);
+    return k;
+}
+
+void setzeText(QLineEdit* f, const std::string& t) {
+    QString neu = q(t);
+    if (f->text() != neu) f->setText(neu);
+}
+
+void setzeText(QPlainTextEdit* f, const std::string& t) {
+    QString neu = q(t);
+    if (f->toPlainText() != neu) f->setPlainText(neu);
+}
+
+}  // namespace
 
 Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Zirkelwerk"));
     auto* mitte = new QWidget(this);
     auto* anordnung = new QHBoxLayout(mitte);
-    leinwand_ = new QWidget(mitte);
+    anordnung->setContentsMargins(8, 8, 8, 8);
+    anordnung->setSpacing(10);
+    anordnung->addWidget(leinwandBereich(), 0, Qt::AlignTop);
+    anordnung->addWidget(eingabeBereich(), 1);
+    // The window has a fixed size: the layout decides it, the user cannot resize it.
+    anordnung->setSizeConstraint(QLayout::SetFixedSize);
+    setCentralWidget(mitte);
+    menuesBauen();
+
+    // No close button: the quit command ends the program.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint);
+
+    vc_.dateiWahl = [this]() -> std::optional<std::string> {
+        QString ordner = q(dokumentenOrdner());
+        QFileDialog dialog(this, QStringLiteral("Datei - Zirkelwerk-Dateien Übersicht"), ordner);
+        dialog.setNameFilter(QStringLiteral("Zirkelwerk KonstruktionsListe (Zir_*.zrk)"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::ReadOnly, true);
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Dateinamen ins Feld :Name übertragen."));
+        // The overview stays in the Documents folder.
+        QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, ordner](const QString& d) {
+            if (QDir(d).canonicalPath() != QDir(ordner).canonicalPath()) dialog.setDirectory(ordner);
+        });
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        const QStringList gewaehlt = dialog.selectedFiles();
+        if (gewaehlt.size() != 1) return std::nullopt;
+        return s(gewaehlt.front());
+    };
+    zeigen();
+}
+
+QWidget* Hauptfenster::leinwandBereich() {
+    auto* bereich = new QWidget(this);
+    auto* spalte = new QVBoxLayout(bereich);
+    spalte->setContentsMargins(0, 0, 0, 0);
+#ifdef ZW_MIT_LEINWAND
+    auto* grafik = new PolyGrafik(bereich);
+    grafik->setObjectName(QStringLiteral("leinwand"));
+    grafik->setFixedSize(800, 800);
+    leinwand_ = grafik;
+    spalte->addWidget(grafik);
+
+    auto* leiste = new QHBoxLayout;
+    auto* traeger = eingabeFeld(bereich, "traegerFeld", "Objekt");
+    traeger->setMaximumWidth(110);
+    auto* punkt = knopf(bereich, "punktButton", "Punkt!");
+    grafik->traegerFeld = traeger;
+    grafik->punktButton = punkt;
+    leiste->addWidget(traeger);
+    leiste->addWidget(punkt);
+    QObject::connect(punkt, &QPushButton::clicked, grafik, &PolyGrafik::punktSetzen);
+    const std::pair<const char*, void (PolyGrafik::*)()> knoepfe[] = {
+        {"◀", &PolyGrafik::punktLinksB},          {"▶", &PolyGrafik::punktRechtsB},
+        {"▲", &PolyGrafik::punktHochB},           {"▼", &PolyGrafik::punktTiefB},
+        {"Standard", &PolyGrafik::standardB},     {"Alle Punkte", &PolyGrafik::allePunkteFangB},
+        {"Achsen", &PolyGrafik::achsenAendern},   {"Raster", &PolyGrafik::rasterAendern}};
+    for (const auto& [titel, slot] : knoepfe) {
+        auto* k = new QPushButton(QString::fromUtf8(titel), bereich);
+        k->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(k, &QPushButton::clicked, grafik, slot);
+        leiste->addWidget(k);
+    }
+    spalte->addLayout(leiste);
+
+    auto* anzeigen = new QHBoxLayout;
+    auto lesefeld = [bereich](const char* name, const char* titel, int breite) {
+        auto* f = new QLineEdit(bereich);
+        f->setObjectName(name);
+        f->setReadOnly(true);
+        f->setMaximumWidth(breite);
+        f->setToolTip(QString::fromUtf8(titel));
+        return f;
+    };
+    auto* xmin = lesefeld("xminL", "linker Rand", 80);
+    auto* ymin = lesefeld("yminL", "unterer Rand", 80);
+    auto* breite = lesefeld("breiteL", "Breite", 80);
+    auto* maus = lesefeld("mausfeld", "Mausposition", 400);
+    grafik->xminL = xmin;
+    grafik->yminL = ymin;
+    grafik->breiteL = breite;
+    grafik->mausfeld = maus;
+    anzeigen->addWidget(new QLabel(QStringLiteral("xmin"), bereich));
+    anzeigen->addWidget(xmin);
+    anzeigen->addWidget(new QLabel(QStringLiteral("ymin"), bereich));
+    anzeigen->addWidget(ymin);
+    anzeigen->addWidget(new QLabel(QStringLiteral("Breite"), bereich));
+    anzeigen->addWidget(breite);
+    anzeigen->addWidget(maus, 1);
+    spalte->addLayout(anzeigen);
+    grafik->aktualisieren();
+#else
+    leinwand_ = new QWidget(bereich);
+    leinwand_->setObjectName(QStringLiteral("leinwand"));
     leinwand_->setFixedSize(800, 800);
     leinwand_->setAutoFillBackground(true);
-    anordnung->addWidget(leinwand_);
-    setCentralWidget(mitte);
+    spalte->addWidget(leinwand_);
+#endif
+    return bereich;
+}
+
+QWidget* Hauptfenster::eingabeBereich() {
+    auto* bereich = new QWidget(this);
+    bereich->setMinimumWidth(460);
+    auto* spalte = new QVBoxLayout(bereich);
+    spalte->setContentsMargins(0, 0, 0, 0);
+
+    // The input fields and the proposal buttons.
+    auto* eingabe = new QGroupBox(QStringLiteral("Eingabe"), bereich);
+    auto* form = new QFormLayout(eingabe);
+    namensFeld_ = eingabeFeld(eingabe, "namensFeld", "Name des neuen Objekts, Dateiname");
+    xWertFeld_ = eingabeFeld(eingabe, "xWertFeld", "erster Wert oder Name");
+    yWertFeld_ = eingabeFeld(eingabe, "yWertFeld", "zweiter Wert oder Name");
+    zWertFeld_ = eingabeFeld(eingabe, "zWertFeld", "dritter Wert oder Name");
+    wWertFeld_ = eingabeFeld(eingabe, "wWertFeld", "vierter Wert");
+    form->addRow(QStringLiteral(":N"), namensFeld_);
+    form->addRow(QStringLiteral(":X"), xWertFeld_);
+    form->addRow(QStringLiteral(":Y"), yWertFeld_);
+    form->addRow(QStringLiteral(":Z"), zWertFeld_);
+    form->addRow(QStringLiteral(":W"), wWertFeld_);
+    auto* knopfReihe = new QHBoxLayout;
+    tuEsF_ = knopf(eingabe, "tuEsF", "Tu es!");
+    tuEsF_->setDefault(true);
+    tusNichtB_ = knopf(eingabe, "tusNichtB", "Abbrechen");
+    auto* leeren = knopf(eingabe, "leereNXYZW", "Felder leeren");
+    knopfReihe->addWidget(tuEsF_);
+    knopfReihe->addWidget(tusNichtB_);
+    knopfReihe->addStretch(1);
+    knopfReihe->addWidget(leeren);
+    form->addRow(knopfReihe);
+    spalte->addWidget(eingabe);
+    connect(tuEsF_, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { v.tuEsA(); }); });
+    connect(tusNichtB_, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { v.tusNichtA(); }); });
+    connect(leeren, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { v.leereNXYZW(); }); });
+    for (QLineEdit* f : {namensFeld_, xWertFeld_, yWertFeld_, zWertFeld_, wWertFeld_})
+        connect(f, &QLineEdit::returnPressed, this, [this] {
+            if (tuEsF_->isVisible()) handle([](ViewController& v) { v.tuEsA(); });
+        });
+
+    // The hint field.
+    hinweisF_ = new QLabel(bereich);
+    hinweisF_->setObjectName(QStringLiteral("hinweisF"));
+    hinweisF_->setWordWrap(true);
+    hinweisF_->setFrameShape(QFrame::StyledPanel);
+    hinweisF_->setMinimumHeight(54);
+    hinweisF_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hinweisF_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    hinweisF_->setTextFormat(Qt::PlainText);
+    spalte->addWidget(hinweisF_);
+
+    // Program: mode, line number, re-editing, run and continue.
+    auto* programm = new QGroupBox(QStringLiteral("Anweisungsliste"), bereich);
+    auto* raster = new QGridLayout(programm);
+    directModeB_ = new QRadioButton(QStringLiteral("Direkt"), programm);
+    directModeB_->setObjectName(QStringLiteral("directModeB"));
+    editModeB_ = new QRadioButton(QStringLiteral("Editieren"), programm);
+    editModeB_->setObjectName(QStringLiteral("editModeB"));
+    nummerF_ = eingabeFeld(programm, "nummerF", "Zeile, a-b oder a,b");
+    test2B_ = knopf(programm, "test2B", "Zeile bearbeiten");
+    doItB_ = knopf(programm, "doItB", "Zeile übernehmen");
+    auto* ausfuehren = knopf(programm, "execB", "Führe alle Anweisungen aus");
+    weiter_ = knopf(programm, "weiter", "Weiter");
+    raster->addWidget(directModeB_, 0, 0);
+    raster->addWidget(editModeB_, 0, 1);
+    raster->addWidget(new QLabel(QStringLiteral("Zeile"), programm), 0, 2);
+    raster->addWidget(nummerF_, 0, 3);
+    raster->addWidget(test2B_, 1, 0, 1, 2);
+    raster->addWidget(doItB_, 1, 2, 1, 2);
+    raster->addWidget(ausfuehren, 2, 0, 1, 2);
+    raster->addWidget(weiter_, 2, 2, 1, 2);
+    spalte->addWidget(programm);
+    connect(directModeB_, &QRadioButton::clicked, this,
+            [this] { handle([](ViewController& v) { v.waehleDirektModus(); }); });
+    connect(editModeB_, &QRadioButton::clicked, this,
+            [this] { handle([](ViewController& v) { v.waehleEditModus(); }); });
+    connect(test2B_, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { v.editZeileB(); }); });
+    connect(doItB_, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { v.DoIt(); }); });
+    connect(ausfuehren, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { v.execB(); }); });
+    connect(weiter_, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { v.weiterB(); }); });
+
+    // Decimals.
+    auto* dezimalen = new QHBoxLayout;
+    dezimalenWahlWert_ = new QSlider(Qt::Horizontal, bereich);
+    dezimalenWahlWert_->setObjectName(QStringLiteral("dezimalenWahlWert"));
+    dezimalenWahlWert_->setRange(0, 8);
+    dezimalenWahlWert_->setPageStep(1);
+    dezimalenWahlWert_->setTickPosition(QSlider::TicksBelow);
+    dezimalenWahlWert_->setValue(vc_.dezimalenWahlWert);
+    dezimalenAnzeige_ = new QLabel(bereich);
+    dezimalen->addWidget(new QLabel(QStringLiteral("Dezimalen"), bereich));
+    dezimalen->addWidget(dezimalenWahlWert_, 1);
+    dezimalen->addWidget(dezimalenAnzeige_);
+    spalte->addLayout(dezimalen);
+    connect(dezimalenWahlWert_, &QSlider::valueChanged, this, [this](int wert) {
+        handle([wert](ViewController& v) {
+            v.dezimalenWahlWert = wert;
+            v.dezimalenWahlB();
+        });
+    });
+
+    // Info and list fields.
+    info2Feld_ = new QPlainTextEdit(bereich);
+    info2Feld_->setObjectName(QStringLiteral("info2Feld"));
+    info2Feld_->setReadOnly(true);
+    info2Feld_->setPlaceholderText(QStringLiteral("Info"));
+    info2Feld_->setMinimumHeight(120);
+    listFeld_ = new QPlainTextEdit(bereich);
+    listFeld_->setObjectName(QStringLiteral("listFeld"));
+    listFeld_->setReadOnly(true);
+    listFeld_->setPlaceholderText(QStringLiteral("Anweisungsliste und Meldungen"));
+    listFeld_->setMinimumHeight(220);
+    spalte->addWidget(info2Feld_, 1);
+    spalte->addWidget(listFeld_, 2);
+    return bereich;
+}
+
+void Hauptfenster::menuesBauen() {
+    std::map<std::string, QMenu*> menues;
+    for (const auto& gruppe : menueGruppen()) menues[gruppe] = menuBar()->addMenu(q(gruppe));
+    for (const auto& eintrag : menueEintraege()) {
+        auto it = menues.find(eintrag.gruppe);
+        QMenu* menue = it != menues.end() ? it->second : menuBar()->addMenu(QString::fromUtf8(eintrag.gruppe));
+        QAction* a = menue->addAction(QString::fromUtf8(eintrag.titel));
+        a->setObjectName(QString::fromUtf8(eintrag.aktion));
+        const MenueEintrag* e = &eintrag;
+        connect(a, &QAction::triggered, this, [this, e] { handle([e](ViewController& v) { menueAusfuehren(v, *e); }); });
+    }
+}
+
+void Hauptfenster::handle(const std::function<void(ViewController&)>& aktion) {
+    holen();
+    aktion(vc_);
+    zeigen();
+}
+
+void Hauptfenster::holen() {
+    vc_.namensFeld = s(namensFeld_->text());
+    vc_.xWertFeld = s(xWertFeld_->text());
+    vc_.yWertFeld = s(yWertFeld_->text());
+    vc_.zWertFeld = s(zWertFeld_->text());
+    vc_.wWertFeld = s(wWertFeld_->text());
+    vc_.nummerF = s(nummerF_->text());
+    vc_.directModeAn = directModeB_->isChecked();
+    vc_.editModeAn = editModeB_->isChecked();
+    vc_.dezimalenWahlWert = dezimalenWahlWert_->value();
+}
+
+void Hauptfenster::zeigen() {
+    setzeText(namensFeld_, vc_.namensFeld);
+    setzeText(xWertFeld_, vc_.xWertFeld);
+    setzeText(yWertFeld_, vc_.yWertFeld);
+    setzeText(zWertFeld_, vc_.zWertFeld);
+    setzeText(wWertFeld_, vc_.wWertFeld);
+    setzeText(nummerF_, vc_.nummerF);
+    if (hinweisF_->text() != q(vc_.hinweisF)) hinweisF_->setText(q(vc_.hinweisF));
+    setzeText(listFeld_, vc_.listFeld);
+    setzeText(info2Feld_, vc_.info2Feld);
+    tuEsF_->setVisible(vc_.tuEsSichtbar);
+    tusNichtB_->setVisible(vc_.tusNichtSichtbar);
+    doItB_->setVisible(vc_.doItSichtbar);
+    weiter_->setVisible(vc_.weiterSichtbar);
+    weiter_->setEnabled(vc_.weiterAktiv);
+    test2B_->setEnabled(vc_.test2Aktiv);
+    directModeB_->setChecked(vc_.directModeAn);
+    editModeB_->setChecked(vc_.editModeAn);
+    dezimalenAnzeige_->setText(QString::number(vc_.dezimalenWahlWert));
+    if (vc_.fokus == ViewController::Fokus::nummerF)
+        nummerF_->setFocus();
+    else if (vc_.fokus == ViewController::Fokus::namensFeld)
+        namensFeld_->setFocus();
+    vc_.fokus = ViewController::Fokus::keiner;
+    if (leinwand_) leinwand_->update();
+}
+
+void Hauptfenster::closeEvent(QCloseEvent* e) {
+    // Closing the window is quitting: the quit question decides, and only an explicit yes ends.
+    e->ignore();
+    handle([](ViewController& v) { v.beenden(); });
 }
 
 }  // namespace zw

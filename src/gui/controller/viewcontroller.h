@@ -1,0 +1,196 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "model/enums.h"
+#include "program/codezeile.h"
+
+// The window controller without any window library: it holds the texts of the input and output
+// fields and the state of the buttons, and every menu command, button and field action of the main
+// window is one of its operations. The Qt window (Hauptfenster) copies its widgets into these fields
+// before an action and shows them again afterwards, so the whole road of a command can be driven and
+// read without widgets.
+namespace zw {
+
+// The choice dialogs: the title of the chosen option, "Fehler" when the dialog ended otherwise.
+std::string auswahl(const std::string& text, const std::string& option1, const std::string& option2);
+std::string auswahlAus3(const std::string& text, const std::string& option1, const std::string& option2,
+                        const std::string& option3);
+
+class ViewController {
+public:
+    enum class Fokus { keiner, namensFeld, nummerF };
+
+    // Input fields :N, :X, :Y, :Z, :W and the line-number field.
+    std::string namensFeld;
+    std::string xWertFeld;
+    std::string yWertFeld;
+    std::string zWertFeld;
+    std::string wWertFeld;
+    std::string nummerF;
+    // Output fields: hint, list and info.
+    std::string hinweisF;
+    std::string listFeld;
+    std::string info2Feld;
+
+    int codevorschlag = 0;
+    int codezusatz = 0;
+
+    // Buttons and switches of the window.
+    bool tuEsSichtbar = false;       // Do it of a proposal
+    bool tusNichtSichtbar = false;   // cancel of a proposal
+    bool doItSichtbar = false;       // commit of a re-edited line
+    bool weiterSichtbar = false;     // Continue after a halt
+    bool weiterAktiv = true;
+    bool test2Aktiv = false;         // re-editing, enabled in edit mode
+    bool editModeAn = false;
+    bool directModeAn = true;
+    int dezimalenWahlWert = 2;       // the decimals slider
+    Fokus fokus = Fokus::keiner;     // the field that should take the keyboard next
+
+    // The file overview: the path of the one chosen construction file, nothing when cancelled. The
+    // window installs a file dialog; tests install a script.
+    std::function<std::optional<std::string>()> dateiWahl;
+
+    // Start-up: the program list holds its 500 end lines.
+    ViewController();
+
+    // Output channels.
+    void zeigeWarnung(const std::string& text, int typ);
+    void wasIstXHinweis();
+    void eingabefehler();
+    void fehlermeldung();
+    void hinweis(const std::string& text);
+    void clrHinweis();
+    void botschaft(const std::string& text);
+    void info(const std::string& text);
+
+    // Input fields and name checks.
+    std::string liesName() const;
+    std::pair<bool, std::string> liesName2(grafikArt gArt);
+    std::pair<bool, std::string> nameCheck(const std::string& nomen, grafikArt gArt);
+    std::pair<bool, std::string> liesName3(grafikArt gArt);
+    std::string liesXString();
+    std::string liesYString() const;
+    std::string liesZString() const;
+    std::string liesWString() const;
+    double liesWDouble() const;
+    std::optional<int> liesXAnzahl();
+    std::pair<std::string, std::string> liesXY();
+    std::tuple<std::string, std::string, std::string> liesXYZ();
+    std::tuple<std::string, std::string, std::string> liesNXY();
+    std::tuple<std::string, std::string, std::string, std::string> liesNXYZ();
+    std::tuple<std::string, std::string, std::string, std::string> liesXYZW();
+    void paramFelderLeeren();
+    void leereNXYZW();
+    void fPutz();
+    std::string eingabeKontrolle(const std::vector<std::string>& namen, const std::vector<grafikArt>& arten);
+
+    // Proposal and Do it.
+    void vorschlag(int code);
+    void tuEsA();
+    void tusNichtA();
+
+    // Executing or inserting a line.
+    void codeBearb(const CodeZeile& z);
+    void eintrag(const CodeZeile& cz);
+    void einfueg(const CodeZeile& codez);
+    int endZeilenNummer() const;
+
+    // Running the program.
+    void execB();
+    void ausfuehrung();
+    void execListe();
+    void parameterEinlesen();
+    void weiterB();
+    void letzteParamsB();
+    void neuStartB();
+    void neuStart();
+
+    // Program-list editing.
+    void modusB();
+    void einfuegZeileB();
+    void verschiebZeile();
+    void zeileLoeschB();
+    void deaktiviereZeile();
+    void aktiviereZeile();
+    void deaktiviereZeile(int von, int bis);
+    void aktiviereZeile(int von, int bis);
+    void editModeVerweis(const std::string& was);
+    // The mode radio buttons: each sets its own switch and calls modusB().
+    void waehleDirektModus();
+    void waehleEditModus();
+
+    // Listings.
+    void listAllB();
+    void listAllAbB();
+    void listAllAb(int n);
+    void listVonBis(int von, int bis);
+    std::string konstruktionstext() const;
+
+    // Re-editing a line.
+    void editZeileB();
+    void editNB();
+    void zeilenInhaltZeigen(int zn);
+    void DoIt();
+
+    // Construction files.
+    void speichernB();
+    void speichernAlt();
+    void ueberschreibeAktuelles();
+    void speichereLetztstandB();
+    void speichern(const std::string& nomen);
+    // Writes the last state without asking; false (with the reason in the second text) when it failed.
+    std::pair<bool, std::string> letztstandSpeichern();
+    void ladenB();
+    void laden();
+    void switchN();
+    void zeigeFilesB();
+    void loescheFileB();
+    void loeschen();
+    void exportB();
+
+    // Settings.
+    void dezimalenWahlB();
+    void dezWahl(int n);
+    void setzeRepMax();
+    void strikteWahlAktivieren();
+    void strikteWahlDeAktivieren();
+
+    // Help and quit.
+    void showhelp();
+    void beenden();
+
+    // Blocks.
+    void blockSichernB();
+    void blockEinfuegenB();
+    void blockZeigenB();
+    void listBlock();
+
+    // The immediate action of code 181: releases all temporary names by a program line.
+    void tempVTotalFreigabeB();
+
+    // The line shown for re-editing (0 when none is shown); the commit writes there and nowhere else.
+    int gezeigteZeile = 0;
+    CodeZeile gezeigterInhalt;
+
+private:
+    bool textPruefen(const CodeZeile& z);
+    bool dateinamePruefen(const std::string& name);
+};
+
+// The web address of the manual named by the help command.
+inline constexpr const char* handbuchAdresse = "https://zirkelwerk.example.org/handbuch.pdf";
+
+// The text form of a program line in the developer listing of the help command.
+std::string zeilenTextform(const CodeZeile& z);
+
+// Reads a field as the platform reads an integer: leading blanks, optional sign, digits; 0 otherwise.
+int ganzzahlWert(const std::string& text);
+
+}  // namespace zw
