@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "canvas/polygrafik.h"
+#include "generators/spur.h"
+#include "model/ansicht.h"
+#include "program/state.h"
+#include "store/state.h"
+#include "support/fixture.h"
+
+// The canvas with its outlets connected, offscreen, and helpers to render it and to send it input.
+namespace zw::test {
+
+inline QApplication& anwendung() {
+    static int argc = 1;
+    static char name[] = "test_canvas";
+    static char* argv[] = {name, nullptr};
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+class CanvasTest : public ZwTest {
+protected:
+    void SetUp() override {
+        ZwTest::SetUp();
+        anwendung();
+        halter = std::make_unique<QWidget>();
+        mausfeld = new QLineEdit(halter.get());
+        traegerFeld = new QLineEdit(halter.get());
+        xminL = new QLineEdit(halter.get());
+        yminL = new QLineEdit(halter.get());
+        breiteL = new QLineEdit(halter.get());
+        knopf = new QPushButton(halter.get());
+        leinwand = std::make_unique<PolyGrafik>();
+        leinwand->mausfeld = mausfeld;
+        leinwand->traegerFeld = traegerFeld;
+        leinwand->xminL = xminL;
+        leinwand->yminL = yminL;
+        leinwand->breiteL = breiteL;
+        leinwand->punktButton = knopf;
+        knopf->setText("Punkt!");
+    }
+    void TearDown() override {
+        leinwand.reset();
+        halter.reset();
+        ZwTest::TearDown();
+    }
+
+    // Objects are entered straight into the store, with the display attributes new objects get.
+    static void punkt(const std::string& n, double x, double y, darstellung v = darstellung::unbezeichnet,
+                      bool konstruiert = false) {
+        Punkt p(n, x, y, v);
+        p.konstruiert = konstruiert;
+        punktListe[n] = p;
+        zw::index[n] = grafikArt::punkt;
+        verbrauchteNamen.insert(n);
+        attrListe[n] = Attribut(2, 4, 1, farbe::schwarz);
+    }
+    static void gerade(const std::string& n, double a, double b, double c, int breite, farbe f) {
+        Gerade g(n, a, b, c);
+        g.vision = darstellung::unbezeichnet;
+        geradenListe[n] = g;
+        zw::index[n] = grafikArt::gerade;
+        attrListe[n] = Attribut(2, 4, breite, f);
+    }
+    static void kreis(const std::string& n, const std::string& m, double r, int von, int bis, farbe f) {
+        Kreis k(n, m, r);
+        k.startWinkel = von;
+        k.endWinkel = bis;
+        k.vision = darstellung::unbezeichnet;
+        kreisListe[n] = k;
+        zw::index[n] = grafikArt::kreis;
+        attrListe[n] = Attribut(2, 4, 2, f);
+    }
+
+    QImage bild() {
+        QImage img(800, 800, QImage::Format_ARGB32);
+        img.fill(Qt::magenta);
+        QPainter maler(&img);
+        leinwand->zeichne(maler, QRectF(0, 0, 800, 800));
+        return img;
+    }
+
+    // Pixels of a window (in the window library's coordinates, y downwards) that satisfy a test.
+    static int zaehle(const QImage& img, QRect fenster, const std::function<bool(QColor)>& test) {
+        int n = 0;
+        for (int y = fenster.top(); y <= fenster.bottom(); ++y)
+            for (int x = fenster.left(); x <= fenster.right(); ++x)
+                if (test(img.pixelColor(x, y))) ++n;
+        return n;
+    }
+    // A pixel of the colour soll, also where antialiasing blends it with the white background: every
+    // channel has moved the same share of the way from white towards soll, at least a third of it.
+    static std::function<bool(QColor)> wie(QColor soll) {
+        return [soll](QColor c) {
+            int sc[3] = {soll.red(), soll.green(), soll.blue()};
+            int ic[3] = {c.red(), c.green(), c.blue()};
+            double lo = 2, hi = -1;
+            for (int k = 0; k < 3; ++k) {
+                if (sc[k] > 200) {
+                    if (ic[k] < 200) return false;
+                    continue;
+                }
+                double anteil = double(255 - ic[k]) / double(255 - sc[k]);
+                lo = std::min(lo, anteil);
+                hi = std::max(hi, anteil);
+            }
+            return lo >= 0.33 && hi - lo < 0.25;
+        };
+    }
+    static std::function<bool(QColor)> nichtWeiss() {
+        return [](QColor c) { return c != QColor(Qt::white); };
+    }
+    // The window of r view points around a world position.
+    static QRect um(double x, double y, int r) {
+        BildPos b = bildPunktOben(x, y);
+        return QRect(int(std::lround(b.x)) - r, int(std::lround(b.y)) - r, 2 * r + 1, 2 * r + 1);
+    }
+
+    void rad(QPoint delta, Qt::KeyboardModifiers tasten) {
+        QWheelEvent e(QPointF(400, 400), QPointF(400, 400), QPoint(), delta, Qt::NoButton, tasten,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(leinwand.get(), &e);
+    }
+    void maus(QEvent::Type art, QPointF ort, Qt::MouseButton knopfArt, Qt::MouseButtons gehalten) {
+        QMouseEvent e(art, ort, ort, knopfArt, gehalten, Qt::NoModifier);
+        QApplication::sendEvent(leinwand.get(), &e);
+    }
+    // A left drag that ends at the view position (x, y), y downwards.
+    void linksZiehen(double x, double y) {
+        maus(QEvent::MouseButtonPress, {x, y}, Qt::LeftButton, Qt::LeftButton);
+        maus(QEvent::MouseMove, {x, y}, Qt::NoButton, Qt::LeftButton);
+        maus(QEvent::MouseButtonRelease, {x, y}, Qt::LeftButton, Qt::NoButton);
+    }
+    void rechtsZiehen(double x, double y) {
+        maus(QEvent::MouseButtonPress, {x, y}, Qt::RightButton, Qt::RightButton);
+        maus(QEvent::MouseMove, {x, y}, Qt::NoButton, Qt::RightButton);
+        maus(QEvent::MouseButtonRelease, {x, y}, Qt::RightButton, Qt::NoButton);
+    }
+    static void box(double a, double b) {
+        xmin = ymin = a;
+        xmax = ymax = b;
+    }
+    static void erwarteBox(double a, double b) {
+        EXPECT_NEAR(xmin, a, 1e-12);
+        EXPECT_NEAR(ymin, a, 1e-12);
+        EXPECT_NEAR(xmax, b, 1e-12);
+        EXPECT_NEAR(ymax, b, 1e-12);
+    }
+
+    std::unique_ptr<PolyGrafik> leinwand;
+    std::unique_ptr<QWidget> halter;
+    QLineEdit *mausfeld = nullptr, *traegerFeld = nullptr, *xminL = nullptr, *yminL = nullptr, *breiteL = nullptr;
+    QPushButton* knopf = nullptr;
+};
+
+}  // namespace zw::test

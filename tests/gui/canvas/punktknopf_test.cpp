@@ -1,0 +1,246 @@
+#include "gui/canvas/leinwand_fixture.h"
+#include "program/interpreter.h"
+#include "program/zeilen.h"
+
+#include <limits>
+
+using namespace zw;
+
+namespace {
+
+// The point button writes and runs program lines itself.
+class PunktKnopfTest : public zw::test::CanvasTest {
+protected:
+    // A left drag that ends at the world position (x, y).
+    void ziehenAuf(double x, double y) {
+        BildPos b = bildPunktOben(x, y);
+        linksZiehen(b.x, b.y);
+    }
+    static void zeile(int nr, int code, std::array<std::string, 4> ziel) {
+        codeFeld[nr] = CodeZeile(code, std::move(ziel), {0, 0, 0});
+        neueZeilenNr = letzteZeilenNummer();
+    }
+    static void lauf() {
+        alleListenLeeren();
+        aktuelleZeilenNr = 0;
+        progAusfuehrung();
+    }
+    static void erwartePunkt(const std::string& n, double x, double y) {
+        auto p = punktListe.find(n);
+        ASSERT_NE(p, punktListe.end()) << n;
+        EXPECT_NEAR(p->second.x, x, 1e-12);
+        EXPECT_NEAR(p->second.y, y, 1e-12);
+    }
+};
+
+TEST_F(PunktKnopfTest, FreierPunktOhneZiehenLiegtImUrsprung) {
+    leinwand->punktSetzen();
+    ASSERT_EQ(codeFeld[1].code, 10);
+    const std::string name = codeFeld[1].neun();
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(codeFeld[1].ziel[1], "0.0");
+    EXPECT_EQ(codeFeld[1].ziel[2], "0.0");
+    EXPECT_EQ(neueZeilenNr, 2);
+    erwartePunkt(name, 0, 0);
+    EXPECT_EQ(mausfeld->text().toStdString(), name + "(0.0;0.0)");
+    EXPECT_EQ(letzterPunkt, name);
+    EXPECT_TRUE(undoMoeglich);
+    EXPECT_EQ(knopf->text(), "undo");
+}
+
+TEST_F(PunktKnopfTest, FreierPunktMitWunschnamenUndOhneMinusNull) {
+    ziehenAuf(1.5, 2);
+    traegerFeld->setText("P");
+    leinwand->punktSetzen();
+    EXPECT_EQ(codeFeld[1].ziel, (std::array<std::string, 4>{"P", "1.5", "2.0", ""}));
+    EXPECT_EQ(mausfeld->text(), "P(1.5;2.0)");
+    erwartePunkt("P", 1.5, 2);
+    EXPECT_TRUE(traegerFeld->text().isEmpty());
+
+    // A drag that ended just left of x = 0 reads -0.00; the line holds 0.0.
+    tempX = "-0.00";
+    tempY = "-0.00";
+    traegerFeld->setText("Q");
+    undoMoeglich = false;
+    leinwand->punktSetzen();
+    EXPECT_EQ(codeFeld[2].ziel, (std::array<std::string, 4>{"Q", "0.0", "0.0", ""}));
+    EXPECT_EQ(mausfeld->text(), "Q(0.0;0.0)");
+}
+
+TEST_F(PunktKnopfTest, KlumpennameGibtFreienPunktMitEmpfohlenemNamen) {
+    klumpenListe["K"] = Klumpen();
+    zw::index["K"] = grafikArt::klumpen;
+    verbrauchteNamen.insert("K");
+    aktuellerModus = eingabeArt::edit;  // the button executes in either mode
+    traegerFeld->setText("K");
+    leinwand->punktSetzen();
+    ASSERT_EQ(codeFeld[1].code, 10);
+    EXPECT_NE(codeFeld[1].neun(), "K");
+    EXPECT_EQ(punktListe.count(codeFeld[1].neun()), 1u);
+}
+
+TEST_F(PunktKnopfTest, UndoNimmtDenPunktZurueck) {
+    ziehenAuf(1, 1);
+    traegerFeld->setText("P");
+    leinwand->punktSetzen();
+    ASSERT_EQ(knopf->text(), "undo");
+    leinwand->punktSetzen();
+    EXPECT_EQ(punktListe.count("P"), 0u);
+    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(neueZeilenNr, 1);
+    EXPECT_FALSE(undoMoeglich);
+    EXPECT_EQ(knopf->text(), "Punkt!");
+    EXPECT_TRUE(mausfeld->text().isEmpty());
+}
+
+TEST_F(PunktKnopfTest, UndoNachAngehaengterZeileEntferntNichts) {
+    traegerFeld->setText("P");
+    leinwand->punktSetzen();
+    zeile(2, 10, {"R", "3", "3", ""});  // the controller appended a line in direct mode
+    leinwand->punktSetzen();
+    EXPECT_EQ(codeFeld[1].neun(), "P");
+    EXPECT_EQ(codeFeld[2].neun(), "R");
+    EXPECT_EQ(punktListe.count("P"), 1u);
+    EXPECT_EQ(knopf->text(), "Punkt!");
+    EXPECT_FALSE(undoMoeglich);
+}
+
+TEST_F(PunktKnopfTest, ZiehenBeendetDasAngebot) {
+    traegerFeld->setText("P");
+    leinwand->punktSetzen();
+    ziehenAuf(2, 2);
+    EXPECT_EQ(knopf->text(), "Punkt!");
+    leinwand->punktSetzen();  // a new point, no undo
+    EXPECT_EQ(punktListe.count("P"), 1u);
+    EXPECT_EQ(codeFeld[2].code, 10);
+    EXPECT_EQ(codeFeld[2].ziel[1], "2.0");
+}
+
+TEST_F(PunktKnopfTest, PunktAufGeradeAmLotfusspunkt) {
+    Gerade g("g1", 0, 1, 0);  // y = 0
+    geradenListe["g1"] = g;
+    zw::index["g1"] = grafikArt::gerade;
+    verbrauchteNamen.insert("g1");
+    ziehenAuf(1, 3);
+    traegerFeld->setText("g1");
+    leinwand->punktSetzen();
+    ASSERT_EQ(codeFeld[1].code, 10);
+    const std::string name = codeFeld[1].neun();
+    EXPECT_NE(name, "g1");
+    EXPECT_EQ(codeFeld[1].ziel[1], "1.0");
+    EXPECT_EQ(codeFeld[1].ziel[2], "0.0");
+    erwartePunkt(name, 1, 0);
+    EXPECT_EQ(mausfeld->text().toStdString(), name + " auf g1");
+    EXPECT_EQ(knopf->text(), "undo");
+    EXPECT_TRUE(traegerFeld->text().isEmpty());
+}
+
+TEST_F(PunktKnopfTest, VerschiebenUndZurueck) {
+    zeile(1, 10, {"A", "1", "1", ""});
+    zeile(2, 10, {"B", "2", "2", ""});
+    lauf();
+    ziehenAuf(3, -1);
+    traegerFeld->setText("A");
+    leinwand->punktSetzen();
+    EXPECT_EQ(codeFeld[1].ziel, (std::array<std::string, 4>{"A", "3.0", "-1.0", ""}));
+    erwartePunkt("A", 3, -1);
+    erwartePunkt("B", 2, 2);
+    EXPECT_EQ(mausfeld->text(), "A(3.0;-1.0)");
+    EXPECT_EQ(knopf->text(), "back");
+    EXPECT_EQ(backupNr, 1);
+    EXPECT_TRUE(traegerFeld->text().isEmpty());
+
+    leinwand->punktSetzen();
+    EXPECT_EQ(codeFeld[1].ziel, (std::array<std::string, 4>{"A", "1", "1", ""}));
+    erwartePunkt("A", 1, 1);
+    EXPECT_EQ(mausfeld->text(), "A");
+    EXPECT_EQ(knopf->text(), "Punkt!");
+    EXPECT_FALSE(undoMoeglich);
+}
+
+TEST_F(PunktKnopfTest, PunktOhnePunktzeileBleibt) {
+    punktListe["M"] = Punkt("M", 1, 1);
+    zw::index["M"] = grafikArt::punkt;
+    ziehenAuf(2, 2);
+    traegerFeld->setText("M");
+    leinwand->punktSetzen();
+    erwartePunkt("M", 1, 1);
+    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_TRUE(traegerFeld->text().isEmpty());
+    EXPECT_EQ(knopf->text(), "Punkt!");
+    EXPECT_FALSE(undoMoeglich);
+}
+
+// Faults mended: the outcome of every line is looked at.
+
+TEST_F(PunktKnopfTest, VolleListeWirdAbgewiesen) {
+    for (int i = 1; i <= 498; ++i) codeFeld[i] = leerCodeZeile;
+    neueZeilenNr = 499;
+    traegerFeld->setText("P");
+    leinwand->punktSetzen();
+    EXPECT_EQ(codeFeld[499].code, 99);
+    EXPECT_EQ(codeFeld.size(), 500u);
+    EXPECT_EQ(punktListe.count("P"), 0u);
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(mausfeld->text().toStdString(), message);
+    EXPECT_NE(message.find("voll"), std::string::npos);
+    EXPECT_EQ(knopf->text(), "Punkt!");
+    EXPECT_GE(plattform->piepser, 1);
+
+    Gerade g("g1", 0, 1, 0);
+    geradenListe["g1"] = g;
+    zw::index["g1"] = grafikArt::gerade;
+    traegerFeld->setText("g1");
+    leinwand->punktSetzen();
+    EXPECT_EQ(codeFeld[499].code, 99);
+    EXPECT_EQ(punktListe.size(), 0u);
+}
+
+TEST_F(PunktKnopfTest, EndzeileWirdGesuchtWieUeberall) {
+    zeile(1, 10, {"A", "1", "1", ""});
+    lauf();
+    neueZeilenNr = 7;  // out of step with the list
+    Gerade g("g1", 0, 1, 0);
+    geradenListe["g1"] = g;
+    zw::index["g1"] = grafikArt::gerade;
+    verbrauchteNamen.insert("g1");
+    traegerFeld->setText("g1");
+    leinwand->punktSetzen();
+    EXPECT_EQ(codeFeld[2].code, 10);
+    EXPECT_EQ(codeFeld[7].code, 99);
+    EXPECT_EQ(neueZeilenNr, 3);
+    leinwand->punktSetzen();  // undo finds the line where it was stored
+    EXPECT_EQ(codeFeld[2].code, 99);
+}
+
+TEST_F(PunktKnopfTest, ScheiternderPunktWirdNichtStillGespeichert) {
+    // A line out of range: the foot on it has no finite coordinates, so its point line fails.
+    Gerade leer("g0", 0, 1, std::numeric_limits<double>::infinity());
+    geradenListe["g0"] = leer;
+    zw::index["g0"] = grafikArt::gerade;
+    traegerFeld->setText("g0");
+    leinwand->punktSetzen();
+    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(neueZeilenNr, 1);
+    EXPECT_FALSE(lok);
+    EXPECT_FALSE(mausfeld->text().isEmpty());
+    EXPECT_EQ(knopf->text(), "Punkt!");
+    EXPECT_FALSE(undoMoeglich);
+}
+
+TEST_F(PunktKnopfTest, ScheiternderNeulaufZeigtSeineMeldung) {
+    zeile(1, 10, {"A", "1", "1", ""});
+    zeile(2, 10, {"B", "A+", "2", ""});  // cannot be evaluated
+    lauf();
+    ziehenAuf(2, 2);
+    traegerFeld->setText("A");
+    int piepVorher = plattform->piepser;
+    leinwand->punktSetzen();
+    EXPECT_FALSE(lok);
+    EXPECT_NE(mausfeld->text().toStdString().find("Fehler in Zeile 2"), std::string::npos)
+        << mausfeld->text().toStdString();
+    EXPECT_GT(plattform->piepser, piepVorher);
+    EXPECT_EQ(knopf->text(), "back");  // the move can still be taken back
+}
+
+}  // namespace
