@@ -1,0 +1,160 @@
+// One program line: the frame of the executor, the command table, formula lines and name corrections.
+#include <gtest/gtest.h>
+
+#include "hilfen.h"
+#include "support/fixture.h"
+
+using namespace zw;
+using zw::test::punktZeile;
+using zw::test::zeile;
+
+namespace {
+
+class Ausfuehrung : public ZwTest {};
+
+TEST_F(Ausfuehrung, DieTabelleKenntGenau183Codes) { EXPECT_EQ(anzahlBekannterCodes(), 183); }
+
+TEST_F(Ausfuehrung, ZeilenOhneBefehlAendernNichts) {
+    CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    ASSERT_TRUE(istPunkt("A"));
+    const auto punkte = punktListe;
+    const auto idx = zw::index;
+    for (int code : {-23, 0, 100, 102, 523, 267, -10, 510, 99, 1000000, -2147483647 - 1}) {
+        message = "unverändert";
+        CodeZeile(code, {"X", "A", "B", "C"}, {1, 2, 3}).codeAusfuehrung();
+        EXPECT_TRUE(lok) << code;
+        EXPECT_EQ(message, "unverändert") << code;
+        EXPECT_EQ(punktListe.size(), punkte.size()) << code;
+        EXPECT_EQ(zw::index, idx) << code;
+    }
+}
+
+TEST_F(Ausfuehrung, DerHilfspunktUnterstrichUeberlebtKeineZeile) {
+    for (auto z : {CodeZeile(10, {"_", "1", "2", ""}, {0, 0, 0}), CodeZeile(10, {"_", "x+", "2", ""}, {0, 0, 0}),
+                   CodeZeile(100, {"", "", "", ""}, {0, 0, 0})}) {
+        punktListe["_"] = Punkt("_", 0, 0);
+        zw::index["_"] = grafikArt::punkt;
+        z.codeAusfuehrung();
+        EXPECT_EQ(punktListe.count("_"), 0u);
+        EXPECT_EQ(zw::index.count("_"), 0u);
+    }
+}
+
+TEST_F(Ausfuehrung, PunktzeileMitLeerenKoordinatenLiegtImUrsprung) {
+    CodeZeile(10, {"P", "", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_TRUE(lok) << message;
+    ASSERT_TRUE(istPunkt("P"));
+    EXPECT_EQ(punktListe.at("P").x, 0);
+    EXPECT_EQ(punktListe.at("P").y, 0);
+}
+
+TEST_F(Ausfuehrung, TemporaereNamenWerdenNurInZiel1Und2UndNurAlsGanzesAufgeloest) {
+    CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(10, {"B", "3", "4", ""}, {0, 0, 0}).codeAusfuehrung();
+    tVerteiler["#1"] = "A";
+    tVerteiler["#2"] = "B";
+    CodeZeile(60, {"s", "#1", "#2", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_TRUE(lok) << message;
+    ASSERT_TRUE(istStrecke("s"));
+    EXPECT_EQ(streckenListe.at("s").von, "A");
+    EXPECT_EQ(streckenListe.at("s").bis, "B");
+    // A text of several names is not resolved.
+    CodeZeile(80, {"p", "#1,#2", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_FALSE(lok);
+    EXPECT_FALSE(istPolygon("p"));
+}
+
+// ---- formula lines --------------------------------------------------------------------------------
+
+TEST_F(Ausfuehrung, FormelzeileWirdZurFormelIhresCodes) {
+    CodeZeile(233, {"d1", "k2", "", ""}, {0, 0, 3}).codeAusfuehrung();
+    ASSERT_EQ(formelListe.count("d1"), 1u);
+    const Formel& f = formelListe.at("d1");
+    EXPECT_EQ(f.art, berechnung::durchmesser);
+    EXPECT_EQ(f.x, "k2");
+    EXPECT_EQ(f.y, "");
+    EXPECT_EQ(f.z, "");
+    EXPECT_EQ(f.zahlwert, 0);
+    EXPECT_EQ(zw::index.at("d1"), grafikArt::formel);
+    EXPECT_EQ(verbrauchteNamen.count("d1"), 1u);
+}
+
+TEST_F(Ausfuehrung, ArtDerFormelKommtVomCodeNichtVonNummer2) {
+    struct Fall {
+        int code;
+        berechnung art;
+    };
+    for (const Fall& f : {Fall{231, berechnung::inhalt}, Fall{235, berechnung::winkel}, Fall{236, berechnung::komplex},
+                          Fall{244, berechnung::folgenglied}, Fall{245, berechnung::cos},
+                          Fall{247, berechnung::wurzel}, Fall{257, berechnung::abs}, Fall{259, berechnung::exp},
+                          Fall{12, berechnung::komplex}}) {
+        const Formel g = codeZeile2Formel(CodeZeile(f.code, {"w", "a", "b", "c"}, {7, 0, 1}));
+        EXPECT_EQ(g.art, f.art) << f.code;
+        EXPECT_EQ(g.zahlwert, 7);
+        EXPECT_EQ(g.x + g.y + g.z, "abc");
+    }
+}
+
+TEST_F(Ausfuehrung, FormelnUnterTemporaeremNamenUndWiederholt) {
+    CodeZeile(236, {"#r", "2*3", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    ASSERT_EQ(tVerteiler.count("#r"), 1u);
+    const std::string n = tVerteiler.at("#r");
+    EXPECT_EQ(formelListe.count(n), 1u);
+    EXPECT_EQ(formelListe.at(n).art, berechnung::komplex);
+    // The same line again replaces the formula; a temporary name in an operand stays as it is.
+    CodeZeile(236, {"f", "#r", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(236, {"f", "#r", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_EQ(formelListe.count("f"), 1u);
+    EXPECT_EQ(formelListe.at("f").x, "#r");
+}
+
+TEST_F(Ausfuehrung, Code64ZahlOderFunktion) {
+    CodeZeile(64, {"a", "2+3", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    ASSERT_EQ(formelListe.count("a"), 1u);
+    EXPECT_EQ(formelListe.at("a").art, berechnung::zahl);
+    EXPECT_EQ(formelListe.at("a").zahlwert, 5);
+    CodeZeile(64, {"b", "a*2", "", ""}, {0, 0, 1}).codeAusfuehrung();
+    ASSERT_EQ(formelListe.count("b"), 1u);
+    EXPECT_EQ(formelListe.at("b").art, berechnung::komplex);
+    EXPECT_EQ(formelListe.at("b").x, "a*2");
+}
+
+// ---- name correction of the mapping codes ---------------------------------------------------------
+
+TEST_F(Ausfuehrung, AbbildungsnameWirdImLaufInDieZeileGeschrieben) {
+    punktZeile(1, "Z", "0", "0");
+    zeile(2, 53, {"", "Z", "90", ""}, {0, 0, 0});
+    zeile(3, 49, {"", "Z", "90", "2"}, {0, 0, 0});
+    zw::test::starte();
+    ASSERT_TRUE(lok) << message;
+    EXPECT_FALSE(codeFeld[2].ziel[0].empty());
+    EXPECT_EQ(abbildungListe.count(codeFeld[2].ziel[0]), 1u);
+    EXPECT_EQ(codeFeld[3].ziel[0], "");
+}
+
+TEST_F(Ausfuehrung, NamenskorrekturImDirektmodusSchreibtNichtInDieListe) {
+    CodeZeile(10, {"Z", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
+    aktuelleZeilenNr = 0;
+    const auto vorher = codeFeld;
+    for (int code : {53, 54, 55, 56, 57, 210}) CodeZeile(code, {"", "Z", "2", "Z"}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_EQ(codeFeld, vorher);
+}
+
+// ---- codes with their own rules -------------------------------------------------------------------
+
+TEST_F(Ausfuehrung, TauschenGelingtImmerOhneMeldung) {
+    CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(64, {"n", "1", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    message = "";
+    CodeZeile(65, {"", "A", "n", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_TRUE(lok);
+}
+
+TEST_F(Ausfuehrung, Code3LoestAufCode1Nicht) {
+    CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    tVerteiler["#1"] = "A";
+    CodeZeile(1, {"", "#1", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_TRUE(istPunkt("A")) << "code 1 hands the temporary name itself to the deletion";
+}
+
+}  // namespace

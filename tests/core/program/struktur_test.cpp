@@ -1,0 +1,204 @@
+// The structure check, the trace set-up and the small helpers of the same module.
+#include <gtest/gtest.h>
+
+#include "hilfen.h"
+#include "support/fixture.h"
+
+using namespace zw;
+using zw::test::punktZeile;
+using zw::test::zeile;
+
+namespace {
+
+class Struktur : public ZwTest {
+protected:
+    double A(int i) { return codeFeld[i].nummer[0]; }
+    double C(int i) { return codeFeld[i].nummer[1]; }
+};
+
+TEST_F(Struktur, OhneSteuerzeilenGelingtAllesUndNichtsWirdGeschrieben) {
+    punktZeile(1, "A", "1", "2");
+    const auto vorher = codeFeld;
+    EXPECT_EQ(strukturKontrolle(), (std::pair<bool, std::string>{true, ""}));
+    EXPECT_EQ(spurEinrichtungKontrolle(), (std::pair<bool, std::string>{true, ""}));
+    EXPECT_EQ(codeFeld, vorher);
+}
+
+TEST_F(Struktur, PaareBekommenIhreAdressenUndZaehler) {
+    struct Fall {
+        std::vector<int> codes;  // lines 1, 2, …; 0 is a point line
+        std::vector<std::pair<int, double>> adressen;
+        std::vector<std::pair<int, double>> zaehler;
+    };
+    const Fall faelle[] = {
+        {{4, 0, 5}, {{1, 3}, {3, 1}}, {{3, 77}}},                    // the start line loads C(3) at run time
+        {{6, 0, 7}, {{1, 2}, {3, 1}}, {{3, 30}}},
+        {{72, 0, 73, 0, 74}, {{1, 3}, {3, 5}, {5, 77}}, {}},       // A(5) keeps its old value
+        {{72, 0, 74}, {{1, 3}}, {}},
+        {{75, 0, 76}, {{1, 3}, {3, 0}}, {{3, 30}}},
+        {{4, 72, 74, 5}, {{2, 3}, {1, 4}, {4, 1}}, {}},
+    };
+    for (const Fall& f : faelle) {
+        zw::test::frischerZustand();
+        for (std::size_t i = 0; i < f.codes.size(); ++i) {
+            if (f.codes[i] == 0)
+                punktZeile(static_cast<int>(i) + 1, "P", "0", "0");
+            else
+                zeile(static_cast<int>(i) + 1, f.codes[i], {"", "3", "", ""}, {77, 77, 0});
+        }
+        auto [gut, text] = strukturKontrolle();
+        EXPECT_TRUE(gut);
+        EXPECT_EQ(text, "");
+        for (auto [i, a] : f.adressen) EXPECT_EQ(A(i), a) << "line " << i;
+        for (auto [i, c] : f.zaehler) EXPECT_EQ(C(i), c) << "line " << i;
+    }
+}
+
+TEST_F(Struktur, MaxrepWirdBeiJederKontrolleNeuGeschrieben) {
+    zeile(1, 6);
+    zeile(2, 7, {"", "1", "", ""});
+    strukturKontrolle();
+    EXPECT_EQ(C(2), 30);
+    maxrep = 50;
+    strukturKontrolle();
+    EXPECT_EQ(C(2), 50);
+}
+
+TEST_F(Struktur, KreuzendeStrukturen) {
+    zeile(1, 4);
+    zeile(2, 72);
+    zeile(3, 5);
+    zeile(4, 74);
+    auto [gut, text] = strukturKontrolle();
+    EXPECT_FALSE(gut);
+    EXPECT_EQ(text, "Fehler bei einer Kontrollstruktur.");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(A(2), 4);
+    EXPECT_EQ(A(3), 0);
+}
+
+TEST_F(Struktur, EinEndeOhneAnfangScheitertOhneText) {
+    for (int ende : {5, 7, 73, 74, 76}) {
+        zw::test::frischerZustand();
+        zeile(1, ende);
+        zeile(2, 4);  // a pair behind it is still linked
+        zeile(3, 5);
+        auto [gut, text] = strukturKontrolle();
+        EXPECT_FALSE(gut) << ende;
+        EXPECT_EQ(text, "") << ende;
+        EXPECT_TRUE(lok);
+        EXPECT_EQ(A(1), 0) << ende;
+        EXPECT_EQ(A(2), 3);
+    }
+}
+
+TEST_F(Struktur, AbgeschalteteStartzeileZaehltNichtUndHinterDerEndzeileWirdGepaart) {
+    zeile(1, -4);
+    zeile(2, 5);
+    EXPECT_FALSE(strukturKontrolle().first);
+    zw::test::frischerZustand();
+    zeile(1, 10, {"A", "0", "0", ""});
+    zeile(5, 4);  // behind the end line 2
+    zeile(6, 5);
+    EXPECT_TRUE(strukturKontrolle().first);
+    EXPECT_EQ(A(5), 6);
+}
+
+// ---- the trace set-up --------------------------------------------------------------------------------
+
+TEST_F(Struktur, SpurEinrichtung) {
+    punktZeile(1, "S", "1.5", "-2e1");
+    zeile(2, 101, {"5", "S", "s", "S"});
+    auto [gut, text] = spurEinrichtungKontrolle();
+    EXPECT_TRUE(gut) << text;
+    EXPECT_EQ(A(2), -1);
+    EXPECT_EQ(C(2), 1);
+    EXPECT_EQ(C(1), 1.5);
+    EXPECT_EQ(codeFeld[1].nummer[2], -20);
+    // The later of two scout lines decides.
+    punktZeile(3, "S", "4", "4");
+    spurEinrichtungKontrolle();
+    EXPECT_EQ(C(2), 3);
+}
+
+TEST_F(Struktur, SpurEinrichtungScheitert) {
+    struct Fall {
+        std::string x;
+        std::string scout;
+        int spuren;
+        std::string text;
+    };
+    const std::string koordinaten = "Die Punktkoordinaten des Scouts bei Verfolgung müssen Zahlen sein (Zeile 1)";
+    const std::string fehlerhaft = "Fehlerhafte Einrichtung der Verfolgung.";
+    for (const Fall& f : {Fall{"1,5", "S", 1, koordinaten}, Fall{"2*3", "S", 1, koordinaten},
+                          Fall{"1", "", 1, fehlerhaft}, Fall{"1", "S", 2, fehlerhaft}}) {
+        zw::test::frischerZustand();
+        punktZeile(1, "S", f.x, "0");
+        for (int i = 0; i < f.spuren; ++i) zeile(2 + i, 101, {"5", f.scout, "s", "S"});
+        auto [gut, text] = spurEinrichtungKontrolle();
+        EXPECT_FALSE(gut) << f.x;
+        EXPECT_EQ(text, f.text);
+        for (int i = 0; i < f.spuren; ++i) EXPECT_EQ(A(2 + i), -1);
+    }
+}
+
+TEST_F(Struktur, ScoutAusAndererZeileBestehtDieEinrichtung) {
+    zeile(1, 11, {"S", "", "A", "B"});
+    zeile(2, 101, {"5", "S", "s", "S"});
+    auto [gut, text] = spurEinrichtungKontrolle();
+    EXPECT_TRUE(gut) << text;
+    EXPECT_EQ(C(2), 0);
+}
+
+TEST_F(Struktur, KorrXYUndSprungZumEnde) {
+    CodeZeile(10, {"P", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(10, {"Q", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(21, {"g", "", "P", "Q"}, {0, 0, 0}).codeAusfuehrung();
+    using Paar = std::pair<std::string, std::string>;
+    EXPECT_EQ(korrXY("P", grafikArt::gerade, "g", grafikArt::punkt), (Paar{"g", "P"}));
+    EXPECT_EQ(korrXY("g", grafikArt::gerade, "P", grafikArt::punkt), (Paar{"g", "P"}));
+    EXPECT_EQ(korrXY("P", grafikArt::gerade, "Q", grafikArt::punkt), (Paar{"P", "Q"}));
+    EXPECT_EQ(korrXY("X", grafikArt::gerade, "g", grafikArt::punkt), (Paar{"X", "g"}));
+
+    punktZeile(1, "A", "0", "0");
+    punktZeile(2, "B", "0", "0");
+    aktuelleZeilenNr = 1;
+    sprungZumEnde();
+    EXPECT_EQ(aktuelleZeilenNr, 3);
+    // A list without an end line stops on the last line.
+    for (int i = 1; i < programmZeilen; ++i) zeile(i, 100);
+    aktuelleZeilenNr = 1;
+    sprungZumEnde();
+    EXPECT_EQ(aktuelleZeilenNr, programmZeilen - 1);
+}
+
+TEST_F(Struktur, ZahlTextUndNeuerName) {
+    EXPECT_EQ(CodeZeile::zahlText(2.9), "Gibt-Es-Nicht");
+    EXPECT_EQ(CodeZeile::zahlText(3.7), "Drei");
+    EXPECT_EQ(CodeZeile::zahlText(5), "Fünf");
+    EXPECT_EQ(CodeZeile::zahlText(17), "Siebzehn");
+    EXPECT_EQ(CodeZeile::zahlText(17.5), "17-");
+    EXPECT_EQ(CodeZeile::zahlText(18), "18-");
+    EXPECT_EQ(CodeZeile::zahlText(std::numeric_limits<double>::quiet_NaN()), "Gibt-Es-Nicht");
+    EXPECT_EQ(CodeZeile::zahlText(std::numeric_limits<double>::infinity()), "Gibt-Es-Nicht");
+    CodeZeile z(40, {"k", "M", "2", "x"}, {1, 2, 3});
+    z.neuerName("k2");
+    EXPECT_EQ(z, CodeZeile(40, {"k2", "M", "2", "x"}, {1, 2, 3}));
+}
+
+TEST_F(Struktur, InitCodesLaesstBlockUndObjekteStehen) {
+    punktZeile(1, "A", "0", "0");
+    codeBlock = {CodeZeile(100, {"", "", "", ""}, {0, 0, 0})};
+    neueZeilenNr = 2;
+    aktuelleZeilenNr = 7;
+    haltzeile = 3;
+    initCodes();
+    ASSERT_EQ(codeFeld.size(), 500u);
+    for (const auto& z : codeFeld) EXPECT_EQ(z, endZeile());
+    EXPECT_EQ(aktuelleZeilenNr, 0);
+    EXPECT_EQ(neueZeilenNr, 1);
+    EXPECT_EQ(codeBlock.size(), 1u);
+    EXPECT_EQ(haltzeile, 3);
+}
+
+}  // namespace
