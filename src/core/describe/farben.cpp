@@ -1,5 +1,6 @@
 #include "describe/farben.h"
 
+#include <climits>
 #include <cmath>
 
 #include "describe/bestand.h"
@@ -16,7 +17,7 @@ constexpr std::array<farbe, 7> farbFolge = {farbe::schwarz, farbe::rot,      far
                                             farbe::hellblau, farbe::orange, farbe::braun};
 
 template <typename Liste>
-void faerbeAlle(const Liste& liste, long long farbNr) {
+void faerbeAlle(const Liste& liste, int farbNr) {
     const farbe col = farbDecodierung(farbNr);
     for (const auto& [name, objekt] : liste) {
         auto eintrag = attrListe.find(name);
@@ -38,7 +39,10 @@ farbe farbDecodierung(long long n) {
     return farbFolge[static_cast<std::size_t>(n)];
 }
 
-long long farbNummer(double real1) { return ganzeZahl(real1).value_or(0); }
+int farbNummer(double real1) {
+    const long long n = ganzeZahl(real1).value_or(0);
+    return n < INT_MIN || n > INT_MAX ? 0 : static_cast<int>(n);
+}
 
 std::pair<bool, std::string> farbwechsel(const std::string& name, farbe col) {
     std::string fehler;
@@ -66,12 +70,12 @@ std::pair<bool, std::string> farbwechsel(const std::string& name, farbe col) {
     return {ok, fehler};
 }
 
-void faerbeAlleStrecken(long long farbNr) { faerbeAlle(streckenListe, farbNr); }
-void faerbeAlleStrahlen(long long farbNr) { faerbeAlle(strahlListe, farbNr); }
-void faerbeAlleGeraden(long long farbNr) { faerbeAlle(geradenListe, farbNr); }
-void faerbeAlleDreiecke(long long farbNr) { faerbeAlle(dreieckListe, farbNr); }
-void faerbeAllePolygone(long long farbNr) { faerbeAlle(polygonListe, farbNr); }
-void faerbeAlleKreise(long long farbNr) { faerbeAlle(kreisListe, farbNr); }
+void faerbeAlleStrecken(int farbNr) { faerbeAlle(streckenListe, farbNr); }
+void faerbeAlleStrahlen(int farbNr) { faerbeAlle(strahlListe, farbNr); }
+void faerbeAlleGeraden(int farbNr) { faerbeAlle(geradenListe, farbNr); }
+void faerbeAlleDreiecke(int farbNr) { faerbeAlle(dreieckListe, farbNr); }
+void faerbeAllePolygone(int farbNr) { faerbeAlle(polygonListe, farbNr); }
+void faerbeAlleKreise(int farbNr) { faerbeAlle(kreisListe, farbNr); }
 
 std::vector<AttributTupel> attrListeCodieren() {
     std::vector<AttributTupel> liste;

@@ -25,8 +25,8 @@ int farbCodierung(farbe color);
 farbe farbDecodierung(long long n);
 
 // The colour number that a colour line carries in its first number; a number without a whole part
-// (not finite, out of range) counts as black.
-long long farbNummer(double real1);
+// (not finite, out of range) or one beyond int counts as black.
+int farbNummer(double real1);
 
 // Gives the colour col to the objects named in name (a list of names, or the name of a cluster, whose
 // cells are taken). (true, "") when every name is registered; otherwise false and one sentence per
@@ -34,12 +34,12 @@ long long farbNummer(double real1);
 std::pair<bool, std::string> farbwechsel(const std::string& name, farbe col);
 
 // The colour of farbNr for every object of a kind that has an attribute entry.
-void faerbeAlleStrecken(long long farbNr);
-void faerbeAlleStrahlen(long long farbNr);
-void faerbeAlleGeraden(long long farbNr);
-void faerbeAlleDreiecke(long long farbNr);
-void faerbeAllePolygone(long long farbNr);
-void faerbeAlleKreise(long long farbNr);
+void faerbeAlleStrecken(int farbNr);
+void faerbeAlleStrahlen(int farbNr);
+void faerbeAlleGeraden(int farbNr);
+void faerbeAlleDreiecke(int farbNr);
+void faerbeAllePolygone(int farbNr);
+void faerbeAlleKreise(int farbNr);
 
 // One attribute entry with its colour as number: name, dx, dy, width, colour number.
 using AttributTupel = std::tuple<std::string, int, int, int, int>;

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "support/fixture.h"
+#include "zirkelwerk.h"
+
+using namespace zw;
+
+// Display and colour lines run through the interpreter with the store's own registrars.
+namespace {
+
+class ZeilenTest : public ZwTest {
+protected:
+    void fuehreAus(int code, std::array<std::string, 4> ziel, std::array<double, 3> nummer = {0, 0, 0}) {
+        lok = true;
+        message = "";
+        CodeZeile(code, std::move(ziel), nummer).codeAusfuehrung();
+    }
+    void legeAn() {
+        einpunkten(Punkt("A", 0, 0));
+        einpunkten(Punkt("B", 1, 0));
+        einpunkten(Punkt("C", 0, 1));
+        einstrecken(Strecke("s", "A", "B"));
+        einkreisen(Kreis("k", "A", 1));
+        eingeraden(Gerade("g", 1, 0, 0));
+        einpolygonen(Polygon("p", {"A", "B", "C", "A"}));
+        eindrecken(Dreieck("d", "A", "B", "C"));
+    }
+};
+
+}  // namespace
+
+TEST_F(ZeilenTest, NeueFigurenBekommenIhrenAttributEintrag) {
+    resAttrListe["A"] = Attribut(6, 0, 3, farbe::rot);
+    legeAn();
+    EXPECT_EQ(attrListe.at("A"), Attribut(6, 0, 3, farbe::rot));
+    EXPECT_EQ(attrListe.at("B"), Attribut(2, 4, 1, farbe::schwarz));
+    EXPECT_EQ(attrListe.at("k"), Attribut(2, 4, 1, farbe::schwarz));
+    EXPECT_EQ(attrListe.at("g"), Attribut(2, 4, 2, farbe::schwarz));
+}
+
+// The user's colours survive a mode line for a whole kind, and so does a line's width.
+TEST_F(ZeilenTest, ModuszeileEinerArtBehaeltFarben) {
+    legeAn();
+    fuehreAus(188, {"", "", "", ""}, {1, 0, 0});
+    attrListe["g"].linienBreite = 5;
+    fuehreAus(71, {"", "", "", ""}, {0, 0, 0});
+    fuehreAus(16, {"", "", "", ""}, {1, 0, 0});
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(kreisListe.at("k").vision, darstellung::verborgen);
+    EXPECT_EQ(geradenListe.at("g").vision, darstellung::unbezeichnet);
+    EXPECT_EQ(attrListe.at("k"), Attribut(2, 4, 1, farbe::rot));
+    EXPECT_EQ(attrListe.at("g"), Attribut(2, 4, 5, farbe::schwarz));
+}
+
+TEST_F(ZeilenTest, PolygonzeileLaesstMessageLeer) {
+    legeAn();
+    fuehreAus(14, {"", "", "", ""}, {1, 0, 0});
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(polygonListe.at("p").vision, darstellung::unbezeichnet);
+}
+
+TEST_F(ZeilenTest, FarbzeilenMitUnmoeglichenNummernFaerbenSchwarz) {
+    legeAn();
+    for (double nr : {9.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                      1e300}) {
+        fuehreAus(183, {"", "", "", ""}, {2, 0, 0});
+        ASSERT_EQ(attrListe.at("s").col, farbe::blau);
+        fuehreAus(183, {"", "", "", ""}, {nr, 0, 0});
+        EXPECT_EQ(attrListe.at("s").col, farbe::schwarz) << nr;
+    }
+}
+
+TEST_F(ZeilenTest, GenannteFarbzeileMeldetUnbekannte) {
+    legeAn();
+    fuehreAus(263, {"", "A,X", "", ""});
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "\nKein geometrischesObjekt X bekannt.");
+    EXPECT_EQ(attrListe.at("A").col, farbe::gruen);
+}
+
+TEST_F(ZeilenTest, TempNameAlsGanzerOperand) {
+    legeAn();
+    tVerteiler["#1"] = "A";
+    fuehreAus(116, {"", "#1", "", ""});
+    EXPECT_EQ(punktListe.at("A").vision, darstellung::verborgen);
+    fuehreAus(117, {"", "#1,B", "", ""});
+    EXPECT_EQ(punktListe.at("A").vision, darstellung::verborgen);
+    EXPECT_EQ(punktListe.at("B").vision, darstellung::unbezeichnet);
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(message, "");
+}
+
+TEST_F(ZeilenTest, ZeileNenntIhrenSatz) {
+    EXPECT_EQ(CodeZeile(10, {"P", "1.5", "b/2", ""}, {0, 0, 0}).code2Text(),
+              "P sei der Punkt mit den Koordinaten (1.50; b/2).");
+    EXPECT_EQ(CodeZeile(-1, {"", "A", "", ""}, {0, 0, 0}).code2Text(), "Deaktiviert: Lösche A.");
+}
+
+TEST_F(ZeilenTest, ProtokollzeileNutztDieBeschreibung) {
+    legeAn();
+    fuehreAus(47, {"", "s", "", ""});
+    EXPECT_NE(protokoll.find("s ist die Strecke zwischen A und B"), std::string::npos);
+}
