@@ -38,15 +38,26 @@ bool istFormel(const std::string& name) { return hatArt(name, grafikArt::formel)
 // The pool is kept in text order, so the first two free members found are the two smallest
 // candidates; when fewer than two are free a spare name "yy<n>" joins them. The spare counter skips
 // names somebody already uses, so a spare name is always free.
+//
+// Pool and used names are both sorted, so they are walked side by side: a used name between two pool
+// members is stepped over, and a long run of them (spare names among the line names, say) is jumped in
+// one search. A full store thus costs one pass over the pool, not one tree search per member.
 std::string empfohlenerName(grafikArt art) {
     const std::set<std::string>& pool = namenPool(art);
     std::string frei[2];
     int gefunden = 0;
+    auto v = verbrauchteNamen.begin();
     for (const std::string& n : pool) {
-        if (verbrauchteNamen.count(n) == 0) {
-            frei[gefunden++] = n;
-            if (gefunden == 2) break;
+        for (int schritt = 0; v != verbrauchteNamen.end() && *v < n; ++schritt) {
+            if (schritt == 4) {
+                v = verbrauchteNamen.lower_bound(n);
+                break;
+            }
+            ++v;
         }
+        if (v != verbrauchteNamen.end() && *v == n) continue;
+        frei[gefunden++] = n;
+        if (gefunden == 2) break;
     }
     if (gefunden == 2) return frei[0];
     std::string ersatz;
