@@ -1,0 +1,235 @@
+// Proposal and Do it, the central execute-or-insert step and the road of a point.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "canvas/polygrafik.h"
+#include "controller/befehle.h"
+#include "hilfe.h"
+#include "zirkelwerk.h"
+
+using namespace zw;
+
+namespace {
+CodeZeile punktZeile(const std::string& n, const std::string& x, const std::string& y) {
+    return CodeZeile(10, {n, x, y, ""}, {0, 0, 0});
+}
+
+// Fills lines 1 to bis with point lines, as a program of that length.
+void programmMit(int bis) {
+    for (int i = 1; i <= bis; ++i) codeFeld[i] = punktZeile("P" + std::to_string(i), std::to_string(i), "0");
+    neueZeilenNr = bis + 1;
+}
+
+QImage leinwandBild() {
+    sichereQApp();
+    PolyGrafik grafik;
+    QImage bild(800, 800, QImage::Format_ARGB32);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    grafik.zeichne(maler, QRectF(0, 0, 800, 800));
+    return bild;
+}
+
+int geaenderteBildpunkte(const QImage& a, const QImage& b, QRect bereich) {
+    int n = 0;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+}  // namespace
+
+using Strasse = ControllerTest;
+
+TEST_F(Strasse, EinPunktVomVorschlagBisZurLeinwand) {
+    QImage vorher = leinwandBild();
+
+    vc->vorschlag(10);
+    EXPECT_EQ(vc->hinweisF, CodeZeile(10, {":N", ":X", ":Y", ":Z"}, {0, 0, 0}).code2Text());
+    EXPECT_NE(vc->hinweisF.find(":N"), std::string::npos);
+    EXPECT_TRUE(vc->tuEsSichtbar);
+    EXPECT_TRUE(vc->tusNichtSichtbar);
+
+    vc->namensFeld = "P";
+    vc->xWertFeld = "1";
+    vc->yWertFeld = "2";
+    vc->tuEsA();
+
+    EXPECT_FALSE(vc->tuEsSichtbar);
+    EXPECT_FALSE(vc->tusNichtSichtbar);
+    EXPECT_EQ(codeFeld[1], punktZeile("P", "1", "2"));
+    EXPECT_EQ(codeFeld[2].code, 99);
+    EXPECT_EQ(neueZeilenNr, 2);
+    EXPECT_EQ(vc->nummerF, "1");
+    EXPECT_EQ(vc->hinweisF, codeFeld[1].code2Text());
+    EXPECT_EQ(vc->listFeld, "1.  " + codeFeld[1].code2Text() + "\n\n");
+    ASSERT_TRUE(punktListe.count("P"));
+    EXPECT_DOUBLE_EQ(punktListe.at("P").x, 1);
+    EXPECT_DOUBLE_EQ(punktListe.at("P").y, 2);
+
+    // World (1, 2) lies at view (492.5, 585) of the initial box; the image's y runs downwards.
+    QImage nachher = leinwandBild();
+    EXPECT_GT(geaenderteBildpunkte(vorher, nachher, QRect(486, 209, 13, 13)), 0);
+    EXPECT_EQ(geaenderteBildpunkte(vorher, nachher, QRect(100, 600, 60, 60)), 0);
+}
+
+TEST_F(Strasse, TuEsOhneVorschlagMachtNichtsUndVerbirgtKnoepfe) {
+    vc->tuEsSichtbar = vc->tusNichtSichtbar = true;
+    vc->tuEsA();
+    EXPECT_FALSE(vc->tuEsSichtbar);
+    EXPECT_FALSE(vc->tusNichtSichtbar);
+    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(plattform->piepser, 0);
+}
+
+TEST_F(Strasse, ZweiterVorschlagErsetztErstenAbbrechenBehaeltIhn) {
+    vc->vorschlag(21);
+    vc->vorschlag(10);
+    std::string vorlage = vc->hinweisF;
+    vc->tusNichtA();
+    EXPECT_FALSE(vc->tuEsSichtbar);
+    EXPECT_EQ(vc->codevorschlag, 10);
+    EXPECT_EQ(vc->hinweisF, vorlage);
+    vc->namensFeld = "Q";
+    vc->xWertFeld = "0";
+    vc->yWertFeld = "0";
+    vc->tuEsA();  // Do it still builds the line of the last proposal
+    EXPECT_EQ(codeFeld[1], punktZeile("Q", "0", "0"));
+}
+
+TEST_F(Strasse, AbgelehnterNameHinterlaesstKeineZeile) {
+    punkt("A", "0", "0");
+    vc->vorschlag(10);
+    vc->namensFeld = "A";
+    vc->tuEsA();
+    EXPECT_EQ(codeFeld[2].code, 99);
+    EXPECT_FALSE(vc->tuEsSichtbar);
+    EXPECT_EQ(vc->hinweisF, "Fehler bei der Parametereingabe.");
+}
+
+TEST_F(Strasse, BauerUeberDieTabelleUndFehlenderBauerMeldetSich) {
+    int aufrufe = 0;
+    registriereBauer(9, [&](ViewController&) { ++aufrufe; });
+    vc->vorschlag(9);
+    vc->tuEsA();
+    EXPECT_EQ(aufrufe, 1);
+    bauerTabelle().erase(9);
+
+    vc->vorschlag(9);
+    vc->tuEsA();
+    EXPECT_EQ(plattform->piepser, 1);
+    EXPECT_EQ(vc->hinweisF, "Der Befehl \"Schwerpunkt eines Objekts\" ist noch nicht verfügbar.");
+}
+
+TEST_F(Strasse, DieMenuetabelleSchlaegtJedenCodeGenauEinmalVor) {
+    std::map<int, int> zaehler;
+    for (const auto& e : menueEintraege())
+        if (e.code != 0) {
+            ++zaehler[e.code];
+            EXPECT_NE(e.bauer, nullptr) << e.code;
+        }
+    EXPECT_EQ(zaehler.size(), 147u);
+    for (const auto& [code, n] : zaehler) EXPECT_EQ(n, 1) << code;
+    for (int code : {1, 10, 145, 146, 259}) EXPECT_NE(vorschlagsEintrag(code), nullptr);
+    for (int code : {0, 3, 5, 111, 181}) EXPECT_EQ(vorschlagsEintrag(code), nullptr);
+    // Every action of the table that belongs to this controller is callable.
+    for (const char* name : {"execB", "speichernB", "blockZeigenB", "showhelp", "dez8Wahl", "tempVTotalFreigabeB"})
+        EXPECT_TRUE(aktionsTabelle().count(name)) << name;
+}
+
+using Bearbeitung = ControllerTest;
+
+TEST_F(Bearbeitung, FehlschlagFragtUndSpeichertNurAufWunsch) {
+    plattform->antworten = {"Nein, besser nicht!"};
+    vc->codeBearb(punktZeile("P", "nix", "1"));
+    EXPECT_FALSE(lok);
+    ASSERT_EQ(plattform->gestellt.size(), 1u);
+    const std::string frageText = plattform->gestellt[0].nachricht;
+    EXPECT_NE(frageText.find("\nDie Anweisung kann aufgrund eines Fehlers nicht ausgeführt werden. Soll sie "
+                             "dennoch gespeichert werden?"),
+              std::string::npos);
+    EXPECT_EQ(plattform->gestellt[0].knoepfe,
+              (std::vector<std::string>{"Nein, besser nicht!", "Trotzdem in die Konstruktionsliste eintragen!"}));
+    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(neueZeilenNr, 1);
+
+    plattform->antworten = {"Trotzdem in die Konstruktionsliste eintragen!"};
+    vc->codeBearb(punktZeile("P", "nix", "1"));
+    EXPECT_EQ(codeFeld[1], punktZeile("P", "nix", "1"));
+    EXPECT_EQ(neueZeilenNr, 2);
+    EXPECT_FALSE(lok);
+}
+
+TEST_F(Bearbeitung, WartenAufStartVerweigertJedeZeileUndHaltEndet) {
+    warteAufStart = true;
+    haltzeile = 7;
+    vc->weiterSichtbar = true;
+    vc->codeBearb(punktZeile("P", "1", "1"));
+    EXPECT_EQ(haltzeile, 0);
+    EXPECT_FALSE(vc->weiterSichtbar);
+    EXPECT_EQ(letzteFrage(), "Zuerst einmal die Programmausführung ('Führe alle Anweisungen aus') starten");
+    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_FALSE(punktListe.count("P"));
+}
+
+TEST_F(Bearbeitung, UndZeichenWirdAbgelehnt) {
+    vc->codeBearb(CodeZeile(68, {"", "Text & mehr", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(plattform->piepser, 1);
+    EXPECT_NE(letzteFrage().find("Das Zeichen & darf in keiner Eingabe vorkommen"), std::string::npos);
+}
+
+TEST_F(Bearbeitung, ListingBeginntNeunZeilenVorDerNeuenZeile) {
+    programmMit(15);
+    vc->codeBearb(punktZeile("Q", "1", "1"));
+    EXPECT_EQ(vc->nummerF, "16");
+    EXPECT_EQ(vc->listFeld.rfind("7.  ", 0), 0u);
+}
+
+TEST_F(Bearbeitung, VolleListeBehaeltIhreLetzteEndzeile) {
+    programmMit(498);
+    vc->codeBearb(punktZeile("Q", "1", "1"));
+    EXPECT_EQ(codeFeld[499].code, 99);
+    EXPECT_FALSE(punktListe.count("Q"));  // refused before it runs
+    EXPECT_EQ(letzteFrage(), "Die Anweisungsliste ist voll: Es können höchstens 498 Anweisungen gespeichert werden.");
+    EXPECT_EQ(vc->endZeilenNummer(), 499);
+}
+
+TEST_F(Bearbeitung, EditModusSchreibtNurInVorhandeneZeilen) {
+    programmMit(5);
+    aktuellerModus = eingabeArt::edit;
+    for (const char* nr : {"0", "-1", "", "6", "x"}) {
+        plattform->gestellt.clear();
+        vc->nummerF = nr;
+        vc->doItSichtbar = true;
+        vc->codeBearb(punktZeile("Q", "9", "9"));
+        EXPECT_EQ(letzteFrage(), "Zeilennummer außerhalb des zulässigen Bereichs!") << nr;
+        EXPECT_EQ(plattform->gestellt.back().knoepfe, (std::vector<std::string>{"Aha", ""}));
+        EXPECT_FALSE(vc->doItSichtbar);
+    }
+    EXPECT_EQ(codeFeld[6].code, 99);
+
+    vc->nummerF = "3";
+    std::string alterSatz = codeFeld[3].code2Text();
+    plattform->antworten = {"Lieber nicht"};
+    vc->codeBearb(punktZeile("Q", "9", "9"));
+    EXPECT_EQ(codeFeld[3].neun(), "P3");
+    EXPECT_EQ(letzteFrage(), "Wirklich die Zeile \n" + alterSatz + " \n überschreiben durch die Zeile\n" +
+                                 punktZeile("Q", "9", "9").code2Text() + "?");
+
+    plattform->antworten = {"Ja, überschreiben"};
+    vc->codeBearb(punktZeile("Q", "9", "9"));
+    EXPECT_EQ(codeFeld[3], punktZeile("Q", "9", "9"));
+    EXPECT_FALSE(punktListe.count("Q"));  // written, not executed
+    EXPECT_EQ(neueZeilenNr, 6);
+    EXPECT_EQ(vc->nummerF, "3");
+    EXPECT_EQ(vc->listFeld.rfind("1.  ", 0), 0u);
+    EXPECT_NE(vc->listFeld.find("5.  "), std::string::npos);
+}
+
+TEST_F(Bearbeitung, AlleTempNamenFreigebenIstEineSofortZeile) {
+    vc->tempVTotalFreigabeB();
+    EXPECT_EQ(codeFeld[1], CodeZeile(181, {"", "", "", ""}, {0, 0, 0}));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QApplication>
+
+#include <string>
+
+#include "controller/viewcontroller.h"
+#include "support/fixture.h"
+
+// A controller on a fresh state, with the scripted platform answering its questions.
+class ControllerTest : public ZwTest {
+protected:
+    void SetUp() override {
+        ZwTest::SetUp();
+        vc = std::make_unique<zw::ViewController>();
+    }
+
+    // The road of one command: propose the code, fill the fields, press Do it.
+    void befehl(int code, const std::string& n, const std::string& x, const std::string& y = "",
+                const std::string& z = "") {
+        vc->vorschlag(code);
+        vc->namensFeld = n;
+        vc->xWertFeld = x;
+        vc->yWertFeld = y;
+        vc->zWertFeld = z;
+        vc->tuEsA();
+    }
+    void punkt(const std::string& n, const std::string& x, const std::string& y) { befehl(10, n, x, y); }
+
+    // The message texts of the questions asked so far.
+    std::string letzteFrage() const {
+        return plattform->gestellt.empty() ? std::string() : plattform->gestellt.back().nachricht;
+    }
+
+    std::unique_ptr<zw::ViewController> vc;
+};
+
+// The Qt application that widget tests need, created once.
+inline void sichereQApp() {
+    static int argc = 1;
+    static char name[] = "test_controller";
+    static char* argv[] = {name, nullptr};
+    if (!qApp) new QApplication(argc, argv);
+}
