@@ -70,6 +70,8 @@ std::pair<bool, double> rechne(const Formel& f, bool mitText) {
 }  // namespace
 
 double Formel::wert() const {
+    // A stored number needs no calculation and cannot refer to anything.
+    if (art == berechnung::zahl) return zahlwert;
     FormelWache wache(name);
     if (!wache.frei()) {
         lok = false;
@@ -84,6 +86,7 @@ double Formel::wert() const {
 }
 
 std::pair<bool, double> auswertungsErgebnis(const Formel& formula) {
+    if (formula.art == berechnung::zahl) return {true, formula.zahlwert};
     FormelWache wache(formula.name);
     if (!wache.frei()) return {false, 0};
     return rechne(formula, false);

@@ -65,38 +65,37 @@ bool leseZahlToken(const std::string& t, double& v) {
     return true;
 }
 
-// Reduces a bracket-free term in place to a single operand: every "^" (leftmost first), then "/",
-// ":", "*", "-", "+". A term that does not alternate operand and operator fails.
-bool termReduzieren(std::vector<Symbol>& t, std::size_t anfang, std::size_t ende) {
-    // [anfang, ende) is the term inside t.
-    std::size_t n = ende - anfang;
-    if (n % 2 == 0) return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        bool sollWert = i % 2 == 0;
-        if ((t[anfang + i].art == Symbol::wert) != sollWert) return false;
-        if (!sollWert && t[anfang + i].art != Symbol::op) return false;
+std::pair<bool, double> paarRechnung(double a, char op, double b);
+
+// Reduces the bracket-free term at the end of t, from index anfang on, to a single operand: every "^"
+// (leftmost first), then "/", ":", "*", "-", "+". A term that does not alternate operand and operator
+// fails. Each operator pass walks the term once, folding each of its pairs into the operand on the left.
+bool termReduzieren(std::vector<Symbol>& t, std::size_t anfang) {
+    std::size_t ende = t.size();
+    if (ende <= anfang || (ende - anfang) % 2 == 0) return false;
+    for (std::size_t i = anfang; i < ende; ++i) {
+        bool sollWert = (i - anfang) % 2 == 0;
+        if (sollWert ? t[i].art != Symbol::wert : t[i].art != Symbol::op) return false;
     }
     static constexpr char reihenfolge[] = {'^', '/', ':', '*', '-', '+'};
-    auto paar = [&](std::size_t i) -> bool {
-        // i is the operator's index; the result takes the place of the left operand.
-        auto [ok, v] = paarOperation(t[i - 1].zahl, std::string(1, t[i].zeichen), t[i + 1].zahl);
-        if (!ok) return false;
-        t[i - 1].zahl = v;
-        t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(i + 2));
-        n -= 2;
-        return true;
-    };
     for (char op : reihenfolge) {
-        std::size_t i = anfang + 1;
-        while (n > 1 && i < anfang + n) {
-            if (t[i].zeichen == op) {
-                if (!paar(i)) return false;
+        if (ende - anfang == 1) break;
+        std::size_t w = anfang;
+        for (std::size_t r = anfang + 1; r + 1 < ende; r += 2) {
+            if (t[r].zeichen == op) {
+                auto [ok, v] = paarRechnung(t[w].zahl, op, t[r + 1].zahl);
+                if (!ok) return false;
+                t[w].zahl = v;
             } else {
-                i += 2;
+                t[w + 1] = t[r];
+                t[w + 2] = t[r + 1];
+                w += 2;
             }
         }
+        ende = w + 1;
     }
-    return n == 1;
+    t.resize(anfang + 1);
+    return true;
 }
 
 }  // namespace
@@ -111,7 +110,8 @@ std::pair<bool, std::vector<std::string>> formel2Feld2(const std::string& urForm
     std::string aktuell;
     bool ok = true;
     int vorher = 0;
-    auto abschliessen = [&]() { feld.push_back(stripNamen(aktuell)); };
+    // Only a temporary "#" name can stand for something else.
+    auto abschliessen = [&]() { feld.push_back(aktuell[0] == '#' ? stripNamen(aktuell) : aktuell); };
     for (std::size_t pos = 0; pos < urFormel.size();) {
         int laenge = folgeLaenge(static_cast<unsigned char>(urFormel[pos]));
         std::string zeichen = urFormel.substr(pos, static_cast<std::size_t>(laenge));
@@ -173,31 +173,41 @@ std::pair<bool, double> potenzBegrenzt(double basis, double exponent) {
     return potenz(basis, exponent);
 }
 
-std::pair<bool, double> paarOperation(double op1, const std::string& opZeichen, double op2) {
-    bool ok = true;
+namespace {
+
+std::pair<bool, double> paarRechnung(double a, char op, double b) {
     double erg = 0;
-    if (opZeichen == "+") {
-        erg = op1 + op2;
-    } else if (opZeichen == "-") {
-        erg = op1 - op2;
-    } else if (opZeichen == "*" || opZeichen == "\u2217") {
-        erg = op1 * op2;
-    } else if (opZeichen == "/" || opZeichen == ":") {
-        if (istNull(op2)) {
-            // A command whose input divides by (nearly) zero fails, even where a caller would go on.
-            lok = false;
-            return {false, 0};
+    switch (op) {
+        case '+': erg = a + b; break;
+        case '-': erg = a - b; break;
+        case '*': erg = a * b; break;
+        case '/':
+        case ':':
+            if (istNull(b)) {
+                // A command whose input divides by (nearly) zero fails, even where a caller would go on.
+                lok = false;
+                return {false, 0};
+            }
+            erg = a / b;
+            break;
+        case '^': {
+            auto [ok, p] = potenzBegrenzt(a, b);
+            if (!ok) return {false, 0};
+            erg = p;
+            break;
         }
-        erg = op1 / op2;
-    } else if (opZeichen == "^") {
-        auto [pok, p] = potenzBegrenzt(op1, op2);
-        if (!pok) return {false, 0};
-        erg = p;
-    } else {
-        return {false, 0};
+        default: return {false, 0};
     }
     if (std::fabs(erg) < 1e-7) erg = 0;
-    return {ok, erg};
+    return {true, erg};
+}
+
+}  // namespace
+
+std::pair<bool, double> paarOperation(double op1, const std::string& opZeichen, double op2) {
+    if (opZeichen == "\u2217") return paarRechnung(op1, '*', op2);
+    if (opZeichen.size() != 1) return {false, 0};
+    return paarRechnung(op1, opZeichen[0], op2);
 }
 
 std::pair<bool, double> parser0(const std::string& formel) {
@@ -235,27 +245,23 @@ std::pair<bool, double> parser0(const std::string& formel) {
     }
     if (!ok) return {false, 0};
 
-    // Innermost brackets first: the last "(" and the first ")" after it.
-    for (;;) {
-        std::size_t a = term.size();
-        for (std::size_t i = term.size(); i-- > 0;) {
-            if (term[i].art == Symbol::auf) {
-                a = i;
-                break;
-            }
+    // Brackets are closed innermost first: at each ")" the term since its "(" is reduced to one
+    // operand, which takes the place of the bracket. The brackets are known to match.
+    std::vector<Symbol> stapel;
+    stapel.reserve(term.size());
+    std::vector<std::size_t> offen;
+    for (const auto& sym : term) {
+        if (sym.art == Symbol::auf) {
+            offen.push_back(stapel.size());
+        } else if (sym.art == Symbol::zu) {
+            if (offen.empty() || !termReduzieren(stapel, offen.back())) return {false, 0};
+            offen.pop_back();
+        } else {
+            stapel.push_back(sym);
         }
-        if (a == term.size()) break;
-        std::size_t z = a + 1;
-        while (z < term.size() && term[z].art != Symbol::zu) ++z;
-        if (z == term.size()) return {false, 0};
-        std::size_t vorher = term.size();
-        if (!termReduzieren(term, a + 1, z)) return {false, 0};
-        z -= vorher - term.size();
-        term.erase(term.begin() + static_cast<std::ptrdiff_t>(z));
-        term.erase(term.begin() + static_cast<std::ptrdiff_t>(a));
     }
-    if (!termReduzieren(term, 0, term.size())) return {false, 0};
-    return {true, term[0].zahl};
+    if (!offen.empty() || !termReduzieren(stapel, 0)) return {false, 0};
+    return {true, stapel[0].zahl};
 }
 
 std::pair<bool, double> parser(const std::string& formel) {
