@@ -1,11 +1,17 @@
 #pragma once
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "generators/spur.h"
 #include "program/standins.h"
 #include "zirkelwerk.h"
+
+namespace zw {
+// Readable failure output for program lines.
+inline void PrintTo(const CodeZeile& z, std::ostream* os) { *os << cz2String(z); }
+}  // namespace zw
 
 namespace zw::test {
 

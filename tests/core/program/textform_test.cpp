@@ -1,0 +1,224 @@
+// The text form of the program list, its reader and the construction files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "hilfen.h"
+#include "support/fixture.h"
+
+using namespace zw;
+using zw::test::punktZeile;
+using zw::test::zeile;
+
+namespace {
+
+const std::string endText = "&99&&&&&0.0&0.0&0.0&";
+
+class Textform : public ZwTest {
+protected:
+    std::string beispiel() {
+        std::string s = "&99&&&&&4.0&0.0&0.0&&10&A&1&2&&0.0&0.0&0.0&";
+        for (int i = 0; i < 5; ++i) s += endText;
+        return s;
+    }
+};
+
+TEST_F(Textform, EineZeile) {
+    EXPECT_EQ(cz2String(CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0})), "&10&A&1&2&&0.0&0.0&0.0&");
+    EXPECT_EQ(cz2String(CodeZeile(-23, {"g", "h", "P", ""}, {0.1, 0.00001, -1})),
+              "&-23&g&h&P&&0.1&1e-05&-1.0&");
+}
+
+TEST_F(Textform, DasBeispielByteFuerByteUndZurueck) {
+    punktZeile(1, "A", "1", "2");
+    auto [gut, text] = programmText();
+    ASSERT_TRUE(gut);
+    EXPECT_EQ(text, beispiel());
+    EXPECT_EQ(codeFeld[0].nummer[0], 4);
+
+    initCodes();
+    neueZeilenNr = 17;
+    string2Codefeld(beispiel());
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(codeFeld[1], CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0}));
+    for (int i = 2; i < programmZeilen; ++i) EXPECT_EQ(codeFeld[i], endZeile()) << i;
+    EXPECT_EQ(neueZeilenNr, 2);
+}
+
+TEST_F(Textform, TexteUndZahlenKommenUnveraendertZurueck) {
+    zeile(1, -23, {"Größe", "a b  c", "Äpfel;Öl", "ß"}, {0.1, 0.00001, -1});
+    zeile(2, 64, {"x", "1/3", "", ""}, {1.0 / 3, 1e300, -0.0});
+    zeile(3, 101, {"20", "S", "s", "P"}, {-1, 4, 0});
+    const auto vorher = codeFeld;
+    auto [gut, text] = programmText();
+    ASSERT_TRUE(gut);
+    initCodes();
+    string2Codefeld(text);
+    ASSERT_TRUE(lok) << message;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(codeFeld[i], vorher[i]) << i;
+    EXPECT_EQ(neueZeilenNr, 4);
+}
+
+TEST_F(Textform, KaputteTexteAendernNichts) {
+    const std::string gut = beispiel();
+    string2Codefeld(gut);
+    ASSERT_TRUE(lok) << "the uncut text reads";
+    punktZeile(1, "Alt", "7", "7");
+    neueZeilenNr = 2;
+    const auto vorher2 = codeFeld;
+    const std::vector<std::string> kaputt = {
+        "&99&&&&&4.0&0.0&0.0&&10&A&1&2&&0.0&0.0&0.0&&99&&&",                        // cut off inside a line
+        "&99&&&&&9.0&0.0&0.0&&10&A&1&2&&0.0&0.0&0.0&&99&&&&&0.0&0.0&0.0&",          // announces more lines
+        "&99&&&&&4.0&0.0&0.0&&10&A&1&2&&0.0&0.0&0.0&",                              // ends after a line
+        "",                                                  // empty
+        "keine Datei",                                       // no "&"
+        "&99&&&&",                                           // ends inside the header
+        "&99&&&&&4.0&0.0&0.0&&1x&A&1&2&&0.0&0.0&0.0&",       // code not a whole number
+        "&99&&&&&4.0&0.0&0.0&&10&A&1&2&&zwei&0.0&0.0&",      // number field not a number
+        "&99&&&&&nan&0.0&0.0&",                              // header count not a number
+        "&99&&&&&1.0&0.0&0.0&",                              // header counts describing lines outside
+        "&99&&&&&2.0&0.0&0.0&",
+        "&99&&&&&502.0&0.0&0.0&" + gut,
+        "&99&&&&&4.0&0.0&0.0&&10&A&1&2&&0.0&1e999&0.0&",     // a number out of range
+        "&99&&&&&4.0&0.0&0.0&&99999999999&A&1&2&&0.0&0.0&0.0&",
+    };
+    for (const auto& s : kaputt) {
+        lok = true;
+        message = "";
+        string2Codefeld(s);
+        EXPECT_FALSE(lok) << s;
+        EXPECT_EQ(message, "Das ist keine korrekte Zirkelwerk-Datei!");
+        EXPECT_TRUE(codeFeld == vorher2) << s;
+        EXPECT_EQ(neueZeilenNr, 2);
+    }
+}
+
+TEST_F(Textform, KopfzahlNullLiestAchtundneunzigZeilen) {
+    std::string s = "&99&&&&&0.0&0.0&0.0&";
+    for (int i = 1; i <= 498; ++i) s += "&100&&&&&0.0&0.0&0.0&";
+    string2Codefeld(s);
+    ASSERT_TRUE(lok) << message;
+    EXPECT_EQ(codeFeld[497].code, 100);
+    EXPECT_EQ(codeFeld[498], endZeile());
+    EXPECT_EQ(codeFeld[499], endZeile());
+    EXPECT_EQ(neueZeilenNr, 499);
+}
+
+TEST_F(Textform, CodeNullBeendetDasLesenOhneFehler) {
+    punktZeile(3, "Alt", "7", "7");
+    string2Codefeld("&99&&&&&8.0&0.0&0.0&&10&A&1&2&&0.0&0.0&0.0&&0&&&&&0.0&0.0&0.0&");
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(codeFeld[1].ziel[0], "A");
+    EXPECT_EQ(codeFeld[3].ziel[0], "Alt");  // lines from the code 0 on keep what they held
+    EXPECT_EQ(codeFeld[6], endZeile());
+    EXPECT_EQ(neueZeilenNr, 2);
+}
+
+TEST_F(Textform, EinUndZeichenImTextWirdBeimSchreibenAbgewiesen) {
+    zeile(1, 68, {"", "Kommentar & mehr", "", ""});
+    auto [gut, text] = programmText();
+    EXPECT_FALSE(gut);
+    EXPECT_NE(text.find("Zeile 1"), std::string::npos) << text;
+    auto [gespeichert, meldung] = sichereKonstruktion("Mit");
+    EXPECT_FALSE(gespeichert);
+    EXPECT_FALSE(std::filesystem::exists(plattform->ordner + "/Zir_Mit.zrk"));
+}
+
+TEST_F(Textform, WriterNeverReadsBeyondTheList) {
+    codeFeld[0].nummer[0] = 1e9;
+    const std::string s = codefeld2String();
+    int zeilen = 0;
+    for (std::size_t p = s.find("&99&"); p != std::string::npos; p = s.find("&99&", p + 1)) ++zeilen;
+    EXPECT_EQ(zeilen, 500);
+}
+
+// ---- files -----------------------------------------------------------------------------------------------
+
+TEST_F(Textform, SpeichernLadenUndErsetzen) {
+    punktZeile(1, "A", "1", "2");
+    auto [gut, text] = sichereKonstruktion("Dreieck");
+    ASSERT_TRUE(gut) << text;
+    const std::string pfad = plattform->ordner + "/Zir_Dreieck.zrk";
+    std::string inhalt;
+    ASSERT_TRUE(leseDatei(pfad, inhalt));
+    EXPECT_EQ(inhalt, beispiel());
+    EXPECT_EQ(letzterDateiname, "Dreieck");
+    punktZeile(1, "B", "1", "2");
+    ASSERT_TRUE(sichereKonstruktion("Dreieck").first);
+    ASSERT_TRUE(leseDatei(pfad, inhalt));
+    EXPECT_NE(inhalt.find("&10&B&"), std::string::npos);
+    EXPECT_EQ(fileNamenKern("file://" + pfad), "Dreieck");
+
+    initCodes();
+    CodeZeile(10, {"X", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
+    ASSERT_TRUE(ladeKonstruktion("Dreieck"));
+    EXPECT_EQ(codeFeld[1].ziel[0], "B");
+    EXPECT_FALSE(istPunkt("X")) << "loading empties the object lists";
+}
+
+TEST_F(Textform, EinMisslungenesLadenLaesstProgrammUndObjekteStehen) {
+    ASSERT_TRUE(schreiben("Zir_Kaputt", "&99&&&&&9.0&0.0&0.0&&10&A&1", "zrk").first);
+    punktZeile(1, "Alt", "1", "1");
+    CodeZeile(10, {"Alt", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
+    attrListe["Alt"] = Attribut(1, 1, 3, farbe::rot);
+    const auto vorher = codeFeld;
+    for (const char* name : {"Kaputt", "Fehlt"}) {
+        EXPECT_FALSE(ladeKonstruktion(name));
+        EXPECT_FALSE(lok);
+        EXPECT_EQ(codeFeld, vorher);
+        EXPECT_TRUE(istPunkt("Alt"));
+        EXPECT_EQ(attrListe.count("Alt"), 1u);
+    }
+    EXPECT_FALSE(ladeKonstruktion("Kaputt"));
+    EXPECT_EQ(message, "Das ist keine korrekte Zirkelwerk-Datei!");
+    EXPECT_FALSE(ladeKonstruktion("Fehlt"));
+    EXPECT_EQ(message, "Suchen nach einer Datei Zir_Fehlt war erfolglos.");
+}
+
+TEST_F(Textform, LesenUndLoeschen) {
+    auto [gut, text] = lesen("Zir_Nichts");
+    EXPECT_FALSE(gut);
+    EXPECT_EQ(text, "Keine Zirkelwerk-Datei Zir_Nichts im Dokumenten-Ordner gefunden.");
+    ASSERT_TRUE(schreiben("Zahlen", "1 2 3", "txt").first);
+    EXPECT_EQ(lesen2("Zahlen"), (std::pair<bool, std::string>{true, "1 2 3"}));
+    EXPECT_FALSE(lesen("Zahlen").first);
+    // A file that is not UTF-8 text cannot be read.
+    ASSERT_TRUE(schreibeDateiAtomar(plattform->ordner + "/Zir_Bin.zrk", std::string("\xff\xfe&99", 5)));
+    EXPECT_FALSE(lesen("Zir_Bin").first);
+    EXPECT_FALSE(loescheFile("Nichts"));
+    ASSERT_TRUE(schreiben("Zir_Weg", "x", "zrk").first);
+    EXPECT_TRUE(loescheFile("Weg"));
+    EXPECT_FALSE(std::filesystem::exists(plattform->ordner + "/Zir_Weg.zrk"));
+}
+
+TEST_F(Textform, DateinamenVerlassenNieDenDokumentenOrdner) {
+    const std::string aussen = std::filesystem::path(plattform->ordner).parent_path().string();
+    const std::vector<std::string> namen = {"../x", "a/b", "a\\b", "..", ".versteckt", "", "a\nb", "a\tb",
+                                            "/etc/passwd", "a\x7f"};
+    for (const std::string& name : namen) {
+        EXPECT_FALSE(dateinameErlaubt(name)) << name;
+        auto [gut, text] = schreiben(name, "x", "zrk");
+        EXPECT_FALSE(gut) << name;
+        EXPECT_FALSE(text.empty());
+        EXPECT_FALSE(lesen(name).first);
+        EXPECT_FALSE(loescheFile(name));
+        EXPECT_FALSE(sichereKonstruktion(name).first);
+        EXPECT_FALSE(ladeKonstruktion(name));
+    }
+    EXPECT_FALSE(std::filesystem::exists(aussen + "/x.zrk"));
+    for (const char* name : {"Dreieck", "Zir_a_b", "Größe 2", "a.b"}) EXPECT_TRUE(dateinameErlaubt(name)) << name;
+}
+
+TEST_F(Textform, ExportnameUndDateinamenKern) {
+    for (const char* n : {"", "Zi", "Export1", "zir1"}) EXPECT_FALSE(exportname(n)) << n;
+    for (const char* n : {"Zir", "ZirBild", "Zir_2"}) EXPECT_TRUE(exportname(n)) << n;
+    EXPECT_EQ(fileNamenKern("file:///Users/nutzer/Documents/Zir_Dreieck.zrk"), "Dreieck");
+    EXPECT_EQ(fileNamenKern("Zir_a_b.zrk"), "a_b");
+    EXPECT_EQ(fileNamenKern("ohne Strich"), "");
+    // Only the last path component counts.
+    EXPECT_EQ(fileNamenKern("/Users/nutzer_b/Documents/Zir_x.zrk"), "x");
+    EXPECT_EQ(fileNamenKern("Zir_a.b_c"), "ac");
+}
+
+}  // namespace
