@@ -223,8 +223,10 @@ void genUniboFolge(const std::string& fn, const std::string& anz, const std::str
     long long gelesen = 0;
     if (ganzzahlText(anz, gelesen)) n = std::max<long long>(2, gelesen);
     if (!folgenLaenge(static_cast<double>(n), anz, n)) return;
-    double s = wert(start).second;
-    double f = wert(fak).second;
+    auto [oks, s] = wert(start);
+    auto [okf, f] = wert(fak);
+    lok = oks && okf;
+    if (!lok) return;
     std::vector<double> g{s};
     for (long long k = 1; k < n; ++k) g.push_back(f * g.back() + sum);
     einfolgen(Zahlfolge(fn, std::move(g)));

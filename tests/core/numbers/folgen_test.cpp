@@ -93,6 +93,19 @@ TEST_F(FolgenTest, NumberListsAndRules) {
     EXPECT_FALSE(zahlfolgenListe.count("z"));
 }
 
+TEST_F(FolgenTest, UnusedBuilderOfLinearRecursions) {
+    genUniboFolge("u", "4", "1", "2", 1);
+    EXPECT_EQ(glieder("u"), V({1, 3, 7, 15}));
+    genUniboFolge("u2", "x", "1", "2", 0);
+    EXPECT_EQ(glieder("u2"), V({1, 2}));
+    genUniboFolge("u3", "-7", "1", "2", 0);
+    EXPECT_EQ(glieder("u3"), V({1, 2}));
+    EXPECT_TRUE(lok);
+    genUniboFolge("u4", "3", "1/0", "2", 0);
+    EXPECT_FALSE(lok);
+    EXPECT_FALSE(zahlfolgenListe.count("u4"));
+}
+
 TEST_F(FolgenTest, HugeLengthsAreRefusedAtOnce) {
     auto start = std::chrono::steady_clock::now();
     for (const char* lang : {"10^12", "2^60", "1000001"}) {

@@ -109,6 +109,16 @@ TEST_F(ParserTest, FormulasThatReferToThemselvesFail) {
     EXPECT_TRUE(numbersState.formelnInAuswertung.empty());
 }
 
+TEST_F(ParserTest, LongChainsOfFormulas) {
+    formel("f0", berechnung::komplex, "1");
+    for (int i = 1; i < 600; ++i)
+        formel("f" + std::to_string(i), berechnung::komplex, "f" + std::to_string(i - 1) + "+1");
+    EXPECT_EQ(parser("f400"), std::make_pair(true, 401.0));
+    EXPECT_EQ(parser("f599"), std::make_pair(false, 0.0));
+    EXPECT_NE(message.find("ist zu tief verschachtelt."), std::string::npos);
+    EXPECT_TRUE(numbersState.formelnInAuswertung.empty());
+}
+
 TEST_F(ParserTest, FailuresLeaveNothingBehindAndLongTextsStillWork) {
     for (int i = 0; i < 1000; ++i) {
         parser("(1+2)*(3/0)");
