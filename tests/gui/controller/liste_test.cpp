@@ -1,0 +1,407 @@
+// Program-list editing, listings, re-editing a line and blocks.
+#include <gtest/gtest.h>
+
+#include "hilfe.h"
+#include "zirkelwerk.h"
+
+using namespace zw;
+
+namespace {
+CodeZeile punktZeile(const std::string& n, const std::string& x, const std::string& y) {
+    return CodeZeile(10, {n, x, y, ""}, {0, 0, 0});
+}
+
+void programmMit(int bis) {
+    for (int i = 1; i <= bis; ++i) codeFeld[i] = punktZeile("P" + std::to_string(i), std::to_string(i), "0");
+    neueZeilenNr = bis + 1;
+}
+
+std::vector<std::string> namenDerZeilen(int bis) {
+    std::vector<std::string> r;
+    for (int i = 1; i <= bis; ++i) r.push_back(codeFeld[i].neun());
+    return r;
+}
+}  // namespace
+
+class Editieren : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        programmMit(6);
+    }
+    void editModus() { vc->waehleEditModus(); }
+};
+
+TEST_F(Editieren, ModuswechselLeertFelderUndListetBeimZurueckschalten) {
+    vc->namensFeld = "A";
+    vc->hinweisF = "h";
+    editModus();
+    EXPECT_EQ(aktuellerModus, eingabeArt::edit);
+    EXPECT_TRUE(vc->test2Aktiv);
+    EXPECT_FALSE(vc->directModeAn);
+    EXPECT_EQ(vc->namensFeld, "");
+    EXPECT_EQ(vc->hinweisF, "");
+    EXPECT_EQ(vc->fokus, ViewController::Fokus::nummerF);
+
+    vc->doItSichtbar = true;
+    vc->waehleDirektModus();
+    EXPECT_EQ(aktuellerModus, eingabeArt::direct);
+    EXPECT_FALSE(vc->test2Aktiv);
+    EXPECT_FALSE(vc->doItSichtbar);
+    EXPECT_FALSE(vc->editModeAn);
+    EXPECT_EQ(vc->listFeld, listing(1) + "\n");
+}
+
+TEST_F(Editieren, LeerzeileEinfuegenInBeidenModi) {
+    vc->nummerF = "2";
+    vc->einfuegZeileB();
+    EXPECT_EQ(codeFeld[2], leerCodeZeile);
+    EXPECT_EQ(codeFeld[3].neun(), "P2");
+    EXPECT_EQ(codeFeld[7].neun(), "P6");
+    EXPECT_EQ(neueZeilenNr, 8);
+
+    vc->nummerF = "8";  // = neueZeilenNr: appended
+    vc->einfuegZeileB();
+    EXPECT_EQ(codeFeld[8], leerCodeZeile);
+    EXPECT_EQ(codeFeld[9].code, 99);
+    EXPECT_EQ(neueZeilenNr, 9);
+
+    for (const char* nr : {"0", "10", "x"}) {
+        vc->nummerF = nr;
+        vc->einfuegZeileB();
+        EXPECT_EQ(vc->nummerF, "???");
+    }
+    EXPECT_EQ(plattform->piepser, 3);
+    EXPECT_EQ(neueZeilenNr, 9);
+}
+
+TEST_F(Editieren, LeerzeileInVolleListeWirdAbgelehnt) {
+    programmMit(497);
+    vc->nummerF = "1";
+    vc->einfuegZeileB();
+    EXPECT_EQ(neueZeilenNr, 498);
+    EXPECT_EQ(codeFeld[1].neun(), "P1");
+    EXPECT_EQ(codeFeld[499].code, 99);
+    EXPECT_EQ(plattform->piepser, 1);
+}
+
+TEST_F(Editieren, VerschiebenRotiertZeilen) {
+    editModus();
+    vc->nummerF = "2,5";
+    vc->verschiebZeile();
+    EXPECT_EQ(namenDerZeilen(6), (std::vector<std::string>{"P1", "P3", "P4", "P5", "P2", "P6"}));
+    EXPECT_EQ(vc->listFeld.rfind("2.  ", 0), 0u);
+    vc->nummerF = "5,2";
+    vc->verschiebZeile();
+    EXPECT_EQ(namenDerZeilen(6), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5", "P6"}));
+
+    vc->listFeld = "unberührt";
+    vc->nummerF = "3,3";
+    vc->verschiebZeile();
+    EXPECT_EQ(vc->listFeld, "unberührt");
+    for (const char* eingabe : {"0,4", "a,4", "4", "4,5,6"}) {
+        vc->nummerF = eingabe;
+        vc->verschiebZeile();
+    }
+    EXPECT_EQ(plattform->piepser, 4);
+    for (const char* eingabe : {"-2,-3", "2,9"}) {
+        vc->nummerF = eingabe;
+        vc->verschiebZeile();
+    }
+    EXPECT_EQ(plattform->piepser, 4);
+    EXPECT_EQ(namenDerZeilen(6), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5", "P6"}));
+}
+
+TEST_F(Editieren, VerschiebenUndLoeschenNurImEditModus) {
+    vc->nummerF = "2,5";
+    vc->verschiebZeile();
+    EXPECT_EQ(letzteFrage(), "Verschieben von Zeilen ist nur im Editier-Modus möglich!");
+    vc->nummerF = "2";
+    vc->zeileLoeschB();
+    EXPECT_EQ(letzteFrage(), "Löschen von einzelnen Zeilen ist nur im Editier-Modus möglich!");
+    EXPECT_EQ(namenDerZeilen(6), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5", "P6"}));
+}
+
+TEST_F(Editieren, LoeschenFragtMitDemBereich) {
+    editModus();
+    const std::pair<const char*, const char*> faelle[] = {
+        {"3-5", "Wirklich Zeilen 3 bis 5 löschen?"}, {"4", "Wirklich Zeile 4 löschen?"},
+        {"-", "Wirklich Zeilen 1 bis 6 löschen?"}};
+    for (const auto& [eingabe, text] : faelle) {
+        plattform->antworten = {"Lieber doch nicht"};
+        vc->nummerF = eingabe;
+        vc->zeileLoeschB();
+        EXPECT_EQ(letzteFrage(), text);
+        EXPECT_EQ(plattform->gestellt.back().knoepfe, (std::vector<std::string>{"Ja, löschen!", "Lieber doch nicht"}));
+    }
+    EXPECT_EQ(neueZeilenNr, 7);
+    vc->nummerF = "5-3";
+    vc->zeileLoeschB();
+    EXPECT_EQ(vc->nummerF, "???");
+
+    plattform->antworten = {"Ja, löschen!"};
+    vc->nummerF = "3-4";
+    vc->zeileLoeschB();
+    EXPECT_EQ(namenDerZeilen(4), (std::vector<std::string>{"P1", "P2", "P5", "P6"}));
+    EXPECT_EQ(neueZeilenNr, 5);
+    EXPECT_EQ(codeFeld[5].code, 99);
+}
+
+TEST_F(Editieren, AbUndEinschaltenVonZeilen) {
+    codeFeld[3].code = -10;
+    vc->nummerF = "2-4";
+    vc->deaktiviereZeile();
+    for (int i : {2, 3, 4}) EXPECT_EQ(codeFeld[i].code, -10) << i;
+    EXPECT_EQ(codeFeld[5].code, 10);
+    EXPECT_EQ(vc->hinweisF, "Die Zeilen 2 bis 4 sind deaktiviert.");
+    EXPECT_NE(vc->listFeld.find("2.  Deaktiviert: "), std::string::npos);
+    EXPECT_NE(vc->listFeld.find("6.  "), std::string::npos);
+
+    vc->nummerF = "3";
+    vc->aktiviereZeile();
+    EXPECT_EQ(codeFeld[3], punktZeile("P3", "3", "0"));
+    EXPECT_EQ(vc->hinweisF, "Die Zeile 3 ist aktiviert.");
+}
+
+TEST_F(Editieren, AbschaltenReichtHoechstensBisZeile498) {
+    programmMit(498);
+    vc->deaktiviereZeile(490, 499);
+    EXPECT_EQ(codeFeld[498].code, -10);
+    EXPECT_EQ(codeFeld[499].code, 99);
+    vc->deaktiviereZeile(5, 3);  // backwards: nothing changes
+    EXPECT_EQ(codeFeld[4].code, 10);
+}
+
+using Listen = ControllerTest;
+
+TEST_F(Listen, BereicheInaktiveZeilenUndKonstruktionstext) {
+    programmMit(5);
+    codeFeld[2].code = -10;
+    codeFeld[4].code = 512;
+    vc->nummerF = "1-5";
+    vc->listAllAbB();
+    EXPECT_NE(vc->listFeld.find("2.  Deaktiviert: "), std::string::npos);
+    CodeZeile alt(12, codeFeld[4].ziel, codeFeld[4].nummer);
+    EXPECT_NE(vc->listFeld.find("(4.  " + alt.code2Text() + ") - inaktiv\n"), std::string::npos);
+
+    vc->nummerF = "5-3";
+    vc->listAllAbB();
+    EXPECT_EQ(vc->listFeld, "");
+
+    std::string text = vc->konstruktionstext();
+    EXPECT_EQ(text.rfind("1.  " + codeFeld[1].code2Text() + "\n2.  Deaktiviert: ", 0), 0u);
+    EXPECT_EQ(text.find("6."), std::string::npos);
+}
+
+TEST_F(Listen, LeeresProgramm) {
+    vc->listFeld = "alt\n";
+    vc->listAllB();
+    EXPECT_EQ(vc->listFeld, "Die Anweisungsliste ist leer.\nalt\n");
+    EXPECT_EQ(plattform->piepser, 1);
+    EXPECT_EQ(vc->konstruktionstext(), "");
+    EXPECT_EQ(vc->endZeilenNummer(), 1);
+}
+
+class NeuBearbeiten : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        programmMit(5);
+        codeFeld[3] = punktZeile("P", "1", "2");
+        vc->waehleEditModus();
+    }
+};
+
+TEST_F(NeuBearbeiten, ZeileZeigenAendernUndZurueckschreiben) {
+    vc->nummerF = "3";
+    vc->editZeileB();
+    EXPECT_EQ(vc->namensFeld, "P");
+    EXPECT_EQ(vc->xWertFeld, "1");
+    EXPECT_EQ(vc->yWertFeld, "2");
+    EXPECT_EQ(vc->hinweisF, "3:  " + codeFeld[3].code2Text());
+    EXPECT_TRUE(vc->doItSichtbar);
+    EXPECT_EQ(vc->fokus, ViewController::Fokus::namensFeld);
+
+    vc->xWertFeld = "4";
+    vc->yWertFeld = "";
+    plattform->antworten = {"Ja, überschreiben"};
+    vc->DoIt();
+    EXPECT_EQ(codeFeld[3], punktZeile("P", "4", "0"));
+    EXPECT_NE(letzteFrage().find("Wirklich die Zeile \n"), std::string::npos);
+    EXPECT_FALSE(vc->doItSichtbar);
+}
+
+TEST_F(NeuBearbeiten, UngueltigeNummerOderDirektModusPiepen) {
+    for (const char* nr : {"0", "6", "x"}) {
+        vc->nummerF = nr;
+        vc->namensFeld = "bleibt nicht";
+        vc->editZeileB();
+        EXPECT_EQ(vc->namensFeld, "") << nr;
+        EXPECT_FALSE(vc->doItSichtbar);
+    }
+    vc->waehleDirektModus();
+    vc->nummerF = "3";
+    vc->editZeileB();
+    EXPECT_FALSE(vc->doItSichtbar);
+    EXPECT_EQ(plattform->piepser, 4);
+}
+
+TEST_F(NeuBearbeiten, CommitGiltDerGezeigtenZeileNichtDerNummerImFeld) {
+    codeFeld[4] = CodeZeile(53, {"d", "Z", "30", ""}, {7, 0, 0});
+    vc->nummerF = "3";
+    vc->editZeileB();
+    vc->nummerF = "4";  // another line's number typed after showing line 3
+    plattform->antworten = {"Ja, überschreiben"};
+    vc->DoIt();
+    EXPECT_EQ(codeFeld[4], CodeZeile(53, {"d", "Z", "30", ""}, {7, 0, 0}));
+    EXPECT_EQ(codeFeld[3], punktZeile("P", "1", "2"));
+    EXPECT_EQ(vc->nummerF, "3");
+}
+
+TEST_F(NeuBearbeiten, MitgetrageneZahlKommtAusDerGezeigtenZeile) {
+    codeFeld[4] = CodeZeile(53, {"d", "Z", "30", ""}, {7, 0, 0});
+    codeFeld[2] = CodeZeile(53, {"e", "Z", "45", ""}, {9, 0, 0});
+    vc->nummerF = "4";
+    vc->editZeileB();
+    parameter(2);  // another line shown meanwhile by the interpreter's tools
+    vc->yWertFeld = "60";
+    plattform->antworten = {"Ja, überschreiben"};
+    vc->DoIt();
+    EXPECT_EQ(codeFeld[4].ob1(), "60");
+    EXPECT_EQ(codeFeld[4].nummer[0], 7);
+}
+
+TEST_F(NeuBearbeiten, VeraenderteZeileWirdNichtUeberschrieben) {
+    vc->nummerF = "3";
+    vc->editZeileB();
+    codeFeld[3] = punktZeile("R", "5", "5");
+    vc->DoIt();
+    EXPECT_EQ(codeFeld[3], punktZeile("R", "5", "5"));
+    EXPECT_FALSE(vc->doItSichtbar);
+}
+
+TEST_F(NeuBearbeiten, AbgeschalteteZeileUndKommentarBehaltenIhreArt) {
+    codeFeld[2] = CodeZeile(-10, {"Q", "1", "1", ""}, {0, 0, 0});
+    codeFeld[4] = CodeZeile(68, {"", "ein  Kommentar", "", ""}, {0, 0, 0});
+    vc->nummerF = "2";
+    vc->editZeileB();
+    EXPECT_EQ(vc->hinweisF.rfind("2:  Deaktiviert: ", 0), 0u);
+    plattform->antworten = {"Ja, überschreiben", "Ja, überschreiben"};
+    vc->DoIt();
+    EXPECT_EQ(codeFeld[2].code, -10);
+
+    vc->nummerF = "4";
+    vc->editZeileB();
+    EXPECT_EQ(vc->xWertFeld, "ein  Kommentar");
+    vc->DoIt();
+    EXPECT_EQ(codeFeld[4].altn(), "ein  Kommentar");
+}
+
+TEST_F(NeuBearbeiten, CommitImDirektModusVerbirgtNurDenKnopf) {
+    vc->nummerF = "3";
+    vc->editZeileB();
+    vc->editModeAn = false;
+    vc->xWertFeld = "9";
+    vc->DoIt();
+    EXPECT_EQ(codeFeld[3], punktZeile("P", "1", "2"));
+    EXPECT_FALSE(vc->doItSichtbar);
+}
+
+TEST_F(NeuBearbeiten, DefinitionszeileNachName) {
+    // The real objects come from running the program.
+    vc->waehleDirektModus();
+    codeFeld[5] = punktZeile("P", "3", "3");
+    vc->execB();
+    vc->xWertFeld = "P";
+    vc->editNB();
+    EXPECT_EQ(vc->nummerF, "5");
+    EXPECT_EQ(vc->xWertFeld, "3");
+
+    vc->xWertFeld = "Gibtsnicht";
+    vc->editNB();
+    EXPECT_EQ(vc->hinweisF,
+              "Es konnte keine Definitionszeile für ein GeoObjekt mit Namen Gibtsnicht gefunden werden.");
+    EXPECT_GE(plattform->piepser, 1);
+}
+
+class Bloecke : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        programmMit(10);
+        vc->waehleEditModus();
+    }
+};
+
+TEST_F(Bloecke, SichernZeigenUndEinfuegen) {
+    vc->nummerF = "3-5";
+    plattform->antworten = {"Ja, Anweisungsblock sichern!"};
+    vc->blockSichernB();
+    EXPECT_EQ(plattform->gestellt[0].nachricht, "Wirklich Anweisungsblock (Zeilen 3 bis 5) sichern?\n");
+    EXPECT_EQ(codeBlock.size(), 3u);
+    EXPECT_EQ(vc->info2Feld, "\n\n Bereitgestellter AnweisungsBlock: \n\n" + listingBlock());
+    EXPECT_NE(vc->info2Feld.find("B 1.  "), std::string::npos);
+
+    vc->nummerF = "4";
+    plattform->antworten = {"Lieber doch nicht"};
+    vc->blockSichernB();
+    EXPECT_EQ(letzteFrage(), "Wirklich Anweisungsblock (Zeile 4) sichern?\nDer bisher bereitgestellte "
+                             "Anweisungsblock wird dadurch überschrieben.");
+    EXPECT_EQ(codeBlock.size(), 3u);
+
+    vc->nummerF = "4";
+    vc->blockEinfuegenB();
+    EXPECT_EQ(namenDerZeilen(13), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P3", "P4", "P5", "P5", "P6",
+                                                            "P7", "P8", "P9", "P10"}));
+    EXPECT_EQ(neueZeilenNr, 14);
+    EXPECT_EQ(vc->hinweisF, "Die Zeilen 5 - 7 wurden in die Anweisungsliste eingefügt.");
+
+    vc->nummerF = "14";  // behind the end line: nothing
+    vc->blockEinfuegenB();
+    EXPECT_EQ(neueZeilenNr, 14);
+}
+
+TEST_F(Bloecke, RueckwaertsLeerUndNurImEditModus) {
+    vc->nummerF = "5-3";
+    vc->blockSichernB();
+    EXPECT_EQ(vc->nummerF, "???");
+    EXPECT_TRUE(plattform->gestellt.empty());
+
+    vc->blockZeigenB();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(plattform->gestellt.back().nachricht, "Warnung");
+    EXPECT_EQ(plattform->gestellt.back().info, "Es wurde kein Anweisungsblock gesichert.");
+
+    vc->waehleDirektModus();
+    vc->nummerF = "1-2";
+    vc->blockSichernB();
+    EXPECT_EQ(letzteFrage(), "Sichern eines Anweisungsblocks ist nur im Editier-Modus möglich!");
+    vc->blockEinfuegenB();
+    EXPECT_EQ(letzteFrage(), "Einfügen eines Anweisungsblocks ist nur im Editier-Modus möglich!");
+}
+
+TEST_F(Bloecke, ZuGrosserBlockAendertNichts) {
+    vc->nummerF = "1-10";
+    plattform->antworten = {"Ja, Anweisungsblock sichern!"};
+    vc->blockSichernB();
+    programmMit(490);
+    auto vorher = codeFeld;
+    vc->nummerF = "2";
+    vc->blockEinfuegenB();
+    EXPECT_EQ(codeFeld, vorher);
+    EXPECT_EQ(neueZeilenNr, 491);
+    EXPECT_EQ(codeFeld[499].code, 99);
+}
+
+TEST_F(Bloecke, BlockUeberlebtNeustart) {
+    vc->nummerF = "1-2";
+    plattform->antworten = {"Ja, Anweisungsblock sichern!", "Dennoch neu starten!"};
+    vc->blockSichernB();
+    vc->neuStart();
+    EXPECT_EQ(codeFeld[1].code, 99);
+    vc->waehleEditModus();
+    vc->nummerF = "0";
+    vc->blockEinfuegenB();
+    EXPECT_EQ(namenDerZeilen(2), (std::vector<std::string>{"P1", "P2"}));
+    EXPECT_EQ(neueZeilenNr, 3);
+}
