@@ -1,3 +1,5 @@
+#include <set>
+
 #include "kernel/intern.h"
 #include "kernel/schnitte.h"
 #include "mappings/klumpen.h"
@@ -134,6 +136,9 @@ void strahlSchnitt(const std::string& spn, const std::string& stn, const std::st
     auto oit = index.find(obn);
     if (!istStrahl(stn) || oit == index.end()) return;
     grafikArt art = oit->second;
+    static const std::set<grafikArt> schneidbar{grafikArt::gerade, grafikArt::strecke, grafikArt::strahl,
+                                                grafikArt::kreis,  grafikArt::dreieck, grafikArt::polygon};
+    if (!schneidbar.count(art)) return;
     // Every crossing is sought on the carrier line, which a ray of two coinciding points lacks.
     for (const std::string& s : {stn, obn}) {
         if (istStrahl(s) && !traeger(s)) {

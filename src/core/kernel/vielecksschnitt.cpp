@@ -72,7 +72,7 @@ void geradeDreieckSchnitt(const std::string& spn, const std::string& gn, const s
         message = "Mindestens eins der Objekte Gerade " + gn + " und Dreieck " + dn + " existiert nicht. ";
         return;
     }
-    dreieckSeitenweise(spn, dreieckListe.at(dn), [&](const std::string& prefix, const std::string& seite) {
+    dreieckSeitenweise(spn, Dreieck(dreieckListe.at(dn)), [&](const std::string& prefix, const std::string& seite) {
         streckenGeradenSchnitt(prefix, gn, seite);
     });
 }
@@ -83,7 +83,7 @@ void streckeDreieckSchnitt(const std::string& spn, const std::string& sn, const 
         message = "Mindestens eins der Objekte Strecke " + sn + " und Dreieck " + dn + " existiert nicht. ";
         return;
     }
-    dreieckSeitenweise(spn, dreieckListe.at(dn), [&](const std::string& prefix, const std::string& seite) {
+    dreieckSeitenweise(spn, Dreieck(dreieckListe.at(dn)), [&](const std::string& prefix, const std::string& seite) {
         streckenSchnitt(prefix, sn, seite);
     });
 }
@@ -94,7 +94,7 @@ void dreieckKreisSchnitt(const std::string& spn, const std::string& dn, const st
         message = "Mindestens eins der Objekte Dreieck " + dn + " und Kreis " + kn + " existiert nicht. ";
         return;
     }
-    dreieckSeitenweise(spn, dreieckListe.at(dn), [&](const std::string& prefix, const std::string& seite) {
+    dreieckSeitenweise(spn, Dreieck(dreieckListe.at(dn)), [&](const std::string& prefix, const std::string& seite) {
         seiteMitKreis(prefix, seite, kn);
     });
 }
@@ -105,7 +105,7 @@ void dreieckDreieckSchnitt(const std::string& spn, const std::string& d1n, const
         message = "Mindestens eines der Dreiecke " + d1n + " und " + d2n + " existiert nicht. ";
         return;
     }
-    auto seiten = seitenVon(dreieckListe.at(d1n));
+    const auto seiten = seitenVon(dreieckListe.at(d1n));
     std::array<std::string, 3> temp;
     for (int i = 0; i < 3; ++i) temp[i] = kern::tempStrecke(seiten[i].von, seiten[i].bis);
     for (int i = 0; i < 3; ++i) {
@@ -122,7 +122,7 @@ void streckePolygonSchnitt(const std::string& spn, const std::string& sn, const 
         message = "Strecke " + sn + " oder Polygon " + pn + " existieren nicht. ";
         return;
     }
-    polygonSeitenFrei(spn, polygonListe.at(pn), [&](const std::string& prefix, const std::string& seite) {
+    polygonSeitenFrei(spn, Polygon(polygonListe.at(pn)), [&](const std::string& prefix, const std::string& seite) {
         streckenSchnitt(prefix, sn, seite);
     });
 }
@@ -133,7 +133,7 @@ void polygonGeradeSchnitt(const std::string& spn, const std::string& pn, const s
         message = "Polygon " + pn + " oder Gerade " + gn + " existieren nicht. ";
         return;
     }
-    polygonSeitenweise(spn, polygonListe.at(pn), [&](const std::string& prefix, const std::string& seite) {
+    polygonSeitenweise(spn, Polygon(polygonListe.at(pn)), [&](const std::string& prefix, const std::string& seite) {
         streckenGeradenSchnitt(prefix, gn, seite);
     });
 }
@@ -144,7 +144,7 @@ void polygonKreisSchnitt(const std::string& spn, const std::string& pn, const st
         message = "Polygon " + pn + " oder Kreis " + kn + " existieren nicht. ";
         return;
     }
-    polygonSeitenweise(spn, polygonListe.at(pn), [&](const std::string& prefix, const std::string& seite) {
+    polygonSeitenweise(spn, Polygon(polygonListe.at(pn)), [&](const std::string& prefix, const std::string& seite) {
         seiteMitKreis(prefix, seite, kn);
     });
 }
@@ -155,7 +155,7 @@ void polygonPolygonSchnitt(const std::string& spn, const std::string& pn, const 
         message = "Mindestens eins der Polygone " + pn + " und " + p2n + " existiert nicht. ";
         return;
     }
-    polygonSeitenFrei(spn, polygonListe.at(pn), [&](const std::string& prefix, const std::string& seite) {
+    polygonSeitenFrei(spn, Polygon(polygonListe.at(pn)), [&](const std::string& prefix, const std::string& seite) {
         streckePolygonSchnitt(prefix, seite, p2n);
     });
 }

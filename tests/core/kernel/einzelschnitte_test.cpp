@@ -219,4 +219,22 @@ TEST_F(Einzelschnitte, AusgearteterStrahlScheitertEhrlich) {
     EXPECT_EQ(std::get<2>(strahlKreisSchnitt("r", "k")), 0);
 }
 
+TEST_F(Einzelschnitte, KreisMitZwoelftemSeitenNamenSchonVergeben) {
+    // side 1 is cut twice (S1, S12); when side 12 comes, S12 is taken and its crossing gets a recommended name
+    polygon("p", {{0, 0}, {4, 0}, {10, 0}, {10, 10}, {9, 10}, {8, 10}, {7, 10}, {6, 10}, {5, 10}, {4, 10}, {2, 5},
+                  {2, -1}});
+    kreis("k", 2, 0, 1.5);
+    const std::set<std::string> vorher = alleNamen();
+    polygonKreisSchnitt("S", "p", "k");
+    EXPECT_EQ(pos("S1"), Vektor(0.5, 0));
+    EXPECT_EQ(pos("S12"), Vektor(3.5, 0));
+    EXPECT_NEAR(pos("S11").x2, 1.5, 1e-12);
+    std::vector<std::string> uebrige;
+    for (const std::string& n : alleNamen())
+        if (!vorher.count(n) && n != "S1" && n != "S12" && n != "S11") uebrige.push_back(n);
+    ASSERT_EQ(uebrige.size(), 1u);
+    EXPECT_TRUE(liegtAuf(pos(uebrige[0]), "k"));
+    EXPECT_LT(pos(uebrige[0]).x1, 2);
+}
+
 }  // namespace
