@@ -54,7 +54,7 @@ const std::map<int, Feldbelegung>& feldTabelle() {
         belegeVonBis(t, 148, 153, n0x1y2);
         belege(t, {258}, {0, 1, 2, -1, 3});
         belegeVonBis(t, 50, 53, {0, 1, 2, -1, 1});
-        Feldbelegung b56 = n0x1y2;
+        Feldbelegung b56 = n0x1y2z3;
         b56.zNurZurueck = true;
         t[56] = b56;
         Feldbelegung b10 = n0x1y2;
