@@ -99,6 +99,10 @@ inline std::map<std::string, std::pair<Vektor, Vektor>>& rahmenListe = storeStat
 
 void resetStoreState();
 
+// Empties the object lists before the program list runs again; display attributes, comments, point
+// texts, unlocked names and similarity parameters survive.
+void alleListenLeeren();
+
 // Constant sets, never changed.
 
 // The letters of names: "a" to "z" and "A" to "Z".
