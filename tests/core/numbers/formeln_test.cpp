@@ -135,6 +135,62 @@ TEST_F(FormelnTest, ValueDispatchAndItsTwin) {
     EXPECT_EQ(parser("gg"), std::make_pair(true, 1.0));
 }
 
+TEST_F(FormelnTest, EveryKindCallsItsCalculation) {
+    punkt("A", 1, 0);
+    punkt("S", 0, 0);
+    punkt("B", 0, 2);
+    punkt("M", 0.5, 0);
+    strecke("s", "S", "A");
+    kreis("k", "S", 1);
+    eindrecken(Dreieck("d", "S", "A", "B"));
+    folge("F", {4, 5, 6});
+    einklumpen(Klumpen("K", {"A", "B", "s"}));
+    struct Fall {
+        berechnung art;
+        const char* x;
+        const char* y;
+        const char* z;
+        double wert;
+    };
+    const Fall faelle[] = {
+        {berechnung::inhalt, "d", "", "", 1},
+        {berechnung::abstand, "B", "s", "", 2},
+        {berechnung::durchmesser, "k", "", "", 2},
+        {berechnung::laenge, "s", "", "", 1},
+        {berechnung::winkel, "A", "S", "B", 90},
+        {berechnung::komplex, "2^3", "", "", 8},
+        {berechnung::kleinergleich, "1", "0", "", 0},
+        {berechnung::istTeilVon, "M", "s", "", 1},
+        {berechnung::klumpendicke, "K", "", "", 3},
+        {berechnung::xwert, "A", "", "", 1},
+        {berechnung::ywert, "B", "", "", 2},
+        {berechnung::gleich, "2", "1+1", "", 1},
+        {berechnung::folgenglied, "F", "3", "", 6},
+        {berechnung::cos, "0", "", "", 1},
+        {berechnung::sin, "90", "", "", 1},
+        {berechnung::wurzel, "9", "", "", 3},
+        {berechnung::abs, "0-2", "", "", 2},
+        {berechnung::max, "1", "5", "", 5},
+        {berechnung::exp, "0", "", "", 1},
+    };
+    for (const auto& fall : faelle) {
+        formel("f", fall.art, fall.x, fall.y, fall.z);
+        lok = true;
+        EXPECT_NEAR(formelListe.at("f").wert(), fall.wert, 1e-12) << rawValue(fall.art);
+        EXPECT_TRUE(lok) << rawValue(fall.art);
+        auto [ok, v] = auswertungsErgebnis(formelListe.at("f"));
+        EXPECT_TRUE(ok) << rawValue(fall.art);
+        EXPECT_NEAR(v, fall.wert, 1e-12) << rawValue(fall.art);
+    }
+
+    // The similarity factor never fails, whatever its operands.
+    formel("ae", berechnung::aehnlichkeitsFaktor, "A", "k");
+    lok = true;
+    formelListe.at("ae").wert();
+    EXPECT_TRUE(lok);
+    EXPECT_TRUE(auswertungsErgebnis(formelListe.at("ae")).first);
+}
+
 TEST_F(FormelnTest, Descriptions) {
     struct Fall {
         berechnung art;
