@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "figuren.h"
 #include "support/fixture.h"
 

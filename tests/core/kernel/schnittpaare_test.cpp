@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <optional>
 
@@ -309,7 +310,9 @@ TEST_P(Schnittpaare, PunkteLiegenAufBeidenFiguren) {
     }
     EXPECT_EQ(static_cast<int>(neu.size()), f.anzahl);
     EXPECT_EQ(lok, f.lok);
-    if (f.meldung) EXPECT_EQ(message, *f.meldung);
+    if (f.meldung) {
+        EXPECT_EQ(message, *f.meldung);
+    }
     for (const auto& [n, v] : f.punkte) {
         ASSERT_TRUE(istPunkt(n)) << n;
         EXPECT_NEAR(pos(n).x1, v.x1, 1e-12) << n;
