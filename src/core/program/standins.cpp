@@ -105,24 +105,6 @@ ZW_SCHWACH void genSpiralPunktKlumpenPrep(S, S, S, S, double) {}
 ZW_SCHWACH void genParabelPrep(S, S, S, S, double) {}
 ZW_SCHWACH void genEllipsePrep(S, S, S, S, double) {}
 
-// ---- stand-ins until describe lands ---------------------------------------------------------------
-ZW_SCHWACH void allePunkteVereinheitlichen(double) {}
-ZW_SCHWACH void alleGeradenVereinheitlichen(double) {}
-ZW_SCHWACH void alleStreckenVereinheitlichen(double) {}
-ZW_SCHWACH void alleStrahlenVereinheitlichen(double) {}
-ZW_SCHWACH void alleKreiseVereinheitlichen(double) {}
-ZW_SCHWACH void alleDreieckeVereinheitlichen(double) {}
-ZW_SCHWACH void allePolygoneVereinheitlichen(double) {}
-ZW_SCHWACH void alleObjekteVereinheitlichen(double) {}
-ZW_SCHWACH void alleGenanntenVereinheitlichen(S, darstellung) {}
-ZW_SCHWACH void faerbeAlleStrecken(int) {}
-ZW_SCHWACH void faerbeAlleStrahlen(int) {}
-ZW_SCHWACH void faerbeAlleGeraden(int) {}
-ZW_SCHWACH void faerbeAlleDreiecke(int) {}
-ZW_SCHWACH void faerbeAllePolygone(int) {}
-ZW_SCHWACH void faerbeAlleKreise(int) {}
-ZW_SCHWACH std::pair<bool, std::string> farbwechsel(S, farbe) { return {true, ""}; }
-
 // ---- stand-ins until numbers lands ----------------------------------------------------------------
 ZW_SCHWACH void genZahl(S, S) {}
 ZW_SCHWACH void genFormel(S, S) {}

@@ -7,6 +7,9 @@
 #include "model/enums.h"
 #include "model/records.h"
 
+// The display and colour operations come from the descriptions of objects.
+#include "describe/describe.h"
+
 // Operations of other folders that the interpreter calls and that their owners have not declared yet.
 // The weak definitions in standins.cpp do nothing; the owners' definitions replace them.
 namespace zw {
@@ -83,23 +86,5 @@ void genEllipsePrep(const std::string& kn, const std::string& anzahl, const std:
 // The positions of anzahl equally spaced points along a segment (both ends included) or on a circle.
 std::vector<Vektor> streckenZerlegungSpur(const std::string& sn, double anzahl);
 std::vector<Vektor> kreisZerlegungSpur(const std::string& kn, double anzahl);
-
-// describe
-void allePunkteVereinheitlichen(double vcode);
-void alleGeradenVereinheitlichen(double vcode);
-void alleStreckenVereinheitlichen(double vcode);
-void alleStrahlenVereinheitlichen(double vcode);
-void alleKreiseVereinheitlichen(double vcode);
-void alleDreieckeVereinheitlichen(double vcode);
-void allePolygoneVereinheitlichen(double vcode);
-void alleObjekteVereinheitlichen(double vcode);
-void alleGenanntenVereinheitlichen(const std::string& objekte, darstellung vcode);
-void faerbeAlleStrecken(int farbNr);
-void faerbeAlleStrahlen(int farbNr);
-void faerbeAlleGeraden(int farbNr);
-void faerbeAlleDreiecke(int farbNr);
-void faerbeAllePolygone(int farbNr);
-void faerbeAlleKreise(int farbNr);
-std::pair<bool, std::string> farbwechsel(const std::string& name, farbe col);
 
 }  // namespace zw
