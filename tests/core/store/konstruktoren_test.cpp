@@ -94,8 +94,9 @@ TEST_F(KonstruktorTest, PunktNachKoordinaten) {
     EXPECT_EQ(tVerteiler.at("#p"), "C");
 
     zahl("a", 2);
-    genPunktX("D", "a", "0");
+    genPunktX("D", "a", "a+1");
     EXPECT_EQ(punktListe.at("D").x, 2);
+    EXPECT_EQ(punktListe.at("D").y, 3);
 }
 
 TEST_F(KonstruktorTest, PunktOhneAuswertbareKoordinatenSagtEs) {
