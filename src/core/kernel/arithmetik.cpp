@@ -26,7 +26,8 @@ std::vector<Vektor> geradeKreisSchnittVektorenFeld(const Gerade& g, const Kreis&
     if (istNull(b)) {
         double x0 = c / a;
         double q = r * r - (x0 - mx) * (x0 - mx);
-        if (q < 0) return {};
+        // A line with a = 0 as well has no finite x0; the comparison also turns such a q away.
+        if (!(q >= 0)) return {};
         if (q == 0) return {Vektor(x0, my)};
         return {Vektor(x0, my - std::sqrt(q)), Vektor(x0, my + std::sqrt(q))};
     }
@@ -34,7 +35,7 @@ std::vector<Vektor> geradeKreisSchnittVektorenFeld(const Gerade& g, const Kreis&
     double p = (mx * b * b + a * c - a * b * my) / v;
     double s = (b * b * (mx * mx + my * my - r * r) + c * c - 2 * b * c * my) / v;
     double d = p * p - s;
-    if (d < 0) return {};
+    if (!(d >= 0)) return {};
     if (d == 0) return {Vektor(p, (c - a * p) / b)};
     double x1 = p - std::sqrt(d);
     double x2 = p + std::sqrt(d);

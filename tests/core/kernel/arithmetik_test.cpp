@@ -37,6 +37,8 @@ TEST_F(Arithmetik, GeradeKreisVektoren) {
     EXPECT_EQ(feld[0], Vektor(1, -1));
     EXPECT_EQ(feld[1], Vektor(1, 5));
     EXPECT_TRUE(geradeKreisSchnittVektorenFeld(Gerade("", 1, 0, 5), k).empty());
+    // the line y = 0 written with a tiny b is taken as steep but has no x = c / a: no points, never NaN ones
+    EXPECT_TRUE(geradeKreisSchnittVektorenFeld(Gerade("", 0, 1e-8, 0), k).empty());
     EXPECT_TRUE(geradeKreisSchnittVektorenFeld(Gerade("", 0, 1, -2), k).empty());
 }
 
