@@ -163,12 +163,24 @@ TEST_F(LoeschTest, ListeMitLeeremRest) {
 }
 
 TEST_F(LoeschTest, VerweigertFuerJedeArtVonAbhaengigkeit) {
+    punkt("D", 2, 2);
+    punkt("E", 3, 3);
+    punkt("F", 4, 4);
+    punkt("G", 5, 5);
+    punkt("H", 6, 6);
     strecke("s", "A", "B");
     kreis("k", "C", 1);
     texte["B"] = "T";
     klumpen("K", {"s"});
     gerade("g", 1, 0, 0);
     einabbilden(Abbildung("m", abbArt::stauchung, "g", "2"));
+    dreieck("d", "D", "E", "F");
+    einpolygonen(Polygon("p", {"E", "F"}));
+    einstrahlen(Strahl("r", "F", "G"));
+    einabbilden(Abbildung("v", abbArt::verschiebung, "G", "H"));
+    strecke("t", "D", "H");
+    einabbilden(Abbildung("w", abbArt::kombiAbb, "s", "t"));
+    klumpen("L", {"w"});
     struct Fall {
         std::string name, text;
     };
@@ -176,8 +188,13 @@ TEST_F(LoeschTest, VerweigertFuerJedeArtVonAbhaengigkeit) {
         {"A", " Punkt A ist Bestandteil von Strecke s, "},
         {"B", " Punkt B ist Bestandteil von Text: T , Strecke s, "},
         {"C", " Punkt C ist Bestandteil von  Kreis k, "},
-        {"s", " Strecke s ist Bestandteil von Klumpen K, "},
+        {"D", " Punkt D ist Bestandteil von Dreieck d, Strecke t, "},
+        {"E", " Punkt E ist Bestandteil von Dreieck d, Polygon p, "},
+        {"F", " Punkt F ist Bestandteil von Dreieck d, Polygon p, Strahl r, "},
+        {"G", " Punkt G ist Bestandteil von Strahl r,  Abbildung v, "},
+        {"s", " Strecke s ist Bestandteil von Klumpen K, Abbildung w, "},
         {"g", " Gerade g ist Bestandteil von Abbildung m, "},
+        {"w", " Abbildung w ist Bestandteil von Klumpen L, "},
     };
     for (const Fall& f : faelle) {
         lok = true;
