@@ -1,0 +1,355 @@
+// Construction files, settings, help and quit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "controller/state.h"
+#include "hilfe.h"
+#include "zirkelwerk.h"
+
+using namespace zw;
+namespace fs = std::filesystem;
+
+namespace {
+CodeZeile punktZeile(const std::string& n, const std::string& x, const std::string& y) {
+    return CodeZeile(10, {n, x, y, ""}, {0, 0, 0});
+}
+}  // namespace
+
+class Dateien : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        punkt("A", "1", "2");
+        punkt("B", "3", "4");
+    }
+    fs::path datei(const std::string& name) const { return fs::path(plattform->ordner) / name; }
+    std::string inhalt(const std::string& name) const {
+        std::ifstream ein(datei(name));
+        return std::string(std::istreambuf_iterator<char>(ein), {});
+    }
+    void schreibe(const std::string& name, const std::string& text) const { std::ofstream(datei(name)) << text; }
+    void speichereUnter(const std::string& name) {
+        vc->namensFeld = name;
+        plattform->antworten = {"Ja"};
+        vc->speichernB();
+    }
+    void lade(const std::string& name, const std::string& antwort) {
+        vc->namensFeld = name;
+        plattform->antworten = {antwort};
+        vc->laden();
+    }
+};
+
+TEST_F(Dateien, SpeichernUndNurLadenRundreise) {
+    speichereUnter("mein Dreieck");
+    EXPECT_EQ(plattform->gestellt.back().nachricht,
+              "Beim Speichern unter dem Namen Zir_meinDreieck wird eine eventuell existierende Datei dieses Namens "
+              "überschrieben. Trotzdem speichern?");
+    EXPECT_EQ(plattform->gestellt.back().knoepfe, (std::vector<std::string>{"Ja", "Lieber doch nicht."}));
+    EXPECT_EQ(vc->hinweisF, "Die aktuelle Anweisungsliste wurde unter dem Namen Zir_meinDreieck gespeichert.");
+    EXPECT_EQ(letzterDateiname, "meinDreieck");
+    ASSERT_TRUE(fs::exists(datei("Zir_meinDreieck.zrk")));
+    EXPECT_EQ(inhalt("Zir_meinDreieck.zrk"), codefeld2String());
+    EXPECT_EQ(codeFeld[0].nummer[0], 5);
+    const auto gespeichert = codeFeld;
+
+    plattform->antworten = {"Dennoch neu starten!"};
+    vc->neuStart();
+    lade("mein Dreieck", "Nur Laden");
+    EXPECT_EQ(plattform->gestellt.back().nachricht,
+              "Beim Laden wird die alte Konstruktionsdatei vollständig überschrieben und die neue sofort ausgeführt. "
+              "Trotzdem Zir_meinDreieck laden?");
+    EXPECT_EQ(plattform->gestellt.back().knoepfe,
+              (std::vector<std::string>{"Laden und sofort ausführen", "Nur Laden", "Lieber doch nicht."}));
+    EXPECT_EQ(codeFeld, gespeichert);
+    EXPECT_EQ(neueZeilenNr, 3);
+    EXPECT_TRUE(warteAufStart);
+    EXPECT_TRUE(punktListe.empty());
+    EXPECT_EQ(aktuellerListenName, "meinDreieck");
+    EXPECT_EQ(message, "Die Konstruktionsliste meinDreieck wurde geladen.");
+    EXPECT_EQ(vc->listFeld, listing(1) + "\n");
+
+    vc->codeBearb(punktZeile("C", "0", "0"));  // refused until the program runs
+    EXPECT_EQ(codeFeld[3].code, 99);
+    vc->xWertFeld = "1";
+    vc->execB();
+    EXPECT_FALSE(warteAufStart);
+    EXPECT_TRUE(punktListe.count("A") && punktListe.count("B"));
+}
+
+TEST_F(Dateien, LadenUndSofortAusfuehrenAuchUeberEineVolleListe) {
+    speichereUnter("zwei");
+    for (int i = 3; i <= 10; ++i) punkt("P" + std::to_string(i), "0", std::to_string(i));
+    ASSERT_EQ(neueZeilenNr, 11);
+    vc->nummerF = "7";
+    vc->xWertFeld = "1";
+    lade("zwei", "Laden und sofort ausführen");
+    EXPECT_EQ(neueZeilenNr, 3);  // counted from the file, not added to the old program
+    EXPECT_EQ(codeFeld[3].code, 99);
+    EXPECT_TRUE(punktListe.count("A"));
+    EXPECT_FALSE(punktListe.count("P3"));
+    EXPECT_EQ(vc->nummerF, "");
+    EXPECT_FALSE(warteAufStart);
+    EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
+}
+
+TEST_F(Dateien, ErneutSpeichernUndUeberschreibenTreffenDenRichtigenNamen) {
+    plattform->antworten = {"Ja"};
+    vc->speichernAlt();
+    EXPECT_TRUE(fs::exists(datei("Zir_Letztstand.zrk")));
+    speichereUnter("abc");
+    plattform->antworten = {"Lieber doch nicht."};
+    vc->speichernAlt();
+    EXPECT_EQ(letzteFrage().rfind("Beim Speichern unter dem Namen Zir_abc ", 0), 0u);
+
+    lade("xyz", "Lieber doch nicht.");  // a refused load does not change the current list's name
+    EXPECT_EQ(aktuellerListenName, "");
+    lade("abc", "Nur Laden");
+    vc->namensFeld = "behalten";
+    plattform->antworten = {"Ja"};
+    fs::remove(datei("Zir_abc.zrk"));
+    vc->ueberschreibeAktuelles();
+    EXPECT_TRUE(fs::exists(datei("Zir_abc.zrk")));
+    EXPECT_EQ(vc->namensFeld, "behalten");
+}
+
+TEST_F(Dateien, KaputteDateiAendertNichts) {
+    attrListe["A"].col = farbe::rot;
+    const auto feld = codeFeld;
+    const int nr = neueZeilenNr;
+    const auto attribute = attrListe;
+    schreibe("Zir_kaputt.zrk", "&99&&&&&9.0&0.0&0.0&&10&X&1&");
+    lade("kaputt", "Nur Laden");
+    EXPECT_EQ(letzteFrage(), "Das ist keine korrekte Zirkelwerk-Datei!");
+    EXPECT_EQ(codeFeld, feld);
+    EXPECT_EQ(neueZeilenNr, nr);
+    EXPECT_EQ(attrListe, attribute);
+    EXPECT_TRUE(punktListe.count("A"));
+    EXPECT_EQ(aktuellerListenName, "");
+    EXPECT_FALSE(warteAufStart);
+
+    lade("fehlt", "Nur Laden");
+    EXPECT_EQ(letzteFrage(), "Suchen nach einer Datei Zir_fehlt war erfolglos.");
+    EXPECT_EQ(plattform->gestellt.back().knoepfe, (std::vector<std::string>{"Schade!", ""}));
+    EXPECT_EQ(codeFeld, feld);
+}
+
+TEST_F(Dateien, GetippteNamenVerlassenDenDokumentenordnerNie) {
+    const fs::path aussen = fs::path(plattform->ordner).parent_path();
+    for (const std::string name : {"../raus", "a/b", "..", ".versteckt", "a\\b", "tab\tname", ""}) {
+        plattform->gestellt.clear();
+        speichereUnter(name);
+        lade(name, "Nur Laden");
+        vc->namensFeld = name;
+        plattform->antworten = {"Ja. löschen"};
+        vc->loeschen();
+        ASSERT_EQ(plattform->gestellt.size(), 3u) << name;
+        for (const auto& f : plattform->gestellt) {
+            EXPECT_EQ(f.knoepfe, (std::vector<std::string>{"ok", ""})) << name;
+            EXPECT_TRUE(f.nachricht.find("nicht erlaubt") != std::string::npos ||
+                        f.nachricht.find("Namen für die Datei") != std::string::npos)
+                << f.nachricht;
+        }
+    }
+    // Export names beginning with "Zir" are taken as typed.
+    for (const std::string name : {"Zir/../raus", "Zir\\x", "Zir..", "Zir\tx"}) {
+        plattform->gestellt.clear();
+        vc->namensFeld = name;
+        plattform->antworten = {"Ja"};
+        vc->exportB();
+        ASSERT_EQ(plattform->gestellt.size(), 1u) << name;
+        EXPECT_NE(letzteFrage().find("nicht erlaubt"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(aussen / "Zir_.zrk"));
+    EXPECT_FALSE(fs::exists(aussen / "raus.txt"));
+    EXPECT_EQ(fs::directory_iterator(plattform->ordner), fs::directory_iterator());
+}
+
+TEST_F(Dateien, LoeschenFragtUndMeldet) {
+    speichereUnter("weg");
+    vc->namensFeld = "weg";
+    plattform->antworten = {"Lieber doch nicht."};
+    vc->loeschen();
+    EXPECT_EQ(letzteFrage(), "Wirklich die Datei Zir_weg von der Festplatte löschen?");
+    EXPECT_TRUE(fs::exists(datei("Zir_weg.zrk")));
+    plattform->antworten = {"Ja. löschen"};
+    vc->loeschen();
+    EXPECT_FALSE(fs::exists(datei("Zir_weg.zrk")));
+    EXPECT_EQ(letzteFrage(), "Das File Zir_weg im Dokument-Ordner wurde gelöscht.");
+    EXPECT_EQ(vc->namensFeld, "");
+    EXPECT_EQ(codeFeld[1].neun(), "A");
+
+    vc->namensFeld = "weg";
+    plattform->antworten = {"Ja. löschen"};
+    vc->loeschen();
+    EXPECT_EQ(letzteFrage(), "Ooops! Löschen hat nicht geklappt!\nEin Zirkelwerk-File Zir_weg im Dokument-Ordner "
+                             "wurde anscheinend nicht gefunden.");
+}
+
+TEST_F(Dateien, ExportUnterEigenemOderVorgegebenemNamen) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"", "ZirExport"}, {"ab", "ZirExport"}, {"Dreieck", "ZirExport"}, {"ZirDreieck", "ZirDreieck"}};
+    for (const auto& [eingabe, name] : faelle) {
+        vc->namensFeld = eingabe;
+        plattform->antworten = {"Ja"};
+        vc->exportB();
+        EXPECT_EQ(letzteFrage(), "Die Konstruktionsbeschreibung wurde unter " + name + " im Dokumentenorder gespeichert.");
+        EXPECT_EQ(inhalt(name + ".txt"), vc->konstruktionstext());
+    }
+    EXPECT_EQ(letzterDateiname, "Letztstand");
+}
+
+TEST_F(Dateien, LetztstandLadenBehaeltDasNamensfeld) {
+    plattform->antworten = {"Ja"};
+    vc->speichereLetztstandB();
+    vc->namensFeld = "abc";
+    plattform->antworten = {"Nur Laden"};
+    vc->switchN();
+    EXPECT_NE(plattform->gestellt.back().nachricht.find("Trotzdem Zir_Letztstand laden?"), std::string::npos);
+    EXPECT_EQ(vc->namensFeld, "abc");
+    EXPECT_EQ(aktuellerListenName, "Letztstand");
+}
+
+TEST_F(Dateien, UebersichtNimmtNurDateienDesDokumentenordners) {
+    speichereUnter("abc");
+    std::string gewaehlt = datei("Zir_abc.zrk").string();
+    vc->dateiWahl = [&]() -> std::optional<std::string> { return gewaehlt; };
+    plattform->antworten = {"Laden", "Lieber doch nicht."};
+    vc->zeigeFilesB();
+    EXPECT_EQ(vc->namensFeld, "abc");
+    ASSERT_GE(plattform->gestellt.size(), 2u);
+    const auto& was = plattform->gestellt[plattform->gestellt.size() - 2];
+    EXPECT_EQ(was.nachricht, "Was soll mit der gewählten Datei file://" + gewaehlt + " geschehen?");
+    EXPECT_EQ(was.knoepfe, (std::vector<std::string>{"Laden", "Vom Datenträger Löschen", "Nichts dergleichen!."}));
+    EXPECT_NE(letzteFrage().find("Trotzdem Zir_abc laden?"), std::string::npos);
+
+    fs::create_directories("/tmp/zw_fremder_ordner");
+    for (const std::string& fremd : std::vector<std::string>{"/tmp/zw_fremder_ordner/Zir_abc.zrk", datei("abc.zrk").string(),
+                                    datei("Zir_abc.txt").string()}) {
+        gewaehlt = fremd;
+        vc->namensFeld = "";
+        vc->zeigeFilesB();
+        EXPECT_EQ(letzteFrage(),
+                  "Es können nur Zirkelwerk-Dateien (Zir_<Name>.zrk) aus dem Dokumenten-Ordner gewählt werden.");
+        EXPECT_EQ(vc->namensFeld, "");
+    }
+    fs::remove_all("/tmp/zw_fremder_ordner");
+}
+
+class Beenden : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        controllerState.prozessEnde = [this](int status) { ende.push_back(status); };
+    }
+    std::vector<int> ende;
+};
+
+TEST_F(Beenden, NurEinAusdrueckichesJaBeendet) {
+    for (const std::string antwort : {"Nein, noch nicht beenden", "", "Escape"}) {
+        plattform->antworten = {antwort};
+        vc->beenden();
+    }
+    EXPECT_TRUE(ende.empty());
+    EXPECT_EQ(plattform->gestellt[0].nachricht, "Wirklich beenden?");
+    EXPECT_EQ(plattform->gestellt[0].knoepfe,
+              (std::vector<std::string>{"Ja, ohne Speichern beenden", "Nein, noch nicht beenden",
+                                        "Ja, beenden und aktuelle Anweisungsliste als 'Letztstand' speichern"}));
+    plattform->antworten = {"Ja, ohne Speichern beenden"};
+    vc->beenden();
+    EXPECT_EQ(ende, std::vector<int>{0});
+    EXPECT_FALSE(fs::exists(fs::path(plattform->ordner) / "Zir_Letztstand.zrk"));
+}
+
+TEST_F(Beenden, MitSpeichernAuchBeiLeeremProgramm) {
+    plattform->antworten = {"Ja, beenden und aktuelle Anweisungsliste als 'Letztstand' speichern"};
+    vc->beenden();
+    EXPECT_EQ(ende, std::vector<int>{0});
+    std::ifstream ein(fs::path(plattform->ordner) / "Zir_Letztstand.zrk");
+    std::string text(std::istreambuf_iterator<char>(ein), {});
+    EXPECT_EQ(text.rfind("&99&&&&&3.0&0.0&0.0&", 0), 0u);
+}
+
+TEST_F(Beenden, GescheitertesSpeichernWirdGemeldetUndDasProgrammBleibt) {
+    fs::create_directory(fs::path(plattform->ordner) / "Zir_Letztstand.zrk");  // nothing can be written there
+    plattform->antworten = {"Ja, beenden und aktuelle Anweisungsliste als 'Letztstand' speichern"};
+    vc->beenden();
+    EXPECT_TRUE(ende.empty());
+    EXPECT_NE(letzteFrage().find("Zirkelwerk wird nicht beendet"), std::string::npos);
+}
+
+using Einstellungen = ControllerTest;
+
+TEST_F(Einstellungen, Wiederholungsgrenze) {
+    vc->xWertFeld = "50";
+    plattform->antworten = {"ja"};
+    vc->setzeRepMax();
+    EXPECT_EQ(maxrep, 50);
+    EXPECT_EQ(plattform->gestellt.back().nachricht,
+              "Beim Starten von Zirkelwerk ist die Maximalzahl (aktuell 30) der Wiederholungen in einer "
+              "Solange-Schleife auf 30 festgelegt. Soll sie wirklich auf 50 gesetzt werden ?");
+    EXPECT_EQ(plattform->gestellt.back().knoepfe, (std::vector<std::string>{"ja", "lieber nicht"}));
+    plattform->antworten = {""};
+    vc->setzeRepMax();
+    EXPECT_NE(letzteFrage().find("(aktuell 50)"), std::string::npos);
+    EXPECT_NE(letzteFrage().find("auf 50 gesetzt bleiben ?"), std::string::npos);
+    EXPECT_EQ(plattform->gestellt.back().knoepfe, (std::vector<std::string>{"ja", ""}));
+
+    plattform->gestellt.clear();
+    for (const char* x : {"1", "0", "-5", "502", "2.5", "a", "99999999999999"}) {
+        vc->xWertFeld = x;
+        vc->setzeRepMax();
+    }
+    EXPECT_TRUE(plattform->gestellt.empty());
+    for (const char* x : {"2", "501", " 4 0 "}) {
+        vc->xWertFeld = x;
+        plattform->antworten = {"lieber nicht"};
+        vc->setzeRepMax();
+    }
+    EXPECT_EQ(plattform->gestellt.size(), 3u);
+    EXPECT_NE(letzteFrage().find("auf 40 gesetzt"), std::string::npos);
+    EXPECT_EQ(maxrep, 50);
+}
+
+TEST_F(Einstellungen, DezimalenUndStrikteNamenswahl) {
+    vc->dezWahl(4);
+    EXPECT_EQ(dezimalen, 4);
+    EXPECT_EQ(vc->dezimalenWahlWert, 2);  // the menu does not move the slider
+    vc->dezimalenWahlWert = 7;
+    vc->dezimalenWahlB();
+    EXPECT_EQ(dezimalen, 7);
+    vc->strikteWahlDeAktivieren();
+    EXPECT_FALSE(strikteNamenWahl);
+    vc->strikteWahlAktivieren();
+    EXPECT_TRUE(strikteNamenWahl);
+}
+
+using Hilfe = ControllerTest;
+
+TEST_F(Hilfe, InfotextHandbuchUndEntwicklerListe) {
+    for (const char* n : {"", "QANK"}) {
+        vc->namensFeld = n;
+        vc->showhelp();
+        EXPECT_EQ(vc->listFeld, infotext);
+        EXPECT_EQ(vc->hinweisF.rfind("Ausführliches Handbuch (mit ca. 40 Seiten) unter ", 0), 0u);
+        EXPECT_EQ(letzteFrage(), "Info zum Programm steht im Fenster unten links (ggf. nach oben scrollen).");
+    }
+    vc->namensFeld = " q an k ";
+    vc->showhelp();
+    const std::string ende = "CodeZeile(code: 99, ziel: [\"\", \"\", \"\", \"\"], nummer: [0.0, 0.0, 0.0]) \n";
+    std::string erwartet = " 0: " + ende + " 1: " + ende;
+    EXPECT_EQ(vc->info2Feld.rfind(erwartet, 0), 0u);
+    std::string rest = vc->info2Feld.substr(erwartet.size());
+    EXPECT_FALSE(rest.empty());
+    EXPECT_EQ(rest.find_first_not_of("0123456789"), std::string::npos);
+
+    punkt("A", "1", "2.5");
+    codeFeld[1].ziel[3] = "a\"b\\c\nd";
+    vc->namensFeld = "qank";
+    vc->showhelp();
+    EXPECT_NE(vc->info2Feld.find(" 1: CodeZeile(code: 10, ziel: [\"A\", \"1\", \"2.5\", \"a\\\"b\\\\c\\nd\"], "
+                                 "nummer: [0.0, 0.0, 0.0]) \n 2: "),
+              std::string::npos);
+}

@@ -1,0 +1,173 @@
+// Running the program, continuing after a halt, the last parameters and the new start.
+#include <gtest/gtest.h>
+
+#include "hilfe.h"
+#include "zirkelwerk.h"
+
+using namespace zw;
+
+namespace {
+CodeZeile punktZeile(const std::string& n, const std::string& x, const std::string& y) {
+    return CodeZeile(10, {n, x, y, ""}, {0, 0, 0});
+}
+const CodeZeile haltZeile(111, {"", "", "", ""}, {0, 0, 0});
+
+void programm(const std::vector<CodeZeile>& zeilen) {
+    for (std::size_t i = 1; i < codeFeld.size(); ++i) codeFeld[i] = endZeile();
+    for (std::size_t i = 0; i < zeilen.size(); ++i) codeFeld[i + 1] = zeilen[i];
+    neueZeilenNr = static_cast<int>(zeilen.size()) + 1;
+}
+
+double formelWert(const std::string& name) {
+    auto it = formelListe.find(name);
+    return it == formelListe.end() ? -999 : it->second.zahlwert;
+}
+}  // namespace
+
+using Lauf = ControllerTest;
+
+TEST_F(Lauf, NormalesEndeListetUndMeldet) {
+    programm({punktZeile("A", "1", "1"), punktZeile("B", "2", "2")});
+    aktuellerModus = eingabeArt::edit;
+    vc->xWertFeld = "1";
+    vc->execB();
+    EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
+    EXPECT_EQ(vc->listFeld, listing(1) + "\n");
+    EXPECT_EQ(aktuellerModus, eingabeArt::direct);
+    EXPECT_TRUE(vc->directModeAn);
+    EXPECT_TRUE(punktListe.count("A") && punktListe.count("B"));
+    EXPECT_FALSE(vc->weiterSichtbar);
+}
+
+TEST_F(Lauf, HaltUndWeiter) {
+    std::vector<CodeZeile> zeilen;
+    for (int i = 1; i <= 6; ++i) zeilen.push_back(punktZeile("P" + std::to_string(i), std::to_string(i), "0"));
+    zeilen.push_back(haltZeile);
+    zeilen.push_back(punktZeile("Q", "0", "1"));
+    programm(zeilen);
+    vc->xWertFeld = "1";
+    vc->execB();
+    EXPECT_EQ(vc->hinweisF, "Programmstopp durch Anweisung in Zeile 7 - weiter mit 'Weiter'.");
+    EXPECT_TRUE(vc->weiterSichtbar);
+    EXPECT_EQ(haltzeile, 7);
+    EXPECT_TRUE(punktListe.count("P6"));
+    EXPECT_FALSE(punktListe.count("Q"));
+
+    vc->weiterB();
+    EXPECT_TRUE(punktListe.count("Q"));
+    EXPECT_TRUE(punktListe.count("P1"));  // nothing was emptied
+    EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
+    EXPECT_FALSE(vc->weiterSichtbar);
+
+    vc->weiterB();
+    EXPECT_EQ(letzteFrage(), "Die Anweisungsausführung befindet sich nicht im Wartezustand.");
+}
+
+TEST_F(Lauf, EinBefehlNachDemHaltBeendetDasWarten) {
+    programm({haltZeile, punktZeile("Q", "0", "1")});
+    vc->xWertFeld = "1";
+    vc->execB();
+    ASSERT_EQ(haltzeile, 1);
+    vc->codeBearb(punktZeile("R", "2", "2"));
+    vc->weiterB();
+    EXPECT_EQ(letzteFrage(), "Die Anweisungsausführung befindet sich nicht im Wartezustand.");
+    EXPECT_FALSE(punktListe.count("Q"));
+}
+
+TEST_F(Lauf, NeustartUndLadenSetzenDenHaltZurueck) {
+    programm({haltZeile, punktZeile("Q", "0", "1")});
+    vc->xWertFeld = "1";
+    vc->execB();
+    plattform->antworten = {"Dennoch neu starten!"};
+    vc->neuStart();
+    EXPECT_EQ(haltzeile, 0);
+    EXPECT_FALSE(vc->weiterSichtbar);
+    vc->weiterB();
+    EXPECT_EQ(letzteFrage(), "Die Anweisungsausführung befindet sich nicht im Wartezustand.");
+}
+
+TEST_F(Lauf, ParameterWerdenZuBenanntenZahlen) {
+    vc->xWertFeld = "3";
+    vc->yWertFeld = "2.5";
+    vc->zWertFeld = "";
+    vc->wWertFeld = "x";
+    vc->execB();
+    EXPECT_DOUBLE_EQ(formelWert("nnx"), 3);
+    EXPECT_DOUBLE_EQ(formelWert("nny"), 2.5);
+    EXPECT_DOUBLE_EQ(formelWert("nnz"), 1);
+    EXPECT_DOUBLE_EQ(formelWert("nnw"), 1);
+    EXPECT_EQ(formelListe.at("nny").x, "2.5");
+    EXPECT_EQ(prms, (std::vector<double>{3, 2.5, 1, 1}));
+
+    aktuellerListenName = "abc";
+    vc->paramFelderLeeren();
+    vc->letzteParamsB();
+    EXPECT_EQ(vc->xWertFeld, "3.0");
+    EXPECT_EQ(vc->yWertFeld, "2.5");
+    EXPECT_EQ(vc->zWertFeld, "1.0");
+    EXPECT_EQ(vc->wWertFeld, "1.0");
+    EXPECT_EQ(vc->namensFeld, "abc");
+
+    // An empty :X warns and keeps the previous value; a program line can use the numbers.
+    programm({punktZeile("A", "nnx", "nny")});
+    vc->xWertFeld = "";
+    vc->execB();
+    EXPECT_EQ(plattform->gestellt.back().info, "Das Eingabfeld :X darf hier nicht leer sein");
+    ASSERT_TRUE(punktListe.count("A"));
+    EXPECT_DOUBLE_EQ(punktListe.at("A").x, 3);
+    EXPECT_DOUBLE_EQ(punktListe.at("A").y, 2.5);
+}
+
+TEST_F(Lauf, AbgelehnterLaufLeertNichts) {
+    programm({punktZeile("A", "1", "1")});
+    vc->xWertFeld = "1";
+    vc->execB();
+    ASSERT_TRUE(punktListe.count("A"));
+    texte["A"] = "Text";
+    indizierteNamen.insert("A");
+    warteAufStart = true;
+    programm({punktZeile("A", "1", "1"), CodeZeile(4, {"", "3", "", ""}, {0, 0, 0})});
+    vc->execB();
+    EXPECT_EQ(letzteFrage().rfind("Fehler bei einer Kontrollstruktur.,", 0), 0u);
+    EXPECT_TRUE(punktListe.count("A"));
+    EXPECT_EQ(texte.at("A"), "Text");
+    EXPECT_TRUE(indizierteNamen.count("A"));
+    EXPECT_TRUE(warteAufStart);
+    EXPECT_EQ(vc->listFeld, listing(1) + "\n");
+
+    programm({CodeZeile(74, {"", "", "", ""}, {0, 0, 0})});
+    vc->execB();
+    EXPECT_EQ(letzteFrage(), ",");
+}
+
+TEST_F(Lauf, FehlerInEinerZeileStopptOhneWeiter) {
+    programm({punktZeile("A", "1", "1"), punktZeile("B", "unsinn", "1"), punktZeile("C", "1", "1")});
+    vc->xWertFeld = "1";
+    vc->execB();
+    EXPECT_NE(vc->hinweisF.find(" Fehler in Zeile 2:   "), std::string::npos);
+    EXPECT_TRUE(punktListe.count("A"));
+    EXPECT_FALSE(punktListe.count("C"));
+    EXPECT_FALSE(vc->weiterSichtbar);
+}
+
+TEST_F(Lauf, NeustartNurNachZustimmung) {
+    programm({punktZeile("A", "1", "1")});
+    vc->xWertFeld = "1";
+    vc->execB();
+    vc->namensFeld = "N";
+    plattform->antworten = {"Nicht neu starten!"};
+    vc->neuStart();
+    EXPECT_EQ(codeFeld[1].neun(), "A");
+    EXPECT_EQ(letzteFrage(), "Alle Anweisungen und Daten (außer einem ggf. eingetragenen Anwendungsblock) gehen "
+                             "beim Neustart verloren.");
+    plattform->antworten = {"Dennoch neu starten!"};
+    attrListe["A"].col = farbe::rot;
+    maxrep = 50;
+    vc->neuStart();
+    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(neueZeilenNr, 1);
+    EXPECT_TRUE(punktListe.empty());
+    EXPECT_EQ(vc->namensFeld + vc->xWertFeld + vc->listFeld + vc->info2Feld + vc->hinweisF, "");
+    EXPECT_EQ(attrListe.at("A").col, farbe::rot);
+    EXPECT_EQ(maxrep, 50);
+}
