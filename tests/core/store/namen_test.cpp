@@ -294,3 +294,17 @@ TEST_F(NamenTest, VolleListeRuehrtDieLetzteEndzeileNichtAn) {
     EXPECT_EQ(message, "Die Konstruktionsliste ist voll: es kann keine weitere Anweisung eingetragen werden.");
     EXPECT_EQ(codeFeld[499].code, 99);
 }
+
+TEST_F(NamenTest, FremdeNamenZwischenDenPoolnamenStoerenDieWahlNicht) {
+    for (const std::string& n : {"#x", "0", "A", "A0", "A1", "A2", "A3", "A4", "A5", "A6", "B", "Ba", "Bb"})
+        namenReservieren(n);
+    EXPECT_EQ(empfohlenerName(grafikArt::punkt), "C");
+    for (int i = 101; i < 400; ++i) namenReservieren("yy" + std::to_string(i));
+    for (const std::string& n : empfohleneGeradenNamen)
+        if (n < "x") namenReservieren(n);
+    EXPECT_EQ(empfohlenerName(grafikArt::gerade), "x");
+    namenReservieren("x");
+    EXPECT_EQ(empfohlenerName(grafikArt::gerade), "y");
+    namenReservieren("y");
+    EXPECT_EQ(empfohlenerName(grafikArt::gerade), "yy400");
+}
