@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include <cstdlib>
 #include <memory>
 
 #include "controller/hauptfenster.h"
@@ -9,7 +10,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zirkelwerk"));
-    zw::installierePlattform(std::make_shared<zw::QtPlattform>());
+    auto plattform = std::make_shared<zw::QtPlattform>();
+    // Another Documents folder for trial runs; without it the system's folder is used.
+    if (const char* ordner = std::getenv("ZW_DOKUMENTE")) plattform->setzeDokumentenOrdner(ordner);
+    zw::installierePlattform(plattform);
     zw::resetAll();
     zw::Hauptfenster fenster;
     fenster.show();

@@ -123,6 +123,7 @@ QWidget* Hauptfenster::leinwandBereich() {
     for (const auto& [titel, slot] : knoepfe) {
         auto* k = new QPushButton(QString::fromUtf8(titel), bereich);
         k->setFocusPolicy(Qt::NoFocus);
+        if (QString::fromUtf8(titel).size() == 1) k->setFixedWidth(34);
         QObject::connect(k, &QPushButton::clicked, grafik, slot);
         leiste->addWidget(k);
     }

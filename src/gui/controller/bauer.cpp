@@ -1,0 +1,254 @@
+#include "controller/bauer.h"
+
+#include <map>
+
+#include "controller/befehle.h"
+#include "controller/viewcontroller.h"
+#include "platform/platform.h"
+#include "program/codezeile.h"
+#include "store/namen.h"
+
+namespace zw {
+
+namespace {
+
+using NP = NamensPruefung;
+using L = Lesen;
+using K = Kanal;
+using A = grafikArt;
+
+// One row per builder whose line is its fields in fixed places. The kind matters only for NP::art.
+std::vector<Bauplan> tabelle() {
+    return {
+        // Points.
+        {9, "genSchwerpktvonX", NP::art, A::punkt, L::X, "NX--", K::fehlermeldung},
+        {11, "definereMittelpunkt", NP::art, A::punkt, L::XY, "N-XY", K::fehlermeldung},
+        {12, "genDistanzpkte", NP::frei, A::klumpen, L::XY, "NXY-", K::keiner},
+        {13, "definiereLotFP", NP::art, A::punkt, L::XY, "N-XY", K::fehlermeldung},
+        // Lines, segments and rays.
+        {20, "definiereGeradeDGl", NP::art, A::gerade, L::XYZ, "NXYZ", K::fehlermeldung},
+        {21, "definiereGerade", NP::art, A::gerade, L::XY, "N-XY", K::fehlermeldung},
+        {23, "definiereSenkrechte", NP::art, A::gerade, L::XY, "NXY-", K::fehlermeldung},
+        {24, "defTangentenpaar", NP::frei, A::gerade, L::XY, "N-XY", K::keiner},
+        {25, "genMittelsenkrechte", NP::art, A::gerade, L::XY, "N-XY", K::keiner},
+        {26, "definiereWinkelhalbierende", NP::art, A::gerade, L::XYZ, "NXYZ", K::fehlermeldung},
+        {27, "definiereTraegerG", NP::art, A::gerade, L::X, "NX--", K::fehlermeldung},
+        {28, "genWinkelhalbGeradenpaar", NP::frei, A::gerade, L::XY, "N-XY", K::keiner},
+        {48, "genEuler", NP::art, A::gerade, L::X, "NX--", K::eingabefehler},
+        {58, "defStrahl", NP::art, A::strahl, L::XY, "NXY-", K::eingabefehler},
+        {59, "defStreckeAufStrahl", NP::art, A::strecke, L::XYZ, "NXYZ", K::fehlermeldung},
+        {60, "defStrecke", NP::art, A::strecke, L::XY, "NXY-", K::eingabefehler},
+        {220, "definiereParallele", NP::art, A::gerade, L::XY, "NXY-", K::fehlermeldung},
+        {221, "defParaImAbstand", NP::art, A::gerade, L::XY, "NXY-", K::fehlermeldung},
+        // Triangles.
+        {29, "defHoehenFPD", NP::art, A::dreieck, L::X, "NX--", K::botschaft},
+        {30, "defDreieck", NP::art, A::dreieck, L::X, "NX--", K::fehlermeldung, true},
+        {32, "defMittendreck", NP::art, A::dreieck, L::X, "NX--", K::botschaft},
+        {33, "genDrWinkelhalbierende", NP::frei, A::gerade, L::X, "NX--", K::keiner},
+        {34, "genDreiecksSchwerlinien", NP::art, A::strecke, L::X, "NX--", K::eingabefehler},
+        {35, "genDrMittelsenkrechten", NP::frei, A::gerade, L::X, "NX--", K::keiner},
+        {36, "defHoehendreck", NP::frei, A::strecke, L::X, "NX--", K::keiner},
+        // Circles and arcs.
+        {22, "defMarkierbogen", NP::art, A::kreis, L::XYZ, "NXYZ", K::eingabefehler},
+        {37, "genUmkreis", NP::art, A::kreis, L::X, "NX--", K::fehlermeldung, true},
+        {38, "genInkreis", NP::art, A::kreis, L::X, "NX--", K::fehlermeldung, true},
+        {39, "genDrAnkreise", NP::art, A::kreis, L::X, "NX--", K::eingabefehler},
+        {41, "definiereKdP", NP::art, A::kreis, L::XY, "NXY-", K::eingabefehler},
+        {42, "dreiPkteKreis", NP::art, A::kreis, L::X, "NX--", K::keiner},
+        {43, "defFasskreis", NP::art, A::kreis, L::XY, "NXY-", K::eingabefehler},
+        {44, "defKreisdXaYuZ", NP::art, A::kreis, L::XYZ, "NXYZ", K::eingabefehler},
+        {45, "defKreisdXuYaZ", NP::art, A::kreis, L::XYZ, "NXYZ", K::eingabefehler},
+        {46, "defBogen", NP::art, A::kreis, L::XYZ, "NXYZ", K::eingabefehler},
+        {86, "genMinikreis", NP::art, A::kreis, L::X, "NX--", K::eingabefehler},
+        {105, "defThaleskreis", NP::art, A::kreis, L::XY, "NXY-", K::eingabefehler},
+        {248, "genFeuerbach", NP::art, A::kreis, L::X, "NX--", K::eingabefehler},
+        // Mappings.
+        {49, "drehstreck", NP::art, A::abbildung, L::XYZ, "NXYZ", K::hinweis},
+        {50, "gleichsinnigeAbb", NP::art, A::abbildung, L::XY, "NXY-", K::hinweis},
+        {52, "gegensinnigeAbb", NP::art, A::abbildung, L::XY, "NXY-", K::warnung},
+        {53, "drehmal", NP::art, A::abbildung, L::XY, "NXY-", K::piep},
+        {54, "streckmal", NP::art, A::abbildung, L::XY, "NXY-", K::piep},
+        {55, "spiegel", NP::art, A::abbildung, L::X, "NX--", K::piep},
+        {210, "stauchmal", NP::art, A::abbildung, L::XY, "NXY-", K::piep},
+        // Polygons and generators.
+        {31, "stabdiagramm", NP::art, A::polygon, L::XYZ, "NXYZ", K::hinweis},
+        {61, "genHarfe", NP::art, A::klumpen, L::XYZ, "NXYZ", K::fehlermeldung},
+        {62, "genSimplex", NP::art, A::klumpen, L::XYZ, "NXYZ", K::fehlermeldung},
+        {80, "definierePolygon", NP::art, A::polygon, L::X, "NX--", K::keiner},
+        {85, "defHuellenPol", NP::art, A::polygon, L::X, "NX--", K::eingabefehler},
+        {130, "genRechteck", NP::art, A::polygon, L::XYZ, "NXYZ", K::fehlermeldung},
+        {131, "erzGitternetz", NP::art, A::klumpen, L::XYZ, "NXYZ", K::fehlermeldung},
+        // The line keeps the polygon and the point; a second operand has no place in it.
+        {159, "polygonVerl", NP::frei, A::polygon, L::XY, "NX--", K::keiner},
+        {160, "torten", NP::art, A::klumpen, L::XYZ, "NXYZ", K::hinweis},
+        {161, "folgen2Poly", NP::art, A::polygon, L::XY, "NXY-", K::hinweis},
+        {162, "fieberkurve", NP::art, A::polygon, L::XYZ, "NXYZ", K::keiner},
+        {163, "fuGraph", NP::art, A::polygon, L::XY, "NXY-", K::hinweis},
+        {164, "xPunktGraph", NP::art, A::polygon, L::XYZ, "NXYZ", K::hinweis},
+        {170, "genPunktserie", NP::frei, A::klumpen, L::XYZ, "NXYZ", K::keiner},
+        {171, "genKreisserie", NP::frei, A::klumpen, L::XYZ, "NXYZ", K::keiner},
+        {172, "genKreiseRing", NP::frei, A::klumpen, L::XYZ, "NXYZ", K::keiner},
+        {173, "genSpiralPunkte", NP::frei, A::klumpen, L::XYZ, "NXYZ", K::keiner, false, true},
+        {174, "genParabelPunkte", NP::frei, A::polygon, L::XYZ, "NXYZ", K::keiner, false, true},
+        {175, "genEllipsenPunkte", NP::frei, A::polygon, L::XYZ, "NXYZ", K::keiner, false, true},
+        // Clusters.
+        {69, "defStraKlu", NP::art, A::klumpen, L::keins, "N---", K::keiner},
+        {83, "defAlphaKlu", NP::art, A::klumpen, L::X, "NX--", K::keiner},
+        {84, "defAlphaPuKlu", NP::art, A::klumpen, L::X, "NX--", K::keiner},
+        {89, "defSpuKlu", NP::art, A::klumpen, L::X, "NX--", K::keiner},
+        {90, "defKlu", NP::art, A::klumpen, L::X, "NX--", K::keiner},
+        {91, "defPuKlu", NP::art, A::klumpen, L::keins, "N---", K::keiner},
+        {92, "defKreiKlu", NP::art, A::klumpen, L::keins, "N---", K::keiner},
+        {93, "defDreiKlu", NP::art, A::klumpen, L::keins, "N---", K::keiner},
+        {94, "defPoKlu", NP::art, A::klumpen, L::keins, "N---", K::keiner},
+        {95, "defStreKlu", NP::art, A::klumpen, L::keins, "N---", K::keiner},
+        {96, "defGerKlu", NP::art, A::klumpen, L::keins, "N---", K::keiner},
+        {98, "beraubeKlu", NP::frei, A::klumpen, L::X, "--NX", K::keiner},
+        // Sequences.
+        {142, "genArithmFolge", NP::frei, A::folge, L::XYZ, "NXYZ", K::keiner},
+        {143, "genGeomFolge", NP::frei, A::folge, L::XYZ, "NXYZ", K::keiner},
+        {144, "genFolgeAusPK", NP::art, A::folge, L::X, "NX--", K::fehlermeldung},
+        {148, "riffle", NP::frei, A::folge, L::XY, "NXY-", K::keiner},
+        {149, "dekomp", NP::frei, A::folge, L::XY, "NXY-", K::keiner},
+        {150, "folgenBild", NP::frei, A::folge, L::XY, "NXY-", K::keiner},
+        {151, "genSummenFolge", NP::frei, A::folge, L::XY, "NXY-", K::keiner},
+        {152, "genProduktFolge", NP::frei, A::folge, L::XY, "NXY-", K::keiner},
+        {153, "appendix", NP::frei, A::folge, L::XY, "NXY-", K::keiner},
+        // Objects.
+        {66, "revers", NP::keine, A::folge, L::X, "-X--", K::keiner},
+        {180, "tempVFreigabe", NP::keine, A::punkt, L::X, "-X--", K::keiner},
+    };
+}
+
+void meldeAbgelehntenNamen(ViewController& vc, Kanal k) {
+    const std::string satz = "Der Name " + vc.liesName() + " kann hier nicht verwendet werden.";
+    switch (k) {
+        case Kanal::keiner: break;
+        case Kanal::fehlermeldung: vc.fehlermeldung(); break;
+        case Kanal::eingabefehler: vc.eingabefehler(); break;
+        case Kanal::piep: piep(); break;
+        case Kanal::hinweis: vc.hinweis(satz); break;
+        case Kanal::warnung: vc.zeigeWarnung(satz, 1); break;
+        case Kanal::botschaft:
+            vc.botschaft(satz);
+            vc.fehlermeldung();
+            break;
+    }
+}
+
+}  // namespace
+
+const std::vector<Bauplan>& bauplaene() {
+    static const std::vector<Bauplan> t = tabelle();
+    return t;
+}
+
+const Bauplan* bauplan(int code) {
+    for (const auto& b : bauplaene())
+        if (b.code == code) return &b;
+    return nullptr;
+}
+
+void baueNachPlan(ViewController& vc, const Bauplan& b) {
+    bool ok = true;
+    std::string n, x, y, z;
+    auto liesN = [&] {
+        if (b.pruefung == NamensPruefung::art) {
+            auto r = vc.liesName2(b.art);
+            ok = r.first;
+            n = r.second;
+        } else if (b.pruefung == NamensPruefung::frei) {
+            n = vc.liesName();
+        }
+    };
+    auto liesWerte = [&] {
+        switch (b.lesen) {
+            case Lesen::keins: break;
+            case Lesen::X: x = vc.liesXString(); break;
+            case Lesen::XY: std::tie(x, y) = vc.liesXY(); break;
+            case Lesen::XYZ: std::tie(x, y, z) = vc.liesXYZ(); break;
+        }
+    };
+    if (b.xZuerst) {
+        liesWerte();
+        liesN();
+    } else {
+        liesN();
+        liesWerte();
+    }
+    if (!ok) {
+        meldeAbgelehntenNamen(vc, b.kanal);
+        return;
+    }
+    CodeZeile zeile(b.code, {"", "", "", ""}, {0, 0, 0});
+    for (std::size_t i = 0; i < 4; ++i) {
+        switch (b.lage[i]) {
+            case 'N': zeile.ziel[i] = n; break;
+            case 'X': zeile.ziel[i] = x; break;
+            case 'Y': zeile.ziel[i] = y; break;
+            case 'Z': zeile.ziel[i] = z; break;
+            default: break;
+        }
+    }
+    if (b.wZahl) zeile.nummer[0] = vc.liesWDouble();
+    vc.codeBearb(zeile);
+}
+
+namespace {
+
+struct Sonderbauer {
+    int code;
+    const char* name;
+    Bauer bauer;
+};
+
+std::vector<Sonderbauer> sonderbauer() {
+    return {
+        {1, "loeschmal", [](ViewController& v) { loeschmal(v); }},
+        {40, "definiereKreis", [](ViewController& v) { definiereKreis(v); }},
+        {56, "verschieb", verschieb},
+        {57, "schermal", schermal},
+        {63, "definiereZufallsP", definiereZufallsP},
+        {64, "formelAuswertung", formelAuswertung},
+        {70, "defSchnittpunkte", defSchnittpunkte},
+        {81, "definiereNeck", definiereNeck},
+        {82, "defKlon", defKlon},
+        {97, "bereichereKlu", bereichereKlu},
+        {140, "genFlg", genFlg},
+        {145, "rotiere", [](ViewController& v) { rotiere(v, -1); }},
+        {146, "rotiere", [](ViewController& v) { rotiere(v, 1); }},
+        {147, "teilfolge", teilfolge},
+        {154, "ohneErstes", ohneErstes},
+        {155, "ohneLetztes", ohneLetztes},
+        {156, "folgePlus", folgePlus},
+        {157, "folgeMal", folgeMal},
+        {158, "folgeMinus", folgeMinus},
+        {190, "textAnPunkt", textAnPunkt},
+        {251, "abbOTausch", abbOTausch},
+        {252, "abbMTausch", abbMTausch},
+    };
+}
+
+}  // namespace
+
+std::string bauerName(int code) {
+    if (const Bauplan* b = bauplan(code)) return b->name;
+    for (const auto& r : rechenplaene())
+        if (r.code == code) return r.name;
+    for (const auto& s : sonderbauer())
+        if (s.code == code) return s.name;
+    return "";
+}
+
+void registriereAlleBauer() {
+    for (const auto& b : bauplaene()) registriereBauer(b.code, [b](ViewController& v) { baueNachPlan(v, b); });
+    for (const auto& r : rechenplaene()) registriereBauer(r.code, [r](ViewController& v) { baueRechnung(v, r); });
+    for (auto& s : sonderbauer()) registriereBauer(s.code, s.bauer);
+}
+
+namespace {
+// The builders stand in the controller's table before the first Do it.
+const bool angemeldet = (registriereAlleBauer(), true);
+}  // namespace
+
+}  // namespace zw

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/enums.h"
+
+// The builders of the object, calculation and mapping commands. Most of them differ only in which
+// input fields they read, which kind of name they test and where the texts stand in the line, so they
+// are rows of one table and one function builds every such line. The few with a question or a test of
+// their own are functions below. All of them work on the field texts of a ViewController and hand their
+// line to codeBearb(); none needs a widget.
+namespace zw {
+
+class ViewController;
+
+// How a builder treats the name field :N.
+enum class NamensPruefung {
+    keine,   // :N is not read
+    frei,    // liesName(): the text without blanks, no test
+    art,     // liesName2(gArt:): tested as a new name of the row's kind
+};
+
+// Which value fields a builder reads, through which reader.
+enum class Lesen {
+    keins,
+    X,     // liesXString()
+    XY,    // liesXY()
+    XYZ,   // liesXYZ()
+};
+
+// How a refused name is reported (besides the dialogs of the name check).
+enum class Kanal {
+    keiner,          // no message of its own
+    fehlermeldung,   // fehlermeldung(): beep and the hint "Fehler bei der Parametereingabe."
+    eingabefehler,   // eingabefehler(): alert "Hinweis" and beep
+    piep,            // the system beep
+    hinweis,         // a hint naming the refused name
+    warnung,         // an alert "Warnung" naming the refused name
+    botschaft,       // the refused name in the list field, then fehlermeldung()
+};
+
+// One row of the builder table.
+struct Bauplan {
+    int code;
+    const char* name;          // the builder's name, as the menu table names it
+    NamensPruefung pruefung;
+    grafikArt art;             // the kind tested by NamensPruefung::art
+    Lesen lesen;
+    const char* lage;          // four places of the line: 'N', 'X', 'Y', 'Z' or '-' for the empty text
+    Kanal kanal;
+    bool xZuerst = false;      // :X is read before :N (the order of their dialogs)
+    bool wZahl = false;        // nummer[0] is :W read as a number
+};
+
+// The table rows, and the row of a code (nullptr for a builder outside the table).
+const std::vector<Bauplan>& bauplaene();
+const Bauplan* bauplan(int code);
+// Builds the line of a row from the fields and hands it on, or reports the refused name.
+void baueNachPlan(ViewController& vc, const Bauplan& b);
+
+// The builders of the calculations (codes 231 to 247 and 257 to 259): the formula line with the
+// operands in ziel[1..3] and the kind's raw value in nummer[2].
+struct Rechenplan {
+    int code;
+    const char* name;
+    Lesen lesen;
+    bool frage;   // a name that may not be used is offered to be replaced (else it is replaced silently)
+    bool piep;    // a declined offer sounds the beep
+};
+const std::vector<Rechenplan>& rechenplaene();
+void baueRechnung(ViewController& vc, const Rechenplan& r);
+// The name a formula line may carry: a formula's own name, an allowed name or a temporary name stay;
+// any other name would overwrite a figure's entry in the index, so the recommended formula name takes
+// its place (with the user's consent when the builder asks). Nothing when the user declines.
+std::optional<std::string> formelNameWahl(const std::string& wunsch, bool frage, bool mitPiep);
+
+// The builders with a test or a question of their own.
+void loeschmal(ViewController& vc);                   // 1
+void definiereKreis(ViewController& vc);              // 40
+void definiereKreis(ViewController& vc, const std::string& kn, const std::string& zn, const std::string& rd);
+void verschieb(ViewController& vc);                   // 56
+void schermal(ViewController& vc);                    // 57
+void definiereZufallsP(ViewController& vc);           // 63
+void formelAuswertung(ViewController& vc);            // 64
+void formelSpeichern(ViewController& vc, const std::string& fname, const std::string& formel);
+void defSchnittpunkte(ViewController& vc);            // 70
+void definiereNeck(ViewController& vc);               // 81
+void defKlon(ViewController& vc);                     // 82
+void bereichereKlu(ViewController& vc);               // 97
+void genFlg(ViewController& vc);                      // 140
+void genFolge(ViewController& vc, const std::string& name, const std::string& gliedblock);
+void rotiere(ViewController& vc, double richtung);    // 145 (−1), 146 (+1)
+void teilfolge(ViewController& vc);                   // 147
+void ohneErstes(ViewController& vc);                  // 154
+void ohneLetztes(ViewController& vc);                 // 155
+void folgePlus(ViewController& vc);                   // 156
+void folgeMal(ViewController& vc);                    // 157
+void folgeMinus(ViewController& vc);                  // 158
+void textAnPunkt(ViewController& vc);                 // 190
+void abbOTausch(ViewController& vc);                  // 251
+void abbMTausch(ViewController& vc);                  // 252
+void abbildung(ViewController& vc, bool mitQTTausch);
+
+// The name of the builder registered for a code ("" when none of these builders serves it).
+std::string bauerName(int code);
+// Registers every builder of this group in the controller's builder table (done once at start-up).
+void registriereAlleBauer();
+
+}  // namespace zw

@@ -1,0 +1,363 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controller/bauer.h"
+#include "controller/viewcontroller.h"
+#include "mappings/klumpen.h"
+#include "model/numerik.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "platform/platform.h"
+#include "program/codezeile.h"
+#include "program/state.h"
+#include "store/namen.h"
+#include "store/state.h"
+
+namespace zw {
+
+namespace {
+
+// The kind under which a name (or the object a temporary name is bound to) is registered.
+std::optional<grafikArt> artVon(const std::string& name) {
+    auto it = zw::index.find(stripNamen(name));
+    if (it == zw::index.end()) return std::nullopt;
+    return it->second;
+}
+
+bool istFolge(const std::string& name) { return artVon(name) == grafikArt::folge; }
+
+// The count of random points as the points command reads it: optional sign and digits, else 1.
+int zufallsAnzahl(const std::string& x) {
+    std::size_t i = (!x.empty() && (x[0] == '+' || x[0] == '-')) ? 1 : 0;
+    if (i == x.size() || x.find_first_not_of("0123456789", i) != std::string::npos) return 1;
+    if (x[0] == '-') return 0;
+    long long v = 0;
+    for (std::size_t j = i; j < x.size(); ++j) v = std::min<long long>(v * 10 + (x[j] - '0'), 1000000);
+    return static_cast<int>(v);
+}
+
+std::string verbunden(const std::vector<std::string>& teile, const std::string& trenner) {
+    std::string s;
+    for (std::size_t i = 0; i < teile.size(); ++i) s += (i ? trenner : "") + teile[i];
+    return s;
+}
+
+CodeZeile zeile(int code, const std::string& n, const std::string& x = "", const std::string& y = "",
+                const std::string& z = "") {
+    return CodeZeile(code, {n, x, y, z}, {0, 0, 0});
+}
+
+// Whether the line just handed to codeBearb() was taken into the list.
+bool wurdeGespeichert(const ViewController& vc, const CodeZeile& z, int nrVorher) {
+    if (aktuellerModus == eingabeArt::edit) {
+        int n = ganzzahlWert(vc.nummerF);
+        return n >= 1 && n < static_cast<int>(codeFeld.size()) && codeFeld[static_cast<std::size_t>(n)] == z;
+    }
+    return neueZeilenNr > nrVorher;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Calculations
+
+const std::vector<Rechenplan>& rechenplaene() {
+    static const std::vector<Rechenplan> t = {
+        {231, "berInhalt", Lesen::X, false, false},
+        {232, "berAbstand", Lesen::XY, false, false},
+        {233, "berDurchmesser", Lesen::X, true, true},
+        {234, "berLaenge", Lesen::X, false, false},
+        {235, "berWinkel", Lesen::XYZ, false, false},
+        {237, "berXlessOrY", Lesen::XY, true, true},
+        {238, "berXistTeilVonY", Lesen::XY, true, true},
+        {239, "berAehnlichkeitsFaktor", Lesen::XY, true, true},
+        {240, "berKlumpendicke", Lesen::X, true, false},
+        {241, "berxWert", Lesen::X, true, true},
+        {242, "beryWert", Lesen::X, true, true},
+        {243, "berXgleichY", Lesen::XY, true, true},
+        {244, "berFolgenglied", Lesen::XY, true, true},
+        {245, "berCos", Lesen::X, true, true},
+        {246, "berSin", Lesen::X, true, true},
+        {247, "berWurzel", Lesen::X, true, true},
+        {257, "berAbs", Lesen::X, true, true},
+        {258, "berMax", Lesen::XY, true, true},
+        {259, "berExp", Lesen::X, true, true},
+    };
+    return t;
+}
+
+std::optional<std::string> formelNameWahl(const std::string& wunsch, bool frage, bool mitPiep) {
+    if (istFreierTempName(wunsch) || istFormel(wunsch) || nameErlaubt(wunsch)) return wunsch;
+    const std::string m = taufname(wunsch, grafikArt::formel);
+    if (!frage) return m;
+    const std::string grund = wunsch.empty() ? "Die Zahl braucht einen Namen."
+                                             : wunsch + " ist als Name der Zahl nicht verwendbar.";
+    if (auswahl(grund + " Darf stattdessen der Name " + m + " verwendet werden?", "ok",
+                "Nein, Eingabe abbrechen!") == "ok")
+        return m;
+    if (mitPiep) piep();
+    return std::nullopt;
+}
+
+void baueRechnung(ViewController& vc, const Rechenplan& r) {
+    std::string x, y, z;
+    switch (r.lesen) {
+        case Lesen::keins: break;
+        case Lesen::X: x = vc.liesXString(); break;
+        case Lesen::XY: std::tie(x, y) = vc.liesXY(); break;
+        case Lesen::XYZ: std::tie(x, y, z) = vc.liesXYZ(); break;
+    }
+    auto name = formelNameWahl(vc.liesName(), r.frage, r.piep);
+    if (!name) return;
+    // The kind's raw value: the code less 230 up to 244, the code itself from 245 on.
+    const double art = r.code <= 244 ? r.code - 230 : r.code;
+    vc.codeBearb(CodeZeile(r.code, {*name, x, y, z}, {0, 0, art}));
+}
+
+// Code 64: a number evaluated when the line runs, or a function kept as its text.
+void formelAuswertung(ViewController& vc) {
+    const std::string x = vc.liesXString();
+    const std::string n = vc.liesName();
+    std::string name = n;
+    if (!istFormel(n)) {  // a formula of that name is defined anew
+        auto [ok, m] = vc.liesName2(grafikArt::formel);
+        if (!ok) {
+            piep();
+            return;
+        }
+        name = m;
+    }
+    formelSpeichern(vc, name, x);
+}
+
+void formelSpeichern(ViewController& vc, const std::string& fname, const std::string& formel) {
+    const std::string a = auswahlAus3("Soll " + fname + " als Zahl (jetzt ausgewertet) oder als Funktion "
+                                      "(mit dem Formeltext " + formel + ") gespeichert werden?",
+                                      "Zahl", "Funktion", "Abbrechen");
+    if (a != "Zahl" && a != "Funktion") return;
+    const bool funktion = a == "Funktion";
+    if (funktion && !istKreuzfrei(formel))
+        vc.zeigeWarnung("Die Funktion " + fname + " enthält einen temporären Namen (#); er wird erst bei "
+                        "jeder Auswertung aufgelöst.",
+                        0);
+    vc.codeBearb(CodeZeile(64, {fname, formel, "", ""}, {0, 0, funktion ? 1.0 : 0.0}));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Objects
+
+void loeschmal(ViewController& vc) {
+    const std::string x = vc.liesXString();
+    std::vector<std::string> namen = gehackterString2Stringfeld(x);
+    std::vector<std::string> unbekannt;
+    for (const auto& n : namen)
+        if (!artVon(n)) unbekannt.push_back(n);
+    if (unbekannt.size() == namen.size()) {
+        vc.info("Es gibt kein Objekt mit dem Namen " + x + ".");
+        return;
+    }
+    if (!unbekannt.empty() &&
+        auswahl("Zu " + verbunden(unbekannt, ", ") + " gibt es kein Objekt. Sollen die übrigen Objekte "
+                "gelöscht werden?",
+                "Ja, löschen!", "Lieber doch nicht") != "Ja, löschen!")
+        return;
+    vc.codeBearb(zeile(1, "", x));
+}
+
+void defKlon(ViewController& vc) {
+    const std::string x = vc.liesXString();
+    const std::string n = vc.liesName();
+    if (!artVon(x)) {
+        piep();
+        vc.hinweis(x + " ist kein vorhandenes Objekt.");
+        return;
+    }
+    if (!n.empty() && n != "?" && !nameErlaubt(n) && !istIndiziert(n))
+        vc.botschaft("Der Name " + n + " ist nicht verwendbar; der Klon erhält einen empfohlenen Namen.");
+    vc.codeBearb(zeile(82, n, x));
+}
+
+void bereichereKlu(ViewController& vc) {
+    const std::string n = vc.liesName();
+    const std::string x = vc.liesXString();
+    const auto art = artVon(n);
+    if (art != grafikArt::klumpen && art != grafikArt::folge) {
+        vc.info(n + " ist weder ein Klumpen noch eine Zahlenfolge.");
+        return;
+    }
+    vc.codeBearb(zeile(97, n, x));
+}
+
+void textAnPunkt(ViewController& vc) {
+    const std::string x = vc.liesXString();
+    // The text is taken as typed, blanks included.
+    vc.codeBearb(zeile(190, "", x, vc.yWertFeld));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Points, circles, polygons
+
+void definiereKreis(ViewController& vc) {
+    auto [ok, kn] = vc.liesName2(grafikArt::kreis);
+    auto [zn, rd] = vc.liesXY();
+    if (!ok) {
+        vc.eingabefehler();
+        return;
+    }
+    definiereKreis(vc, kn, zn, rd);
+}
+
+void definiereKreis(ViewController& vc, const std::string& kn, const std::string& zn, const std::string& rd) {
+    vc.codeBearb(zeile(40, kn, zn, rd));
+}
+
+void defSchnittpunkte(ViewController& vc) {
+    auto [ok, n] = vc.liesName3(grafikArt::punkt);
+    vc.liesXString();  // read as every builder does; the line names the two objects of :Y and :Z
+    const std::string y = vc.liesYString();
+    const std::string z = vc.liesZString();
+    if (!ok) {
+        vc.fehlermeldung();
+        return;
+    }
+    vc.codeBearb(zeile(70, n, "", y, z));
+}
+
+void definiereNeck(ViewController& vc) {
+    auto [ok, n] = vc.liesName2(grafikArt::polygon);
+    const std::string y = vc.liesYString();
+    const std::string x = vc.liesXString();
+    if (!ok) {
+        vc.eingabefehler();
+        return;
+    }
+    vc.codeBearb(zeile(81, n, x, y));
+}
+
+void definiereZufallsP(ViewController& vc) {
+    const std::string n = vc.liesName();
+    const std::string x = vc.liesXString();
+    const std::string neu = "Bei jeder Ausführung neu";
+    const std::string fest = "Jetzt festlegen";
+    const std::string a = auswahl("Sollen die Zufallspunkte bei jeder Ausführung neu gewählt oder jetzt einmal "
+                                  "festgelegt werden?",
+                                  neu, fest);
+    if (a == neu) {
+        vc.codeBearb(zeile(63, n, x));
+        return;
+    }
+    if (a != fest) return;
+    // As many points as the count says (a text that is no whole number counts 1), but never more than
+    // the list can hold; the first line the list does not take ends the series.
+    int anzahl = zufallsAnzahl(x);
+    anzahl = std::min(anzahl, maximaleZeilenNummer - 2);
+    for (int i = 1; i <= anzahl; ++i) {
+        auto [px, py] = zufallspaar();
+        const CodeZeile z = zeile(10, n + std::to_string(i), kurzText(px), kurzText(py));
+        const int vorher = neueZeilenNr;
+        vc.codeBearb(z);
+        if (!wurdeGespeichert(vc, z, vorher)) break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Mappings
+
+void verschieb(ViewController& vc) {
+    auto [ok, n] = vc.liesName2(grafikArt::abbildung);
+    auto [x, y] = vc.liesXY();
+    if (!ok) {
+        vc.hinweis("Der Name " + vc.liesName() + " kann hier nicht verwendet werden.");
+        return;
+    }
+    const std::string fehler = vc.eingabeKontrolle({x, y}, {grafikArt::punkt, grafikArt::punkt});
+    if (!fehler.empty()) {
+        vc.hinweis(fehler);
+        return;
+    }
+    vc.codeBearb(zeile(56, n, x, y));
+}
+
+void schermal(ViewController& vc) {
+    auto [ok, n] = vc.liesName2(grafikArt::abbildung);
+    auto [x, y, z] = vc.liesXYZ();
+    if (!ok || !vc.eingabeKontrolle({x, y, z}, {grafikArt::punkt, grafikArt::punkt, grafikArt::punkt}).empty()) {
+        piep();
+        return;
+    }
+    vc.codeBearb(zeile(57, n, x, y, z));
+}
+
+void abbOTausch(ViewController& vc) { abbildung(vc, false); }
+void abbMTausch(ViewController& vc) { abbildung(vc, true); }
+
+void abbildung(ViewController& vc, bool mitQTTausch) {
+    auto [x, y] = vc.liesXY();
+    const auto art = artVon(x);
+    std::string n;
+    if (!art || artVon(y) != grafikArt::abbildung) {
+        // The objects may come into being only later in the program: the user decides.
+        if (auswahl((art ? "" : x + " ist kein vorhandenes Objekt. ") +
+                        (artVon(y) == grafikArt::abbildung ? "" : y + " ist keine Abbildung. ") +
+                        "Soll die Anweisung trotzdem eingegeben werden?",
+                    "ja, dennoch eingeben!", "Nein, Eingabe abbrechen!") != "ja, dennoch eingeben!")
+            return;
+        n = vc.liesName();
+    } else {
+        auto [ok, m] = vc.liesName2(*art);
+        if (!ok) return;
+        n = m;
+    }
+    vc.codeBearb(zeile(mitQTTausch ? 252 : 251, n, x, y));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Sequences
+
+void genFlg(ViewController& vc) {
+    auto [ok, n] = vc.liesName2(grafikArt::folge);
+    const std::string x = vc.liesXString();
+    if (!ok) return;
+    genFolge(vc, n, x);
+}
+
+void genFolge(ViewController& vc, const std::string& name, const std::string& gliedblock) {
+    // The members stand in the line joined by commas, whichever separators were typed.
+    vc.codeBearb(zeile(140, name, verbunden(gehackterString2Stringfeld(gliedblock), ",")));
+}
+
+void rotiere(ViewController& vc, double richtung) {
+    vc.codeBearb(zeile(richtung < 0 ? 145 : 146, vc.liesName()));
+}
+
+void teilfolge(ViewController& vc) {
+    auto [n, x, y, z] = vc.liesNXYZ();
+    if (!istFolge(x)) {
+        piep();
+        return;
+    }
+    vc.codeBearb(zeile(147, n, x, y, z));
+}
+
+namespace {
+// The commands that change a sequence in place need a sequence.
+void folgeAendern(ViewController& vc, int code, bool mitWert) {
+    const std::string n = vc.liesName();
+    const std::string x = mitWert ? vc.liesXString() : "";
+    if (!istFolge(n)) {
+        piep();
+        return;
+    }
+    vc.codeBearb(zeile(code, n, x));
+}
+}  // namespace
+
+void ohneErstes(ViewController& vc) { folgeAendern(vc, 154, false); }
+void ohneLetztes(ViewController& vc) { folgeAendern(vc, 155, false); }
+void folgePlus(ViewController& vc) { folgeAendern(vc, 156, true); }
+void folgeMal(ViewController& vc) { folgeAendern(vc, 157, true); }
+void folgeMinus(ViewController& vc) { folgeAendern(vc, 158, true); }
+
+}  // namespace zw

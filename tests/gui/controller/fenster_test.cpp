@@ -1,0 +1,105 @@
+// The Qt window: menus from the table, the fields wired to the controller, a command typed and done.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "controller/befehle.h"
+#include "controller/hauptfenster.h"
+#include "controller/state.h"
+#include "hilfe.h"
+#include "zirkelwerk.h"
+
+using namespace zw;
+
+class Fenster : public ZwTest {
+protected:
+    void SetUp() override {
+        ZwTest::SetUp();
+        sichereQApp();
+        fenster = std::make_unique<Hauptfenster>();
+        fenster->show();
+    }
+    template <class T>
+    T* teil(const char* name) {
+        T* w = fenster->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QAction* menuepunkt(const char* aktion) {
+        for (QAction* a : fenster->menuBar()->findChildren<QAction*>())
+            if (a->objectName() == QString::fromUtf8(aktion)) return a;
+        ADD_FAILURE() << aktion;
+        return nullptr;
+    }
+    std::unique_ptr<Hauptfenster> fenster;
+};
+
+TEST_F(Fenster, MenuesAusDerTabelleNachArtGruppiert) {
+    QStringList titel;
+    for (QAction* a : fenster->menuBar()->actions()) titel << a->text();
+    QStringList erwartet;
+    for (const auto& g : menueGruppen()) erwartet << QString::fromStdString(g);
+    EXPECT_EQ(titel, erwartet);
+    int eintraege = 0;
+    for (QAction* m : fenster->menuBar()->actions()) eintraege += m->menu()->actions().size();
+    EXPECT_EQ(eintraege, static_cast<int>(menueEintraege().size()));
+    EXPECT_EQ(fenster->leinwand()->size(), QSize(800, 800));
+    EXPECT_FALSE(fenster->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(Fenster, PunktUeberMenueUndFelder) {
+    EXPECT_FALSE(teil<QPushButton>("tuEsF")->isVisible());
+    menuepunkt("definierePunktB")->trigger();
+    EXPECT_TRUE(teil<QPushButton>("tuEsF")->isVisible());
+    EXPECT_TRUE(teil<QPushButton>("tusNichtB")->isVisible());
+    EXPECT_TRUE(teil<QLabel>("hinweisF")->text().contains(":N"));
+
+    teil<QLineEdit>("namensFeld")->setText(" P ");
+    teil<QLineEdit>("xWertFeld")->setText("1");
+    teil<QLineEdit>("yWertFeld")->setText("2");
+    teil<QPushButton>("tuEsF")->click();
+
+    EXPECT_EQ(codeFeld[1], CodeZeile(10, {"P", "1", "2", ""}, {0, 0, 0}));
+    EXPECT_FALSE(teil<QPushButton>("tuEsF")->isVisible());
+    EXPECT_EQ(teil<QLineEdit>("nummerF")->text(), QStringLiteral("1"));
+    EXPECT_EQ(teil<QLabel>("hinweisF")->text().toStdString(), codeFeld[1].code2Text());
+    EXPECT_TRUE(teil<QPlainTextEdit>("listFeld")->toPlainText().startsWith(QStringLiteral("1.  ")));
+    EXPECT_TRUE(punktListe.count("P"));
+}
+
+TEST_F(Fenster, ModusKnoepfeReglerUndNochNichtVerfuegbares) {
+    teil<QLineEdit>("namensFeld")->setText("weg");
+    teil<QRadioButton>("editModeB")->click();
+    EXPECT_EQ(aktuellerModus, eingabeArt::edit);
+    EXPECT_TRUE(teil<QPushButton>("test2B")->isEnabled());
+    EXPECT_EQ(teil<QLineEdit>("namensFeld")->text(), QString());
+    teil<QRadioButton>("directModeB")->click();
+    EXPECT_EQ(aktuellerModus, eingabeArt::direct);
+    EXPECT_FALSE(teil<QPushButton>("test2B")->isEnabled());
+
+    teil<QSlider>("dezimalenWahlWert")->setValue(5);
+    EXPECT_EQ(dezimalen, 5);
+
+    menuepunkt("sonstB")->trigger();  // a command of another group that is not built yet
+    EXPECT_EQ(plattform->piepser, 1);
+    EXPECT_TRUE(teil<QLabel>("hinweisF")->text().contains(QStringLiteral("noch nicht verfügbar")));
+}
+
+TEST_F(Fenster, SchliessenFragtWieBeenden) {
+    std::vector<int> ende;
+    controllerState.prozessEnde = [&](int s) { ende.push_back(s); };
+    plattform->antworten = {"Nein, noch nicht beenden"};
+    fenster->close();
+    EXPECT_TRUE(ende.empty());
+    EXPECT_EQ(plattform->gestellt.back().nachricht, "Wirklich beenden?");
+    plattform->antworten = {"Ja, ohne Speichern beenden"};
+    fenster->close();
+    EXPECT_EQ(ende, std::vector<int>{0});
+}
