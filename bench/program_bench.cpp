@@ -1,0 +1,89 @@
+// Run times of the interpreter: a full program list of figures and intersections, and a repeat loop
+// that creates ten thousand points.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "support/testplattform.h"
+#include "zirkelwerk.h"
+
+namespace {
+
+using namespace zw;
+
+void zeile(int nr, int code, std::array<std::string, 4> ziel, std::array<double, 3> nummer = {0, 0, 0}) {
+    codeFeld[nr] = CodeZeile(code, std::move(ziel), nummer);
+}
+
+// 498 command lines: groups of two points, the line through them, a circle and the intersection of
+// line and circle, then the end line.
+void vollesProgramm() {
+    int nr = 1;
+    for (int g = 0; nr <= 498; ++g) {
+        const std::string n = std::to_string(g);
+        const std::string x = std::to_string(g % 7) + "." + std::to_string(g % 10);
+        const std::array<std::array<std::string, 4>, 5> gruppe = {{
+            {"A" + n, x, "0", ""},
+            {"B" + n, "1", x, ""},
+            {"g" + n, "", "A" + n, "B" + n},
+            {"k" + n, "A" + n, "2", ""},
+            {"S" + n, "", "g" + n, "k" + n},
+        }};
+        const int codes[] = {10, 10, 21, 40, 70};
+        for (int i = 0; i < 5 && nr <= 498; ++i) zeile(nr++, codes[i], gruppe[i]);
+    }
+}
+
+void laufen() {
+    alleListenLeeren();
+    aktuelleZeilenNr = 0;
+    haltzeile = 0;
+    progAusfuehrung();
+}
+
+void BM_Programm500Zeilen(benchmark::State& state) {
+    auto p = zw::test::frischerZustand();
+    vollesProgramm();
+    strukturKontrolle();
+    laufen();
+    if (!lok) state.SkipWithError(message.c_str());
+    for (auto _ : state) {
+        laufen();
+        benchmark::DoNotOptimize(punktListe.size());
+    }
+    state.counters["punkte"] = static_cast<double>(punktListe.size());
+}
+BENCHMARK(BM_Programm500Zeilen)->Unit(benchmark::kMicrosecond);
+
+void BM_Schleife10000Punkte(benchmark::State& state) {
+    auto p = zw::test::frischerZustand();
+    zeile(1, 4, {"", "10000", "", ""});
+    zeile(2, 10, {"", "1", "2", ""});
+    zeile(3, 5, {"", "", "", ""});
+    strukturKontrolle();
+    for (auto _ : state) {
+        laufen();
+        if (!lok || punktListe.size() != 10000) state.SkipWithError("the loop did not make 10000 points");
+    }
+}
+BENCHMARK(BM_Schleife10000Punkte)->Unit(benchmark::kMillisecond);
+
+// The interpreter's own share: the same length of program and the same loop with lines that do nothing.
+void BM_Programm500LeereZeilen(benchmark::State& state) {
+    auto p = zw::test::frischerZustand();
+    for (int nr = 1; nr <= 498; ++nr) zeile(nr, 100, {"", "", "", ""});
+    for (auto _ : state) laufen();
+}
+BENCHMARK(BM_Programm500LeereZeilen)->Unit(benchmark::kMicrosecond);
+
+void BM_Schleife10000Leerlaeufe(benchmark::State& state) {
+    auto p = zw::test::frischerZustand();
+    zeile(1, 4, {"", "10000", "", ""});
+    zeile(2, 18, {"", "", "", ""});
+    zeile(3, 5, {"", "", "", ""});
+    strukturKontrolle();
+    for (auto _ : state) laufen();
+}
+BENCHMARK(BM_Schleife10000Leerlaeufe)->Unit(benchmark::kMillisecond);
+
+}  // namespace
