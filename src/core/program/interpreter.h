@@ -30,7 +30,8 @@ int anzahlBekannterCodes();
 void progAusfuehrung();
 
 // Formula lines: the Formel that a line of the codes 231 to 247, 257 to 259 describes, and the
-// registrar of every formula.
+// registrar of every formula. einformeln refuses (lok false, a German message) a name that belongs
+// to an object of another kind.
 Formel codeZeile2Formel(const CodeZeile& cz);
 void einformeln(Formel f);
 

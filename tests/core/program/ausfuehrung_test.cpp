@@ -108,6 +108,18 @@ TEST_F(Ausfuehrung, FormelnUnterTemporaeremNamenUndWiederholt) {
     EXPECT_EQ(formelListe.at("f").x, "#r");
 }
 
+TEST_F(Ausfuehrung, EinformelnMachtAusKeinemAnderenObjektEineFormel) {
+    CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    for (int code : {231, 236, 259}) {
+        CodeZeile(code, {"A", "k", "", ""}, {0, 0, 0}).codeAusfuehrung();
+        EXPECT_FALSE(lok) << code;
+        EXPECT_FALSE(message.empty());
+        EXPECT_EQ(zw::index.at("A"), grafikArt::punkt);
+        EXPECT_EQ(formelListe.count("A"), 0u);
+        EXPECT_TRUE(istPunkt("A"));
+    }
+}
+
 TEST_F(Ausfuehrung, Code64ZahlOderFunktion) {
     CodeZeile(64, {"a", "2+3", "", ""}, {0, 0, 0}).codeAusfuehrung();
     ASSERT_EQ(formelListe.count("a"), 1u);
