@@ -225,8 +225,9 @@ TEST_F(Dateien, UebersichtNimmtNurDateienDesDokumentenordners) {
     EXPECT_EQ(was.knoepfe, (std::vector<std::string>{"Laden", "Vom Datenträger Löschen", "Nichts dergleichen!."}));
     EXPECT_NE(letzteFrage().find("Trotzdem Zir_abc laden?"), std::string::npos);
 
-    fs::create_directories("/tmp/zw_fremder_ordner");
-    for (const std::string& fremd : std::vector<std::string>{"/tmp/zw_fremder_ordner/Zir_abc.zrk", datei("abc.zrk").string(),
+    const fs::path fremderOrdner = fs::path(plattform->ordner + "_fremd");
+    fs::create_directories(fremderOrdner);
+    for (const std::string& fremd : std::vector<std::string>{(fremderOrdner / "Zir_abc.zrk").string(), datei("abc.zrk").string(),
                                     datei("Zir_abc.txt").string()}) {
         gewaehlt = fremd;
         vc->namensFeld = "";
@@ -235,7 +236,7 @@ TEST_F(Dateien, UebersichtNimmtNurDateienDesDokumentenordners) {
                   "Es können nur Zirkelwerk-Dateien (Zir_<Name>.zrk) aus dem Dokumenten-Ordner gewählt werden.");
         EXPECT_EQ(vc->namensFeld, "");
     }
-    fs::remove_all("/tmp/zw_fremder_ordner");
+    fs::remove_all(fremderOrdner);
 }
 
 class Beenden : public ControllerTest {
