@@ -119,7 +119,10 @@ void PolyGrafik::paintEvent(QPaintEvent* e) {
 
 void PolyGrafik::zeichne(QPainter& m, const QRectF& bereich) {
     m.save();
-    m.setRenderHint(QPainter::Antialiasing, true);
+    // Shapes are drawn aliased (crisp, and several times faster on large constructions); text keeps
+    // its antialiasing.
+    m.setRenderHint(QPainter::Antialiasing, false);
+    m.setRenderHint(QPainter::TextAntialiasing, true);
     m.fillRect(bereich, Qt::white);
 
     // The colour chosen last stays in force for an object that has no colour of its own.
@@ -129,7 +132,12 @@ void PolyGrafik::zeichne(QPainter& m, const QRectF& bereich) {
         stift.setWidthF(breite);
         stift.setCapStyle(Qt::FlatCap);
         stift.setJoinStyle(Qt::MiterJoin);
-        m.strokePath(pfad, stift);
+        // A one-point pen is the same as a hairline here (no scaling), and hairlines take the fast
+        // line drawer.
+        if (breite <= 1) stift.setCosmetic(true);
+        m.setPen(stift);
+        m.setBrush(Qt::NoBrush);
+        m.drawPath(pfad);
     };
     auto attribut = [&](const std::string& name, double& breite) {
         breite = 1;
@@ -217,27 +225,32 @@ void PolyGrafik::zeichne(QPainter& m, const QRectF& bereich) {
         }
     }
 
-    // Points, one path in the kind colour; free points have the larger mark.
+    // Points, trace points and grid points: many equal marks, each stamped from one picture of the
+    // mark drawn once in its colour.
+    auto stempel = [&](const QImage& bild, double radius, const QPointF& c) {
+        const int rand = int(radius) + 2;
+        const double x = std::round(c.x()), y = std::round(c.y());
+        if (x < -rand || y < -rand || x > 800 + rand || y > 800 + rand) return;
+        m.drawImage(QPoint(int(x) - rand, int(y) - rand), bild);
+    };
     {
         aktuell = qFarbe(aktFarbe().at(grafikArt::punkt));
-        QPainterPath pfad;
+        const QImage& frei = markenBild(4, aktuell);
+        const QImage& konstruiert = markenBild(2, aktuell);
         for (const auto& [name, p] : punktListe)
-            if (gezeichnet(p.vision)) marke(pfad, ort(p.x, p.y), p.konstruiert ? 2 : 4);
-        strich(pfad, 1);
+            if (gezeichnet(p.vision)) stempel(p.konstruiert ? konstruiert : frei, p.konstruiert ? 2 : 4, ort(p.x, p.y));
     }
 
     if (spurpunkteSichtbar) {
         aktuell = Qt::black;
-        QPainterPath pfad;
-        for (const Vektor& v : spurpunktVektoren) marke(pfad, ort(v.x1, v.x2), 1);
-        strich(pfad, 1);
+        const QImage& bild = markenBild(1, aktuell);
+        for (const Vektor& v : spurpunktVektoren) stempel(bild, 1, ort(v.x1, v.x2));
     }
 
     if (gitterpunkteSichtbar) {
         aktuell = QColor::fromRgbF(0.6f, 0.4f, 0.2f);
-        QPainterPath pfad;
-        for (const auto& [x, y] : gitternetz) marke(pfad, ort(x, y), 2);
-        strich(pfad, 1);
+        const QImage& bild = markenBild(2, aktuell);
+        for (const auto& [x, y] : gitternetz) stempel(bild, 2, ort(x, y));
     }
 
     for (const auto& [name, dreieck] : dreieckListe) {
@@ -295,6 +308,7 @@ void PolyGrafik::zeichne(QPainter& m, const QRectF& bereich) {
     QFontMetricsF masse(schrift);
     const double unterlaenge = masse.descent();
     const double zeilenAbstand = masse.lineSpacing();
+    const double oberlaenge = masse.ascent();
     auto schreibe = [&](double vx, double vy, const std::string& text) {
         QStringList zeilen = q(text).split(QLatin1Char('\n'));
         double grund = ansichtHoehe - vy - unterlaenge - zeilenAbstand * (zeilen.size() - 1);
@@ -309,7 +323,10 @@ void PolyGrafik::zeichne(QPainter& m, const QRectF& bereich) {
             dy = attr->second.yVersatz;
         }
         BildPos p = bildPunkt(x, y);
-        schreibe(p.x + dx, p.y + dy, name);
+        const double links = p.x + dx;
+        const double grund = ansichtHoehe - (p.y + dy) - unterlaenge;
+        if (links > 800 || grund < -zeilenAbstand || grund > 800 + zeilenAbstand) return;
+        m.drawImage(QPointF(std::round(links), std::round(grund - oberlaenge)), namensBild(name, schrift));
     };
 
     for (const auto& [name, p] : punktListe)
@@ -338,6 +355,54 @@ void PolyGrafik::zeichne(QPainter& m, const QRectF& bereich) {
     if (xminL) xminL->setText(q(rund(xmin, 1)));
     if (yminL) yminL->setText(q(rund(ymin, 1)));
     if (breiteL) breiteL->setText(q(rund(xmax - xmin, 1)));
+}
+
+const QImage& PolyGrafik::markenBild(double radius, QColor farbe) {
+    const int r = int(radius);
+    auto schluessel = std::make_pair(r, farbe.rgba());
+    auto gefunden = marken_.find(schluessel);
+    if (gefunden != marken_.end()) return gefunden->second;
+    const int rand = r + 2;
+    QImage bild(2 * rand + 1, 2 * rand + 1, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    {
+        QPainter m(&bild);
+        m.setRenderHint(QPainter::Antialiasing, false);
+        QPainterPath pfad;
+        marke(pfad, QPointF(rand, rand), r);
+        QPen stift(farbe);
+        stift.setWidthF(1);
+        stift.setCapStyle(Qt::FlatCap);
+        stift.setJoinStyle(Qt::MiterJoin);
+        m.strokePath(pfad, stift);
+    }
+    return marken_.emplace(schluessel, std::move(bild)).first->second;
+}
+
+const QImage& PolyGrafik::namensBild(const std::string& name, const QFont& schrift) {
+    // The pictures of the names of one font size; dropped when the size changes or they grow large.
+    constexpr long long hoechstens = 48LL << 20;
+    if (schrift.pixelSize() != namenGroesse_ || namenBytes_ > hoechstens) {
+        namen_.clear();
+        namenBytes_ = 0;
+        namenGroesse_ = schrift.pixelSize();
+    }
+    auto gefunden = namen_.find(name);
+    if (gefunden != namen_.end()) return gefunden->second;
+    QFontMetricsF masse(schrift);
+    const QString text = q(name);
+    const int breite = int(std::ceil(masse.horizontalAdvance(text))) + 2;
+    const int hoehe = int(std::ceil(masse.ascent() + masse.descent())) + 1;
+    QImage bild(std::max(1, breite), std::max(1, hoehe), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    {
+        QPainter m(&bild);
+        m.setFont(schrift);
+        m.setPen(Qt::black);
+        m.drawText(QPointF(0, masse.ascent()), text);
+    }
+    namenBytes_ += bild.sizeInBytes();
+    return namen_.emplace(name, std::move(bild)).first->second;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 
+#include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 class QPainter;
 
@@ -89,6 +93,15 @@ private:
     void leereTraeger();
     void zeigeMaus(const std::string& text);
     void neuLauf();
+
+    // Drawing aids kept between passes; they hold only pictures of marks and laid-out names, never
+    // objects, so a pass still shows the store as it is.
+    const QImage& markenBild(double radius, QColor farbe);
+    const QImage& namensBild(const std::string& name, const QFont& schrift);
+    std::map<std::pair<int, QRgb>, QImage> marken_;
+    std::unordered_map<std::string, QImage> namen_;
+    int namenGroesse_ = -1;
+    long long namenBytes_ = 0;
 };
 
 }  // namespace zw
