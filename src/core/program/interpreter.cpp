@@ -585,6 +585,7 @@ void programmStarten() {
         return;
     }
     lok = true;
+    aktuellerModus = eingabeArt::direct;
     alleListenLeeren();
     const char* const namen[] = {"nnx", "nny", "nnz", "nnw"};
     for (int i = 0; i < 4; ++i) {

@@ -18,8 +18,9 @@ void blockLeeren();
 void null();
 
 // The run command without its dialogs: resets the run state, runs the structure check and the trace
-// set-up, and when both succeed empties the object lists, registers the run parameters nnx, nny, nnz
-// and nnw and runs the program from line 1. When a check fails, lok is false and message holds the
+// set-up, and when both succeed switches to direct mode, empties the object lists, registers the run
+// parameters nnx, nny, nnz and nnw with the values of prms (the caller puts the numbers of the value
+// fields there first) and runs the program from line 1. When a check fails, lok is false and message holds the
 // structure text, a "," and the trace text.
 void programmStarten();
 

@@ -131,6 +131,21 @@ TEST_F(Ausfuehrung, Code64ZahlOderFunktion) {
     EXPECT_EQ(formelListe.at("b").x, "a*2");
 }
 
+TEST_F(Ausfuehrung, FolgengliedAlsZahl) {
+    CodeZeile(140, {"f", "1.5 2.25 3", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    ASSERT_TRUE(lok) << message;
+    CodeZeile(141, {"n", "f", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_TRUE(lok) << message;
+    ASSERT_EQ(formelListe.count("n"), 1u);
+    EXPECT_EQ(auswertungsErgebnis(formelListe.at("n")).second, 2.25);
+    // A member beyond the end: nothing is made, and no error.
+    message = "";
+    CodeZeile(141, {"m", "f", "9", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(formelListe.count("m"), 0u);
+    EXPECT_EQ(message, "");
+}
+
 // ---- name correction of the mapping codes ---------------------------------------------------------
 
 TEST_F(Ausfuehrung, AbbildungsnameWirdImLaufInDieZeileGeschrieben) {
