@@ -141,15 +141,19 @@ void spur(const Felder& f) {  // 101
         }
         auto art = index.find(f.t2);
         std::vector<Vektor> liste;
-        if (art != index.end() && art->second == grafikArt::strecke)
+        // On failure the cursor stays on the trace line, so the error names it and nothing writes line 0.
+        if (art != index.end() && art->second == grafikArt::strecke) {
             liste = streckenZerlegungSpur(f.t2, n);
-        else if (art != index.end() && art->second == grafikArt::kreis)
+        } else if (art != index.end() && art->second == grafikArt::kreis) {
             liste = kreisZerlegungSpur(f.t2, n);
-        else
+        } else {
             lok = false;
+            message = "Als Schiene der Spur muss " + f.t2 + " eine Strecke oder ein Kreis sein.";
+            return;
+        }
         if (!lok) {
-            // The cursor stays on the trace line, so the error names it and nothing writes line 0.
-            if (message.empty()) message = "Die Spur braucht als Schiene eine Strecke oder einen Kreis.";
+            if (message.empty())
+                message = "Die Schiene " + f.t2 + " lässt sich nicht in " + rund(n, 0) + " Spurpunkte teilen.";
             return;
         }
         scoutliste = std::move(liste);

@@ -2,16 +2,6 @@
 // that the interpreter relies on (most do nothing); the owner's definition replaces it at link time.
 #include "program/standins.h"
 
-#include <cmath>
-
-#include "constructions/constructions.h"
-#include "kernel/kernel.h"
-#include "mappings/mappings.h"
-#include "model/model.h"
-#include "model/zahltext.h"
-#include "numbers/numbers.h"
-#include "program/state.h"
-#include "store/store.h"
 
 #define ZW_SCHWACH [[gnu::weak]]
 using S = const std::string&;
@@ -41,19 +31,6 @@ ZW_SCHWACH void genKreiseDurchPunktAnZweiGeraden(S, S, S, S) {}
 ZW_SCHWACH void genKreisDurchZweiPunktAnGerade(S, S, S, S) {}
 ZW_SCHWACH void genBogen(S, S, S, S) {}
 ZW_SCHWACH void genThaleskreis(S, S, S) {}
-ZW_SCHWACH void genMittelPunkt(S, S, S) {}
-ZW_SCHWACH void genMittelsenkrechte(S, S, S) {}
-
-// ---- stand-ins until kernel lands -----------------------------------------------------------------
-ZW_SCHWACH void genSchnittpunkte(S, S, S) {}
-// Numbers and names of stored numbers are enough for loop counts and conditions.
-ZW_SCHWACH std::pair<bool, double> wert(S x) {
-    double v = 0;
-    if (leseZahl(x, v)) return {true, v};
-    auto it = formelListe.find(x);
-    if (it != formelListe.end() && it->second.art == berechnung::zahl) return {true, it->second.zahlwert};
-    return {false, 0};
-}
 
 // ---- stand-ins until mappings lands ---------------------------------------------------------------
 ZW_SCHWACH void defGleichsinnigeAbb(S, S, S) {}
@@ -63,25 +40,6 @@ ZW_SCHWACH void bildePDekompKlumpen(S, S) {}
 ZW_SCHWACH void bildeSDekompKlumpen(S, S) {}
 ZW_SCHWACH void bildeSpurklumpen(S, S) {}
 ZW_SCHWACH void genPunktAufLinieKlumpen(S, S) {}
-ZW_SCHWACH void verklumpe(S, grafikArt) {}
-ZW_SCHWACH void bereichereKlumpenUmZelle(S, S) {}
-ZW_SCHWACH void beraubeKlumpenUmZelle(S, S) {}
-// Splits at ",", " " and ";": empty pieces between separators are dropped, the last piece is kept.
-ZW_SCHWACH std::vector<std::string> gehackterString2Stringfeld(S s) {
-    lok = true;
-    std::vector<std::string> teile;
-    std::string stueck;
-    for (char c : s) {
-        if (c == ',' || c == ' ' || c == ';') {
-            if (!stueck.empty()) teile.push_back(stueck);
-            stueck.clear();
-        } else {
-            stueck += c;
-        }
-    }
-    teile.push_back(stueck);
-    return teile;
-}
 
 // ---- stand-ins until generators lands -------------------------------------------------------------
 ZW_SCHWACH void distanzPunkte(S, S, S) {}
@@ -105,42 +63,5 @@ ZW_SCHWACH void genSpiralPunktKlumpenPrep(S, S, S, S, double) {}
 ZW_SCHWACH void genParabelPrep(S, S, S, S, double) {}
 ZW_SCHWACH void genEllipsePrep(S, S, S, S, double) {}
 
-// ---- stand-ins until numbers lands ----------------------------------------------------------------
-ZW_SCHWACH void genZahl(S, S) {}
-ZW_SCHWACH void genFormel(S, S) {}
-ZW_SCHWACH void plusN(S, S) {}
-ZW_SCHWACH void malN(S, S) {}
-ZW_SCHWACH void minusN(S, S) {}
-ZW_SCHWACH Ergebnis calcFolgengliedC(S, S) { return {false, 0, ""}; }
-ZW_SCHWACH void genFolge(S, S) {}
-ZW_SCHWACH void genArithFolge(S, S, S, S) {}
-ZW_SCHWACH void genGeomFolge(S, S, S, S) {}
-ZW_SCHWACH void genFolgeAusPunktkoordinatenImKlumpen(S, S) {}
-ZW_SCHWACH void genTeilfolge(S, S, S, S) {}
-ZW_SCHWACH void riffle(S, S, S) {}
-ZW_SCHWACH void dekomponiere(S, S, S) {}
-ZW_SCHWACH void genBildfolge(S, S, S) {}
-ZW_SCHWACH void genAppendFolge(S, S, S) {}
-ZW_SCHWACH void genSummenFolge(S, S, S) {}
-ZW_SCHWACH void genProduktFolge(S, S, S) {}
-ZW_SCHWACH void genSummenFolge2(S, S) {}
-ZW_SCHWACH void genProduktFolge2(S, S) {}
-ZW_SCHWACH void genDifferenzFolge2(S, S) {}
-ZW_SCHWACH void bereichereFolge(S, S) {}
-ZW_SCHWACH void reversFolge(S) {}
-ZW_SCHWACH void rotation(S, double) {}
-ZW_SCHWACH void folgeOhneErstes(S) {}
-ZW_SCHWACH void folgeOhneLetztes(S) {}
-
-// ---- stand-in until model lands -------------------------------------------------------------------
-ZW_SCHWACH void polyPlus(S, S) {}
-
-// ---- stand-in until program/descriptions lands ----------------------------------------------------
-ZW_SCHWACH std::string CodeZeile::code2Text() const { return "Anweisung " + std::to_string(code); }
-
 }  // namespace zw
 
-namespace zw {
-// stand-in until numbers lands
-[[gnu::weak]] std::pair<bool, double> auswertungsErgebnis(const Formel& formula) { return {true, formula.zahlwert}; }
-}  // namespace zw

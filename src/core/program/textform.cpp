@@ -31,10 +31,11 @@ public:
         pos_ = amp + 1;
         return true;
     }
-    // The character that opens a line, taken without looking at it.
+    // The character that opens a line, taken without looking at it (all bytes of it).
     bool oeffnen() {
         if (pos_ >= s_.size()) return false;
         pos_ += 1;
+        while (pos_ < s_.size() && (static_cast<unsigned char>(s_[pos_]) & 0xC0) == 0x80) pos_ += 1;
         return true;
     }
     bool code(int& c) {
