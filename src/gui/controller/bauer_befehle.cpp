@@ -174,9 +174,10 @@ void defKlon(ViewController& vc) {
         vc.hinweis(x + " ist kein vorhandenes Objekt.");
         return;
     }
-    if (!n.empty() && n != "?" && !nameErlaubt(n) && !istIndiziert(n))
-        vc.botschaft("Der Name " + n + " ist nicht verwendbar; der Klon erhält einen empfohlenen Namen.");
+    const bool ersetzt = !n.empty() && n != "?" && !nameErlaubt(n) && !istIndiziert(n);
     vc.codeBearb(zeile(82, n, x));
+    // After the line, whose listing empties the list field.
+    if (ersetzt) vc.botschaft("Der Name " + n + " ist nicht verwendbar; der Klon erhält einen empfohlenen Namen.");
 }
 
 void bereichereKlu(ViewController& vc) {
