@@ -110,17 +110,27 @@ TEST_F(Strasse, AbgelehnterNameHinterlaesstKeineZeile) {
 }
 
 TEST_F(Strasse, BauerUeberDieTabelleUndFehlenderBauerMeldetSich) {
+    // The table is shared by the whole program: keep the registered builder and put it back.
+    auto& tabelle = bauerTabelle();
+    std::optional<Bauer> vorher;
+    if (auto it = tabelle.find(9); it != tabelle.end()) vorher = it->second;
+
     int aufrufe = 0;
     registriereBauer(9, [&](ViewController&) { ++aufrufe; });
     vc->vorschlag(9);
     vc->tuEsA();
     EXPECT_EQ(aufrufe, 1);
-    bauerTabelle().erase(9);
 
+    tabelle.erase(9);
     vc->vorschlag(9);
     vc->tuEsA();
     EXPECT_EQ(plattform->piepser, 1);
     EXPECT_EQ(vc->hinweisF, "Der Befehl \"Schwerpunkt eines Objekts\" ist noch nicht verfügbar.");
+    if (vorher) registriereBauer(9, *vorher);
+
+    aktionAusfuehren(*vc, "gibtEsNicht");
+    EXPECT_EQ(plattform->piepser, 2);
+    EXPECT_EQ(vc->hinweisF, "Der Befehl \"gibtEsNicht\" ist noch nicht verfügbar.");
 }
 
 TEST_F(Strasse, DieMenuetabelleSchlaegtJedenCodeGenauEinmalVor) {

@@ -74,7 +74,7 @@ TEST_F(Fenster, PunktUeberMenueUndFelder) {
     EXPECT_TRUE(punktListe.count("P"));
 }
 
-TEST_F(Fenster, ModusKnoepfeReglerUndNochNichtVerfuegbares) {
+TEST_F(Fenster, ModusKnoepfeUndRegler) {
     teil<QLineEdit>("namensFeld")->setText("weg");
     teil<QRadioButton>("editModeB")->click();
     EXPECT_EQ(aktuellerModus, eingabeArt::edit);
@@ -86,10 +86,8 @@ TEST_F(Fenster, ModusKnoepfeReglerUndNochNichtVerfuegbares) {
 
     teil<QSlider>("dezimalenWahlWert")->setValue(5);
     EXPECT_EQ(dezimalen, 5);
-
-    menuepunkt("sonstB")->trigger();  // a command of another group that is not built yet
-    EXPECT_EQ(plattform->piepser, 1);
-    EXPECT_TRUE(teil<QLabel>("hinweisF")->text().contains(QStringLiteral("noch nicht verfügbar")));
+    menuepunkt("dez3Wahl")->trigger();
+    EXPECT_EQ(dezimalen, 3);
 }
 
 TEST_F(Fenster, SchliessenFragtWieBeenden) {
