@@ -694,6 +694,7 @@ std::string ViewController::konstruktionstext() const {
 // Re-editing a line
 
 void ViewController::zeilenInhaltZeigen(int zn) {
+    if (zn < 1 || zn >= static_cast<int>(codeFeld.size()) - 1) return;
     nummerF = std::to_string(zn);
     auto felder = parameter(zn);
     std::string satz = codeFeld[static_cast<std::size_t>(zn)].code2Text();

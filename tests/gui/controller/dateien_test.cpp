@@ -95,6 +95,18 @@ TEST_F(Dateien, LadenUndSofortAusfuehrenAuchUeberEineVolleListe) {
     EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
 }
 
+TEST_F(Dateien, NurLadenEinesLeerenProgrammsWartetNicht) {
+    plattform->antworten = {"Dennoch neu starten!"};
+    vc->neuStart();
+    speichereUnter("leer");
+    lade("leer", "Nur Laden");
+    EXPECT_EQ(aktuellerListenName, "leer");
+    EXPECT_EQ(neueZeilenNr, 1);
+    EXPECT_FALSE(warteAufStart);
+    punkt("C", "0", "0");
+    EXPECT_EQ(codeFeld[1].neun(), "C");
+}
+
 TEST_F(Dateien, ErneutSpeichernUndUeberschreibenTreffenDenRichtigenNamen) {
     plattform->antworten = {"Ja"};
     vc->speichernAlt();
