@@ -79,6 +79,27 @@ double mausWert(const std::string& text) {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// Finds keys that are sought in ascending order, as when another dictionary is walked by name: a
+// few steps on from the last place, a fresh search when the key lies further away.
+template <typename Map>
+class Laeufer {
+public:
+    explicit Laeufer(Map& m) : m_(m), it_(m.begin()) {}
+    void vonVorn() { it_ = m_.begin(); }
+    typename Map::iterator finde(const std::string& k) {
+        for (int i = 0; i < 8 && it_ != m_.end() && it_->first < k; ++i) ++it_;
+        if (it_ != m_.end() && it_->first < k) it_ = m_.lower_bound(k);
+        if (it_ != m_.end() && it_->first == k) return it_;
+        return m_.end();
+    }
+    // Where the key last sought is or would be.
+    typename Map::iterator stelle() const { return it_; }
+
+private:
+    Map& m_;
+    typename Map::iterator it_;
+};
+
 }  // namespace
 
 PolyGrafik::PolyGrafik(QWidget* parent) : QWidget(parent) {
@@ -317,16 +338,25 @@ void PolyGrafik::zeichne(QPainter& m, const QRectF& bereich) {
             grund += zeilenAbstand;
         }
     };
+    namenPruefen(schrift);
+    Laeufer attribute(attrListe);
+    Laeufer bilder(namen_);
     auto beschrifte = [&](const std::string& name, double x, double y, int dx, int dy) {
-        if (auto attr = attrListe.find(name); attr != attrListe.end()) {
+        if (auto attr = attribute.finde(name); attr != attrListe.end()) {
             dx = attr->second.xVersatz;
             dy = attr->second.yVersatz;
         }
+        auto bild = bilder.finde(name);
         BildPos p = bildPunkt(x, y);
         const double links = p.x + dx;
         const double grund = ansichtHoehe - (p.y + dy) - unterlaenge;
         if (links > 800 || grund < -zeilenAbstand || grund > 800 + zeilenAbstand) return;
-        m.drawImage(QPointF(std::round(links), std::round(grund - oberlaenge)), namensBild(name, schrift));
+        const QImage& gezeigt = bild != namen_.end() ? bild->second : namensBild(name, schrift, bilder.stelle());
+        m.drawImage(QPointF(std::round(links), std::round(grund - oberlaenge)), gezeigt);
+    };
+    auto neueArt = [&] {
+        attribute.vonVorn();
+        bilder.vonVorn();
     };
 
     for (const auto& [name, p] : punktListe)
@@ -341,12 +371,16 @@ void PolyGrafik::zeichne(QPainter& m, const QRectF& bereich) {
         auto [x, y] = bezStelle(name);
         beschrifte(name, x, y, 2, 4);
     };
+    neueArt();
     for (const auto& [name, g] : geradenListe)
         if (g.vision == darstellung::vollsichtbar && rahmenPunkte(g)) anBezStelle(name);
+    neueArt();
     for (const auto& [name, st] : streckenListe)
         if (st.vision == darstellung::vollsichtbar) anBezStelle(name);
+    neueArt();
     for (const auto& [name, st] : strahlListe)
         if (st.vision == darstellung::vollsichtbar) anBezStelle(name);
+    neueArt();
     for (const auto& [name, k] : kreisListe)
         if (k.vision == darstellung::vollsichtbar) anBezStelle(name);
 
@@ -379,7 +413,7 @@ const QImage& PolyGrafik::markenBild(double radius, QColor farbe) {
     return marken_.emplace(schluessel, std::move(bild)).first->second;
 }
 
-const QImage& PolyGrafik::namensBild(const std::string& name, const QFont& schrift) {
+void PolyGrafik::namenPruefen(const QFont& schrift) {
     // The pictures of the names of one font size; dropped when the size changes or they grow large.
     constexpr long long hoechstens = 48LL << 20;
     if (schrift.pixelSize() != namenGroesse_ || namenBytes_ > hoechstens) {
@@ -387,8 +421,10 @@ const QImage& PolyGrafik::namensBild(const std::string& name, const QFont& schri
         namenBytes_ = 0;
         namenGroesse_ = schrift.pixelSize();
     }
-    auto gefunden = namen_.find(name);
-    if (gefunden != namen_.end()) return gefunden->second;
+}
+
+const QImage& PolyGrafik::namensBild(const std::string& name, const QFont& schrift,
+                                     std::map<std::string, QImage>::iterator wo) {
     QFontMetricsF masse(schrift);
     const QString text = q(name);
     const int breite = int(std::ceil(masse.horizontalAdvance(text))) + 2;
@@ -402,7 +438,7 @@ const QImage& PolyGrafik::namensBild(const std::string& name, const QFont& schri
         m.drawText(QPointF(0, masse.ascent()), text);
     }
     namenBytes_ += bild.sizeInBytes();
-    return namen_.emplace(name, std::move(bild)).first->second;
+    return namen_.emplace_hint(wo, name, std::move(bild))->second;
 }
 
 // ---------------------------------------------------------------------------------------------------

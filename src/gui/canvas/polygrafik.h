@@ -8,7 +8,6 @@
 
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 class QPainter;
@@ -97,9 +96,11 @@ private:
     // Drawing aids kept between passes; they hold only pictures of marks and laid-out names, never
     // objects, so a pass still shows the store as it is.
     const QImage& markenBild(double radius, QColor farbe);
-    const QImage& namensBild(const std::string& name, const QFont& schrift);
+    void namenPruefen(const QFont& schrift);
+    const QImage& namensBild(const std::string& name, const QFont& schrift,
+                             std::map<std::string, QImage>::iterator wo);
     std::map<std::pair<int, QRgb>, QImage> marken_;
-    std::unordered_map<std::string, QImage> namen_;
+    std::map<std::string, QImage> namen_;
     int namenGroesse_ = -1;
     long long namenBytes_ = 0;
 };
