@@ -248,9 +248,11 @@ TEST_F(Bauer, JederBauerMachtAusDenFeldernSeineZeile) {
     }
     // Every proposed code outside the controller's own commands has its case above; the two that ask
     // have tests of their own.
-    for (const auto& e : menueEintraege())
-        if (e.code != 0 && e.code != 63 && e.code != 64 && !controllerCodes.count(e.code))
+    for (const auto& e : menueEintraege()) {
+        if (e.code != 0 && e.code != 63 && e.code != 64 && !controllerCodes.count(e.code)) {
             EXPECT_TRUE(gesehen.count(e.code)) << e.code;
+        }
+    }
 }
 
 TEST_F(Bauer, DieNamenDerMenuetabelleSindDieDerBauer) {
@@ -512,13 +514,22 @@ TEST_F(Bauer, DirektGebauteZeilenLaufen) {
     EXPECT_TRUE(istStrecke("s"));
     direkt(21, "g", "a", "c");
     EXPECT_TRUE(istGerade("g"));
+    direkt(11, "m", "a", "b");
+    ASSERT_TRUE(istPunkt("m"));
+    EXPECT_DOUBLE_EQ(punktListe.at("m").x, 0.5);
+    direkt(40, "k", "m", "2");
+    ASSERT_TRUE(istKreis("k"));
+    EXPECT_DOUBLE_EQ(kreisListe.at("k").radius, 2);
+    direkt(53, "r", "a", "90");
+    EXPECT_EQ(zw::index.count("r"), 1u);
     direkt(234, "l", "s");
     ASSERT_TRUE(istFormel("l"));
     EXPECT_EQ(formelListe.at("l").art, berechnung::laenge);
     plattform->antworten = {"Zahl"};
     direkt(64, "z", "2*3");
     ASSERT_TRUE(istFormel("z"));
-    EXPECT_EQ(codeFeld[4].code, 64);
+    EXPECT_EQ(codeFeld[7].code, 64);
+    EXPECT_EQ(neueZeilenNr, 8);
 }
 
 }  // namespace
