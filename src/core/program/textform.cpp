@@ -178,6 +178,11 @@ std::string unzulaessig(const std::string& name) {
 
 std::pair<bool, std::string> schreiben(const std::string& name, const std::string& s, const std::string& ext) {
     if (!dateinameErlaubt(name) || !dateinameErlaubt(ext)) return {false, unzulaessig(name)};
+    // A list file is the text of the current list: a line holding "&" would read back wrong.
+    if (ext == "zrk") {
+        auto [lesbar, grund] = textformPruefen();
+        if (!lesbar) return {false, grund};
+    }
     const std::string ordner = dokumentenOrdner();
     if (ordner.empty()) return {false, "Der Dokumenten-Ordner wurde nicht gefunden; es wurde nichts geschrieben."};
     const std::string pfad = ordner + "/" + name + "." + ext;

@@ -22,7 +22,8 @@ std::pair<bool, std::string> programmText();
 std::pair<bool, std::string> textformPruefen();
 
 // Construction files in the Documents folder.
-// Writes s as "<name>.<ext>" atomically: (true, "") or (false, the reason in German).
+// Writes s as "<name>.<ext>" atomically: (true, "") or (false, the reason in German). A list file
+// ("zrk") is refused while a line of the list holds "&".
 std::pair<bool, std::string> schreiben(const std::string& name, const std::string& s, const std::string& ext);
 // Reads "<name>.zrk" and "<name>.txt": (true, content) or (false, a German message).
 std::pair<bool, std::string> lesen(const std::string& name);

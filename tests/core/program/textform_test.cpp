@@ -122,6 +122,10 @@ TEST_F(Textform, EinUndZeichenImTextWirdBeimSchreibenAbgewiesen) {
     EXPECT_NE(text.find("Zeile 1"), std::string::npos) << text;
     auto [gespeichert, meldung] = sichereKonstruktion("Mit");
     EXPECT_FALSE(gespeichert);
+    EXPECT_EQ(meldung, text);
+    // Also the plain way of the save command: header count, list text, write.
+    codeFeld[0].nummer[0] = letzteZeilenNummer() + 2;
+    EXPECT_FALSE(schreiben("Zir_Mit", codefeld2String(), "zrk").first);
     EXPECT_FALSE(std::filesystem::exists(plattform->ordner + "/Zir_Mit.zrk"));
 }
 
