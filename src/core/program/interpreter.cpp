@@ -478,11 +478,14 @@ void CodeZeile::codeAusfuehrung() const {
     index.erase("_");
 }
 
-int anzahlBekannterCodes() {
-    int n = 0;
-    for (auto a : befehlsTabelle()) n += a != nullptr;
-    return n;
+std::vector<int> bekannteCodes() {
+    std::vector<int> codes;
+    for (int c = 0; c <= hoechsterCode; ++c)
+        if (befehlsTabelle()[c] != nullptr) codes.push_back(c);
+    return codes;
 }
+
+int anzahlBekannterCodes() { return static_cast<int>(bekannteCodes().size()); }
 
 // ---- the list ---------------------------------------------------------------------------------------
 

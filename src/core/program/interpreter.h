@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/enums.h"
 #include "numbers/formel.h"
@@ -24,7 +25,8 @@ void null();
 // structure text, a "," and the trace text.
 void programmStarten();
 
-// The number of command codes that codeAusfuehrung() knows (the end line 99 included).
+// The command codes that codeAusfuehrung() knows (the end line 99 included), ascending, and their number.
+std::vector<int> bekannteCodes();
 int anzahlBekannterCodes();
 
 // Runs the program behind the cursor aktuelleZeilenNr until the end line, a failing line or a halt.
