@@ -1,6 +1,8 @@
 // One program line: the frame of the executor, the command table, formula lines and name corrections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "hilfen.h"
 #include "support/fixture.h"
 
@@ -12,7 +14,14 @@ namespace {
 
 class Ausfuehrung : public ZwTest {};
 
-TEST_F(Ausfuehrung, DieTabelleKenntGenau183Codes) { EXPECT_EQ(anzahlBekannterCodes(), 183); }
+TEST_F(Ausfuehrung, DieTabelleKenntGenau183Codes) {
+    EXPECT_EQ(anzahlBekannterCodes(), 183);
+    const auto codes = bekannteCodes();
+    auto kennt = [&](int c) { return std::find(codes.begin(), codes.end(), c) != codes.end(); };
+    for (int c : {1, 4, 18, 68, 99, 101, 111, 141, 175, 181, 210, 230, 231, 236, 247, 248, 252, 257, 259, 266})
+        EXPECT_TRUE(kennt(c)) << c;
+    for (int c : {0, 100, 102, 106, 110, 165, 182, 189, 250, 253, 256, 267}) EXPECT_FALSE(kennt(c)) << c;
+}
 
 TEST_F(Ausfuehrung, ZeilenOhneBefehlAendernNichts) {
     CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
