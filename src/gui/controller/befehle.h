@@ -23,6 +23,7 @@ struct MenueEintrag {
     int code;            // the proposed code, 0 for an entry that acts at once
     const char* aktion;  // the name of the proposing action or of the action
     const char* bauer;   // the builder that Do it calls (proposing entries only)
+    const char* taste = nullptr;  // keyboard shortcut, in the notation of the window library
 };
 
 // Every menu entry, in menu order.

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -288,6 +289,7 @@ void Hauptfenster::menuesBauen() {
         QMenu* menue = it != menues.end() ? it->second : menuBar()->addMenu(QString::fromUtf8(eintrag.gruppe));
         QAction* a = menue->addAction(QString::fromUtf8(eintrag.titel));
         a->setObjectName(QString::fromUtf8(eintrag.aktion));
+        if (eintrag.taste) a->setShortcut(QKeySequence(QString::fromUtf8(eintrag.taste)));
         const MenueEintrag* e = &eintrag;
         connect(a, &QAction::triggered, this, [this, e] { handle([e](ViewController& v) { menueAusfuehren(v, *e); }); });
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -50,6 +51,7 @@ TEST_F(Fenster, MenuesAusDerTabelleNachArtGruppiert) {
     int eintraege = 0;
     for (QAction* m : fenster->menuBar()->actions()) eintraege += m->menu()->actions().size();
     EXPECT_EQ(eintraege, static_cast<int>(menueEintraege().size()));
+    EXPECT_EQ(menuepunkt("execB")->shortcut(), QKeySequence(QStringLiteral("F5")));
     EXPECT_EQ(fenster->leinwand()->size(), QSize(800, 800));
     EXPECT_FALSE(fenster->windowFlags() & Qt::WindowCloseButtonHint);
 }
