@@ -140,6 +140,14 @@ void PolyGrafik::paintEvent(QPaintEvent* e) {
 
 void PolyGrafik::zeichne(QPainter& m, const QRectF& bereich) {
     m.save();
+    // The pictures of marks and names are made for the pixel density of the device drawn on.
+    const double dichte = m.device() ? m.device()->devicePixelRatioF() : 1.0;
+    if (dichte != pixelDichte_) {
+        marken_.clear();
+        namen_.clear();
+        namenBytes_ = 0;
+        pixelDichte_ = dichte;
+    }
     // Shapes are drawn aliased (crisp, and several times faster on large constructions); text keeps
     // its antialiasing.
     m.setRenderHint(QPainter::Antialiasing, false);
@@ -397,7 +405,9 @@ const QImage& PolyGrafik::markenBild(double radius, QColor farbe) {
     auto gefunden = marken_.find(schluessel);
     if (gefunden != marken_.end()) return gefunden->second;
     const int rand = r + 2;
-    QImage bild(2 * rand + 1, 2 * rand + 1, QImage::Format_ARGB32_Premultiplied);
+    const int seite = int(std::ceil((2 * rand + 1) * pixelDichte_));
+    QImage bild(seite, seite, QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(pixelDichte_);
     bild.fill(Qt::transparent);
     {
         QPainter m(&bild);
@@ -429,7 +439,9 @@ const QImage& PolyGrafik::namensBild(const std::string& name, const QFont& schri
     const QString text = q(name);
     const int breite = int(std::ceil(masse.horizontalAdvance(text))) + 2;
     const int hoehe = int(std::ceil(masse.ascent() + masse.descent())) + 1;
-    QImage bild(std::max(1, breite), std::max(1, hoehe), QImage::Format_ARGB32_Premultiplied);
+    QImage bild(int(std::ceil(std::max(1, breite) * pixelDichte_)), int(std::ceil(std::max(1, hoehe) * pixelDichte_)),
+                QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(pixelDichte_);
     bild.fill(Qt::transparent);
     {
         QPainter m(&bild);

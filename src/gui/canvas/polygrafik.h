@@ -102,6 +102,7 @@ private:
     std::map<std::pair<int, QRgb>, QImage> marken_;
     std::map<std::string, QImage> namen_;
     int namenGroesse_ = -1;
+    double pixelDichte_ = 1;  // device pixels per view point of the pictures
     long long namenBytes_ = 0;
 };
 

@@ -389,6 +389,17 @@ TEST_F(CanvasTest, KeinDauerndesNeuzeichnen) {
     int nachAenderung = zaehler.n;
     warte(300);
     EXPECT_EQ(zaehler.n, nachAenderung);
+
+    // A click on another control of the window (a command that may have changed the store) is
+    // followed by one new pass.
+    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(knopf, &los);
+    warte(100);
+    EXPECT_GT(zaehler.n, nachAenderung);
+    int nachKlick = zaehler.n;
+    warte(300);
+    EXPECT_EQ(zaehler.n, nachKlick);
     leinwand->hide();
 }
 
