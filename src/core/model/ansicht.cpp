@@ -136,6 +136,20 @@ std::pair<double, double> bezStelle(const std::string& zelln) {
     return {ort->x1, ort->x2};
 }
 
+BildPos beschriftungsStelle(double x, double y, const Attribut* attr, int dx, int dy) {
+    if (attr) {
+        dx = attr->xVersatz;
+        dy = attr->yVersatz;
+    }
+    BildPos p = bildPunkt(x, y);
+    return {p.x + dx, p.y + dy};
+}
+
+BildPos beschriftungsStelle(const std::string& name, double x, double y, int dx, int dy) {
+    auto a = attrListe.find(name);
+    return beschriftungsStelle(x, y, a == attrListe.end() ? nullptr : &a->second, dx, dy);
+}
+
 void aktualisiereGitternetz() {
     gitternetz.clear();
     if (!gitterpunkteSichtbar) return;

@@ -18,6 +18,8 @@
 // turns them with bildPunktOben(), never by flipping its painter (text would be mirrored).
 namespace zw {
 
+struct Attribut;
+
 // A position in the view, in view points.
 struct BildPos {
     double x = 0;
@@ -127,6 +129,13 @@ std::optional<std::pair<Vektor, Vektor>> rahmenPunkteStrahl(const Strahl& s);
 // end of its piece in the box, a segment or ray at the middle of its two points, a circle at its middle
 // angle. (0, 0) for any other kind, an unregistered name, or an object whose position is missing.
 std::pair<double, double> bezStelle(const std::string& zelln);
+
+// Where the name of an object stands (view, y upwards: the lower-left corner of the text): the view
+// position of its anchor (x, y) plus the label offset of its display attributes, or plus (dx, dy)
+// when it has none, (2, 2) for points and (2, 4) for the other kinds.
+BildPos beschriftungsStelle(const std::string& name, double x, double y, int dx, int dy);
+// The same with the display attributes already at hand (none: nullptr).
+BildPos beschriftungsStelle(double x, double y, const Attribut* attr, int dx, int dy);
 
 // Rebuilds `gitternetz`: every whole-number position of the box (bounds cut towards zero), column by
 // column. Built only while the grid is shown and only up to gitterGrenze positions per axis; a larger

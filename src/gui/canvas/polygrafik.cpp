@@ -350,14 +350,11 @@ void PolyGrafik::zeichne(QPainter& m, const QRectF& bereich) {
     Laeufer attribute(attrListe);
     Laeufer bilder(namen_);
     auto beschrifte = [&](const std::string& name, double x, double y, int dx, int dy) {
-        if (auto attr = attribute.finde(name); attr != attrListe.end()) {
-            dx = attr->second.xVersatz;
-            dy = attr->second.yVersatz;
-        }
+        auto attr = attribute.finde(name);
         auto bild = bilder.finde(name);
-        BildPos p = bildPunkt(x, y);
-        const double links = p.x + dx;
-        const double grund = ansichtHoehe - (p.y + dy) - unterlaenge;
+        BildPos p = beschriftungsStelle(x, y, attr == attrListe.end() ? nullptr : &attr->second, dx, dy);
+        const double links = p.x;
+        const double grund = ansichtHoehe - p.y - unterlaenge;
         if (links > 800 || grund < -zeilenAbstand || grund > 800 + zeilenAbstand) return;
         const QImage& gezeigt = bild != namen_.end() ? bild->second : namensBild(name, schrift, bilder.stelle());
         m.drawImage(QPointF(std::round(links), std::round(grund - oberlaenge)), gezeigt);

@@ -167,6 +167,19 @@ TEST_F(AnsichtTest, Beschriftungsstellen) {
     nahe(bezStelle("leer"), 0, 0);
 }
 
+TEST_F(AnsichtTest, BeschriftungsstelleMitVersatz) {
+    // Without display attributes the given default offset holds.
+    EXPECT_EQ(beschriftungsStelle("A", 0, 0, 2, 2), (BildPos{402, 402}));
+    EXPECT_EQ(beschriftungsStelle("g", 1, 4, 2, 4), (BildPos{494.5, 774}));
+    // With them their offset, which the nudge buttons change.
+    attrListe["A"] = Attribut(2, 4, 1, farbe::schwarz);
+    EXPECT_EQ(beschriftungsStelle("A", 0, 0, 2, 2), (BildPos{402, 404}));
+    attrListe["A"].yVersatz += 2;
+    EXPECT_EQ(beschriftungsStelle("A", 0, 0, 2, 2), (BildPos{402, 406}));
+    attrListe["A"].xVersatz = -30;
+    EXPECT_EQ(beschriftungsStelle("A", -4, -4, 2, 2), (BildPos{0, 36}));
+}
+
 TEST_F(AnsichtTest, GitterNurWennSichtbarSpaltenweise) {
     aktualisiereGitternetz();
     EXPECT_TRUE(gitternetz.empty());

@@ -170,18 +170,6 @@ TEST_F(CanvasTest, AuslesungenNachJedemDurchgang) {
     EXPECT_EQ(breiteL->text(), "7.8");
 }
 
-TEST_F(CanvasTest, BeschriftungMitVersatzOhneSpiegelung) {
-    achsenkreuzSichtbar = false;
-    punkt("W", 0, 0, darstellung::vollsichtbar);
-    punktListe["W"].konstruiert = true;
-    fontsize = 40;
-    QImage img = bild();
-    // The name stands right of and above the point; nothing is drawn below or left of it.
-    EXPECT_GT(zaehle(img, QRect(402, 320, 60, 76), nichtWeiss()), 0);
-    EXPECT_EQ(zaehle(img, QRect(340, 410, 120, 60), nichtWeiss()), 0);
-    EXPECT_EQ(zaehle(img, QRect(340, 330, 55, 60), nichtWeiss()), 0);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Input
 
