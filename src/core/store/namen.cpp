@@ -21,6 +21,13 @@ bool hatArt(const std::string& name, grafikArt art) {
 
 bool istZiffer(const std::string& c) { return c.size() == 1 && ((c[0] >= '0' && c[0] <= '9') || c[0] == '.'); }
 
+bool istAsciiBuchstabe(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The characters of erlaubteZeichen, tested on one byte.
+bool istNamensZeichen(unsigned char c) {
+    return istAsciiBuchstabe(c) || (c >= '0' && c <= '9') || c == '_' || c == '*';
+}
+
 bool beginntMit(const std::string& s, const std::string& vor) { return s.compare(0, vor.size(), vor) == 0; }
 
 }  // namespace
@@ -43,29 +50,14 @@ bool istFormel(const std::string& name) { return hatArt(name, grafikArt::formel)
 // members is stepped over, and a long run of them (spare names among the line names, say) is jumped in
 // one search. A full store thus costs one pass over the pool, not one tree search per member.
 std::string empfohlenerName(grafikArt art) {
-    const std::set<std::string>& pool = namenPool(art);
-    std::string frei[2];
-    int gefunden = 0;
-    auto v = verbrauchteNamen.begin();
-    for (const std::string& n : pool) {
-        for (int schritt = 0; v != verbrauchteNamen.end() && *v < n; ++schritt) {
-            if (schritt == 4) {
-                v = verbrauchteNamen.lower_bound(n);
-                break;
-            }
-            ++v;
-        }
-        if (v != verbrauchteNamen.end() && *v == n) continue;
-        frei[gefunden++] = n;
-        if (gefunden == 2) break;
-    }
-    if (gefunden == 2) return frei[0];
+    const std::set<std::string>& frei = verbrauchteNamen.freiePoolNamen(namenPoolNummer(art));
+    if (frei.size() >= 2) return *frei.begin();
     std::string ersatz;
     do {
         ++ersatznummer;
         ersatz = "yy" + std::to_string(ersatznummer);
     } while (verbrauchteNamen.count(ersatz) != 0);
-    if (gefunden == 1 && frei[0] < ersatz) return frei[0];
+    if (!frei.empty() && *frei.begin() < ersatz) return *frei.begin();
     return ersatz;
 }
 
@@ -84,9 +76,10 @@ bool istIndiziert(const std::string& name) { return indizierteNamen.count(name) 
 
 bool nameErlaubt(const std::string& name) {
     bool ok = istIndiziert(name) || (!name.empty() && verbrauchteNamen.count(name) == 0);
+    // Every allowed character is a single ASCII byte, so the bytes can be tested one by one.
     if (ok) {
-        for (const std::string& c : zeichenListe(name)) {
-            if (erlaubteZeichen.count(c) == 0) {
+        for (unsigned char c : name) {
+            if (!istNamensZeichen(c)) {
                 ok = false;
                 break;
             }
@@ -112,11 +105,12 @@ std::string stern(const std::string& name) { return zeichenAnzahl(name) >= 3 ? n
 bool istKreuzfrei(const std::string& text) { return text.find('#') == std::string::npos; }
 
 bool istFreierTempName(const std::string& name) {
-    std::vector<std::string> zeichen = zeichenListe(name);
-    if (zeichen.size() <= 1 || zeichen[0] != "#") return false;
+    // Letters, digits and "." are single ASCII bytes: any other byte ends the test.
+    if (name.size() <= 1 || name[0] != '#') return false;
     if (tVerteiler.count(name) != 0) return false;
-    for (std::size_t i = 1; i < zeichen.size(); ++i) {
-        if (alphabet.count(zeichen[i]) == 0 && !istZiffer(zeichen[i])) return false;
+    for (std::size_t i = 1; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (!istAsciiBuchstabe(c) && !(c >= '0' && c <= '9') && c != '.') return false;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "store/state.h"
 
+#include <array>
+
 #include <cstdio>
 
 namespace zw {
@@ -117,21 +119,29 @@ const std::set<std::string>& empfohleneAbbildungNamenMenge() {
     return m;
 }
 
-const std::set<std::string>& namenPool(grafikArt art) {
+std::size_t namenPoolNummer(grafikArt art) {
     switch (art) {
-        case grafikArt::punkt: return empfohlenePunktNamen;
+        case grafikArt::punkt: return 0;
         case grafikArt::gerade:
         case grafikArt::strecke:
-        case grafikArt::strahl: return empfohleneGeradenNamen;
-        case grafikArt::kreis: return empfohleneKreisNamen;
+        case grafikArt::strahl: return 1;
+        case grafikArt::kreis: return 2;
         case grafikArt::polygon:
-        case grafikArt::klumpen: return empfohlenePolygonNamen;
-        case grafikArt::dreieck: return empfohleneDreieckNamen;
+        case grafikArt::klumpen: return 3;
+        case grafikArt::dreieck: return 4;
         case grafikArt::formel:
-        case grafikArt::folge: return empfohleneFormelNamen;
-        case grafikArt::abbildung: return empfohleneAbbildungNamen;
+        case grafikArt::folge: return 5;
+        case grafikArt::abbildung: return 6;
     }
-    return empfohlenePunktNamen;
+    return 0;
+}
+
+const std::set<std::string>& namenPool(grafikArt art) {
+    static const std::array<const std::set<std::string>*, anzahlNamenPools> pools{
+        &empfohlenePunktNamen,   &empfohleneGeradenNamen, &empfohleneKreisNamen, &empfohlenePolygonNamen,
+        &empfohleneDreieckNamen, &empfohleneFormelNamen,  &empfohleneAbbildungNamen,
+    };
+    return *pools[namenPoolNummer(art)];
 }
 
 }  // namespace zw

@@ -9,6 +9,7 @@
 #include "mappings/klumpen.h"
 #include "model/enums.h"
 #include "model/records.h"
+#include "store/namensmenge.h"
 
 // The object store: one dictionary per object kind keyed by name, the name registry, the name sets,
 // the temporary-name bindings, the point texts and the per-name data that is not an object.
@@ -55,7 +56,7 @@ struct StoreState {
     // The kind of every registered name; a name has at most one kind.
     std::map<std::string, grafikArt> index;
     // Every name in use.
-    std::set<std::string> verbrauchteNamen;
+    NamensMenge verbrauchteNamen;
     // Names unlocked for redefinition although in use.
     std::set<std::string> indizierteNamen;
 
@@ -87,7 +88,7 @@ inline std::map<std::string, Polygon>& polygonListe = storeState.polygonListe;
 inline std::map<std::string, Klumpen>& klumpenListe = storeState.klumpenListe;
 inline std::map<std::string, Abbildung>& abbildungListe = storeState.abbildungListe;
 inline std::map<std::string, grafikArt>& index = storeState.index;
-inline std::set<std::string>& verbrauchteNamen = storeState.verbrauchteNamen;
+inline NamensMenge& verbrauchteNamen = storeState.verbrauchteNamen;
 inline std::set<std::string>& indizierteNamen = storeState.indizierteNamen;
 inline std::map<std::string, std::string>& tVerteiler = storeState.tVerteiler;
 inline std::map<std::string, std::string>& texte = storeState.texte;
@@ -128,7 +129,8 @@ inline const std::set<std::string>& empfohleneDreieckNamen = empfohleneDreieckNa
 inline const std::set<std::string>& empfohleneFormelNamen = empfohleneFormelNamenMenge();
 inline const std::set<std::string>& empfohleneAbbildungNamen = empfohleneAbbildungNamenMenge();
 
-// The pool of recommended names of a kind.
+// The pool of recommended names of a kind, and its number among the pools of NamensMenge.
 const std::set<std::string>& namenPool(grafikArt art);
+std::size_t namenPoolNummer(grafikArt art);
 
 }  // namespace zw

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <set>
+#include <string>
+#include <utility>
+
+// The set of names in use. It behaves as a std::set of names and keeps beside it, for each pool of
+// recommended names, the pool members that are still free, so that choosing a recommended name does
+// not have to walk the whole pool each time.
+namespace zw {
+
+constexpr std::size_t anzahlNamenPools = 7;
+
+class NamensMenge {
+public:
+    using Menge = std::set<std::string>;
+    using const_iterator = Menge::const_iterator;
+    using iterator = const_iterator;
+    using value_type = std::string;
+
+    NamensMenge();
+    NamensMenge(std::initializer_list<std::string> namen);
+
+    std::pair<const_iterator, bool> insert(const std::string& name);
+    std::size_t erase(const std::string& name);
+    void clear();
+
+    std::size_t count(const std::string& name) const { return namen_.count(name); }
+    bool contains(const std::string& name) const { return namen_.count(name) != 0; }
+    const_iterator find(const std::string& name) const { return namen_.find(name); }
+    const_iterator lower_bound(const std::string& name) const { return namen_.lower_bound(name); }
+    const_iterator begin() const { return namen_.begin(); }
+    const_iterator end() const { return namen_.end(); }
+    std::size_t size() const { return namen_.size(); }
+    bool empty() const { return namen_.empty(); }
+
+    const Menge& menge() const { return namen_; }
+    operator const Menge&() const { return namen_; }
+    bool operator==(const NamensMenge& andere) const { return namen_ == andere.namen_; }
+    bool operator==(const Menge& andere) const { return namen_ == andere; }
+
+    // The members of pool number pool (see namenPoolNummer) that are not in use, in text order.
+    const Menge& freiePoolNamen(std::size_t pool) const { return frei_[pool]; }
+
+private:
+    Menge namen_;
+    std::array<Menge, anzahlNamenPools> frei_;
+};
+
+}  // namespace zw
