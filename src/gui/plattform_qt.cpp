@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace zw {
@@ -33,6 +34,17 @@ std::string QtPlattform::frage(const Frage& f) {
     for (std::size_t i = 0; i < knoepfe.size(); ++i)
         if (box.clickedButton() == knoepfe[i]) return i < f.knoepfe.size() ? f.knoepfe[i] : std::string("OK");
     return std::string();
+}
+
+bool QtPlattform::schreibeDateiAtomar(const std::string& pfad, const std::string& inhalt) {
+    QSaveFile datei(QString::fromStdString(pfad));
+    if (!datei.open(QIODevice::WriteOnly)) return false;
+    const auto geschrieben = datei.write(inhalt.data(), static_cast<qint64>(inhalt.size()));
+    if (geschrieben != static_cast<qint64>(inhalt.size())) {
+        datei.cancelWriting();
+        return false;
+    }
+    return datei.commit();
 }
 
 }  // namespace zw

@@ -11,6 +11,7 @@ public:
     void piep() override;
     std::string dokumentenOrdner() override;
     std::string frage(const Frage& f) override;
+    bool schreibeDateiAtomar(const std::string& pfad, const std::string& inhalt) override;
 
     // Overrides the Documents folder, for tests; an empty text goes back to the system's folder.
     void setzeDokumentenOrdner(const std::string& ordner) { ordnerUeberschrieben = ordner; }

@@ -11,7 +11,7 @@ namespace zw {
 
 namespace {
 
-bool istTrennzeichen(const std::string& c) { return c == "," || c == " " || c == ";"; }
+bool istTrennzeichen(const std::string& c) { return trennzeichen.count(c) != 0; }
 
 const Klumpen* klumpenVon(const std::string& name) {
     if (!istKlumpen(name)) return nullptr;

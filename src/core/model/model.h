@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ansicht.h"
 #include "model/enums.h"
 #include "model/numerik.h"
 #include "model/punktauf.h"

@@ -27,4 +27,10 @@ inline std::map<std::string, double>& tempWertliste = numbersState.tempWertliste
 
 void resetNumbersState();
 
+// The placeholder symbols that the evaluator has free: 137 characters that can never be mistaken for
+// a character of a formula text. This evaluator keeps its intermediate values on a stack of its own
+// and never draws from them, so the set is always full; the help command's developer listing counts it.
+const std::set<std::string>& tempKonstantenMenge();
+inline const std::set<std::string>& tempKonstanten = tempKonstantenMenge();
+
 }  // namespace zw

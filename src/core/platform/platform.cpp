@@ -61,6 +61,10 @@ bool leseDatei(const std::string& pfad, std::string& inhalt) {
 }
 
 bool schreibeDateiAtomar(const std::string& pfad, const std::string& inhalt) {
+    return plattform().schreibeDateiAtomar(pfad, inhalt);
+}
+
+bool Plattform::schreibeDateiAtomar(const std::string& pfad, const std::string& inhalt) {
     namespace fs = std::filesystem;
     fs::path ziel(pfad);
     fs::path temp = ziel;

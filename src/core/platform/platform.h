@@ -24,6 +24,8 @@ public:
     virtual std::string dokumentenOrdner() = 0;
     // The title of the chosen button; an empty text when the question was closed without a choice.
     virtual std::string frage(const Frage& f) = 0;
+    // Writes the whole text so that the file holds either its old or its new content, never a part.
+    virtual bool schreibeDateiAtomar(const std::string& pfad, const std::string& inhalt);
 };
 
 // The plain implementation: no sound, Documents below $HOME (created if missing), every question

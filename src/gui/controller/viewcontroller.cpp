@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "controller/befehle.h"
-#include "controller/standins.h"
 #include "controller/state.h"
 #include "zirkelwerk.h"
 #if __has_include("generators/spur.h")

@@ -2,6 +2,8 @@
 // Documents folder.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -58,4 +60,22 @@ TEST(QtPlattform, DokumentenOrdnerWirdAngelegtUndIstEinstellbar) {
     p.setzeDokumentenOrdner(ordner);
     EXPECT_EQ(p.dokumentenOrdner(), ordner);
     EXPECT_TRUE(std::filesystem::is_directory(ordner));
+}
+
+TEST(QtPlattform, SchreibtAtomarInDenGesetztenOrdner) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    zw::QtPlattform p;
+    p.setzeDokumentenOrdner(tmp.path().toStdString());
+
+    const std::string pfad = p.dokumentenOrdner() + "/Zir_probe.zrk";
+    ASSERT_TRUE(p.schreibeDateiAtomar(pfad, "alt"));
+    ASSERT_TRUE(p.schreibeDateiAtomar(pfad, "neu ä"));
+    std::string inhalt;
+    ASSERT_TRUE(zw::leseDatei(pfad, inhalt));
+    EXPECT_EQ(inhalt, "neu ä");
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 1);
+
+    EXPECT_FALSE(p.schreibeDateiAtomar(tmp.path().toStdString() + "/fehlt/x.txt", "x"));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 1);
 }

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "generators/spur.h"
