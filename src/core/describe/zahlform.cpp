@@ -18,6 +18,42 @@ std::string klein(std::string s) {
     return s;
 }
 
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+bool istHexZiffer(char c) { return istZiffer(c) || (c >= 'a' && c <= 'f'); }
+
+// For a number text that the reader found out of range: true when it is too large (overflow), false
+// when it is too small (underflow). Decided by the power of the first non-zero digit plus the
+// exponent; mantissa digits in base 10, or in base 16 for a hexadecimal text (exponent p, base 2).
+bool ueberlaeuft(const std::string& zahl, bool hexadezimal) {
+    const std::size_t e = zahl.find_first_of(hexadezimal ? "pP" : "eE");
+    const std::string mantisse = zahl.substr(0, e);
+    const std::size_t punkt = mantisse.find('.');
+    const std::string ganz = mantisse.substr(0, punkt);
+    const std::string bruch = punkt == std::string::npos ? "" : mantisse.substr(punkt + 1);
+    long long stelle = 0;  // power of the base at the first non-zero digit
+    const std::size_t vorn = ganz.find_first_not_of('0');
+    if (vorn != std::string::npos) {
+        stelle = static_cast<long long>(ganz.size() - vorn) - 1;
+    } else {
+        const std::size_t nachPunkt = bruch.find_first_not_of('0');
+        if (nachPunkt == std::string::npos) return false;  // zero itself
+        stelle = -static_cast<long long>(nachPunkt) - 1;
+    }
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        std::size_t i = e + 1;
+        const bool minus = i < zahl.size() && zahl[i] == '-';
+        if (i < zahl.size() && (zahl[i] == '+' || zahl[i] == '-')) ++i;
+        // Saturated: far beyond every double either way, and no overflow of the count itself.
+        for (; i < zahl.size() && istZiffer(zahl[i]); ++i) {
+            if (exponent < 1000000000LL) exponent = exponent * 10 + (zahl[i] - '0');
+        }
+        if (minus) exponent = -exponent;
+    }
+    // A hexadecimal digit is four binary places; its exponent counts binary places.
+    return hexadezimal ? stelle * 4 + exponent >= 0 : stelle + exponent >= 0;
+}
+
 }  // namespace
 
 std::optional<long long> ganzeZahl(double v) {
@@ -29,7 +65,6 @@ std::optional<long long> ganzeZahl(double v) {
 }
 
 bool istZahlText(const std::string& text, double& wert) {
-    if (leseZahl(text, wert)) return true;
     if (text.empty()) return false;
     std::size_t start = 0;
     bool negativ = false;
@@ -39,43 +74,42 @@ bool istZahlText(const std::string& text, double& wert) {
     }
     const std::string rest = text.substr(start);
     const std::string wort = klein(rest);
+    const double unendlich = std::numeric_limits<double>::infinity();
     if (wort == "inf" || wort == "infinity") {
-        wert = negativ ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        wert = negativ ? -unendlich : unendlich;
         return true;
     }
     if (wort == "nan") {
         wert = std::numeric_limits<double>::quiet_NaN();
         return true;
     }
-    // Exact-form decimals that leseZahl refuses only for their size ("1e999") count as infinities.
     double probe = 0;
-    if (rest.size() > 0 && rest[0] != '+' && rest[0] != '-') {
-        auto [ende, fehler] = std::from_chars(rest.data(), rest.data() + rest.size(), probe,
-                                              std::chars_format::general);
-        if (ende == rest.data() + rest.size() && fehler == std::errc::result_out_of_range) {
-            // Only a decimal form reaches here; it is a number beyond the range of a double.
-            const bool klein_exponent = rest.find("e-") != std::string::npos || rest.find("E-") != std::string::npos;
-            wert = klein_exponent ? (negativ ? -0.0 : 0.0)
-                                  : (negativ ? -std::numeric_limits<double>::infinity()
-                                             : std::numeric_limits<double>::infinity());
-            return true;
-        }
-    }
-    // Hexadecimal floating-point form: 0x, hex digits with at most one point, optional p-exponent.
+    // Hexadecimal floating-point form: 0x, hex digits with at most one point, optional p-exponent. The
+    // reader would also take the words inf and nan behind the 0x, which are no hexadecimal number.
     if (wort.size() > 2 && wort[0] == '0' && wort[1] == 'x') {
         const std::string hex = wort.substr(2);
-        if (hex.empty() || hex[0] == '+' || hex[0] == '-') return false;
+        if (!istHexZiffer(hex[0]) && hex[0] != '.') return false;
         auto [ende, fehler] = std::from_chars(hex.data(), hex.data() + hex.size(), probe, std::chars_format::hex);
         if (ende != hex.data() + hex.size()) return false;
         if (fehler == std::errc::result_out_of_range) {
-            probe = std::numeric_limits<double>::infinity();
+            probe = ueberlaeuft(hex, true) ? unendlich : 0.0;
         } else if (fehler != std::errc()) {
             return false;
         }
         wert = negativ ? -probe : probe;
         return true;
     }
-    return false;
+    // A decimal beyond the range of a double counts as the infinity or the zero it tends to.
+    if (!rest.empty() && (istZiffer(rest[0]) || rest[0] == '.')) {
+        auto [ende, fehler] = std::from_chars(rest.data(), rest.data() + rest.size(), probe,
+                                              std::chars_format::general);
+        if (ende == rest.data() + rest.size() && fehler == std::errc::result_out_of_range) {
+            probe = ueberlaeuft(rest, false) ? unendlich : 0.0;
+            wert = negativ ? -probe : probe;
+            return true;
+        }
+    }
+    return leseZahl(text, wert);
 }
 
 }  // namespace zw

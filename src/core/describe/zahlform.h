@@ -11,7 +11,8 @@ std::optional<long long> ganzeZahl(double v);
 
 // True when the whole text reads as one floating-point number: optional sign, digits with at most one
 // point and an optional exponent, a hexadecimal number ("0x1.8p3"), or inf, infinity or nan in any
-// case. Blanks, a decimal comma or any further character make it no number. The value goes into wert.
+// case. Blanks, a decimal comma or any further character make it no number. A text beyond the range of
+// a double counts as the infinity or the zero it tends to. The value goes into wert.
 bool istZahlText(const std::string& text, double& wert);
 
 }  // namespace zw

@@ -144,6 +144,17 @@ TEST_F(ZeigeTest, FormelnNachIhrerArt) {
     EXPECT_EQ(zeige("q"), "q ist die Wurzel aus 4. Der Wert beträgt  2.00.");
     EXPECT_EQ(zeige("m"), "m ist das Maximum von 5 und 1. Sein Wert beträgt   5.00.");
     EXPECT_EQ(zeige("b"), "b ist der Betrag von -2˚. Der Wert beträgt   2.00.");
+
+    lege(formel("s", berechnung::sin, "90"));
+    lege(formel("x", berechnung::exp, "0"));
+    lege(Kreis("k1", "M", 3));
+    lege(Kreis("k2", "M", 2));
+    lege(formel("a", berechnung::aehnlichkeitsFaktor, "k1", "k2"));
+    dezimalen = 1;
+    EXPECT_EQ(zeige("s"), "s ist sin(90˚). Der Wert beträgt   1.0.");
+    EXPECT_EQ(zeige("x"), "x ist exp(0). Der Wert beträgt   1.0.");
+    // The factor is a number text, untouched by the decimals.
+    EXPECT_EQ(zeige("a"), "a ist der Ähnlichkeitsfaktor zwischen k1 und k2; er beträgt  1.5.");
 }
 
 TEST_F(ZeigeTest, PunktbezogeneFormeln) {
@@ -176,6 +187,18 @@ TEST_F(ZeigeTest, FehlschlagendeFormelZeigtNull) {
     lok = true;
     EXPECT_EQ(zeige("x"), "x ist der x-Wert (1. Koordinate) von X; er beträgt  0.00.");
     EXPECT_FALSE(lok);
+
+    // Each form of the value shows the zero of a failed calculation in its own way.
+    lege(formel("d", berechnung::klumpendicke, "X"));
+    lege(formel("v", berechnung::kleinergleich, "X", "1"));
+    lege(formel("f", berechnung::aehnlichkeitsFaktor, "X", "Y"));
+    lok = true;
+    EXPECT_EQ(zeige("d"), "d ist die Anzahl der Elemente im Klumpen X ; sie beträgt 0.");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(zeige("v"), "v ist der nicht zutreffende Vergleich X <= 1.");
+    lok = true;
+    EXPECT_EQ(zeige("f"), "f ist der Ähnlichkeitsfaktor zwischen X und Y; er beträgt  0.0.");
+    EXPECT_TRUE(lok);
 }
 
 // The four measurement kinds leave the measurement's own sentence in message.

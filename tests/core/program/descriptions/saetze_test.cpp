@@ -284,6 +284,31 @@ TEST_F(SaetzeTest, TabelleHaeltGenauDieCodesMitSatz) {
     }
 }
 
+// Every code the interpreter executes reads as its own sentence or, where it has none, as the
+// fallback; both forms also for its switched-off line.
+TEST_F(SaetzeTest, JederAusgefuehrteCodeHatSatzOderRueckfall) {
+    const auto ausgefuehrt = bekannteCodes();
+    ASSERT_FALSE(ausgefuehrt.empty());
+    const auto mitSatz = codesMitSatz();
+    std::set<int> ohneSatz;
+    for (int code : ausgefuehrt) {
+        for (const auto& nummer : {std::array<double, 3>{0, 0, 0}, std::array<double, 3>{1, 2, 1}}) {
+            const CodeZeile z(code, {"a", "b", "c", "d"}, nummer);
+            const std::string satz = code2Text(z);
+            if (mitSatz.count(code)) {
+                EXPECT_NE(satz, irrtumsSatz) << code;
+                if (code != 230) EXPECT_FALSE(satz.empty()) << code;
+            } else {
+                ohneSatz.insert(code);
+                EXPECT_EQ(satz, irrtumsSatz) << code;
+            }
+            if (code != 0) EXPECT_EQ(code2Text(CodeZeile(-code, z.ziel, z.nummer)), deaktiviertPraefix + satz) << code;
+        }
+    }
+    // The formula line of kind komplex runs but describes itself only by the fallback.
+    EXPECT_EQ(ohneSatz, (std::set<int>{236}));
+}
+
 // Every template uses only the placeholders the filler knows, with balanced braces; an unknown name
 // would silently vanish from the sentence.
 TEST_F(SaetzeTest, VorlagenNutzenNurBekanntePlatzhalter) {
@@ -334,4 +359,47 @@ TEST(ZahlTextTest, ErkenntGanzeZahlTexte) {
     EXPECT_EQ(w, 3.0);
     ASSERT_TRUE(istZahlText("-Infinity", w));
     EXPECT_TRUE(std::isinf(w) && w < 0);
+}
+
+// Behind 0x only a hexadecimal number counts; the words inf and nan there are no number.
+TEST(ZahlTextTest, HexadezimalNurMitZiffern) {
+    for (const std::string text : {"0xinf", "0xnan", "-0xINFINITY", "0x.", "0xp3", "0x1.8q1", "0x 1"}) {
+        double w = 7;
+        EXPECT_FALSE(istZahlText(text, w)) << text;
+        EXPECT_EQ(w, 7) << text;
+    }
+    for (const auto& [text, wert] : std::vector<std::pair<std::string, double>>{
+             {"0x.8", 0.5}, {"0XAp-1", 5.0}, {"-0x10", -16.0}, {"+0x1P+3", 8.0}}) {
+        double w = 0;
+        EXPECT_TRUE(istZahlText(text, w)) << text;
+        EXPECT_EQ(w, wert) << text;
+    }
+}
+
+// A text beyond the range of a double reads as the value it tends to: a tiny one as zero (of its
+// sign), a huge one as an infinity, whichever way the digits and the exponent are written.
+TEST_F(SaetzeTest, ZahlenJenseitsDesBereichsNachGroessenordnung) {
+    const std::string nullen(400, '0');
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<std::string, double>> faelle = {
+        {"1e999", inf},
+        {"-1e999", -inf},
+        {"1e-999", 0.0},
+        {"0." + nullen + "1", 0.0},
+        {"1" + nullen + "e-10", inf},
+        {"0.0001e-400", 0.0},
+        {"1e99999999999999999999999", inf},
+        {"0x1p99999", inf},
+        {"0x1p-99999", 0.0},
+    };
+    for (const auto& [text, wert] : faelle) {
+        double w = 7;
+        ASSERT_TRUE(istZahlText(text, w)) << text.substr(0, 20);
+        EXPECT_EQ(w, wert) << text.substr(0, 20);
+    }
+    double w = 7;
+    ASSERT_TRUE(istZahlText("-1e-999", w));
+    EXPECT_TRUE(w == 0.0 && std::signbit(w));
+    EXPECT_EQ(satzVon(10, {"P", "0." + nullen + "1", "1" + nullen + "e-10", ""}),
+              "P sei der Punkt mit den Koordinaten (0.00; inf).");
 }
