@@ -140,8 +140,9 @@ void genSchnittpunkte(const std::string& snamen, const std::string& o1, const st
         lok = false;
         message = keineSchnittObjekte;
     }
+    // Only the scratch point goes; another object that happens to carry the name keeps its entry.
     punktListe.erase("_");
-    index.erase("_");
+    if (auto it = index.find("_"); it != index.end() && it->second == grafikArt::punkt) index.erase(it);
 }
 
 void genKlumpenschnitt(const std::string& snamen, const std::string& o1, const std::string& o2) {

@@ -113,7 +113,10 @@ std::tuple<Vektor, Vektor, int> strahlKreisSchnitt(const std::string& sn, const 
     auto kit = kreisListe.find(kn);
     if (!t || kit == kreisListe.end()) return {nullvec, nullvec, 0};
     const Kreis k = kit->second;
-    std::vector<std::string> namen = geradeKreisSchnittfeld("XX7", "YY7", *t, k);
+    // The temporary points never take the place of a registered object, not even of one unlocked for
+    // redefinition; an empty wish gives the recommended name of the moment.
+    auto wunsch = [](const std::string& n) { return index.count(n) ? std::string() : n; };
+    std::vector<std::string> namen = geradeKreisSchnittfeld(wunsch("XX7"), wunsch("YY7"), *t, k);
     const Strahl r = strahlListe.at(sn);
     std::vector<Vektor> drauf;
     for (const std::string& n : namen)

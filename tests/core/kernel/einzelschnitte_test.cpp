@@ -179,6 +179,24 @@ TEST_F(Einzelschnitte, StrahlKreisFaelle) {
     EXPECT_FALSE(istPunkt("YY7"));
 }
 
+TEST_F(Einzelschnitte, StrahlKreisLaesstFreigegebeneXX7UndYY7Stehen) {
+    // unlocked for redefinition, the names would be handed out again; the objects must survive anyway
+    kreis("k", 0, 0, 1);
+    strahl("b", -2, 0, -1, 0);
+    punkt("XX7", 7, 7);
+    gerade("YY7", 0, 1, 5);
+    indiziere("XX7 YY7");
+    const std::set<std::string> vorher = alleNamen();
+    auto [b1, b2, code] = strahlKreisSchnitt("b", "k");
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(b1, Vektor(-1, 0));
+    EXPECT_EQ(b2, Vektor(1, 0));
+    EXPECT_EQ(alleNamen(), vorher);
+    EXPECT_EQ(pos("XX7"), Vektor(7, 7));
+    EXPECT_TRUE(istGerade("YY7"));
+    EXPECT_EQ(geradenListe.at("YY7").c, 5);
+}
+
 TEST_F(Einzelschnitte, StrahlMitDreieckUndPolygonBemerkungen) {
     dreieck("d", {{0, 0}, {4, 0}, {0, 4}});
     polygon("p", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});

@@ -135,6 +135,15 @@ TEST_F(Schnittbefehl, StreckeKreisMitUnterstrichLaesstNichtsZurueck) {
     EXPECT_TRUE(lok);
 }
 
+TEST_F(Schnittbefehl, FremdesObjektNamensUnterstrichBleibtAngemeldet) {
+    // "_" is an allowed name for any kind; clearing the scratch point must not orphan a line of that name
+    gerade("_", 1, 0, 3);
+    gerade("h", 1, 0, 0);
+    genSchnittpunkte("S", "k", "h");
+    EXPECT_TRUE(istPunkt("S") && istPunkt("S2"));
+    EXPECT_TRUE(istGerade("_"));
+}
+
 TEST_F(Schnittbefehl, ProgrammzeileMitCode70) {
     // the first figure comes through a bound temporary name, the second as stored
     tVerteiler["#1"] = "k";
