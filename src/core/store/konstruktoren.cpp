@@ -57,6 +57,9 @@ std::vector<std::string> eckenVon(const std::string& pn) {
     return it != polygonListe.end() ? it->second.ecken : std::vector<std::string>{};
 }
 
+// A cluster with no point among its cells gives a bulk command nothing to make.
+void keinePunkteImKlumpen(const std::string& kn) { ablehnen("Der Klumpen " + kn + " enthält keine Punkte."); }
+
 // A whole decimal number: optional sign, then digits only. Longer digit runs than any sensible count
 // are read as "too many" instead of overflowing.
 std::optional<long long> ganzeZahl(const std::string& s) {
@@ -181,10 +184,14 @@ void genStrecke(const std::string& sn, const std::string& vonP, const std::strin
     } else if (a1 == G::klumpen && a2 == G::punkt) {
         const std::set<std::string> zellen = zellenVon(vonP);
         int i = 0;
+        bool gemacht = false;
         for (const std::string& z : zellen) {
             ++i;
-            if (istPunkt(z)) genStrecke(sn + std::to_string(i), z, bisP);
+            if (!istPunkt(z)) continue;
+            genStrecke(sn + std::to_string(i), z, bisP);
+            gemacht = true;
         }
+        if (!gemacht) keinePunkteImKlumpen(vonP);
     } else if (a1 == G::klumpen && a2 == G::klumpen) {
         const std::set<std::string> zellen = zellenVon(vonP);
         int i = 0;
@@ -193,6 +200,7 @@ void genStrecke(const std::string& sn, const std::string& vonP, const std::strin
             ++i;
             genStrecke(sn + std::to_string(i), z, bisP);
         }
+        if (i == 0) keinePunkteImKlumpen(vonP);
     } else if (a1 == G::polygon && a2 == G::polygon) {
         const std::vector<std::string> e1 = eckenVon(vonP);
         const std::vector<std::string> e2 = eckenVon(bisP);
@@ -228,17 +236,25 @@ void genStrahl(const std::string& sn, const std::string& vonP, const std::string
     } else if (a1 == G::punkt && a2 == G::klumpen) {
         const std::set<std::string> zellen = zellenVon(durchP);
         int i = 0;
+        bool gemacht = false;
         for (const std::string& z : zellen) {
             ++i;
-            if (istPunkt(z)) genStrahl(sn + std::to_string(i), vonP, z);
+            if (!istPunkt(z)) continue;
+            genStrahl(sn + std::to_string(i), vonP, z);
+            gemacht = true;
         }
+        if (!gemacht) keinePunkteImKlumpen(durchP);
     } else if (a1 == G::klumpen && a2 == G::punkt) {
         const std::set<std::string> zellen = zellenVon(vonP);
         int i = 0;
+        bool gemacht = false;
         for (const std::string& z : zellen) {
             ++i;
-            if (istPunkt(z)) genStrahl(sn + std::to_string(i), z, durchP);
+            if (!istPunkt(z)) continue;
+            genStrahl(sn + std::to_string(i), z, durchP);
+            gemacht = true;
         }
+        if (!gemacht) keinePunkteImKlumpen(vonP);
     } else if (a1 == G::klumpen && a2 == G::klumpen) {
         const std::set<std::string> zellen = zellenVon(vonP);
         int i = 0;
@@ -247,6 +263,7 @@ void genStrahl(const std::string& sn, const std::string& vonP, const std::string
             ++i;
             genStrahl(sn + std::to_string(i), z, durchP);
         }
+        if (i == 0) keinePunkteImKlumpen(vonP);
     } else {
         ablehnen("Strahlen gibt es nur zwischen Punkten und Punkten von Klumpen.");
     }
@@ -318,10 +335,8 @@ void genTraegerGerade(const std::string& gn, const std::string& sn) {
         if (it == dreieckListe.end()) return ablehnen("Kein definiertes Objekt hat den Namen " + sn + ".");
         const auto [a, b, c] = it->second.eckenNamen();
         const std::string seiten[3][3] = {{a, b, c}, {b, c, a}, {c, a, b}};
-        for (const auto& s : seiten) {
-            if (!lok) break;
-            genGeradeDurch2Punkte(taufname(gn + s[0], grafikArt::gerade), s[1], s[2]);
-        }
+        // Every side is named; once a side fails the line constructor builds no further line.
+        for (const auto& s : seiten) genGeradeDurch2Punkte(taufname(gn + s[0], grafikArt::gerade), s[1], s[2]);
         if (lok) message = "Die Geraden durch die Seiten des Dreiecks " + sn + " wurden eingezeichnet.";
     } else {
         ablehnen("Keine definierte Strecke und kein Strahl hat den Namen " + sn + ".");
@@ -611,6 +626,7 @@ void genKreis0(const std::string& kn, const std::string& zn, const std::string& 
 void genKreis(const std::string& kn, const std::string& zn, double radius) {
     if (istPunktKlumpen(zn)) {
         const std::set<std::string> zellen = zellenVon(zn);
+        if (zellen.empty()) return keinePunkteImKlumpen(zn);
         for (const std::string& c : zellen)
             if (istPunkt(c)) genKreis(kn, c, radius);
         return;

@@ -19,7 +19,6 @@ bool hatArt(const std::string& name, grafikArt art) {
     return it != index.end() && it->second == art;
 }
 
-bool istZiffer(const std::string& c) { return c.size() == 1 && ((c[0] >= '0' && c[0] <= '9') || c[0] == '.'); }
 
 bool istAsciiBuchstabe(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -42,13 +41,9 @@ bool istKlumpen(const std::string& name) { return hatArt(name, grafikArt::klumpe
 bool istStrahl(const std::string& name) { return hatArt(name, grafikArt::strahl); }
 bool istFormel(const std::string& name) { return hatArt(name, grafikArt::formel); }
 
-// The pool is kept in text order, so the first two free members found are the two smallest
-// candidates; when fewer than two are free a spare name "yy<n>" joins them. The spare counter skips
-// names somebody already uses, so a spare name is always free.
-//
-// Pool and used names are both sorted, so they are walked side by side: a used name between two pool
-// members is stepped over, and a long run of them (spare names among the line names, say) is jumped in
-// one search. A full store thus costs one pass over the pool, not one tree search per member.
+// The used names keep, per pool, the members still free in text order, so the smallest candidate is
+// the first of them. When fewer than two are free a spare name "yy<n>" joins the candidates; the
+// counter skips names somebody already uses, so a spare name is always free.
 std::string empfohlenerName(grafikArt art) {
     const std::set<std::string>& frei = verbrauchteNamen.freiePoolNamen(namenPoolNummer(art));
     if (frei.size() >= 2) return *frei.begin();
@@ -167,6 +162,8 @@ void punktBetextung(const std::string& pn, const std::string& txt) {
 void indiziere(const std::string& namen) {
     std::string bericht;
     for (const std::string& n : gehackterString2Stringfeld(namen)) {
+        // An unlocked empty name would be kept by the naming of every later object given no name.
+        if (n.empty()) continue;
         auto it = index.find(n);
         if (it != index.end() && it->second == grafikArt::formel) continue;
         bool frei = nameErlaubt(n) || (it != index.end() && it->second == grafikArt::punkt) ||

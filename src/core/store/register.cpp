@@ -269,6 +269,8 @@ void klumpenSamtInhaltLoeschen(const std::string& name) {
     const std::set<std::string> zelle = it != klumpenListe.end() ? it->second.zelle : std::set<std::string>{};
     auslisten(name);
     for (const std::string& z : zelle) {
+        // A cluster listed among its own cells has just gone.
+        if (z == name) continue;
         if (istPunkt(z)) {
             if (istVerbandelt(z).empty()) {
                 punktListe.erase(z);

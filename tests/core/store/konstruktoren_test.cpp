@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -657,4 +658,48 @@ TEST_F(SchwerpunktTest, KreiseVerweigernMitMeldung) {
         EXPECT_EQ(message, f.text);
     }
     EXPECT_EQ(kreisListe.size(), vorher);
+}
+
+// A bulk command over a cluster that holds no point makes nothing and says so.
+TEST_F(StreckenTest, KlumpenOhnePunkteMachtNichtsUndSagtEs) {
+    gerade("g", 1, 0, 0);
+    klumpen("K", {"g"});
+    klumpen("L", {"C", "D"});
+    klumpen("M", {});
+    einpunkten(Punkt("Z", 5, 5));
+    struct Fall {
+        std::function<void()> befehl;
+        std::string text;
+    };
+    const std::vector<Fall> faelle = {
+        {[] { genStrecke("s", "K", "P"); }, "Der Klumpen K enthält keine Punkte."},
+        {[] { genStrecke("s", "P", "K"); }, "Der Klumpen K enthält keine Punkte."},
+        {[] { genStrecke("s", "K", "L"); }, "Der Klumpen K enthält keine Punkte."},
+        {[] { genStrecke("s", "L", "K"); }, "Der Klumpen K enthält keine Punkte."},
+        {[] { genStrahl("r", "P", "K"); }, "Der Klumpen K enthält keine Punkte."},
+        {[] { genStrahl("r", "K", "P"); }, "Der Klumpen K enthält keine Punkte."},
+        {[] { genStrahl("r", "K", "L"); }, "Der Klumpen K enthält keine Punkte."},
+        {[] { genStrahl("r", "L", "M"); }, "Der Klumpen M enthält keine Punkte."},
+        {[] { genKreis0("k", "M", "2"); }, "Der Klumpen M enthält keine Punkte."},
+    };
+    for (const Fall& f : faelle) {
+        lok = true;
+        message = "";
+        f.befehl();
+        EXPECT_FALSE(lok) << f.text;
+        EXPECT_EQ(message, f.text);
+    }
+    EXPECT_TRUE(streckenListe.empty());
+    EXPECT_TRUE(strahlListe.empty());
+    EXPECT_TRUE(kreisListe.empty());
+}
+
+TEST_F(StreckenTest, TraegerGeradenEndenAnDerErstenEntartetenSeite) {
+    punkt("E", 0, 4);
+    dreieck("D1", "A", "C", "E");
+    message = "";
+    genTraegerGerade("g", "D1");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Die Punkte müssen verschieden sein, um eine Gerade zu bestimmen.");
+    for (const std::string& n : {"gA", "gC", "gE"}) EXPECT_FALSE(istGerade(n)) << n;
 }

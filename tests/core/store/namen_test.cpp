@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <optional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -307,4 +311,119 @@ TEST_F(NamenTest, FremdeNamenZwischenDenPoolnamenStoerenDieWahlNicht) {
     EXPECT_EQ(empfohlenerName(grafikArt::gerade), "y");
     namenReservieren("y");
     EXPECT_EQ(empfohlenerName(grafikArt::gerade), "yy400");
+}
+
+// The choice at the edges of the pools: which names are in use (the whole pool but some, plus extra
+// names), the name chosen, and the spare counter afterwards.
+TEST_F(NamenTest, EmpfohleneNamenAnDenGrenzenDerPools) {
+    struct Fall {
+        grafikArt art;
+        std::optional<std::set<std::string>> poolAusser;  // the whole pool is in use but these
+        std::vector<std::string> belegt;
+        std::string erwartet;
+        int zaehler;
+    };
+    const std::vector<std::string> aBisP = {"A", "B", "C", "D", "E", "F", "G", "H",
+                                            "I", "J", "K", "L", "M", "N", "O", "P"};
+    std::vector<std::string> aBisO(aBisP.begin(), aBisP.end() - 1);
+    const std::vector<Fall> faelle = {
+        {grafikArt::punkt, std::nullopt, aBisP, "P00", 100},
+        {grafikArt::punkt, std::nullopt, aBisO, "P", 100},
+        {grafikArt::punkt, std::nullopt, {"Z", "AA", "A0", "#a"}, "A", 100},
+        {grafikArt::gerade, std::nullopt, {"a", "b", "c", "d", "e", "f", "g"}, "g1", 100},
+        {grafikArt::strahl, std::nullopt, {"a", "b", "c", "d", "e", "f", "g", "g1"}, "g10", 100},
+        {grafikArt::strecke, std::set<std::string>{"g2", "h"}, {}, "g2", 100},
+        {grafikArt::gerade, std::set<std::string>{"z"}, {}, "yy101", 101},
+        {grafikArt::kreis, std::nullopt, {"k0", "k1"}, "k10", 100},
+        {grafikArt::kreis, std::set<std::string>{"ka", "kz"}, {}, "ka", 100},
+        {grafikArt::polygon, std::nullopt, {"ka"}, "kb", 100},
+        {grafikArt::klumpen, std::set<std::string>{"qz"}, {}, "qz", 101},
+        {grafikArt::punkt, std::set<std::string>{"Z99"}, {}, "Z99", 101},
+        {grafikArt::dreieck, std::set<std::string>{"d99"}, {"yy101"}, "d99", 102},
+        {grafikArt::formel, std::set<std::string>{"frml9"}, {}, "frml9", 101},
+        {grafikArt::folge, std::set<std::string>{}, {}, "yy101", 101},
+        {grafikArt::abbildung, std::set<std::string>{}, {"yy101", "yy102", "yy104"}, "yy103", 103},
+    };
+    for (const Fall& f : faelle) {
+        resetAll();
+        if (f.poolAusser)
+            for (const std::string& n : namenPool(f.art))
+                if (f.poolAusser->count(n) == 0) namenReservieren(n);
+        for (const std::string& n : f.belegt) namenReservieren(n);
+        EXPECT_EQ(empfohlenerName(f.art), f.erwartet) << rawValue(f.art) << " " << f.erwartet;
+        EXPECT_EQ(ersatznummer, f.zaehler) << rawValue(f.art) << " " << f.erwartet;
+    }
+}
+
+// The free pool names that the used names keep must match a plain count of the pool through every
+// kind of change: filling a pool up to its last names, freeing names, foreign and spare names in use,
+// and emptying the set.
+TEST_F(NamenTest, EmpfohlenerNameStimmtMitDemAbzaehlenDesPoolsUeberein) {
+    // One kind for each pool.
+    const std::vector<grafikArt> arten = {grafikArt::punkt,   grafikArt::gerade,  grafikArt::kreis,
+                                          grafikArt::polygon, grafikArt::dreieck, grafikArt::formel,
+                                          grafikArt::abbildung};
+    auto abgezaehlt = [](grafikArt art, int& zaehler) {
+        std::set<std::string> kandidaten;
+        for (const std::string& n : namenPool(art))
+            if (verbrauchteNamen.count(n) == 0) kandidaten.insert(n);
+        if (kandidaten.size() < 2) {
+            std::string ersatz;
+            do ersatz = "yy" + std::to_string(++zaehler);
+            while (verbrauchteNamen.count(ersatz) != 0);
+            kandidaten.insert(ersatz);
+        }
+        return *kandidaten.begin();
+    };
+    std::string ersterFehler;
+    int vergleiche = 0;
+    auto vergleicheAlle = [&] {
+        for (grafikArt art : arten) {
+            int zaehler = ersatznummer;
+            const std::string erwartet = abgezaehlt(art, zaehler);
+            const std::string gewaehlt = empfohlenerName(art);
+            ++vergleiche;
+            if (ersterFehler.empty() && (gewaehlt != erwartet || zaehler != ersatznummer))
+                ersterFehler = rawValue(art) + ": " + gewaehlt + " statt " + erwartet;
+        }
+    };
+    std::mt19937 zufall(20261214);
+    const std::vector<std::string> fremde = {"Z", "g0", "h0", "AA", "k100", "d100", "frml10", "#t", "_x"};
+    // Each pool in turn is filled up to its last few names, then half emptied again.
+    for (int runde = 0; runde < 4 * 7 && ersterFehler.empty(); ++runde) {
+        const std::set<std::string>& pool = namenPool(arten[static_cast<std::size_t>(runde) % arten.size()]);
+        std::vector<std::string> namen(pool.begin(), pool.end());
+        std::shuffle(namen.begin(), namen.end(), zufall);
+        if ((runde / 7) % 2 == 0) {
+            const std::size_t frei = zufall() % 4;
+            for (std::size_t i = 0; i + frei < namen.size(); ++i) {
+                namenReservieren(namen[i]);
+                if (namen.size() - i < 6 || zufall() % 128 == 0) vergleicheAlle();
+            }
+            namenReservieren(fremde[zufall() % fremde.size()]);
+            namenReservieren("yy" + std::to_string(ersatznummer + 1 + static_cast<int>(zufall() % 3)));
+            vergleicheAlle();
+            vergleicheAlle();
+        } else {
+            for (std::size_t i = 0; i < namen.size() / 2; ++i) {
+                verbrauchteNamen.erase(namen[i]);
+                if (zufall() % 64 == 0) vergleicheAlle();
+            }
+            verbrauchteNamen.erase(fremde[zufall() % fremde.size()]);
+            vergleicheAlle();
+        }
+    }
+    verbrauchteNamen.clear();
+    vergleicheAlle();
+    EXPECT_EQ(ersterFehler, "");
+    EXPECT_GT(vergleiche, 500);
+}
+
+TEST_F(NamenTest, EntsperrenGibtDenLeerenNamenNichtFrei) {
+    gerade("g1", 1, 0, 0);
+    indiziere("g1,");
+    EXPECT_EQ(message, "Entsperrt: g1  ");
+    EXPECT_EQ(indizierteNamen, (std::set<std::string>{"g1"}));
+    EXPECT_EQ(taufname("", grafikArt::punkt), "A");
+    EXPECT_FALSE(nameErlaubt(""));
 }

@@ -304,6 +304,8 @@ TEST_F(LoeschTest, KlumpenDerSichSelbstEnthaelt) {
     EXPECT_FALSE(istKlumpen("K"));
     EXPECT_FALSE(istPunkt("A"));
     EXPECT_TRUE(klumpenListe.empty());
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(message, "Klumpen K wurde gelöscht.");
 }
 
 TEST_F(LoeschTest, AuslistenOhnePruefung) {
