@@ -40,6 +40,27 @@ TEST_F(ZeilenTest, NeueFigurenBekommenIhrenAttributEintrag) {
     EXPECT_EQ(attrListe.at("g"), Attribut(2, 4, 2, farbe::schwarz));
 }
 
+// A run empties the lists and registers the figures again: each takes back the entry it had when the
+// lists were emptied, except a line, which starts from its own default every time.
+TEST_F(ZeilenTest, NeuerLaufGibtJederFigurIhrenEintragZurueck) {
+    legeAn();
+    einstrahlen(Strahl("r", "A", "B"));
+    const std::vector<std::pair<std::string, Attribut>> gesetzt = {
+        {"A", Attribut(6, 0, 3, farbe::rot)},    {"s", Attribut(1, 1, 4, farbe::blau)},
+        {"k", Attribut(0, 9, 2, farbe::gruen)},  {"p", Attribut(5, 5, 1, farbe::orange)},
+        {"d", Attribut(3, 2, 1, farbe::braun)},  {"r", Attribut(8, 8, 8, farbe::hellblau)},
+        {"g", Attribut(7, 7, 7, farbe::rot)},
+    };
+    for (const auto& [name, a] : gesetzt) attrListe[name] = a;
+    alleListenLeeren();
+    legeAn();
+    einstrahlen(Strahl("r", "A", "B"));
+    for (const auto& [name, a] : gesetzt) {
+        EXPECT_EQ(attrListe.at(name), name == "g" ? Attribut(2, 4, 2, farbe::schwarz) : a) << name;
+    }
+    EXPECT_EQ(attrListe.at("B"), Attribut(2, 4, 1, farbe::schwarz));
+}
+
 // The user's colours survive a mode line for a whole kind, and so does a line's width.
 TEST_F(ZeilenTest, ModuszeileEinerArtBehaeltFarben) {
     legeAn();
