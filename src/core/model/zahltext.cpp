@@ -1,5 +1,6 @@
 #include "model/zahltext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -31,6 +32,45 @@ std::string kurzText(double v) {
     return text;
 }
 
+namespace {
+
+// The decimal order of magnitude of a well-formed number text: the power of ten of its first significant
+// digit (0 for "5", 2 for "500", -1 for "0.5"), plus the exponent; the exponent is saturated, so any
+// length of digits is safe. A text without a significant digit has the order -1 (it is zero).
+long long groessenordnung(const std::string& text) {
+    std::size_t i = 0;
+    bool gefunden = false, nachKomma = false;
+    long long ordnung = 0, stelle = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        const char z = text[i];
+        if (z == '.') {
+            nachKomma = true;
+        } else if (nachKomma) {
+            ++stelle;
+            if (!gefunden && z != '0') {
+                gefunden = true;
+                ordnung = -stelle;
+            }
+        } else if (gefunden) {
+            ++ordnung;
+        } else if (z != '0') {
+            gefunden = true;
+        }
+    }
+    if (!gefunden) return -1;
+    long long exponent = 0;
+    bool negativ = false;
+    if (i < text.size()) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
+        for (; i < text.size(); ++i) exponent = std::min<long long>(exponent * 10 + (text[i] - '0'), 1000000000LL);
+    }
+    return ordnung + (negativ ? -exponent : exponent);
+}
+
+}  // namespace
+
 bool leseZahl(const std::string& text, double& wert) {
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -57,15 +97,12 @@ bool leseZahl(const std::string& text, double& wert) {
     double ergebnis = 0;
     auto [ende, fehler] = std::from_chars(text.data() + start, text.data() + n, ergebnis);
     if (fehler == std::errc::result_out_of_range) {
-        // Underflow reads as zero of the right sign; overflow is no number we can use.
-        if (text.find_first_of("eE") != std::string::npos) {
-            auto e = text.find_first_of("eE");
-            if (e + 1 < n && text[e + 1] == '-') {
-                wert = text[0] == '-' ? -0.0 : 0.0;
-                return true;
-            }
-        }
-        return false;
+        // Beyond the Doubles: a value too small reads as zero of its sign, one too large is no number
+        // we can use. Which of the two it is follows from the place of the first significant digit and
+        // the exponent, not from the exponent's sign alone ("1000…0e-1" with 400 digits is too large).
+        if (groessenordnung(text) >= 0) return false;
+        wert = text[0] == '-' ? -0.0 : 0.0;
+        return true;
     }
     if (fehler != std::errc() || ende != text.data() + n || !std::isfinite(ergebnis)) return false;
     wert = ergebnis;

@@ -51,6 +51,9 @@ std::string dokumentenOrdner() { return plattform().dokumentenOrdner(); }
 std::string frage(const Frage& f) { return plattform().frage(f); }
 
 bool leseDatei(const std::string& pfad, std::string& inhalt) {
+    // A folder opens like a file but reads as nothing; it is no file to read.
+    std::error_code ec;
+    if (std::filesystem::is_directory(pfad, ec)) return false;
     std::ifstream ein(pfad, std::ios::binary);
     if (!ein) return false;
     std::ostringstream puffer;

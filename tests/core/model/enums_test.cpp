@@ -44,7 +44,9 @@ TEST(Aufzaehlungen, BerechnungsnummernMitLuecken) {
     for (int raw = -1; raw <= 300; ++raw) {
         auto b = berechnungAusRaw(raw);
         bool inLuecke = (raw >= 15 && raw <= 244) || (raw >= 248 && raw <= 256);
-        if (inLuecke || raw < 0 || raw > 259) EXPECT_FALSE(b.has_value()) << raw;
+        if (inLuecke || raw < 0 || raw > 259) {
+            EXPECT_FALSE(b.has_value()) << raw;
+        }
         if (b) {
             ++anzahl;
             EXPECT_EQ(rawValue(*b), raw);

@@ -65,7 +65,9 @@ TEST(Numerik, PotenzNachDenFuenfRegeln) {
     for (const auto& f : faelle) {
         auto [ok, v] = potenz(f.b, f.e);
         EXPECT_EQ(ok, f.ok) << f.b << "^" << f.e;
-        if (f.ok) EXPECT_DOUBLE_EQ(v, f.v) << f.b << "^" << f.e;
+        if (f.ok) {
+            EXPECT_DOUBLE_EQ(v, f.v) << f.b << "^" << f.e;
+        }
     }
     EXPECT_EQ(potenz(1e-8, 0.5).second, std::pow(1e-8, 0.5));
     EXPECT_EQ(potenz(1.1, 3).second, 1.3310000000000004);

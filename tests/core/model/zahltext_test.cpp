@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <limits>
 
@@ -18,16 +21,66 @@ TEST(Zahltext, RundSchreibtFesteDezimalen) {
     for (const auto& f : faelle) EXPECT_EQ(rund(f.v, f.n), f.text) << f.v << " " << f.n;
 }
 
+namespace {
+
+// Switches LC_NUMERIC to a German locale for the lifetime of the object. When none is installed, one is
+// compiled from the system's locale sources into a temporary folder (LOCPATH); without those sources
+// there is no German locale to be had and the test is skipped.
+class DeutschesGebietsschema {
+public:
+    DeutschesGebietsschema() {
+        const char* alt = std::setlocale(LC_NUMERIC, nullptr);
+        gemerkt_ = alt ? alt : "C";
+        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+            aktiv_ = true;
+            return;
+        }
+        namespace fs = std::filesystem;
+        if (!fs::exists("/usr/share/i18n/locales/de_DE")) return;
+        std::string muster = (fs::temp_directory_path() / "zw-locale-XXXXXX").string();
+        if (!::mkdtemp(muster.data())) return;
+        ordner_ = muster;
+        const std::string befehl =
+            "localedef -i de_DE -f UTF-8 '" + ordner_ + "/de_DE.UTF-8' >/dev/null 2>&1";
+        if (std::system(befehl.c_str()) != 0) return;
+        ::setenv("LOCPATH", ordner_.c_str(), 1);
+        aktiv_ = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    }
+    ~DeutschesGebietsschema() {
+        std::setlocale(LC_NUMERIC, gemerkt_.c_str());
+        if (!ordner_.empty()) {
+            ::unsetenv("LOCPATH");
+            std::error_code ec;
+            std::filesystem::remove_all(ordner_, ec);
+        }
+    }
+    bool aktiv() const { return aktiv_; }
+
+private:
+    std::string gemerkt_;
+    std::string ordner_;
+    bool aktiv_ = false;
+};
+
+}  // namespace
+
 TEST(Zahltext, RundIgnoriertDasGebietsschema) {
-    const char* alt = std::setlocale(LC_NUMERIC, nullptr);
-    std::string gemerkt = alt ? alt : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+    DeutschesGebietsschema deutsch;
+    if (!deutsch.aktiv()) GTEST_SKIP() << "no German locale and no locale sources to build one";
+    // The locale really writes a decimal comma, so the texts below prove something.
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.2f", 1.0);
+    ASSERT_STREQ(probe, "1,00");
+
     EXPECT_EQ(rund(1.0, 2), "1.00");
+    EXPECT_EQ(rund(-1234.5678, 3), "-1234.568");
     EXPECT_EQ(kurzText(0.5), "0.5");
+    EXPECT_EQ(kurzText(1e-05), "1e-05");
     double w = 0;
     EXPECT_TRUE(leseZahl("2.5", w));
     EXPECT_EQ(w, 2.5);
-    std::setlocale(LC_NUMERIC, gemerkt.c_str());
+    EXPECT_FALSE(leseZahl("2,5", w));
+    EXPECT_EQ(w, 2.5);
 }
 
 TEST(Zahltext, KurzTextLiestSichGleichZurueck) {
@@ -55,12 +108,37 @@ TEST(Zahltext, LeseZahlIstStreng) {
         {"inf", false, 0},    {"nan", false, 0},    {"-", false, 0},    {".", false, 0},
         {"1e", false, 0},     {"e5", false, 0},     {"0x10", false, 0}, {"1e999", false, 0},
         {"--1", false, 0},    {"1.2.3", false, 0},
+        // Beyond the Doubles: too small reads as a zero of its sign, too large fails, judged by the
+        // whole magnitude and not by the sign of the exponent alone.
+        {"1e-400", true, 0},  {"-1e-400", true, -0.0}, {"0.0000000001e-320", true, 0},
+        {"-1e400", false, 0}, {"1e-99999999999999999999", true, 0}, {"1e99999999999999999999", false, 0},
     };
     for (const auto& f : faelle) {
         double w = -42;
         EXPECT_EQ(leseZahl(f.text, w), f.ok) << '"' << f.text << '"';
-        if (f.ok) EXPECT_EQ(w, f.wert) << f.text;
-        else EXPECT_EQ(w, -42) << "a failure must not write a value: " << f.text;
+        if (f.ok) {
+            EXPECT_EQ(w, f.wert) << f.text;
+            EXPECT_EQ(std::signbit(w), std::signbit(f.wert)) << f.text;
+        }
+        if (!f.ok) {
+            EXPECT_EQ(w, -42) << "a failure must not write a value: " << f.text;
+        }
+    }
+}
+
+TEST(Zahltext, LeseZahlMitVielenZiffernUeberDemBereich) {
+    // 400 digits before the point: far too large, also with a negative exponent.
+    struct Fall { std::string text; bool ok; double wert; };
+    const Fall faelle[] = {
+        {"1" + std::string(400, '0') + "e-1", false, 0},
+        {"1" + std::string(400, '0') + "e-395", true, 1e5},
+        {"0." + std::string(400, '0') + "1", true, 0},
+        {"0." + std::string(400, '0') + "1e+399", true, 0.01},
+    };
+    for (const auto& f : faelle) {
+        double w = -42;
+        EXPECT_EQ(leseZahl(f.text, w), f.ok) << f.text.size();
+        EXPECT_EQ(w, f.ok ? f.wert : -42) << f.text.size();
     }
 }
 

@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "support/fixture.h"
 
@@ -23,6 +25,41 @@ TEST_F(PlattformTest, SchreibtAtomarUndLiestGanz) {
 
 TEST_F(PlattformTest, SchreibenInFehlendenOrdnerScheitert) {
     EXPECT_FALSE(schreibeDateiAtomar(dokumentenOrdner() + "/gibtsnicht/x.txt", "x"));
+}
+
+TEST_F(PlattformTest, EinOrdnerIstKeineDatei) {
+    namespace fs = std::filesystem;
+    const std::string ordner = dokumentenOrdner() + "/Zir_ordner.zrk";
+    fs::create_directory(ordner);
+    fs::create_directory(ordner + "/innen");
+    std::string inhalt = "unverändert";
+    EXPECT_FALSE(leseDatei(ordner, inhalt));
+    EXPECT_EQ(inhalt, "unverändert");
+    // A write that cannot replace its target fails, leaves the target as it was and no temporary file.
+    EXPECT_FALSE(schreibeDateiAtomar(ordner, "neu"));
+    EXPECT_TRUE(fs::is_directory(ordner));
+    int eintraege = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dokumentenOrdner())) ++eintraege;
+    EXPECT_EQ(eintraege, 1);
+}
+
+TEST(StandardPlattformTest, DokumenteLiegenImHeimordnerUndWerdenAngelegt) {
+    namespace fs = std::filesystem;
+    std::string muster = (fs::temp_directory_path() / "zw-heim-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+    const char* alt = std::getenv("HOME");
+    const std::string gemerkt = alt ? alt : "";
+    ::setenv("HOME", muster.c_str(), 1);
+    StandardPlattform standard;
+    const std::string ordner = standard.dokumentenOrdner();
+    if (alt) ::setenv("HOME", gemerkt.c_str(), 1);
+    else ::unsetenv("HOME");
+    EXPECT_EQ(ordner, muster + "/Documents");
+    EXPECT_TRUE(fs::is_directory(ordner));
+    EXPECT_EQ(standard.frage({"Beenden?", "", {"Ja", "Nein"}}), "Ja");
+    EXPECT_EQ(standard.frage({"Leer?", "", {}}), "");
+    std::error_code ec;
+    fs::remove_all(muster, ec);
 }
 
 TEST_F(PlattformTest, FragenWerdenAusDemSkriptBeantwortet) {
