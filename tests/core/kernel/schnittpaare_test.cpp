@@ -244,7 +244,9 @@ std::vector<Fall> faelle() {
         {"Kreis im Polygon", [] { quadratP(); kreis("k", 2, 2, 1); }, "k", "p", "S", 0, true, ""},
 
         // ---- triangle, triangle
-        {"Dreiecke kreuzen", [] { dreieckD(); dreieck("e", {{1, 1}, {5, 1}, {1, 5}}); }, "d", "e", "S", 2, true, ""},
+        // side BC of d (opposite dA) meets side eA-eB (opposite eC) and side eC-eA (opposite eB)
+        {"Dreiecke kreuzen", [] { dreieckD(); dreieck("e", {{1, 1}, {5, 1}, {1, 5}}); }, "d", "e", "S", 2, true, "",
+         {{"SdAeC", {3, 1}}, {"SdAeB", {1, 3}}}},
         {"Dreiecke getrennt", [] { dreieckD(); dreieck("e", {{10, 10}, {11, 10}, {10, 11}}); }, "d", "e", "S", 0, true,
          ""},
         {"Dreieck mit sich selbst", [] { dreieckD(); }, "d", "d", "S", 6, true, ""},
