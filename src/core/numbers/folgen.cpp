@@ -37,7 +37,8 @@ bool folgenLaenge(double wert, const std::string& text, long long& n) {
                   " Glieder sind möglich.";
         return false;
     }
-    n = static_cast<long long>(std::trunc(wert));
+    // A negative count of any size asks for no members.
+    n = wert <= 0 ? 0 : static_cast<long long>(std::trunc(wert));
     return true;
 }
 

@@ -50,7 +50,11 @@ void rechneAufFormel(const std::string& z, const std::string& operand, bool mal)
     }
     Formel f = eintrag->second;
     if (f.art == berechnung::komplex) {
-        f.x = operand + (mal ? "*(" : "+(") + f.x + ")";
+        // A number typed in a form the evaluator does not read ("1e-5", "+2") would leave a formula that
+        // can never be evaluated: it is written in a form it reads.
+        std::string text = operand;
+        if (!istFormel(operand) && !parser0(operand).first) text = formelZahlText(zahl);
+        f.x = text + (mal ? "*(" : "+(") + f.x + ")";
     } else if (f.art == berechnung::zahl) {
         auto [aok, a] = wert(f.x);
         auto [bok, b] = wert(operand);
@@ -60,7 +64,7 @@ void rechneAufFormel(const std::string& z, const std::string& operand, bool mal)
             lok = false;
             return;
         }
-        f.x = kurzText(neu);
+        f.x = formelZahlText(neu);
         auto [nok, nv] = wert(f.x);
         if (!nok) {
             lok = false;
@@ -87,7 +91,7 @@ void minusN(const std::string& z, const std::string& subtrahend) {
         lok = false;
         return;
     }
-    plusN(z, kurzText(-v));
+    plusN(z, formelZahlText(-v));
 }
 
 bool erlaubteFormel(const std::string&) { return true; }

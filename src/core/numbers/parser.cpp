@@ -1,5 +1,6 @@
 #include "numbers/parser.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -245,23 +246,57 @@ std::pair<bool, double> parser0(const std::string& formel) {
     }
     if (!ok) return {false, 0};
 
-    // Brackets are closed innermost first: at each ")" the term since its "(" is reduced to one
-    // operand, which takes the place of the bracket. The brackets are known to match.
-    std::vector<Symbol> stapel;
-    stapel.reserve(term.size());
+    // Brackets are reduced from the last "(" backwards: innermost first and, among siblings, right to
+    // left. The values never depend on this, but which failing pair is met first does (a division by
+    // zero clears lok, a refused exponent writes its message). Every bracket inside a pair opens after
+    // it and is therefore reduced already; its value stands on its "(". The brackets are known to match.
+    std::vector<std::size_t> partner(term.size(), 0);
     std::vector<std::size_t> offen;
-    for (const auto& sym : term) {
-        if (sym.art == Symbol::auf) {
-            offen.push_back(stapel.size());
-        } else if (sym.art == Symbol::zu) {
-            if (offen.empty() || !termReduzieren(stapel, offen.back())) return {false, 0};
+    for (std::size_t i = 0; i < term.size(); ++i) {
+        if (term[i].art == Symbol::auf) {
+            offen.push_back(i);
+        } else if (term[i].art == Symbol::zu) {
+            if (offen.empty()) return {false, 0};
+            partner[offen.back()] = i;
             offen.pop_back();
-        } else {
-            stapel.push_back(sym);
         }
     }
-    if (!offen.empty() || !termReduzieren(stapel, 0)) return {false, 0};
-    return {true, stapel[0].zahl};
+    if (!offen.empty()) return {false, 0};
+    std::vector<Symbol> teilterm;
+    teilterm.reserve(term.size());
+    auto sammle = [&](std::size_t von, std::size_t bis) {
+        teilterm.clear();
+        for (std::size_t i = von; i < bis;) {
+            if (term[i].art == Symbol::auf) {
+                teilterm.push_back({Symbol::wert, 0, term[i].zahl});
+                i = partner[i] + 1;
+            } else {
+                teilterm.push_back(term[i]);
+                ++i;
+            }
+        }
+    };
+    for (std::size_t i = term.size(); i-- > 0;) {
+        if (term[i].art != Symbol::auf) continue;
+        sammle(i + 1, partner[i]);
+        if (!termReduzieren(teilterm, 0)) return {false, 0};
+        term[i].zahl = teilterm[0].zahl;
+    }
+    sammle(0, term.size());
+    if (!termReduzieren(teilterm, 0)) return {false, 0};
+    return {true, teilterm[0].zahl};
+}
+
+std::string formelZahlText(double v) {
+    std::string t = kurzText(v);
+    if (!std::isfinite(v) || t.find_first_of("eE") == std::string::npos) return t;
+    // The longest fixed text of a double has 309 digits before the point or 324 after it.
+    std::array<char, 400> puffer{};
+    auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), v, std::chars_format::fixed);
+    if (fehler != std::errc()) return t;
+    t.assign(puffer.data(), ende);
+    if (t.find('.') == std::string::npos) t += ".0";
+    return t;
 }
 
 std::pair<bool, double> parser(const std::string& formel) {

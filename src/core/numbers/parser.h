@@ -40,6 +40,11 @@ std::pair<bool, double> paarOperation(double op1, const std::string& opZeichen, 
 // fractional exponents need a positive base, a zero base needs a positive exponent. Whole exponents
 // above maxExponent in magnitude are refused (flag false) instead of counted out.
 std::pair<bool, double> potenzBegrenzt(double basis, double exponent);
+
+// v as a number text that this evaluator reads back as v: the default number text where that has no
+// exponent ("5.0", "-0.5"), otherwise the shortest fixed-point text ("0.00001", "250000000000000000000").
+// Texts written into stored formulas use it, since the evaluator reads no exponents.
+std::string formelZahlText(double v);
 inline constexpr double maxExponent = 1000000;
 
 }  // namespace zw

@@ -79,10 +79,12 @@ TEST_F(FolgenTest, NumberListsAndRules) {
     genArithFolge("a0", "0", "1", "1");
     genArithFolge("a1", "-3", "1", "1");
     genArithFolge("a2", "2.9", "1", "1");
+    genGeomFolge("a3", "-10^300", "1", "1");
     EXPECT_TRUE(lok);
     EXPECT_TRUE(glieder("a0").empty());
     EXPECT_TRUE(glieder("a1").empty());
     EXPECT_EQ(glieder("a2"), V({1, 2}));
+    EXPECT_TRUE(glieder("a3").empty());
     genGeomFolge("g", "4", "3", "-2");
     EXPECT_EQ(glieder("g"), V({3, -6, 12, -24}));
     for (auto [fn, lang, start] : {std::tuple{"a", "4", "1"}, {"z", "q", "1"}, {"z", "4", "P"}, {"z", "1/0", "1"}}) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "objekte.h"
 #include "support/fixture.h"
 
@@ -63,6 +65,43 @@ TEST_F(FormelnTest, InPlaceArithmeticRewritesTheText) {
     EXPECT_EQ(formelListe.at("z").x, "0.5");
     EXPECT_EQ(formelListe.at("z").zahlwert, 0.5);
     EXPECT_TRUE(lok);
+}
+
+// Numbers written into a stored text must read back through the evaluator, which reads no exponents.
+TEST_F(FormelnTest, InPlaceArithmeticWritesNumbersTheEvaluatorReads) {
+    zahl("a", 2);
+    struct Fall {
+        void (*op)(const std::string&, const std::string&);
+        berechnung art;
+        const char* alt;
+        const char* operand;
+        const char* neu;
+        double wert;
+    };
+    const Fall faelle[] = {
+        {minusN, berechnung::komplex, "a", "0.00001", "-0.00001+(a)", 1.99999},
+        {minusN, berechnung::komplex, "a", "10^20", "-100000000000000000000.0+(a)", -1e20},
+        {minusN, berechnung::komplex, "a", "2", "-2.0+(a)", 0},
+        {plusN, berechnung::komplex, "a", "1e-5", "0.00001+(a)", 2.00001},
+        {plusN, berechnung::komplex, "a", "+3", "3.0+(a)", 5},
+        {malN, berechnung::komplex, "a", "2.5e20", "250000000000000000000.0*(a)", 5e20},
+        {plusN, berechnung::komplex, "a", "1.5", "1.5+(a)", 3.5},
+        {plusN, berechnung::zahl, "0.00001", "0.00001", "0.00002", 0.00002},
+        {malN, berechnung::zahl, "1000000000000", "100000000", "100000000000000000000.0", 1e20},
+        {minusN, berechnung::zahl, "1", "1-2^(0-17)", "0.00000762939453125", 0.00000762939453125},
+    };
+    for (const auto& f : faelle) {
+        double alt = 0;
+        ASSERT_TRUE(leseZahl(f.alt, alt) || f.art == berechnung::komplex);
+        formel("f", f.art, f.alt, "", "", alt);
+        lok = true;
+        f.op("f", f.operand);
+        EXPECT_TRUE(lok) << f.neu;
+        EXPECT_EQ(formelListe.at("f").x, f.neu);
+        auto [ok, v] = parser("f");
+        EXPECT_TRUE(ok) << f.neu;
+        EXPECT_NEAR(v, f.wert, std::fabs(f.wert) * 1e-12 + 1e-12) << f.neu;
+    }
 }
 
 TEST_F(FormelnTest, InPlaceArithmeticRefusals) {

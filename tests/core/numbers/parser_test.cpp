@@ -60,6 +60,55 @@ TEST_F(ParserTest, DivisionByNearlyZeroFailsAndClearsLok) {
     EXPECT_TRUE(lok);
 }
 
+// Which failure is met first decides what the evaluation leaves behind: the formulas of a text are
+// evaluated before anything is reduced, brackets from the last "(" backwards, and inside a term "^"
+// before "/" and ":". A division by zero clears lok; a refused exponent writes its message.
+TEST_F(ParserTest, TheFirstFailureMetDecidesWhatIsLeftBehind) {
+    formel("fs", berechnung::komplex, "fs+1");
+    const std::string zuGross = "Der Exponent 10000000.0 ist zu groß.";
+    const std::string selbst = "Die Formel fs verweist auf sich selbst.";
+    struct Fall {
+        const char* text;
+        bool lokDanach;
+        std::string messageDanach;
+    };
+    const Fall faelle[] = {
+        {"1/0", false, ""},
+        {"2^10000000", true, zuGross},
+        {"(1/0)+(2^10000000)", true, zuGross},
+        {"(2^10000000)+(1/0)", false, ""},
+        {"((2^10000000)+1)*((1/0))", false, ""},
+        {"1/0+2^10000000", true, zuGross},
+        {"2^10000000/(1/0)", false, ""},
+        {"1:0*(2^10000000)", true, zuGross},
+        {"1/0+fs", true, selbst},
+        {"(1/0)*fs", true, selbst},
+        {"fs+(1", true, ""},
+        {"1/0+2a", true, ""},
+    };
+    for (const auto& f : faelle) {
+        lok = true;
+        message.clear();
+        auto [ok, v] = parser(f.text);
+        EXPECT_FALSE(ok) << f.text;
+        EXPECT_EQ(v, 0) << f.text;
+        EXPECT_EQ(lok, f.lokDanach) << f.text;
+        EXPECT_EQ(message, f.messageDanach) << f.text;
+    }
+}
+
+TEST_F(ParserTest, ThePlaceholderSetIsFullAndCannotBeMistakenForAFormulaCharacter) {
+    EXPECT_EQ(tempKonstanten.size(), 137u);
+    for (const auto& z : tempKonstanten) {
+        EXPECT_EQ(zeichenAnzahl(z), 1) << z;
+        EXPECT_EQ(zeichenWert(z) == 7 || z.size() > 1, true) << z;
+        EXPECT_EQ(z.find_first_of("0123456789.#()+-*/:^"), std::string::npos) << z;
+    }
+    for (int i = 0; i < 200; ++i) parser("(1+2)*(3/0)");
+    EXPECT_EQ(tempKonstanten.size(), 137u);
+    EXPECT_TRUE(tempWertliste.empty());
+}
+
 TEST_F(ParserTest, NamesOfNumbersAndFormulas) {
     formel("f", berechnung::komplex, "2*3");
     zahl("r", 1.5);
@@ -102,6 +151,14 @@ TEST_F(ParserTest, FormulasThatReferToThemselvesFail) {
     lok = true;
     EXPECT_EQ(formelListe.at("h").wert(), 0);
     EXPECT_FALSE(lok);
+
+    // The in-place arithmetic makes such a cycle with the formula as its own summand.
+    formel("s", berechnung::komplex, "2");
+    plusN("s", "s");
+    EXPECT_EQ(formelListe.at("s").x, "s+(2)");
+    message.clear();
+    EXPECT_EQ(parser("s*3"), std::make_pair(false, 0.0));
+    EXPECT_EQ(message, "Die Formel s verweist auf sich selbst.");
 
     // The guard is released again: a sound formula evaluated afterwards works.
     formel("k", berechnung::komplex, "3");
