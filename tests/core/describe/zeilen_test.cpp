@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "support/fixture.h"
@@ -76,6 +77,31 @@ TEST_F(ZeilenTest, ModuszeileEinerArtBehaeltFarben) {
     EXPECT_EQ(attrListe.at("g"), Attribut(2, 4, 5, farbe::schwarz));
 }
 
+// Each mode line of a kind reaches that kind alone; code 51 every kind but triangles and polygons.
+TEST_F(ZeilenTest, ModuszeilenTreffenIhreArt) {
+    const std::vector<std::pair<int, std::vector<std::string>>> faelle = {
+        {8, {"r"}},  {14, {"p"}}, {15, {"A", "B", "C"}}, {16, {"g"}}, {17, {"s"}}, {19, {"d"}}, {71, {"k"}},
+        {51, {"A", "B", "C", "g", "s", "k", "r"}},
+    };
+    for (const auto& [code, getroffen] : faelle) {
+        resetAll();
+        legeAn();
+        einstrahlen(Strahl("r", "A", "B"));
+        fuehreAus(code, {"", "", "", ""}, {1, 0, 0});
+        EXPECT_TRUE(lok);
+        EXPECT_EQ(message, "") << code;
+        const std::vector<std::pair<std::string, darstellung>> modi = {
+            {"A", punktListe.at("A").vision},  {"B", punktListe.at("B").vision},  {"C", punktListe.at("C").vision},
+            {"g", geradenListe.at("g").vision}, {"s", streckenListe.at("s").vision}, {"k", kreisListe.at("k").vision},
+            {"r", strahlListe.at("r").vision},  {"d", dreieckListe.at("d").vision},  {"p", polygonListe.at("p").vision},
+        };
+        for (const auto& [name, modus] : modi) {
+            const bool soll = std::find(getroffen.begin(), getroffen.end(), name) != getroffen.end();
+            EXPECT_EQ(modus == darstellung::unbezeichnet, soll) << code << " " << name;
+        }
+    }
+}
+
 TEST_F(ZeilenTest, PolygonzeileLaesstMessageLeer) {
     legeAn();
     fuehreAus(14, {"", "", "", ""}, {1, 0, 0});
@@ -91,6 +117,29 @@ TEST_F(ZeilenTest, FarbzeilenMitUnmoeglichenNummernFaerbenSchwarz) {
         ASSERT_EQ(attrListe.at("s").col, farbe::blau);
         fuehreAus(183, {"", "", "", ""}, {nr, 0, 0});
         EXPECT_EQ(attrListe.at("s").col, farbe::schwarz) << nr;
+    }
+}
+
+// Each named colour line carries its colour in the code, in the order of the colour numbers; each
+// colour line of a kind colours that kind alone.
+TEST_F(ZeilenTest, FarbzeilenTreffenIhreFarbeUndIhreArt) {
+    legeAn();
+    einstrahlen(Strahl("r", "A", "B"));
+    for (int k = 0; k < 7; ++k) {
+        fuehreAus(260 + k, {"", "s", "", ""});
+        EXPECT_TRUE(lok);
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(attrListe.at("s").col, farbDecodierung(k)) << 260 + k;
+    }
+    const std::vector<std::pair<int, std::string>> arten = {{183, "s"}, {184, "r"}, {185, "g"},
+                                                             {186, "d"}, {187, "p"}, {188, "k"}};
+    for (const auto& [code, name] : arten) {
+        for (const auto& [c, n] : arten) attrListe[n].col = farbe::schwarz;
+        fuehreAus(code, {"", "", "", ""}, {5, 0, 0});
+        for (const auto& [c, n] : arten) {
+            EXPECT_EQ(attrListe.at(n).col, n == name ? farbe::orange : farbe::schwarz) << code << " " << n;
+        }
+        EXPECT_EQ(attrListe.at("A").col, farbe::schwarz) << code;
     }
 }
 
