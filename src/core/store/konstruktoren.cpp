@@ -602,9 +602,12 @@ void genKreis0(const std::string& kn, const std::string& zn, const std::string& 
     if (leseZahl(radi, r)) return genKreis(kn, zn, r);
     const std::optional<grafikArt> art = artVon(radi);
     if (art == grafikArt::formel) {
+        const std::string vorher = message;
         const auto [ok, v] = wert(radi);
         if (ok) return genKreis(kn, zn, v);
-        if (lok) ablehnen("Die Formel " + radi + " lässt sich nicht auswerten.");
+        // The evaluation's own reason, where it gave one, says more than the general sentence.
+        if (message == vorher) return ablehnen("Die Formel " + radi + " lässt sich nicht auswerten.");
+        lok = false;
         return;
     }
     if (art == grafikArt::folge) {

@@ -658,6 +658,20 @@ TEST_F(SchwerpunktTest, KreiseVerweigernMitMeldung) {
         EXPECT_EQ(message, f.text);
     }
     EXPECT_EQ(kreisListe.size(), vorher);
+
+    // A formula that divides by zero gives no radius; the command fails with a sentence.
+    Formel q("q");
+    q.art = berechnung::komplex;
+    q.x = "1/0";
+    formelListe["q"] = q;
+    zw::index["q"] = grafikArt::formel;
+    namenReservieren("q");
+    lok = true;
+    message = "";
+    genKreis0("k", "A", "q");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Die Formel q lässt sich nicht auswerten.");
+    EXPECT_EQ(kreisListe.size(), vorher);
 }
 
 // A bulk command over a cluster that holds no point makes nothing and says so.
