@@ -1,32 +1,55 @@
 #!/usr/bin/env bash
 # Runs every construction program of this folder through the dump tool and compares the output (with
 # the tool's exit status as last line) with the stored reference <name>.erwartet.
-# Usage: run_golden.sh <zw-dump> <folder>        Exit status 0 only when every output matches.
+# Usage: run_golden.sh [<zw-dump> [<folder>]]
+#   <zw-dump>  the dump tool; default: build/zw-dump of this checkout
+#   <folder>   the folder of the programs; default: the folder of this script
+# Exit status 0 only when every output matches, 1 on a difference, 2 when the tool or the programs
+# are missing.
 set -u
-dump="$1"
-ordner="$2"
-fehler=0
-anzahl=0
+hier="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+dump="${1:-$hier/../../build/zw-dump}"
+ordner="${2:-$hier}"
+
+if [ ! -x "$dump" ] || [ -d "$dump" ]; then
+    echo "Das Dump-Werkzeug '$dump' fehlt oder ist nicht ausführbar (erst bauen: cmake --build build --target zw-dump)."
+    exit 2
+fi
+if [ ! -d "$ordner" ]; then
+    echo "Der Ordner '$ordner' mit den Programmen fehlt."
+    exit 2
+fi
+
+gut=0
+abweichend=0
+fehlerausgabe="$(mktemp)"
+trap 'rm -f "$fehlerausgabe"' EXIT
+shopt -s nullglob
 for programm in "$ordner"/*.zrk; do
     name="$(basename "$programm" .zrk)"
     erwartet="$ordner/$name.erwartet"
-    anzahl=$((anzahl + 1))
     if [ ! -f "$erwartet" ]; then
         echo "FEHLT: $name (keine Referenz $erwartet)"
-        fehler=1
+        abweichend=$((abweichend + 1))
         continue
     fi
-    ist="$("$dump" "$programm" 2>/dev/null; echo "exit $?")"
+    ist="$("$dump" "$programm" 2>"$fehlerausgabe"; echo "exit $?")"
     if ! unterschied="$(diff -u --label "$name.erwartet" --label "$name (zw-dump)" "$erwartet" - <<<"$ist")"; then
-        echo "ABWEICHUNG: $name"
+        echo "ABWEICHUNG: $name ($programm)"
         echo "$unterschied"
-        fehler=1
+        if [ -s "$fehlerausgabe" ]; then
+            echo "Fehlerausgabe des Werkzeugs:"
+            cat "$fehlerausgabe"
+        fi
+        abweichend=$((abweichend + 1))
     else
         echo "ok: $name"
+        gut=$((gut + 1))
     fi
 done
-if [ "$anzahl" -eq 0 ]; then
-    echo "Keine Programme in $ordner gefunden."
-    exit 1
+if [ $((gut + abweichend)) -eq 0 ]; then
+    echo "Keine Programme (*.zrk) in $ordner gefunden."
+    exit 2
 fi
-exit "$fehler"
+echo "Goldene Programme: $gut gleich, $abweichend abweichend."
+[ "$abweichend" -eq 0 ]

@@ -85,8 +85,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string inhalt;
-    if (!leseDatei(argv[1], inhalt)) {
-        std::cerr << "zw-dump: Die Datei " << argv[1] << " kann nicht gelesen werden.\n";
+    // Read as the load command reads a list file: whole, and only as UTF-8 text.
+    if (!leseDatei(argv[1], inhalt) || !istUtf8(inhalt)) {
+        std::cerr << "zw-dump: Die Datei " << argv[1] << " kann nicht als UTF-8-Text gelesen werden.\n";
         return 2;
     }
     resetAll();

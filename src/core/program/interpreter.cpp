@@ -95,7 +95,8 @@ bool bedingungFalsch(const std::string& t) {
 
 void wiederholStart(const Felder& f) {  // 4
     int e = 0;
-    if (!ganzImBereich(f.r1(), 1, programmZeilen - 1, e)) return adressFehler();
+    // The end line's counter is written: never into line 499, which stays an end line.
+    if (!ganzImBereich(f.r1(), 1, programmZeilen - 2, e)) return adressFehler();
     aktuelleZeilenNr = e - 1;
     codeFeld[e].nummer[1] = wert(f.t1).second;
 }
@@ -109,6 +110,8 @@ void bisStart(const Felder& f) { springe(f.r1(), 0); }  // 6
 void bisBedingung(const Felder& f) {                    // 7
     auto [ok, v] = wert(f.t1);
     lok = ok;
+    // The evaluator gives no reason of its own; the error of the run names the condition.
+    if (!ok && message.empty()) message = "Die Bedingung " + f.t1 + " lässt sich nicht auswerten.";
     codeFeld[aktuelleZeilenNr].nummer[1] = f.r2() - 1;
     if (ok && v != 1 && f.r2() > 0) springe(f.r1(), 0);
 }
@@ -149,16 +152,14 @@ void spur(const Felder& f) {  // 101
         } else {
             lok = false;
             message = "Als Schiene der Spur muss " + f.t2 + " eine Strecke oder ein Kreis sein.";
-            return;
         }
-        if (!lok) {
-            if (message.empty())
-                message = "Die Schiene " + f.t2 + " lässt sich nicht in " + rund(n, 0) + " Spurpunkte teilen.";
-            return;
-        }
+        if (!lok && message.empty())
+            message = "Die Schiene " + f.t2 + " lässt sich nicht in " + rund(n, 0) + " Spurpunkte teilen.";
+        // The store is emptied in every case; a failing set-up keeps the trace line unarmed.
+        alleListenLeeren();
+        if (!lok) return;
         scoutliste = std::move(liste);
         codeFeld[hier].nummer[0] = n;
-        alleListenLeeren();
         aktuelleZeilenNr = 0;
         return;
     }
@@ -438,17 +439,19 @@ bool istSteuerCode(int c) {
     return (c >= 4 && c <= 7) || (c >= 72 && c <= 76) || c == 101 || c == 111;
 }
 
-// A trace stopped by an error or a halt puts its scout back at the typed coordinates.
-void scoutZuruecksetzen() {
+// A trace stopped by an error or a halt while it still has passes to come puts its scout back at the
+// typed coordinates (a finished trace has done so itself, and a scout line edited since then keeps its
+// new texts). A halt keeps the positions still to visit, so that 'Weiter' goes on with the trace.
+void scoutZuruecksetzen(bool angehalten) {
     for (int i = 0; i < programmZeilen; ++i) {
         const CodeZeile& z = codeFeld[i];
-        if (z.code != 101 || !(z.nummer[0] >= 0)) continue;
+        if (z.code != 101 || !(z.nummer[0] > 0)) continue;
         int s = 0;
         if (!ganzImBereich(z.nummer[1], 1, programmZeilen - 2, s) || codeFeld[s].code != 10) continue;
         codeFeld[s].ziel[1] = spurZahlText(codeFeld[s].nummer[1]);
         codeFeld[s].ziel[2] = spurZahlText(codeFeld[s].nummer[2]);
     }
-    scoutliste.clear();
+    if (!angehalten) scoutliste.clear();
 }
 
 }  // namespace
@@ -510,8 +513,7 @@ std::pair<bool, std::string> sprungzieleKontrolle() {
         int k = 0;
         bool gut = true;
         switch (z.code) {
-            case 4: gut = ganzImBereich(z.nummer[0], 1, programmZeilen - 1, k); break;
-            case 73: gut = ganzImBereich(z.nummer[0], 1, programmZeilen - 1, k); break;
+            case 4: case 73: gut = ganzImBereich(z.nummer[0], 1, programmZeilen - 2, k); break;
             case 5: case 6: case 7: case 72: case 75: case 76:
                 gut = ganzImBereich(z.nummer[0], 0, programmZeilen - 2, k);
                 break;
@@ -544,6 +546,7 @@ void progAusfuehrung() {
     }
     imLauf = true;
     bool laeuft = true;
+    bool angehalten = false;
     long long schritte = 0;
     while (lok && laeuft) {
         message = "";
@@ -568,13 +571,14 @@ void progAusfuehrung() {
         } else {
             laeuft = false;
             const std::string n = std::to_string(aktuelleZeilenNr);
-            if (zeile.code == 111)
+            angehalten = zeile.code == 111;
+            if (angehalten)
                 message = "Programmstopp durch Anweisung in Zeile " + n + " - weiter mit 'Weiter'.";
             else
                 message = " Fehler in Zeile " + n + ":   " + zeile.code2Text() + "\n " + message;
         }
     }
-    if (!lok) scoutZuruecksetzen();
+    if (!lok) scoutZuruecksetzen(angehalten);
     imLauf = false;
 }
 
@@ -715,7 +719,6 @@ std::pair<bool, std::string> spurEinrichtungKontrolle() {
             if (erfolg) {
                 z.nummer[1] = x;
                 z.nummer[2] = y;
-                text.clear();
             } else {
                 text = "Die Punktkoordinaten des Scouts bei Verfolgung müssen Zahlen sein (Zeile " +
                        std::to_string(i) + ")";

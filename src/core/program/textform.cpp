@@ -62,6 +62,8 @@ private:
     std::size_t pos_ = 0;
 };
 
+}  // namespace
+
 bool istUtf8(const std::string& s) {
     std::size_t i = 0;
     while (i < s.size()) {
@@ -74,6 +76,8 @@ bool istUtf8(const std::string& s) {
     }
     return true;
 }
+
+namespace {
 
 std::string dateiAdresse(const std::string& pfad) { return "file://" + pfad; }
 

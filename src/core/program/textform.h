@@ -21,6 +21,9 @@ std::pair<bool, std::string> programmText();
 // message naming the line.
 std::pair<bool, std::string> textformPruefen();
 
+// True when s is well-formed UTF-8 (a list file in another encoding is no construction file).
+bool istUtf8(const std::string& s);
+
 // Construction files in the Documents folder.
 // Writes s as "<name>.<ext>" atomically: (true, "") or (false, the reason in German). A list file
 // ("zrk") is refused while a line of the list holds "&".

@@ -123,7 +123,8 @@ TEST_F(Lauf, BisMitBedingungOhneWertIstEinFehlerDerBisZeile) {
     zw::test::starte();
     EXPECT_FALSE(lok);
     EXPECT_EQ(aktuelleZeilenNr, 2);
-    EXPECT_EQ(message.rfind(" Fehler in Zeile 2:", 0), 0u) << message;
+    EXPECT_EQ(message, " Fehler in Zeile 2:   " + codeFeld[2].code2Text() +
+                           "\n Die Bedingung unbekannt lässt sich nicht auswerten.");
 }
 
 TEST_F(Lauf, Solange) {
@@ -182,8 +183,8 @@ TEST_F(Lauf, UngueltigeSprungadressenWerdenVorDemLaufAbgewiesen) {
         int code;
         double adresse;
     };
-    for (const Fall& f : {Fall{4, 0}, Fall{4, 600}, Fall{73, std::numeric_limits<double>::quiet_NaN()}, Fall{5, -3}, Fall{72, 2.5},
-                          Fall{76, 499}, Fall{6, 1e12}}) {
+    for (const Fall& f : {Fall{4, 0}, Fall{4, 600}, Fall{4, 499}, Fall{73, std::numeric_limits<double>::quiet_NaN()},
+                          Fall{73, 499}, Fall{5, -3}, Fall{72, 2.5}, Fall{76, 499}, Fall{6, 1e12}}) {
         zw::test::frischerZustand();
         punktZeile(1, "A", "0", "0");
         zeile(2, f.code, {"", "1", "", ""}, {f.adresse, 3, 0});
@@ -266,6 +267,9 @@ TEST_F(Spur, EineSchieneDieKeineIstSchreibtNieZeileNull) {
     EXPECT_EQ(aktuelleZeilenNr, 5);
     EXPECT_EQ(message.rfind(" Fehler in Zeile 5:", 0), 0u) << message;
     EXPECT_EQ(codeFeld[0], kopf);
+    // The set-up empties the store whether or not it succeeds, and the trace line stays unarmed.
+    EXPECT_FALSE(istPunkt("A"));
+    EXPECT_EQ(codeFeld[5].nummer[0], -1);
 }
 
 TEST_F(Spur, EinScoutOhneKoordinatenzeileSchreibtNieZeileNull) {
@@ -299,6 +303,50 @@ TEST_F(Spur, EinHaltNachDerSpurzeileStelltDenScoutZurueck) {
     EXPECT_EQ(haltzeile, 6);
     EXPECT_EQ(codeFeld[4].ziel[1], "2.0");
     EXPECT_EQ(codeFeld[4].ziel[2], "1.0");
+}
+
+TEST_F(Spur, HaltInnerhalbDerSpurUndWeiterErgebenDieselbeSpur) {
+    aufbauen("4");
+    zw::test::starte();
+    ASSERT_TRUE(lok) << message;
+    const auto ohneHalt = spurpunktVektoren;
+    ASSERT_EQ(ohneHalt.size(), 4u);
+
+    zw::test::frischerZustand();
+    aufbauen("4");
+    zeile(5, 111);  // a halt in every pass, before the trace line
+    zeile(6, 101, {"4", "S", "s", "S"});
+    zw::test::starte();
+    int halte = 0;
+    while (!lok && haltzeile == 5 && halte < 20) {
+        ++halte;
+        // Every halt shows the scout line at its typed place.
+        double x = 0, y = 0;
+        EXPECT_TRUE(leseZahl(codeFeld[4].ziel[1], x) && leseZahl(codeFeld[4].ziel[2], y)) << halte;
+        EXPECT_EQ(Vektor(x, y), Vektor(2, 1)) << halte;
+        lok = true;
+        aktuelleZeilenNr = haltzeile;
+        haltzeile = 0;
+        progAusfuehrung();
+    }
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(halte, 6);  // the set-up pass, four recording passes and the final pass
+    EXPECT_EQ(spurpunktVektoren, ohneHalt);
+}
+
+TEST_F(Spur, EinFehlerNachBeendeterSpurLaesstEineGeaenderteScoutzeileStehen) {
+    aufbauen("3");
+    zw::test::starte();
+    ASSERT_TRUE(lok) << message;
+    // The scout line is edited afterwards (editing writes its numbers as 0), and a new line fails; the
+    // canvas runs the list again without the checks.
+    codeFeld[4] = CodeZeile(10, {"S", "5", "5", ""}, {0, 0, 0});
+    punktZeile(6, "F", "x+", "0");
+    aktuelleZeilenNr = 0;
+    progAusfuehrung();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(codeFeld[4].ziel[1], "5");
+    EXPECT_EQ(codeFeld[4].ziel[2], "5");
 }
 
 TEST_F(Spur, KreisPositionen) {

@@ -140,6 +140,14 @@ TEST_F(Struktur, SpurEinrichtungScheitert) {
         EXPECT_EQ(text, f.text);
         for (int i = 0; i < f.spuren; ++i) EXPECT_EQ(A(2 + i), -1);
     }
+    // A bad scout line followed by a good one: the later decides the coordinates, but a failure for
+    // another reason still shows the coordinate message.
+    zw::test::frischerZustand();
+    punktZeile(1, "S", "2*3", "0");
+    zeile(2, 101, {"5", "S", "s", "S"});
+    zeile(3, 101, {"5", "S", "s", "S"});
+    punktZeile(4, "S", "1", "0");
+    EXPECT_EQ(spurEinrichtungKontrolle(), (std::pair<bool, std::string>{false, koordinaten}));
 }
 
 TEST_F(Struktur, ScoutAusAndererZeileBestehtDieEinrichtung) {
