@@ -89,6 +89,10 @@ TEST_F(AnsichtTest, GeradeImRahmen) {
              Fall{1, 1, 6, {2, 4}, {4, 2}},           // enters through the top
              Fall{-1, 1, -6, {2, -4}, {4, -2}},       // enters through the bottom
              Fall{2, 0, 20, {10, -4}, {10, 4}},       // vertical, outside the box
+             Fall{0, 2, -20, {-4, -10}, {4, -10}},    // horizontal, below the box
+             Fall{-1, 1, -100, {96, -4}, {96, -4}},   // misses the box below: no length
+             Fall{4, 1, 0, {-1, 4}, {1, -4}},         // steep, falling: from the top to the bottom
+             Fall{-4, 1, 0, {-1, -4}, {1, 4}},        // steep, rising: from the bottom to the top
          })
         erwarte(rahmenPunkte(Gerade("g", f.a, f.b, f.c)), f.p, f.q);
 
@@ -113,6 +117,10 @@ TEST_F(AnsichtTest, StrahlImRahmenInJederRichtung) {
              Fall{{1, 0}, {1, -3}, {1, -4}, {1, 0}},      // down
              Fall{{0, 0}, {1, 1}, {0, 0}, {4, 4}},        // up and right
              Fall{{0, 0}, {-1, -1}, {-4, -4}, {0, 0}},    // down and left
+             Fall{{0, 0}, {-1, 1}, {-4, 4}, {0, 0}},      // up and left
+             Fall{{0, 0}, {1, -1}, {0, 0}, {4, -4}},      // down and right
+             Fall{{-10, -10}, {-9, -9}, {-4, -4}, {4, 4}},  // from outside, diagonally through the box
+             Fall{{2, 2}, {2, 2.5}, {2, 2}, {2, 4}},      // vertical through points with equal x
              Fall{{-10, 0}, {-9, 0}, {-4, 0}, {4, 0}},    // from outside through the box
              Fall{{10, 0}, {11, 0}, {10, 0}, {10, 0}},    // away from the box
              Fall{{0, 10}, {0, 11}, {0, 10}, {0, 10}},    // away from the box, upwards

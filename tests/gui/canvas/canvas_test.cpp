@@ -1,5 +1,9 @@
 #include <QElapsedTimer>
 
+#include <functional>
+
+#include "controller/hauptfenster.h"
+
 #include "gui/canvas/leinwand_fixture.h"
 
 using namespace zw;
@@ -351,44 +355,85 @@ TEST_F(CanvasTest, BeschriftungVerschieben) {
 // ---------------------------------------------------------------------------------------------------
 // Idle when nothing changes
 
-TEST_F(CanvasTest, KeinDauerndesNeuzeichnen) {
-    struct Zaehler : QObject {
-        int n = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) ++n;
-            return false;
-        }
-    } zaehler;
-    leinwand->installEventFilter(&zaehler);
-    leinwand->show();
-    auto warte = [](int ms) {
+// Counts the passes of one widget and waits for them without assuming how fast a loaded machine is:
+// a pass that is due is awaited for up to several seconds, and "idle" means a quiet stretch.
+struct Durchgaenge : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+    }
+    // Handles events until the test holds; false when it still fails after grenze ms.
+    static bool bis(const std::function<bool()>& test, int grenze = 10000) {
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-    };
-    warte(200);
-    int nachStart = zaehler.n;
-    warte(300);
-    EXPECT_EQ(zaehler.n, nachStart) << "the canvas repaints although nothing changed";
+        while (!test()) {
+            if (t.elapsed() > grenze) return false;
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+    // Handles events until no pass has come for stille ms; false when the passes never stop.
+    bool ruhig(int stille = 300, int grenze = 10000) {
+        QElapsedTimer t, seitLetztem;
+        t.start();
+        seitLetztem.start();
+        int gesehen = n;
+        while (seitLetztem.elapsed() < stille) {
+            if (t.elapsed() > grenze) return false;
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (n != gesehen) {
+                gesehen = n;
+                seitLetztem.restart();
+            }
+        }
+        return true;
+    }
+};
 
+TEST_F(CanvasTest, KeinDauerndesNeuzeichnen) {
+    Durchgaenge zaehler;
+    leinwand->installEventFilter(&zaehler);
+    leinwand->show();
+    ASSERT_TRUE(Durchgaenge::bis([&] { return zaehler.n > 0; })) << "the canvas was never drawn";
+    ASSERT_TRUE(zaehler.ruhig()) << "the canvas repaints although nothing changed";
+
+    // A view command draws once more, then the canvas is quiet again.
+    int vorher = zaehler.n;
     leinwand->standardB();
-    warte(100);
-    EXPECT_GT(zaehler.n, nachStart);
-    int nachAenderung = zaehler.n;
-    warte(300);
-    EXPECT_EQ(zaehler.n, nachAenderung);
+    EXPECT_TRUE(Durchgaenge::bis([&] { return zaehler.n > vorher; }));
+    EXPECT_TRUE(zaehler.ruhig());
 
     // A click on another control of the window (a command that may have changed the store) is
     // followed by one new pass.
+    vorher = zaehler.n;
     QMouseEvent los(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
                     Qt::NoModifier);
     QApplication::sendEvent(knopf, &los);
-    warte(100);
-    EXPECT_GT(zaehler.n, nachAenderung);
-    int nachKlick = zaehler.n;
-    warte(300);
-    EXPECT_EQ(zaehler.n, nachKlick);
+    EXPECT_TRUE(Durchgaenge::bis([&] { return zaehler.n > vorher; }));
+    EXPECT_TRUE(zaehler.ruhig());
     leinwand->hide();
+    leinwand->removeEventFilter(&zaehler);
+}
+
+// In the whole window, with its read-out fields written on every pass, the canvas is quiet as well.
+TEST_F(CanvasTest, KeinDauerndesNeuzeichnenImFenster) {
+    auto fenster = std::make_unique<Hauptfenster>();
+    auto* grafik = qobject_cast<PolyGrafik*>(fenster->leinwand());
+    ASSERT_NE(grafik, nullptr);
+    Durchgaenge zaehler;
+    grafik->installEventFilter(&zaehler);
+    fenster->show();
+    ASSERT_TRUE(Durchgaenge::bis([&] { return zaehler.n > 0; })) << "the canvas was never drawn";
+    EXPECT_TRUE(zaehler.ruhig()) << "the canvas repaints although nothing changed";
+
+    int vorher = zaehler.n;
+    grafik->rasterAendern();
+    EXPECT_TRUE(Durchgaenge::bis([&] { return zaehler.n > vorher; }));
+    EXPECT_TRUE(zaehler.ruhig());
+    grafik->removeEventFilter(&zaehler);
+    fenster->hide();
+    fenster.reset();
 }
 
 }  // namespace

@@ -22,14 +22,29 @@
 // The canvas with its outlets connected, offscreen, and helpers to render it and to send it input.
 namespace zw::test {
 
+// One application for the whole test program: made before the first test and destroyed after the
+// last one, while Qt's own globals (input devices, fonts) still live. Every widget of a test is
+// destroyed in its TearDown, before that.
+class QtUmgebung : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "test_canvas";
+        static char* argv[] = {name, nullptr};
+        if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+
+inline ::testing::Environment* const qtUmgebung = ::testing::AddGlobalTestEnvironment(new QtUmgebung);
+
 inline QApplication& anwendung() {
-    static int argc = 1;
-    static char name[] = "test_canvas";
-    static char* argv[] = {name, nullptr};
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: Qt's input devices must not outlive it at exit.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    (void)qtUmgebung;
+    return *qApp;
 }
 
 class CanvasTest : public ZwTest {

@@ -1,6 +1,9 @@
 #include "gui/canvas/leinwand_fixture.h"
 #include "program/interpreter.h"
 #include "program/zeilen.h"
+#include "kernel/projektion.h"
+
+#include <cmath>
 
 #include <limits>
 
@@ -169,6 +172,52 @@ TEST_F(PunktKnopfTest, PunktOhnePunktzeileBleibt) {
     EXPECT_TRUE(traegerFeld->text().isEmpty());
     EXPECT_EQ(knopf->text(), "Punkt!");
     EXPECT_FALSE(undoMoeglich);
+}
+
+// The point line reads no exponent form: coordinates of small magnitude are written out in full, so
+// the line runs, is stored and runs again on every re-run.
+TEST_F(PunktKnopfTest, KleineKoordinatenOhneExponent) {
+    auto ohneExponent = [](const CodeZeile& z) {
+        for (int k : {1, 2}) EXPECT_EQ(z.ziel[k].find_first_of("eE"), std::string::npos) << z.ziel[k];
+    };
+
+    // A free point at a mouse position read with five decimals.
+    dezimalen = 5;
+    tempX = "0.00001";
+    tempY = "-0.00002";
+    traegerFeld->setText("P");
+    leinwand->punktSetzen();
+    ASSERT_EQ(codeFeld[1].code, 10) << message;
+    EXPECT_EQ(codeFeld[1].ziel, (std::array<std::string, 4>{"P", "0.00001", "-0.00002", ""}));
+    EXPECT_EQ(mausfeld->text(), "P(0.00001;-0.00002)");
+    erwartePunkt("P", 0.00001, -0.00002);
+
+    // A point on a line whose foot lies a hair off x = 0 (the line meets the y axis at 1.5).
+    geradenListe["g1"] = Gerade("g1", 0.1, 0.2, 0.3);
+    zw::index["g1"] = grafikArt::gerade;
+    verbrauchteNamen.insert("g1");
+    const Vektor fuss = lotFusspunktVektorG(-2.2, -2.9, geradenListe["g1"]);
+    ASSERT_NE(fuss.x1, 0.0);
+    ASSERT_LT(std::fabs(fuss.x1), 1e-12);
+    tempX = "-2.20000";
+    tempY = "-2.90000";
+    undoMoeglich = false;
+    traegerFeld->setText("g1");
+    leinwand->punktSetzen();
+    ASSERT_EQ(codeFeld[2].code, 10) << message;
+    ohneExponent(codeFeld[2]);
+    erwartePunkt(codeFeld[2].neun(), fuss.x1, fuss.x2);
+
+    // Moving P there and back runs the whole list, and every line of it runs.
+    undoMoeglich = false;
+    tempX = "0.00003";
+    tempY = "-0.00002";
+    traegerFeld->setText("P");
+    leinwand->punktSetzen();
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(codeFeld[1].ziel[1], "0.00003");
+    erwartePunkt("P", 0.00003, -0.00002);
+    erwartePunkt(codeFeld[2].neun(), fuss.x1, fuss.x2);
 }
 
 // Faults mended: the outcome of every line is looked at.
