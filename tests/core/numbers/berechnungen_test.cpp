@@ -159,6 +159,18 @@ TEST_F(MessungTest, AreaLengthDiameter) {
     einpolygonen(Polygon("q", {"A", "E", "F", "G", "A"}));
     EXPECT_EQ(calcLaengeC("q"), Ergebnis(true, 4.0, "Das Polygon q hat die Gesamtlänge 4.00."));
     EXPECT_EQ(std::get<2>(calcDurchmesserC("q")), "Das Polygon q hat den Durchmesser 1.41.");
+    const auto punkteVorher = punktListe.size();
+    auto [qok, qInhalt, qText] = calcInhaltC("q");
+    EXPECT_TRUE(qok);
+    EXPECT_NEAR(qInhalt, 1.0, 1e-12);
+    EXPECT_EQ(qText, "Der Inhalt des Polygons q beträgt " + kurzText(qInhalt) + ".");
+    punkt("H", 0.5, 0.2);
+    einpolygonen(Polygon("nk", {"A", "E", "F", "H", "G", "A"}));
+    EXPECT_EQ(calcInhaltC("nk"),
+              Ergebnis(true, 0, "Für das nicht konvexe Polygon nk ist hier keine Inhalsberechnung vorgesehen"));
+    // The convexity test and the area leave no temporary objects behind.
+    EXPECT_EQ(punktListe.size(), punkteVorher + 1);
+    EXPECT_FALSE(klumpenListe.size());
 
     EXPECT_EQ(calcLaengeC("A"), Ergebnis(true, 0, "Der Punkt  A hat den Umfang 0.00."));
     EXPECT_EQ(calcDurchmesserC("A"), Ergebnis(true, 0, "Der Punkt A hat den Durchmesser 0."));
