@@ -23,7 +23,7 @@ namespace {
 
 // True while progAusfuehrung() runs: only then do the control codes and the name correction of the
 // mapping codes touch the program list (a line executed directly is not the line at the cursor).
-bool imLauf = false;
+bool& imLauf = programState.imLauf;
 
 // The fields of the executed line in the form the operations take them.
 struct Felder {
@@ -517,9 +517,8 @@ std::pair<bool, std::string> sprungzieleKontrolle() {
             case 5: case 6: case 7: case 72: case 75: case 76:
                 gut = ganzImBereich(z.nummer[0], 0, programmZeilen - 2, k);
                 break;
-            case 101:
-                gut = std::isfinite(z.nummer[0]) && z.nummer[0] >= -1 && z.nummer[0] <= 100000 &&
-                      ganzImBereich(z.nummer[1], 0, programmZeilen - 1, k);
+            case 101:  // a pass count that is not whole would never reach 0
+                gut = ganzImBereich(z.nummer[0], -1, 100000, k) && ganzImBereich(z.nummer[1], 0, programmZeilen - 1, k);
                 break;
             default: break;
         }

@@ -31,6 +31,7 @@ struct ProgramState {
     std::vector<std::pair<int, int>> stapel{{0, 0}};  // open control lines (code, line) of the check
     std::string letzterDateiname = "Letztstand";      // core of the list file loaded or saved last
     long long schrittGrenze = 10'000'000;     // lines one run may execute before it is stopped
+    bool imLauf = false;                      // true while the program list runs
 };
 
 inline ProgramState programState;

@@ -184,7 +184,8 @@ TEST_F(Lauf, UngueltigeSprungadressenWerdenVorDemLaufAbgewiesen) {
         double adresse;
     };
     for (const Fall& f : {Fall{4, 0}, Fall{4, 600}, Fall{4, 499}, Fall{73, std::numeric_limits<double>::quiet_NaN()},
-                          Fall{73, 499}, Fall{5, -3}, Fall{72, 2.5}, Fall{76, 499}, Fall{6, 1e12}}) {
+                          Fall{73, 499}, Fall{5, -3}, Fall{72, 2.5}, Fall{76, 499}, Fall{6, 1e12}, Fall{101, 0.5},
+                          Fall{101, -2}}) {
         zw::test::frischerZustand();
         punktZeile(1, "A", "0", "0");
         zeile(2, f.code, {"", "1", "", ""}, {f.adresse, 3, 0});
