@@ -71,6 +71,8 @@ std::string spurZahlText(double v) {
     return t.find_first_of("eE") == std::string::npos ? t : festText(v);
 }
 
+const char* const spurAnzahlFalsch = "Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.";
+
 void adressFehler() {
     lok = false;
     message = "Ungültige Sprungadresse oder ungültiger Zähler in Zeile " + std::to_string(aktuelleZeilenNr) +
@@ -139,7 +141,8 @@ void spur(const Felder& f) {  // 101
         if (!leseZahl(f.z0(), n)) n = 1;
         if (!(n >= 2 && n <= 100000 && n == std::trunc(n))) {
             lok = false;
-            message = "Die Anzahl der Spurpunkte muss eine ganze Zahl von mindestens 2 sein.";
+            message = spurAnzahlFalsch;
+            alleListenLeeren();
             return;
         }
         auto art = index.find(f.t2);
@@ -729,7 +732,7 @@ std::pair<bool, std::string> spurEinrichtungKontrolle() {
         // A count that is not a whole number of at least 2 would never bring the trace to an end.
         double n = 1;
         if (!leseZahl(anzahlText, n) || n < 2 || n > 100000 || n != std::trunc(n)) {
-            return {false, "Die Anzahl der Spurpunkte muss eine ganze Zahl von mindestens 2 sein."};
+            return {false, spurAnzahlFalsch};
         }
         codeFeld[spurZeile].nummer[0] = -1;
         codeFeld[spurZeile].nummer[1] = scoutZeile;

@@ -250,13 +250,24 @@ TEST_F(Spur, DreiPositionenLangEinerStrecke) {
 }
 
 TEST_F(Spur, EineAnzahlDieKeineGanzeZahlVonMindestensZweiIstWirdAbgewiesen) {
-    for (const char* anzahl : {"2.5", "-1", "1", "0", "viele"}) {
+    for (const char* anzahl : {"2.5", "-1", "1", "0", "viele", "100001", "1e9"}) {
         zw::test::frischerZustand();
         aufbauen(anzahl);
         zw::test::starte();
         EXPECT_FALSE(lok) << anzahl;
-        EXPECT_NE(message.find("mindestens 2"), std::string::npos) << anzahl << ": " << message;
+        EXPECT_EQ(message, ",Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.") << anzahl;
     }
+    // Run without the set-up (as the canvas does), the trace line refuses the count itself.
+    zw::test::frischerZustand();
+    aufbauen("1");
+    codeFeld[5].nummer = {-1, 4, 0};
+    aktuelleZeilenNr = 0;
+    progAusfuehrung();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, " Fehler in Zeile 5:   " + codeFeld[5].code2Text() +
+                           "\n Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.");
+    EXPECT_EQ(codeFeld[5].nummer[0], -1);
+    EXPECT_FALSE(istPunkt("A"));
 }
 
 TEST_F(Spur, EineSchieneDieKeineIstSchreibtNieZeileNull) {
