@@ -214,6 +214,7 @@ std::vector<Sonderbauer> sonderbauer() {
         {81, "definiereNeck", definiereNeck},
         {82, "defKlon", defKlon},
         {97, "bereichereKlu", bereichereKlu},
+        {120, "klumpenAusPunktenAufLinie", klumpenAusPunktenAufLinie},
         {140, "genFlg", genFlg},
         {145, "rotiere", [](ViewController& v) { rotiere(v, -1); }},
         {146, "rotiere", [](ViewController& v) { rotiere(v, 1); }},

@@ -89,6 +89,7 @@ void defSchnittpunkte(ViewController& vc);            // 70
 void definiereNeck(ViewController& vc);               // 81
 void defKlon(ViewController& vc);                     // 82
 void bereichereKlu(ViewController& vc);               // 97
+void klumpenAusPunktenAufLinie(ViewController& vc);   // 120
 void genFlg(ViewController& vc);                      // 140
 void genFolge(ViewController& vc, const std::string& name, const std::string& gliedblock);
 void rotiere(ViewController& vc, double richtung);    // 145 (−1), 146 (+1)

@@ -191,6 +191,20 @@ void bereichereKlu(ViewController& vc) {
     vc.codeBearb(zeile(97, n, x));
 }
 
+// Code 120: the cluster of the points on an object. Running such a line with a name that may not be
+// used or with an object that is not there is not safe, so that input is refused outright.
+void klumpenAusPunktenAufLinie(ViewController& vc) {
+    const std::string n = vc.liesName();
+    const std::string x = vc.liesXString();
+    if (!nameErlaubt(n) || zw::index.find(x) == zw::index.end()) {
+        auswahl("Der Klumpenname " + n + " ist hier nicht erlaubt oder " + x +
+                    " ist keine geeignete Linie. Die Anweisung wird nicht angenommen.",
+                "ok", "");
+        return;
+    }
+    vc.codeBearb(zeile(120, n, x));
+}
+
 void textAnPunkt(ViewController& vc) {
     const std::string x = vc.liesXString();
     // The text is taken as typed, blanks included.

@@ -556,13 +556,14 @@ void ViewController::verschiebZeile() {
         a = strengeGanzzahl(teile[0]).value_or(0);
         b = strengeGanzzahl(teile[1]).value_or(0);
     }
-    bool gueltig = teile.size() == 2 && a > 0 == b > 0 && a != 0 && b != 0;
+    bool gueltig = teile.size() == 2 && (a > 0) == (b > 0) && a != 0 && b != 0;
     if (!gueltig) {
         piep();
         return;
     }
-    long long neu = neueZeilenNr;
-    if (!((neu - a) * a > 0 && (neu - b) * b > 0)) return;
+    // Compared, not multiplied: a typed number of many digits would overflow the product.
+    const long long neu = neueZeilenNr;
+    if (a < 1 || a >= neu || b < 1 || b >= neu) return;
     if (aktuellerModus != eingabeArt::edit) {
         editModeVerweis("Verschieben von Zeilen");
         return;

@@ -473,6 +473,29 @@ TEST_F(Bauer, BildUnterAbbildungPrueftDenNamenNachDerArtDesUrbilds) {
     EXPECT_EQ(*bauen(252, "b", "q", "d"), CodeZeile(252, {"b", "q", "d", ""}, {0, 0, 0}));
 }
 
+TEST_F(Bauer, PunkteAufLinieNurMitErlaubtemNamenUndVorhandenemObjekt) {
+    // Any registered object passes, a point too; the name must be free and usable.
+    EXPECT_EQ(*bauen(120, " k 1", "a"), CodeZeile(120, {"k1", "a", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(120, "k", "f"), CodeZeile(120, {"k", "f", "", ""}, {0, 0, 0}));
+    EXPECT_TRUE(fragen().empty());
+    struct Ablehnung {
+        std::string n, x;
+    };
+    for (const auto& [n, x] : std::vector<Ablehnung>{{"a", "b"}, {"", "a"}, {"k-1", "a"}, {"k", "q"}, {"k", ""}}) {
+        plattform->gestellt.clear();
+        // Even an answer that would have meant "enter it anyway" builds nothing.
+        plattform->antworten = {"ja, dennoch eingeben!", "ja, dennoch eingeben!"};
+        EXPECT_FALSE(bauen(120, n, x)) << n << " " << x;
+        ASSERT_FALSE(plattform->gestellt.empty());
+        const std::string gelesen = x.empty() ? "*leer*" : x;
+        EXPECT_EQ(plattform->gestellt.back().nachricht,
+                  "Der Klumpenname " + n + " ist hier nicht erlaubt oder " + gelesen +
+                      " ist keine geeignete Linie. Die Anweisung wird nicht angenommen.");
+        EXPECT_EQ(plattform->gestellt.back().knoepfe, (std::vector<std::string>{"ok", ""}));
+    }
+    EXPECT_EQ(bauerName(120), "klumpenAusPunktenAufLinie");
+}
+
 TEST_F(Bauer, SchnittpunkteMitZweiNamen) {
     EXPECT_EQ(*bauen(70, "S1, S2", "x", "a", "b"), CodeZeile(70, {"S1,S2", "", "a", "b"}, {0, 0, 0}));
     EXPECT_FALSE(bauen(70, "S1,a", "x", "a", "b"));

@@ -224,6 +224,28 @@ TEST_F(Dateien, LetztstandLadenBehaeltDasNamensfeld) {
     EXPECT_EQ(aktuellerListenName, "Letztstand");
 }
 
+TEST_F(Dateien, VoshListetDieDarstellungsattributeStattZuLaden) {
+    attrListe["B"].col = farbe::rot;
+    const auto feld = codeFeld;
+    const auto attribute = attrListe;
+    vc->namensFeld = "vosh";
+    testing::internal::CaptureStdout();
+    vc->switchN();
+    const std::string ausgabe = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ausgabe, "[(\"A\", 2, 4, 1, 0), (\"B\", 2, 4, 1, 1)]\n2\n");
+    EXPECT_TRUE(plattform->gestellt.empty());
+    EXPECT_EQ(vc->namensFeld, "vosh");
+    EXPECT_EQ(codeFeld, feld);
+    EXPECT_EQ(attrListe.size(), attribute.size());
+    EXPECT_EQ(attrListe.at("B").col, farbe::rot);
+    // Compared as typed: with a blank it is a file name like any other, and the last state is asked for.
+    vc->namensFeld = "vosh ";
+    plattform->antworten = {"Lieber doch nicht."};
+    vc->switchN();
+    EXPECT_NE(letzteFrage().find("Trotzdem Zir_Letztstand laden?"), std::string::npos);
+    EXPECT_EQ(vc->namensFeld, "vosh ");
+}
+
 TEST_F(Dateien, UebersichtNimmtNurDateienDesDokumentenordners) {
     speichereUnter("abc");
     std::string gewaehlt = datei("Zir_abc.zrk").string();

@@ -104,7 +104,9 @@ TEST_F(Editieren, VerschiebenRotiertZeilen) {
         vc->verschiebZeile();
     }
     EXPECT_EQ(plattform->piepser, 4);
-    for (const char* eingabe : {"-2,-3", "2,9"}) {
+    // Numbers far beyond the program, also those whose product would overflow, change nothing.
+    for (const char* eingabe : {"-2,-3", "2,9", "4294967296,2", "2,4294967296", "9000000000000000000,3",
+                                "-4294967296,-2"}) {
         vc->nummerF = eingabe;
         vc->verschiebZeile();
     }
