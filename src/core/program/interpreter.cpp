@@ -480,8 +480,10 @@ void CodeZeile::codeAusfuehrung() const {
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
         if (a != nullptr && (imLauf || !istSteuerCode(code))) a(f);
     }
+    // The scratch point "_" of the intersection commands goes after every line; an object of another
+    // kind that the user named "_" stays registered.
     punktListe.erase("_");
-    index.erase("_");
+    if (auto k = index.find("_"); k != index.end() && k->second == grafikArt::punkt) index.erase(k);
 }
 
 std::vector<int> bekannteCodes() {

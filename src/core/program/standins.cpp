@@ -46,7 +46,6 @@ ZW_SCHWACH void distanzPunkte(S, S, S) {}
 ZW_SCHWACH void genHarfe(S, S, S, S) {}
 ZW_SCHWACH void erzeugeSimplex(S, S, S, S) {}
 ZW_SCHWACH void genneck(S, S, S) {}
-ZW_SCHWACH void einhuellen(S, S) {}
 ZW_SCHWACH void minimalEinhuellen(S, S) {}
 ZW_SCHWACH void genRechteckPrep(S, S, S, S) {}
 ZW_SCHWACH void genGitternetz(S, S, S, S) {}

@@ -91,8 +91,12 @@ std::string taufname(const std::string& name, grafikArt art) {
         tVerteiler[name] = n;
         return n;
     }
-    if (nameErlaubt(name) || istIndiziert(name)) return name;
-    return empfohlenerName(art);
+    if (!nameErlaubt(name) && !istIndiziert(name)) return empfohlenerName(art);
+    // An unlocked name may be redefined as an object of its own kind. Taking it for another kind would
+    // drop the old object from under the objects that are built on it, so a new name is chosen then.
+    if (auto alt = index.find(name); alt != index.end() && alt->second != art && !istVerbandelt(name).empty())
+        return empfohlenerName(art);
+    return name;
 }
 
 std::string stern(const std::string& name) { return zeichenAnzahl(name) >= 3 ? name : name + "*"; }

@@ -47,6 +47,12 @@ TEST_F(Ausfuehrung, DerHilfspunktUnterstrichUeberlebtKeineZeile) {
         EXPECT_EQ(punktListe.count("_"), 0u);
         EXPECT_EQ(zw::index.count("_"), 0u);
     }
+    // A line the user named "_" is no scratch point: it stays registered.
+    CodeZeile(20, {"_", "1", "0", "3"}, {0, 0, 0}).codeAusfuehrung();
+    ASSERT_TRUE(istGerade("_")) << message;
+    CodeZeile(100, {"", "", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_TRUE(istGerade("_"));
+    EXPECT_EQ(geradenListe.count("_"), 1u);
 }
 
 TEST_F(Ausfuehrung, PunktzeileMitLeerenKoordinatenLiegtImUrsprung) {

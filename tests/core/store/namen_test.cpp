@@ -154,6 +154,21 @@ TEST_F(NamenTest, Taufname) {
     EXPECT_EQ(taufname("A-1", grafikArt::punkt), "A-1");
 }
 
+TEST_F(NamenTest, EntsperrterPunktWirdNichtUnterSeinenNutzernZuEinerGeraden) {
+    punkt("P", 0, 0);
+    punkt("Q", 3, 4);
+    genStrecke("s", "P", "Q");
+    indiziere("P");
+    ASSERT_TRUE(istIndiziert("P"));
+    // Redefining the point stays possible; another kind under the name would orphan the segment.
+    EXPECT_EQ(taufname("P", grafikArt::punkt), "P");
+    EXPECT_EQ(taufname("P", grafikArt::gerade), "a");
+    // An unlocked name that nothing uses may change its kind.
+    punkt("R", 1, 1);
+    indiziere("R");
+    EXPECT_EQ(taufname("R", grafikArt::kreis), "R");
+}
+
 TEST_F(NamenTest, TaufnameBindetFreienTempNamen) {
     EXPECT_EQ(taufname("#t", grafikArt::kreis), "k0");
     EXPECT_EQ(tVerteiler.at("#t"), "k0");
