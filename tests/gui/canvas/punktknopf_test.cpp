@@ -138,6 +138,52 @@ TEST_F(PunktKnopfTest, PunktAufGeradeAmLotfusspunkt) {
     EXPECT_TRUE(traegerFeld->text().isEmpty());
 }
 
+// Every kind that carries points: the new point lies where the snap onto that object puts it.
+TEST_F(PunktKnopfTest, PunktAufJederArtAmFusspunkt) {
+    punkt("A", -2, 0);
+    punkt("B", 2, 0);
+    punkt("C", 0, 2);
+    punkt("M", 0, 0);
+    auto art = [](const std::string& n, grafikArt a) {
+        zw::index[n] = a;
+        verbrauchteNamen.insert(n);
+    };
+    streckenListe["s"] = Strecke("s", "A", "B");
+    art("s", grafikArt::strecke);
+    strahlListe["r"] = Strahl("r", "A", "B");
+    art("r", grafikArt::strahl);
+    kreisListe["k"] = Kreis("k", "M", 1);
+    art("k", grafikArt::kreis);
+    dreieckListe["d"] = Dreieck("d", "A", "B", "C");
+    art("d", grafikArt::dreieck);
+    polygonListe["p"] = Polygon("p", {"A", "B", "C", "A"});
+    art("p", grafikArt::polygon);
+
+    struct Fall { const char* objekt; double mx, my, x, y; };
+    int zeile = 1;
+    for (Fall f : {
+             Fall{"s", 1, 1, 1, 0},       // the foot on the segment
+             Fall{"s", 3, 1, 0, 0},       // the foot beyond B: the midpoint
+             Fall{"r", 3, 1, 3, 0},       // ahead of the start
+             Fall{"r", -3, 1, -1, 0},     // behind the start: one unit ahead of it
+             Fall{"k", 0, 3, 0, 1},       // towards the mouse from the centre
+             Fall{"d", 0.5, -1, 0.5, 0},  // the nearest side A-B
+             Fall{"p", 0.5, -1, 0.5, 0},
+         }) {
+        ziehenAuf(f.mx, f.my);
+        traegerFeld->setText(f.objekt);
+        leinwand->punktSetzen();
+        ASSERT_EQ(codeFeld[zeile].code, 10) << f.objekt << " " << message;
+        const std::string name = codeFeld[zeile].neun();
+        erwartePunkt(name, f.x, f.y);
+        EXPECT_EQ(mausfeld->text().toStdString(), name + " auf " + f.objekt);
+        EXPECT_EQ(knopf->text(), "undo");
+        EXPECT_TRUE(traegerFeld->text().isEmpty());
+        ++zeile;
+    }
+    EXPECT_EQ(neueZeilenNr, zeile);
+}
+
 TEST_F(PunktKnopfTest, VerschiebenUndZurueck) {
     zeile(1, 10, {"A", "1", "1", ""});
     zeile(2, 10, {"B", "2", "2", ""});
