@@ -6,6 +6,7 @@
 
 #include "controller/state.h"
 #include "hilfe.h"
+#include "plattform_qt.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
@@ -271,6 +272,41 @@ TEST_F(Dateien, UebersichtNimmtNurDateienDesDokumentenordners) {
         EXPECT_EQ(vc->namensFeld, "");
     }
     fs::remove_all(fremderOrdner);
+}
+
+// The window's platform: questions answered with their first button, every write counted before it
+// goes on to the platform's own atomic write.
+class ZaehlendeQtPlattform : public QtPlattform {
+public:
+    void piep() override {}
+    std::string frage(const Frage& f) override { return f.knoepfe.empty() ? std::string() : f.knoepfe.front(); }
+    bool schreibeDateiAtomar(const std::string& pfad, const std::string& inhalt) override {
+        pfade.push_back(pfad);
+        return QtPlattform::schreibeDateiAtomar(pfad, inhalt);
+    }
+    std::vector<std::string> pfade;
+};
+
+TEST_F(Dateien, DateibefehleSchreibenUeberDiePlattform) {
+    auto qt = std::make_shared<ZaehlendeQtPlattform>();
+    qt->setzeDokumentenOrdner(plattform->ordner);
+    installierePlattform(qt);
+    vc->namensFeld = "abc";
+    vc->speichernB();
+    vc->namensFeld = "ZirText";
+    vc->exportB();
+    vc->speichereLetztstandB();
+    EXPECT_TRUE(vc->letztstandSpeichern().first);
+    const std::vector<std::string> erwartet = {datei("Zir_abc.zrk").string(), datei("ZirText.txt").string(),
+                                               datei("Zir_Letztstand.zrk").string(),
+                                               datei("Zir_Letztstand.zrk").string()};
+    EXPECT_EQ(qt->pfade, erwartet);
+    EXPECT_EQ(inhalt("Zir_abc.zrk"), codefeld2String());
+    EXPECT_EQ(inhalt("ZirText.txt"), vc->konstruktionstext());
+    // Nothing but the three files: no temporary file stays behind.
+    int dateien = 0;
+    for (const auto& e : fs::directory_iterator(plattform->ordner)) dateien += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(dateien, 3);
 }
 
 class Beenden : public ControllerTest {
