@@ -60,6 +60,24 @@ std::vector<std::string> eckenVon(const std::string& pn) {
 // A cluster with no point among its cells gives a bulk command nothing to make.
 void keinePunkteImKlumpen(const std::string& kn) { ablehnen("Der Klumpen " + kn + " enthält keine Punkte."); }
 
+// Calls mache(number, point) for every point cell of the cluster kn, in cell order. The number counts
+// every cell when alleZaehlen holds, otherwise only the point cells. A cluster without a point cell
+// is refused.
+template <typename F>
+void fuerPunktZellen(const std::string& kn, bool alleZaehlen, F mache) {
+    const std::set<std::string> zellen = zellenVon(kn);
+    int i = 0;
+    bool gemacht = false;
+    for (const std::string& z : zellen) {
+        if (alleZaehlen) ++i;
+        if (!istPunkt(z)) continue;
+        if (!alleZaehlen) ++i;
+        mache(i, z);
+        gemacht = true;
+    }
+    if (!gemacht) keinePunkteImKlumpen(kn);
+}
+
 // A whole decimal number: optional sign, then digits only. Longer digit runs than any sensible count
 // are read as "too many" instead of overflowing.
 std::optional<long long> ganzeZahl(const std::string& s) {
@@ -181,26 +199,9 @@ void genStrecke(const std::string& sn, const std::string& vonP, const std::strin
         einstrecken(Strecke(wunschOderEmpfohlen(sn, G::strecke), vonP, bisP));
     } else if (a1 == G::punkt && a2 == G::klumpen) {
         genStrecke(sn, bisP, vonP);
-    } else if (a1 == G::klumpen && a2 == G::punkt) {
-        const std::set<std::string> zellen = zellenVon(vonP);
-        int i = 0;
-        bool gemacht = false;
-        for (const std::string& z : zellen) {
-            ++i;
-            if (!istPunkt(z)) continue;
-            genStrecke(sn + std::to_string(i), z, bisP);
-            gemacht = true;
-        }
-        if (!gemacht) keinePunkteImKlumpen(vonP);
-    } else if (a1 == G::klumpen && a2 == G::klumpen) {
-        const std::set<std::string> zellen = zellenVon(vonP);
-        int i = 0;
-        for (const std::string& z : zellen) {
-            if (!istPunkt(z)) continue;
-            ++i;
-            genStrecke(sn + std::to_string(i), z, bisP);
-        }
-        if (i == 0) keinePunkteImKlumpen(vonP);
+    } else if (a1 == G::klumpen && (a2 == G::punkt || a2 == G::klumpen)) {
+        fuerPunktZellen(vonP, a2 == G::punkt,
+                        [&](int i, const std::string& z) { genStrecke(sn + std::to_string(i), z, bisP); });
     } else if (a1 == G::polygon && a2 == G::polygon) {
         const std::vector<std::string> e1 = eckenVon(vonP);
         const std::vector<std::string> e2 = eckenVon(bisP);
@@ -234,36 +235,11 @@ void genStrahl(const std::string& sn, const std::string& vonP, const std::string
             ablehnen("Die den Strahl definierenden Punkte müssen verschieden sein.");
         }
     } else if (a1 == G::punkt && a2 == G::klumpen) {
-        const std::set<std::string> zellen = zellenVon(durchP);
-        int i = 0;
-        bool gemacht = false;
-        for (const std::string& z : zellen) {
-            ++i;
-            if (!istPunkt(z)) continue;
-            genStrahl(sn + std::to_string(i), vonP, z);
-            gemacht = true;
-        }
-        if (!gemacht) keinePunkteImKlumpen(durchP);
-    } else if (a1 == G::klumpen && a2 == G::punkt) {
-        const std::set<std::string> zellen = zellenVon(vonP);
-        int i = 0;
-        bool gemacht = false;
-        for (const std::string& z : zellen) {
-            ++i;
-            if (!istPunkt(z)) continue;
-            genStrahl(sn + std::to_string(i), z, durchP);
-            gemacht = true;
-        }
-        if (!gemacht) keinePunkteImKlumpen(vonP);
-    } else if (a1 == G::klumpen && a2 == G::klumpen) {
-        const std::set<std::string> zellen = zellenVon(vonP);
-        int i = 0;
-        for (const std::string& z : zellen) {
-            if (!istPunkt(z)) continue;
-            ++i;
-            genStrahl(sn + std::to_string(i), z, durchP);
-        }
-        if (i == 0) keinePunkteImKlumpen(vonP);
+        fuerPunktZellen(durchP, true,
+                        [&](int i, const std::string& z) { genStrahl(sn + std::to_string(i), vonP, z); });
+    } else if (a1 == G::klumpen && (a2 == G::punkt || a2 == G::klumpen)) {
+        fuerPunktZellen(vonP, a2 == G::punkt,
+                        [&](int i, const std::string& z) { genStrahl(sn + std::to_string(i), z, durchP); });
     } else {
         ablehnen("Strahlen gibt es nur zwischen Punkten und Punkten von Klumpen.");
     }
