@@ -1,5 +1,6 @@
 #include "canvas/polygrafik.h"
 
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,8 +10,10 @@
 #include <QPainterPath>
 #include <QWheelEvent>
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 #include "generators/spur.h"
@@ -299,49 +302,45 @@ void PolyGrafik::zeichne(QPainter& m, const QRectF& bereich) {
         for (const auto& [x, y] : gitternetz) stempel(bild, 2, ort(x, y));
     }
 
+    // The path through the named points in order; a triangle or segment with a missing point is not
+    // drawn at all, a polygon leaves the missing corner out.
+    auto linienzug = [&](const auto& namen, bool ganzOderGarNicht) -> std::optional<QPainterPath> {
+        QPainterPath pfad;
+        bool erste = true;
+        for (const std::string& n : namen) {
+            const Punkt* p = punktOrt(n);
+            if (!p) {
+                if (ganzOderGarNicht) return std::nullopt;
+                continue;
+            }
+            if (erste) pfad.moveTo(ort(p->x, p->y));
+            else pfad.lineTo(ort(p->x, p->y));
+            erste = false;
+        }
+        return pfad;
+    };
+
     for (const auto& [name, dreieck] : dreieckListe) {
         double breite;
         attribut(name, breite);
         if (!gezeichnet(dreieck.vision)) continue;
-        const Punkt* e1 = punktOrt(dreieck.eck1);
-        const Punkt* e2 = punktOrt(dreieck.eck2);
-        const Punkt* e3 = punktOrt(dreieck.eck3);
-        if (!e1 || !e2 || !e3) continue;
-        QPainterPath pfad;
-        pfad.moveTo(ort(e1->x, e1->y));
-        pfad.lineTo(ort(e2->x, e2->y));
-        pfad.lineTo(ort(e3->x, e3->y));
-        pfad.lineTo(ort(e1->x, e1->y));
-        strich(pfad, breite);
+        const std::array<std::string, 4> ecken{dreieck.eck1, dreieck.eck2, dreieck.eck3, dreieck.eck1};
+        if (auto pfad = linienzug(ecken, true)) strich(*pfad, breite);
     }
 
     for (const auto& [name, strecke] : streckenListe) {
         double breite;
         attribut(name, breite);
         if (!gezeichnet(strecke.vision)) continue;
-        const Punkt* p1 = punktOrt(strecke.von);
-        const Punkt* p2 = punktOrt(strecke.bis);
-        if (!p1 || !p2) continue;
-        QPainterPath pfad;
-        pfad.moveTo(ort(p1->x, p1->y));
-        pfad.lineTo(ort(p2->x, p2->y));
-        strich(pfad, breite);
+        const std::array<std::string, 2> enden{strecke.von, strecke.bis};
+        if (auto pfad = linienzug(enden, true)) strich(*pfad, breite);
     }
 
     for (const auto& [name, polygon] : polygonListe) {
         double breite;
         attribut(name, breite);
         if (!gezeichnet(polygon.vision)) continue;
-        QPainterPath pfad;
-        bool erste = true;
-        for (const std::string& ecke : polygon.ecken) {
-            const Punkt* p = punktOrt(ecke);
-            if (!p) continue;
-            if (erste) pfad.moveTo(ort(p->x, p->y));
-            erste = false;
-            pfad.lineTo(ort(p->x, p->y));
-        }
-        strich(pfad, breite);
+        strich(*linienzug(polygon.ecken, false), breite);
     }
 
     // Labels: the position is the lower-left corner of the text's box, so the baseline sits the
