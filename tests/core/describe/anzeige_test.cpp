@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "bestand.h"
+#include "support/objekte.h"
 #include "support/fixture.h"
 
 using namespace zw;
-using zw::test::formel;
+using zw::test::neueFormel;
 using zw::test::lege;
 
 namespace {
@@ -147,7 +147,7 @@ TEST_F(AnzeigeTest, GenannterKlumpenNurObenAufgeloest) {
 }
 
 TEST_F(AnzeigeTest, NamenOhneModusAendernNichts) {
-    lege(formel("z", berechnung::zahl, "1", "", "", 1));
+    lege(neueFormel("z", berechnung::zahl, "1", "", "", 1));
     lege(Abbildung("m", abbArt::spiegelung, "A", ""));
     lege(Zahlfolge("f", {1}));
     lege(Punkt("A", 0, 0));

@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "bestand.h"
+#include "support/objekte.h"
 #include "support/fixture.h"
 
 using namespace zw;
-using zw::test::formel;
+using zw::test::neueFormel;
 using zw::test::lege;
 
 namespace {
@@ -92,7 +92,7 @@ TEST_F(FarbenTest, KlumpenWirdNurObenAufgeloest) {
 }
 
 TEST_F(FarbenTest, ObjekteOhneEintragBleibenOhne) {
-    lege(formel("z", berechnung::zahl, "1", "", "", 1));
+    lege(neueFormel("z", berechnung::zahl, "1", "", "", 1));
     lege(Abbildung("m", abbArt::spiegelung, "A", ""));
     const auto vorher = attrListe;
     for (const std::string n : {"z", "m"}) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "bestand.h"
+#include "support/objekte.h"
 #include "support/fixture.h"
 
 using namespace zw;
-using zw::test::formel;
+using zw::test::neueFormel;
 using zw::test::lege;
 
 namespace {
@@ -29,7 +29,7 @@ TEST_F(ListenTest, EinzahlUndMehrzahl) {
     lege(Punkt("A", 1, 2));
     lege(Dreieck("d", "A", "B", "C"));
     lege(Klumpen("K", {"A"}));
-    lege(formel("z", berechnung::zahl, "1", "", "", 1));
+    lege(neueFormel("z", berechnung::zahl, "1", "", "", 1));
     lege(Gerade("g", 1, 2, 3));
     lege(Strecke("s", "A", "B"));
     lege(Strahl("r", "A", "B"));
@@ -48,7 +48,7 @@ TEST_F(ListenTest, EinzahlUndMehrzahl) {
     EXPECT_EQ(allePolygoneBeschreiben(), "\n1 Polygon:\np mit Eckenfolge [A,B]\n");
     EXPECT_EQ(alleAbbildungenBeschreiben(), "\n1 Abbildung:\n" + abbildungListe.at("m").alsString() + "\n");
 
-    lege(formel("y", berechnung::zahl, "2", "", "", 2));
+    lege(neueFormel("y", berechnung::zahl, "2", "", "", 2));
     lege(Dreieck("e", "A", "B", "C"));
     lege(Klumpen("L", {}));
     EXPECT_EQ(alleFormelnBeschreiben().substr(0, 12), "\n2 Formeln:\n");
@@ -66,7 +66,7 @@ TEST_F(ListenTest, NamenNachCodepunkten) {
 }
 
 TEST_F(ListenTest, ListenAendernKeinenZustand) {
-    lege(formel("w", berechnung::xwert, "X"));
+    lege(neueFormel("w", berechnung::xwert, "X"));
     lok = true;
     message = "alt";
     alleFormelnBeschreiben();

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "bestand.h"
+#include "support/objekte.h"
 #include "support/fixture.h"
 
 using namespace zw;
-using zw::test::formel;
+using zw::test::neueFormel;
 using zw::test::lege;
 
 namespace {
@@ -121,21 +121,21 @@ TEST_F(ZeigeTest, VerwaisterIndexNameGiltAlsUnbekannt) {
 }
 
 TEST_F(ZeigeTest, ZahlenZeigenGetipptesOderGespeichertenWert) {
-    lege(formel("z", berechnung::zahl, "3.5", "", "", 3.5));
-    lege(formel("w", berechnung::zahl, "2*a", "", "", 7));
+    lege(neueFormel("z", berechnung::zahl, "3.5", "", "", 3.5));
+    lege(neueFormel("w", berechnung::zahl, "2*a", "", "", 7));
     EXPECT_EQ(zeige("z"), "z ist die Zahl 3.5 .");
     EXPECT_EQ(zeige("w"), "w ist die Zahl 2*a mit dem Wert 7.00.");
 }
 
 TEST_F(ZeigeTest, FormelnNachIhrerArt) {
-    lege(formel("v", berechnung::kleinergleich, "1", "2"));
-    lege(formel("n", berechnung::kleinergleich, "3", "2"));
-    lege(formel("e", berechnung::gleich, "2", "2"));
-    lege(formel("f", berechnung::komplex, "1+2"));
-    lege(formel("c", berechnung::cos, "0"));
-    lege(formel("q", berechnung::wurzel, "4"));
-    lege(formel("m", berechnung::max, "1", "5"));
-    lege(formel("b", berechnung::abs, "-2"));
+    lege(neueFormel("v", berechnung::kleinergleich, "1", "2"));
+    lege(neueFormel("n", berechnung::kleinergleich, "3", "2"));
+    lege(neueFormel("e", berechnung::gleich, "2", "2"));
+    lege(neueFormel("f", berechnung::komplex, "1+2"));
+    lege(neueFormel("c", berechnung::cos, "0"));
+    lege(neueFormel("q", berechnung::wurzel, "4"));
+    lege(neueFormel("m", berechnung::max, "1", "5"));
+    lege(neueFormel("b", berechnung::abs, "-2"));
     EXPECT_EQ(zeige("v"), "v ist der  zutreffende Vergleich 1 <= 2.");
     EXPECT_EQ(zeige("n"), "n ist der nicht zutreffende Vergleich 3 <= 2.");
     EXPECT_EQ(zeige("e"), "e ist der  zutreffende Vergleich 2 = 2.");
@@ -145,11 +145,11 @@ TEST_F(ZeigeTest, FormelnNachIhrerArt) {
     EXPECT_EQ(zeige("m"), "m ist das Maximum von 5 und 1. Sein Wert beträgt   5.00.");
     EXPECT_EQ(zeige("b"), "b ist der Betrag von -2˚. Der Wert beträgt   2.00.");
 
-    lege(formel("s", berechnung::sin, "90"));
-    lege(formel("x", berechnung::exp, "0"));
+    lege(neueFormel("s", berechnung::sin, "90"));
+    lege(neueFormel("x", berechnung::exp, "0"));
     lege(Kreis("k1", "M", 3));
     lege(Kreis("k2", "M", 2));
-    lege(formel("a", berechnung::aehnlichkeitsFaktor, "k1", "k2"));
+    lege(neueFormel("a", berechnung::aehnlichkeitsFaktor, "k1", "k2"));
     dezimalen = 1;
     EXPECT_EQ(zeige("s"), "s ist sin(90˚). Der Wert beträgt   1.0.");
     EXPECT_EQ(zeige("x"), "x ist exp(0). Der Wert beträgt   1.0.");
@@ -163,12 +163,12 @@ TEST_F(ZeigeTest, PunktbezogeneFormeln) {
     lege(Strecke("s", "A", "B"));
     lege(Klumpen("K", {"A", "B", "s"}));
     lege(Zahlfolge("F", {1, 2, 3}));
-    lege(formel("t", berechnung::istTeilVon, "A", "s"));
-    lege(formel("a", berechnung::abstand, "A", "B"));
-    lege(formel("x", berechnung::xwert, "A"));
-    lege(formel("y", berechnung::ywert, "A"));
-    lege(formel("d", berechnung::klumpendicke, "K"));
-    lege(formel("g", berechnung::folgenglied, "F", "2"));
+    lege(neueFormel("t", berechnung::istTeilVon, "A", "s"));
+    lege(neueFormel("a", berechnung::abstand, "A", "B"));
+    lege(neueFormel("x", berechnung::xwert, "A"));
+    lege(neueFormel("y", berechnung::ywert, "A"));
+    lege(neueFormel("d", berechnung::klumpendicke, "K"));
+    lege(neueFormel("g", berechnung::folgenglied, "F", "2"));
     EXPECT_EQ(zeige("t"), "t ist die zu bejahende Frage, ob der Punkt A auf s liegt.");
     EXPECT_EQ(zeige("a"), "a ist der Abstand von A zu B. Er beträgt 5.00.");
     EXPECT_EQ(zeige("x"), "x ist der x-Wert (1. Koordinate) von A; er beträgt  1.00.");
@@ -178,9 +178,9 @@ TEST_F(ZeigeTest, PunktbezogeneFormeln) {
 }
 
 TEST_F(ZeigeTest, FehlschlagendeFormelZeigtNull) {
-    lege(formel("t", berechnung::istTeilVon, "X", "s"));
-    lege(formel("a", berechnung::abstand, "X", "Y"));
-    lege(formel("x", berechnung::xwert, "X"));
+    lege(neueFormel("t", berechnung::istTeilVon, "X", "s"));
+    lege(neueFormel("a", berechnung::abstand, "X", "Y"));
+    lege(neueFormel("x", berechnung::xwert, "X"));
     lok = true;
     EXPECT_EQ(zeige("t"), "t ist die zu verneindende Frage, ob der Punkt X auf s liegt.");
     EXPECT_EQ(zeige("a"), "a ist der Abstand von X zu Y.");
@@ -189,9 +189,9 @@ TEST_F(ZeigeTest, FehlschlagendeFormelZeigtNull) {
     EXPECT_FALSE(lok);
 
     // Each form of the value shows the zero of a failed calculation in its own way.
-    lege(formel("d", berechnung::klumpendicke, "X"));
-    lege(formel("v", berechnung::kleinergleich, "X", "1"));
-    lege(formel("f", berechnung::aehnlichkeitsFaktor, "X", "Y"));
+    lege(neueFormel("d", berechnung::klumpendicke, "X"));
+    lege(neueFormel("v", berechnung::kleinergleich, "X", "1"));
+    lege(neueFormel("f", berechnung::aehnlichkeitsFaktor, "X", "Y"));
     lok = true;
     EXPECT_EQ(zeige("d"), "d ist die Anzahl der Elemente im Klumpen X ; sie beträgt 0.");
     EXPECT_FALSE(lok);
@@ -208,10 +208,10 @@ TEST_F(ZeigeTest, MessungenHinterlassenIhrenSatz) {
     lege(Punkt("C", 0, 4));
     lege(Strecke("s", "A", "B"));
     lege(Dreieck("d", "A", "B", "C"));
-    lege(formel("i", berechnung::inhalt, "d"));
-    lege(formel("l", berechnung::laenge, "s"));
-    lege(formel("w", berechnung::winkel, "B", "A", "C"));
-    lege(formel("m", berechnung::durchmesser, "s"));
+    lege(neueFormel("i", berechnung::inhalt, "d"));
+    lege(neueFormel("l", berechnung::laenge, "s"));
+    lege(neueFormel("w", berechnung::winkel, "B", "A", "C"));
+    lege(neueFormel("m", berechnung::durchmesser, "s"));
 
     struct Fall {
         std::string name;

@@ -6,52 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "zirkelwerk.h"
+#include "support/objekte.h"
 
-// Building figures from coordinates for the kernel tests. Points of a figure are named from the
-// figure's name: a segment s gets sA and sB, a circle k its centre kM, a triangle d the corners dA, dB,
-// dC, a polygon p the corners p0, p1, ...
+// Figures for the kernel tests are built from coordinates with the shared builders; these are the
+// checks the tests make on the results.
 namespace zw::test {
-
-inline void punkt(const std::string& n, double x, double y) { einpunkten(Punkt(n, x, y)); }
-
-inline void gerade(const std::string& n, double a, double b, double c) { eingeraden(Gerade(n, a, b, c)); }
-
-inline void strecke(const std::string& n, double x1, double y1, double x2, double y2) {
-    punkt(n + "A", x1, y1);
-    punkt(n + "B", x2, y2);
-    einstrecken(Strecke(n, n + "A", n + "B"));
-}
-
-inline void strahl(const std::string& n, double x1, double y1, double x2, double y2) {
-    punkt(n + "A", x1, y1);
-    punkt(n + "B", x2, y2);
-    einstrahlen(Strahl(n, n + "A", n + "B"));
-}
-
-inline void kreis(const std::string& n, double mx, double my, double r) {
-    punkt(n + "M", mx, my);
-    einkreisen(Kreis(n, n + "M", r));
-}
-
-inline void dreieck(const std::string& n, std::vector<std::pair<double, double>> ecken) {
-    const char* namen[3] = {"A", "B", "C"};
-    for (int i = 0; i < 3; ++i) punkt(n + namen[i], ecken[i].first, ecken[i].second);
-    eindrecken(Dreieck(n, n + "A", n + "B", n + "C"));
-}
-
-// A closed polygon: the first corner is repeated at the end.
-inline void polygon(const std::string& n, std::vector<std::pair<double, double>> ecken) {
-    std::vector<std::string> namen;
-    for (size_t i = 0; i < ecken.size(); ++i) {
-        punkt(n + std::to_string(i), ecken[i].first, ecken[i].second);
-        namen.push_back(n + std::to_string(i));
-    }
-    namen.push_back(namen.front());
-    einpolygonen(Polygon(n, namen));
-}
-
-inline void klumpen(const std::string& n, std::set<std::string> zelle) { einklumpen(Klumpen(n, std::move(zelle))); }
 
 // Independent on-figure tests with a tolerance wide enough for the touching tolerance of segments.
 inline constexpr double toleranz = 1e-6;

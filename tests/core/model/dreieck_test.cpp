@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "modellhilfe.h"
+#include "support/fixture.h"
+#include "support/objekte.h"
 
 using namespace zw;
-using zw::test::legePunktAn;
+using zw::test::legePunkt;
 
 class Dreiecke : public ZwTest {
 protected:
     void SetUp() override {
         ZwTest::SetUp();
-        legePunktAn("A", 0, 0);
-        legePunktAn("B", 4, 0);
-        legePunktAn("C", 0, 3);
+        legePunkt("A", 0, 0);
+        legePunkt("B", 4, 0);
+        legePunkt("C", 0, 3);
     }
 };
 
@@ -41,11 +42,11 @@ TEST_F(Dreiecke, MasseDesRechtwinkligenDreiecks) {
 }
 
 TEST_F(Dreiecke, EntartungAnDerSchranke1e5) {
-    legePunktAn("P", 0, 0);
-    legePunktAn("Q", 1, 0);
-    legePunktAn("R", 2, 0);
-    legePunktAn("S", 0.5, 9e-6);
-    legePunktAn("T", 0.5, 1e-5);
+    legePunkt("P", 0, 0);
+    legePunkt("Q", 1, 0);
+    legePunkt("R", 2, 0);
+    legePunkt("S", 0.5, 9e-6);
+    legePunkt("T", 0.5, 1e-5);
     struct Fall { const char* e3; int orient; };
     const Fall faelle[] = {{"R", 0}, {"S", 0}, {"T", -1}};
     for (const auto& f : faelle) {
@@ -70,9 +71,9 @@ TEST_F(Dreiecke, HeronNieKeineZahl) {
         {2.41, 3.09, 1.51, 1.1749999999999998, 0.61, -0.74},
     };
     for (const auto& f : faelle) {
-        legePunktAn("U", f.x1, f.y1);
-        legePunktAn("V", f.x2, f.y2);
-        legePunktAn("W", f.x3, f.y3);
+        legePunkt("U", f.x1, f.y1);
+        legePunkt("V", f.x2, f.y2);
+        legePunkt("W", f.x3, f.y3);
         double a = Dreieck("h", "U", "V", "W").inhalt();
         EXPECT_FALSE(std::isnan(a)) << f.x2;
         EXPECT_GE(a, 0) << f.x2;
@@ -82,11 +83,11 @@ TEST_F(Dreiecke, HeronNieKeineZahl) {
 }
 
 TEST_F(Dreiecke, AehnlichkeitNurInEckenreihenfolge) {
-    legePunktAn("P", 0, 0);
-    legePunktAn("Q", 8, 0);
-    legePunktAn("R", 0, 6);
-    legePunktAn("X", 1, 0);
-    legePunktAn("Y", 2, 0);
+    legePunkt("P", 0, 0);
+    legePunkt("Q", 8, 0);
+    legePunkt("R", 0, 6);
+    legePunkt("X", 1, 0);
+    legePunkt("Y", 2, 0);
     Dreieck d("d", "A", "B", "C");
     EXPECT_EQ(d.istAehnlichZu(Dreieck("e", "P", "Q", "R")), 2);
     EXPECT_EQ(Dreieck("e", "P", "Q", "R").istAehnlichZu(d), 0.5);
@@ -129,9 +130,9 @@ TEST_F(Dreiecke, BerichtMitNullDezimalen) {
 }
 
 TEST_F(Dreiecke, BerichtUeberEinEntartetesDreieck) {
-    legePunktAn("P", 0, 0);
-    legePunktAn("Q", 1, 0);
-    legePunktAn("R", 2, 0);
+    legePunkt("P", 0, 0);
+    legePunkt("Q", 1, 0);
+    legePunkt("R", 2, 0);
     EXPECT_EQ(Dreieck("e", "P", "Q", "R").beschreibung(),
               "Das Dreieck e hat die Ecken P, Q, R. Seine Seiten P:Q, Q:R, R:P in dieser Reihenfolge haben die "
               "Längen 1.00, 1.00 und 2.00.\nDas Dreieck ist entartet.");
@@ -139,9 +140,9 @@ TEST_F(Dreiecke, BerichtUeberEinEntartetesDreieck) {
 
 TEST_F(Dreiecke, BerichtMitSeiteUnter1e4ZeigtEchteWinkel) {
     // Not degenerate (doubled area 5e-5), but one side is too short for winkel().
-    legePunktAn("P", 0, 0);
-    legePunktAn("Q", 5e-5, 0);
-    legePunktAn("R", 0, 1);
+    legePunkt("P", 0, 0);
+    legePunkt("Q", 5e-5, 0);
+    legePunkt("R", 0, 1);
     Dreieck d("k", "P", "Q", "R");
     ASSERT_FALSE(d.istEntartet());
     std::string t = d.beschreibung();

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "modellhilfe.h"
+#include "support/fixture.h"
+#include "support/objekte.h"
 
 using namespace zw;
-using zw::test::legeAn;
-using zw::test::legePunktAn;
+using zw::test::lege;
+using zw::test::legePunkt;
 
 class Geraden : public ZwTest {};
 
@@ -64,10 +65,10 @@ TEST_F(Geraden, SenkrechteUndSchraegeGerade) {
 }
 
 TEST_F(Geraden, EnthaeltPunktAnDerSchranke1e7) {
-    legePunktAn("P", 1, 1 + 5e-8);
-    legePunktAn("Q", 1, 1 + 2e-7);
-    legePunktAn("R", 1, 1);
-    legeAn(Strecke("s", "P", "Q"));
+    legePunkt("P", 1, 1 + 5e-8);
+    legePunkt("Q", 1, 1 + 2e-7);
+    legePunkt("R", 1, 1);
+    lege(Strecke("s", "P", "Q"));
     Gerade g("g", 0, 1, 1);
     EXPECT_TRUE(g.enthaeltPunkt("P"));
     EXPECT_FALSE(g.enthaeltPunkt("Q"));
@@ -82,8 +83,8 @@ TEST_F(Geraden, EnthaeltPunktAnDerSchranke1e7) {
 class Strecken : public ZwTest {};
 
 TEST_F(Strecken, MassUndTraegergerade) {
-    legePunktAn("A", 0, 0);
-    legePunktAn("B", 3, 4);
+    legePunkt("A", 0, 0);
+    legePunkt("B", 3, 4);
     Strecke s("s", "A", "B");
     EXPECT_EQ(s.laenge(), 5);
     EXPECT_EQ(s.vektor(), Vektor(3, 4));
@@ -124,17 +125,17 @@ TEST_F(Strecken, Punkte2Gerade) {
 }
 
 TEST_F(Strecken, KurzeStreckenAnDerSchranke1e9) {
-    legePunktAn("A", 0, 0);
-    legePunktAn("B", 5e-10, 0);
-    legePunktAn("C", 1e-8, 0);
+    legePunkt("A", 0, 0);
+    legePunkt("B", 5e-10, 0);
+    legePunkt("C", 1e-8, 0);
     EXPECT_EQ(Strecke("s", "A", "B").laenge(), 0);
     EXPECT_EQ(Strecke("s", "A", "B").traegerGerade(), std::nullopt);
     EXPECT_TRUE(Strecke("t", "A", "C").traegerGerade().has_value());
 }
 
 TEST_F(Strecken, EnthaeltPunktNachDemUmweg) {
-    legePunktAn("A", -1, 0);
-    legePunktAn("B", 1, 0);
+    legePunkt("A", -1, 0);
+    legePunkt("B", 1, 0);
     Strecke s("s", "A", "B");
     struct Fall { double x, y; bool drauf; };
     const Fall faelle[] = {
@@ -155,8 +156,8 @@ TEST_F(Strecken, ListenzeileUndDarstellung) {
 class Strahlen : public ZwTest {};
 
 TEST_F(Strahlen, RichtungTraegerUndEnthalten) {
-    legePunktAn("A", 0, 0);
-    legePunktAn("B", 2, 0);
+    legePunkt("A", 0, 0);
+    legePunkt("B", 2, 0);
     Strahl r("r", "A", "B");
     EXPECT_EQ(r.vision, darstellung::vollsichtbar);
     EXPECT_EQ(r.zentrum(), "A");
@@ -171,7 +172,7 @@ TEST_F(Strahlen, RichtungTraegerUndEnthalten) {
     const Fall faelle[] = {{5, 0, true}, {-1, 0, false}, {0, 0, true}, {3, 9e-6, true}, {3, 2e-5, false},
                            {3, -9.9e-6, true}, {3, 1.01e-5, false}};
     for (const auto& f : faelle) {
-        legePunktAn("X", f.x, f.y);
+        legePunkt("X", f.x, f.y);
         EXPECT_EQ(r.enthaeltPunkt("X"), f.drauf) << f.x << "," << f.y;
     }
     EXPECT_FALSE(r.enthaeltPunkt("Y"));
@@ -179,19 +180,19 @@ TEST_F(Strahlen, RichtungTraegerUndEnthalten) {
 }
 
 TEST_F(Strahlen, HinterDemStartpunktExakt) {
-    legePunktAn("A", 0, 0);
-    legePunktAn("B", 0, 4);
-    legePunktAn("H", 0, -1e-9);
+    legePunkt("A", 0, 0);
+    legePunkt("B", 0, 4);
+    legePunkt("H", 0, -1e-9);
     Strahl r("r", "A", "B");
     EXPECT_FALSE(r.enthaeltPunkt("H"));
     EXPECT_TRUE(r.enthaeltPunkt("A"));
 }
 
 TEST_F(Strahlen, KurzeUndZusammenfallendeStrahlen) {
-    legePunktAn("A", 0, 0);
-    legePunktAn("B", 5e-8, 0);
-    legePunktAn("C", 0, 0);
-    legePunktAn("F", 7, -3);
+    legePunkt("A", 0, 0);
+    legePunkt("B", 5e-8, 0);
+    legePunkt("C", 0, 0);
+    legePunkt("F", 7, -3);
     Strahl kurz("k", "A", "B");
     EXPECT_EQ(kurz.richtung(), Vektor(1, 0));
     EXPECT_EQ(kurz.traegerGerade(), std::nullopt);
@@ -240,24 +241,24 @@ TEST_F(Kreise, UmfangUndInhalt) {
 }
 
 TEST_F(Kreise, EnthaeltPunktAnDerSchranke1e7) {
-    legePunktAn("M", 0, 0);
+    legePunkt("M", 0, 0);
     Kreis k("k", "M", 5);
     struct Fall { double x, y; bool drauf; };
     const Fall faelle[] = {{3, 4, true}, {3, 4.0000001, true}, {0, 5.000001, false}, {-5, 0, true},
                            {0, 5.00000009, true}, {0, 4.9999998, false}};
     for (const auto& f : faelle) {
-        legePunktAn("X", f.x, f.y);
+        legePunkt("X", f.x, f.y);
         EXPECT_EQ(k.enthaeltPunkt("X"), f.drauf) << f.x << "," << f.y;
     }
     k.endWinkel = 90;
-    legePunktAn("X", -5, 0);
+    legePunkt("X", -5, 0);
     EXPECT_TRUE(k.enthaeltPunkt("X"));
     EXPECT_FALSE(k.enthaeltPunkt("N"));
     EXPECT_EQ(punktListe.count("N"), 0u);
 }
 
 TEST_F(Kreise, Referenzpunkt) {
-    legePunktAn("M", 1, 2);
+    legePunkt("M", 1, 2);
     EXPECT_EQ(Kreis("k", "M", 3).referenzPunktv(), Vektor(4, 2));
 }
 

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "modellhilfe.h"
+#include "support/fixture.h"
+#include "support/objekte.h"
 
 using namespace zw;
-using zw::test::legeAn;
-using zw::test::legePunktAn;
-using zw::test::legeRechteckAn;
+using zw::test::lege;
+using zw::test::legePunkt;
 
 namespace {
+
+// The rectangle A(0,0) B(4,0) C(4,3) D(0,3) that several tests measure.
+void legeRechteckAn() {
+    legePunkt("A", 0, 0);
+    legePunkt("B", 4, 0);
+    legePunkt("C", 4, 3);
+    legePunkt("D", 0, 3);
+}
 
 // What the short-lived objects of the convexity test and the area must leave unchanged.
 struct Abdruck {
@@ -76,8 +84,8 @@ TEST_F(Polygone, WenigerAlsZweiEckenOhneAbsturz) {
 }
 
 TEST_F(Polygone, KonvexitaetUndInhalt) {
-    legePunktAn("E", 2, 1);
-    legePunktAn("M", 2, 0);
+    legePunkt("E", 2, 1);
+    legePunkt("M", 2, 0);
     struct Fall { std::vector<std::string> ecken; bool konvex; double inhalt; };
     const Fall faelle[] = {
         {{"A", "B", "C", "D", "A"}, true, 12},
@@ -105,7 +113,7 @@ TEST_F(Polygone, KonvexBisZumUmwegVon1e4) {
     struct Fall { double h; bool konvex; };
     const Fall faelle[] = {{0.011619037180437363, true}, {0.012845350326082076, false}};  // 0.9e-4, 1.1e-4
     for (const auto& f : faelle) {
-        legePunktAn("E", f.h, 1.5);
+        legePunkt("E", f.h, 1.5);
         Polygon p("p", {"A", "B", "C", "D", "E", "A"});
         EXPECT_EQ(p.istKonvex(), f.konvex) << f.h;
         EXPECT_EQ(p.inhalt() > 0, f.konvex) << f.h;
@@ -140,10 +148,10 @@ TEST_F(Polygone, OhneHuelleNichtKonvex) {
 }
 
 TEST_F(Polygone, Viereck) {
-    legeAn(Polygon("p", {"A", "B", "C", "D", "A"}));
-    legeAn(Polygon("q", {"A", "B", "C", "A"}));
-    legeAn(Polygon("r", {"A", "B", "C", "D"}));
-    legeAn(Strecke("s", "A", "B"));
+    lege(Polygon("p", {"A", "B", "C", "D", "A"}));
+    lege(Polygon("q", {"A", "B", "C", "A"}));
+    lege(Polygon("r", {"A", "B", "C", "D"}));
+    lege(Strecke("s", "A", "B"));
     EXPECT_TRUE(istViereck("p"));
     EXPECT_FALSE(istViereck("q"));
     EXPECT_FALSE(istViereck("r"));
@@ -153,9 +161,9 @@ TEST_F(Polygone, Viereck) {
 }
 
 TEST_F(Polygone, PolyPlusHaengtEinenPunktAn) {
-    legePunktAn("E", 9, 9);
-    legeAn(Polygon("p", {"A", "B", "C", "A"}));
-    legeAn(Strecke("s", "A", "B"));
+    legePunkt("E", 9, 9);
+    lege(Polygon("p", {"A", "B", "C", "A"}));
+    lege(Strecke("s", "A", "B"));
     message = "vorher";
     polyPlus("p", "E");
     EXPECT_EQ(polygonListe.at("p").ecken, (std::vector<std::string>{"A", "B", "C", "A", "E"}));
@@ -176,8 +184,8 @@ TEST_F(Polygone, PolyPlusHaengtEinenPunktAn) {
 }
 
 TEST_F(Polygone, PolyPlusLoestTemporaereNamenAuf) {
-    legePunktAn("E", 9, 9);
-    legeAn(Polygon("p", {"A", "B"}));
+    legePunkt("E", 9, 9);
+    lege(Polygon("p", {"A", "B"}));
     tVerteiler.insert_or_assign("#1", "p");
     tVerteiler.insert_or_assign("#2", "E");
     polyPlus("#1", "#2");

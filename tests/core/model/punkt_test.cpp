@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "modellhilfe.h"
+#include "support/fixture.h"
+#include "support/objekte.h"
 
 using namespace zw;
-using zw::test::legePunktAn;
-using zw::test::legeAn;
+using zw::test::legePunkt;
+using zw::test::lege;
 
 class Punkte : public ZwTest {};
 
@@ -49,10 +50,10 @@ TEST_F(Punkte, ListenzeileMitMarkenUndDezimalen) {
 }
 
 TEST_F(Punkte, VerschiedenAnDerSchranke1e5) {
-    legePunktAn("A", 0, 0);
-    legePunktAn("B", 1e-5, 0);
-    legePunktAn("C", 0, 1.1e-5);
-    legeAn(Gerade("g", 1, 1, 0));
+    legePunkt("A", 0, 0);
+    legePunkt("B", 1e-5, 0);
+    legePunkt("C", 0, 1.1e-5);
+    lege(Gerade("g", 1, 1, 0));
     struct Fall { const char* p; const char* q; bool versch; };
     const Fall faelle[] = {
         {"A", "A", false}, {"A", "B", false}, {"A", "C", true}, {"A", "g", true},
@@ -63,13 +64,13 @@ TEST_F(Punkte, VerschiedenAnDerSchranke1e5) {
 }
 
 TEST_F(Punkte, OhneDoppelpunkteVergleichtMitDemVorgaenger) {
-    legePunktAn("A", 0, 0);
-    legePunktAn("B", 0, 0);
-    legePunktAn("C", 2, 0);
-    legePunktAn("P", 0, 0);
-    legePunktAn("Q", 0.6e-5, 0);
-    legePunktAn("R", 1.2e-5, 0);
-    legePunktAn("E", 5, 5);
+    legePunkt("A", 0, 0);
+    legePunkt("B", 0, 0);
+    legePunkt("C", 2, 0);
+    legePunkt("P", 0, 0);
+    legePunkt("Q", 0.6e-5, 0);
+    legePunkt("R", 1.2e-5, 0);
+    legePunkt("E", 5, 5);
     using L = std::vector<std::string>;
     struct Fall { L ein, aus; };
     const Fall faelle[] = {

@@ -1,31 +1,32 @@
 #include <gtest/gtest.h>
 
-#include "modellhilfe.h"
+#include "support/fixture.h"
+#include "support/objekte.h"
 
 using namespace zw;
-using zw::test::legeAn;
-using zw::test::legePunktAn;
+using zw::test::lege;
+using zw::test::legePunkt;
 
 class PunktAuf : public ZwTest {
 protected:
     void SetUp() override {
         ZwTest::SetUp();
-        legePunktAn("A", 0, 0);
-        legePunktAn("B", 4, 0);
-        legePunktAn("C", 0, 3);
-        legePunktAn("M", 2, 0);      // middle of AB
-        legePunktAn("I", 1, 1);      // inside the triangle ABC
-        legePunktAn("H", 0, 1.5);    // on CA, the closing side
-        legePunktAn("F", 6, 0);      // on the line AB beyond B
-        legePunktAn("K", 0, -3);     // on the circle about A
-        legeAn(Gerade("g", 0, 1, 0));  // y = 0
-        legeAn(Strecke("s", "A", "B"));
-        legeAn(Strahl("r", "A", "B"));
-        legeAn(Kreis("k", "A", 3));
-        legeAn(Dreieck("d", "A", "B", "C"));
-        legeAn(Polygon("p", {"A", "B", "C", "A"}));
-        legeAn(Polygon("q", {"A", "B", "C"}));
-        legeAn(Polygon("e", {"A"}));
+        legePunkt("A", 0, 0);
+        legePunkt("B", 4, 0);
+        legePunkt("C", 0, 3);
+        legePunkt("M", 2, 0);      // middle of AB
+        legePunkt("I", 1, 1);      // inside the triangle ABC
+        legePunkt("H", 0, 1.5);    // on CA, the closing side
+        legePunkt("F", 6, 0);      // on the line AB beyond B
+        legePunkt("K", 0, -3);     // on the circle about A
+        lege(Gerade("g", 0, 1, 0));  // y = 0
+        lege(Strecke("s", "A", "B"));
+        lege(Strahl("r", "A", "B"));
+        lege(Kreis("k", "A", 3));
+        lege(Dreieck("d", "A", "B", "C"));
+        lege(Polygon("p", {"A", "B", "C", "A"}));
+        lege(Polygon("q", {"A", "B", "C"}));
+        lege(Polygon("e", {"A"}));
         zw::index.insert_or_assign("frml0", grafikArt::formel);
         zw::index.insert_or_assign("abb0", grafikArt::abbildung);
         zw::index.insert_or_assign("ka", grafikArt::klumpen);

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "objekte.h"
+#include "support/objekte.h"
 #include "support/fixture.h"
 
 using namespace zw;

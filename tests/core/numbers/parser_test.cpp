@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "objekte.h"
+#include "support/objekte.h"
 #include "support/fixture.h"
 
 using namespace zw;

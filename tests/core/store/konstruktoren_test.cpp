@@ -8,7 +8,7 @@
 #include "program/state.h"
 #include "store/store.h"
 #include "support/fixture.h"
-#include "store_hilfen.h"
+#include "support/objekte.h"
 
 using namespace zw;
 using namespace zw::test;

@@ -18,6 +18,7 @@
 #include "program/state.h"
 #include "store/state.h"
 #include "support/fixture.h"
+#include "support/objekte.h"
 
 // The canvas with its outlets connected, offscreen, and helpers to render it and to send it input.
 namespace zw::test {
@@ -74,31 +75,25 @@ protected:
         ZwTest::TearDown();
     }
 
-    // Objects are entered straight into the store, with the display attributes new objects get.
+    // Objects are entered straight into the store, unlabelled; a line or circle with its own width and
+    // colour.
     static void punkt(const std::string& n, double x, double y, darstellung v = darstellung::unbezeichnet,
                       bool konstruiert = false) {
         Punkt p(n, x, y, v);
         p.konstruiert = konstruiert;
-        punktListe[n] = p;
-        zw::index[n] = grafikArt::punkt;
-        verbrauchteNamen.insert(n);
-        attrListe[n] = Attribut(2, 4, 1, farbe::schwarz);
+        lege(p);
     }
     static void gerade(const std::string& n, double a, double b, double c, int breite, farbe f) {
         Gerade g(n, a, b, c);
         g.vision = darstellung::unbezeichnet;
-        geradenListe[n] = g;
-        zw::index[n] = grafikArt::gerade;
-        attrListe[n] = Attribut(2, 4, breite, f);
+        lege(g, Attribut(2, 4, breite, f));
     }
     static void kreis(const std::string& n, const std::string& m, double r, int von, int bis, farbe f) {
         Kreis k(n, m, r);
         k.startWinkel = von;
         k.endWinkel = bis;
         k.vision = darstellung::unbezeichnet;
-        kreisListe[n] = k;
-        zw::index[n] = grafikArt::kreis;
-        attrListe[n] = Attribut(2, 4, 2, f);
+        lege(k, Attribut(2, 4, 2, f));
     }
 
     QImage bild() {
