@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "hilfen.h"
+#include "program/standins.h"
+#include "support/programm.h"
 #include "support/fixture.h"
 
 using namespace zw;

@@ -1,7 +1,8 @@
 // The generators for clones, triangles, polygons and clusters.
 #include <gtest/gtest.h>
 
-#include "hilfen.h"
+#include "program/standins.h"
+#include "support/programm.h"
 #include "support/fixture.h"
 
 using namespace zw;

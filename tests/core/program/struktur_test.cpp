@@ -1,7 +1,8 @@
 // The structure check, the trace set-up and the small helpers of the same module.
 #include <gtest/gtest.h>
 
-#include "hilfen.h"
+#include "program/standins.h"
+#include "support/programm.h"
 #include "support/fixture.h"
 
 using namespace zw;

@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "hilfen.h"
+#include "program/standins.h"
+#include "support/programm.h"
 #include "support/fixture.h"
 
 using namespace zw;

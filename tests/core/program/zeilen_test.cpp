@@ -1,7 +1,8 @@
 // Program lines and input fields, line ranges, listings, blocks and lookups.
 #include <gtest/gtest.h>
 
-#include "hilfen.h"
+#include "program/standins.h"
+#include "support/programm.h"
 #include "support/fixture.h"
 
 using namespace zw;

@@ -7,20 +7,14 @@
 #include "canvas/polygrafik.h"
 #include "controller/befehle.h"
 #include "hilfe.h"
+#include "support/programm.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
+using zw::test::programmMit;
+using zw::test::punktZeile;
 
 namespace {
-CodeZeile punktZeile(const std::string& n, const std::string& x, const std::string& y) {
-    return CodeZeile(10, {n, x, y, ""}, {0, 0, 0});
-}
-
-// Fills lines 1 to bis with point lines, as a program of that length.
-void programmMit(int bis) {
-    for (int i = 1; i <= bis; ++i) codeFeld[i] = punktZeile("P" + std::to_string(i), std::to_string(i), "0");
-    neueZeilenNr = bis + 1;
-}
 
 QImage leinwandBild() {
     sichereQApp();

@@ -7,16 +7,12 @@
 #include "controller/state.h"
 #include "hilfe.h"
 #include "plattform_qt.h"
+#include "support/programm.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
+using zw::test::punktZeile;
 namespace fs = std::filesystem;
-
-namespace {
-CodeZeile punktZeile(const std::string& n, const std::string& x, const std::string& y) {
-    return CodeZeile(10, {n, x, y, ""}, {0, 0, 0});
-}
-}  // namespace
 
 class Dateien : public ControllerTest {
 protected:

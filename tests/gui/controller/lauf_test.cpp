@@ -2,14 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "hilfe.h"
+#include "support/programm.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
+using zw::test::punktZeile;
 
 namespace {
-CodeZeile punktZeile(const std::string& n, const std::string& x, const std::string& y) {
-    return CodeZeile(10, {n, x, y, ""}, {0, 0, 0});
-}
 const CodeZeile haltZeile(111, {"", "", "", ""}, {0, 0, 0});
 
 void programm(const std::vector<CodeZeile>& zeilen) {

@@ -2,19 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "hilfe.h"
+#include "support/programm.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
+using zw::test::programmMit;
+using zw::test::punktZeile;
 
 namespace {
-CodeZeile punktZeile(const std::string& n, const std::string& x, const std::string& y) {
-    return CodeZeile(10, {n, x, y, ""}, {0, 0, 0});
-}
-
-void programmMit(int bis) {
-    for (int i = 1; i <= bis; ++i) codeFeld[i] = punktZeile("P" + std::to_string(i), std::to_string(i), "0");
-    neueZeilenNr = bis + 1;
-}
 
 std::vector<std::string> namenDerZeilen(int bis) {
     std::vector<std::string> r;

@@ -4,8 +4,6 @@
 #include <ostream>
 #include <string>
 
-#include "generators/spur.h"
-#include "program/standins.h"
 #include "zirkelwerk.h"
 
 namespace zw {
@@ -13,6 +11,7 @@ namespace zw {
 inline void PrintTo(const CodeZeile& z, std::ostream* os) { *os << cz2String(z); }
 }  // namespace zw
 
+// Program lines for tests that run or edit the program list.
 namespace zw::test {
 
 // Writes a line into the program list.
@@ -21,9 +20,18 @@ inline void zeile(int nr, int code, std::array<std::string, 4> ziel = {"", "", "
     codeFeld[nr] = CodeZeile(code, std::move(ziel), nummer);
 }
 
-// A point line at coordinates.
+// A point line at coordinates, as a value or written into line nr.
+inline CodeZeile punktZeile(const std::string& name, const std::string& x, const std::string& y) {
+    return CodeZeile(10, {name, x, y, ""}, {0, 0, 0});
+}
 inline void punktZeile(int nr, const std::string& name, const std::string& x, const std::string& y) {
-    zeile(nr, 10, {name, x, y, ""});
+    codeFeld[nr] = punktZeile(name, x, y);
+}
+
+// Lines 1 to bis hold the point lines P1 (1, 0) ... , as a program of that length.
+inline void programmMit(int bis) {
+    for (int i = 1; i <= bis; ++i) punktZeile(i, "P" + std::to_string(i), std::to_string(i), "0");
+    neueZeilenNr = bis + 1;
 }
 
 // The run command as the controller gives it, without dialogs.
