@@ -41,18 +41,22 @@ bool istKlumpen(const std::string& name) { return hatArt(name, grafikArt::klumpe
 bool istStrahl(const std::string& name) { return hatArt(name, grafikArt::strahl); }
 bool istFormel(const std::string& name) { return hatArt(name, grafikArt::formel); }
 
-// The used names keep, per pool, the members still free in text order, so the smallest candidate is
-// the first of them. When fewer than two are free a spare name "yy<n>" joins the candidates; the
+// The used names know, per pool, which members are taken, so the smallest candidate is the first
+// member still free. When fewer than two are free a spare name "yy<n>" joins the candidates; the
 // counter skips names somebody already uses, so a spare name is always free.
 std::string empfohlenerName(grafikArt art) {
-    const std::set<std::string>& frei = verbrauchteNamen.freiePoolNamen(namenPoolNummer(art));
-    if (frei.size() >= 2) return *frei.begin();
+    const std::size_t pool = namenPoolNummer(art);
+    const std::size_t frei = verbrauchteNamen.freiePoolAnzahl(pool);
+    if (frei >= 2) return *verbrauchteNamen.ersterFreierPoolName(pool);
     std::string ersatz;
     do {
         ++ersatznummer;
         ersatz = "yy" + std::to_string(ersatznummer);
     } while (verbrauchteNamen.count(ersatz) != 0);
-    if (!frei.empty() && *frei.begin() < ersatz) return *frei.begin();
+    if (frei != 0) {
+        const std::string& erster = *verbrauchteNamen.ersterFreierPoolName(pool);
+        if (erster < ersatz) return erster;
+    }
     return ersatz;
 }
 

@@ -2,13 +2,15 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The set of names in use. It behaves as a std::set of names and keeps beside it, for each pool of
-// recommended names, the pool members that are still free, so that choosing a recommended name does
-// not have to walk the whole pool each time.
+// recommended names, which pool members are taken, so that choosing a recommended name does not have
+// to walk the whole pool each time.
 namespace zw {
 
 constexpr std::size_t anzahlNamenPools = 7;
@@ -41,12 +43,18 @@ public:
     bool operator==(const NamensMenge& andere) const { return namen_ == andere.namen_; }
     bool operator==(const Menge& andere) const { return namen_ == andere; }
 
-    // The members of pool number pool (see namenPoolNummer) that are not in use, in text order.
-    const Menge& freiePoolNamen(std::size_t pool) const { return frei_[pool]; }
+    // How many members of pool number pool (see namenPoolNummer) are not in use.
+    std::size_t freiePoolAnzahl(std::size_t pool) const;
+    // The first member of the pool in text order that is not in use, or nullptr when all are.
+    const std::string* ersterFreierPoolName(std::size_t pool) const;
 
 private:
+    void markieren(const std::string& name, bool belegt);
+
     Menge namen_;
-    std::array<Menge, anzahlNamenPools> frei_;
+    // One bit per pool member, in the pool's text order: set while the member is in use.
+    std::array<std::vector<std::uint64_t>, anzahlNamenPools> belegt_;
+    std::array<std::size_t, anzahlNamenPools> belegtAnzahl_{};
 };
 
 }  // namespace zw
