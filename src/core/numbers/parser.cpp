@@ -306,6 +306,13 @@ std::pair<bool, double> parser(const std::string& formel) {
         if (f != formelListe.end()) return auswertungsErgebnis(f->second);
         return {false, 0};
     }
+    // A text of digits and points that names no formula is a single number token: parser0 would find
+    // the same token, the same missing formula and the same value.
+    if (!formel.empty() && formel.find_first_not_of("0123456789.") == std::string::npos) {
+        double v = 0;
+        if (leseZahlToken(formel, v)) return {true, v};
+        return {false, 0};
+    }
     return parser0(formel);
 }
 
