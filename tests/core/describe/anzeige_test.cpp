@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "support/objekte.h"
 #include "support/fixture.h"
+#include "support/objekte.h"
 
 using namespace zw;
 using zw::test::neueFormel;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/objekte.h"
 #include "support/fixture.h"
+#include "support/objekte.h"
 
 using namespace zw;
 using zw::test::neueFormel;

@@ -1,14 +1,28 @@
 #include <gtest/gtest.h>
 
-#include "support/objekte.h"
 #include "support/fixture.h"
+#include "support/objekte.h"
 
 using namespace zw;
 using zw::test::neueFormel;
 using zw::test::lege;
 
 namespace {
-class ZeigeTest : public ZwTest {};
+class ZeigeTest : public ZwTest {
+protected:
+    // A formula with its operands and the sentence that shows it.
+    struct FormelFall {
+        std::string name;
+        berechnung art;
+        std::string x, y;
+        std::string satz;
+    };
+    // All formulas are stored first, so that one may read another.
+    static void pruefeSaetze(const std::vector<FormelFall>& faelle) {
+        for (const FormelFall& f : faelle) lege(neueFormel(f.name, f.art, f.x, f.y));
+        for (const FormelFall& f : faelle) EXPECT_EQ(zeige(f.name), f.satz) << f.name;
+    }
+};
 }  // namespace
 
 TEST_F(ZeigeTest, PunktMitGerundetenKoordinaten) {
@@ -128,33 +142,27 @@ TEST_F(ZeigeTest, ZahlenZeigenGetipptesOderGespeichertenWert) {
 }
 
 TEST_F(ZeigeTest, FormelnNachIhrerArt) {
-    lege(neueFormel("v", berechnung::kleinergleich, "1", "2"));
-    lege(neueFormel("n", berechnung::kleinergleich, "3", "2"));
-    lege(neueFormel("e", berechnung::gleich, "2", "2"));
-    lege(neueFormel("f", berechnung::komplex, "1+2"));
-    lege(neueFormel("c", berechnung::cos, "0"));
-    lege(neueFormel("q", berechnung::wurzel, "4"));
-    lege(neueFormel("m", berechnung::max, "1", "5"));
-    lege(neueFormel("b", berechnung::abs, "-2"));
-    EXPECT_EQ(zeige("v"), "v ist der  zutreffende Vergleich 1 <= 2.");
-    EXPECT_EQ(zeige("n"), "n ist der nicht zutreffende Vergleich 3 <= 2.");
-    EXPECT_EQ(zeige("e"), "e ist der  zutreffende Vergleich 2 = 2.");
-    EXPECT_EQ(zeige("f"), "f ist die Formel 1+2 mit dem Wert 3.00.");
-    EXPECT_EQ(zeige("c"), "c ist cos(0˚). Der Wert beträgt   1.00.");
-    EXPECT_EQ(zeige("q"), "q ist die Wurzel aus 4. Der Wert beträgt  2.00.");
-    EXPECT_EQ(zeige("m"), "m ist das Maximum von 5 und 1. Sein Wert beträgt   5.00.");
-    EXPECT_EQ(zeige("b"), "b ist der Betrag von -2˚. Der Wert beträgt   2.00.");
+    pruefeSaetze({
+        {"v", berechnung::kleinergleich, "1", "2", "v ist der  zutreffende Vergleich 1 <= 2."},
+        {"n", berechnung::kleinergleich, "3", "2", "n ist der nicht zutreffende Vergleich 3 <= 2."},
+        {"e", berechnung::gleich, "2", "2", "e ist der  zutreffende Vergleich 2 = 2."},
+        {"f", berechnung::komplex, "1+2", "", "f ist die Formel 1+2 mit dem Wert 3.00."},
+        {"c", berechnung::cos, "0", "", "c ist cos(0˚). Der Wert beträgt   1.00."},
+        {"q", berechnung::wurzel, "4", "", "q ist die Wurzel aus 4. Der Wert beträgt  2.00."},
+        {"m", berechnung::max, "1", "5", "m ist das Maximum von 5 und 1. Sein Wert beträgt   5.00."},
+        {"b", berechnung::abs, "-2", "", "b ist der Betrag von -2˚. Der Wert beträgt   2.00."},
+    });
 
-    lege(neueFormel("s", berechnung::sin, "90"));
-    lege(neueFormel("x", berechnung::exp, "0"));
     lege(Kreis("k1", "M", 3));
     lege(Kreis("k2", "M", 2));
-    lege(neueFormel("a", berechnung::aehnlichkeitsFaktor, "k1", "k2"));
     dezimalen = 1;
-    EXPECT_EQ(zeige("s"), "s ist sin(90˚). Der Wert beträgt   1.0.");
-    EXPECT_EQ(zeige("x"), "x ist exp(0). Der Wert beträgt   1.0.");
-    // The factor is a number text, untouched by the decimals.
-    EXPECT_EQ(zeige("a"), "a ist der Ähnlichkeitsfaktor zwischen k1 und k2; er beträgt  1.5.");
+    pruefeSaetze({
+        {"s", berechnung::sin, "90", "", "s ist sin(90˚). Der Wert beträgt   1.0."},
+        {"x", berechnung::exp, "0", "", "x ist exp(0). Der Wert beträgt   1.0."},
+        // The factor is a number text, untouched by the decimals.
+        {"a", berechnung::aehnlichkeitsFaktor, "k1", "k2",
+         "a ist der Ähnlichkeitsfaktor zwischen k1 und k2; er beträgt  1.5."},
+    });
 }
 
 TEST_F(ZeigeTest, PunktbezogeneFormeln) {
@@ -163,18 +171,14 @@ TEST_F(ZeigeTest, PunktbezogeneFormeln) {
     lege(Strecke("s", "A", "B"));
     lege(Klumpen("K", {"A", "B", "s"}));
     lege(Zahlfolge("F", {1, 2, 3}));
-    lege(neueFormel("t", berechnung::istTeilVon, "A", "s"));
-    lege(neueFormel("a", berechnung::abstand, "A", "B"));
-    lege(neueFormel("x", berechnung::xwert, "A"));
-    lege(neueFormel("y", berechnung::ywert, "A"));
-    lege(neueFormel("d", berechnung::klumpendicke, "K"));
-    lege(neueFormel("g", berechnung::folgenglied, "F", "2"));
-    EXPECT_EQ(zeige("t"), "t ist die zu bejahende Frage, ob der Punkt A auf s liegt.");
-    EXPECT_EQ(zeige("a"), "a ist der Abstand von A zu B. Er beträgt 5.00.");
-    EXPECT_EQ(zeige("x"), "x ist der x-Wert (1. Koordinate) von A; er beträgt  1.00.");
-    EXPECT_EQ(zeige("y"), "y ist der y-Wert (2.Koordinate) von A ; er beträgt  2.00.");
-    EXPECT_EQ(zeige("d"), "d ist die Anzahl der Elemente im Klumpen K ; sie beträgt 3.");
-    EXPECT_EQ(zeige("g"), "g ist 2. Glied der Folge F. Sein Wert beträgt   2.00.");
+    pruefeSaetze({
+        {"t", berechnung::istTeilVon, "A", "s", "t ist die zu bejahende Frage, ob der Punkt A auf s liegt."},
+        {"a", berechnung::abstand, "A", "B", "a ist der Abstand von A zu B. Er beträgt 5.00."},
+        {"x", berechnung::xwert, "A", "", "x ist der x-Wert (1. Koordinate) von A; er beträgt  1.00."},
+        {"y", berechnung::ywert, "A", "", "y ist der y-Wert (2.Koordinate) von A ; er beträgt  2.00."},
+        {"d", berechnung::klumpendicke, "K", "", "d ist die Anzahl der Elemente im Klumpen K ; sie beträgt 3."},
+        {"g", berechnung::folgenglied, "F", "2", "g ist 2. Glied der Folge F. Sein Wert beträgt   2.00."},
+    });
 }
 
 TEST_F(ZeigeTest, FehlschlagendeFormelZeigtNull) {

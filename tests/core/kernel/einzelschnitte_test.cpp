@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "figuren.h"
+#include "support/abweisung.h"
 #include "support/fixture.h"
 
 using namespace zw;
@@ -40,24 +41,14 @@ TEST_F(Einzelschnitte, FalscheArtenDerStreckenschnitte) {
     strecke("s", 0, 0, 2, 0);
     gerade("g", 1, 0, 1);
     kreis("k", 0, 0, 1);
-    struct Fall {
-        std::function<void()> aufruf;
-        std::string satz;
-    };
-    const Fall faelle[] = {
+    const std::set<std::string> vorher = alleNamen();
+    erwarteAbweisungen({
         {[] { streckenSchnitt("S", "g", "s"); },
          "Beide Strecken g und s müssen unter diesen Namen angemeldet sein."},
         {[] { streckenGeradenSchnitt("S", "s", "s"); },
          "Beide - GeradeSt s und Strecke s müssen unter diesen Namen angemeldet sein."},
         {[] { streckenKreisSchnitt("S", "s", "fehlt"); }, "Mindestens eines der Objekte s, fehlt existiert nicht."},
-    };
-    const std::set<std::string> vorher = alleNamen();
-    for (const Fall& f : faelle) {
-        lok = true;
-        f.aufruf();
-        EXPECT_FALSE(lok) << f.satz;
-        EXPECT_EQ(message, f.satz);
-    }
+    });
     EXPECT_EQ(alleNamen(), vorher);
 }
 
@@ -66,9 +57,7 @@ TEST_F(Einzelschnitte, ZweiPunkteMitUnbrauchbaremWunschnamen) {
     kreis("k", 0, 0, 1);
     const std::set<std::string> vorher = alleNamen();
     streckenKreisSchnitt("P,Q", "s", "k");
-    std::vector<std::string> neu;
-    for (const std::string& n : alleNamen())
-        if (!vorher.count(n)) neu.push_back(n);
+    const std::vector<std::string> neu = neueNamen(vorher);
     ASSERT_EQ(neu.size(), 2u);
     EXPECT_NE(neu[0], "P,Q");
     EXPECT_NE(neu[1], "P,Q2");
@@ -80,11 +69,8 @@ TEST_F(Einzelschnitte, FalscheArtenDerVielecksschnitte) {
     gerade("g", 1, 0, 1);
     strecke("s", 0, 0, 1, 1);
     kreis("k", 0, 0, 1);
-    struct Fall {
-        std::function<void()> aufruf;
-        std::string satz;
-    };
-    const Fall faelle[] = {
+    const std::set<std::string> vorher = alleNamen();
+    erwarteAbweisungen({
         {[] { geradeDreieckSchnitt("S", "s", "d"); },
          "Mindestens eins der Objekte Gerade s und Dreieck d existiert nicht. "},
         {[] { streckeDreieckSchnitt("S", "s", "p"); },
@@ -97,14 +83,7 @@ TEST_F(Einzelschnitte, FalscheArtenDerVielecksschnitte) {
         {[] { polygonKreisSchnitt("S", "d", "k"); }, "Polygon d oder Kreis k existieren nicht. "},
         {[] { polygonPolygonSchnitt("S", "p", "d"); }, "Mindestens eins der Polygone p und d existiert nicht. "},
         {[] { dreieckPolygonSchnitt("S", "d", "d"); }, "Dreieck d oder Polygon d existiert nicht. "},
-    };
-    const std::set<std::string> vorher = alleNamen();
-    for (const Fall& f : faelle) {
-        lok = true;
-        f.aufruf();
-        EXPECT_FALSE(lok) << f.satz;
-        EXPECT_EQ(message, f.satz);
-    }
+    });
     EXPECT_EQ(alleNamen(), vorher);
 }
 

@@ -77,4 +77,12 @@ inline std::set<std::string> alleNamen() {
     return namen;
 }
 
+// The names registered since the snapshot vorher, in name order.
+inline std::vector<std::string> neueNamen(const std::set<std::string>& vorher) {
+    std::vector<std::string> neu;
+    for (const std::string& n : alleNamen())
+        if (!vorher.count(n)) neu.push_back(n);
+    return neu;
+}
+
 }  // namespace zw::test

@@ -26,32 +26,27 @@ TEST_F(Schnittbefehl, WunschnamenDerKreuzungVonGeradeUndKreis) {
 }
 
 TEST_F(Schnittbefehl, UnbrauchbareWunschnamen) {
-    // a leading blank keeps the text whole: " S" and " S2" are no names, both points get recommended ones
-    std::set<std::string> vorher = alleNamen();
-    genSchnittpunkte(" S", "k", "g");
-    std::set<std::string> neu;
-    for (const std::string& n : alleNamen())
-        if (!vorher.count(n)) neu.insert(n);
-    EXPECT_EQ(neu.size(), 2u);
-    EXPECT_FALSE(neu.count(" S") || neu.count(" S2"));
-
-    // "S," gives S and an empty wish, which takes a recommended name
-    vorher = alleNamen();
-    genSchnittpunkte("T,", "k", "g");
-    neu.clear();
-    for (const std::string& n : alleNamen())
-        if (!vorher.count(n)) neu.insert(n);
-    EXPECT_EQ(neu.size(), 2u);
-    EXPECT_TRUE(neu.count("T"));
-
-    // the empty text: a recommended name first, then the name "2"
-    vorher = alleNamen();
-    genSchnittpunkte("", "k", "g");
-    neu.clear();
-    for (const std::string& n : alleNamen())
-        if (!vorher.count(n)) neu.insert(n);
-    EXPECT_EQ(neu.size(), 2u);
-    EXPECT_TRUE(neu.count("2"));
+    struct Fall {
+        std::string wunsch;
+        std::vector<std::string> dabei, nicht;
+    };
+    const Fall faelle[] = {
+        // a leading blank keeps the text whole: " S" and " S2" are no names, both points get recommended ones
+        {" S", {}, {" S", " S2"}},
+        // "S," gives S and an empty wish, which takes a recommended name
+        {"T,", {"T"}, {}},
+        // the empty text: a recommended name first, then the name "2"
+        {"", {"2"}, {}},
+    };
+    for (const Fall& f : faelle) {
+        const std::set<std::string> vorher = alleNamen();
+        genSchnittpunkte(f.wunsch, "k", "g");
+        const std::vector<std::string> liste = neueNamen(vorher);
+        const std::set<std::string> neu(liste.begin(), liste.end());
+        EXPECT_EQ(neu.size(), 2u) << f.wunsch;
+        for (const std::string& n : f.dabei) EXPECT_TRUE(neu.count(n)) << f.wunsch << ": " << n;
+        for (const std::string& n : f.nicht) EXPECT_FALSE(neu.count(n)) << f.wunsch << ": " << n;
+    }
 }
 
 TEST_F(Schnittbefehl, KlumpenGliedFuerGliedInNamensordnung) {

@@ -302,9 +302,7 @@ TEST_P(Schnittpaare, PunkteLiegenAufBeidenFiguren) {
     message = "";
     genSchnittpunkte(f.snamen, f.o1, f.o2);
 
-    std::vector<std::string> neu;
-    for (const std::string& n : alleNamen())
-        if (!vorher.count(n)) neu.push_back(n);
+    const std::vector<std::string> neu = neueNamen(vorher);
     for (const std::string& n : neu) {
         ASSERT_TRUE(istPunkt(n)) << n << " ist kein Punkt";
         EXPECT_TRUE(liegtAuf(pos(n), f.o1)) << n << " nicht auf " << f.o1;

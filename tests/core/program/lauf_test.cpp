@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "program/standins.h"
-#include "support/programm.h"
 #include "support/fixture.h"
+#include "support/programm.h"
 
 using namespace zw;
 using zw::test::punktZeile;

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "program/standins.h"
-#include "support/programm.h"
 #include "support/fixture.h"
+#include "support/programm.h"
 
 using namespace zw;
 using zw::test::punktZeile;

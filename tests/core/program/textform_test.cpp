@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "program/standins.h"
-#include "support/programm.h"
 #include "support/fixture.h"
+#include "support/programm.h"
 
 using namespace zw;
 using zw::test::punktZeile;

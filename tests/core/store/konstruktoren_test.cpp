@@ -7,6 +7,7 @@
 #include "numbers/state.h"
 #include "program/state.h"
 #include "store/store.h"
+#include "support/abweisung.h"
 #include "support/fixture.h"
 #include "support/objekte.h"
 
@@ -681,11 +682,7 @@ TEST_F(StreckenTest, KlumpenOhnePunkteMachtNichtsUndSagtEs) {
     klumpen("L", {"C", "D"});
     klumpen("M", {});
     einpunkten(Punkt("Z", 5, 5));
-    struct Fall {
-        std::function<void()> befehl;
-        std::string text;
-    };
-    const std::vector<Fall> faelle = {
+    erwarteAbweisungen({
         {[] { genStrecke("s", "K", "P"); }, "Der Klumpen K enthält keine Punkte."},
         {[] { genStrecke("s", "P", "K"); }, "Der Klumpen K enthält keine Punkte."},
         {[] { genStrecke("s", "K", "L"); }, "Der Klumpen K enthält keine Punkte."},
@@ -695,14 +692,7 @@ TEST_F(StreckenTest, KlumpenOhnePunkteMachtNichtsUndSagtEs) {
         {[] { genStrahl("r", "K", "L"); }, "Der Klumpen K enthält keine Punkte."},
         {[] { genStrahl("r", "L", "M"); }, "Der Klumpen M enthält keine Punkte."},
         {[] { genKreis0("k", "M", "2"); }, "Der Klumpen M enthält keine Punkte."},
-    };
-    for (const Fall& f : faelle) {
-        lok = true;
-        message = "";
-        f.befehl();
-        EXPECT_FALSE(lok) << f.text;
-        EXPECT_EQ(message, f.text);
-    }
+    });
     EXPECT_TRUE(streckenListe.empty());
     EXPECT_TRUE(strahlListe.empty());
     EXPECT_TRUE(kreisListe.empty());

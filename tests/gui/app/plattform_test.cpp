@@ -14,12 +14,9 @@
 #include <filesystem>
 
 #include "plattform_qt.h"
+#include "support/qtanwendung.h"
 
 namespace {
-int argc = 1;
-char name[] = "test";
-char* argv[] = {name, nullptr};
-
 // Clicks the button with the given index of the message box as soon as it is open, and records the
 // titles of its buttons from left to right.
 void klickeSpaeter(int knopf, QStringList& titel) {
@@ -36,7 +33,7 @@ void klickeSpaeter(int knopf, QStringList& titel) {
 }  // namespace
 
 TEST(QtPlattform, FrageZeigtKnoepfeInIhrerReihenfolgeUndLiefertDenTitel) {
-    if (!qApp) new QApplication(argc, argv);
+    zw::test::sichereQApp();
     zw::QtPlattform p;
     QStringList titel;
     klickeSpaeter(1, titel);

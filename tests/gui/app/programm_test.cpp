@@ -9,14 +9,10 @@
 
 #include <filesystem>
 
-namespace {
-int argc = 1;
-char name[] = "test";
-char* argv[] = {name, nullptr};
-}  // namespace
+#include "support/qtanwendung.h"
 
 TEST(Programm, StartetUndLaeuftBisZumEnde) {
-    if (!qApp) new QApplication(argc, argv);
+    zw::test::sichereQApp();
     const QString programm = QStringLiteral(ZW_BINARY_DIR "/zirkelwerk");
     ASSERT_TRUE(std::filesystem::exists(programm.toStdString()));
     QTemporaryDir dokumente;

@@ -3,15 +3,10 @@
 #include <QApplication>
 
 #include "controller/hauptfenster.h"
-
-namespace {
-int argc = 1;
-char name[] = "test";
-char* argv[] = {name, nullptr};
-}  // namespace
+#include "support/qtanwendung.h"
 
 TEST(Hauptfenster, HatTitelUndLeinwand) {
-    if (!qApp) new QApplication(argc, argv);
+    zw::test::sichereQApp();
     zw::Hauptfenster fenster;
     fenster.show();
     EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Zirkelwerk"));

@@ -15,7 +15,6 @@ using zw::test::programmMit;
 using zw::test::punktZeile;
 
 namespace {
-
 QImage leinwandBild() {
     sichereQApp();
     PolyGrafik grafik;

@@ -6,6 +6,9 @@
 
 #include "controller/viewcontroller.h"
 #include "support/fixture.h"
+#include "support/qtanwendung.h"
+
+using zw::test::sichereQApp;
 
 // A controller on a fresh state, with the scripted platform answering its questions.
 class ControllerTest : public ZwTest {
@@ -34,11 +37,3 @@ protected:
 
     std::unique_ptr<zw::ViewController> vc;
 };
-
-// The Qt application that widget tests need, created once.
-inline void sichereQApp() {
-    static int argc = 1;
-    static char name[] = "test_controller";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
-}

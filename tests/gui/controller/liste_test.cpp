@@ -10,7 +10,6 @@ using zw::test::programmMit;
 using zw::test::punktZeile;
 
 namespace {
-
 std::vector<std::string> namenDerZeilen(int bis) {
     std::vector<std::string> r;
     for (int i = 1; i <= bis; ++i) r.push_back(codeFeld[i].neun());
