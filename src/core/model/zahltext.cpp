@@ -18,17 +18,31 @@ std::string rund(double v, int n) {
     return std::string(puffer, ende);
 }
 
-std::string kurzText(double v) {
-    if (std::isnan(v)) return "nan";
-    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+void kurzTextAnhaengen(std::string& ziel, double v) {
+    if (std::isnan(v)) {
+        ziel += "nan";
+        return;
+    }
+    if (std::isinf(v)) {
+        ziel += v < 0 ? "-inf" : "inf";
+        return;
+    }
     char puffer[64];
     const double betrag = std::fabs(v);
     const bool exponent = (betrag != 0.0 && betrag < 1e-4) || betrag > 9007199254740992.0;
     auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, v,
                                         exponent ? std::chars_format::scientific : std::chars_format::fixed);
-    if (fehler != std::errc()) return "nan";
-    std::string text(puffer, ende);
-    if (!exponent && text.find('.') == std::string::npos) text += ".0";
+    if (fehler != std::errc()) {
+        ziel += "nan";
+        return;
+    }
+    ziel.append(puffer, ende);
+    if (!exponent && std::find(puffer, ende, '.') == ende) ziel += ".0";
+}
+
+std::string kurzText(double v) {
+    std::string text;
+    kurzTextAnhaengen(text, v);
     return text;
 }
 

@@ -283,7 +283,7 @@ void genGeradeDurch2Punkte(const std::string& gn, const std::string& p1n, const 
     std::optional<Gerade> g = punkte2Gerade(*p, *q);
     if (!g) return ablehnen("Die Punkte müssen verschieden sein, um eine Gerade zu bestimmen.");
     g->name = name;
-    eingeraden(*g);
+    eingeraden(std::move(*g));
     message = "Die Gerade " + name + " wurde durch die Punkte " + p1n + " und " + p2n + " gelegt.";
 }
 

@@ -35,13 +35,27 @@ void ausDictionaryEntfernen(const std::string& name, grafikArt art) {
 // object of another kind; the older object must then leave its dictionary, so that a name never has
 // records of two kinds.
 void eintragen(const std::string& name, grafikArt art) {
-    auto it = index.find(name);
-    if (it != index.end() && it->second != art) {
-        ausDictionaryEntfernen(name, it->second);
-        if (it->second == grafikArt::abbildung) kombiAbbListe.erase(name);
+    auto it = index.lower_bound(name);
+    if (it != index.end() && it->first == name) {
+        if (it->second != art) {
+            ausDictionaryEntfernen(name, it->second);
+            if (it->second == grafikArt::abbildung) kombiAbbListe.erase(name);
+        }
+        it->second = art;
+    } else {
+        index.emplace_hint(it, name, art);
     }
-    index[name] = art;
     namenReservieren(name);
+}
+
+// liste[name] = std::move(wert), with one search and without a default record in between.
+template <typename Liste, typename Wert>
+void ablegen(Liste& liste, const std::string& name, Wert&& wert) {
+    auto it = liste.lower_bound(name);
+    if (it != liste.end() && it->first == name)
+        it->second = std::forward<Wert>(wert);
+    else
+        liste.emplace_hint(it, name, std::forward<Wert>(wert));
 }
 
 std::string namensListe(const std::vector<std::string>& namen) {
@@ -78,8 +92,14 @@ void einpunkten(Punkt p) {
     p.name = checkNamen(p.name, grafikArt::punkt);
     const std::string name = p.name;
     eintragen(name, grafikArt::punkt);
-    message = name + " = (" + kurzText(p.x) + ", " + kurzText(p.y) + ") wurde in die Punktliste eingefügt.";
-    punktListe[name] = std::move(p);
+    message.clear();
+    message += name;
+    message += " = (";
+    kurzTextAnhaengen(message, p.x);
+    message += ", ";
+    kurzTextAnhaengen(message, p.y);
+    message += ") wurde in die Punktliste eingefügt.";
+    ablegen(punktListe, name, std::move(p));
     attributZuweisen(name);
 }
 
@@ -114,9 +134,16 @@ void eingeraden(Gerade g) {
     g.name = checkNamen(g.name, grafikArt::gerade);
     const std::string name = g.name;
     eintragen(name, grafikArt::gerade);
-    message = name + " mit Gleichung " + kurzText(g.a) + "x + " + kurzText(g.b) + "y = " + kurzText(g.c) +
-              " wurde in die Geradenliste eingefügt.";
-    geradenListe[name] = std::move(g);
+    message.clear();
+    message += name;
+    message += " mit Gleichung ";
+    kurzTextAnhaengen(message, g.a);
+    message += "x + ";
+    kurzTextAnhaengen(message, g.b);
+    message += "y = ";
+    kurzTextAnhaengen(message, g.c);
+    message += " wurde in die Geradenliste eingefügt.";
+    ablegen(geradenListe, name, std::move(g));
     attrListe[name] = Attribut(2, 4, 2, farbe::schwarz);
 }
 
@@ -134,9 +161,14 @@ void einkreisen(Kreis k) {
     // The centre is a registered point; its entry is confirmed, never invented for a name that holds
     // no point.
     if (punktListe.count(k.zentrum) != 0) index[k.zentrum] = grafikArt::punkt;
-    message = name + " mit Mittelpunkt " + k.zentrum + " und Radius " + kurzText(k.radius) +
-              " wurde in die Kreisliste eingefügt.";
-    kreisListe[name] = std::move(k);
+    message.clear();
+    message += name;
+    message += " mit Mittelpunkt ";
+    message += k.zentrum;
+    message += " und Radius ";
+    kurzTextAnhaengen(message, k.radius);
+    message += " wurde in die Kreisliste eingefügt.";
+    ablegen(kreisListe, name, std::move(k));
     attributZuweisen(name);
 }
 
