@@ -66,33 +66,33 @@ std::string schleifenKlumpen(const std::string& kn, std::vector<std::string>& pf
 
 }  // namespace
 
-void genSchnittpunkte(const std::string& snamen, const std::string& o1, const std::string& o2) {
-    if (istKlumpen(o1) && !istKlumpen(o2)) {
-        genKlumpenschnitt(snamen, o1, o2);
+void genSchnittpunkte(const std::string& snamen, const std::string& erstes, const std::string& zweites) {
+    if (istKlumpen(erstes) && !istKlumpen(zweites)) {
+        genKlumpenschnitt(snamen, erstes, zweites);
         return;
     }
     std::vector<std::string> teile = gehackterString2Stringfeld(snamen);
     std::string n1 = teile.size() == 1 ? snamen : teile[0];
     std::string n2 = teile.size() == 1 ? kern::zweitName(snamen) : teile[1];
-    auto a1 = index.find(o1);
-    auto a2 = index.find(o2);
+    auto a1 = index.find(erstes);
+    auto a2 = index.find(zweites);
     if (a1 == index.end() || a2 == index.end()) {
         lok = false;
         message = "Beide Objekte müssen definiert sein!";
         return;
     }
-    grafikArt k1 = a1->second;
-    grafikArt k2 = a2->second;
     using G = grafikArt;
+    // Of a line and a circle the circle goes first. The swap needs no second pass through the checks
+    // above: a circle is no cluster, and the names and kinds stay the same.
+    const bool kreisZuerst = a1->second == G::gerade && a2->second == G::kreis;
+    const std::string& o1 = kreisZuerst ? zweites : erstes;
+    const std::string& o2 = kreisZuerst ? erstes : zweites;
+    grafikArt k1 = kreisZuerst ? a2->second : a1->second;
+    grafikArt k2 = kreisZuerst ? a1->second : a2->second;
     auto paar = [&](G x, G y) { return (k1 == x && k2 == y) || (k1 == y && k2 == x); };
     // The name of the figure of kind x in the pair.
     auto von = [&](G x) { return k1 == x ? o1 : o2; };
 
-    if (k1 == G::gerade && k2 == G::kreis) {
-        // The circle goes first.
-        genSchnittpunkte(snamen, o2, o1);
-        return;
-    }
     bool behandelt = true;
     if (k1 == G::strahl || k2 == G::strahl) {
         static const std::set<G> mitStrahl{G::gerade, G::strecke, G::kreis, G::polygon, G::dreieck, G::strahl};

@@ -33,7 +33,12 @@ std::string Punkt::alsString() const {
     std::string s = name;
     if (vision != darstellung::vollsichtbar) s += "(v)";
     if (texte.find(name) != texte.end()) s += "(m. Text)";
-    return s + " = (" + rund(x, dezimalen) + "," + rund(y, dezimalen) + ")";
+    s += " = (";
+    s += rund(x, dezimalen);
+    s += ",";
+    s += rund(y, dezimalen);
+    s += ")";
+    return s;
 }
 
 Vektor Punkt::ortsvektor() const { return Vektor(x, y); }
