@@ -19,36 +19,38 @@ namespace zw::test {
 // The attribute the registrars give a new figure; a line is drawn twice as wide.
 inline Attribut standardAttribut() { return Attribut(2, 4, 1, farbe::schwarz); }
 inline Attribut geradenAttribut() { return Attribut(2, 4, 2, farbe::schwarz); }
+// For a figure placed without any display attribute, as the drawing and labelling must cope with.
+inline constexpr std::nullopt_t ohneAttribut = std::nullopt;
 
 namespace detail {
 template <typename Liste, typename Satz>
 void ablegen(Liste& liste, const Satz& s, grafikArt art, std::optional<Attribut> attribut) {
     liste.insert_or_assign(s.name, s);
     zw::index.insert_or_assign(s.name, art);
-    verbrauchteNamen.insert(s.name);
+    namenReservieren(s.name);
     if (attribut) attrListe.insert_or_assign(s.name, *attribut);
 }
 }  // namespace detail
 
-inline void lege(const Punkt& p, Attribut a = standardAttribut()) {
+inline void lege(const Punkt& p, std::optional<Attribut> a = standardAttribut()) {
     detail::ablegen(punktListe, p, grafikArt::punkt, a);
 }
-inline void lege(const Gerade& g, Attribut a = geradenAttribut()) {
+inline void lege(const Gerade& g, std::optional<Attribut> a = geradenAttribut()) {
     detail::ablegen(geradenListe, g, grafikArt::gerade, a);
 }
-inline void lege(const Strecke& s, Attribut a = standardAttribut()) {
+inline void lege(const Strecke& s, std::optional<Attribut> a = standardAttribut()) {
     detail::ablegen(streckenListe, s, grafikArt::strecke, a);
 }
-inline void lege(const Strahl& s, Attribut a = standardAttribut()) {
+inline void lege(const Strahl& s, std::optional<Attribut> a = standardAttribut()) {
     detail::ablegen(strahlListe, s, grafikArt::strahl, a);
 }
-inline void lege(const Kreis& k, Attribut a = standardAttribut()) {
+inline void lege(const Kreis& k, std::optional<Attribut> a = standardAttribut()) {
     detail::ablegen(kreisListe, k, grafikArt::kreis, a);
 }
-inline void lege(const Dreieck& d, Attribut a = standardAttribut()) {
+inline void lege(const Dreieck& d, std::optional<Attribut> a = standardAttribut()) {
     detail::ablegen(dreieckListe, d, grafikArt::dreieck, a);
 }
-inline void lege(const Polygon& p, Attribut a = standardAttribut()) {
+inline void lege(const Polygon& p, std::optional<Attribut> a = standardAttribut()) {
     detail::ablegen(polygonListe, p, grafikArt::polygon, a);
 }
 inline void lege(const Klumpen& k) { detail::ablegen(klumpenListe, k, grafikArt::klumpen, std::nullopt); }
@@ -71,6 +73,9 @@ inline Formel neueFormel(const std::string& name, berechnung art, const std::str
     f.zahlwert = zahlwert;
     return f;
 }
+
+// A number with its value only and no typed text, straight into the store.
+inline void legeZahl(const std::string& n, double wert) { lege(neueFormel(n, berechnung::zahl, "", "", "", wert)); }
 
 // Through the registrars. Figures given by coordinates name their own points after the figure: a
 // segment s gets sA and sB, a circle k its centre kM, a triangle d the corners dA, dB, dC, a polygon

@@ -1,20 +1,22 @@
 #include <cmath>
 #include <limits>
 
-#include "support/fixture.h"
 #include "generators/spur.h"
 #include "model/ansicht.h"
 #include "store/state.h"
+#include "support/fixture.h"
+#include "support/objekte.h"
 
 using namespace zw;
+using zw::test::lege;
+using zw::test::ohneAttribut;
 
 namespace {
 
 class AnsichtTest : public ZwTest {
 protected:
     static void punkt(const std::string& n, double x, double y) {
-        punktListe[n] = Punkt(n, x, y);
-        zw::index[n] = grafikArt::punkt;
+        lege(Punkt(n, x, y), ohneAttribut);
     }
     static void erwarte(const std::optional<std::pair<Vektor, Vektor>>& ist, Vektor p, Vektor q) {
         ASSERT_TRUE(ist.has_value());
@@ -142,23 +144,16 @@ TEST_F(AnsichtTest, Beschriftungsstellen) {
     punkt("A", 0, 0);
     punkt("B", 2, 2);
     punkt("M", 1, 1);
-    geradenListe["g"] = Gerade("g", 1, 0, 1);
-    zw::index["g"] = grafikArt::gerade;
-    geradenListe["leer"] = Gerade("leer", 0, 0, 1);
-    zw::index["leer"] = grafikArt::gerade;
-    streckenListe["s"] = Strecke("s", "A", "B");
-    zw::index["s"] = grafikArt::strecke;
-    strahlListe["r"] = Strahl("r", "A", "B");
-    zw::index["r"] = grafikArt::strahl;
+    lege(Gerade("g", 1, 0, 1), ohneAttribut);
+    lege(Gerade("leer", 0, 0, 1), ohneAttribut);
+    lege(Strecke("s", "A", "B"), ohneAttribut);
+    lege(Strahl("r", "A", "B"), ohneAttribut);
     Kreis viertel("k", "M", 2);
     viertel.startWinkel = 0;
     viertel.endWinkel = 90;
-    kreisListe["k"] = viertel;
-    zw::index["k"] = grafikArt::kreis;
-    kreisListe["v"] = Kreis("v", "M", 2);
-    zw::index["v"] = grafikArt::kreis;
-    polygonListe["p"] = Polygon("p", {"A", "B", "M", "A"});
-    zw::index["p"] = grafikArt::polygon;
+    lege(viertel, ohneAttribut);
+    lege(Kreis("v", "M", 2), ohneAttribut);
+    lege(Polygon("p", {"A", "B", "M", "A"}), ohneAttribut);
 
     auto nahe = [](std::pair<double, double> ist, double x, double y) {
         EXPECT_NEAR(ist.first, x, 1e-9);

@@ -5,6 +5,7 @@
 
 #include "program/standins.h"
 #include "support/fixture.h"
+#include "support/objekte.h"
 #include "support/programm.h"
 
 using namespace zw;
@@ -42,8 +43,7 @@ TEST_F(Ausfuehrung, ZeilenOhneBefehlAendernNichts) {
 TEST_F(Ausfuehrung, DerHilfspunktUnterstrichUeberlebtKeineZeile) {
     for (auto z : {CodeZeile(10, {"_", "1", "2", ""}, {0, 0, 0}), CodeZeile(10, {"_", "x+", "2", ""}, {0, 0, 0}),
                    CodeZeile(100, {"", "", "", ""}, {0, 0, 0})}) {
-        punktListe["_"] = Punkt("_", 0, 0);
-        zw::index["_"] = grafikArt::punkt;
+        zw::test::lege(Punkt("_", 0, 0), zw::test::ohneAttribut);
         z.codeAusfuehrung();
         EXPECT_EQ(punktListe.count("_"), 0u);
         EXPECT_EQ(zw::index.count("_"), 0u);

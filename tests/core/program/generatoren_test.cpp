@@ -3,6 +3,7 @@
 
 #include "program/standins.h"
 #include "support/fixture.h"
+#include "support/objekte.h"
 #include "support/programm.h"
 
 using namespace zw;
@@ -67,8 +68,7 @@ TEST_F(Generatoren, MittenUndHoehenfusspunktDreieck) {
     erwarteAbgelehnt(genHFPDreieck, "x", "gibtsnicht");
     genDreieck("flach", "A,B,Pa");
     CodeZeile(10, {"A2", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
-    dreieckListe["platt"] = Dreieck("platt", "A", "A2", "B");
-    zw::index["platt"] = grafikArt::dreieck;
+    zw::test::lege(Dreieck("platt", "A", "A2", "B"), zw::test::ohneAttribut);
     lok = true;
     genHFPDreieck("x", "platt");
     EXPECT_FALSE(lok) << "two corners in one place have no altitude foot";

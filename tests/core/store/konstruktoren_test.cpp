@@ -14,17 +14,7 @@
 using namespace zw;
 using namespace zw::test;
 
-class KonstruktorTest : public ZwTest {
-protected:
-    void zahl(const std::string& n, double v) {
-        Formel f(n);
-        f.art = berechnung::zahl;
-        f.zahlwert = v;
-        formelListe[n] = f;
-        zw::index[n] = grafikArt::formel;
-        namenReservieren(n);
-    }
-};
+class KonstruktorTest : public ZwTest {};
 
 TEST_F(KonstruktorTest, AbbildungsDefinitionen) {
     punkt("Z", 0, 0);
@@ -95,7 +85,7 @@ TEST_F(KonstruktorTest, PunktNachKoordinaten) {
     genPunktX("#p", "1", "1");
     EXPECT_EQ(tVerteiler.at("#p"), "C");
 
-    zahl("a", 2);
+    legeZahl("a", 2);
     genPunktX("D", "a", "a+1");
     EXPECT_EQ(punktListe.at("D").x, 2);
     EXPECT_EQ(punktListe.at("D").y, 3);
@@ -146,7 +136,7 @@ TEST_F(KonstruktorTest, ZufallspunkteMitUnsinnigerAnzahl) {
 }
 
 TEST_F(KonstruktorTest, String2Double) {
-    zahl("f", 7);
+    legeZahl("f", 7);
     const std::vector<std::pair<std::string, double>> faelle = {
         {"1.5", 1.5}, {"-2e3", -2000}, {"1,5", 0}, {"", 0}, {"2*3", 0}, {"f", 7}};
     for (const auto& [text, v] : faelle) EXPECT_EQ(string2Double(text), v) << text;
@@ -331,7 +321,7 @@ TEST_F(StreckenTest, GeradeAusGleichung) {
     lok = true;
     genGeradeDurchGleichung("g", "1e-9", "0", "0");
     EXPECT_TRUE(istGerade("g"));
-    zahl("c", 4);
+    legeZahl("c", 4);
     genGeradeDurchGleichung("h", "1", "2*3", "c");
     EXPECT_EQ(message, "h mit Gleichung 1.0x + 0.0y = 4.0 wurde in die Geradenliste eingefügt.");
 }
@@ -627,7 +617,7 @@ TEST_F(SchwerpunktTest, KreiseAusRadiusText) {
     EXPECT_EQ(kreisListe.at("q").radius, 3);
     EXPECT_EQ(kreisListe.at("k0").radius, 5);
 
-    zahl("r", 1.5);
+    legeZahl("r", 1.5);
     genKreis0("w", "C", "r");
     EXPECT_EQ(kreisListe.at("w").radius, 1.5);
 
@@ -661,12 +651,7 @@ TEST_F(SchwerpunktTest, KreiseVerweigernMitMeldung) {
     EXPECT_EQ(kreisListe.size(), vorher);
 
     // A formula that divides by zero gives no radius; the command fails with a sentence.
-    Formel q("q");
-    q.art = berechnung::komplex;
-    q.x = "1/0";
-    formelListe["q"] = q;
-    zw::index["q"] = grafikArt::formel;
-    namenReservieren("q");
+    lege(neueFormel("q", berechnung::komplex, "1/0"));
     lok = true;
     message = "";
     genKreis0("k", "A", "q");

@@ -10,6 +10,8 @@
 #include "gui/canvas/leinwand_fixture.h"
 
 using namespace zw;
+using zw::test::lege;
+using zw::test::ohneAttribut;
 
 namespace {
 
@@ -96,9 +98,7 @@ protected:
         return false;
     }
     static void strecke(const std::string& n, const std::string& a, const std::string& b, darstellung v) {
-        streckenListe[n] = Strecke(n, a, b, v);
-        zw::index[n] = grafikArt::strecke;
-        attrListe[n] = Attribut(2, 4, 1, farbe::schwarz);
+        lege(Strecke(n, a, b, v));
     }
     std::unique_ptr<AufnahmeGeraet> geraet;
 };
@@ -118,17 +118,15 @@ TEST_F(BeschriftungTest, NurVollsichtbareTragenIhrenNamen) {
     geradenListe["leer"].vision = darstellung::vollsichtbar;
     kreis("k", "A", 1, 0, 360, farbe::blau);            // full circle: at its leftmost point (-3, -2)
     kreisListe["k"].vision = darstellung::vollsichtbar;
-    strahlListe["r"] = Strahl("r", "C", "V");  // at the midpoint (0, 2); no attributes: (2, 4)
-    strahlListe["r"].vision = darstellung::vollsichtbar;
-    zw::index["r"] = grafikArt::strahl;
-    dreieckListe["d"] = Dreieck("d", "A", "B", "C");
-    dreieckListe["d"].vision = darstellung::vollsichtbar;
-    zw::index["d"] = grafikArt::dreieck;
-    attrListe["d"] = Attribut(2, 4, 1, farbe::schwarz);
-    polygonListe["p"] = Polygon("p", {"A", "B", "C", "A"});
-    polygonListe["p"].vision = darstellung::vollsichtbar;
-    zw::index["p"] = grafikArt::polygon;
-    attrListe["p"] = Attribut(2, 4, 1, farbe::schwarz);
+    Strahl r("r", "C", "V");
+    r.vision = darstellung::vollsichtbar;
+    lege(r, ohneAttribut);  // at the midpoint (0, 2); no attributes: (2, 4)
+    Dreieck d("d", "A", "B", "C");
+    d.vision = darstellung::vollsichtbar;
+    lege(d);
+    Polygon p("p", {"A", "B", "C", "A"});
+    p.vision = darstellung::vollsichtbar;
+    lege(p);
 
     auto boxen = namen(aufnehmen());
     struct Fall { const char* name; double x, y; int dx, dy; };

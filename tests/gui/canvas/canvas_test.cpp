@@ -11,6 +11,8 @@ using namespace zw;
 namespace {
 
 using zw::test::CanvasTest;
+using zw::test::lege;
+using zw::test::ohneAttribut;
 
 // ---------------------------------------------------------------------------------------------------
 // Drawing pass
@@ -76,12 +78,10 @@ TEST_F(CanvasTest, StrahlInArtfarbeNurVorDemStart) {
     punkt("A", 0, 0, darstellung::verborgen);
     punkt("B", 1, 0, darstellung::verborgen);
     punkt("C", 3, 3, darstellung::verborgen);
-    strahlListe["r"] = Strahl("r", "A", "B");
-    strahlListe["r"].vision = darstellung::unbezeichnet;
-    zw::index["r"] = grafikArt::strahl;
-    attrListe["r"] = Attribut(2, 4, 9, farbe::rot);   // ignored: rays take the kind colour and width
-    strahlListe["leer"] = Strahl("leer", "C", "C");   // no direction: skipped
-    zw::index["leer"] = grafikArt::strahl;
+    Strahl r("r", "A", "B");
+    r.vision = darstellung::unbezeichnet;
+    lege(r, Attribut(2, 4, 9, farbe::rot));          // ignored: rays take the kind colour and width
+    lege(Strahl("leer", "C", "C"), ohneAttribut);   // no direction: skipped
     QImage img = bild();
     const auto braun = wie(QColor(255, 125, 0));
     EXPECT_GT(zaehle(img, um(2, 0, 1), braun), 0);
@@ -120,9 +120,7 @@ TEST_F(CanvasTest, DreieckStreckeUndPolygon) {
     punkt("A", -3, -3, darstellung::verborgen);
     punkt("B", 3, -3, darstellung::verborgen);
     punkt("C", 3, 3, darstellung::verborgen);
-    polygonListe["offen"] = Polygon("offen", {"A", "B", "kein", "C"});
-    zw::index["offen"] = grafikArt::polygon;
-    attrListe["offen"] = Attribut(2, 4, 2, farbe::gruen);
+    lege(Polygon("offen", {"A", "B", "kein", "C"}), Attribut(2, 4, 2, farbe::gruen));
     QImage img = bild();
     const auto gruen = wie(Qt::green);
     EXPECT_GT(zaehle(img, um(0, -3, 2), gruen), 0);
@@ -134,14 +132,9 @@ TEST_F(CanvasTest, DreieckStreckeUndPolygon) {
     EXPECT_GT(zaehle(img, um(0, 0, 2), gruen), 0);  // closed by the repeated first corner
 
     polygonListe.clear();
-    dreieckListe["d"] = Dreieck("d", "A", "B", "C");
-    zw::index["d"] = grafikArt::dreieck;
-    attrListe["d"] = Attribut(2, 4, 2, farbe::orange);
-    streckenListe["s"] = Strecke("s", "A", "C", darstellung::unbezeichnet);
-    zw::index["s"] = grafikArt::strecke;
-    attrListe["s"] = Attribut(2, 4, 2, farbe::hellblau);
-    streckenListe["t"] = Strecke("t", "C", "B", darstellung::verborgen);
-    zw::index["t"] = grafikArt::strecke;
+    lege(Dreieck("d", "A", "B", "C"), Attribut(2, 4, 2, farbe::orange));
+    lege(Strecke("s", "A", "C", darstellung::unbezeichnet), Attribut(2, 4, 2, farbe::hellblau));
+    lege(Strecke("t", "C", "B", darstellung::verborgen), ohneAttribut);
     img = bild();
     EXPECT_GT(zaehle(img, um(0, -3, 2), wie(QColor(255, 200, 0))), 0);
     EXPECT_GT(zaehle(img, um(-1, -1, 2), wie(QColor(0, 127, 255))), 0);  // segments lie on top

@@ -8,6 +8,8 @@
 #include <limits>
 
 using namespace zw;
+using zw::test::lege;
+using zw::test::ohneAttribut;
 
 namespace {
 
@@ -71,9 +73,7 @@ TEST_F(PunktKnopfTest, FreierPunktMitWunschnamenUndOhneMinusNull) {
 }
 
 TEST_F(PunktKnopfTest, KlumpennameGibtFreienPunktMitEmpfohlenemNamen) {
-    klumpenListe["K"] = Klumpen();
-    zw::index["K"] = grafikArt::klumpen;
-    verbrauchteNamen.insert("K");
+    lege(Klumpen("K", {}));
     aktuellerModus = eingabeArt::edit;  // the button executes in either mode
     traegerFeld->setText("K");
     leinwand->punktSetzen();
@@ -121,9 +121,7 @@ TEST_F(PunktKnopfTest, ZiehenBeendetDasAngebot) {
 
 TEST_F(PunktKnopfTest, PunktAufGeradeAmLotfusspunkt) {
     Gerade g("g1", 0, 1, 0);  // y = 0
-    geradenListe["g1"] = g;
-    zw::index["g1"] = grafikArt::gerade;
-    verbrauchteNamen.insert("g1");
+    lege(g, ohneAttribut);
     ziehenAuf(1, 3);
     traegerFeld->setText("g1");
     leinwand->punktSetzen();
@@ -144,20 +142,11 @@ TEST_F(PunktKnopfTest, PunktAufJederArtAmFusspunkt) {
     punkt("B", 2, 0);
     punkt("C", 0, 2);
     punkt("M", 0, 0);
-    auto art = [](const std::string& n, grafikArt a) {
-        zw::index[n] = a;
-        verbrauchteNamen.insert(n);
-    };
-    streckenListe["s"] = Strecke("s", "A", "B");
-    art("s", grafikArt::strecke);
-    strahlListe["r"] = Strahl("r", "A", "B");
-    art("r", grafikArt::strahl);
-    kreisListe["k"] = Kreis("k", "M", 1);
-    art("k", grafikArt::kreis);
-    dreieckListe["d"] = Dreieck("d", "A", "B", "C");
-    art("d", grafikArt::dreieck);
-    polygonListe["p"] = Polygon("p", {"A", "B", "C", "A"});
-    art("p", grafikArt::polygon);
+    lege(Strecke("s", "A", "B"), ohneAttribut);
+    lege(Strahl("r", "A", "B"), ohneAttribut);
+    lege(Kreis("k", "M", 1), ohneAttribut);
+    lege(Dreieck("d", "A", "B", "C"), ohneAttribut);
+    lege(Polygon("p", {"A", "B", "C", "A"}), ohneAttribut);
 
     struct Fall { const char* objekt; double mx, my, x, y; };
     int zeile = 1;
@@ -208,8 +197,7 @@ TEST_F(PunktKnopfTest, VerschiebenUndZurueck) {
 }
 
 TEST_F(PunktKnopfTest, PunktOhnePunktzeileBleibt) {
-    punktListe["M"] = Punkt("M", 1, 1);
-    zw::index["M"] = grafikArt::punkt;
+    lege(Punkt("M", 1, 1), ohneAttribut);
     ziehenAuf(2, 2);
     traegerFeld->setText("M");
     leinwand->punktSetzen();
@@ -239,9 +227,7 @@ TEST_F(PunktKnopfTest, KleineKoordinatenOhneExponent) {
     erwartePunkt("P", 0.00001, -0.00002);
 
     // A point on a line whose foot lies a hair off x = 0 (the line meets the y axis at 1.5).
-    geradenListe["g1"] = Gerade("g1", 0.1, 0.2, 0.3);
-    zw::index["g1"] = grafikArt::gerade;
-    verbrauchteNamen.insert("g1");
+    lege(Gerade("g1", 0.1, 0.2, 0.3), ohneAttribut);
     const Vektor fuss = lotFusspunktVektorG(-2.2, -2.9, geradenListe["g1"]);
     ASSERT_NE(fuss.x1, 0.0);
     ASSERT_LT(std::fabs(fuss.x1), 1e-12);
@@ -283,8 +269,7 @@ TEST_F(PunktKnopfTest, VolleListeWirdAbgewiesen) {
     EXPECT_GE(plattform->piepser, 1);
 
     Gerade g("g1", 0, 1, 0);
-    geradenListe["g1"] = g;
-    zw::index["g1"] = grafikArt::gerade;
+    lege(g, ohneAttribut);
     traegerFeld->setText("g1");
     leinwand->punktSetzen();
     EXPECT_EQ(codeFeld[499].code, 99);
@@ -296,9 +281,7 @@ TEST_F(PunktKnopfTest, EndzeileWirdGesuchtWieUeberall) {
     lauf();
     neueZeilenNr = 7;  // out of step with the list
     Gerade g("g1", 0, 1, 0);
-    geradenListe["g1"] = g;
-    zw::index["g1"] = grafikArt::gerade;
-    verbrauchteNamen.insert("g1");
+    lege(g, ohneAttribut);
     traegerFeld->setText("g1");
     leinwand->punktSetzen();
     EXPECT_EQ(codeFeld[2].code, 10);
@@ -311,8 +294,7 @@ TEST_F(PunktKnopfTest, EndzeileWirdGesuchtWieUeberall) {
 TEST_F(PunktKnopfTest, ScheiternderPunktWirdNichtStillGespeichert) {
     // A line out of range: the foot on it has no finite coordinates, so its point line fails.
     Gerade leer("g0", 0, 1, std::numeric_limits<double>::infinity());
-    geradenListe["g0"] = leer;
-    zw::index["g0"] = grafikArt::gerade;
+    lege(leer, ohneAttribut);
     traegerFeld->setText("g0");
     leinwand->punktSetzen();
     EXPECT_EQ(codeFeld[1].code, 99);
