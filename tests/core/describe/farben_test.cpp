@@ -6,8 +6,7 @@
 #include "support/objekte.h"
 
 using namespace zw;
-using zw::test::neueFormel;
-using zw::test::lege;
+using namespace zw::test;
 
 namespace {
 class FarbenTest : public ZwTest {};

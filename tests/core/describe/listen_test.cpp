@@ -4,8 +4,7 @@
 #include "support/objekte.h"
 
 using namespace zw;
-using zw::test::neueFormel;
-using zw::test::lege;
+using namespace zw::test;
 
 namespace {
 class ListenTest : public ZwTest {};

@@ -8,8 +8,7 @@
 #include "support/objekte.h"
 
 using namespace zw;
-using zw::test::lege;
-using zw::test::ohneAttribut;
+using namespace zw::test;
 
 namespace {
 

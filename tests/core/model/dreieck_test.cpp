@@ -7,7 +7,7 @@
 #include "support/objekte.h"
 
 using namespace zw;
-using zw::test::legePunkt;
+using namespace zw::test;
 
 class Dreiecke : public ZwTest {
 protected:

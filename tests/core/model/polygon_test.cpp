@@ -4,8 +4,7 @@
 #include "support/objekte.h"
 
 using namespace zw;
-using zw::test::lege;
-using zw::test::legePunkt;
+using namespace zw::test;
 
 namespace {
 

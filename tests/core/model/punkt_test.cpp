@@ -6,8 +6,7 @@
 #include "support/objekte.h"
 
 using namespace zw;
-using zw::test::legePunkt;
-using zw::test::lege;
+using namespace zw::test;
 
 class Punkte : public ZwTest {};
 

@@ -9,8 +9,7 @@
 #include "support/programm.h"
 
 using namespace zw;
-using zw::test::punktZeile;
-using zw::test::zeile;
+using namespace zw::test;
 
 namespace {
 
@@ -43,7 +42,7 @@ TEST_F(Ausfuehrung, ZeilenOhneBefehlAendernNichts) {
 TEST_F(Ausfuehrung, DerHilfspunktUnterstrichUeberlebtKeineZeile) {
     for (auto z : {CodeZeile(10, {"_", "1", "2", ""}, {0, 0, 0}), CodeZeile(10, {"_", "x+", "2", ""}, {0, 0, 0}),
                    CodeZeile(100, {"", "", "", ""}, {0, 0, 0})}) {
-        zw::test::lege(Punkt("_", 0, 0), zw::test::ohneAttribut);
+        lege(Punkt("_", 0, 0), ohneAttribut);
         z.codeAusfuehrung();
         EXPECT_EQ(punktListe.count("_"), 0u);
         EXPECT_EQ(zw::index.count("_"), 0u);

@@ -9,8 +9,7 @@
 #include "support/programm.h"
 
 using namespace zw;
-using zw::test::punktZeile;
-using zw::test::zeile;
+using namespace zw::test;
 
 namespace {
 

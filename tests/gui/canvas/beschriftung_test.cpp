@@ -10,8 +10,7 @@
 #include "gui/canvas/leinwand_fixture.h"
 
 using namespace zw;
-using zw::test::lege;
-using zw::test::ohneAttribut;
+using namespace zw::test;
 
 namespace {
 

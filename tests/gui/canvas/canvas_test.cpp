@@ -10,9 +10,7 @@ using namespace zw;
 
 namespace {
 
-using zw::test::CanvasTest;
-using zw::test::lege;
-using zw::test::ohneAttribut;
+using namespace zw::test;
 
 // ---------------------------------------------------------------------------------------------------
 // Drawing pass

@@ -8,8 +8,7 @@
 #include <limits>
 
 using namespace zw;
-using zw::test::lege;
-using zw::test::ohneAttribut;
+using namespace zw::test;
 
 namespace {
 

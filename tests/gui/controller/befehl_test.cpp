@@ -11,8 +11,7 @@
 #include "zirkelwerk.h"
 
 using namespace zw;
-using zw::test::programmMit;
-using zw::test::punktZeile;
+using namespace zw::test;
 
 namespace {
 QImage leinwandBild() {

@@ -11,7 +11,7 @@
 #include "zirkelwerk.h"
 
 using namespace zw;
-using zw::test::punktZeile;
+using namespace zw::test;
 namespace fs = std::filesystem;
 
 class Dateien : public ControllerTest {

@@ -6,7 +6,7 @@
 #include "zirkelwerk.h"
 
 using namespace zw;
-using zw::test::punktZeile;
+using namespace zw::test;
 
 namespace {
 const CodeZeile haltZeile(111, {"", "", "", ""}, {0, 0, 0});

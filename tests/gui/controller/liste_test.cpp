@@ -6,8 +6,7 @@
 #include "zirkelwerk.h"
 
 using namespace zw;
-using zw::test::programmMit;
-using zw::test::punktZeile;
+using namespace zw::test;
 
 namespace {
 std::vector<std::string> namenDerZeilen(int bis) {
