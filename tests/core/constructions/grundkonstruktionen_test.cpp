@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "support/fixture.h"
+#include "support/objekte.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
+using namespace zw::test;
 
 namespace {
 
-class Grundkonstruktionen : public ZwTest {
-protected:
-    static void punkt(const std::string& n, double x, double y) { einpunkten(Punkt(n, x, y)); }
-    static void gerade(const std::string& n, double a, double b, double c) { eingeraden(Gerade(n, a, b, c)); }
-};
+class Grundkonstruktionen : public ZwTest {};
 
 TEST_F(Grundkonstruktionen, Mittelsenkrechte) {
     punkt("A", 0, 0);
