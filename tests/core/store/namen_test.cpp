@@ -48,24 +48,24 @@ TEST_F(NamenTest, PoolgroessenUndReihenfolge) {
     EXPECT_EQ(empfohleneGeradenNamen.count("g0"), 0u);
     EXPECT_EQ(empfohleneKreisNamen.count("k0"), 1u);
 
-    // Taking every point name in turn walks the pool in text order.
-    std::vector<std::string> folge;
-    for (int i = 0; i < 18; ++i) {
-        folge.push_back(empfohlenerName(grafikArt::punkt));
-        namenReservieren(folge.back());
+    // Taking every name of a kind in turn walks its pool in text order.
+    struct Gang {
+        grafikArt art;
+        int schritte;
+        std::vector<std::pair<int, std::string>> erwartet;
+    };
+    const Gang gaenge[] = {
+        {grafikArt::punkt, 18, {{15, "P"}, {16, "P00"}, {17, "P01"}}},
+        {grafikArt::gerade, 9, {{6, "g"}, {7, "g1"}, {8, "g10"}}},
+    };
+    for (const Gang& g : gaenge) {
+        std::vector<std::string> folge;
+        for (int i = 0; i < g.schritte; ++i) {
+            folge.push_back(empfohlenerName(g.art));
+            namenReservieren(folge.back());
+        }
+        for (const auto& [i, name] : g.erwartet) EXPECT_EQ(folge[i], name) << rawValue(g.art) << " " << i;
     }
-    EXPECT_EQ(folge[15], "P");
-    EXPECT_EQ(folge[16], "P00");
-    EXPECT_EQ(folge[17], "P01");
-
-    std::vector<std::string> linien;
-    for (int i = 0; i < 9; ++i) {
-        linien.push_back(empfohlenerName(grafikArt::gerade));
-        namenReservieren(linien.back());
-    }
-    EXPECT_EQ(linien[6], "g");
-    EXPECT_EQ(linien[7], "g1");
-    EXPECT_EQ(linien[8], "g10");
 }
 
 TEST_F(NamenTest, ZweimalFragenOhneEintragGibtDenselbenNamen) {

@@ -7,6 +7,7 @@
 #include "controller/bauer.h"
 #include "controller/befehle.h"
 #include "hilfe.h"
+#include "support/objekte.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
@@ -165,13 +166,6 @@ const std::vector<Fall>& faelle() {
         {259, "n", "1", "", "", "", {"n", "1", "", ""}, {0, 0, 259}},
     };
     return t;
-}
-
-Formel zahlFormel(const std::string& name) {
-    Formel f(name);
-    f.art = berechnung::zahl;
-    f.x = "2";
-    return f;
 }
 
 // Builders in edit mode: the line goes into line 1 (an empty slot before the end line) unexecuted, so
@@ -383,7 +377,7 @@ TEST_F(Bauer, RechnungBehaeltFormelnamenUndErsetztFigurennamen) {
     EXPECT_FALSE(bauen(240, "", "f"));
     EXPECT_EQ(plattform->piepser, 1);
     // A number is computed anew under its own name; a free temporary name is left to the formula list.
-    einformeln(zahlFormel("L"));
+    zw::test::formel("L", berechnung::zahl, "2");
     plattform->gestellt.clear();
     EXPECT_EQ(bauen(257, "L", "-3")->neun(), "L");
     EXPECT_EQ(bauen(231, "#r", "a")->neun(), "#r");
@@ -404,7 +398,7 @@ TEST_F(Bauer, ZahlOderFunktion) {
     EXPECT_EQ(bauen(64, "h", "#1+x")->real3(), 1);
     EXPECT_EQ(fragen().back(), "Hinweis");
     // An existing number is defined anew without the name check; a point's name is refused.
-    einformeln(zahlFormel("L"));
+    zw::test::formel("L", berechnung::zahl, "2");
     plattform->gestellt.clear();
     plattform->antworten = {"Zahl"};
     EXPECT_EQ(bauen(64, "L", "5")->altn(), "5");
