@@ -101,7 +101,7 @@ TEST_F(KonstruktorTest, PunktOhneAuswertbareKoordinatenSagtEs) {
 
 TEST_F(KonstruktorTest, Zufallspunkte) {
     genZufallspunkte("R", "3");
-    for (const std::string& n : {"R1", "R2", "R3"}) {
+    for (const char* n : {"R1", "R2", "R3"}) {
         ASSERT_TRUE(istPunkt(n)) << n;
         const Punkt& p = punktListe.at(n);
         EXPECT_TRUE(p.konstruiert);
@@ -110,7 +110,7 @@ TEST_F(KonstruktorTest, Zufallspunkte) {
     }
     EXPECT_EQ(message.rfind("R3 = (", 0), 0u);
 
-    for (const std::string& anzahl : {"abc", "2.5", " 3"}) {
+    for (const char* anzahl : {"abc", "2.5", " 3"}) {
         alleListenLeeren();
         genZufallspunkte("S", anzahl);
         EXPECT_EQ(punktListe.size(), 1u) << anzahl;
@@ -459,7 +459,7 @@ TEST_F(WendeTest, JedeWendbareArt) {
 TEST_F(WendeTest, NichtWendbares) {
     kreis("k", "A", 1);
     einstrahlen(Strahl("r", "A", "B"));
-    for (const std::string& n : {"k", "r", "A", "nix"}) {
+    for (const char* n : {"k", "r", "A", "nix"}) {
         lok = true;
         revers(n);
         EXPECT_FALSE(lok) << n;
@@ -572,14 +572,14 @@ TEST_F(SchwerpunktTest, Eulergerade) {
     genEulergerade("e", "d00");
     EXPECT_TRUE(lok);
     EXPECT_EQ(message, "Die Eulergerade e wurde am Dreieck d00 eingetragen ");
-    for (const std::string& n : {"M_d00", "S_d00", "H_d00"}) EXPECT_TRUE(istPunkt(n)) << n;
+    for (const char* n : {"M_d00", "S_d00", "H_d00"}) EXPECT_TRUE(istPunkt(n)) << n;
     EXPECT_TRUE(istGerade("e"));
     EXPECT_TRUE(geradenListe.at("e").enthaeltPunkt("H_d00"));
 
     genEulergerade("e2", "gs");
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, "Das Dreieck darf nicht ausgeartet oder gleichseitig sein.");
-    for (const std::string& dn : {"ent", "A", "nix"}) {
+    for (std::string dn : {"ent", "A", "nix"}) {
         lok = true;
         genEulergerade("e3", dn);
         EXPECT_FALSE(lok);
@@ -690,5 +690,5 @@ TEST_F(StreckenTest, TraegerGeradenEndenAnDerErstenEntartetenSeite) {
     genTraegerGerade("g", "D1");
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, "Die Punkte müssen verschieden sein, um eine Gerade zu bestimmen.");
-    for (const std::string& n : {"gA", "gC", "gE"}) EXPECT_FALSE(istGerade(n)) << n;
+    for (const char* n : {"gA", "gC", "gE"}) EXPECT_FALSE(istGerade(n)) << n;
 }

@@ -148,7 +148,7 @@ TEST_F(NamenTest, Taufname) {
     indizierteNamen.insert("B");
     EXPECT_EQ(taufname("B", grafikArt::punkt), "B");
     EXPECT_EQ(taufname("", grafikArt::gerade), "a");
-    for (const std::string& schlecht : {"A 1", "A-1", "P.1", "Ä"}) EXPECT_EQ(taufname(schlecht, grafikArt::punkt), "A");
+    for (const char* schlecht : {"A 1", "A-1", "P.1", "Ä"}) EXPECT_EQ(taufname(schlecht, grafikArt::punkt), "A");
     // An unlocked name is kept even when its characters are not allowed.
     indizierteNamen.insert("A-1");
     EXPECT_EQ(taufname("A-1", grafikArt::punkt), "A-1");
@@ -188,8 +188,8 @@ TEST_F(NamenTest, SternUndKreuzfrei) {
 }
 
 TEST_F(NamenTest, FreieTempNamen) {
-    for (const std::string& frei : {"#a1", "#1.5", "#A.b"}) EXPECT_TRUE(istFreierTempName(frei)) << frei;
-    for (const std::string& nicht : {"#", "a#", "#a_1", "#a b", "##a", "#ä", ""})
+    for (const char* frei : {"#a1", "#1.5", "#A.b"}) EXPECT_TRUE(istFreierTempName(frei)) << frei;
+    for (const char* nicht : {"#", "a#", "#a_1", "#a b", "##a", "#ä", ""})
         EXPECT_FALSE(istFreierTempName(nicht)) << nicht;
     tVerteiler["#a1"] = "A";
     EXPECT_FALSE(istFreierTempName("#a1"));
@@ -283,7 +283,7 @@ TEST_F(NamenTest, PunktNameNimmtDenNaechstenPunktUnterEins) {
 }
 
 TEST_F(NamenTest, PraefixSammlungen) {
-    for (const std::string& n : {"P", "P1", "PQ", "p1"}) punkt(n, 0, 0);
+    for (const char* n : {"P", "P1", "PQ", "p1"}) punkt(n, 0, 0);
     gerade("Pg", 1, 0, 0);
     sammleAlphaPunktNamen("P");
     EXPECT_EQ(alphaNamen, (std::set<std::string>{"P", "P1", "PQ"}));
@@ -315,7 +315,7 @@ TEST_F(NamenTest, VolleListeRuehrtDieLetzteEndzeileNichtAn) {
 }
 
 TEST_F(NamenTest, FremdeNamenZwischenDenPoolnamenStoerenDieWahlNicht) {
-    for (const std::string& n : {"#x", "0", "A", "A0", "A1", "A2", "A3", "A4", "A5", "A6", "B", "Ba", "Bb"})
+    for (const char* n : {"#x", "0", "A", "A0", "A1", "A2", "A3", "A4", "A5", "A6", "B", "Ba", "Bb"})
         namenReservieren(n);
     EXPECT_EQ(empfohlenerName(grafikArt::punkt), "C");
     for (int i = 101; i < 400; ++i) namenReservieren("yy" + std::to_string(i));

@@ -553,7 +553,7 @@ TEST_F(KlonTest, FormelnUndAbbildungenNicht) {
     einabbilden(Abbildung("m", abbArt::drehung, "A", "90"));
     const std::string text =
         "Klonen sieht das Programm nur für Punkte, Strecken, Strahlen, Geraden, Dreiecke, Kreise und Folgen vor.";
-    for (const std::string& quelle : {"z", "m"}) {
+    for (const char* quelle : {"z", "m"}) {
         lok = true;
         EXPECT_EQ(erzeugeKlon("#q", quelle), text);
         EXPECT_FALSE(lok);

@@ -297,12 +297,16 @@ TEST_F(SaetzeTest, JederAusgefuehrteCodeHatSatzOderRueckfall) {
             const std::string satz = code2Text(z);
             if (mitSatz.count(code)) {
                 EXPECT_NE(satz, irrtumsSatz) << code;
-                if (code != 230) EXPECT_FALSE(satz.empty()) << code;
+                if (code != 230) {
+                    EXPECT_FALSE(satz.empty()) << code;
+                }
             } else {
                 ohneSatz.insert(code);
                 EXPECT_EQ(satz, irrtumsSatz) << code;
             }
-            if (code != 0) EXPECT_EQ(code2Text(CodeZeile(-code, z.ziel, z.nummer)), deaktiviertPraefix + satz) << code;
+            if (code != 0) {
+                EXPECT_EQ(code2Text(CodeZeile(-code, z.ziel, z.nummer)), deaktiviertPraefix + satz) << code;
+            }
         }
     }
     // The formula line of kind komplex runs but describes itself only by the fallback.
