@@ -30,7 +30,7 @@ std::string ohneBlanks(const std::string& s) {
     return r;
 }
 
-// A whole number as Swift's Int(text) reads it: optional sign and digits, nothing else.
+// A whole number as the line-number field takes it: optional sign and digits, nothing else.
 std::optional<long long> strengeGanzzahl(const std::string& s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
