@@ -148,10 +148,7 @@ void defStauchung(const std::string& neuname, const std::string& prallGerade, co
 void genPunktX(const std::string& pn, const std::string& x, const std::string& y) {
     const auto wx = wert(x);
     const auto wy = wert(y);
-    // Both coordinates are evaluated once more, in order, as the check of a list of texts does.
-    const bool xGut = wert(x).first;
-    const bool yGut = wert(y).first;
-    if (!(xGut && yGut)) {
+    if (!habenWerte({x, y})) {
         return ablehnen("Die Koordinaten " + x + " und " + y + " lassen sich nicht als Zahlen auswerten.");
     }
     Punkt p(wunschOderEmpfohlen(pn, grafikArt::punkt), wx.second, wy.second);
