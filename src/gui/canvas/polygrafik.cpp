@@ -724,6 +724,25 @@ int freieZeile(int ende) {
 
 }  // namespace
 
+// Runs a new point line and, when it succeeds, stores it at line nr with one step of undo; a line
+// that fails is not stored and the user sees why.
+void PolyGrafik::neuePunktzeile(int nr, const CodeZeile& zeile, const std::string& anzeige) {
+    zeile.codeAusfuehrung();
+    if (!lok) {
+        zeigeMaus(message);
+        piep();
+        return;
+    }
+    codeFeld[nr] = zeile;
+    neueZeilenNr = nr + 1;
+    zeigeMaus(anzeige);
+    letzterPunkt = zeile.ziel[0];
+    undoMoeglich = true;
+    setzeTitel(titelUndo);
+    leereTraeger();
+    update();
+}
+
 void PolyGrafik::punktFreiwahl() {
     int nr = freieZeile(endZeilenNummer2());
     if (nr == 0) {
@@ -734,22 +753,7 @@ void PolyGrafik::punktFreiwahl() {
     std::string name = taufname(traeger(), grafikArt::punkt);
     std::string x = koordinate(mausWert(tempX));
     std::string y = koordinate(mausWert(tempY));
-    CodeZeile zeile(10, {name, x, y, ""}, {0, 0, 0});
-    zeile.codeAusfuehrung();
-    if (!lok) {
-        // A line that fails is not stored; the user sees why.
-        zeigeMaus(message);
-        piep();
-        return;
-    }
-    codeFeld[nr] = zeile;
-    neueZeilenNr = nr + 1;
-    zeigeMaus(name + "(" + x + ";" + y + ")");
-    letzterPunkt = name;
-    undoMoeglich = true;
-    setzeTitel(titelUndo);
-    leereTraeger();
-    update();
+    neuePunktzeile(nr, CodeZeile(10, {name, x, y, ""}, {0, 0, 0}), name + "(" + x + ";" + y + ")");
 }
 
 void PolyGrafik::punktPlatzieren(const std::string& o) {
@@ -797,21 +801,8 @@ void PolyGrafik::punktPlatzieren(const std::string& o) {
         return;
     }
     std::string name = empfohlenerName(grafikArt::punkt);
-    CodeZeile zeile(10, {name, koordinate(fuss->x1), koordinate(fuss->x2), ""}, {0, 0, 0});
-    zeile.codeAusfuehrung();
-    if (!lok) {
-        zeigeMaus(message);
-        piep();
-        return;
-    }
-    codeFeld[nr] = zeile;
-    neueZeilenNr = nr + 1;
-    zeigeMaus(name + " auf " + o);
-    letzterPunkt = name;
-    undoMoeglich = true;
-    setzeTitel(titelUndo);
-    leereTraeger();
-    update();
+    neuePunktzeile(nr, CodeZeile(10, {name, koordinate(fuss->x1), koordinate(fuss->x2), ""}, {0, 0, 0}),
+                   name + " auf " + o);
 }
 
 void PolyGrafik::punktVersetzen(const std::string& pn) {

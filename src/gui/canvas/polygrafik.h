@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "program/codezeile.h"
+
 class QPainter;
 
 namespace zw {
@@ -57,6 +59,7 @@ public:
     // Point placement by mouse.
     void punktFreiwahl();
     void punktPlatzieren(const std::string& o);
+    void neuePunktzeile(int nr, const CodeZeile& zeile, const std::string& anzeige);
     void punktVersetzen(const std::string& pn);
     int endZeilenNummer2();
 
