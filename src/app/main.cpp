@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "controller/hauptfenster.h"
+#include "controller/state.h"
 #include "plattform_qt.h"
 #include "state.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     if (const char* ordner = std::getenv("ZW_DOKUMENTE")) plattform->setzeDokumentenOrdner(ordner);
     zw::installierePlattform(plattform);
     zw::resetAll();
+    zw::resetControllerState();
     zw::Hauptfenster fenster;
     fenster.show();
     return app.exec();

@@ -1,35 +1,21 @@
 #include "state.h"
 
-namespace zw {
+#include "generators/spur.h"
+#include "model/ansicht.h"
+#include "model/state.h"
+#include "numbers/state.h"
+#include "program/state.h"
+#include "store/state.h"
 
-// A subsystem without state of its own keeps these empty defaults; one with state defines the
-// function itself, and that definition replaces the weak one at link time.
-[[gnu::weak]] void resetModelState() {}
-[[gnu::weak]] void resetStoreState() {}
-[[gnu::weak]] void resetProgramState() {}
-[[gnu::weak]] void resetDescriptionsState() {}
-[[gnu::weak]] void resetKernelState() {}
-[[gnu::weak]] void resetConstructionsState() {}
-[[gnu::weak]] void resetNumbersState() {}
-[[gnu::weak]] void resetMappingsState() {}
-[[gnu::weak]] void resetGeneratorsState() {}
-[[gnu::weak]] void resetDescribeState() {}
-[[gnu::weak]] void resetCanvasState() {}
-[[gnu::weak]] void resetControllerState() {}
+namespace zw {
 
 void resetAll() {
     resetModelState();
     resetStoreState();
     resetProgramState();
-    resetDescriptionsState();
-    resetKernelState();
-    resetConstructionsState();
     resetNumbersState();
-    resetMappingsState();
     resetGeneratorsState();
-    resetDescribeState();
     resetCanvasState();
-    resetControllerState();
 }
 
 }  // namespace zw

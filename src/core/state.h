@@ -1,21 +1,9 @@
 #pragma once
 
-// Every subsystem keeps its module-level state in one struct with default values; these functions
-// put each one back to its defaults. resetAll() restores the whole program state at once.
+// Every folder with module-level state keeps it in one struct with default values and one function
+// that puts it back to its defaults (declared in that folder's state header). resetAll() restores the
+// whole core at once; the window's controller resets its own state beside it.
 namespace zw {
-
-void resetModelState();
-void resetStoreState();
-void resetProgramState();
-void resetDescriptionsState();
-void resetKernelState();
-void resetConstructionsState();
-void resetNumbersState();
-void resetMappingsState();
-void resetGeneratorsState();
-void resetDescribeState();
-void resetCanvasState();
-void resetControllerState();
 
 void resetAll();
 

@@ -15,4 +15,34 @@ void genMittelsenkrechte(const std::string& neuname, const std::string& pname1, 
 // pname is used unchanged; a name that is not allowed is refused, not replaced.
 void geradenSchnitt(const std::string& pname, const std::string& gn, const std::string& hn);
 
+// ---- named constructions -----------------------------------------------------------------------
+void genLotFusspunkt(const std::string& pneuname, const std::string& pname, const std::string& gname);
+void genSenkrechte(const std::string& neuname, const std::string& gname, const std::string& pname);
+void kreisTangenten(const std::string& neugn, const std::string& pn, const std::string& kname);
+void genWinkelhalbierende(const std::string& whname, const std::string& p1name, const std::string& schname,
+                          const std::string& p2name);
+void genWinkelhalbierendeZweierGeraden(const std::string& whn, const std::string& gn, const std::string& hn);
+void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAltname,
+                            const std::string& pAltname);
+void genParalleleImAbstand(const std::string& gNeuname, const std::string& gAltname, const std::string& dist);
+void genDreiecksWinkelhalbierende(const std::string& wn, const std::string& dn);
+void genDreiecksSchwerlinien(const std::string& sn, const std::string& dn);
+void genDreiecksMittelsenkrechten(const std::string& mn, const std::string& dn);
+void genDreiecksHoehen(const std::string& hnn, const std::string& dn);
+void genMarkierBogen(const std::string& neukreisname, const std::string& mpName, const std::string& pName,
+                     const std::string& wi);
+void genUmkreis(const std::string& ukn, const std::string& dn);
+void genInkreis(const std::string& ikn, const std::string& dn);
+void genAnkreise(const std::string& kn, const std::string& dn);
+void genKreisDurch1(const std::string& neukreisname, const std::string& zName, const std::string& pName);
+void genKreisDurch3(const std::string& neukreisname, const std::string& abcName);
+void genFasskreis(const std::string& neukreisname, const std::string& sName, const std::string& wi);
+void genKreiseDurchPunktAnZweiGeraden(const std::string& kn, const std::string& pn, const std::string& gn,
+                                      const std::string& hn);
+void genKreisDurchZweiPunktAnGerade(const std::string& kn, const std::string& pn, const std::string& qn,
+                                    const std::string& gn);
+void genBogen(const std::string& neukreisname, const std::string& mpName, const std::string& pName,
+              const std::string& wi);
+void genThaleskreis(const std::string& name, const std::string& von, const std::string& bis);
+
 }  // namespace zw

@@ -1,3 +1,19 @@
 #pragma once
 
+#include <string>
+
 #include "mappings/klumpen.h"
+
+// Mappings of the plane, the images of figures under them, and clusters built from figures.
+namespace zw {
+
+void defGleichsinnigeAbb(const std::string& abbname, const std::string& s1n, const std::string& s2n);
+void defGegensinnigeAbb(const std::string& abbname, const std::string& s1n, const std::string& s2n);
+std::string abbilden(const std::string& bildname, const std::string& quellname, const std::string& abbName,
+                     bool mitTausch);
+void bildePDekompKlumpen(const std::string& kln, const std::string& poname);
+void bildeSDekompKlumpen(const std::string& kln, const std::string& poname);
+void bildeSpurklumpen(const std::string& kn, const std::string& pn);
+void genPunktAufLinieKlumpen(const std::string& kname, const std::string& lname);
+
+}  // namespace zw

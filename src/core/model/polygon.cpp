@@ -5,7 +5,7 @@
 #include "model/nachschlagen.h"
 #include "model/numerik.h"
 #include "model/records.h"
-#include "model/standins.h"
+#include "generators/generators.h"
 #include "model/state.h"
 #include "store/namen.h"
 #include "store/register.h"

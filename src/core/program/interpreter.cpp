@@ -7,13 +7,13 @@
 #include <limits>
 
 #include "constructions/constructions.h"
-#include "generators/spur.h"
 #include "kernel/kernel.h"
 #include "mappings/mappings.h"
 #include "model/model.h"
 #include "numbers/numbers.h"
 #include "program/generatoren.h"
-#include "program/standins.h"
+#include "describe/describe.h"
+#include "generators/generators.h"
 #include "program/state.h"
 #include "store/store.h"
 

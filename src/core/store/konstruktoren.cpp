@@ -15,7 +15,12 @@
 #include "program/state.h"
 #include "store/namen.h"
 #include "store/register.h"
-#include "store/standins.h"
+#include "describe/attribute.h"
+#include "describe/zeige.h"
+#include "generators/generators.h"
+#include "kernel/schnitte.h"
+#include "mappings/klumpen.h"
+#include "numbers/zahlfolge.h"
 #include "store/state.h"
 
 namespace zw {

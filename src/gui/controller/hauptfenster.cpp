@@ -23,10 +23,7 @@
 #include "controller/befehle.h"
 #include "zirkelwerk.h"
 
-#if __has_include("canvas/polygrafik.h")
 #include "canvas/polygrafik.h"
-#define ZW_MIT_LEINWAND 1
-#endif
 
 namespace zw {
 
@@ -100,7 +97,6 @@ QWidget* Hauptfenster::leinwandBereich() {
     auto* bereich = new QWidget(this);
     auto* spalte = new QVBoxLayout(bereich);
     spalte->setContentsMargins(0, 0, 0, 0);
-#ifdef ZW_MIT_LEINWAND
     auto* grafik = new PolyGrafik(bereich);
     grafik->setObjectName(QStringLiteral("leinwand"));
     grafik->setFixedSize(800, 800);
@@ -156,13 +152,6 @@ QWidget* Hauptfenster::leinwandBereich() {
     anzeigen->addWidget(maus, 1);
     spalte->addLayout(anzeigen);
     grafik->aktualisieren();
-#else
-    leinwand_ = new QWidget(bereich);
-    leinwand_->setObjectName(QStringLiteral("leinwand"));
-    leinwand_->setFixedSize(800, 800);
-    leinwand_->setAutoFillBackground(true);
-    spalte->addWidget(leinwand_);
-#endif
     return bereich;
 }
 

@@ -11,12 +11,8 @@
 #include "controller/befehle.h"
 #include "controller/state.h"
 #include "zirkelwerk.h"
-#if __has_include("generators/spur.h")
 #include "generators/spur.h"
-#endif
-#if __has_include("model/ansicht.h")
 #include "model/ansicht.h"
-#endif
 
 namespace zw {
 

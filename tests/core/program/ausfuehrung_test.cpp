@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
-#include "program/standins.h"
+#include "constructions/constructions.h"
+#include "describe/describe.h"
+#include "generators/generators.h"
+#include "mappings/mappings.h"
 #include "support/fixture.h"
 #include "support/objekte.h"
 #include "support/programm.h"

@@ -1,7 +1,10 @@
 // The generators for clones, triangles, polygons and clusters.
 #include <gtest/gtest.h>
 
-#include "program/standins.h"
+#include "constructions/constructions.h"
+#include "describe/describe.h"
+#include "generators/generators.h"
+#include "mappings/mappings.h"
 #include "support/fixture.h"
 #include "support/objekte.h"
 #include "support/programm.h"

@@ -3,7 +3,10 @@
 
 #include <limits>
 
-#include "program/standins.h"
+#include "constructions/constructions.h"
+#include "describe/describe.h"
+#include "generators/generators.h"
+#include "mappings/mappings.h"
 #include "support/fixture.h"
 #include "support/programm.h"
 

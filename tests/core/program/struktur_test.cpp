@@ -1,7 +1,10 @@
 // The structure check, the trace set-up and the small helpers of the same module.
 #include <gtest/gtest.h>
 
-#include "program/standins.h"
+#include "constructions/constructions.h"
+#include "describe/describe.h"
+#include "generators/generators.h"
+#include "mappings/mappings.h"
 #include "support/fixture.h"
 #include "support/programm.h"
 

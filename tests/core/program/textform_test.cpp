@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "program/standins.h"
+#include "constructions/constructions.h"
+#include "describe/describe.h"
+#include "generators/generators.h"
+#include "mappings/mappings.h"
 #include "support/fixture.h"
 #include "support/programm.h"
 

@@ -1,7 +1,10 @@
 // Program lines and input fields, line ranges, listings, blocks and lookups.
 #include <gtest/gtest.h>
 
-#include "program/standins.h"
+#include "constructions/constructions.h"
+#include "describe/describe.h"
+#include "generators/generators.h"
+#include "mappings/mappings.h"
 #include "support/fixture.h"
 #include "support/programm.h"
 

@@ -1,4 +1,4 @@
-#include "model/standins.h"
+#include "generators/generators.h"
 
 #include <algorithm>
 #include <set>
@@ -33,8 +33,7 @@ double kreuzOhneRaster(const Punkt& o, const Punkt& a, const Punkt& b) {
 
 }  // namespace
 
-// stand-in until generators lands
-[[gnu::weak]] void einhuellen(const std::string& pn, const std::string& kern) {
+void einhuellen(const std::string& pn, const std::string& kern) {
     message = "";
     std::set<std::string> besucht;
     std::vector<Punkt> punkte;

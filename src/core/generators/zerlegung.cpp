@@ -1,15 +1,13 @@
 // The positions along which the trace line moves its scout point.
 #include <cmath>
 
-#include "generators/spur.h"
+#include "generators/generators.h"
 #include "model/model.h"
-#include "program/standins.h"
 #include "store/store.h"
 
 namespace zw {
 
-// stand-in until generators lands (the generators keep these positions with their divisions)
-[[gnu::weak]] std::vector<Vektor> streckenZerlegungSpur(const std::string& sn, double anzahl) {
+std::vector<Vektor> streckenZerlegungSpur(const std::string& sn, double anzahl) {
     std::vector<Vektor> liste;
     auto s = streckenListe.find(sn);
     if (s == streckenListe.end()) {
@@ -29,8 +27,7 @@ namespace zw {
     return liste;
 }
 
-// stand-in until generators lands
-[[gnu::weak]] std::vector<Vektor> kreisZerlegungSpur(const std::string& kn, double anzahl) {
+std::vector<Vektor> kreisZerlegungSpur(const std::string& kn, double anzahl) {
     std::vector<Vektor> liste;
     auto k = kreisListe.find(kn);
     if (k == kreisListe.end()) {
