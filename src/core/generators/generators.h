@@ -41,6 +41,10 @@ void genParabelPrep(const std::string& kn, const std::string& anzahl, const std:
                     const std::string& gn, double dichte);
 void genEllipsePrep(const std::string& kn, const std::string& anzahl, const std::string& f1n,
                     const std::string& f2n, double f_s);
+// The names of the points registered on the circle kn, anzahl of them equally spaced, in position order.
+std::vector<std::string> kreisZerlegung(const std::string& kn, const std::string& pname, double anzahl);
+// The names of the points in any object, duplicates possible.
+std::vector<std::string> objekt2Punktfeld(const std::string& on);
 // The positions of anzahl equally spaced points along a segment (both ends included) or on a circle.
 std::vector<Vektor> streckenZerlegungSpur(const std::string& sn, double anzahl);
 std::vector<Vektor> kreisZerlegungSpur(const std::string& kn, double anzahl);

@@ -3,9 +3,15 @@
 #include <string>
 
 #include "mappings/klumpen.h"
+#include "model/records.h"
 
 // Mappings of the plane, the images of figures under them, and clusters built from figures.
 namespace zw {
+
+// The image of p under a rotation about z by the angle text ws (degrees, counter-clockwise) combined
+// with a central stretch by the factor text faktor; named through taufname of tn. Registers nothing.
+Punkt punktDrehung(const Punkt& p, const Punkt& z, const std::string& ws, const std::string& tn,
+                   const std::string& faktor);
 
 void defGleichsinnigeAbb(const std::string& abbname, const std::string& s1n, const std::string& s2n);
 void defGegensinnigeAbb(const std::string& abbname, const std::string& s1n, const std::string& s2n);
