@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
+
+#include "model/records.h"
 
 // The named ruler-and-compass constructions.
 namespace zw {
@@ -19,6 +22,10 @@ void geradenSchnitt(const std::string& pname, const std::string& gn, const std::
 void genLotFusspunkt(const std::string& pneuname, const std::string& pname, const std::string& gname);
 void genSenkrechte(const std::string& neuname, const std::string& gname, const std::string& pname);
 void kreisTangenten(const std::string& neugn, const std::string& pn, const std::string& kname);
+// The two touching points of the tangents from p (outside k) to k, not registered; the first has the
+// smaller x, or the smaller y when p lies level with the centre.
+std::pair<Punkt, Punkt> beruehrPunkte(const Punkt& p, const Kreis& k, const std::string& punktname1,
+                                      const std::string& punktname2);
 void genWinkelhalbierende(const std::string& whname, const std::string& p1name, const std::string& schname,
                           const std::string& p2name);
 void genWinkelhalbierendeZweierGeraden(const std::string& whn, const std::string& gn, const std::string& hn);

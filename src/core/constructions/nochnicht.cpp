@@ -9,7 +9,6 @@ using S = const std::string&;
 
 void genLotFusspunkt(S, S, S) { nochNichtVerfuegbar("genLotFusspunkt"); }
 void genSenkrechte(S, S, S) { nochNichtVerfuegbar("genSenkrechte"); }
-void kreisTangenten(S, S, S) { nochNichtVerfuegbar("kreisTangenten"); }
 void genWinkelhalbierende(S, S, S, S) { nochNichtVerfuegbar("genWinkelhalbierende"); }
 void genWinkelhalbierendeZweierGeraden(S, S, S) { nochNichtVerfuegbar("genWinkelhalbierendeZweierGeraden"); }
 void genParalleleDurchPunkt(S, S, S) { nochNichtVerfuegbar("genParalleleDurchPunkt"); }
