@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,13 @@ std::pair<Punkt, Punkt> beruehrPunkte(const Punkt& p, const Kreis& k, const std:
 void genWinkelhalbierende(const std::string& whname, const std::string& p1name, const std::string& schname,
                           const std::string& p2name);
 void genWinkelhalbierendeZweierGeraden(const std::string& whn, const std::string& gn, const std::string& hn);
+// The nameless bisector of the angle at sch; nothing (and lok false) for a leg shorter than 1e-4 or a
+// straight angle.
+std::optional<Gerade> genWinkelhalbierende0(const Punkt& p1, const Punkt& sch, const Punkt& p2);
+// The two nameless bisectors of crossing lines, along the sum and the difference of their unit
+// directions; both absent for parallel or identical lines. Nothing is registered.
+std::pair<std::optional<Gerade>, std::optional<Gerade>> genWinkelhalbierendeZweierGeradenX(const Gerade& g,
+                                                                                          const Gerade& h);
 void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAltname,
                             const std::string& pAltname);
 void genParalleleImAbstand(const std::string& gNeuname, const std::string& gAltname, const std::string& dist);
