@@ -22,6 +22,10 @@ void geradenSchnitt(const std::string& pname, const std::string& gn, const std::
 // ---- named constructions -----------------------------------------------------------------------
 void genLotFusspunkt(const std::string& pneuname, const std::string& pname, const std::string& gname);
 void genSenkrechte(const std::string& neuname, const std::string& gname, const std::string& pname);
+// The perpendicular to the line gname through the point pname, registered under neuname unchanged.
+void genSenkrechteZuGerade(const std::string& neuname, const std::string& gname, const std::string& pname);
+// Whether the name is registered as a line, a segment or a ray.
+bool istLinear(const std::string& name);
 void kreisTangenten(const std::string& neugn, const std::string& pn, const std::string& kname);
 // The two touching points of the tangents from p (outside k) to k, not registered; the first has the
 // smaller x, or the smaller y when p lies level with the centre.
