@@ -38,10 +38,6 @@ bool nameFrei(const std::string& name, grafikArt art) {
     return alt == index.end() || alt->second == art || istVerbandelt(name).empty();
 }
 
-std::string vorschau(const std::string& name, grafikArt art) {
-    return istFreierTempName(name) ? empfohlenerName(art) : name;
-}
-
 std::string belege(const std::string& name, grafikArt art) {
     const std::string n = checkNamen(name, art);
     namenReservieren(n);
@@ -53,6 +49,8 @@ bool alleEndlich(const std::vector<double>& werte) {
         if (!std::isfinite(v)) return false;
     return true;
 }
+
+bool istVariable(const std::string& name) { return istFormel(name) && formelListe.count(name) != 0; }
 
 Leihwert::Leihwert(const std::string& name) : original_(formelListe.at(name)) {}
 

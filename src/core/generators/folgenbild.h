@@ -28,10 +28,6 @@ bool objektzahlErlaubt(long long anzahl);
 // kind is not taken from under the objects that are built on it.
 bool nameFrei(const std::string& name, grafikArt art);
 
-// The name an object gets that is registered under name: a free temporary "#" name stands for the
-// kind's recommended name. Binds nothing.
-std::string vorschau(const std::string& name, grafikArt art);
-
 // Binds a free temporary "#" name to the kind's recommended name and marks the final name as used,
 // so that the names chosen for the parts of a figure cannot fall on it before it is registered.
 std::string belege(const std::string& name, grafikArt art);
@@ -39,11 +35,14 @@ std::string belege(const std::string& name, grafikArt art);
 // True when every value is a finite number.
 bool alleEndlich(const std::vector<double>& werte);
 
+// Whether name is a registered number or formula that can stand as the variable of a function.
+bool istVariable(const std::string& name);
+
 // While it lives, the number name stands for the values given to setze(); when it ends, on every way
 // out of the caller, the number gets its own record back.
 class Leihwert {
 public:
-    // The name must be a registered formula.
+    // The name must pass istVariable.
     explicit Leihwert(const std::string& name);
     ~Leihwert();
     Leihwert(const Leihwert&) = delete;

@@ -128,7 +128,7 @@ void genfuGraph(const std::string& pn, const std::string& fn, const std::string&
         ablehnen(frmln + " ist keine Formel.");
         return;
     }
-    if (!istFormel("x")) {
+    if (!istVariable("x")) {
         ablehnen("Der Graph über einer Folge braucht eine Zahl namens x als Variable der Funktion.");
         return;
     }
@@ -186,7 +186,7 @@ void genxPunktGraph(const std::string& pn, const std::string& anz, const std::st
         ablehnen(funktion + " ist keine Formel.");
         return;
     }
-    if (!istFormel(variable)) {
+    if (!istVariable(variable)) {
         ablehnen(variable + " ist keine Zahl, die als Variable dienen kann.");
         return;
     }
