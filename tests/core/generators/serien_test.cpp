@@ -199,9 +199,16 @@ TEST_F(Serien, CoordinateTextsHaveValuesOnlyWhenEveryTextGivesAFiniteNumber) {
     };
     const std::vector<Fall> faelle{
         {{}, false},          {{"1", "2+3"}, true}, {{"n", "n*n"}, true}, {{"1", "f"}, false},
-        {{"f", "1"}, false},  {{"1", "x+"}, false}, {{"10^400"}, false},
+        {{"f", "1"}, false},  {{"1", "x+"}, false}, {{"10^400"}, false}, {{"1/0", "2"}, false},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(habenWerte(f.texte), f.erwartet) << ::testing::PrintToString(f.texte);
+    for (const Fall& f : faelle) {
+        lok = true;
+        message = "vorher";
+        EXPECT_EQ(habenWerte(f.texte), f.erwartet) << ::testing::PrintToString(f.texte);
+        // The test itself is no failure of the command that asks.
+        EXPECT_TRUE(lok) << ::testing::PrintToString(f.texte);
+        EXPECT_EQ(message, "vorher");
+    }
 }
 
 TEST_F(Serien, ProgramLinesBuildTheSeries) {
