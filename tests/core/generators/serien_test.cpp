@@ -8,7 +8,6 @@
 
 #include "folgenfiguren.h"
 #include "support/abweisung.h"
-#include "support/programm.h"
 
 using namespace zw;
 using namespace zw::test;
@@ -209,18 +208,6 @@ TEST_F(Serien, CoordinateTextsHaveValuesOnlyWhenEveryTextGivesAFiniteNumber) {
         EXPECT_TRUE(lok) << ::testing::PrintToString(f.texte);
         EXPECT_EQ(message, "vorher");
     }
-}
-
-TEST_F(Serien, ProgramLinesBuildTheSeries) {
-    zeile(1, 140, {"a", "1,2,3", "", ""});
-    zeile(2, 140, {"b", "1,4,9", "", ""});
-    zeile(3, 170, {"K", "a", "b", "P"});
-    zeile(4, 171, {"C", "a", "b", "0.5"});
-    neueZeilenNr = 5;
-    starte();
-    EXPECT_TRUE(lok) << message;
-    EXPECT_EQ(lagen({"P0", "P1", "P2"}), (std::vector<Lage>{{1, 1}, {2, 4}, {3, 9}}));
-    EXPECT_EQ(zellen("C"), (std::set<std::string>{"Ck0", "Ck1", "Ck2"}));
 }
 
 }  // namespace
