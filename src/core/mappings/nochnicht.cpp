@@ -7,7 +7,6 @@ namespace zw {
 
 using S = const std::string&;
 
-Punkt punktDrehung(const Punkt& p, const Punkt&, S, S, S) { nochNichtVerfuegbar("punktDrehung"); return p; }
 void defGleichsinnigeAbb(S, S, S) { nochNichtVerfuegbar("defGleichsinnigeAbb"); }
 void defGegensinnigeAbb(S, S, S) { nochNichtVerfuegbar("defGegensinnigeAbb"); }
 std::string abbilden(S, S, S, bool) { nochNichtVerfuegbar("abbilden"); return {}; }
