@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "mappings/klumpen.h"
 #include "model/enums.h"
@@ -45,10 +47,59 @@ std::optional<Punkt> punktAnKreisSpiegelung(const Punkt& p, const Kreis& k, cons
 // name is taken instead and lok is left as it was before.
 std::string bildName(const std::string& quelle, grafikArt art, const std::string& tn);
 
+// ---- similarity mappings taking one segment onto another -------------------------------------------
+
+// The parameters kept for a similarity mapping (the kind is kept beside them).
+struct KombiAbbParameter {
+    double faktor = 1;
+    Vektor verschiebung;
+    Punkt zentrum;
+    Gerade achse;
+    double winkel = 0;
+};
+
+// Both names are segments between registered points, each longer than 0.0001.
+bool kombiAbbGeeignet(const std::string& s1n, const std::string& s2n);
+// Expect two segments for which kombiAbbGeeignet holds.
+KombiAbbParameter defGleichsinnigeAbbildung(const std::string& s1n, const std::string& s2n);
+KombiAbbParameter defGegensinnigeAbbildung(const std::string& s1n, const std::string& s2n);
+// Define and register the mapping; segments that are not suitable when the line runs: lok false and a
+// German sentence, nothing registered.
 void defGleichsinnigeAbb(const std::string& abbname, const std::string& s1n, const std::string& s2n);
 void defGegensinnigeAbb(const std::string& abbname, const std::string& s1n, const std::string& s2n);
+bool sindKongruentX(const std::string& dn1, const std::string& dn2);
+bool sindOrientierungsgleich(const Dreieck& d1, const Dreieck& d2);
+bool sindOrientierungsgleich(const std::string& dn1, const std::string& dn2);
+
+// ---- images under a named mapping ------------------------------------------------------------------
+// Each returns nothing, with lok false and a German message, when the image cannot be formed; then the
+// image points it registered on the way are deleted again. The figure's name in a returned record is
+// provisional.
+
+// The image of p, unregistered. Either a new point with a provisional name or (for the fixed points of a
+// shear) an existing point record handed back whole.
+std::optional<Punkt> punktAbbildung(const Punkt& p, const std::string& abbn);
+// The shear that fixes the line through f parallel to s1 − s and moves s to s1.
+std::optional<Punkt> scherePunkt(const Punkt& s, const Punkt& s1, const Punkt& f, const Punkt& p);
+std::optional<Punkt> hilfsPunktScherung(const Punkt& s, const Punkt& s1, const Punkt& f, const Punkt& p);
+// The position of p under abb1 followed by abb2.
+std::optional<Vektor> doppelPunktAbbildung(const Punkt& p, const Abbildung& abb2, const Abbildung& abb1);
+// These register the images of the defining points (named by bildName), each point once.
+std::optional<Strecke> streckenAbbildung(const Strecke& s, const std::string& abbn);
+std::optional<Strahl> strahlAbbildung(const Strahl& s, const std::string& abbn);
+std::optional<Dreieck> dreieckAbbildung(const Dreieck& d, const std::string& abbn);
+std::optional<Polygon> polygonAbbildung(const Polygon& p, const std::string& abbn);
+std::optional<Kreis> kreisAbbildung(const Kreis& k, const std::string& abbn);
+std::optional<Gerade> geradenAbbildung(const Gerade& g, const std::string& abbn);
+// Maps and registers the members (named bildname + member name); the cluster itself is not registered.
+std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klumpen& k, const std::string& abbn);
+// The program lines that apply a mapping to an object; "Panne" when no image was made.
 std::string abbilden(const std::string& bildname, const std::string& quellname, const std::string& abbName,
                      bool mitTausch);
+// (point names, other names).
+std::pair<std::set<std::string>, std::set<std::string>> trennePunkte(const std::set<std::string>& zelle);
+
+// ---- clusters built from figures and traces --------------------------------------------------------
 void bildePDekompKlumpen(const std::string& kln, const std::string& poname);
 void bildeSDekompKlumpen(const std::string& kln, const std::string& poname);
 void bildeSpurklumpen(const std::string& kn, const std::string& pn);

@@ -7,9 +7,6 @@ namespace zw {
 
 using S = const std::string&;
 
-void defGleichsinnigeAbb(S, S, S) { nochNichtVerfuegbar("defGleichsinnigeAbb"); }
-void defGegensinnigeAbb(S, S, S) { nochNichtVerfuegbar("defGegensinnigeAbb"); }
-std::string abbilden(S, S, S, bool) { nochNichtVerfuegbar("abbilden"); return {}; }
 void bildePDekompKlumpen(S, S) { nochNichtVerfuegbar("bildePDekompKlumpen"); }
 void bildeSDekompKlumpen(S, S) { nochNichtVerfuegbar("bildeSDekompKlumpen"); }
 void bildeSpurklumpen(S, S) { nochNichtVerfuegbar("bildeSpurklumpen"); }
