@@ -105,4 +105,40 @@ void bildeSDekompKlumpen(const std::string& kln, const std::string& poname);
 void bildeSpurklumpen(const std::string& kn, const std::string& pn);
 void genPunktAufLinieKlumpen(const std::string& kname, const std::string& lname);
 
+// ---- reflections of whole figures in a point or a line ----------------------------------------------
+// Record level: the images of the defining points are registered on the way, the figure is returned
+// unregistered; nothing for a line without direction (a = b = 0) or a missing defining point.
+std::optional<Gerade> geradeAnPunktSpiegelung(const Gerade& g, const Punkt& z, const std::string& tn);
+std::optional<Gerade> geradeAnGeradeSpiegelung(const Gerade& quellg, const Gerade& achse, const std::string& tn);
+std::optional<Dreieck> dreieckAnPunktSpiegelung(const Dreieck& d, const Punkt& z, const std::string& tn);
+std::optional<Dreieck> dreieckAnGeradeSpiegelung(const Dreieck& d, const Gerade& g, const std::string& tn);
+std::optional<Kreis> kreisAnPunktSpiegelung(const Kreis& k, const Punkt& z, const std::string& tn);
+std::optional<Kreis> kreisAnGeradeSpiegelung(const Kreis& k, const Gerade& g, const std::string& tn);
+// Name level: register the image, write the sentence and return its name; "" with lok false and the
+// failure sentence for names of the wrong kind.
+std::string punktAnPunktSpiegeln(const std::string& pn, const std::string& zn, const std::string& tn);
+std::string streckeAnPunktSpiegeln(const std::string& sn, const std::string& zn, const std::string& tn);
+void streckeAnGeradeSpiegeln(const std::string& sn, const std::string& gn, const std::string& tn);
+std::string geradeAnPunktSpiegeln(const std::string& gn, const std::string& zn, const std::string& tn);
+std::string geradeAnGeradeSpiegeln(const std::string& quellgn, const std::string& achsen, const std::string& tn);
+std::string dreieckAnPunktSpiegeln(const std::string& dn, const std::string& zn, const std::string& tn);
+std::string dreieckAnGeradeSpiegeln(const std::string& dn, const std::string& gn, const std::string& tn);
+std::string kreisAnPunktSpiegeln(const std::string& kn, const std::string& zn, const std::string& tn);
+std::string kreisAnGeradeSpiegeln(const std::string& kn, const std::string& gn, const std::string& tn);
+std::string polygonAnPunktSpiegeln(const std::string& pn, const std::string& zn, const std::string& tn);
+std::string polygonAnGeradeSpiegeln(const std::string& pn, const std::string& gn, const std::string& tn);
+
+// ---- inversion in a circle ----------------------------------------------------------------------------
+// The image of a line or circle is a line or a circle: (line, none) or (none, circle). Image figures are
+// computed exactly and registered with their centre point; a failure (a point at the mirror centre, a
+// circle without radius, a line without direction, an image beyond the finite numbers) gives lok false,
+// a German message and no image, and leaves nothing registered.
+std::string punktAnKreisSpiegeln(const std::string& pn, const std::string& kn, const std::string& tn);
+std::pair<std::optional<Gerade>, std::optional<Kreis>> geradeAnKreisSpiegelung(const Gerade& g, const Kreis& k,
+                                                                                const std::string& tn);
+std::string geradeAnKreisSpiegeln(const std::string& gn, const std::string& kn, const std::string& tn);
+std::pair<std::optional<Gerade>, std::optional<Kreis>> kreisAnKreisSpiegelung(const Kreis& urk, const Kreis& sk,
+                                                                               const std::string& tn);
+std::string kreisAnKreisSpiegeln(const std::string& urkn, const std::string& skn, const std::string& tn);
+
 }  // namespace zw
