@@ -3,6 +3,7 @@
 
 #include "support/abweisung.h"
 #include "support/fixture.h"
+#include "support/programm.h"
 #include "support/objekte.h"
 
 using namespace zw;
@@ -311,8 +312,29 @@ TEST_F(Abbilden, CompressionOfASegmentIsFine) {
     EXPECT_NEAR(punktListe.at("A*").y, 2, eps);
 }
 
-TEST(TrennePunkte, SplitsByKind) {
-    frischerZustand();
+using AbbildenZeilen = ZwTest;
+
+TEST_F(AbbildenZeilen, ImageAndImageWithSwap) {
+    zeile(1, 10, {"Z", "0", "0", ""});
+    zeile(2, 10, {"P", "1", "0", ""});
+    zeile(3, 53, {"d", "Z", "90", ""});
+    zeile(4, 251, {"B", "P", "d", ""});
+    zeile(5, 252, {"C", "P", "d", ""});
+    zeile(6, 251, {"", "P", "fehlt", ""});
+    neueZeilenNr = 7;
+    starte();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message.find("Die Abbildung fehlt ist unbekannt.") != std::string::npos, true) << message;
+    EXPECT_NEAR(punktListe.at("B").x, 0, eps);
+    EXPECT_NEAR(punktListe.at("B").y, 1, eps);
+    // After the swap the image bears the source's name and the source the image's.
+    EXPECT_NEAR(punktListe.at("P").x, 0, eps);
+    EXPECT_NEAR(punktListe.at("P").y, 1, eps);
+    EXPECT_NEAR(punktListe.at("C").x, 1, eps);
+    EXPECT_NEAR(punktListe.at("C").y, 0, eps);
+}
+
+TEST_F(AbbildenZeilen, TrennePunkteSplitsByKind) {
     EXPECT_EQ(trennePunkte({}), (std::pair<std::set<std::string>, std::set<std::string>>{}));
     einpunkten(Punkt("A", 0, 0));
     eingeraden(Gerade("g", 0, 1, 0));
