@@ -303,6 +303,27 @@ TEST_F(Abbilden, RefusalsCreateNothing) {
     EXPECT_EQ(zw::index, vorher);
 }
 
+TEST_F(Abbilden, WantedImageNames) {
+    punkt("A", 0, 0);
+    EXPECT_EQ(abbilden("Frei", "A", "versch", false), "Frei");
+    EXPECT_EQ(abbilden("Frei", "A", "versch", false), "B");  // in use: the recommended name
+    const std::string t = abbilden("#1", "A", "versch", false);
+    EXPECT_EQ(tVerteiler.at("#1"), t);
+    EXPECT_TRUE(istPunkt(t));
+}
+
+TEST_F(Abbilden, SimilarityRedefinedUnderAnUnlockedName) {
+    strecke("s", 0, 0, 1, 0);
+    strecke("t", 2, 0, 2, 2);
+    strecke("u", 0, 0, 0, 3);
+    defGleichsinnigeAbb("S", "s", "t");
+    indiziere("S");
+    defGleichsinnigeAbb("S", "s", "u");
+    EXPECT_EQ(abbildungListe.at("S").s2, "u");
+    EXPECT_NEAR(kombiAbbListe.at("S").faktor, 3, eps);
+    EXPECT_NEAR(punktAbbildung(Punkt("P", 1, 0), "S")->y, 3, eps);
+}
+
 TEST_F(Abbilden, CompressionOfASegmentIsFine) {
     punkt("A", 0, 4);
     punkt("B", 2, 2);
