@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -33,18 +34,27 @@ double kreuz(const Vektor& o, const Vektor& a, const Vektor& b) {
     return (a.x1 - o.x1) * (b.x2 - o.x2) - (a.x2 - o.x2) * (b.x1 - o.x1);
 }
 
-double abstand(const Vektor& a, const Vektor& b) { return std::hypot(a.x1 - b.x1, a.x2 - b.x2); }
+double abstand2(const Vektor& a, const Vektor& b) {
+    return (a.x1 - b.x1) * (a.x1 - b.x1) + (a.x2 - b.x2) * (a.x2 - b.x2);
+}
+
+// Within huellenGleichOrt of each other.
+bool amSelbenOrt(const Vektor& a, const Vektor& b) { return abstand2(a, b) <= huellenGleichOrt * huellenGleichOrt; }
 
 bool brauchbar(const Vektor& v) {
     return std::fabs(v.x1) <= groessteHuellenKoordinate && std::fabs(v.x2) <= groessteHuellenKoordinate;
 }
 
+// Indices into the positions; the store never holds 2^32 points.
+using Nr = std::uint32_t;
+
 // The collinearity tolerance for the positions named by welche: relative to the size of the figure,
 // and to its distance from the origin, which bounds the rounding of the coordinates themselves.
-double kollinearToleranz(const std::vector<Vektor>& orte, const std::vector<std::size_t>& welche) {
+template <typename Index>
+double kollinearToleranz(const std::vector<Vektor>& orte, const std::vector<Index>& welche) {
     if (welche.empty()) return 0;
     double minX = orte[welche[0]].x1, maxX = minX, minY = orte[welche[0]].x2, maxY = minY;
-    for (std::size_t i : welche) {
+    for (Index i : welche) {
         minX = std::min(minX, orte[i].x1);
         maxX = std::max(maxX, orte[i].x1);
         minY = std::min(minY, orte[i].x2);
@@ -55,92 +65,135 @@ double kollinearToleranz(const std::vector<Vektor>& orte, const std::vector<std:
     return relativeKollinearitaet * groesse * std::max(groesse, betrag);
 }
 
+// v rounded to the nearest whole number (halves away from zero); beyond 2^52 every Double is whole.
+double gerundet(double v) {
+    if (!(std::fabs(v) < 4503599627370496.0)) return v;
+    auto t = static_cast<long long>(v);
+    const double rest = v - static_cast<double>(t);
+    if (rest >= 0.5) ++t;
+    if (rest <= -0.5) --t;
+    return static_cast<double>(t);
+}
+
 // The positions with one entry per place: positions in the same cell of a grid of huellenGleichOrt
 // count as one, the first in input order stands for them. Two positions closer than the grid width
 // but in neighbouring cells both stay; the hull merges such neighbours among its corners later.
-std::vector<std::size_t> eindeutige(const std::vector<Vektor>& orte) {
+std::vector<Nr> eindeutige(const std::vector<Vektor>& orte) {
     const std::size_t n = orte.size();
     std::size_t kapazitaet = 16;
     while (kapazitaet < 2 * n) kapazitaet *= 2;
-    std::vector<std::uint32_t> tabelle(kapazitaet, UINT32_MAX);
-    std::vector<double> zx(n), zy(n);
-    std::vector<std::size_t> bleibt;
+    constexpr Nr leer = UINT32_MAX;
+    std::vector<Nr> tabelle(kapazitaet, leer);
+    // + 0.0 turns a negative zero into zero, so that both land in one slot.
+    auto zelle = [&](std::size_t i) {
+        return std::make_pair(gerundet(orte[i].x1 / huellenGleichOrt) + 0.0,
+                              gerundet(orte[i].x2 / huellenGleichOrt) + 0.0);
+    };
+    std::vector<Nr> bleibt;
     bleibt.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        // + 0.0 turns a negative zero into zero, so that both land in one slot.
-        zx[i] = std::round(orte[i].x1 / huellenGleichOrt) + 0.0;
-        zy[i] = std::round(orte[i].x2 / huellenGleichOrt) + 0.0;
-        std::uint64_t h = std::bit_cast<std::uint64_t>(zx[i]) * 0x9E3779B97F4A7C15ULL;
-        h ^= std::bit_cast<std::uint64_t>(zy[i]) + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
+        const auto [zx, zy] = zelle(i);
+        std::uint64_t h = std::bit_cast<std::uint64_t>(zx) * 0x9E3779B97F4A7C15ULL;
+        h ^= std::bit_cast<std::uint64_t>(zy) + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
         h ^= h >> 29;
         std::size_t platz = static_cast<std::size_t>(h) & (kapazitaet - 1);
         while (true) {
-            const std::uint32_t j = tabelle[platz];
-            if (j == UINT32_MAX) {
-                tabelle[platz] = static_cast<std::uint32_t>(i);
-                bleibt.push_back(i);
+            const Nr j = tabelle[platz];
+            if (j == leer) {
+                tabelle[platz] = static_cast<Nr>(i);
+                bleibt.push_back(static_cast<Nr>(i));
                 break;
             }
-            if (zx[j] == zx[i] && zy[j] == zy[i]) break;
+            if (zelle(j) == std::make_pair(zx, zy)) break;
             platz = (platz + 1) & (kapazitaet - 1);
         }
     }
     return bleibt;
 }
 
+// The extreme positions in eight directions, in the order of the directions, so counterclockwise
+// round the positions; empty when they span no area. They are corners or lie on sides themselves, so a
+// position well inside their octagon is no corner: for points spread over an area this leaves few to
+// sort, for points on a convex curve it leaves them all.
+std::vector<Nr> achteck(const std::vector<Vektor>& orte, const std::vector<Nr>& liste) {
+    static constexpr double richtung[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+    Nr extrem[8];
+    double best[8];
+    for (int r = 0; r < 8; ++r) {
+        extrem[r] = liste[0];
+        best[r] = richtung[r][0] * orte[liste[0]].x1 + richtung[r][1] * orte[liste[0]].x2;
+    }
+    for (Nr i : liste)
+        for (int r = 0; r < 8; ++r) {
+            const double w = richtung[r][0] * orte[i].x1 + richtung[r][1] * orte[i].x2;
+            if (w > best[r]) {
+                best[r] = w;
+                extrem[r] = i;
+            }
+        }
+    std::vector<Nr> ecken;
+    for (Nr e : extrem)
+        if (ecken.empty() || ecken.back() != e) ecken.push_back(e);
+    while (ecken.size() > 1 && ecken.back() == ecken.front()) ecken.pop_back();
+    if (ecken.size() < 3) ecken.clear();
+    return ecken;
+}
+
+bool weitInnen(const std::vector<Vektor>& orte, const std::vector<Nr>& ecken, const Vektor& p, double toleranz) {
+    if (ecken.empty()) return false;
+    for (std::size_t k = 0; k < ecken.size(); ++k)
+        if (kreuz(orte[ecken[k]], orte[ecken[(k + 1) % ecken.size()]], p) <= toleranz) return false;
+    return true;
+}
+
 // Removes, around the closed cycle, every corner that lies within huellenGleichOrt of the corner
-// before it and every corner that lies on the straight line between its neighbours.
-void zyklischBereinigen(std::vector<std::size_t>& zyklus, const std::vector<Vektor>& orte, double toleranz) {
+// before it and every corner that lies on the straight way between its neighbours.
+void zyklischBereinigen(std::vector<std::size_t>& z, const std::vector<Vektor>& orte, double toleranz) {
+    auto gerade = [&](std::size_t a, std::size_t b, std::size_t c) {
+        const Vektor &pa = orte[a], &pb = orte[b], &pc = orte[c];
+        return std::fabs(kreuz(pa, pb, pc)) <= toleranz && (pa - pb) * (pc - pb) <= 0;
+    };
     bool geaendert = true;
-    while (geaendert && zyklus.size() > 2) {
+    while (geaendert && z.size() > 2) {
         geaendert = false;
-        std::vector<std::size_t> stapel;
-        stapel.reserve(zyklus.size());
-        for (std::size_t c : zyklus) {
-            if (!stapel.empty() && abstand(orte[stapel.back()], orte[c]) <= huellenGleichOrt) {
+        // z[0, w) is the cleaned part; it never overtakes the reading position.
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < z.size(); ++r) {
+            const std::size_t c = z[r];
+            if (w > 0 && amSelbenOrt(orte[z[w - 1]], orte[c])) {
                 geaendert = true;
                 continue;
             }
-            stapel.push_back(c);
-            while (stapel.size() >= 3) {
-                const Vektor& a = orte[stapel[stapel.size() - 3]];
-                const Vektor& b = orte[stapel[stapel.size() - 2]];
-                const Vektor& d = orte[stapel.back()];
-                if (std::fabs(kreuz(a, b, d)) > toleranz || (a - b) * (d - b) > 0) break;
-                stapel.erase(stapel.end() - 2);
+            z[w++] = c;
+            while (w >= 3 && gerade(z[w - 3], z[w - 2], z[w - 1])) {
+                z[w - 2] = z[w - 1];
+                --w;
                 geaendert = true;
             }
         }
+        z.resize(w);
         // The seam: the last corner before the first, and the first between the last and the second.
-        if (stapel.size() > 1 && abstand(orte[stapel.back()], orte[stapel.front()]) <= huellenGleichOrt) {
-            stapel.pop_back();
+        if (z.size() > 1 && amSelbenOrt(orte[z.back()], orte[z.front()])) {
+            z.pop_back();
             geaendert = true;
         }
-        if (stapel.size() >= 3) {
-            const std::size_t m = stapel.size();
-            const Vektor& a = orte[stapel[m - 1]];
-            const Vektor& b = orte[stapel[0]];
-            const Vektor& d = orte[stapel[1]];
-            if (std::fabs(kreuz(a, b, d)) <= toleranz && (a - b) * (d - b) <= 0) {
-                std::rotate(stapel.begin(), stapel.begin() + 1, stapel.end());
-                stapel.pop_back();
-                geaendert = true;
-            }
+        if (z.size() >= 3 && gerade(z.back(), z[0], z[1])) {
+            z.erase(z.begin());
+            geaendert = true;
         }
-        zyklus = std::move(stapel);
     }
 }
 
 // The corner the listing starts with: the farthest position from the centroid, where a tie goes to the
 // second position when it is among the farthest and otherwise to the first of them.
-std::size_t startpunkt(const std::vector<Vektor>& orte, const std::vector<std::size_t>& liste, const Vektor& z) {
+std::size_t startpunkt(const std::vector<Vektor>& orte, const std::vector<Nr>& liste, const Vektor& z) {
     auto entfernung = [&](std::size_t i) {
         const double d = std::sqrt((orte[i].x1 - z.x1) * (orte[i].x1 - z.x1) + (orte[i].x2 - z.x2) * (orte[i].x2 - z.x2));
         return d < 1e-9 ? 0.0 : d;
     };
     std::size_t kandidat = liste[1];
     double best = entfernung(kandidat);
-    for (std::size_t i : liste) {
+    for (Nr i : liste) {
         const double d = entfernung(i);
         if (d > best) {
             kandidat = i;
@@ -155,35 +208,49 @@ std::size_t startpunkt(const std::vector<Vektor>& orte, const std::vector<std::s
 std::vector<std::size_t> huellenEcken(const std::vector<Vektor>& orte) {
     for (const Vektor& v : orte)
         if (!brauchbar(v)) return {};
-    const std::vector<std::size_t> liste = eindeutige(orte);
+    const std::vector<Nr> liste = eindeutige(orte);
     if (liste.size() < 2) return {};
     if (liste.size() == 2) {
-        if (abstand(orte[liste[0]], orte[liste[1]]) <= huellenGleichOrt) return {};
-        return liste;
+        if (amSelbenOrt(orte[liste[0]], orte[liste[1]])) return {};
+        return {liste[0], liste[1]};
     }
 
     Vektor summe = nullvec;
-    for (std::size_t i : liste) summe = summe + orte[i];
+    for (Nr i : liste) summe = summe + orte[i];
     const double toleranz = kollinearToleranz(orte, liste);
     const Vektor z = (1.0 / static_cast<double>(liste.size())) * summe;
 
-    // Andrew's monotone chain: the lower and then the upper side, each turning left throughout.
-    std::vector<std::size_t> sortiert = liste;
-    std::sort(sortiert.begin(), sortiert.end(), [&](std::size_t a, std::size_t b) {
-        return orte[a].x1 < orte[b].x1 || (orte[a].x1 == orte[b].x1 && orte[a].x2 < orte[b].x2);
-    });
-    std::vector<std::size_t> h(2 * sortiert.size());
-    std::size_t k = 0;
-    for (std::size_t i : sortiert) {
-        while (k >= 2 && kreuz(orte[h[k - 2]], orte[h[k - 1]], orte[i]) <= toleranz) --k;
-        h[k++] = i;
+    // Andrew's monotone chain: the lower and then the upper side, each turning left throughout. The
+    // positions are sorted as copies, which keeps the comparisons in one block of memory.
+    struct Eintrag {
+        double x, y;
+        Nr i;
+    };
+    const std::vector<Nr> ecken8 = achteck(orte, liste);
+    std::vector<Eintrag> sortiert;
+    sortiert.reserve(liste.size());
+    for (Nr i : liste)
+        if (!weitInnen(orte, ecken8, orte[i], toleranz)) sortiert.push_back({orte[i].x1, orte[i].x2, i});
+    std::sort(sortiert.begin(), sortiert.end(),
+              [](const Eintrag& a, const Eintrag& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    auto links = [&](Nr o, Nr a, Nr b) {
+        const Eintrag &po = sortiert[o], &pa = sortiert[a], &pb = sortiert[b];
+        return (pa.x - po.x) * (pb.y - po.y) - (pa.y - po.y) * (pb.x - po.x) > toleranz;
+    };
+    std::vector<Nr> kette;
+    kette.reserve(sortiert.size() + 1);
+    for (Nr j = 0; j < sortiert.size(); ++j) {
+        while (kette.size() >= 2 && !links(kette[kette.size() - 2], kette.back(), j)) kette.pop_back();
+        kette.push_back(j);
     }
-    for (std::size_t j = sortiert.size() - 1, unten = k + 1; j-- > 0;) {
-        const std::size_t i = sortiert[j];
-        while (k >= unten && kreuz(orte[h[k - 2]], orte[h[k - 1]], orte[i]) <= toleranz) --k;
-        h[k++] = i;
+    const std::size_t unten = kette.size() + 1;
+    for (Nr j = static_cast<Nr>(sortiert.size() - 1); j-- > 0;) {
+        while (kette.size() >= unten && !links(kette[kette.size() - 2], kette.back(), j)) kette.pop_back();
+        kette.push_back(j);
     }
-    h.resize(k - 1);  // the last entry repeats the first
+    // The last entry repeats the first.
+    std::vector<std::size_t> h(kette.size() - 1);
+    for (std::size_t j = 0; j < h.size(); ++j) h[j] = sortiert[kette[j]].i;
     zyklischBereinigen(h, orte, toleranz);
     if (h.size() < 2) return {};
 
@@ -193,7 +260,7 @@ std::vector<std::size_t> huellenEcken(const std::vector<Vektor>& orte) {
         // The start was merged into a neighbouring corner: the farthest corner stands in for it.
         pos = h.begin();
         for (auto it = h.begin(); it != h.end(); ++it)
-            if (abstand(orte[*it], z) > abstand(orte[*pos], z)) pos = it;
+            if (abstand2(orte[*it], z) > abstand2(orte[*pos], z)) pos = it;
     }
     std::rotate(h.begin(), pos, h.end());
     if (h.size() == 2) return h;
@@ -324,29 +391,26 @@ Vektor punktPos(double x, const std::string& obn) {
 
 void einhuellen(const std::string& pn, const std::string& kern) {
     message = "";
-    const std::vector<generatoren::GesammelterPunkt> punkte = generatoren::gesammeltePunkte(kern);
-    if (punkte.empty()) {
+    const generatoren::GesammeltePunkte punkte = generatoren::gesammeltePunkte(kern);
+    if (punkte.orte.empty()) {
         lok = false;
         message = "Ohne Punkte gibt es keine Hülle.";
         return;
     }
-    if (punkte.size() == 1) {
+    if (punkte.orte.size() == 1) {
         lok = false;
         message = "Ein einziger Punkt bedarf keiner Hülle";
         return;
     }
     if (!lok) return;
-    std::vector<Vektor> orte;
-    orte.reserve(punkte.size());
-    for (const auto& p : punkte) {
-        if (!brauchbar(p.ort)) {
+    for (const Vektor& v : punkte.orte) {
+        if (!brauchbar(v)) {
             lok = false;
             message = "Mit den Koordinaten der Punkte aus " + kern + " lässt sich keine Hülle berechnen.";
             return;
         }
-        orte.push_back(p.ort);
     }
-    const std::vector<std::size_t> ecken = huellenEcken(orte);
+    const std::vector<std::size_t> ecken = huellenEcken(punkte.orte);
     if (ecken.empty()) {
         lok = false;
         message = "Die Punkte aus " + kern + " liegen alle an einer Stelle und haben keine Hülle.";
@@ -354,7 +418,7 @@ void einhuellen(const std::string& pn, const std::string& kern) {
     }
     std::vector<std::string> namen;
     namen.reserve(ecken.size() + 1);
-    for (std::size_t i : ecken) namen.push_back(*punkte[i].name);
+    for (std::size_t i : ecken) namen.push_back(*punkte.namen[i]);
     namen.push_back(namen.front());
     einpolygonen(Polygon(taufname(pn, grafikArt::polygon), std::move(namen)));
 }

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <random>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,21 +61,37 @@ Kreisdaten kleinsterKreis(const std::vector<Vektor>& orte) {
     // Welzl's algorithm in its iterative form. The random order makes the expected time linear; a
     // fixed seed makes the result the same on every run.
     std::vector<Vektor> p = orte;
-    std::mt19937_64 zufall(0x5eed);
-    std::shuffle(p.begin(), p.end(), zufall);
+    // Fewer than 2^32 positions: the store never holds that many.
+    std::uint64_t zustand = 0x5eed;
+    for (std::size_t i = p.size(); i > 1; --i) {
+        // splitmix64, and the bound by multiplying instead of dividing.
+        std::uint64_t z = (zustand += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z ^= z >> 31;
+        const auto j = static_cast<std::size_t>(((z >> 32) * static_cast<std::uint64_t>(i)) >> 32);
+        std::swap(p[i - 1], p[j]);
+    }
     const double grund = relativeEnthaltenheit * betrag;
     Kreisrechnung k{p[0], 0};
+    double grenze2 = 0;  // the squared radius with its tolerance
+    auto setze = [&](const Kreisrechnung& neu) {
+        k = neu;
+        const double g = k.r + relativeEnthaltenheit * k.r + grund;
+        grenze2 = g * g;
+    };
+    setze(k);
     auto drin = [&](const Vektor& v) {
-        return std::hypot(v.x1 - k.m.x1, v.x2 - k.m.x2) <= k.r + relativeEnthaltenheit * k.r + grund;
+        return (v.x1 - k.m.x1) * (v.x1 - k.m.x1) + (v.x2 - k.m.x2) * (v.x2 - k.m.x2) <= grenze2;
     };
     for (std::size_t i = 1; i < p.size(); ++i) {
         if (drin(p[i])) continue;
-        k = {p[i], 0};
+        setze({p[i], 0});
         for (std::size_t j = 0; j < i; ++j) {
             if (drin(p[j])) continue;
-            k = durchmesserKreis(p[i], p[j]);
+            setze(durchmesserKreis(p[i], p[j]));
             for (std::size_t l = 0; l < j; ++l)
-                if (!drin(p[l])) k = umkreis(p[i], p[j], p[l]);
+                if (!drin(p[l])) setze(umkreis(p[i], p[j], p[l]));
         }
     }
     if (!std::isfinite(k.m.x1) || !std::isfinite(k.m.x2) || !std::isfinite(k.r)) return {};
@@ -108,16 +124,13 @@ bool genMiniKreis(const std::string& kn, const std::vector<std::string>& pktname
 }
 
 void minimalEinhuellen(const std::string& kn, const std::string& kern) {
-    const std::vector<generatoren::GesammelterPunkt> punkte = generatoren::gesammeltePunkte(kern);
-    if (punkte.size() < 2) {
+    const generatoren::GesammeltePunkte punkte = generatoren::gesammeltePunkte(kern);
+    if (punkte.orte.size() < 2) {
         lok = false;
         message = "Das Objekt " + kern + " enthält nicht mindestens zwei Punkte oder ist dem Programm nicht bekannt.";
         return;
     }
-    std::vector<Vektor> orte;
-    orte.reserve(punkte.size());
-    for (const auto& p : punkte) orte.push_back(p.ort);
-    if (!miniKreisEintragen(kn, kleinsterKreis(orte))) {
+    if (!miniKreisEintragen(kn, kleinsterKreis(punkte.orte))) {
         lok = false;
         message = "Für die Punkte aus " + kern + " lässt sich kein einhüllender Kreis berechnen.";
         return;

@@ -22,70 +22,83 @@ public:
     explicit Zeiger(const Liste& liste) : liste_(liste), it_(liste.begin()) {}
 
     typename Liste::const_iterator finde(const std::string& name) {
-        if (letzter_ != nullptr && name < *letzter_) {
-            it_ = liste_.lower_bound(name);
-        } else {
-            int schritte = 0;
-            while (it_ != liste_.end() && it_->first < name) {
-                if (++schritte > 8) {
-                    it_ = liste_.lower_bound(name);
-                    break;
-                }
-                ++it_;
-            }
+        for (int schritte = 0; it_ != liste_.end() && schritte <= 8; ++schritte) {
+            const int c = it_->first.compare(name);
+            if (c == 0) return it_++;
+            if (c > 0) break;
+            ++it_;
         }
-        letzter_ = &name;
-        return it_ != liste_.end() && it_->first == name ? it_ : liste_.end();
+        // Too far ahead, a name that is missing, or one before the last: a search from the root.
+        it_ = liste_.lower_bound(name);
+        if (it_ != liste_.end() && it_->first == name) return it_++;
+        return liste_.end();
     }
 
 private:
     const Liste& liste_;
+    // Just past the name found last.
     typename Liste::const_iterator it_;
-    const std::string* letzter_ = nullptr;
 };
 
-void punktAnhaengen(const std::string& name, std::vector<GesammelterPunkt>& aus) {
-    if (auto p = punktListe.find(name); p != punktListe.end() && istPunkt(name))
-        aus.push_back({&p->first, p->second.ortsvektor()});
+struct Sammlung {
+    GesammeltePunkte punkte;
+    std::set<std::string> besucht;
+    // Whether the points came from the cells of one cluster alone, which are sorted and distinct.
+    bool geordnet = true;
+};
+
+void anhaengen(Sammlung& s, std::map<std::string, Punkt>::const_iterator p) {
+    s.punkte.namen.push_back(&p->first);
+    s.punkte.orte.push_back(p->second.ortsvektor());
 }
 
-void sammle(const std::string& on, std::set<std::string>& besucht, std::vector<GesammelterPunkt>& aus) {
+void sammle(const std::string& on, Sammlung& s, bool oben) {
     auto art = index.find(on);
     if (art == index.end()) return;
     if (art->second != grafikArt::klumpen) {
-        for (const std::string& n : punktsammler({}, on)) punktAnhaengen(n, aus);
+        s.geordnet = false;
+        for (const std::string& n : punktsammler({}, on))
+            if (auto p = punktListe.find(n); p != punktListe.end() && istPunkt(n))
+                anhaengen(s, p);
         return;
     }
     auto k = klumpenListe.find(on);
-    if (k == klumpenListe.end() || !besucht.insert(on).second) return;
-    Zeiger<std::map<std::string, grafikArt>> arten(index);
+    if (k == klumpenListe.end() || !s.besucht.insert(on).second) return;
+    if (!oben) s.geordnet = false;
+    if (oben) {
+        s.punkte.namen.reserve(k->second.zelle.size());
+        s.punkte.orte.reserve(k->second.zelle.size());
+    }
+    // The store keeps every record of punktListe registered as a point, so a cell found there is a
+    // point; only the other cells need their kind.
     Zeiger<std::map<std::string, Punkt>> punkte(punktListe);
     for (const std::string& zelle : k->second.zelle) {
-        auto a = arten.finde(zelle);
-        if (a == index.end()) continue;
-        if (a->second == grafikArt::punkt) {
-            if (auto p = punkte.finde(zelle); p != punktListe.end()) aus.push_back({&p->first, p->second.ortsvektor()});
-        } else {
-            sammle(zelle, besucht, aus);
+        if (auto p = punkte.finde(zelle); p != punktListe.end()) {
+            anhaengen(s, p);
+        } else if (index.count(zelle) != 0) {
+            sammle(zelle, s, false);
         }
     }
 }
 
 }  // namespace
 
-std::vector<GesammelterPunkt> gesammeltePunkte(const std::string& on) {
-    std::vector<GesammelterPunkt> aus;
-    std::set<std::string> besucht;
-    sammle(on, besucht, aus);
-    auto kleiner = [](const GesammelterPunkt& a, const GesammelterPunkt& b) { return *a.name < *b.name; };
-    auto gleich = [](const GesammelterPunkt& a, const GesammelterPunkt& b) { return a.name == b.name; };
-    // Only the points of one cluster come sorted and distinct already.
-    if (!std::is_sorted(aus.begin(), aus.end(), kleiner) ||
-        std::adjacent_find(aus.begin(), aus.end(), gleich) != aus.end()) {
-        std::sort(aus.begin(), aus.end(), kleiner);
-        aus.erase(std::unique(aus.begin(), aus.end(), gleich), aus.end());
+GesammeltePunkte gesammeltePunkte(const std::string& on) {
+    Sammlung s;
+    sammle(on, s, true);
+    if (s.geordnet) return std::move(s.punkte);
+    const GesammeltePunkte& roh = s.punkte;
+    std::vector<std::size_t> folge(roh.namen.size());
+    for (std::size_t i = 0; i < folge.size(); ++i) folge[i] = i;
+    std::sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) { return *roh.namen[a] < *roh.namen[b]; });
+    GesammeltePunkte ergebnis;
+    for (std::size_t i : folge) {
+        // One map key per name: equal names are the same key.
+        if (!ergebnis.namen.empty() && ergebnis.namen.back() == roh.namen[i]) continue;
+        ergebnis.namen.push_back(roh.namen[i]);
+        ergebnis.orte.push_back(roh.orte[i]);
     }
-    return aus;
+    return ergebnis;
 }
 
 }  // namespace zw::generatoren

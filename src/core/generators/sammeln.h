@@ -9,13 +9,13 @@
 // names: the names stay in the keys of punktListe, which the caller must leave alone meanwhile.
 namespace zw::generatoren {
 
-struct GesammelterPunkt {
-    const std::string* name;
-    Vektor ort;
+struct GesammeltePunkte {
+    std::vector<const std::string*> namen;
+    std::vector<Vektor> orte;  // orte[i] is the position of the point *namen[i]
 };
 
 // The registered points among the names punktsammler takes from on, each name once, in ascending
 // name order (the order of punktsammler's set).
-std::vector<GesammelterPunkt> gesammeltePunkte(const std::string& on);
+GesammeltePunkte gesammeltePunkte(const std::string& on);
 
 }  // namespace zw::generatoren
