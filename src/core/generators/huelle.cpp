@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generators/generators.h"
@@ -265,9 +265,9 @@ std::vector<std::size_t> huellenEcken(const std::vector<Vektor>& orte) {
     std::rotate(h.begin(), pos, h.end());
     if (h.size() == 2) return h;
 
-    // Does the ray from the centroid through the point a right angle clockwise along the tangent at
-    // the start meet the line of the side that leaves the start counterclockwise? If not, that side
-    // turns inward steeply and the listing begins one corner earlier.
+    // The listing begins one corner earlier when the side leaving the start counterclockwise turns
+    // inward by 45 degrees or more: when the line of that side misses the ray from the centroid z
+    // through r, the point as far from the start along the clockwise tangent as the start is from z.
     const Vektor& fv = orte[h[0]];
     const Vektor d = fv - z;
     const Vektor r = fv + Vektor(d.x2, -d.x1);
@@ -276,8 +276,8 @@ std::vector<std::size_t> huellenEcken(const std::vector<Vektor>& orte) {
     const double quer = u.x1 * e.x2 - u.x2 * e.x1;
     bool frueher = true;
     if (std::fabs(quer) > parallelSinus * u.norm() * e.norm()) {
-        const Vektor fz = fv - z;
-        const double s = (fz.x1 * e.x2 - fz.x2 * e.x1) / quer;
+        // The crossing lies at z + s·u.
+        const double s = (d.x1 * e.x2 - d.x2 * e.x1) / quer;
         frueher = s < 0;
     }
     if (frueher) std::rotate(h.begin(), h.end() - 1, h.end());
