@@ -239,6 +239,32 @@ TEST_F(HuelleTest, RandomSetsAgainstExtremePoints) {
     }
 }
 
+// The convexity test of polygons compares the perimeter with the hull's; fine polygons with corners
+// on their sides and many corners must pass, a single dent must fail, and the store stays as it was.
+TEST_F(HuelleTest, ConvexityTestOfPolygons) {
+    Namen ecken;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string n = "E" + std::to_string(i);
+        const double w = i * 2 * std::acos(-1.0) / 2000;
+        legePunkt(n, 3 * std::cos(w), 3 * std::sin(w));
+        ecken.push_back(n);
+    }
+    ecken.push_back(ecken.front());
+    legePunkt("M", 3, 0);  // on the first corner
+    legePunkt("D", 0, 2.9);
+    const auto index = zw::index;
+    const auto polygone = polygonListe;
+    EXPECT_TRUE(Polygon("p", ecken).istKonvex());
+    Namen mitDoppel = ecken;
+    mitDoppel.insert(mitDoppel.begin() + 1, "M");
+    EXPECT_TRUE(Polygon("p", mitDoppel).istKonvex());
+    Namen mitDelle = ecken;
+    mitDelle[500] = "D";
+    EXPECT_FALSE(Polygon("p", mitDelle).istKonvex());
+    EXPECT_EQ(zw::index, index);
+    EXPECT_EQ(polygonListe.size(), polygone.size());
+}
+
 TEST_F(HuelleTest, SimplifyingKeepsOutlinesClosedAndChainsOpen) {
     legePunkt("A", 0, 0);
     legePunkt("M", 1, 0);
