@@ -10,7 +10,6 @@ using S = const std::string&;
 void genHarfe(S, S, S, S) { nochNichtVerfuegbar("genHarfe"); }
 void erzeugeSimplex(S, S, S, S) { nochNichtVerfuegbar("erzeugeSimplex"); }
 void genneck(S, S, S) { nochNichtVerfuegbar("genneck"); }
-void minimalEinhuellen(S, S) { nochNichtVerfuegbar("minimalEinhuellen"); }
 void genRechteckPrep(S, S, S, S) { nochNichtVerfuegbar("genRechteckPrep"); }
 void genGitternetz(S, S, S, S) { nochNichtVerfuegbar("genGitternetz"); }
 void genKreiseSerieKlumpen(S, S, S, S) { nochNichtVerfuegbar("genKreiseSerieKlumpen"); }
