@@ -569,6 +569,13 @@ void progAusfuehrung() {
         }
         const CodeZeile zeile = codeFeld[aktuelleZeilenNr];
         zeile.codeAusfuehrung();
+        // No line makes more than some ten thousand objects, so checking after each one stops a run
+        // long before memory runs out.
+        if (lok && index.size() > programState.objektGrenze) {
+            lok = false;
+            message = "Die Konstruktion hat mehr als " + std::to_string(programState.objektGrenze) +
+                      " Objekte; der Lauf wird angehalten.";
+        }
         if (lok) {
             if (zeile.code == 99) laeuft = false;
             if (haltzeile == 0) message = "Ende der Anweisungsliste erreicht.";
