@@ -26,10 +26,14 @@ void genZahl(const std::string& fn, const std::string& formel) {
         lok = false;
         return;
     }
+    genZahl(fn, formel, v);
+}
+
+void genZahl(const std::string& fn, const std::string& text, double wert) {
     Formel f(fn);
     f.art = berechnung::zahl;
-    f.x = formel;
-    f.zahlwert = v;
+    f.x = text;
+    f.zahlwert = wert;
     einformeln(f);
 }
 

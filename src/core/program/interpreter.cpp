@@ -218,7 +218,7 @@ void zahlOderFunktion(const Felder& f) {  // 64
 
 void folgenglied(const Felder& f) {  // 141
     auto [ok, v, satz] = calcFolgengliedC(f.z1(), f.t2);
-    if (ok) genZahl(f.z0(), festText(v));
+    if (ok) genZahl(f.z0(), festText(v), v);
 }
 
 bool istFolge(const std::string& n) {

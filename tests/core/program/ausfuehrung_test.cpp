@@ -164,6 +164,19 @@ TEST_F(Ausfuehrung, FolgengliedAlsZahl) {
     EXPECT_EQ(message, "");
 }
 
+TEST_F(Ausfuehrung, FolgengliedAlsZahlBehaeltSeinenWert) {
+    const double glieder[] = {-5e-8, 5e-8, -0.25, -1e-300, 123456789.125, -3e20};
+    std::string text;
+    for (double g : glieder) text += kurzText(g) + " ";
+    CodeZeile(140, {"f", text, "", ""}, {0, 0, 0}).codeAusfuehrung();
+    ASSERT_TRUE(lok) << message;
+    for (int i = 0; i < static_cast<int>(std::size(glieder)); ++i) {
+        CodeZeile(141, {"n", "f", std::to_string(i + 1), ""}, {0, 0, 0}).codeAusfuehrung();
+        ASSERT_TRUE(lok) << message;
+        EXPECT_EQ(parser("n"), std::make_pair(true, glieder[i])) << glieder[i];
+    }
+}
+
 // ---- name correction of the mapping codes ---------------------------------------------------------
 
 TEST_F(Ausfuehrung, AbbildungsnameWirdImLaufInDieZeileGeschrieben) {
