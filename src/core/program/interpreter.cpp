@@ -477,8 +477,12 @@ void CodeZeile::codeAusfuehrung() const {
     lok = true;
     if (code >= 0 && code <= hoechsterCode) {
         Aktion a = befehlsTabelle()[code];
+        const std::string vorher = message;
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
         if (a != nullptr && (imLauf || !istSteuerCode(code))) a(f);
+        // A refusal that wrote nothing would leave the user with the text of an earlier line, or none.
+        if (!lok && (message.empty() || message == vorher))
+            message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";
     }
     // The scratch point "_" of the intersection commands goes after every line; an object of another
     // kind that the user named "_" stays registered.

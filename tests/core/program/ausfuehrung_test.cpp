@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "constructions/constructions.h"
 #include "describe/describe.h"
@@ -162,6 +164,31 @@ TEST_F(Ausfuehrung, FolgengliedAlsZahl) {
     EXPECT_TRUE(lok);
     EXPECT_EQ(formelListe.count("m"), 0u);
     EXPECT_EQ(message, "");
+}
+
+// Whatever a line is given, a refusal says why: a run shows the reason after the line's sentence.
+TEST_F(Ausfuehrung, JedeAbgelehnteZeileNenntEinenGrund) {
+    const std::array<std::string, 4> felder[] = {
+        {"", "", "", ""}, {"nix", "nix", "nix", "nix"}, {"A", "A", "A", "A"}, {"g", "k", "A", "1/0"}, {"#", "#1", ",", ";"}};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::array<double, 3> zahlen[] = {{0, 0, 0}, {nan, nan, nan}, {-1e300, 1e300, -1}};
+    for (int code : bekannteCodes()) {
+        if (code == 99 || code == 111) continue;  // the end line and the halt line stop a run by design
+        for (const auto& z : felder) {
+            for (const auto& n : zahlen) {
+                resetAll();
+                punkt("A", 0, 0);
+                gerade("g", 1, 1, 1);
+                kreis("k", "A", 2);
+                message = "frühere Meldung";
+                CodeZeile(code, z, n).codeAusfuehrung();
+                if (!lok) {
+                    EXPECT_FALSE(message.empty() || message == "frühere Meldung")
+                        << code << " " << z[0] << "|" << z[1] << "|" << z[2] << "|" << z[3] << " " << n[0];
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Ausfuehrung, FolgengliedAlsZahlBehaeltSeinenWert) {
