@@ -135,6 +135,18 @@ private:
 // twice along a circle cut into short pieces or at the corner of a polygon.
 class Tusche {
 public:
+    static constexpr double halbeDrehung = 3.141592653589793;
+
+    // Whole numbers at or below, at or above; for the pixel ranges, without a library call.
+    static int abwaerts(double v) {
+        const int i = int(std::clamp(v, -1e9, 1e9));
+        return i - (v < i);
+    }
+    static int aufwaerts(double v) {
+        const int i = int(std::clamp(v, -1e9, 1e9));
+        return i + (v > i);
+    }
+
     // The band: rows y0 .. y0 + zeilen of a picture `breite` pixels wide, of 32-bit opaque pixels.
     Tusche(unsigned char* bits, qsizetype zeilenBytes, int breite, int y0, int zeilen)
         : bits_(bits), zeilenBytes_(zeilenBytes), breite_(breite), y0_(y0), zeilen_(zeilen) {}
@@ -150,41 +162,117 @@ public:
     // neighbouring piece.
     void strecke(QPointF a, QPointF b, double w, bool offenAnfang, bool offenEnde) {
         const double dx = b.x() - a.x(), dy = b.y() - a.y();
-        const double laenge = std::hypot(dx, dy);
+        const double laenge = std::sqrt(dx * dx + dy * dy);
         if (!(laenge > 1e-9) || !std::isfinite(laenge)) return;
         const double ux = dx / laenge, uy = dy / laenge;  // along
         const double nx = -uy, ny = ux;                   // across
+        const double kehrUx = std::fabs(ux) < 1e-12 ? 0 : 1 / ux, kehrNx = std::fabs(nx) < 1e-12 ? 0 : 1 / nx;
         const double h = w / 2 + 0.5;
         const double vorn = offenAnfang ? -0.5 : 0, hinten = offenEnde ? laenge + 0.5 : laenge;
         const double rand = h + 1;
-        const int yA = std::max(0, int(std::floor(std::min(a.y(), b.y()) - rand)) - y0_);
-        const int yE = std::min(zeilen_ - 1, int(std::ceil(std::max(a.y(), b.y()) + rand)) - y0_);
+        const int yA = std::max(0, (abwaerts(std::min(a.y(), b.y()) - rand)) - y0_);
+        const int yE = std::min(zeilen_ - 1, (aufwaerts(std::max(a.y(), b.y()) + rand)) - y0_);
         for (int z = yA; z <= yE; ++z) {
             const double yc = y0_ + z + 0.5 - a.y();
             // Where along the row pixel centres may be touched.
             double lo = -1e300, hi = 1e300;
-            if (!enge(nx, yc * ny, -h, h, lo, hi)) continue;
-            if (!enge(ux, yc * uy, vorn, hinten, lo, hi)) continue;
-            const int xA = std::max(0, int(std::ceil(a.x() + lo - 0.5)));
-            const int xE = std::min(breite_ - 1, int(std::floor(a.x() + hi - 0.5)));
+            if (!enge(nx, kehrNx, yc * ny, -h, h, lo, hi)) continue;
+            if (!enge(ux, kehrUx, yc * uy, vorn, hinten, lo, hi)) continue;
+            const int xA = std::max(0, aufwaerts(a.x() + lo - 0.5));
+            const int xE = std::min(breite_ - 1, abwaerts(a.x() + hi - 0.5));
             if (xE < xA) continue;
-            double quer = (xA + 0.5 - a.x()) * nx + yc * ny;
-            double entlang = (xA + 0.5 - a.x()) * ux + yc * uy;
             QRgb* zeile = reinterpret_cast<QRgb*>(bits_ + qsizetype(z) * zeilenBytes_);
-            for (int x = xA; x <= xE; ++x, quer += nx, entlang += ux) {
-                double anteil = h - std::fabs(quer);
-                if (anteil <= 0) continue;
-                if (anteil > 1) anteil = 1;
-                if (entlang < 0 || entlang >= laenge) {
-                    // Beyond an end: a cap fades out over half a pixel, a joint cuts off.
-                    if (entlang < vorn || entlang >= hinten) continue;
-                    anteil *= std::min(entlang - vorn, hinten - entlang);
-                } else if (offenAnfang && entlang < 0.5) {
-                    anteil *= entlang + 0.5;
-                } else if (offenEnde && entlang > laenge - 0.5) {
-                    anteil *= laenge + 0.5 - entlang;
+            // Inside [iA, iE] the pixel centres lie fully along the piece; only the share across
+            // varies there.
+            double iLo = lo, iHi = hi;
+            const bool innen = enge(ux, kehrUx, yc * uy, offenAnfang ? 0.5 : 0, offenEnde ? laenge - 0.5 : laenge, iLo, iHi);
+            const int iA = innen ? std::max(xA, aufwaerts(a.x() + iLo - 0.5) + 1) : xE + 1;
+            const int iE = innen ? std::min(xE, abwaerts(a.x() + iHi - 0.5) - 1) : xE;
+            auto rand = [&](int von, int bis) {
+                for (int x = von; x <= bis; ++x) {
+                    const double px = x + 0.5 - a.x();
+                    double anteil = h - std::fabs(px * nx + yc * ny);
+                    if (anteil <= 0) continue;
+                    if (anteil > 1) anteil = 1;
+                    const double entlang = px * ux + yc * uy;
+                    if (entlang < 0 || entlang >= laenge) {
+                        // Beyond an end: a cap fades out over half a pixel, a joint cuts off.
+                        if (entlang < vorn || entlang >= hinten) continue;
+                        anteil *= std::min(entlang - vorn, hinten - entlang);
+                    } else if (offenAnfang && entlang < 0.5) {
+                        anteil *= entlang + 0.5;
+                    } else if (offenEnde && entlang > laenge - 0.5) {
+                        anteil *= laenge + 0.5 - entlang;
+                    }
+                    lege(zeile[x], anteil);
                 }
-                lege(zeile[x], anteil);
+            };
+            if (iA > iE) {
+                rand(xA, xE);
+                continue;
+            }
+            rand(xA, iA - 1);
+            double quer = (iA + 0.5 - a.x()) * nx + yc * ny;
+            for (int x = iA; x <= iE; ++x, quer += nx) {
+                const double anteil = h - std::fabs(quer);
+                if (anteil >= 1) lege(zeile[x]);
+                else if (anteil > 0) lege(zeile[x], anteil);
+            }
+            rand(iE + 1, xE);
+        }
+    }
+
+    // A circular arc about c (pixels) of radius r, w pixels wide, from the angle `start` sweeping
+    // `weite` counter-clockwise as seen on screen (radians; a whole turn or more is the full circle),
+    // with flat, smoothed ends.
+    void bogen(QPointF c, double r, double start, double weite, double w) {
+        if (!(r > 0) || !std::isfinite(r) || !std::isfinite(c.x()) || !std::isfinite(c.y()) || !std::isfinite(start) || !std::isfinite(weite) || weite <= 0) return;
+        const double h = w / 2 + 0.5;
+        const double aussen = r + h, innen = r - h;
+        const bool voll = weite >= 2 * halbeDrehung - 1e-12;
+        // Ends as unit vectors, y upwards like the angles.
+        const double e0x = std::cos(start), e0y = std::sin(start);
+        const double e1x = std::cos(start + weite), e1y = std::sin(start + weite);
+        const bool breit = weite > halbeDrehung;
+        const int yA = std::max(0, abwaerts(c.y() - aussen - 1) - y0_);
+        const int yE = std::min(zeilen_ - 1, aufwaerts(c.y() + aussen + 1) - y0_);
+        for (int z = yA; z <= yE; ++z) {
+            const double dy = y0_ + z + 0.5 - c.y();
+            if (std::fabs(dy) >= aussen) continue;
+            const double xo = std::sqrt(aussen * aussen - dy * dy);
+            const double xi = innen > 0 && std::fabs(dy) < innen ? std::sqrt(innen * innen - dy * dy) : -1;
+            QRgb* zeile = reinterpret_cast<QRgb*>(bits_ + qsizetype(z) * zeilenBytes_);
+            auto lauf = [&](double von, double bis) {
+                const int xA = std::max(0, aufwaerts(c.x() + von - 0.5));
+                const int xE = std::min(breite_ - 1, abwaerts(c.x() + bis - 0.5));
+                for (int x = xA; x <= xE; ++x) {
+                    const double dx = x + 0.5 - c.x();
+                    double anteil = h - std::fabs(std::sqrt(dx * dx + dy * dy) - r);
+                    if (anteil <= 0) continue;
+                    if (anteil > 1) anteil = 1;
+                    if (!voll) {
+                        const double vy = -dy;
+                        const double s0 = e0x * vy - e0y * dx;  // > 0: past the start, counter-clockwise
+                        const double s1 = dx * e1y - vy * e1x;  // > 0: short of the end
+                        const bool nahAnfang = std::fabs(s0) < 0.5 && e0x * dx + e0y * vy > 0;
+                        const bool nahEnde = std::fabs(s1) < 0.5 && e1x * dx + e1y * vy > 0;
+                        if (nahAnfang || nahEnde) {
+                            double f = 1;
+                            if (nahAnfang) f = std::min(f, s0 + 0.5);
+                            if (nahEnde) f = std::min(f, s1 + 0.5);
+                            anteil *= f;
+                        } else if (breit ? (s0 < 0 && s1 < 0) : (s0 < 0 || s1 < 0)) {
+                            continue;
+                        }
+                    }
+                    lege(zeile[x], anteil);
+                }
+            };
+            if (xi < 0) {
+                lauf(-xo, xo);
+            } else {
+                lauf(-xo, -xi);
+                lauf(xi, xo);
             }
         }
     }
@@ -245,10 +333,10 @@ private:
             yMin = std::min(yMin, u.y());
             yMax = std::max(yMax, u.y());
         }
-        const int yA = std::max(0, int(std::floor(yMin - 1)) - y0_);
-        const int yE = std::min(zeilen_ - 1, int(std::ceil(yMax + 1)) - y0_);
-        const int xA = std::max(0, int(std::floor(xMin - 1)));
-        const int xE = std::min(breite_ - 1, int(std::ceil(xMax + 1)));
+        const int yA = std::max(0, abwaerts(yMin - 1) - y0_);
+        const int yE = std::min(zeilen_ - 1, aufwaerts(yMax + 1) - y0_);
+        const int xA = std::max(0, abwaerts(xMin - 1));
+        const int xE = std::min(breite_ - 1, aufwaerts(xMax + 1));
         for (int z = yA; z <= yE; ++z) {
             const double yc = y0_ + z + 0.5;
             QRgb* zeile = reinterpret_cast<QRgb*>(bits_ + qsizetype(z) * zeilenBytes_);
@@ -264,16 +352,21 @@ private:
         }
     }
 
-    // Narrows [lo, hi] to the x with von < k*x + m < bis; false when nothing is left.
-    static bool enge(double k, double m, double von, double bis, double& lo, double& hi) {
+    // Narrows [lo, hi] to the x with von < k*x + m < bis (kehr is 1/k, or 0 where k is about 0);
+    // false when nothing is left.
+    static bool enge(double k, double kehr, double m, double von, double bis, double& lo, double& hi) {
         if (std::fabs(k) < 1e-12) return m > von && m < bis;
-        double a = (von - m) / k, b = (bis - m) / k;
+        double a = (von - m) * kehr, b = (bis - m) * kehr;
         if (a > b) std::swap(a, b);
         lo = std::max(lo, a);
         hi = std::min(hi, b);
         return lo < hi;
     }
-    // Lays the colour over the pixel with the share given; both kept opaque.
+    // Lays the colour over the pixel, wholly or with the share given; both kept opaque.
+    void lege(QRgb& ziel) {
+        if (alpha_ == 255) ziel = farbe_;
+        else lege(ziel, 1.0);
+    }
     void lege(QRgb& ziel, double anteil) {
         const unsigned a = unsigned(anteil * alpha_ + 0.5);
         if (a == 0) return;
@@ -313,6 +406,7 @@ struct PolyGrafik::Szene {
         double breite = 1;
         int von = 0, bis = 0;          // path points of a figure in `punkte`
         int zugVon = 0, zugBis = 0;    // its polylines in `zuege`
+        int bogenVon = 0, bogenBis = 0;  // its arcs in `boegen`
         const QImage* bild = nullptr;
         QPointF ort;                   // top-left of a picture, start of a text's baseline
         QString text;
@@ -322,6 +416,13 @@ struct PolyGrafik::Szene {
     std::vector<QPainterPath::Element> punkte;
     std::vector<QPointF> zugPunkte;
     std::vector<std::pair<int, int>> zuege;  // polylines as ranges of `zugPunkte`
+    // A circular arc as the path's curves show it: centre and radius in view points, start and
+    // counter-clockwise sweep in degrees.
+    struct Bogen {
+        QPointF mitte;
+        double radius, start, weite;
+    };
+    std::vector<Bogen> boegen;
     int ersterText = 0;                // steps from here on are drawn on the GUI thread
     QFont schrift;
 
@@ -330,8 +431,11 @@ struct PolyGrafik::Szene {
         punkte.clear();
         zugPunkte.clear();
         zuege.clear();
+        boegen.clear();
     }
-    void strich(const QPainterPath& pfad, const QColor& farbe, double breite) {
+    // A figure drawn with the pen; where the path's curves are exactly the arcs given, smooth bands
+    // draw the arcs themselves instead of the curves.
+    void strich(const QPainterPath& pfad, const QColor& farbe, double breite, const std::vector<Bogen>& alsBoegen = {}) {
         if (pfad.isEmpty()) return;
         Schritt s;
         s.art = Art::strich;
@@ -366,8 +470,16 @@ struct PolyGrafik::Szene {
                         const QPainterPath::Element& z = pfad.elementAt(i + 2);
                         punkte.push_back(c2);
                         punkte.push_back(z);
-                        const QPointF start = zugPunkte.empty() ? QPointF(e.x, e.y) : zugPunkte.back();
-                        kurve(start, QPointF(e.x, e.y), QPointF(c2.x, c2.y), QPointF(z.x, z.y));
+                        if (alsBoegen.empty()) {
+                            const QPointF start = zugPunkte.empty() ? QPointF(e.x, e.y) : zugPunkte.back();
+                            kurve(start, QPointF(e.x, e.y), QPointF(c2.x, c2.y), QPointF(z.x, z.y));
+                        } else {
+                            // The curve belongs to an arc: the polyline ends here, another may go on
+                            // from its end.
+                            zugEnde();
+                            beginn = int(zugPunkte.size());
+                            zugPunkte.emplace_back(z.x, z.y);
+                        }
                     }
                     i += 2;
                     break;
@@ -378,6 +490,9 @@ struct PolyGrafik::Szene {
         zugEnde();
         s.bis = int(punkte.size());
         s.zugBis = int(zuege.size());
+        s.bogenVon = int(boegen.size());
+        boegen.insert(boegen.end(), alsBoegen.begin(), alsBoegen.end());
+        s.bogenBis = int(boegen.size());
         // Mitred corners reach at most one pen width past the path; the rest is room for smoothing.
         const double rand = std::max(1.0, breite) + 2;
         s.huelle = pfad.controlPointRect().adjusted(-rand, -rand, rand, rand);
@@ -468,6 +583,7 @@ struct PolyGrafik::Szene {
     // Draws the steps before the first text, smooth, into one band: the picture `stueck` holds the
     // device rows y0 .. y0 + its height of the whole picture.
     void spieleBand(QImage& stueck, int y0, double dichte) const {
+        constexpr double grad = Tusche::halbeDrehung / 180;
         const int zeilen = stueck.height();
         const QRectF fenster(0, y0 / dichte, stueck.width() / dichte, zeilen / dichte);
         Tusche tusche(stueck.bits(), stueck.bytesPerLine(), stueck.width(), y0, zeilen);
@@ -487,6 +603,10 @@ struct PolyGrafik::Szene {
             tusche.farbe(s.farbe);
             // A hairline is one device pixel wide, any other pen scales with the device.
             const double w = s.kosmetisch ? 1.0 : s.breite * dichte;
+            for (int k = s.bogenVon; k < s.bogenBis; ++k) {
+                const Bogen& b = boegen[size_t(k)];
+                tusche.bogen(b.mitte * dichte, b.radius * dichte, b.start * grad, b.weite * grad, w);
+            }
             for (int t = s.zugVon; t < s.zugBis; ++t) {
                 const auto [anfang, ende] = zuege[size_t(t)];
                 // The pieces of the polyline that have a length; the first and last have open ends.
@@ -628,12 +748,19 @@ void PolyGrafik::zeichne(QPainter& m, const QRectF& bereich) {
         if (!std::isfinite(r)) continue;
         QPainterPath pfad;
         QPointF mitte = ort(mp->x, mp->y);
-        if (gezeichnet(mp->vision)) marke(pfad, mitte, 3);
+        std::vector<Szene::Bogen> boegen;
+        if (gezeichnet(mp->vision)) {
+            marke(pfad, mitte, 3);
+            boegen.push_back({mitte, 3, 0, 360});
+        }
         double w = kreis.startWinkel * pi / 180;
+        const double weite = bogenWeite(kreis.startWinkel, kreis.endWinkel);
         pfad.moveTo(ort(mp->x + kreis.radius * std::cos(w), mp->y + kreis.radius * std::sin(w)));
-        pfad.arcTo(QRectF(mitte.x() - r, mitte.y() - r, 2 * r, 2 * r), kreis.startWinkel,
-                   bogenWeite(kreis.startWinkel, kreis.endWinkel));
-        strich(pfad, breite);
+        pfad.arcTo(QRectF(mitte.x() - r, mitte.y() - r, 2 * r, 2 * r), kreis.startWinkel, weite);
+        boegen.push_back({mitte, r, double(kreis.startWinkel), weite});
+        // Curves of any other shape (a radius below zero turns the arc over) are cut into pieces.
+        if (!(r > 0)) boegen.clear();
+        szene.strich(pfad, aktuell, breite, boegen);
     }
 
     // Axes; the colour is chosen even when they are hidden.
