@@ -169,11 +169,36 @@ public:
         const double kehrUx = std::fabs(ux) < 1e-12 ? 0 : 1 / ux, kehrNx = std::fabs(nx) < 1e-12 ? 0 : 1 / nx;
         const double h = w / 2 + 0.5;
         const double vorn = offenAnfang ? -0.5 : 0, hinten = offenEnde ? laenge + 0.5 : laenge;
+        const double innenVon = offenAnfang ? 0.5 : 0, innenBis = offenEnde ? laenge - 0.5 : laenge;
+        // Across a row the stroke spans the centre line's crossing +- halb; along the piece that is
+        // +- spiel (plus a pixel's slack against rounding).
+        const bool steil = std::fabs(nx) > 0.05;
+        const double halb = steil ? h / std::fabs(nx) : 0;
+        const double spiel = steil ? (halb + 1) * std::fabs(ux) : 0;
         const double rand = h + 1;
         const int yA = std::max(0, (abwaerts(std::min(a.y(), b.y()) - rand)) - y0_);
         const int yE = std::min(zeilen_ - 1, (aufwaerts(std::max(a.y(), b.y()) + rand)) - y0_);
         for (int z = yA; z <= yE; ++z) {
             const double yc = y0_ + z + 0.5 - a.y();
+            if (steil) {
+                // Most rows of a piece that is not flat lie wholly between its ends: the pixels
+                // within the stroke's width around the centre line, with only the share across to
+                // work out.
+                const double mitte = -yc * ny * kehrNx;  // where the centre line crosses the row
+                const double entlangMitte = mitte * ux + yc * uy;
+                if (entlangMitte - spiel >= innenVon && entlangMitte + spiel <= innenBis) {
+                    const int xA = std::max(0, aufwaerts(a.x() + mitte - halb - 0.5));
+                    const int xE = std::min(breite_ - 1, abwaerts(a.x() + mitte + halb - 0.5));
+                    QRgb* zeile = reinterpret_cast<QRgb*>(bits_ + qsizetype(z) * zeilenBytes_);
+                    double quer = (xA + 0.5 - a.x()) * nx + yc * ny;
+                    for (int x = xA; x <= xE; ++x, quer += nx) {
+                        const double anteil = h - std::fabs(quer);
+                        if (anteil >= 1) lege(zeile[x]);
+                        else if (anteil > 0) lege(zeile[x], anteil);
+                    }
+                    continue;
+                }
+            }
             // Where along the row pixel centres may be touched.
             double lo = -1e300, hi = 1e300;
             if (!enge(nx, kehrNx, yc * ny, -h, h, lo, hi)) continue;
@@ -184,8 +209,8 @@ public:
             QRgb* zeile = reinterpret_cast<QRgb*>(bits_ + qsizetype(z) * zeilenBytes_);
             // Inside [iA, iE] the pixel centres lie fully along the piece; only the share across
             // varies there.
-            double iLo = lo, iHi = hi;
-            const bool innen = enge(ux, kehrUx, yc * uy, offenAnfang ? 0.5 : 0, offenEnde ? laenge - 0.5 : laenge, iLo, iHi);
+            double iLo = -1e300, iHi = 1e300;
+            const bool innen = enge(ux, kehrUx, yc * uy, innenVon, innenBis, iLo, iHi);
             const int iA = innen ? std::max(xA, aufwaerts(a.x() + iLo - 0.5) + 1) : xE + 1;
             const int iE = innen ? std::min(xE, abwaerts(a.x() + iHi - 0.5) - 1) : xE;
             auto rand = [&](int von, int bis) {
@@ -363,11 +388,11 @@ private:
         return lo < hi;
     }
     // Lays the colour over the pixel, wholly or with the share given; both kept opaque.
-    void lege(QRgb& ziel) {
+    Q_ALWAYS_INLINE void lege(QRgb& ziel) {
         if (alpha_ == 255) ziel = farbe_;
         else lege(ziel, 1.0);
     }
-    void lege(QRgb& ziel, double anteil) {
+    Q_ALWAYS_INLINE void lege(QRgb& ziel, double anteil) {
         const unsigned a = unsigned(anteil * alpha_ + 0.5);
         if (a == 0) return;
         if (a >= 255) {
