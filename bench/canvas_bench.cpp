@@ -115,15 +115,18 @@ void tausendGemischte() {
     }
 }
 
-// The pass as the canvas draws it: range(0) = 1 smooth, 0 stepped; range(1) bands (0: as many as the
-// canvas chooses, 1: straight onto the painter on this thread alone). Stepped in one band is the
-// plain pass the smooth one is measured against; run the variants side by side with
-// --benchmark_enable_random_interleaving and repetitions on a busy machine.
+// The pass as the canvas draws it: range(0) = 1 smooth, 0 stepped; range(1) the bands of a smooth
+// pass (0: as many as the canvas chooses, 1: one band on the calling thread alone). The stepped pass
+// is drawn straight onto the painter as before smoothing came: the baseline the smooth one is held to.
+// On a busy machine run the variants side by side, interleaved and repeated
+// (--benchmark_enable_random_interleaving --benchmark_repetitions=9), and compare medians.
 void einstellen(Leinwand& l, benchmark::State& state) {
-    l.grafik.setzeKantenglaettung(state.range(0) != 0);
+    const bool glatt = state.range(0) != 0;
+    l.grafik.setzeKantenglaettung(glatt);
     l.grafik.setzeStreifen(int(state.range(1)));
-    state.counters["baender"] = l.grafik.streifen();
-    state.counters["faeden"] = state.range(1) == 1 ? 1 : std::min(l.grafik.streifen(), l.grafik.zeichenFaeden());
+    const int baender = glatt ? l.grafik.streifen() : 1;
+    state.counters["baender"] = baender;
+    state.counters["faeden"] = std::min(baender, l.grafik.zeichenFaeden());
 }
 
 void BM_Durchgang1000Gemischte(benchmark::State& state) {
@@ -161,7 +164,12 @@ void BM_Durchgang10000Punkte(benchmark::State& state) {
 }
 BENCHMARK(BM_Durchgang10000Punkte)
     ->ArgNames({"glatt", "baender", "namen"})
-    ->ArgsProduct({{0, 1}, {1, 0}, {0, 1}})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 1})
+    ->Args({1, 1, 1})
+    ->Args({1, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
 // A construction of 200 lines, 100 free points and 100 segments between them; one point, on which
