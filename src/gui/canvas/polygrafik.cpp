@@ -137,14 +137,22 @@ class Tusche {
 public:
     static constexpr double halbeDrehung = 3.141592653589793;
 
-    // Whole numbers at or below, at or above; for the pixel ranges, without a library call.
+    // Whole numbers at or below, at or above, for the pixel ranges: without a library call, and kept
+    // far outside any picture where a figure runs off to the far distance (not a number counts as
+    // far to the left).
     static int abwaerts(double v) {
-        const int i = int(std::clamp(v, -1e9, 1e9));
+        v = begrenzt(v);
+        const int i = int(v);
         return i - (v < i);
     }
     static int aufwaerts(double v) {
-        const int i = int(std::clamp(v, -1e9, 1e9));
+        v = begrenzt(v);
+        const int i = int(v);
         return i + (v > i);
+    }
+    static double begrenzt(double v) {
+        if (!(v > -1e9)) return -1e9;
+        return v < 1e9 ? v : 1e9;
     }
 
     // The band: rows y0 .. y0 + zeilen of a picture `breite` pixels wide, of 32-bit opaque pixels.

@@ -115,6 +115,22 @@ TEST_F(GlaettungTest, BaenderErgebenDasselbeBild) {
     }
 }
 
+// Figures reaching far beyond the view are drawn where they cross it, whatever their size.
+TEST_F(GlaettungTest, FerneFigurenWerdenImBildGezeichnet) {
+    achsenkreuzSichtbar = false;
+    punkt("N", 0, 0, darstellung::verborgen);
+    punkt("F", 1e12, 1e12, darstellung::verborgen);
+    lege(Strecke("s", "N", "F"), Attribut(2, 4, 2, farbe::rot));
+    punkt("U", -1e6, 0, darstellung::verborgen);
+    kreis("riesig", "U", 1e6 - 2, 0, 360, farbe::blau);  // through (-2, 0), almost upright there
+    kreis("winzig", "N", 1e-9, 0, 360, farbe::gruen);
+    QImage img = bild();
+    EXPECT_GT(zaehle(img, um(2, 2, 2), wie(Qt::red)), 0);
+    EXPECT_GT(zaehle(img, um(-2, 0, 2), wie(Qt::blue)), 0);
+    EXPECT_GT(zaehle(img, um(-2, 3, 2), wie(Qt::blue)), 0);
+    EXPECT_EQ(zaehle(img, um(-1, 0, 3), wie(Qt::blue)), 0);
+}
+
 // Values that the caller may hand in are kept to what a pass can use.
 TEST_F(GlaettungTest, StreifenzahlBleibtImRahmen) {
     for (auto [gesetzt, erwartet] : {std::pair{-3, -1}, {0, -1}, {1, 1}, {12, 12}, {100000, 64}}) {
