@@ -259,7 +259,9 @@ public:
     // `weite` counter-clockwise as seen on screen (radians; a whole turn or more is the full circle),
     // with flat, smoothed ends.
     void bogen(QPointF c, double r, double start, double weite, double w) {
-        if (!(r > 0) || !std::isfinite(r) || !std::isfinite(c.x()) || !std::isfinite(c.y()) || !std::isfinite(start) || !std::isfinite(weite) || weite <= 0) return;
+        if (!(r > 0) || !std::isfinite(r) || !std::isfinite(c.x()) || !std::isfinite(c.y()) ||
+            !std::isfinite(start) || !std::isfinite(weite) || weite <= 0)
+            return;
         const double h = w / 2 + 0.5;
         const double aussen = r + h, innen = r - h;
         const bool voll = weite >= 2 * halbeDrehung - 1e-12;
@@ -426,10 +428,11 @@ private:
 
 
 // What a pass draws, in order, worked out once on the GUI thread: figures as their path points with
-// the pen (and, for smooth bands, as polylines with curves cut into short pieces), pictures (marks and
-// names) by place, texts by baseline. Bands replay it, each drawing only the steps that reach into
-// it; the scene holds no Qt object that caches on use, so bands on several threads share it read-only
-// (the pictures are the canvas's own, never changed during the replay).
+// the pen (and, for smooth bands, as polylines and circular arcs), pictures (marks and names) by
+// place, texts by baseline. Bands replay it, each drawing only the steps that reach into it. What
+// bands read are plain numbers and colours and the canvas's own pictures, none of which changes or
+// caches anything on use, so bands on several threads share the scene read-only; paths, fonts and
+// texts are used on the GUI thread alone.
 struct PolyGrafik::Szene {
     enum class Art : unsigned char { strich, bild, text };
     struct Schritt {
@@ -468,7 +471,8 @@ struct PolyGrafik::Szene {
     }
     // A figure drawn with the pen; where the path's curves are exactly the arcs given, smooth bands
     // draw the arcs themselves instead of the curves.
-    void strich(const QPainterPath& pfad, const QColor& farbe, double breite, const std::vector<Bogen>& alsBoegen = {}) {
+    void strich(const QPainterPath& pfad, const QColor& farbe, double breite,
+                const std::vector<Bogen>& alsBoegen = {}) {
         if (pfad.isEmpty()) return;
         Schritt s;
         s.art = Art::strich;

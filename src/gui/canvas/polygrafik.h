@@ -110,10 +110,12 @@ private:
     void zeigeMaus(const std::string& text);
     void neuLauf();
 
-    // Drawing aids kept between passes; they hold only pictures of marks and laid-out names, never
-    // objects, so a pass still shows the store as it is.
+    // What a pass draws, worked out on the GUI thread before anything is drawn.
     struct Szene;
     void zeichneStreifen(QPainter& m, const QRect& ziel, int anzahl);
+
+    // Drawing aids kept between passes; they hold only pictures of marks and laid-out names, never
+    // objects, so a pass still shows the store as it is.
     const QImage& markenBild(double radius, QColor farbe);
     void namenPruefen(const QFont& schrift);
     const QImage& namensBild(const std::string& name, const QFont& schrift,
