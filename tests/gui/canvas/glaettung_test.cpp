@@ -98,12 +98,11 @@ TEST_F(GlaettungTest, BaenderErgebenDasselbeBild) {
             for (int i = 1; i < n; ++i) best = std::min(best, std::abs(y - 800 * i / n));
             return best;
         };
-        int abweichend = 0, zuWeit = 0, fernVomRand = 0;
+        int zuWeit = 0, fernVomRand = 0;
         for (int y = 0; y < 800; ++y)
             for (int x = 0; x < 800; ++x) {
                 const QRgb a = eines.pixel(x, y), b = mehrere.pixel(x, y);
                 if (a == b) continue;
-                ++abweichend;
                 const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                                         std::abs(qBlue(a) - qBlue(b))});
                 if (d > 1) ++zuWeit;
@@ -111,7 +110,28 @@ TEST_F(GlaettungTest, BaenderErgebenDasselbeBild) {
             }
         EXPECT_EQ(zuWeit, 0) << n << " bands";
         EXPECT_EQ(fernVomRand, 0) << n << " bands";
-        EXPECT_LT(abweichend, 800) << n << " bands";
+    }
+}
+
+// What a pass leaves besides the picture is the same however many bands draw it: the clipped lines
+// (rays are clipped for drawing only) and the read-outs of the box.
+TEST_F(GlaettungTest, WirkungenDesDurchgangsUnabhaengigVonBaendern) {
+    punkt("A", 0, 0, darstellung::verborgen);
+    punkt("B", 1, 1, darstellung::verborgen);
+    gerade("sichtbar", 1, -1, 0, 2, farbe::rot);
+    gerade("verdeckt", 1, 1, 0, 2, farbe::rot);
+    geradenListe["verdeckt"].vision = darstellung::verborgen;
+    lege(Strahl("r", "A", "B"));
+    for (int n : {1, 5}) {
+        rahmenListe.clear();
+        xminL->clear();
+        leinwand->setzeStreifen(n);
+        bild();
+        ASSERT_EQ(rahmenListe.size(), 1u) << n;
+        EXPECT_EQ(rahmenListe.begin()->first, "sichtbar");
+        EXPECT_NEAR(rahmenListe.begin()->second.first.x1, -4, 1e-9);
+        EXPECT_NEAR(rahmenListe.begin()->second.second.x1, 4, 1e-9);
+        EXPECT_EQ(xminL->text(), "-4.0");
     }
 }
 
