@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -114,25 +115,46 @@ void tausendGemischte() {
     }
 }
 
+// The pass as the canvas draws it: range(0) = 1 smooth, 0 stepped; range(1) the bands of a smooth
+// pass (0: as many as the canvas chooses, 1: one band on the calling thread alone). The stepped pass
+// is drawn straight onto the painter as before smoothing came: the baseline the smooth one is held to.
+// On a busy machine run the variants side by side, interleaved and repeated
+// (--benchmark_enable_random_interleaving --benchmark_repetitions=9), and compare medians.
+void einstellen(Leinwand& l, benchmark::State& state) {
+    const bool glatt = state.range(0) != 0;
+    l.grafik.setzeKantenglaettung(glatt);
+    l.grafik.setzeStreifen(int(state.range(1)));
+    const int baender = glatt ? l.grafik.streifen() : 1;
+    state.counters["baender"] = baender;
+    state.counters["faeden"] = std::min(baender, l.grafik.zeichenFaeden());
+}
+
 void BM_Durchgang1000Gemischte(benchmark::State& state) {
     auto plattform = zw::test::frischerZustand();
     Leinwand l;
+    einstellen(l, state);
     tausendGemischte();
     l.durchgang();  // the first pass lays out the names once
     for (auto _ : state) l.durchgang();
     state.counters["objekte"] = 1000;
 }
-BENCHMARK(BM_Durchgang1000Gemischte)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Durchgang1000Gemischte)
+    ->ArgNames({"glatt", "baender"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
 
-// 10,000 points on a 100 x 100 lattice; with range(0) = 1 they carry their names.
+// 10,000 points on a 100 x 100 lattice; with range(2) = 1 they carry their names.
 void BM_Durchgang10000Punkte(benchmark::State& state) {
     auto plattform = zw::test::frischerZustand();
     Leinwand l;
+    einstellen(l, state);
     for (int i = 0; i < 100; ++i)
         for (int j = 0; j < 100; ++j) {
             std::string n = "P" + std::to_string(i) + "_" + std::to_string(j);
             Punkt p(n, -3.96 + 0.08 * i, -3.96 + 0.08 * j,
-                    state.range(0) ? darstellung::vollsichtbar : darstellung::unbezeichnet);
+                    state.range(2) ? darstellung::vollsichtbar : darstellung::unbezeichnet);
             p.konstruiert = false;
             punktListe[n] = p;
             registriere(n, grafikArt::punkt);
@@ -140,7 +162,15 @@ void BM_Durchgang10000Punkte(benchmark::State& state) {
     l.durchgang();  // the first pass lays out the names once
     for (auto _ : state) l.durchgang();
 }
-BENCHMARK(BM_Durchgang10000Punkte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Durchgang10000Punkte)
+    ->ArgNames({"glatt", "baender", "namen"})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 1})
+    ->Args({1, 1, 1})
+    ->Args({1, 0, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // A construction of 200 lines, 100 free points and 100 segments between them; one point, on which
 // two segments depend, is moved with the point button (its line rewritten, the list run again) and

@@ -7,12 +7,15 @@
 #include <QWidget>
 
 #include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "program/codezeile.h"
 
 class QPainter;
+class QThreadPool;
 
 namespace zw {
 
@@ -42,6 +45,17 @@ public:
 
     // One drawing pass onto any painter whose device is the 800 x 800 view (a widget or an image).
     void zeichne(QPainter& maler, const QRectF& bereich);
+
+    // How a pass draws figures: smooth (antialiased, the default) or stepped. A stepped pass, and a
+    // pass onto a device that is no raster image or widget, draws straight onto the painter.
+    void setzeKantenglaettung(bool an);
+    bool kantenglaettung() const { return glatt_; }
+    // Into how many horizontal bands a smooth pass on a raster device is split, the bands drawn side
+    // by side on helper threads and then put together; 0 (the default) chooses by the machine's cores.
+    void setzeStreifen(int anzahl);
+    int streifen() const;
+    // The threads drawing at once, the caller's own included.
+    int zeichenFaeden() const;
 
     QSize sizeHint() const override { return {800, 800}; }
 
@@ -96,17 +110,27 @@ private:
     void zeigeMaus(const std::string& text);
     void neuLauf();
 
+    // What a pass draws, worked out on the GUI thread before anything is drawn.
+    struct Szene;
+    void zeichneStreifen(QPainter& m, const QRect& ziel, int anzahl);
+
     // Drawing aids kept between passes; they hold only pictures of marks and laid-out names, never
     // objects, so a pass still shows the store as it is.
     const QImage& markenBild(double radius, QColor farbe);
     void namenPruefen(const QFont& schrift);
     const QImage& namensBild(const std::string& name, const QFont& schrift,
                              std::map<std::string, QImage>::iterator wo);
-    std::map<std::pair<int, QRgb>, QImage> marken_;
+    std::map<std::tuple<int, QRgb, bool>, QImage> marken_;
     std::map<std::string, QImage> namen_;
     int namenGroesse_ = -1;
     double pixelDichte_ = 1;  // device pixels per view point of the pictures
     long long namenBytes_ = 0;
+
+    bool glatt_ = true;
+    int streifen_ = 0;
+    std::unique_ptr<Szene> szene_;       // the steps of the last pass, kept for their storage
+    QImage puffer_;                      // the bands, side by side in one picture
+    std::unique_ptr<QThreadPool> helfer_;
 };
 
 }  // namespace zw
