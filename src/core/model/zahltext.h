@@ -16,6 +16,10 @@ std::string rund(double v, int n);
 std::string kurzText(double v);
 // Appends kurzText(v) to ziel without building a separate string.
 void kurzTextAnhaengen(std::string& ziel, double v);
+// The text of v wherever the formula evaluator reads it back (program lines, named numbers): kurzText,
+// but written out in full where kurzText takes the exponent form ("0.00001", "10000000000000000.0"),
+// because the evaluator reads no exponent.
+std::string auswertbarerText(double v);
 
 // Strict reading of a number text: optional sign, digits, optional point and digits, optional exponent.
 // No blanks, no "inf" or "nan", nothing after the number. False leaves wert untouched.

@@ -2,7 +2,6 @@
 #include "program/interpreter.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -54,21 +53,6 @@ bool ganzImBereich(double r, int lo, int hi, int& aus) {
     if (!std::isfinite(r) || r != std::trunc(r) || r < lo || r > hi) return false;
     aus = static_cast<int>(r);
     return true;
-}
-
-// The shortest fixed-point text of v that reads back as v (the formula parser reads no exponents).
-std::string festText(double v) {
-    std::array<char, 400> puffer{};
-    auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), v, std::chars_format::fixed);
-    if (fehler != std::errc()) return "0";
-    return std::string(puffer.data(), ende);
-}
-
-// The text of a scout coordinate: the default number text, but never in exponent form, which the
-// formula evaluator does not read (a circle position such as -3.7e-16 would stop the trace).
-std::string spurZahlText(double v) {
-    std::string t = kurzText(v);
-    return t.find_first_of("eE") == std::string::npos ? t : festText(v);
 }
 
 const char* const spurAnzahlFalsch = "Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.";
@@ -177,13 +161,13 @@ void spur(const Felder& f) {  // 101
         if (!scoutliste.empty()) {
             Vektor p = scoutliste.back();
             scoutliste.pop_back();
-            kopie.ziel[1] = spurZahlText(p.x1);
-            kopie.ziel[2] = spurZahlText(p.x2);
+            kopie.ziel[1] = auswertbarerText(p.x1);
+            kopie.ziel[2] = auswertbarerText(p.x2);
         }
         codeFeld[hier].nummer[0] = f.r1() - 1;
         if (f.r1() == 1) {
-            kopie.ziel[1] = spurZahlText(kopie.nummer[1]);
-            kopie.ziel[2] = spurZahlText(kopie.nummer[2]);
+            kopie.ziel[1] = auswertbarerText(kopie.nummer[1]);
+            kopie.ziel[2] = auswertbarerText(kopie.nummer[2]);
         }
         codeFeld[s] = kopie;
         if (istPunkt(f.z3())) {
@@ -218,7 +202,7 @@ void zahlOderFunktion(const Felder& f) {  // 64
 
 void folgenglied(const Felder& f) {  // 141
     auto [ok, v, satz] = calcFolgengliedC(f.z1(), f.t2);
-    if (ok) genZahl(f.z0(), festText(v));
+    if (ok) genZahl(f.z0(), auswertbarerText(v));
 }
 
 bool istFolge(const std::string& n) {
@@ -451,8 +435,8 @@ void scoutZuruecksetzen(bool angehalten) {
         if (z.code != 101 || !(z.nummer[0] > 0)) continue;
         int s = 0;
         if (!ganzImBereich(z.nummer[1], 1, programmZeilen - 2, s) || codeFeld[s].code != 10) continue;
-        codeFeld[s].ziel[1] = spurZahlText(codeFeld[s].nummer[1]);
-        codeFeld[s].ziel[2] = spurZahlText(codeFeld[s].nummer[2]);
+        codeFeld[s].ziel[1] = auswertbarerText(codeFeld[s].nummer[1]);
+        codeFeld[s].ziel[2] = auswertbarerText(codeFeld[s].nummer[2]);
     }
     if (!angehalten) scoutliste.clear();
 }
@@ -468,7 +452,7 @@ std::string CodeZeile::zahlText(double z) {
     if (!std::isfinite(z) || z < 3) return "Gibt-Es-Nicht";
     if (z <= 17) return worte[static_cast<int>(std::trunc(z)) - 3];
     const double ganz = std::trunc(z);
-    if (ganz > 9e18) return festText(ganz) + "-";
+    if (ganz > 9e18) return rund(ganz, 0) + "-";
     return std::to_string(static_cast<long long>(ganz)) + "-";
 }
 
@@ -602,18 +586,20 @@ void programmStarten() {
     lok = true;
     aktuellerModus = eingabeArt::direct;
     alleListenLeeren();
-    const char* const namen[] = {"nnx", "nny", "nnz", "nnw"};
-    for (int i = 0; i < 4; ++i) {
-        Formel f(namen[i]);
-        f.art = berechnung::zahl;
-        const double v = i < static_cast<int>(prms.size()) ? prms[i] : 1;
-        f.x = kurzText(v);
-        f.zahlwert = v;
-        einformeln(f);
-    }
+    for (int i = 0; i < 4; ++i)
+        laufparameterEinformeln(i, i < static_cast<int>(prms.size()) ? prms[i] : 1, berechnung::zahl);
     aktuelleZeilenNr = 0;
     haltzeile = 0;
     progAusfuehrung();
+}
+
+void laufparameterEinformeln(int i, double v, berechnung art) {
+    if (i < 0 || i >= 4) return;
+    Formel f(laufparameterNamen[i]);
+    f.art = art;
+    f.x = auswertbarerText(v);
+    f.zahlwert = v;
+    einformeln(f);
 }
 
 // ---- formula lines --------------------------------------------------------------------------------------

@@ -24,6 +24,11 @@ void null();
 // fields there first) and runs the program from line 1. When a check fails, lok is false and message holds the
 // structure text, a "," and the trace text.
 void programmStarten();
+// The run parameters, in the order of the value fields :X, :Y, :Z, :W.
+inline constexpr const char* laufparameterNamen[4] = {"nnx", "nny", "nnz", "nnw"};
+// Registers run parameter i (0 to 3) with the value v as a formula of kind art. Its text is written
+// so that the evaluator reads it back as v (a field of 0.00001 gives "0.00001", never "1e-05").
+void laufparameterEinformeln(int i, double v, berechnung art);
 
 // The command codes that codeAusfuehrung() knows (the end line 99 included), ascending, and their number.
 std::vector<int> bekannteCodes();
