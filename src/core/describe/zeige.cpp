@@ -3,7 +3,7 @@
 #include <set>
 
 #include "describe/bestand.h"
-#include "describe/zahlform.h"
+#include "model/zahlform.h"
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "numbers/berechnungen.h"
@@ -182,6 +182,11 @@ std::string zeige(const std::string& name) {
     auto k = kommentare.find(name);
     if (k != kommentare.end()) kommentar = k->second;
     return beschreibung(name, art->second) + kommentar;
+}
+
+void insProtokoll(const std::string& x) {
+    protokoll += "\n" + zeige(x);
+    message = "";
 }
 
 }  // namespace zw

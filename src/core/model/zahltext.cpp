@@ -134,4 +134,13 @@ bool leseZahl(const std::string& text, double& wert) {
     return true;
 }
 
+std::string gliederText(const std::vector<double>& glieder) {
+    std::string s = "[";
+    for (std::size_t i = 0; i < glieder.size(); ++i) {
+        if (i > 0) s += ", ";
+        s += kurzText(glieder[i]);
+    }
+    return s + "]";
+}
+
 }  // namespace zw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The number texts of the whole system. Every number shown to the user, written into a program line
 // or read from a typed or stored text goes through these helpers, so that the texts never depend on
@@ -24,5 +25,8 @@ std::string auswertbarerText(double v);
 // Strict reading of a number text: optional sign, digits, optional point and digits, optional exponent.
 // No blanks, no "inf" or "nan", nothing after the number. False leaves wert untouched.
 bool leseZahl(const std::string& text, double& wert);
+
+// The members as "[1.0, 2.5]", each in the shortest exact number text; "[]" when empty.
+std::string gliederText(const std::vector<double>& glieder);
 
 }  // namespace zw

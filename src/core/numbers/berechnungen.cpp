@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "kernel/kernel.h"
-#include "mappings/klumpen.h"
+#include "model/namensliste.h"
 #include "model/numerik.h"
-#include "model/punktauf.h"
+#include "store/punktauf.h"
 #include "model/records.h"
 #include "model/state.h"
 #include "model/zahltext.h"

@@ -6,14 +6,14 @@
 #include <limits>
 
 #include "kernel/kernel.h"
-#include "mappings/klumpen.h"
+#include "model/namensliste.h"
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "numbers/parser.h"
 #include "numbers/state.h"
 #include "numbers/zahlfolge.h"
-#include "program/interpreter.h"
-#include "program/state.h"
+#include "store/register.h"
+#include "store/state.h"
 #include "store/namen.h"
 #include "store/state.h"
 

@@ -620,22 +620,6 @@ Formel codeZeile2Formel(const CodeZeile& cz) {
     return f;
 }
 
-void einformeln(Formel f) {
-    const std::string n = checkNamen(f.name, grafikArt::formel);
-    // A name that stands for an object of another kind stays that object: overwriting its kind would
-    // leave the object behind without its name.
-    if (auto art = index.find(n); art != index.end() && art->second != grafikArt::formel) {
-        lok = false;
-        message = "Der Name " + n + " gehört schon zu einem Objekt der Art " + rawValue(art->second) +
-                  "; er kann keine Zahl oder Formel bezeichnen.";
-        return;
-    }
-    index[n] = grafikArt::formel;
-    f.name = n;
-    namenReservieren(n);
-    formelListe[n] = std::move(f);
-}
-
 // ---- structure check ----------------------------------------------------------------------------------
 
 void einkellern(int code, int zeile) { stapel.emplace_back(code, zeile); }

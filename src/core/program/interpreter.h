@@ -7,6 +7,7 @@
 #include "model/enums.h"
 #include "numbers/formel.h"
 #include "program/codezeile.h"
+#include "store/register.h"
 
 namespace zw {
 
@@ -37,11 +38,8 @@ int anzahlBekannterCodes();
 // Runs the program behind the cursor aktuelleZeilenNr until the end line, a failing line or a halt.
 void progAusfuehrung();
 
-// Formula lines: the Formel that a line of the codes 231 to 247, 257 to 259 describes, and the
-// registrar of every formula. einformeln refuses (lok false, a German message) a name that belongs
-// to an object of another kind.
+// Formula lines: the Formel that a line of the codes 231 to 247, 257 to 259 describes.
 Formel codeZeile2Formel(const CodeZeile& cz);
-void einformeln(Formel f);
 
 // The stack of open control lines used by the structure check.
 void einkellern(int code, int zeile);

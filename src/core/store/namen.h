@@ -50,6 +50,5 @@ void indiziere(const std::string& namen);
 std::string punktName(double x, double y);
 void sammleAlphaNamen(const std::string& n);
 void sammleAlphaPunktNamen(const std::string& n);
-void aktualisiereZeilennummer();
 
 }  // namespace zw

@@ -18,7 +18,7 @@
 
 #include "generators/spur.h"
 #include "kernel/projektion.h"
-#include "model/ansicht.h"
+#include "describe/ansicht.h"
 #include "model/numerik.h"
 #include "model/state.h"
 #include "model/zahltext.h"

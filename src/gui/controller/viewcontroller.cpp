@@ -12,7 +12,7 @@
 #include "controller/state.h"
 #include "zirkelwerk.h"
 #include "generators/spur.h"
-#include "model/ansicht.h"
+#include "describe/ansicht.h"
 
 namespace zw {
 
