@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "describe/bestand.h"
+#include "store/arten.h"
 #include "model/zahlform.h"
 #include "model/state.h"
 #include "model/zahltext.h"
@@ -174,7 +174,7 @@ std::string zeige(const std::string& name) {
     message = "";
     auto art = index.find(name);
     // A name whose record is gone although index still lists it is answered as an unknown one.
-    if (art == index.end() || !datensatzVorhanden(name, art->second)) {
+    if (art == index.end() || !recordVorhanden(art->second, name)) {
         piep();
         return "Es gibt kein geometrisches Objekt mit dem Namen  " + name + ".";
     }

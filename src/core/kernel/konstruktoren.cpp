@@ -26,11 +26,6 @@ namespace zw {
 
 namespace {
 
-std::optional<grafikArt> artVon(const std::string& name) {
-    auto it = index.find(name);
-    if (it == index.end()) return std::nullopt;
-    return it->second;
-}
 
 void ablehnen(const std::string& text) {
     lok = false;

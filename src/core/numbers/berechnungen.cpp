@@ -23,11 +23,6 @@ namespace {
 
 constexpr double piWert = 3.14159265358979323846;
 
-std::optional<grafikArt> artVon(const std::string& name) {
-    auto k = index.find(name);
-    if (k == index.end()) return std::nullopt;
-    return k->second;
-}
 
 std::string gerundet(double v) { return rund(v, dezimalen); }
 

@@ -21,10 +21,6 @@ namespace zw {
 
 namespace {
 
-bool istFolge(const std::string& name) {
-    auto k = index.find(name);
-    return k != index.end() && k->second == grafikArt::folge && zahlfolgenListe.count(name);
-}
 
 const std::vector<double>& glieder(const std::string& name) { return zahlfolgenListe.at(name).glieder; }
 

@@ -10,6 +10,7 @@
 #include "mappings/mappings.h"
 #include "model/model.h"
 #include "numbers/numbers.h"
+#include "program/befehlscodes.h"
 #include "program/generatoren.h"
 #include "describe/describe.h"
 #include "generators/generators.h"
@@ -205,10 +206,6 @@ void folgenglied(const Felder& f) {  // 141
     if (ok) genZahl(f.z0(), auswertbarerText(v));
 }
 
-bool istFolge(const std::string& n) {
-    auto it = index.find(n);
-    return it != index.end() && it->second == grafikArt::folge;
-}
 
 void faerbe(const Felder& f, farbe col) {
     auto [ok, text] = farbwechsel(f.t1, col);
@@ -218,195 +215,204 @@ void faerbe(const Felder& f, farbe col) {
 
 using Aktion = void (*)(const Felder&);
 struct Eintrag {
-    int code;
+    Befehl code;
     Aktion aktion;
 };
 
 // Every command code the executor knows, with the operation it calls and the fields it hands over.
 const Eintrag befehle[] = {
     // control
-    {4, wiederholStart}, {5, wiederholEnde}, {6, bisStart}, {7, bisBedingung}, {72, wenn}, {73, sonst},
-    {74, [](const Felder&) { null(); }}, {75, solange}, {76, solangeEnde}, {99, [](const Felder&) {}},
-    {101, spur}, {111, halt},
+    {Befehl::wiederholStart, wiederholStart},
+    {Befehl::wiederholEnde, wiederholEnde},
+    {Befehl::bisStart, bisStart},
+    {Befehl::bisBedingung, bisBedingung},
+    {Befehl::wenn, wenn},
+    {Befehl::sonst, sonst},
+    {Befehl::bedingungEnde, [](const Felder&) { null(); }},
+    {Befehl::solange, solange},
+    {Befehl::solangeEnde, solangeEnde},
+    {Befehl::endzeile, [](const Felder&) {}},
+    {Befehl::spur, spur},
+    {Befehl::halt, halt},
     // objects and names
-    {1, [](const Felder& f) { loesche(f.z1()); }},
-    {2, [](const Felder& f) { umbenennen(f.t1, f.z0()); }},
-    {3, [](const Felder& f) { klumpenSamtInhaltLoeschen(f.t1); }},
-    {47, [](const Felder& f) { insProtokoll(f.t1); }},
-    {65, [](const Felder& f) { (void)tausche(f.t1, f.t2); }},
-    {66, [](const Felder& f) { istFolge(f.t1) ? reversFolge(f.t1) : revers(f.t1); }},
-    {67, [](const Felder& f) { verschiebeUrsprungAuf(f.t1); }},
-    {77, [](const Felder& f) { indiziere(f.t1); }},
-    {82, [](const Felder& f) { genKlon(f.z0(), f.t1); }},
-    {97, [](const Felder& f) {
+    {Befehl::loeschen, [](const Felder& f) { loesche(f.z1()); }},
+    {Befehl::umbenennen, [](const Felder& f) { umbenennen(f.t1, f.z0()); }},
+    {Befehl::klumpenSamtInhaltLoeschen, [](const Felder& f) { klumpenSamtInhaltLoeschen(f.t1); }},
+    {Befehl::insProtokoll, [](const Felder& f) { insProtokoll(f.t1); }},
+    {Befehl::tauschen, [](const Felder& f) { (void)tausche(f.t1, f.t2); }},
+    {Befehl::umkehren, [](const Felder& f) { istFolge(f.t1) ? reversFolge(f.t1) : revers(f.t1); }},
+    {Befehl::verschiebeUrsprungAuf, [](const Felder& f) { verschiebeUrsprungAuf(f.t1); }},
+    {Befehl::indiziere, [](const Felder& f) { indiziere(f.t1); }},
+    {Befehl::klon, [](const Felder& f) { genKlon(f.z0(), f.t1); }},
+    {Befehl::bereichern, [](const Felder& f) {
          if (istKlumpen(f.z0()))
              bereichereKlumpenUmZelle(f.z0(), f.t1);
          else if (istFolge(f.z0()))
              bereichereFolge(f.z0(), f.t1);
      }},
-    {180, [](const Felder& f) { gibFrei(f.z1()); }},
-    {181, [](const Felder&) { alletVsFreigeben(); }},
-    {190, [](const Felder& f) { punktBetextung(f.t1, f.t2); }},
-    {18, [](const Felder&) { null(); }}, {230, [](const Felder&) { null(); }},
-    {68, [](const Felder&) { null(); }},
+    {Befehl::gibFrei, [](const Felder& f) { gibFrei(f.z1()); }},
+    {Befehl::alletVsFreigeben, [](const Felder&) { alletVsFreigeben(); }},
+    {Befehl::punktBetextung, [](const Felder& f) { punktBetextung(f.t1, f.t2); }},
+    {Befehl::leererBefehl, [](const Felder&) { null(); }}, {Befehl::ohneText, [](const Felder&) { null(); }},
+    {Befehl::kommentar, [](const Felder&) { null(); }},
     // display and colour
-    {8, [](const Felder& f) { alleStrahlenVereinheitlichen(f.r1()); }},
-    {14, [](const Felder& f) { allePolygoneVereinheitlichen(f.r1()); }},
-    {15, [](const Felder& f) { allePunkteVereinheitlichen(f.r1()); }},
-    {16, [](const Felder& f) { alleGeradenVereinheitlichen(f.r1()); }},
-    {17, [](const Felder& f) { alleStreckenVereinheitlichen(f.r1()); }},
-    {19, [](const Felder& f) { alleDreieckeVereinheitlichen(f.r1()); }},
-    {51, [](const Felder& f) { alleObjekteVereinheitlichen(f.r1()); }},
-    {71, [](const Felder& f) { alleKreiseVereinheitlichen(f.r1()); }},
-    {116, [](const Felder& f) { alleGenanntenVereinheitlichen(f.t1, darstellung::verborgen); }},
-    {117, [](const Felder& f) { alleGenanntenVereinheitlichen(f.t1, darstellung::unbezeichnet); }},
-    {118, [](const Felder& f) { alleGenanntenVereinheitlichen(f.t1, darstellung::vollsichtbar); }},
-    {183, [](const Felder& f) { faerbeAlleStrecken(ganzOderMinusEins(f.r1())); }},
-    {184, [](const Felder& f) { faerbeAlleStrahlen(ganzOderMinusEins(f.r1())); }},
-    {185, [](const Felder& f) { faerbeAlleGeraden(ganzOderMinusEins(f.r1())); }},
-    {186, [](const Felder& f) { faerbeAlleDreiecke(ganzOderMinusEins(f.r1())); }},
-    {187, [](const Felder& f) { faerbeAllePolygone(ganzOderMinusEins(f.r1())); }},
-    {188, [](const Felder& f) { faerbeAlleKreise(ganzOderMinusEins(f.r1())); }},
-    {260, [](const Felder& f) { faerbe(f, farbe::schwarz); }},
-    {261, [](const Felder& f) { faerbe(f, farbe::rot); }},
-    {262, [](const Felder& f) { faerbe(f, farbe::blau); }},
-    {263, [](const Felder& f) { faerbe(f, farbe::gruen); }},
-    {264, [](const Felder& f) { faerbe(f, farbe::hellblau); }},
-    {265, [](const Felder& f) { faerbe(f, farbe::orange); }},
-    {266, [](const Felder& f) { faerbe(f, farbe::braun); }},
+    {Befehl::alleStrahlenVereinheitlichen, [](const Felder& f) { alleStrahlenVereinheitlichen(f.r1()); }},
+    {Befehl::allePolygoneVereinheitlichen, [](const Felder& f) { allePolygoneVereinheitlichen(f.r1()); }},
+    {Befehl::allePunkteVereinheitlichen, [](const Felder& f) { allePunkteVereinheitlichen(f.r1()); }},
+    {Befehl::alleGeradenVereinheitlichen, [](const Felder& f) { alleGeradenVereinheitlichen(f.r1()); }},
+    {Befehl::alleStreckenVereinheitlichen, [](const Felder& f) { alleStreckenVereinheitlichen(f.r1()); }},
+    {Befehl::alleDreieckeVereinheitlichen, [](const Felder& f) { alleDreieckeVereinheitlichen(f.r1()); }},
+    {Befehl::alleObjekteVereinheitlichen, [](const Felder& f) { alleObjekteVereinheitlichen(f.r1()); }},
+    {Befehl::alleKreiseVereinheitlichen, [](const Felder& f) { alleKreiseVereinheitlichen(f.r1()); }},
+    {Befehl::genannteVerbergen, [](const Felder& f) { alleGenanntenVereinheitlichen(f.t1, darstellung::verborgen); }},
+    {Befehl::genannteUnbezeichnet, [](const Felder& f) { alleGenanntenVereinheitlichen(f.t1, darstellung::unbezeichnet); }},
+    {Befehl::genannteSichtbar, [](const Felder& f) { alleGenanntenVereinheitlichen(f.t1, darstellung::vollsichtbar); }},
+    {Befehl::faerbeAlleStrecken, [](const Felder& f) { faerbeAlleStrecken(ganzOderMinusEins(f.r1())); }},
+    {Befehl::faerbeAlleStrahlen, [](const Felder& f) { faerbeAlleStrahlen(ganzOderMinusEins(f.r1())); }},
+    {Befehl::faerbeAlleGeraden, [](const Felder& f) { faerbeAlleGeraden(ganzOderMinusEins(f.r1())); }},
+    {Befehl::faerbeAlleDreiecke, [](const Felder& f) { faerbeAlleDreiecke(ganzOderMinusEins(f.r1())); }},
+    {Befehl::faerbeAllePolygone, [](const Felder& f) { faerbeAllePolygone(ganzOderMinusEins(f.r1())); }},
+    {Befehl::faerbeAlleKreise, [](const Felder& f) { faerbeAlleKreise(ganzOderMinusEins(f.r1())); }},
+    {Befehl::faerbeSchwarz, [](const Felder& f) { faerbe(f, farbe::schwarz); }},
+    {Befehl::faerbeRot, [](const Felder& f) { faerbe(f, farbe::rot); }},
+    {Befehl::faerbeBlau, [](const Felder& f) { faerbe(f, farbe::blau); }},
+    {Befehl::faerbeGruen, [](const Felder& f) { faerbe(f, farbe::gruen); }},
+    {Befehl::faerbeHellblau, [](const Felder& f) { faerbe(f, farbe::hellblau); }},
+    {Befehl::faerbeOrange, [](const Felder& f) { faerbe(f, farbe::orange); }},
+    {Befehl::faerbeBraun, [](const Felder& f) { faerbe(f, farbe::braun); }},
     // numbers and formulas (the formula lines 231 to 247, 257 to 259 follow the table)
-    {64, zahlOderFunktion},
-    {78, [](const Felder& f) { plusN(f.z0(), f.t1); }},
-    {79, [](const Felder& f) { malN(f.z0(), f.t1); }},
-    {200, [](const Felder& f) { minusN(f.z0(), f.t1); }},
+    {Befehl::zahlOderFunktion, zahlOderFunktion},
+    {Befehl::plusN, [](const Felder& f) { plusN(f.z0(), f.t1); }},
+    {Befehl::malN, [](const Felder& f) { malN(f.z0(), f.t1); }},
+    {Befehl::minusN, [](const Felder& f) { minusN(f.z0(), f.t1); }},
     // sequences
-    {140, [](const Felder& f) { genFolge(f.z0(), f.t1); }},
-    {141, folgenglied},
-    {142, [](const Felder& f) { genArithFolge(f.z0(), f.t1, f.t2, f.z3()); }},
-    {143, [](const Felder& f) { genGeomFolge(f.z0(), f.t1, f.t2, f.z3()); }},
-    {144, [](const Felder& f) { genFolgeAusPunktkoordinatenImKlumpen(f.z0(), f.t1); }},
-    {145, [](const Felder& f) { rotation(f.z0(), -1); }},
-    {146, [](const Felder& f) { rotation(f.z0(), 1); }},
-    {147, [](const Felder& f) { genTeilfolge(f.z0(), f.t1, f.t2, f.z3()); }},
-    {148, [](const Felder& f) { riffle(f.z0(), f.t1, f.t2); }},
-    {149, [](const Felder& f) { dekomponiere(f.z0(), f.t1, f.t2); }},
-    {150, [](const Felder& f) { genBildfolge(f.z0(), f.t1, f.t2); }},
-    {151, [](const Felder& f) { genSummenFolge(f.z0(), f.t1, f.t2); }},
-    {152, [](const Felder& f) { genProduktFolge(f.z0(), f.t1, f.t2); }},
-    {153, [](const Felder& f) { genAppendFolge(f.z0(), f.t1, f.t2); }},
-    {154, [](const Felder& f) { folgeOhneErstes(f.z0()); }},
-    {155, [](const Felder& f) { folgeOhneLetztes(f.z0()); }},
-    {156, [](const Felder& f) { genSummenFolge2(f.z0(), f.t1); }},
-    {157, [](const Felder& f) { genProduktFolge2(f.z0(), f.t1); }},
-    {158, [](const Felder& f) { genDifferenzFolge2(f.z0(), f.t1); }},
+    {Befehl::folge, [](const Felder& f) { genFolge(f.z0(), f.t1); }},
+    {Befehl::folgenglied, folgenglied},
+    {Befehl::arithFolge, [](const Felder& f) { genArithFolge(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::geomFolge, [](const Felder& f) { genGeomFolge(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::folgeAusPunktkoordinatenImKlumpen, [](const Felder& f) { genFolgeAusPunktkoordinatenImKlumpen(f.z0(), f.t1); }},
+    {Befehl::rotationLinks, [](const Felder& f) { rotation(f.z0(), -1); }},
+    {Befehl::rotationRechts, [](const Felder& f) { rotation(f.z0(), 1); }},
+    {Befehl::teilfolge, [](const Felder& f) { genTeilfolge(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::riffle, [](const Felder& f) { riffle(f.z0(), f.t1, f.t2); }},
+    {Befehl::dekomponiere, [](const Felder& f) { dekomponiere(f.z0(), f.t1, f.t2); }},
+    {Befehl::bildfolge, [](const Felder& f) { genBildfolge(f.z0(), f.t1, f.t2); }},
+    {Befehl::summenFolge, [](const Felder& f) { genSummenFolge(f.z0(), f.t1, f.t2); }},
+    {Befehl::produktFolge, [](const Felder& f) { genProduktFolge(f.z0(), f.t1, f.t2); }},
+    {Befehl::appendFolge, [](const Felder& f) { genAppendFolge(f.z0(), f.t1, f.t2); }},
+    {Befehl::folgeOhneErstes, [](const Felder& f) { folgeOhneErstes(f.z0()); }},
+    {Befehl::folgeOhneLetztes, [](const Felder& f) { folgeOhneLetztes(f.z0()); }},
+    {Befehl::summenFolge2, [](const Felder& f) { genSummenFolge2(f.z0(), f.t1); }},
+    {Befehl::produktFolge2, [](const Felder& f) { genProduktFolge2(f.z0(), f.t1); }},
+    {Befehl::differenzFolge2, [](const Felder& f) { genDifferenzFolge2(f.z0(), f.t1); }},
     // points
-    {9, [](const Felder& f) { genSchwerPunktVonX(f.z0(), f.t1); }},
-    {10, [](const Felder& f) { genPunktX(f.z0(), f.t1.empty() ? "0" : f.t1, f.t2.empty() ? "0" : f.t2); }},
-    {11, [](const Felder& f) { genMittelPunkt(f.z0(), f.t2, f.z3()); }},
-    {13, [](const Felder& f) { genLotFusspunkt(f.z0(), f.t2, f.z3()); }},
-    {63, [](const Felder& f) { genZufallspunkte(f.z0(), f.z1()); }},
-    {70, [](const Felder& f) { genSchnittpunkte(f.z0(), f.t2, f.z3()); }},
+    {Befehl::schwerPunktVonX, [](const Felder& f) { genSchwerPunktVonX(f.z0(), f.t1); }},
+    {Befehl::punktX, [](const Felder& f) { genPunktX(f.z0(), f.t1.empty() ? "0" : f.t1, f.t2.empty() ? "0" : f.t2); }},
+    {Befehl::mittelPunkt, [](const Felder& f) { genMittelPunkt(f.z0(), f.t2, f.z3()); }},
+    {Befehl::lotFusspunkt, [](const Felder& f) { genLotFusspunkt(f.z0(), f.t2, f.z3()); }},
+    {Befehl::zufallspunkte, [](const Felder& f) { genZufallspunkte(f.z0(), f.z1()); }},
+    {Befehl::schnittpunkte, [](const Felder& f) { genSchnittpunkte(f.z0(), f.t2, f.z3()); }},
     // lines, segments and rays
-    {20, [](const Felder& f) { genGeradeDurchGleichung(f.z0(), f.t1, f.t2, f.z3()); }},
-    {21, [](const Felder& f) { genGeradeDurch2Punkte(f.z0(), f.t2, f.z3()); }},
-    {23, [](const Felder& f) { genSenkrechte(f.z0(), f.t1, f.t2); }},
-    {24, [](const Felder& f) { kreisTangenten(f.z0(), f.t2, f.z3()); }},
-    {25, [](const Felder& f) { genMittelsenkrechte(f.z0(), f.t2, f.z3()); }},
-    {26, [](const Felder& f) { genWinkelhalbierende(f.z0(), f.t1, f.t2, f.z3()); }},
-    {27, [](const Felder& f) { genTraegerGerade(f.z0(), f.t1); }},
-    {28, [](const Felder& f) { genWinkelhalbierendeZweierGeraden(f.z0(), f.t2, f.z3()); }},
-    {48, [](const Felder& f) { genEulergerade(f.z0(), f.t1); }},
-    {58, [](const Felder& f) { genStrahl(f.z0(), f.t1, f.t2); }},
-    {59, [](const Felder& f) { genStreckeAufStrahl(f.z0(), f.t1, f.t2, f.z3()); }},
-    {60, [](const Felder& f) { genStrecke(f.z0(), f.t1, f.t2); }},
-    {220, [](const Felder& f) { genParalleleDurchPunkt(f.z0(), f.t1, f.t2); }},
-    {221, [](const Felder& f) { genParalleleImAbstand(f.z0(), f.t1, f.t2); }},
+    {Befehl::geradeDurchGleichung, [](const Felder& f) { genGeradeDurchGleichung(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::geradeDurch2Punkte, [](const Felder& f) { genGeradeDurch2Punkte(f.z0(), f.t2, f.z3()); }},
+    {Befehl::senkrechte, [](const Felder& f) { genSenkrechte(f.z0(), f.t1, f.t2); }},
+    {Befehl::kreisTangenten, [](const Felder& f) { kreisTangenten(f.z0(), f.t2, f.z3()); }},
+    {Befehl::mittelsenkrechte, [](const Felder& f) { genMittelsenkrechte(f.z0(), f.t2, f.z3()); }},
+    {Befehl::winkelhalbierende, [](const Felder& f) { genWinkelhalbierende(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::traegerGerade, [](const Felder& f) { genTraegerGerade(f.z0(), f.t1); }},
+    {Befehl::winkelhalbierendeZweierGeraden, [](const Felder& f) { genWinkelhalbierendeZweierGeraden(f.z0(), f.t2, f.z3()); }},
+    {Befehl::eulergerade, [](const Felder& f) { genEulergerade(f.z0(), f.t1); }},
+    {Befehl::strahl, [](const Felder& f) { genStrahl(f.z0(), f.t1, f.t2); }},
+    {Befehl::streckeAufStrahl, [](const Felder& f) { genStreckeAufStrahl(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::strecke, [](const Felder& f) { genStrecke(f.z0(), f.t1, f.t2); }},
+    {Befehl::paralleleDurchPunkt, [](const Felder& f) { genParalleleDurchPunkt(f.z0(), f.t1, f.t2); }},
+    {Befehl::paralleleImAbstand, [](const Felder& f) { genParalleleImAbstand(f.z0(), f.t1, f.t2); }},
     // triangles
-    {29, [](const Felder& f) { genHFPDreieck(f.z0(), f.t1); }},
-    {30, [](const Felder& f) { genDreieck(f.z0(), f.t1); }},
-    {32, [](const Felder& f) { genMittendreieck(f.z0(), f.t1); }},
-    {33, [](const Felder& f) { genDreiecksWinkelhalbierende(f.z0(), f.t1); }},
-    {34, [](const Felder& f) { genDreiecksSchwerlinien(f.z0(), f.t1); }},
-    {35, [](const Felder& f) { genDreiecksMittelsenkrechten(f.z0(), f.t1); }},
-    {36, [](const Felder& f) { genDreiecksHoehen(f.z0(), f.t1); }},
+    {Befehl::hFPDreieck, [](const Felder& f) { genHFPDreieck(f.z0(), f.t1); }},
+    {Befehl::dreieck, [](const Felder& f) { genDreieck(f.z0(), f.t1); }},
+    {Befehl::mittendreieck, [](const Felder& f) { genMittendreieck(f.z0(), f.t1); }},
+    {Befehl::dreiecksWinkelhalbierende, [](const Felder& f) { genDreiecksWinkelhalbierende(f.z0(), f.t1); }},
+    {Befehl::dreiecksSchwerlinien, [](const Felder& f) { genDreiecksSchwerlinien(f.z0(), f.t1); }},
+    {Befehl::dreiecksMittelsenkrechten, [](const Felder& f) { genDreiecksMittelsenkrechten(f.z0(), f.t1); }},
+    {Befehl::dreiecksHoehen, [](const Felder& f) { genDreiecksHoehen(f.z0(), f.t1); }},
     // circles and arcs
-    {22, [](const Felder& f) { genMarkierBogen(f.z0(), f.t1, f.t2, f.z3()); }},
-    {37, [](const Felder& f) { genUmkreis(f.z0(), f.t1); }},
-    {38, [](const Felder& f) { genInkreis(f.z0(), f.t1); }},
-    {39, [](const Felder& f) { genAnkreise(f.z0(), f.t1); }},
-    {40, [](const Felder& f) { genKreis0(f.z0(), f.t1, f.t2); }},
-    {41, [](const Felder& f) { genKreisDurch1(f.z0(), f.t1, f.t2); }},
-    {42, [](const Felder& f) { genKreisDurch3(f.z0(), f.t1); }},
-    {43, [](const Felder& f) { genFasskreis(f.z0(), f.t1, f.t2); }},
-    {44, [](const Felder& f) { genKreiseDurchPunktAnZweiGeraden(f.z0(), f.t1, f.t2, f.z3()); }},
-    {45, [](const Felder& f) { genKreisDurchZweiPunktAnGerade(f.z0(), f.t1, f.t2, f.z3()); }},
-    {46, [](const Felder& f) { genBogen(f.z0(), f.t1, f.t2, f.z3()); }},
-    {86, [](const Felder& f) { minimalEinhuellen(f.z0(), f.t1); }},
-    {105, [](const Felder& f) { genThaleskreis(f.z0(), f.t1, f.t2); }},
-    {248, [](const Felder& f) { genFeuerbachkreis(f.z0(), f.t1); }},
+    {Befehl::markierBogen, [](const Felder& f) { genMarkierBogen(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::umkreis, [](const Felder& f) { genUmkreis(f.z0(), f.t1); }},
+    {Befehl::inkreis, [](const Felder& f) { genInkreis(f.z0(), f.t1); }},
+    {Befehl::ankreise, [](const Felder& f) { genAnkreise(f.z0(), f.t1); }},
+    {Befehl::kreis, [](const Felder& f) { genKreis0(f.z0(), f.t1, f.t2); }},
+    {Befehl::kreisDurch1, [](const Felder& f) { genKreisDurch1(f.z0(), f.t1, f.t2); }},
+    {Befehl::kreisDurch3, [](const Felder& f) { genKreisDurch3(f.z0(), f.t1); }},
+    {Befehl::fasskreis, [](const Felder& f) { genFasskreis(f.z0(), f.t1, f.t2); }},
+    {Befehl::kreiseDurchPunktAnZweiGeraden, [](const Felder& f) { genKreiseDurchPunktAnZweiGeraden(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::kreisDurchZweiPunktAnGerade, [](const Felder& f) { genKreisDurchZweiPunktAnGerade(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::bogen, [](const Felder& f) { genBogen(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::minimalEinhuellen, [](const Felder& f) { minimalEinhuellen(f.z0(), f.t1); }},
+    {Befehl::thaleskreis, [](const Felder& f) { genThaleskreis(f.z0(), f.t1, f.t2); }},
+    {Befehl::feuerbachkreis, [](const Felder& f) { genFeuerbachkreis(f.z0(), f.t1); }},
     // mappings
-    {49, [](const Felder& f) { defDrehstreckung(f.z0(), f.t1, f.t2, f.z3()); }},
-    {50, [](const Felder& f) { defGleichsinnigeAbb(f.z0(), f.t1, f.t2); }},
-    {52, [](const Felder& f) { defGegensinnigeAbb(f.z0(), f.t1, f.t2); }},
-    {53, [](const Felder& f) {
+    {Befehl::drehstreckung, [](const Felder& f) { defDrehstreckung(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::gleichsinnigeAbb, [](const Felder& f) { defGleichsinnigeAbb(f.z0(), f.t1, f.t2); }},
+    {Befehl::gegensinnigeAbb, [](const Felder& f) { defGegensinnigeAbb(f.z0(), f.t1, f.t2); }},
+    {Befehl::drehung, [](const Felder& f) {
          mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defDrehung(g.z0(), g.t1, g.t2); });
      }},
-    {54, [](const Felder& f) {
+    {Befehl::streckung, [](const Felder& f) {
          mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defStreckung(g.z0(), g.t1, g.t2); });
      }},
-    {55, [](const Felder& f) {
+    {Befehl::spiegelung, [](const Felder& f) {
          mitNamensKorrektur(f, [](const Felder& g, const std::string& t) { defSpiegelung(t, g.t1); });
      }},
-    {56, [](const Felder& f) {
+    {Befehl::verschiebung, [](const Felder& f) {
          mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defVerschiebung(g.z0(), g.t1, g.t2); });
      }},
-    {57, [](const Felder& f) {
+    {Befehl::scherung, [](const Felder& f) {
          mitNamensKorrektur(
              f, [](const Felder& g, const std::string&) { defScherung(g.z0(), g.t1, g.t2, g.z3()); });
      }},
-    {210, [](const Felder& f) {
+    {Befehl::stauchung, [](const Felder& f) {
          mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defStauchung(g.z0(), g.t1, g.t2); });
      }},
-    {251, [](const Felder& f) { (void)abbilden(f.z0(), f.t1, f.t2, false); }},
-    {252, [](const Felder& f) { (void)abbilden(f.z0(), f.t1, f.t2, true); }},
+    {Befehl::abbilden, [](const Felder& f) { (void)abbilden(f.z0(), f.t1, f.t2, false); }},
+    {Befehl::abbildenUndTauschen, [](const Felder& f) { (void)abbilden(f.z0(), f.t1, f.t2, true); }},
     // generators and charts
-    {12, [](const Felder& f) { distanzPunkte(f.z0(), f.t1, f.t2); }},
-    {31, [](const Felder& f) { genStabdiagramm(f.z0(), f.t1, f.t2, f.z3()); }},
-    {61, [](const Felder& f) { genHarfe(f.z0(), f.t2, f.z3(), f.t1); }},
-    {62, [](const Felder& f) { erzeugeSimplex(f.z0(), f.z1(), f.z3(), f.t2); }},
-    {80, [](const Felder& f) { genPolygon(f.z0(), f.t1); }},
-    {81, [](const Felder& f) { genneck(f.z0(), f.t1, f.t2); }},
-    {85, [](const Felder& f) { einhuellen(f.z0(), f.t1); }},
-    {130, [](const Felder& f) { genRechteckPrep(f.z0(), f.t1, f.t2, f.z3()); }},
-    {131, [](const Felder& f) { genGitternetz(f.z0(), f.t1, f.t2, f.z3()); }},
-    {159, [](const Felder& f) { polyPlus(f.z0(), f.t1); }},
-    {160, [](const Felder& f) { genTorte(f.z0(), f.t1, f.t2, f.z3()); }},
-    {161, [](const Felder& f) { genPolyAusFolge(f.z0(), f.t1, f.t2); }},
-    {162, [](const Felder& f) { genFieberkurve(f.z0(), f.t1, f.t2, f.z3()); }},
-    {163, [](const Felder& f) { genfuGraph(f.z0(), f.t1, f.t2); }},
-    {164, [](const Felder& f) { genxPunktGraph(f.z0(), f.t1, f.t2, f.z3()); }},
-    {170, [](const Felder& f) { genPunktserie(f.z0(), f.t1, f.t2, f.z3()); }},
-    {171, [](const Felder& f) { genKreisserie(f.z0(), f.t1, f.t2, f.z3()); }},
-    {172, [](const Felder& f) { genKreiseSerieKlumpen(f.z3(), f.z0(), f.t1, f.t2); }},
-    {173, [](const Felder& f) { genSpiralPunktKlumpenPrep(f.z0(), f.t1, f.t2, f.z3(), f.r1()); }},
-    {174, [](const Felder& f) { genParabelPrep(f.z0(), f.t1, f.t2, f.z3(), f.r1()); }},
-    {175, [](const Felder& f) { genEllipsePrep(f.z0(), f.t1, f.t2, f.z3(), f.r1()); }},
+    {Befehl::distanzPunkte, [](const Felder& f) { distanzPunkte(f.z0(), f.t1, f.t2); }},
+    {Befehl::stabdiagramm, [](const Felder& f) { genStabdiagramm(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::harfe, [](const Felder& f) { genHarfe(f.z0(), f.t2, f.z3(), f.t1); }},
+    {Befehl::erzeugeSimplex, [](const Felder& f) { erzeugeSimplex(f.z0(), f.z1(), f.z3(), f.t2); }},
+    {Befehl::polygon, [](const Felder& f) { genPolygon(f.z0(), f.t1); }},
+    {Befehl::neck, [](const Felder& f) { genneck(f.z0(), f.t1, f.t2); }},
+    {Befehl::einhuellen, [](const Felder& f) { einhuellen(f.z0(), f.t1); }},
+    {Befehl::rechteckPrep, [](const Felder& f) { genRechteckPrep(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::gitternetz, [](const Felder& f) { genGitternetz(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::polyPlus, [](const Felder& f) { polyPlus(f.z0(), f.t1); }},
+    {Befehl::torte, [](const Felder& f) { genTorte(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::polyAusFolge, [](const Felder& f) { genPolyAusFolge(f.z0(), f.t1, f.t2); }},
+    {Befehl::fieberkurve, [](const Felder& f) { genFieberkurve(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::fuGraph, [](const Felder& f) { genfuGraph(f.z0(), f.t1, f.t2); }},
+    {Befehl::xPunktGraph, [](const Felder& f) { genxPunktGraph(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::punktserie, [](const Felder& f) { genPunktserie(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::kreisserie, [](const Felder& f) { genKreisserie(f.z0(), f.t1, f.t2, f.z3()); }},
+    {Befehl::kreiseSerieKlumpen, [](const Felder& f) { genKreiseSerieKlumpen(f.z3(), f.z0(), f.t1, f.t2); }},
+    {Befehl::spiralPunktKlumpenPrep, [](const Felder& f) { genSpiralPunktKlumpenPrep(f.z0(), f.t1, f.t2, f.z3(), f.r1()); }},
+    {Befehl::parabelPrep, [](const Felder& f) { genParabelPrep(f.z0(), f.t1, f.t2, f.z3(), f.r1()); }},
+    {Befehl::ellipsePrep, [](const Felder& f) { genEllipsePrep(f.z0(), f.t1, f.t2, f.z3(), f.r1()); }},
     // clusters
-    {69, [](const Felder& f) { verklumpe(f.z0(), grafikArt::strahl); }},
-    {83, [](const Felder& f) { genAlphaKlumpen(f.z0(), f.t1); }},
-    {84, [](const Felder& f) { genAlphaPunktKlumpen(f.z0(), f.t1); }},
-    {87, [](const Felder& f) { bildePDekompKlumpen(f.z0(), f.t1); }},
-    {88, [](const Felder& f) { bildeSDekompKlumpen(f.z0(), f.t1); }},
-    {89, [](const Felder& f) { bildeSpurklumpen(f.z0(), f.t1); }},
-    {90, [](const Felder& f) { genKlumpen(f.z0(), f.t1); }},
-    {91, [](const Felder& f) { verklumpe(f.z0(), grafikArt::punkt); }},
-    {92, [](const Felder& f) { verklumpe(f.z0(), grafikArt::kreis); }},
-    {93, [](const Felder& f) { verklumpe(f.z0(), grafikArt::dreieck); }},
-    {94, [](const Felder& f) { verklumpe(f.z0(), grafikArt::polygon); }},
-    {95, [](const Felder& f) { verklumpe(f.z0(), grafikArt::strecke); }},
-    {96, [](const Felder& f) { verklumpe(f.z0(), grafikArt::gerade); }},
-    {98, [](const Felder& f) { beraubeKlumpenUmZelle(f.t2, f.z3()); }},
-    {120, [](const Felder& f) { genPunktAufLinieKlumpen(f.z0(), f.z1()); }},
+    {Befehl::strahlenKlumpen, [](const Felder& f) { verklumpe(f.z0(), grafikArt::strahl); }},
+    {Befehl::alphaKlumpen, [](const Felder& f) { genAlphaKlumpen(f.z0(), f.t1); }},
+    {Befehl::alphaPunktKlumpen, [](const Felder& f) { genAlphaPunktKlumpen(f.z0(), f.t1); }},
+    {Befehl::bildePDekompKlumpen, [](const Felder& f) { bildePDekompKlumpen(f.z0(), f.t1); }},
+    {Befehl::bildeSDekompKlumpen, [](const Felder& f) { bildeSDekompKlumpen(f.z0(), f.t1); }},
+    {Befehl::bildeSpurklumpen, [](const Felder& f) { bildeSpurklumpen(f.z0(), f.t1); }},
+    {Befehl::klumpen, [](const Felder& f) { genKlumpen(f.z0(), f.t1); }},
+    {Befehl::punkteKlumpen, [](const Felder& f) { verklumpe(f.z0(), grafikArt::punkt); }},
+    {Befehl::kreiseKlumpen, [](const Felder& f) { verklumpe(f.z0(), grafikArt::kreis); }},
+    {Befehl::dreieckeKlumpen, [](const Felder& f) { verklumpe(f.z0(), grafikArt::dreieck); }},
+    {Befehl::polygoneKlumpen, [](const Felder& f) { verklumpe(f.z0(), grafikArt::polygon); }},
+    {Befehl::streckenKlumpen, [](const Felder& f) { verklumpe(f.z0(), grafikArt::strecke); }},
+    {Befehl::geradenKlumpen, [](const Felder& f) { verklumpe(f.z0(), grafikArt::gerade); }},
+    {Befehl::beraubeKlumpenUmZelle, [](const Felder& f) { beraubeKlumpenUmZelle(f.t2, f.z3()); }},
+    {Befehl::punktAufLinieKlumpen, [](const Felder& f) { genPunktAufLinieKlumpen(f.z0(), f.z1()); }},
 };
 
 constexpr int hoechsterCode = 266;
@@ -414,9 +420,11 @@ constexpr int hoechsterCode = 266;
 const std::array<Aktion, hoechsterCode + 1>& befehlsTabelle() {
     static const auto tabelle = [] {
         std::array<Aktion, hoechsterCode + 1> t{};
-        for (const auto& e : befehle) t[e.code] = e.aktion;
-        for (int c = 231; c <= 247; ++c) t[c] = [](const Felder& f) { einformeln(codeZeile2Formel(f.cz)); };
-        for (int c = 257; c <= 259; ++c) t[c] = [](const Felder& f) { einformeln(codeZeile2Formel(f.cz)); };
+        for (const auto& e : befehle) t[nummer(e.code)] = e.aktion;
+        for (int c = nummer(Befehl::rechneInhalt); c <= nummer(Befehl::rechneWurzel); ++c)
+            t[c] = [](const Felder& f) { einformeln(codeZeile2Formel(f.cz)); };
+        for (int c = nummer(Befehl::rechneAbs); c <= nummer(Befehl::rechneExp); ++c)
+            t[c] = [](const Felder& f) { einformeln(codeZeile2Formel(f.cz)); };
         return t;
     }();
     return tabelle;

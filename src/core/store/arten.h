@@ -5,7 +5,7 @@
 #include "store/state.h"
 
 // The kind table of the store: the one place where an object kind leads to its dictionary. Deleting,
-// renaming, swapping, cloning and the existence test visit the dictionaries through mitListe() instead
+// renaming, swapping, cloning, display modes and the existence test visit the dictionaries through mitListe() instead
 // of a switch of their own, so a new kind is one row here and one dictionary in StoreState.
 namespace zw {
 
@@ -38,7 +38,9 @@ struct ArtWorte {
 };
 ArtWorte artWorte(grafikArt art);
 
-// Whether the dictionary of the kind art holds a record named n.
+// Whether the dictionary of the kind art holds a record named n. The store can leave a name in index
+// whose record is gone (the points of a cluster deleted with its contents); such a name counts as
+// unknown for descriptions and is skipped by the display operations.
 bool recordVorhanden(grafikArt art, const std::string& n);
 
 }  // namespace zw

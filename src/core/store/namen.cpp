@@ -31,6 +31,16 @@ bool beginntMit(const std::string& s, const std::string& vor) { return s.compare
 
 }  // namespace
 
+bool istFolge(const std::string& name) {
+    return hatArt(name, grafikArt::folge) && zahlfolgenListe.count(name) != 0;
+}
+
+std::optional<grafikArt> artVon(const std::string& name) {
+    auto it = index.find(name);
+    if (it == index.end()) return std::nullopt;
+    return it->second;
+}
+
 bool istPunkt(const std::string& name) { return hatArt(name, grafikArt::punkt); }
 bool istGerade(const std::string& name) { return hatArt(name, grafikArt::gerade); }
 bool istStrecke(const std::string& name) { return hatArt(name, grafikArt::strecke); }
