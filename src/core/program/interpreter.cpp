@@ -25,14 +25,15 @@ namespace {
 // mapping codes touch the program list (a line executed directly is not the line at the cursor).
 bool& imLauf = programState.imLauf;
 
-// The fields of the executed line in the form the operations take them.
+// The fields of the executed line in the form the operations take them: the operands altn and ob1
+// with a bound temporary name replaced by the name of its object, the others as stored.
 struct Felder {
     const CodeZeile& cz;
-    std::string t1;
-    std::string t2;
-    const std::string& z0() const { return cz.ziel[0]; }
-    const std::string& z1() const { return cz.ziel[1]; }
-    const std::string& z3() const { return cz.ziel[3]; }
+    std::string altn;
+    std::string ob1;
+    const std::string& neun() const { return cz.neun(); }
+    const std::string& altnRoh() const { return cz.altn(); }
+    const std::string& ob2() const { return cz.ob2(); }
     double r1() const { return cz.nummer[0]; }
     double r2() const { return cz.nummer[1]; }
     double r3() const { return cz.nummer[2]; }
@@ -85,7 +86,7 @@ void wiederholStart(const Felder& f) {  // 4
     // The end line's counter is written: never into line 499, which stays an end line.
     if (!ganzImBereich(f.r1(), 1, programmZeilen - 2, e)) return adressFehler();
     aktuelleZeilenNr = e - 1;
-    codeFeld[e].nummer[1] = wert(f.t1).second;
+    codeFeld[e].nummer[1] = wert(f.altn).second;
 }
 void wiederholEnde(const Felder& f) {  // 5
     if (f.r2() > 0.1) {
@@ -95,19 +96,19 @@ void wiederholEnde(const Felder& f) {  // 5
 }
 void bisStart(const Felder& f) { springe(f.r1(), 0); }  // 6
 void bisBedingung(const Felder& f) {                    // 7
-    auto [ok, v] = wert(f.t1);
+    auto [ok, v] = wert(f.altn);
     lok = ok;
     // The evaluator gives no reason of its own; the error of the run names the condition.
-    if (!ok && message.empty()) message = "Die Bedingung " + f.t1 + " lässt sich nicht auswerten.";
+    if (!ok && message.empty()) message = "Die Bedingung " + f.altn + " lässt sich nicht auswerten.";
     codeFeld[aktuelleZeilenNr].nummer[1] = f.r2() - 1;
     if (ok && v != 1 && f.r2() > 0) springe(f.r1(), 0);
 }
 void wenn(const Felder& f) {  // 72
-    if (bedingungFalsch(f.t1)) springe(f.r1(), 0);
+    if (bedingungFalsch(f.altn)) springe(f.r1(), 0);
 }
 void sonst(const Felder& f) { springe(f.r1() - 1, 0); }  // 73
 void solange(const Felder& f) {                          // 75
-    if (bedingungFalsch(f.t1)) springe(f.r1(), 0);
+    if (bedingungFalsch(f.altn)) springe(f.r1(), 0);
 }
 void solangeEnde(const Felder& f) {  // 76
     codeFeld[aktuelleZeilenNr].nummer[1] = f.r2() - 1;
@@ -123,26 +124,26 @@ void spur(const Felder& f) {  // 101
     const int hier = aktuelleZeilenNr;
     if (f.r1() < 0) {
         double n = 1;
-        if (!leseZahl(f.z0(), n)) n = 1;
+        if (!leseZahl(f.neun(), n)) n = 1;
         if (!(n >= 2 && n <= 100000 && n == std::trunc(n))) {
             lok = false;
             message = spurAnzahlFalsch;
             alleListenLeeren();
             return;
         }
-        auto art = index.find(f.t2);
+        auto art = index.find(f.ob1);
         std::vector<Vektor> liste;
         // On failure the cursor stays on the trace line, so the error names it and nothing writes line 0.
         if (art != index.end() && art->second == grafikArt::strecke) {
-            liste = streckenZerlegungSpur(f.t2, n);
+            liste = streckenZerlegungSpur(f.ob1, n);
         } else if (art != index.end() && art->second == grafikArt::kreis) {
-            liste = kreisZerlegungSpur(f.t2, n);
+            liste = kreisZerlegungSpur(f.ob1, n);
         } else {
             lok = false;
-            message = "Als Schiene der Spur muss " + f.t2 + " eine Strecke oder ein Kreis sein.";
+            message = "Als Schiene der Spur muss " + f.ob1 + " eine Strecke oder ein Kreis sein.";
         }
         if (!lok && message.empty())
-            message = "Die Schiene " + f.t2 + " lässt sich nicht in " + rund(n, 0) + " Spurpunkte teilen.";
+            message = "Die Schiene " + f.ob1 + " lässt sich nicht in " + rund(n, 0) + " Spurpunkte teilen.";
         // The store is emptied in every case; a failing set-up keeps the trace line unarmed.
         alleListenLeeren();
         if (!lok) return;
@@ -171,8 +172,8 @@ void spur(const Felder& f) {  // 101
             kopie.ziel[2] = auswertbarerText(kopie.nummer[2]);
         }
         codeFeld[s] = kopie;
-        if (istPunkt(f.z3())) {
-            auto p = punktListe.find(f.z3());
+        if (istPunkt(f.ob2())) {
+            auto p = punktListe.find(f.ob2());
             spurpunktVektoren.push_back(Vektor(p->second.x, p->second.y));
             alleListenLeeren();
             aktuelleZeilenNr = 0;
@@ -187,28 +188,28 @@ void spur(const Felder& f) {  // 101
 
 // The mapping definitions that correct the stored name of the mapping in a run.
 void mitNamensKorrektur(const Felder& f, void (*definition)(const Felder&, const std::string&)) {
-    const std::string t = taufname(f.z0(), grafikArt::abbildung);
+    const std::string t = taufname(f.neun(), grafikArt::abbildung);
     definition(f, t);
-    if (imLauf && t != f.z0() && aktuelleZeilenNr >= 1 && aktuelleZeilenNr < programmZeilen - 1)
+    if (imLauf && t != f.neun() && aktuelleZeilenNr >= 1 && aktuelleZeilenNr < programmZeilen - 1)
         codeFeld[aktuelleZeilenNr].ziel[0] = t;
 }
 
 void zahlOderFunktion(const Felder& f) {  // 64
-    const std::string n = checkNamen(f.z0(), grafikArt::formel);
+    const std::string n = checkNamen(f.neun(), grafikArt::formel);
     if (f.r3() == 0)
-        genZahl(n, f.t1);
+        genZahl(n, f.altn);
     else
-        genFormel(n, f.t1);
+        genFormel(n, f.altn);
 }
 
 void folgenglied(const Felder& f) {  // 141
-    auto [ok, v, satz] = calcFolgengliedC(f.z1(), f.t2);
-    if (ok) genZahl(f.z0(), auswertbarerText(v));
+    auto [ok, v, satz] = calcFolgengliedC(f.altnRoh(), f.ob1);
+    if (ok) genZahl(f.neun(), auswertbarerText(v));
 }
 
 
 void faerbe(const Felder& f, farbe col) {
-    auto [ok, text] = farbwechsel(f.t1, col);
+    auto [ok, text] = farbwechsel(f.altn, col);
     lok = ok;
     message = text;
 }
@@ -235,24 +236,24 @@ const Eintrag befehle[] = {
     {Befehl::spur, spur},
     {Befehl::halt, halt},
     // objects and names
-    {Befehl::loeschen, [](const Felder& f) { loesche(f.z1()); }},
-    {Befehl::umbenennen, [](const Felder& f) { umbenennen(f.t1, f.z0()); }},
-    {Befehl::klumpenSamtInhaltLoeschen, [](const Felder& f) { klumpenSamtInhaltLoeschen(f.t1); }},
-    {Befehl::insProtokoll, [](const Felder& f) { insProtokoll(f.t1); }},
-    {Befehl::tauschen, [](const Felder& f) { (void)tausche(f.t1, f.t2); }},
-    {Befehl::umkehren, [](const Felder& f) { istFolge(f.t1) ? reversFolge(f.t1) : revers(f.t1); }},
-    {Befehl::verschiebeUrsprungAuf, [](const Felder& f) { verschiebeUrsprungAuf(f.t1); }},
-    {Befehl::indiziere, [](const Felder& f) { indiziere(f.t1); }},
-    {Befehl::klon, [](const Felder& f) { genKlon(f.z0(), f.t1); }},
+    {Befehl::loeschen, [](const Felder& f) { loesche(f.altnRoh()); }},
+    {Befehl::umbenennen, [](const Felder& f) { umbenennen(f.altn, f.neun()); }},
+    {Befehl::klumpenSamtInhaltLoeschen, [](const Felder& f) { klumpenSamtInhaltLoeschen(f.altn); }},
+    {Befehl::insProtokoll, [](const Felder& f) { insProtokoll(f.altn); }},
+    {Befehl::tauschen, [](const Felder& f) { (void)tausche(f.altn, f.ob1); }},
+    {Befehl::umkehren, [](const Felder& f) { istFolge(f.altn) ? reversFolge(f.altn) : revers(f.altn); }},
+    {Befehl::verschiebeUrsprungAuf, [](const Felder& f) { verschiebeUrsprungAuf(f.altn); }},
+    {Befehl::indiziere, [](const Felder& f) { indiziere(f.altn); }},
+    {Befehl::klon, [](const Felder& f) { genKlon(f.neun(), f.altn); }},
     {Befehl::bereichern, [](const Felder& f) {
-         if (istKlumpen(f.z0()))
-             bereichereKlumpenUmZelle(f.z0(), f.t1);
-         else if (istFolge(f.z0()))
-             bereichereFolge(f.z0(), f.t1);
+         if (istKlumpen(f.neun()))
+             bereichereKlumpenUmZelle(f.neun(), f.altn);
+         else if (istFolge(f.neun()))
+             bereichereFolge(f.neun(), f.altn);
      }},
-    {Befehl::gibFrei, [](const Felder& f) { gibFrei(f.z1()); }},
+    {Befehl::gibFrei, [](const Felder& f) { gibFrei(f.altnRoh()); }},
     {Befehl::alletVsFreigeben, [](const Felder&) { alletVsFreigeben(); }},
-    {Befehl::punktBetextung, [](const Felder& f) { punktBetextung(f.t1, f.t2); }},
+    {Befehl::punktBetextung, [](const Felder& f) { punktBetextung(f.altn, f.ob1); }},
     {Befehl::leererBefehl, [](const Felder&) { null(); }}, {Befehl::ohneText, [](const Felder&) { null(); }},
     {Befehl::kommentar, [](const Felder&) { null(); }},
     // display and colour
@@ -264,9 +265,12 @@ const Eintrag befehle[] = {
     {Befehl::alleDreieckeVereinheitlichen, [](const Felder& f) { alleDreieckeVereinheitlichen(f.r1()); }},
     {Befehl::alleObjekteVereinheitlichen, [](const Felder& f) { alleObjekteVereinheitlichen(f.r1()); }},
     {Befehl::alleKreiseVereinheitlichen, [](const Felder& f) { alleKreiseVereinheitlichen(f.r1()); }},
-    {Befehl::genannteVerbergen, [](const Felder& f) { alleGenanntenVereinheitlichen(f.t1, darstellung::verborgen); }},
-    {Befehl::genannteUnbezeichnet, [](const Felder& f) { alleGenanntenVereinheitlichen(f.t1, darstellung::unbezeichnet); }},
-    {Befehl::genannteSichtbar, [](const Felder& f) { alleGenanntenVereinheitlichen(f.t1, darstellung::vollsichtbar); }},
+    {Befehl::genannteVerbergen,
+     [](const Felder& f) { alleGenanntenVereinheitlichen(f.altn, darstellung::verborgen); }},
+    {Befehl::genannteUnbezeichnet,
+     [](const Felder& f) { alleGenanntenVereinheitlichen(f.altn, darstellung::unbezeichnet); }},
+    {Befehl::genannteSichtbar,
+     [](const Felder& f) { alleGenanntenVereinheitlichen(f.altn, darstellung::vollsichtbar); }},
     {Befehl::faerbeAlleStrecken, [](const Felder& f) { faerbeAlleStrecken(ganzOderMinusEins(f.r1())); }},
     {Befehl::faerbeAlleStrahlen, [](const Felder& f) { faerbeAlleStrahlen(ganzOderMinusEins(f.r1())); }},
     {Befehl::faerbeAlleGeraden, [](const Felder& f) { faerbeAlleGeraden(ganzOderMinusEins(f.r1())); }},
@@ -282,137 +286,144 @@ const Eintrag befehle[] = {
     {Befehl::faerbeBraun, [](const Felder& f) { faerbe(f, farbe::braun); }},
     // numbers and formulas (the formula lines 231 to 247, 257 to 259 follow the table)
     {Befehl::zahlOderFunktion, zahlOderFunktion},
-    {Befehl::plusN, [](const Felder& f) { plusN(f.z0(), f.t1); }},
-    {Befehl::malN, [](const Felder& f) { malN(f.z0(), f.t1); }},
-    {Befehl::minusN, [](const Felder& f) { minusN(f.z0(), f.t1); }},
+    {Befehl::plusN, [](const Felder& f) { plusN(f.neun(), f.altn); }},
+    {Befehl::malN, [](const Felder& f) { malN(f.neun(), f.altn); }},
+    {Befehl::minusN, [](const Felder& f) { minusN(f.neun(), f.altn); }},
     // sequences
-    {Befehl::folge, [](const Felder& f) { genFolge(f.z0(), f.t1); }},
+    {Befehl::folge, [](const Felder& f) { genFolge(f.neun(), f.altn); }},
     {Befehl::folgenglied, folgenglied},
-    {Befehl::arithFolge, [](const Felder& f) { genArithFolge(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::geomFolge, [](const Felder& f) { genGeomFolge(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::folgeAusPunktkoordinatenImKlumpen, [](const Felder& f) { genFolgeAusPunktkoordinatenImKlumpen(f.z0(), f.t1); }},
-    {Befehl::rotationLinks, [](const Felder& f) { rotation(f.z0(), -1); }},
-    {Befehl::rotationRechts, [](const Felder& f) { rotation(f.z0(), 1); }},
-    {Befehl::teilfolge, [](const Felder& f) { genTeilfolge(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::riffle, [](const Felder& f) { riffle(f.z0(), f.t1, f.t2); }},
-    {Befehl::dekomponiere, [](const Felder& f) { dekomponiere(f.z0(), f.t1, f.t2); }},
-    {Befehl::bildfolge, [](const Felder& f) { genBildfolge(f.z0(), f.t1, f.t2); }},
-    {Befehl::summenFolge, [](const Felder& f) { genSummenFolge(f.z0(), f.t1, f.t2); }},
-    {Befehl::produktFolge, [](const Felder& f) { genProduktFolge(f.z0(), f.t1, f.t2); }},
-    {Befehl::appendFolge, [](const Felder& f) { genAppendFolge(f.z0(), f.t1, f.t2); }},
-    {Befehl::folgeOhneErstes, [](const Felder& f) { folgeOhneErstes(f.z0()); }},
-    {Befehl::folgeOhneLetztes, [](const Felder& f) { folgeOhneLetztes(f.z0()); }},
-    {Befehl::summenFolge2, [](const Felder& f) { genSummenFolge2(f.z0(), f.t1); }},
-    {Befehl::produktFolge2, [](const Felder& f) { genProduktFolge2(f.z0(), f.t1); }},
-    {Befehl::differenzFolge2, [](const Felder& f) { genDifferenzFolge2(f.z0(), f.t1); }},
+    {Befehl::arithFolge, [](const Felder& f) { genArithFolge(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::geomFolge, [](const Felder& f) { genGeomFolge(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::folgeAusPunktkoordinatenImKlumpen,
+     [](const Felder& f) { genFolgeAusPunktkoordinatenImKlumpen(f.neun(), f.altn); }},
+    {Befehl::rotationLinks, [](const Felder& f) { rotation(f.neun(), -1); }},
+    {Befehl::rotationRechts, [](const Felder& f) { rotation(f.neun(), 1); }},
+    {Befehl::teilfolge, [](const Felder& f) { genTeilfolge(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::riffle, [](const Felder& f) { riffle(f.neun(), f.altn, f.ob1); }},
+    {Befehl::dekomponiere, [](const Felder& f) { dekomponiere(f.neun(), f.altn, f.ob1); }},
+    {Befehl::bildfolge, [](const Felder& f) { genBildfolge(f.neun(), f.altn, f.ob1); }},
+    {Befehl::summenFolge, [](const Felder& f) { genSummenFolge(f.neun(), f.altn, f.ob1); }},
+    {Befehl::produktFolge, [](const Felder& f) { genProduktFolge(f.neun(), f.altn, f.ob1); }},
+    {Befehl::appendFolge, [](const Felder& f) { genAppendFolge(f.neun(), f.altn, f.ob1); }},
+    {Befehl::folgeOhneErstes, [](const Felder& f) { folgeOhneErstes(f.neun()); }},
+    {Befehl::folgeOhneLetztes, [](const Felder& f) { folgeOhneLetztes(f.neun()); }},
+    {Befehl::summenFolge2, [](const Felder& f) { genSummenFolge2(f.neun(), f.altn); }},
+    {Befehl::produktFolge2, [](const Felder& f) { genProduktFolge2(f.neun(), f.altn); }},
+    {Befehl::differenzFolge2, [](const Felder& f) { genDifferenzFolge2(f.neun(), f.altn); }},
     // points
-    {Befehl::schwerPunktVonX, [](const Felder& f) { genSchwerPunktVonX(f.z0(), f.t1); }},
-    {Befehl::punktX, [](const Felder& f) { genPunktX(f.z0(), f.t1.empty() ? "0" : f.t1, f.t2.empty() ? "0" : f.t2); }},
-    {Befehl::mittelPunkt, [](const Felder& f) { genMittelPunkt(f.z0(), f.t2, f.z3()); }},
-    {Befehl::lotFusspunkt, [](const Felder& f) { genLotFusspunkt(f.z0(), f.t2, f.z3()); }},
-    {Befehl::zufallspunkte, [](const Felder& f) { genZufallspunkte(f.z0(), f.z1()); }},
-    {Befehl::schnittpunkte, [](const Felder& f) { genSchnittpunkte(f.z0(), f.t2, f.z3()); }},
+    {Befehl::schwerPunktVonX, [](const Felder& f) { genSchwerPunktVonX(f.neun(), f.altn); }},
+    {Befehl::punktX,
+     [](const Felder& f) { genPunktX(f.neun(), f.altn.empty() ? "0" : f.altn, f.ob1.empty() ? "0" : f.ob1); }},
+    {Befehl::mittelPunkt, [](const Felder& f) { genMittelPunkt(f.neun(), f.ob1, f.ob2()); }},
+    {Befehl::lotFusspunkt, [](const Felder& f) { genLotFusspunkt(f.neun(), f.ob1, f.ob2()); }},
+    {Befehl::zufallspunkte, [](const Felder& f) { genZufallspunkte(f.neun(), f.altnRoh()); }},
+    {Befehl::schnittpunkte, [](const Felder& f) { genSchnittpunkte(f.neun(), f.ob1, f.ob2()); }},
     // lines, segments and rays
-    {Befehl::geradeDurchGleichung, [](const Felder& f) { genGeradeDurchGleichung(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::geradeDurch2Punkte, [](const Felder& f) { genGeradeDurch2Punkte(f.z0(), f.t2, f.z3()); }},
-    {Befehl::senkrechte, [](const Felder& f) { genSenkrechte(f.z0(), f.t1, f.t2); }},
-    {Befehl::kreisTangenten, [](const Felder& f) { kreisTangenten(f.z0(), f.t2, f.z3()); }},
-    {Befehl::mittelsenkrechte, [](const Felder& f) { genMittelsenkrechte(f.z0(), f.t2, f.z3()); }},
-    {Befehl::winkelhalbierende, [](const Felder& f) { genWinkelhalbierende(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::traegerGerade, [](const Felder& f) { genTraegerGerade(f.z0(), f.t1); }},
-    {Befehl::winkelhalbierendeZweierGeraden, [](const Felder& f) { genWinkelhalbierendeZweierGeraden(f.z0(), f.t2, f.z3()); }},
-    {Befehl::eulergerade, [](const Felder& f) { genEulergerade(f.z0(), f.t1); }},
-    {Befehl::strahl, [](const Felder& f) { genStrahl(f.z0(), f.t1, f.t2); }},
-    {Befehl::streckeAufStrahl, [](const Felder& f) { genStreckeAufStrahl(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::strecke, [](const Felder& f) { genStrecke(f.z0(), f.t1, f.t2); }},
-    {Befehl::paralleleDurchPunkt, [](const Felder& f) { genParalleleDurchPunkt(f.z0(), f.t1, f.t2); }},
-    {Befehl::paralleleImAbstand, [](const Felder& f) { genParalleleImAbstand(f.z0(), f.t1, f.t2); }},
+    {Befehl::geradeDurchGleichung,
+     [](const Felder& f) { genGeradeDurchGleichung(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::geradeDurch2Punkte, [](const Felder& f) { genGeradeDurch2Punkte(f.neun(), f.ob1, f.ob2()); }},
+    {Befehl::senkrechte, [](const Felder& f) { genSenkrechte(f.neun(), f.altn, f.ob1); }},
+    {Befehl::kreisTangenten, [](const Felder& f) { kreisTangenten(f.neun(), f.ob1, f.ob2()); }},
+    {Befehl::mittelsenkrechte, [](const Felder& f) { genMittelsenkrechte(f.neun(), f.ob1, f.ob2()); }},
+    {Befehl::winkelhalbierende, [](const Felder& f) { genWinkelhalbierende(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::traegerGerade, [](const Felder& f) { genTraegerGerade(f.neun(), f.altn); }},
+    {Befehl::winkelhalbierendeZweierGeraden,
+     [](const Felder& f) { genWinkelhalbierendeZweierGeraden(f.neun(), f.ob1, f.ob2()); }},
+    {Befehl::eulergerade, [](const Felder& f) { genEulergerade(f.neun(), f.altn); }},
+    {Befehl::strahl, [](const Felder& f) { genStrahl(f.neun(), f.altn, f.ob1); }},
+    {Befehl::streckeAufStrahl, [](const Felder& f) { genStreckeAufStrahl(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::strecke, [](const Felder& f) { genStrecke(f.neun(), f.altn, f.ob1); }},
+    {Befehl::paralleleDurchPunkt, [](const Felder& f) { genParalleleDurchPunkt(f.neun(), f.altn, f.ob1); }},
+    {Befehl::paralleleImAbstand, [](const Felder& f) { genParalleleImAbstand(f.neun(), f.altn, f.ob1); }},
     // triangles
-    {Befehl::hFPDreieck, [](const Felder& f) { genHFPDreieck(f.z0(), f.t1); }},
-    {Befehl::dreieck, [](const Felder& f) { genDreieck(f.z0(), f.t1); }},
-    {Befehl::mittendreieck, [](const Felder& f) { genMittendreieck(f.z0(), f.t1); }},
-    {Befehl::dreiecksWinkelhalbierende, [](const Felder& f) { genDreiecksWinkelhalbierende(f.z0(), f.t1); }},
-    {Befehl::dreiecksSchwerlinien, [](const Felder& f) { genDreiecksSchwerlinien(f.z0(), f.t1); }},
-    {Befehl::dreiecksMittelsenkrechten, [](const Felder& f) { genDreiecksMittelsenkrechten(f.z0(), f.t1); }},
-    {Befehl::dreiecksHoehen, [](const Felder& f) { genDreiecksHoehen(f.z0(), f.t1); }},
+    {Befehl::hFPDreieck, [](const Felder& f) { genHFPDreieck(f.neun(), f.altn); }},
+    {Befehl::dreieck, [](const Felder& f) { genDreieck(f.neun(), f.altn); }},
+    {Befehl::mittendreieck, [](const Felder& f) { genMittendreieck(f.neun(), f.altn); }},
+    {Befehl::dreiecksWinkelhalbierende, [](const Felder& f) { genDreiecksWinkelhalbierende(f.neun(), f.altn); }},
+    {Befehl::dreiecksSchwerlinien, [](const Felder& f) { genDreiecksSchwerlinien(f.neun(), f.altn); }},
+    {Befehl::dreiecksMittelsenkrechten, [](const Felder& f) { genDreiecksMittelsenkrechten(f.neun(), f.altn); }},
+    {Befehl::dreiecksHoehen, [](const Felder& f) { genDreiecksHoehen(f.neun(), f.altn); }},
     // circles and arcs
-    {Befehl::markierBogen, [](const Felder& f) { genMarkierBogen(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::umkreis, [](const Felder& f) { genUmkreis(f.z0(), f.t1); }},
-    {Befehl::inkreis, [](const Felder& f) { genInkreis(f.z0(), f.t1); }},
-    {Befehl::ankreise, [](const Felder& f) { genAnkreise(f.z0(), f.t1); }},
-    {Befehl::kreis, [](const Felder& f) { genKreis0(f.z0(), f.t1, f.t2); }},
-    {Befehl::kreisDurch1, [](const Felder& f) { genKreisDurch1(f.z0(), f.t1, f.t2); }},
-    {Befehl::kreisDurch3, [](const Felder& f) { genKreisDurch3(f.z0(), f.t1); }},
-    {Befehl::fasskreis, [](const Felder& f) { genFasskreis(f.z0(), f.t1, f.t2); }},
-    {Befehl::kreiseDurchPunktAnZweiGeraden, [](const Felder& f) { genKreiseDurchPunktAnZweiGeraden(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::kreisDurchZweiPunktAnGerade, [](const Felder& f) { genKreisDurchZweiPunktAnGerade(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::bogen, [](const Felder& f) { genBogen(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::minimalEinhuellen, [](const Felder& f) { minimalEinhuellen(f.z0(), f.t1); }},
-    {Befehl::thaleskreis, [](const Felder& f) { genThaleskreis(f.z0(), f.t1, f.t2); }},
-    {Befehl::feuerbachkreis, [](const Felder& f) { genFeuerbachkreis(f.z0(), f.t1); }},
+    {Befehl::markierBogen, [](const Felder& f) { genMarkierBogen(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::umkreis, [](const Felder& f) { genUmkreis(f.neun(), f.altn); }},
+    {Befehl::inkreis, [](const Felder& f) { genInkreis(f.neun(), f.altn); }},
+    {Befehl::ankreise, [](const Felder& f) { genAnkreise(f.neun(), f.altn); }},
+    {Befehl::kreis, [](const Felder& f) { genKreis0(f.neun(), f.altn, f.ob1); }},
+    {Befehl::kreisDurch1, [](const Felder& f) { genKreisDurch1(f.neun(), f.altn, f.ob1); }},
+    {Befehl::kreisDurch3, [](const Felder& f) { genKreisDurch3(f.neun(), f.altn); }},
+    {Befehl::fasskreis, [](const Felder& f) { genFasskreis(f.neun(), f.altn, f.ob1); }},
+    {Befehl::kreiseDurchPunktAnZweiGeraden,
+     [](const Felder& f) { genKreiseDurchPunktAnZweiGeraden(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::kreisDurchZweiPunktAnGerade,
+     [](const Felder& f) { genKreisDurchZweiPunktAnGerade(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::bogen, [](const Felder& f) { genBogen(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::minimalEinhuellen, [](const Felder& f) { minimalEinhuellen(f.neun(), f.altn); }},
+    {Befehl::thaleskreis, [](const Felder& f) { genThaleskreis(f.neun(), f.altn, f.ob1); }},
+    {Befehl::feuerbachkreis, [](const Felder& f) { genFeuerbachkreis(f.neun(), f.altn); }},
     // mappings
-    {Befehl::drehstreckung, [](const Felder& f) { defDrehstreckung(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::gleichsinnigeAbb, [](const Felder& f) { defGleichsinnigeAbb(f.z0(), f.t1, f.t2); }},
-    {Befehl::gegensinnigeAbb, [](const Felder& f) { defGegensinnigeAbb(f.z0(), f.t1, f.t2); }},
+    {Befehl::drehstreckung, [](const Felder& f) { defDrehstreckung(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::gleichsinnigeAbb, [](const Felder& f) { defGleichsinnigeAbb(f.neun(), f.altn, f.ob1); }},
+    {Befehl::gegensinnigeAbb, [](const Felder& f) { defGegensinnigeAbb(f.neun(), f.altn, f.ob1); }},
     {Befehl::drehung, [](const Felder& f) {
-         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defDrehung(g.z0(), g.t1, g.t2); });
+         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defDrehung(g.neun(), g.altn, g.ob1); });
      }},
     {Befehl::streckung, [](const Felder& f) {
-         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defStreckung(g.z0(), g.t1, g.t2); });
+         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defStreckung(g.neun(), g.altn, g.ob1); });
      }},
     {Befehl::spiegelung, [](const Felder& f) {
-         mitNamensKorrektur(f, [](const Felder& g, const std::string& t) { defSpiegelung(t, g.t1); });
+         mitNamensKorrektur(f, [](const Felder& g, const std::string& t) { defSpiegelung(t, g.altn); });
      }},
     {Befehl::verschiebung, [](const Felder& f) {
-         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defVerschiebung(g.z0(), g.t1, g.t2); });
+         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defVerschiebung(g.neun(), g.altn, g.ob1); });
      }},
     {Befehl::scherung, [](const Felder& f) {
          mitNamensKorrektur(
-             f, [](const Felder& g, const std::string&) { defScherung(g.z0(), g.t1, g.t2, g.z3()); });
+             f, [](const Felder& g, const std::string&) { defScherung(g.neun(), g.altn, g.ob1, g.ob2()); });
      }},
     {Befehl::stauchung, [](const Felder& f) {
-         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defStauchung(g.z0(), g.t1, g.t2); });
+         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defStauchung(g.neun(), g.altn, g.ob1); });
      }},
-    {Befehl::abbilden, [](const Felder& f) { (void)abbilden(f.z0(), f.t1, f.t2, false); }},
-    {Befehl::abbildenUndTauschen, [](const Felder& f) { (void)abbilden(f.z0(), f.t1, f.t2, true); }},
+    {Befehl::abbilden, [](const Felder& f) { (void)abbilden(f.neun(), f.altn, f.ob1, false); }},
+    {Befehl::abbildenUndTauschen, [](const Felder& f) { (void)abbilden(f.neun(), f.altn, f.ob1, true); }},
     // generators and charts
-    {Befehl::distanzPunkte, [](const Felder& f) { distanzPunkte(f.z0(), f.t1, f.t2); }},
-    {Befehl::stabdiagramm, [](const Felder& f) { genStabdiagramm(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::harfe, [](const Felder& f) { genHarfe(f.z0(), f.t2, f.z3(), f.t1); }},
-    {Befehl::erzeugeSimplex, [](const Felder& f) { erzeugeSimplex(f.z0(), f.z1(), f.z3(), f.t2); }},
-    {Befehl::polygon, [](const Felder& f) { genPolygon(f.z0(), f.t1); }},
-    {Befehl::neck, [](const Felder& f) { genneck(f.z0(), f.t1, f.t2); }},
-    {Befehl::einhuellen, [](const Felder& f) { einhuellen(f.z0(), f.t1); }},
-    {Befehl::rechteckPrep, [](const Felder& f) { genRechteckPrep(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::gitternetz, [](const Felder& f) { genGitternetz(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::polyPlus, [](const Felder& f) { polyPlus(f.z0(), f.t1); }},
-    {Befehl::torte, [](const Felder& f) { genTorte(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::polyAusFolge, [](const Felder& f) { genPolyAusFolge(f.z0(), f.t1, f.t2); }},
-    {Befehl::fieberkurve, [](const Felder& f) { genFieberkurve(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::fuGraph, [](const Felder& f) { genfuGraph(f.z0(), f.t1, f.t2); }},
-    {Befehl::xPunktGraph, [](const Felder& f) { genxPunktGraph(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::punktserie, [](const Felder& f) { genPunktserie(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::kreisserie, [](const Felder& f) { genKreisserie(f.z0(), f.t1, f.t2, f.z3()); }},
-    {Befehl::kreiseSerieKlumpen, [](const Felder& f) { genKreiseSerieKlumpen(f.z3(), f.z0(), f.t1, f.t2); }},
-    {Befehl::spiralPunktKlumpenPrep, [](const Felder& f) { genSpiralPunktKlumpenPrep(f.z0(), f.t1, f.t2, f.z3(), f.r1()); }},
-    {Befehl::parabelPrep, [](const Felder& f) { genParabelPrep(f.z0(), f.t1, f.t2, f.z3(), f.r1()); }},
-    {Befehl::ellipsePrep, [](const Felder& f) { genEllipsePrep(f.z0(), f.t1, f.t2, f.z3(), f.r1()); }},
+    {Befehl::distanzPunkte, [](const Felder& f) { distanzPunkte(f.neun(), f.altn, f.ob1); }},
+    {Befehl::stabdiagramm, [](const Felder& f) { genStabdiagramm(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::harfe, [](const Felder& f) { genHarfe(f.neun(), f.ob1, f.ob2(), f.altn); }},
+    {Befehl::erzeugeSimplex, [](const Felder& f) { erzeugeSimplex(f.neun(), f.altnRoh(), f.ob2(), f.ob1); }},
+    {Befehl::polygon, [](const Felder& f) { genPolygon(f.neun(), f.altn); }},
+    {Befehl::neck, [](const Felder& f) { genneck(f.neun(), f.altn, f.ob1); }},
+    {Befehl::einhuellen, [](const Felder& f) { einhuellen(f.neun(), f.altn); }},
+    {Befehl::rechteckPrep, [](const Felder& f) { genRechteckPrep(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::gitternetz, [](const Felder& f) { genGitternetz(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::polyPlus, [](const Felder& f) { polyPlus(f.neun(), f.altn); }},
+    {Befehl::torte, [](const Felder& f) { genTorte(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::polyAusFolge, [](const Felder& f) { genPolyAusFolge(f.neun(), f.altn, f.ob1); }},
+    {Befehl::fieberkurve, [](const Felder& f) { genFieberkurve(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::fuGraph, [](const Felder& f) { genfuGraph(f.neun(), f.altn, f.ob1); }},
+    {Befehl::xPunktGraph, [](const Felder& f) { genxPunktGraph(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::punktserie, [](const Felder& f) { genPunktserie(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::kreisserie, [](const Felder& f) { genKreisserie(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::kreiseSerieKlumpen, [](const Felder& f) { genKreiseSerieKlumpen(f.ob2(), f.neun(), f.altn, f.ob1); }},
+    {Befehl::spiralPunktKlumpenPrep,
+     [](const Felder& f) { genSpiralPunktKlumpenPrep(f.neun(), f.altn, f.ob1, f.ob2(), f.r1()); }},
+    {Befehl::parabelPrep, [](const Felder& f) { genParabelPrep(f.neun(), f.altn, f.ob1, f.ob2(), f.r1()); }},
+    {Befehl::ellipsePrep, [](const Felder& f) { genEllipsePrep(f.neun(), f.altn, f.ob1, f.ob2(), f.r1()); }},
     // clusters
-    {Befehl::strahlenKlumpen, [](const Felder& f) { verklumpe(f.z0(), grafikArt::strahl); }},
-    {Befehl::alphaKlumpen, [](const Felder& f) { genAlphaKlumpen(f.z0(), f.t1); }},
-    {Befehl::alphaPunktKlumpen, [](const Felder& f) { genAlphaPunktKlumpen(f.z0(), f.t1); }},
-    {Befehl::bildePDekompKlumpen, [](const Felder& f) { bildePDekompKlumpen(f.z0(), f.t1); }},
-    {Befehl::bildeSDekompKlumpen, [](const Felder& f) { bildeSDekompKlumpen(f.z0(), f.t1); }},
-    {Befehl::bildeSpurklumpen, [](const Felder& f) { bildeSpurklumpen(f.z0(), f.t1); }},
-    {Befehl::klumpen, [](const Felder& f) { genKlumpen(f.z0(), f.t1); }},
-    {Befehl::punkteKlumpen, [](const Felder& f) { verklumpe(f.z0(), grafikArt::punkt); }},
-    {Befehl::kreiseKlumpen, [](const Felder& f) { verklumpe(f.z0(), grafikArt::kreis); }},
-    {Befehl::dreieckeKlumpen, [](const Felder& f) { verklumpe(f.z0(), grafikArt::dreieck); }},
-    {Befehl::polygoneKlumpen, [](const Felder& f) { verklumpe(f.z0(), grafikArt::polygon); }},
-    {Befehl::streckenKlumpen, [](const Felder& f) { verklumpe(f.z0(), grafikArt::strecke); }},
-    {Befehl::geradenKlumpen, [](const Felder& f) { verklumpe(f.z0(), grafikArt::gerade); }},
-    {Befehl::beraubeKlumpenUmZelle, [](const Felder& f) { beraubeKlumpenUmZelle(f.t2, f.z3()); }},
-    {Befehl::punktAufLinieKlumpen, [](const Felder& f) { genPunktAufLinieKlumpen(f.z0(), f.z1()); }},
+    {Befehl::strahlenKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::strahl); }},
+    {Befehl::alphaKlumpen, [](const Felder& f) { genAlphaKlumpen(f.neun(), f.altn); }},
+    {Befehl::alphaPunktKlumpen, [](const Felder& f) { genAlphaPunktKlumpen(f.neun(), f.altn); }},
+    {Befehl::bildePDekompKlumpen, [](const Felder& f) { bildePDekompKlumpen(f.neun(), f.altn); }},
+    {Befehl::bildeSDekompKlumpen, [](const Felder& f) { bildeSDekompKlumpen(f.neun(), f.altn); }},
+    {Befehl::bildeSpurklumpen, [](const Felder& f) { bildeSpurklumpen(f.neun(), f.altn); }},
+    {Befehl::klumpen, [](const Felder& f) { genKlumpen(f.neun(), f.altn); }},
+    {Befehl::punkteKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::punkt); }},
+    {Befehl::kreiseKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::kreis); }},
+    {Befehl::dreieckeKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::dreieck); }},
+    {Befehl::polygoneKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::polygon); }},
+    {Befehl::streckenKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::strecke); }},
+    {Befehl::geradenKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::gerade); }},
+    {Befehl::beraubeKlumpenUmZelle, [](const Felder& f) { beraubeKlumpenUmZelle(f.ob1, f.ob2()); }},
+    {Befehl::punktAufLinieKlumpen, [](const Felder& f) { genPunktAufLinieKlumpen(f.neun(), f.altnRoh()); }},
 };
 
 constexpr int hoechsterCode = 266;
