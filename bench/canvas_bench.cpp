@@ -11,7 +11,7 @@
 #include <string>
 
 #include "canvas/polygrafik.h"
-#include "model/ansicht.h"
+#include "describe/ansicht.h"
 #include "program/interpreter.h"
 #include "program/state.h"
 #include "program/zeilen.h"

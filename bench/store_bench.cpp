@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "state.h"
+#include "kernel/konstruktoren.h"
 #include "store/store.h"
 #include "support/testplattform.h"
 

@@ -1,7 +1,7 @@
 #include "state.h"
 
 #include "generators/spur.h"
-#include "model/ansicht.h"
+#include "describe/ansicht.h"
 #include "model/state.h"
 #include "numbers/state.h"
 #include "program/state.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// One include for the whole core: every subsystem's umbrella header.
+// One include for the whole core: every folder's umbrella header.
 #include "state.h"
 #include "platform/platform.h"
 #include "model/model.h"

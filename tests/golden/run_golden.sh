@@ -4,12 +4,16 @@
 # Usage: run_golden.sh [<zw-dump> [<folder>]]
 #   <zw-dump>  the dump tool; default: build/zw-dump of this checkout
 #   <folder>   the folder of the programs; default: the folder of this script
-# Exit status 0 only when every output matches, 1 on a difference, 2 when the tool or the programs
-# are missing.
+# A program whose output differs leaves it beside the reference as <name>.out; a later matching run
+# removes it again. With GOLDEN_UPDATE=1 the outputs are written as the new references instead (a
+# missing reference is recorded too); look at `git diff` before committing them.
+# Exit status 0 only when every output matches (or was recorded), 1 on a difference, 2 when the tool
+# or the programs are missing.
 set -u
 hier="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 dump="${1:-$hier/../../build/zw-dump}"
 ordner="${2:-$hier}"
+aufnehmen="${GOLDEN_UPDATE:-0}"
 
 if [ ! -x "$dump" ] || [ -d "$dump" ]; then
     echo "Das Dump-Werkzeug '$dump' fehlt oder ist nicht ausführbar (erst bauen: cmake --build build --target zw-dump)."
@@ -22,20 +26,36 @@ fi
 
 gut=0
 abweichend=0
+neu=0
 fehlerausgabe="$(mktemp)"
 trap 'rm -f "$fehlerausgabe"' EXIT
 shopt -s nullglob
 for programm in "$ordner"/*.zrk; do
     name="$(basename "$programm" .zrk)"
     erwartet="$ordner/$name.erwartet"
+    ausgabe="$ordner/$name.out"
+    ist="$("$dump" "$programm" 2>"$fehlerausgabe"; echo "exit $?")"
+    if [ "$aufnehmen" = "1" ]; then
+        if [ ! -f "$erwartet" ] || [ "$(cat "$erwartet")" != "$ist" ]; then
+            printf '%s\n' "$ist" >"$erwartet"
+            echo "aufgenommen: $name"
+            neu=$((neu + 1))
+        else
+            echo "ok: $name"
+            gut=$((gut + 1))
+        fi
+        rm -f "$ausgabe"
+        continue
+    fi
     if [ ! -f "$erwartet" ]; then
-        echo "FEHLT: $name (keine Referenz $erwartet)"
+        printf '%s\n' "$ist" >"$ausgabe"
+        echo "FEHLT: $name (keine Referenz $erwartet; die Ausgabe steht in $ausgabe)"
         abweichend=$((abweichend + 1))
         continue
     fi
-    ist="$("$dump" "$programm" 2>"$fehlerausgabe"; echo "exit $?")"
     if ! unterschied="$(diff -u --label "$name.erwartet" --label "$name (zw-dump)" "$erwartet" - <<<"$ist")"; then
-        echo "ABWEICHUNG: $name ($programm)"
+        printf '%s\n' "$ist" >"$ausgabe"
+        echo "ABWEICHUNG: $name ($programm; die Ausgabe steht in $ausgabe)"
         echo "$unterschied"
         if [ -s "$fehlerausgabe" ]; then
             echo "Fehlerausgabe des Werkzeugs:"
@@ -43,13 +63,18 @@ for programm in "$ordner"/*.zrk; do
         fi
         abweichend=$((abweichend + 1))
     else
+        rm -f "$ausgabe"
         echo "ok: $name"
         gut=$((gut + 1))
     fi
 done
-if [ $((gut + abweichend)) -eq 0 ]; then
+if [ $((gut + abweichend + neu)) -eq 0 ]; then
     echo "Keine Programme (*.zrk) in $ordner gefunden."
     exit 2
+fi
+if [ "$aufnehmen" = "1" ]; then
+    echo "Goldene Programme: $gut unverändert, $neu neu aufgenommen."
+    exit 0
 fi
 echo "Goldene Programme: $gut gleich, $abweichend abweichend."
 [ "$abweichend" -eq 0 ]

@@ -7,7 +7,7 @@
 #include "support/testplattform.h"
 #include "zirkelwerk.h"
 
-// Every test starts from the default state of every subsystem with a scripted platform and an empty
+// Every test starts from the default state of every folder with a scripted platform and an empty
 // temporary Documents folder.
 class ZwTest : public ::testing::Test {
 protected:

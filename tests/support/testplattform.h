@@ -26,7 +26,7 @@ public:
     std::vector<Frage> gestellt;
 };
 
-// Resets every subsystem's state, seeds the random source and installs a new TestPlattform.
+// Resets the state of every folder, seeds the random source and installs a new TestPlattform.
 std::shared_ptr<TestPlattform> frischerZustand();
 
 }  // namespace zw::test

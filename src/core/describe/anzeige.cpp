@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "describe/bestand.h"
+#include "store/arten.h"
 #include "describe/farben.h"
 #include "mappings/klumpen.h"
 #include "model/state.h"
@@ -72,16 +72,10 @@ void alleGenanntenVereinheitlichen(const std::string& objekte, darstellung vcode
 void abgleichen(const std::string& on, darstellung vision) {
     auto art = index.find(on);
     if (art == index.end()) return;
-    switch (art->second) {
-        case grafikArt::punkt: setzeModus(punktListe, on, vision); break;
-        case grafikArt::gerade: setzeModus(geradenListe, on, vision); break;
-        case grafikArt::strecke: setzeModus(streckenListe, on, vision); break;
-        case grafikArt::kreis: setzeModus(kreisListe, on, vision); break;
-        case grafikArt::dreieck: setzeModus(dreieckListe, on, vision); break;
-        case grafikArt::polygon: setzeModus(polygonListe, on, vision); break;
-        case grafikArt::strahl: setzeModus(strahlListe, on, vision); break;
-        default: break;
-    }
+    // Only the figure kinds have a display mode.
+    mitListe(art->second, [&](auto& liste) {
+        if constexpr (requires { liste.begin()->second.vision; }) setzeModus(liste, on, vision);
+    });
 }
 
 }  // namespace zw

@@ -1,9 +1,9 @@
 #pragma once
 
-// Object descriptions, listings, colours, display modes and the attribute entry of new objects.
+// Object descriptions, listings, colours, display modes and the view of the canvas.
+#include "describe/ansicht.h"
 #include "describe/anzeige.h"
-#include "describe/attribute.h"
-#include "describe/zahlform.h"
+#include "model/zahlform.h"
 #include "describe/farben.h"
 #include "describe/listen.h"
 #include "describe/zeige.h"

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "describe/bestand.h"
+#include "store/arten.h"
 #include "mappings/klumpen.h"
 #include "model/state.h"
 #include "store/namen.h"
@@ -59,7 +59,7 @@ std::pair<bool, std::string> farbwechsel(const std::string& name, farbe col) {
     for (const auto& n : namen) {
         auto art = index.find(n);
         if (art != index.end()) {
-            if (!datensatzVorhanden(n, art->second)) continue;
+            if (!recordVorhanden(art->second, n)) continue;
             auto eintrag = attrListe.find(n);
             if (eintrag != attrListe.end()) eintrag->second.col = col;
         } else {

@@ -8,16 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "describe/zahlform.h"
+#include "model/zahlform.h"
 #include "model/enums.h"
 #include "store/state.h"
 
 // Colour numbers and the colours of named objects and of whole kinds. A colour travels as a number
 // 0 to 6 in program lines and in the encoded attribute list; every other number means black.
 namespace zw {
-
-// The colour words, indexed by colour number.
-inline const std::array<std::string, 7> farben = {"schwarz", "rot", "blau", "grün", "hellblau", "orange", "braun"};
 
 // The colour number of a colour.
 int farbCodierung(farbe color);

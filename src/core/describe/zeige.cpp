@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "describe/bestand.h"
-#include "describe/zahlform.h"
+#include "store/arten.h"
+#include "model/zahlform.h"
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "numbers/berechnungen.h"
@@ -174,7 +174,7 @@ std::string zeige(const std::string& name) {
     message = "";
     auto art = index.find(name);
     // A name whose record is gone although index still lists it is answered as an unknown one.
-    if (art == index.end() || !datensatzVorhanden(name, art->second)) {
+    if (art == index.end() || !recordVorhanden(art->second, name)) {
         piep();
         return "Es gibt kein geometrisches Objekt mit dem Namen  " + name + ".";
     }
@@ -182,6 +182,11 @@ std::string zeige(const std::string& name) {
     auto k = kommentare.find(name);
     if (k != kommentare.end()) kommentar = k->second;
     return beschreibung(name, art->second) + kommentar;
+}
+
+void insProtokoll(const std::string& x) {
+    protokoll += "\n" + zeige(x);
+    message = "";
 }
 
 }  // namespace zw

@@ -11,6 +11,8 @@ namespace zw {
 // and may leave the sentence of a measurement in message.
 std::string zeige(const std::string& name);
 
+// Appends the description of x to the record and leaves message empty.
+void insProtokoll(const std::string& x);
 // Every distinct text of feld in the order of its first occurrence, each followed by ", ".
 std::string stringFeld2String(const std::vector<std::string>& feld);
 

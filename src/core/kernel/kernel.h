@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kernel/konstruktoren.h"
 #include "kernel/lagen.h"
 #include "kernel/projektion.h"
 #include "kernel/schnitte.h"

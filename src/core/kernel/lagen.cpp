@@ -40,11 +40,6 @@ namespace {
 const char* const nurGleicherTyp =
     "Es können nur geometrische Objekte vom gleichen Typ auf Ähnlichkeit überprüft werden.";
 
-std::optional<grafikArt> artVon(const std::string& name) {
-    auto it = index.find(name);
-    if (it == index.end()) return std::nullopt;
-    return it->second;
-}
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "constructions/constructions.h"
 #include "kernel/intern.h"
 #include "kernel/schnitte.h"
-#include "mappings/klumpen.h"
+#include "model/namensliste.h"
 #include "model/state.h"
 #include "store/store.h"
 

@@ -2,7 +2,7 @@
 
 #include "kernel/intern.h"
 #include "kernel/schnitte.h"
-#include "mappings/klumpen.h"
+#include "model/namensliste.h"
 #include "model/state.h"
 #include "store/store.h"
 

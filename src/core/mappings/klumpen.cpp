@@ -11,8 +11,6 @@ namespace zw {
 
 namespace {
 
-bool istTrennzeichen(const std::string& c) { return trennzeichen.count(c) != 0; }
-
 const Klumpen* klumpenVon(const std::string& name) {
     if (!istKlumpen(name)) return nullptr;
     auto k = klumpenListe.find(name);
@@ -52,38 +50,6 @@ void Klumpen::bereinigt() {
 }
 
 bool Klumpen::enthaelt(const std::string& n) const { return zelle.count(n) > 0; }
-
-std::vector<std::string> gehackterString2Stringfeld(const std::string& s) {
-    std::vector<std::string> teile;
-    std::string stueck;
-    for (const auto& c : zeichenListe(s)) {
-        if (istTrennzeichen(c)) {
-            if (!stueck.empty()) teile.push_back(stueck);
-            stueck.clear();
-        } else {
-            stueck += c;
-        }
-    }
-    teile.push_back(stueck);
-    lok = !teile.empty();
-    return teile;
-}
-
-std::pair<bool, double> klumpenDicke(const std::string& kn) {
-    auto k = index.find(kn);
-    if (k == index.end()) return {false, 0};
-    if (k->second == grafikArt::klumpen) {
-        auto kl = klumpenListe.find(kn);
-        if (kl == klumpenListe.end()) return {false, 0};
-        return {true, kl->second.dicke()};
-    }
-    if (k->second == grafikArt::folge) {
-        auto f = zahlfolgenListe.find(kn);
-        if (f == zahlfolgenListe.end()) return {false, 0};
-        return {true, static_cast<double>(f->second.anzahl())};
-    }
-    return {false, 0};
-}
 
 void verklumpe(const std::string& wunschName, grafikArt art) {
     std::string k = taufname(wunschName, grafikArt::klumpen);

@@ -3,7 +3,7 @@
 #include "generators/generators.h"
 #include "generators/spur.h"
 #include "mappings/mappings.h"
-#include "model/punktauf.h"
+#include "store/punktauf.h"
 #include "model/state.h"
 #include "store/store.h"
 

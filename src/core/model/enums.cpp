@@ -41,7 +41,7 @@ const std::array<std::pair<abbArt, std::string>, 8> abbArten{{
     {abbArt::drehstreckung, "Drehstreckung"}, {abbArt::kombiAbb, "KombiAbbildung"},
     {abbArt::scherung, "Scherung"},         {abbArt::stauchung, "Stauchung"},
 }};
-const std::array<std::pair<farbe, std::string>, 7> farben{{
+const std::array<std::pair<farbe, std::string>, 7> farbWerte{{
     {farbe::rot, "rot"},     {farbe::gruen, "grün"},       {farbe::blau, "blau"},
     {farbe::braun, "braun"}, {farbe::schwarz, "schwarz"},  {farbe::orange, "orange"},
     {farbe::hellblau, "hellblau"},
@@ -62,13 +62,13 @@ std::string rawValue(eingabeArt a) { return finde(eingabeArten, a); }
 std::string rawValue(darstellung d) { return finde(darstellungen, d); }
 int rawValue(berechnung b) { return static_cast<int>(b); }
 std::string rawValue(abbArt a) { return finde(abbArten, a); }
-std::string rawValue(farbe f) { return finde(farben, f); }
+std::string rawValue(farbe f) { return finde(farbWerte, f); }
 
 std::optional<grafikArt> grafikArtAusRaw(const std::string& raw) { return suche(grafikArten, raw); }
 std::optional<eingabeArt> eingabeArtAusRaw(const std::string& raw) { return suche(eingabeArten, raw); }
 std::optional<darstellung> darstellungAusRaw(const std::string& raw) { return suche(darstellungen, raw); }
 std::optional<abbArt> abbArtAusRaw(const std::string& raw) { return suche(abbArten, raw); }
-std::optional<farbe> farbeAusRaw(const std::string& raw) { return suche(farben, raw); }
+std::optional<farbe> farbeAusRaw(const std::string& raw) { return suche(farbWerte, raw); }
 std::optional<berechnung> berechnungAusRaw(int raw) {
     for (auto b : berechnungen)
         if (static_cast<int>(b) == raw) return b;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <set>
 #include <map>
@@ -41,6 +42,8 @@ struct FarbKomponenten {
     bool operator==(const FarbKomponenten&) const = default;
 };
 FarbKomponenten farbwahl(farbe col);
+// The colour words, indexed by colour number.
+inline const std::array<std::string, 7> farben = {"schwarz", "rot", "blau", "grün", "hellblau", "orange", "braun"};
 
 // The default drawing colour of each figure kind.
 const std::map<grafikArt, farbe>& aktFarbe();

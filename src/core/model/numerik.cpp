@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/toleranzen.h"
 #include "platform/platform.h"
 
 namespace zw {
 
-bool istNull(double x) { return std::fabs(x) < 1e-7; }
+bool istNull(double x) { return std::fabs(x) < toleranz::null; }
 
 int vorzeichen(double x) {
     if (istNull(x)) return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -8,7 +9,7 @@
 
 #include "model/enums.h"
 
-// The value records of the figure objects and of mappings. Records are plain values: to change a
+// The value records of the figure objects, mappings, clusters, named numbers and number sequences. Records are plain values: to change a
 // registered object, take its record from the kind's dictionary, change the copy and store it back.
 // Figures store only the names of their points; every measurement looks the points up in punktListe
 // at the moment it is asked, so a figure follows its points when they move.
@@ -263,6 +264,73 @@ struct Abbildung {
         : name(std::move(name_)), art(art_), s1(std::move(s1_)), s2(std::move(s2_)), fpn(std::move(fpn_)),
           zahlwert(zahlwert_) {}
 
+    std::string alsString() const;
+};
+
+// ---------------------------------------------------------------------------------------------------
+
+// A named set of object names of any kind, its cells.
+struct Klumpen {
+    std::string name;
+    std::set<std::string> zelle;
+    grafikArt idx = grafikArt::klumpen;
+
+    Klumpen() = default;
+    Klumpen(std::string name_, std::set<std::string> zelle_) : name(std::move(name_)), zelle(std::move(zelle_)) {}
+
+    // Number of cells.
+    double dicke() const;
+    // The cells that name points.
+    std::vector<std::string> punktZellen() const;
+    // "K = {A, B, g}" with the cells in character order; an empty cluster reads "K = }".
+    std::string alsString() const;
+    // True only for an empty cluster (no command uses it).
+    bool rein() const;
+    // Drops every cell without an index entry.
+    void bereinigt();
+    bool enthaelt(const std::string& n) const;
+};
+
+// ---------------------------------------------------------------------------------------------------
+
+// A named number or calculation. Apart from kind zahl, which keeps its number in zahlwert, a formula
+// stores no result: its value is worked out afresh from the operand texts at every use.
+struct Formel {
+    std::string name;
+    berechnung art = berechnung::komplex;
+    std::string x;
+    std::string y;
+    std::string z;
+    double zahlwert = 0;
+
+    Formel() = default;
+    explicit Formel(std::string name_) : name(std::move(name_)) {}
+
+    // The current value by kind. On failure 0, and lok becomes false; on success lok is left alone.
+    double wert() const;
+    // "<name> = " and the sentence of the kind, built from the stored operand texts.
+    std::string alsString() const;
+};
+
+// ---------------------------------------------------------------------------------------------------
+
+// A named finite number sequence; the user counts its members from 1.
+struct Zahlfolge {
+    std::string name;
+    std::vector<double> glieder;
+    grafikArt idx = grafikArt::folge;
+
+    Zahlfolge() = default;
+    Zahlfolge(std::string name_, std::vector<double> glieder_)
+        : name(std::move(name_)), glieder(std::move(glieder_)) {}
+
+    int anzahl() const;
+    // Member nr counted from 1; 0.0 past the end (and below 1).
+    double glied(int nr) const;
+    // Largest and smallest member; 0.0 for an empty sequence.
+    double maxim() const;
+    double mminim() const;
+    // "f = [1.0, 2.5]"
     std::string alsString() const;
 };
 

@@ -9,7 +9,7 @@
 
 namespace zw {
 
-// Status, settings and run-state globals shared by every subsystem. None of them is saved to a file.
+// Status, settings and run-state globals shared by every folder of the core. None of them is saved to a file.
 struct ModelState {
     // Status and settings.
     bool lok = true;
@@ -28,7 +28,7 @@ struct ModelState {
     std::string aktuellerListenName;
     std::vector<double> prms{1, 1, 1, 1};
 
-    // Fixed texts and sets, and scratch lists of other subsystems.
+    // Fixed texts and sets, and scratch lists of other folders.
     std::set<std::string> trennzeichen{",", " ", ";"};
     std::set<std::string> alphaNamen;
     std::string version = "V 1.08, 2020 - 2022";

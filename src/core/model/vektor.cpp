@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/toleranzen.h"
 #include "model/numerik.h"
 #include "model/records.h"
 #include "model/state.h"
@@ -15,13 +16,13 @@ std::optional<Vektor> Vektor::normiert() const {
     return std::nullopt;
 }
 
-bool Vektor::istNullvektor() const { return x1 * x1 + x2 * x2 < 1e-8; }
+bool Vektor::istNullvektor() const { return x1 * x1 + x2 * x2 < toleranz::nullvektorQuadrat; }
 
 Vektor Vektor::ortho() const { return Vektor(-x2, x1); }
 
 double Vektor::kreuz(const Vektor& v) const {
     double k = x1 * v.x2 - x2 * v.x1;
-    return std::fabs(k) < 1e-5 ? 0.0 : k;
+    return std::fabs(k) < toleranz::kreuz ? 0.0 : k;
 }
 
 Vektor operator+(const Vektor& a, const Vektor& b) { return Vektor(a.x1 + b.x1, a.x2 + b.x2); }

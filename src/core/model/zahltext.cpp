@@ -46,6 +46,17 @@ std::string kurzText(double v) {
     return text;
 }
 
+std::string auswertbarerText(double v) {
+    std::string kurz = kurzText(v);
+    if (kurz.find_first_of("eE") == std::string::npos) return kurz;
+    char puffer[400];
+    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed);
+    if (fehler != std::errc()) return kurz;
+    std::string voll(puffer, ende);
+    if (voll.find('.') == std::string::npos) voll += ".0";
+    return voll;
+}
+
 namespace {
 
 // The decimal order of magnitude of a well-formed number text: the power of ten of its first significant
@@ -121,6 +132,15 @@ bool leseZahl(const std::string& text, double& wert) {
     if (fehler != std::errc() || ende != text.data() + n || !std::isfinite(ergebnis)) return false;
     wert = ergebnis;
     return true;
+}
+
+std::string gliederText(const std::vector<double>& glieder) {
+    std::string s = "[";
+    for (std::size_t i = 0; i < glieder.size(); ++i) {
+        if (i > 0) s += ", ";
+        s += kurzText(glieder[i]);
+    }
+    return s + "]";
 }
 
 }  // namespace zw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The number texts of the whole system. Every number shown to the user, written into a program line
 // or read from a typed or stored text goes through these helpers, so that the texts never depend on
@@ -16,9 +17,16 @@ std::string rund(double v, int n);
 std::string kurzText(double v);
 // Appends kurzText(v) to ziel without building a separate string.
 void kurzTextAnhaengen(std::string& ziel, double v);
+// The text of v wherever the formula evaluator reads it back (program lines, named numbers): kurzText,
+// but written out in full where kurzText takes the exponent form ("0.00001", "10000000000000000.0"),
+// because the evaluator reads no exponent.
+std::string auswertbarerText(double v);
 
 // Strict reading of a number text: optional sign, digits, optional point and digits, optional exponent.
 // No blanks, no "inf" or "nan", nothing after the number. False leaves wert untouched.
 bool leseZahl(const std::string& text, double& wert);
+
+// The members as "[1.0, 2.5]", each in the shortest exact number text; "[]" when empty.
+std::string gliederText(const std::vector<double>& glieder);
 
 }  // namespace zw

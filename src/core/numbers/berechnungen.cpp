@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "kernel/kernel.h"
-#include "mappings/klumpen.h"
+#include "model/namensliste.h"
 #include "model/numerik.h"
-#include "model/punktauf.h"
+#include "store/punktauf.h"
 #include "model/records.h"
 #include "model/state.h"
 #include "model/zahltext.h"
@@ -23,11 +23,6 @@ namespace {
 
 constexpr double piWert = 3.14159265358979323846;
 
-std::optional<grafikArt> artVon(const std::string& name) {
-    auto k = index.find(name);
-    if (k == index.end()) return std::nullopt;
-    return k->second;
-}
 
 std::string gerundet(double v) { return rund(v, dezimalen); }
 

@@ -6,14 +6,14 @@
 #include <limits>
 
 #include "kernel/kernel.h"
-#include "mappings/klumpen.h"
+#include "model/namensliste.h"
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "numbers/parser.h"
 #include "numbers/state.h"
 #include "numbers/zahlfolge.h"
-#include "program/interpreter.h"
-#include "program/state.h"
+#include "store/register.h"
+#include "store/state.h"
 #include "store/namen.h"
 #include "store/state.h"
 
@@ -21,10 +21,6 @@ namespace zw {
 
 namespace {
 
-bool istFolge(const std::string& name) {
-    auto k = index.find(name);
-    return k != index.end() && k->second == grafikArt::folge && zahlfolgenListe.count(name);
-}
 
 const std::vector<double>& glieder(const std::string& name) { return zahlfolgenListe.at(name).glieder; }
 

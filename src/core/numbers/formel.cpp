@@ -4,14 +4,14 @@
 #include <tuple>
 
 #include "kernel/kernel.h"
-#include "mappings/klumpen.h"
+#include "store/register.h"
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "numbers/berechnungen.h"
 #include "numbers/intern.h"
 #include "numbers/parser.h"
 #include "numbers/state.h"
-#include "program/state.h"
+#include "store/state.h"
 #include "store/namen.h"
 #include "store/state.h"
 

@@ -7,8 +7,8 @@
 #include "model/zahltext.h"
 #include "numbers/formel.h"
 #include "numbers/parser.h"
-#include "program/interpreter.h"
-#include "program/state.h"
+#include "store/register.h"
+#include "store/state.h"
 #include "store/namen.h"
 
 namespace zw {

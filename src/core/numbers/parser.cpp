@@ -10,7 +10,7 @@
 #include "model/zahltext.h"
 #include "numbers/formel.h"
 #include "numbers/intern.h"
-#include "program/state.h"
+#include "store/state.h"
 #include "store/namen.h"
 #include "store/state.h"
 

@@ -6,16 +6,12 @@
 #include <utility>
 
 #include "numbers/zahlfolge.h"
+#include "store/state.h"
 
 namespace zw {
 
-// Module-level state of the numbers subsystem.
+// The state of the evaluator.
 struct NumbersState {
-    // Every named number sequence, by name.
-    std::map<std::string, Zahlfolge> zahlfolgenListe;
-    // Values parked while an evaluation runs. The evaluator keeps its intermediate values on its own
-    // stack, so the table is empty between evaluations; the store empties it before a program run.
-    std::map<std::string, double> tempWertliste;
     // Names of the formulas whose value is being worked out right now; a formula met again while it is
     // in here refers to itself, directly or through others.
     std::set<std::string> formelnInAuswertung;
@@ -26,9 +22,6 @@ struct NumbersState {
 };
 
 inline NumbersState numbersState;
-
-inline std::map<std::string, Zahlfolge>& zahlfolgenListe = numbersState.zahlfolgenListe;
-inline std::map<std::string, double>& tempWertliste = numbersState.tempWertliste;
 
 void resetNumbersState();
 

@@ -32,31 +32,7 @@ double Zahlfolge::mminim() const {
     return m;
 }
 
-std::string gliederText(const std::vector<double>& glieder) {
-    std::string s = "[";
-    for (std::size_t i = 0; i < glieder.size(); ++i) {
-        if (i > 0) s += ", ";
-        s += kurzText(glieder[i]);
-    }
-    return s + "]";
-}
-
 std::string Zahlfolge::alsString() const { return name + " = " + gliederText(glieder); }
-
-void einfolgen(Zahlfolge f) {
-    index[f.name] = grafikArt::folge;
-    namenReservieren(f.name);
-    std::string text = f.name + " = (" + gliederText(f.glieder) + ") wurde in die Zahlfolgenliste eingefügt.";
-    zahlfolgenListe[f.name] = std::move(f);
-    message = text;
-}
-
-void ausfolgen(const std::string& fn) {
-    zahlfolgenListe.erase(fn);
-    verbrauchteNamen.erase(fn);
-    auto k = index.find(fn);
-    if (k != index.end() && k->second == grafikArt::folge) index.erase(k);
-}
 
 std::string alleFolgenBeschreiben() {
     std::size_t n = zahlfolgenListe.size();

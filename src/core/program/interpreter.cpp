@@ -2,7 +2,6 @@
 #include "program/interpreter.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +10,7 @@
 #include "mappings/mappings.h"
 #include "model/model.h"
 #include "numbers/numbers.h"
+#include "program/befehlscodes.h"
 #include "program/generatoren.h"
 #include "describe/describe.h"
 #include "generators/generators.h"
@@ -25,14 +25,15 @@ namespace {
 // mapping codes touch the program list (a line executed directly is not the line at the cursor).
 bool& imLauf = programState.imLauf;
 
-// The fields of the executed line in the form the operations take them.
+// The fields of the executed line in the form the operations take them: the operands altn and ob1
+// with a bound temporary name replaced by the name of its object, the others as stored.
 struct Felder {
     const CodeZeile& cz;
-    std::string t1;
-    std::string t2;
-    const std::string& z0() const { return cz.ziel[0]; }
-    const std::string& z1() const { return cz.ziel[1]; }
-    const std::string& z3() const { return cz.ziel[3]; }
+    std::string altn;
+    std::string ob1;
+    const std::string& neun() const { return cz.neun(); }
+    const std::string& altnRoh() const { return cz.altn(); }
+    const std::string& ob2() const { return cz.ob2(); }
     double r1() const { return cz.nummer[0]; }
     double r2() const { return cz.nummer[1]; }
     double r3() const { return cz.nummer[2]; }
@@ -54,21 +55,6 @@ bool ganzImBereich(double r, int lo, int hi, int& aus) {
     if (!std::isfinite(r) || r != std::trunc(r) || r < lo || r > hi) return false;
     aus = static_cast<int>(r);
     return true;
-}
-
-// The shortest fixed-point text of v that reads back as v (the formula parser reads no exponents).
-std::string festText(double v) {
-    std::array<char, 400> puffer{};
-    auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), v, std::chars_format::fixed);
-    if (fehler != std::errc()) return "0";
-    return std::string(puffer.data(), ende);
-}
-
-// The text of a scout coordinate: the default number text, but never in exponent form, which the
-// formula evaluator does not read (a circle position such as -3.7e-16 would stop the trace).
-std::string spurZahlText(double v) {
-    std::string t = kurzText(v);
-    return t.find_first_of("eE") == std::string::npos ? t : festText(v);
 }
 
 const char* const spurAnzahlFalsch = "Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.";
@@ -100,7 +86,7 @@ void wiederholStart(const Felder& f) {  // 4
     // The end line's counter is written: never into line 499, which stays an end line.
     if (!ganzImBereich(f.r1(), 1, programmZeilen - 2, e)) return adressFehler();
     aktuelleZeilenNr = e - 1;
-    codeFeld[e].nummer[1] = wert(f.t1).second;
+    codeFeld[e].nummer[1] = wert(f.altn).second;
 }
 void wiederholEnde(const Felder& f) {  // 5
     if (f.r2() > 0.1) {
@@ -110,19 +96,19 @@ void wiederholEnde(const Felder& f) {  // 5
 }
 void bisStart(const Felder& f) { springe(f.r1(), 0); }  // 6
 void bisBedingung(const Felder& f) {                    // 7
-    auto [ok, v] = wert(f.t1);
+    auto [ok, v] = wert(f.altn);
     lok = ok;
     // The evaluator gives no reason of its own; the error of the run names the condition.
-    if (!ok && message.empty()) message = "Die Bedingung " + f.t1 + " lässt sich nicht auswerten.";
+    if (!ok && message.empty()) message = "Die Bedingung " + f.altn + " lässt sich nicht auswerten.";
     codeFeld[aktuelleZeilenNr].nummer[1] = f.r2() - 1;
     if (ok && v != 1 && f.r2() > 0) springe(f.r1(), 0);
 }
 void wenn(const Felder& f) {  // 72
-    if (bedingungFalsch(f.t1)) springe(f.r1(), 0);
+    if (bedingungFalsch(f.altn)) springe(f.r1(), 0);
 }
 void sonst(const Felder& f) { springe(f.r1() - 1, 0); }  // 73
 void solange(const Felder& f) {                          // 75
-    if (bedingungFalsch(f.t1)) springe(f.r1(), 0);
+    if (bedingungFalsch(f.altn)) springe(f.r1(), 0);
 }
 void solangeEnde(const Felder& f) {  // 76
     codeFeld[aktuelleZeilenNr].nummer[1] = f.r2() - 1;
@@ -138,26 +124,26 @@ void spur(const Felder& f) {  // 101
     const int hier = aktuelleZeilenNr;
     if (f.r1() < 0) {
         double n = 1;
-        if (!leseZahl(f.z0(), n)) n = 1;
+        if (!leseZahl(f.neun(), n)) n = 1;
         if (!(n >= 2 && n <= 100000 && n == std::trunc(n))) {
             lok = false;
             message = spurAnzahlFalsch;
             alleListenLeeren();
             return;
         }
-        auto art = index.find(f.t2);
+        auto art = index.find(f.ob1);
         std::vector<Vektor> liste;
         // On failure the cursor stays on the trace line, so the error names it and nothing writes line 0.
         if (art != index.end() && art->second == grafikArt::strecke) {
-            liste = streckenZerlegungSpur(f.t2, n);
+            liste = streckenZerlegungSpur(f.ob1, n);
         } else if (art != index.end() && art->second == grafikArt::kreis) {
-            liste = kreisZerlegungSpur(f.t2, n);
+            liste = kreisZerlegungSpur(f.ob1, n);
         } else {
             lok = false;
-            message = "Als Schiene der Spur muss " + f.t2 + " eine Strecke oder ein Kreis sein.";
+            message = "Als Schiene der Spur muss " + f.ob1 + " eine Strecke oder ein Kreis sein.";
         }
         if (!lok && message.empty())
-            message = "Die Schiene " + f.t2 + " lässt sich nicht in " + rund(n, 0) + " Spurpunkte teilen.";
+            message = "Die Schiene " + f.ob1 + " lässt sich nicht in " + rund(n, 0) + " Spurpunkte teilen.";
         // The store is emptied in every case; a failing set-up keeps the trace line unarmed.
         alleListenLeeren();
         if (!lok) return;
@@ -177,17 +163,17 @@ void spur(const Felder& f) {  // 101
         if (!scoutliste.empty()) {
             Vektor p = scoutliste.back();
             scoutliste.pop_back();
-            kopie.ziel[1] = spurZahlText(p.x1);
-            kopie.ziel[2] = spurZahlText(p.x2);
+            kopie.ziel[1] = auswertbarerText(p.x1);
+            kopie.ziel[2] = auswertbarerText(p.x2);
         }
         codeFeld[hier].nummer[0] = f.r1() - 1;
         if (f.r1() == 1) {
-            kopie.ziel[1] = spurZahlText(kopie.nummer[1]);
-            kopie.ziel[2] = spurZahlText(kopie.nummer[2]);
+            kopie.ziel[1] = auswertbarerText(kopie.nummer[1]);
+            kopie.ziel[2] = auswertbarerText(kopie.nummer[2]);
         }
         codeFeld[s] = kopie;
-        if (istPunkt(f.z3())) {
-            auto p = punktListe.find(f.z3());
+        if (istPunkt(f.ob2())) {
+            auto p = punktListe.find(f.ob2());
             spurpunktVektoren.push_back(Vektor(p->second.x, p->second.y));
             alleListenLeeren();
             aktuelleZeilenNr = 0;
@@ -202,227 +188,242 @@ void spur(const Felder& f) {  // 101
 
 // The mapping definitions that correct the stored name of the mapping in a run.
 void mitNamensKorrektur(const Felder& f, void (*definition)(const Felder&, const std::string&)) {
-    const std::string t = taufname(f.z0(), grafikArt::abbildung);
+    const std::string t = taufname(f.neun(), grafikArt::abbildung);
     definition(f, t);
-    if (imLauf && t != f.z0() && aktuelleZeilenNr >= 1 && aktuelleZeilenNr < programmZeilen - 1)
+    if (imLauf && t != f.neun() && aktuelleZeilenNr >= 1 && aktuelleZeilenNr < programmZeilen - 1)
         codeFeld[aktuelleZeilenNr].ziel[0] = t;
 }
 
 void zahlOderFunktion(const Felder& f) {  // 64
-    const std::string n = checkNamen(f.z0(), grafikArt::formel);
+    const std::string n = checkNamen(f.neun(), grafikArt::formel);
     if (f.r3() == 0)
-        genZahl(n, f.t1);
+        genZahl(n, f.altn);
     else
-        genFormel(n, f.t1);
+        genFormel(n, f.altn);
 }
 
 void folgenglied(const Felder& f) {  // 141
-    auto [ok, v, satz] = calcFolgengliedC(f.z1(), f.t2);
-    if (ok) genZahl(f.z0(), festText(v), v);
+    auto [ok, v, satz] = calcFolgengliedC(f.altnRoh(), f.ob1);
+    if (ok) genZahl(f.neun(), auswertbarerText(v), v);
 }
 
-bool istFolge(const std::string& n) {
-    auto it = index.find(n);
-    return it != index.end() && it->second == grafikArt::folge;
-}
 
 void faerbe(const Felder& f, farbe col) {
-    auto [ok, text] = farbwechsel(f.t1, col);
+    auto [ok, text] = farbwechsel(f.altn, col);
     lok = ok;
     message = text;
 }
 
 using Aktion = void (*)(const Felder&);
 struct Eintrag {
-    int code;
+    Befehl code;
     Aktion aktion;
 };
 
 // Every command code the executor knows, with the operation it calls and the fields it hands over.
 const Eintrag befehle[] = {
     // control
-    {4, wiederholStart}, {5, wiederholEnde}, {6, bisStart}, {7, bisBedingung}, {72, wenn}, {73, sonst},
-    {74, [](const Felder&) { null(); }}, {75, solange}, {76, solangeEnde}, {99, [](const Felder&) {}},
-    {101, spur}, {111, halt},
+    {Befehl::wiederholStart, wiederholStart},
+    {Befehl::wiederholEnde, wiederholEnde},
+    {Befehl::bisStart, bisStart},
+    {Befehl::bisBedingung, bisBedingung},
+    {Befehl::wenn, wenn},
+    {Befehl::sonst, sonst},
+    {Befehl::bedingungEnde, [](const Felder&) { null(); }},
+    {Befehl::solange, solange},
+    {Befehl::solangeEnde, solangeEnde},
+    {Befehl::endzeile, [](const Felder&) {}},
+    {Befehl::spur, spur},
+    {Befehl::halt, halt},
     // objects and names
-    {1, [](const Felder& f) { loesche(f.z1()); }},
-    {2, [](const Felder& f) { umbenennen(f.t1, f.z0()); }},
-    {3, [](const Felder& f) { klumpenSamtInhaltLoeschen(f.t1); }},
-    {47, [](const Felder& f) { insProtokoll(f.t1); }},
-    {65, [](const Felder& f) { (void)tausche(f.t1, f.t2); }},
-    {66, [](const Felder& f) { istFolge(f.t1) ? reversFolge(f.t1) : revers(f.t1); }},
-    {67, [](const Felder& f) { verschiebeUrsprungAuf(f.t1); }},
-    {77, [](const Felder& f) { indiziere(f.t1); }},
-    {82, [](const Felder& f) { genKlon(f.z0(), f.t1); }},
-    {97, [](const Felder& f) {
-         if (istKlumpen(f.z0()))
-             bereichereKlumpenUmZelle(f.z0(), f.t1);
-         else if (istFolge(f.z0()))
-             bereichereFolge(f.z0(), f.t1);
+    {Befehl::loeschen, [](const Felder& f) { loesche(f.altnRoh()); }},
+    {Befehl::umbenennen, [](const Felder& f) { umbenennen(f.altn, f.neun()); }},
+    {Befehl::klumpenSamtInhaltLoeschen, [](const Felder& f) { klumpenSamtInhaltLoeschen(f.altn); }},
+    {Befehl::insProtokoll, [](const Felder& f) { insProtokoll(f.altn); }},
+    {Befehl::tauschen, [](const Felder& f) { (void)tausche(f.altn, f.ob1); }},
+    {Befehl::umkehren, [](const Felder& f) { istFolge(f.altn) ? reversFolge(f.altn) : revers(f.altn); }},
+    {Befehl::verschiebeUrsprungAuf, [](const Felder& f) { verschiebeUrsprungAuf(f.altn); }},
+    {Befehl::indiziere, [](const Felder& f) { indiziere(f.altn); }},
+    {Befehl::klon, [](const Felder& f) { genKlon(f.neun(), f.altn); }},
+    {Befehl::bereichern, [](const Felder& f) {
+         if (istKlumpen(f.neun()))
+             bereichereKlumpenUmZelle(f.neun(), f.altn);
+         else if (istFolge(f.neun()))
+             bereichereFolge(f.neun(), f.altn);
      }},
-    {180, [](const Felder& f) { gibFrei(f.z1()); }},
-    {181, [](const Felder&) { alletVsFreigeben(); }},
-    {190, [](const Felder& f) { punktBetextung(f.t1, f.t2); }},
-    {18, [](const Felder&) { null(); }}, {230, [](const Felder&) { null(); }},
-    {68, [](const Felder&) { null(); }},
+    {Befehl::gibFrei, [](const Felder& f) { gibFrei(f.altnRoh()); }},
+    {Befehl::alletVsFreigeben, [](const Felder&) { alletVsFreigeben(); }},
+    {Befehl::punktBetextung, [](const Felder& f) { punktBetextung(f.altn, f.ob1); }},
+    {Befehl::leererBefehl, [](const Felder&) { null(); }}, {Befehl::ohneText, [](const Felder&) { null(); }},
+    {Befehl::kommentar, [](const Felder&) { null(); }},
     // display and colour
-    {8, [](const Felder& f) { alleStrahlenVereinheitlichen(f.r1()); }},
-    {14, [](const Felder& f) { allePolygoneVereinheitlichen(f.r1()); }},
-    {15, [](const Felder& f) { allePunkteVereinheitlichen(f.r1()); }},
-    {16, [](const Felder& f) { alleGeradenVereinheitlichen(f.r1()); }},
-    {17, [](const Felder& f) { alleStreckenVereinheitlichen(f.r1()); }},
-    {19, [](const Felder& f) { alleDreieckeVereinheitlichen(f.r1()); }},
-    {51, [](const Felder& f) { alleObjekteVereinheitlichen(f.r1()); }},
-    {71, [](const Felder& f) { alleKreiseVereinheitlichen(f.r1()); }},
-    {116, [](const Felder& f) { alleGenanntenVereinheitlichen(f.t1, darstellung::verborgen); }},
-    {117, [](const Felder& f) { alleGenanntenVereinheitlichen(f.t1, darstellung::unbezeichnet); }},
-    {118, [](const Felder& f) { alleGenanntenVereinheitlichen(f.t1, darstellung::vollsichtbar); }},
-    {183, [](const Felder& f) { faerbeAlleStrecken(ganzOderMinusEins(f.r1())); }},
-    {184, [](const Felder& f) { faerbeAlleStrahlen(ganzOderMinusEins(f.r1())); }},
-    {185, [](const Felder& f) { faerbeAlleGeraden(ganzOderMinusEins(f.r1())); }},
-    {186, [](const Felder& f) { faerbeAlleDreiecke(ganzOderMinusEins(f.r1())); }},
-    {187, [](const Felder& f) { faerbeAllePolygone(ganzOderMinusEins(f.r1())); }},
-    {188, [](const Felder& f) { faerbeAlleKreise(ganzOderMinusEins(f.r1())); }},
-    {260, [](const Felder& f) { faerbe(f, farbe::schwarz); }},
-    {261, [](const Felder& f) { faerbe(f, farbe::rot); }},
-    {262, [](const Felder& f) { faerbe(f, farbe::blau); }},
-    {263, [](const Felder& f) { faerbe(f, farbe::gruen); }},
-    {264, [](const Felder& f) { faerbe(f, farbe::hellblau); }},
-    {265, [](const Felder& f) { faerbe(f, farbe::orange); }},
-    {266, [](const Felder& f) { faerbe(f, farbe::braun); }},
+    {Befehl::alleStrahlenVereinheitlichen, [](const Felder& f) { alleStrahlenVereinheitlichen(f.r1()); }},
+    {Befehl::allePolygoneVereinheitlichen, [](const Felder& f) { allePolygoneVereinheitlichen(f.r1()); }},
+    {Befehl::allePunkteVereinheitlichen, [](const Felder& f) { allePunkteVereinheitlichen(f.r1()); }},
+    {Befehl::alleGeradenVereinheitlichen, [](const Felder& f) { alleGeradenVereinheitlichen(f.r1()); }},
+    {Befehl::alleStreckenVereinheitlichen, [](const Felder& f) { alleStreckenVereinheitlichen(f.r1()); }},
+    {Befehl::alleDreieckeVereinheitlichen, [](const Felder& f) { alleDreieckeVereinheitlichen(f.r1()); }},
+    {Befehl::alleObjekteVereinheitlichen, [](const Felder& f) { alleObjekteVereinheitlichen(f.r1()); }},
+    {Befehl::alleKreiseVereinheitlichen, [](const Felder& f) { alleKreiseVereinheitlichen(f.r1()); }},
+    {Befehl::genannteVerbergen,
+     [](const Felder& f) { alleGenanntenVereinheitlichen(f.altn, darstellung::verborgen); }},
+    {Befehl::genannteUnbezeichnet,
+     [](const Felder& f) { alleGenanntenVereinheitlichen(f.altn, darstellung::unbezeichnet); }},
+    {Befehl::genannteSichtbar,
+     [](const Felder& f) { alleGenanntenVereinheitlichen(f.altn, darstellung::vollsichtbar); }},
+    {Befehl::faerbeAlleStrecken, [](const Felder& f) { faerbeAlleStrecken(ganzOderMinusEins(f.r1())); }},
+    {Befehl::faerbeAlleStrahlen, [](const Felder& f) { faerbeAlleStrahlen(ganzOderMinusEins(f.r1())); }},
+    {Befehl::faerbeAlleGeraden, [](const Felder& f) { faerbeAlleGeraden(ganzOderMinusEins(f.r1())); }},
+    {Befehl::faerbeAlleDreiecke, [](const Felder& f) { faerbeAlleDreiecke(ganzOderMinusEins(f.r1())); }},
+    {Befehl::faerbeAllePolygone, [](const Felder& f) { faerbeAllePolygone(ganzOderMinusEins(f.r1())); }},
+    {Befehl::faerbeAlleKreise, [](const Felder& f) { faerbeAlleKreise(ganzOderMinusEins(f.r1())); }},
+    {Befehl::faerbeSchwarz, [](const Felder& f) { faerbe(f, farbe::schwarz); }},
+    {Befehl::faerbeRot, [](const Felder& f) { faerbe(f, farbe::rot); }},
+    {Befehl::faerbeBlau, [](const Felder& f) { faerbe(f, farbe::blau); }},
+    {Befehl::faerbeGruen, [](const Felder& f) { faerbe(f, farbe::gruen); }},
+    {Befehl::faerbeHellblau, [](const Felder& f) { faerbe(f, farbe::hellblau); }},
+    {Befehl::faerbeOrange, [](const Felder& f) { faerbe(f, farbe::orange); }},
+    {Befehl::faerbeBraun, [](const Felder& f) { faerbe(f, farbe::braun); }},
     // numbers and formulas (the formula lines 231 to 247, 257 to 259 follow the table)
-    {64, zahlOderFunktion},
-    {78, [](const Felder& f) { plusN(f.z0(), f.t1); }},
-    {79, [](const Felder& f) { malN(f.z0(), f.t1); }},
-    {200, [](const Felder& f) { minusN(f.z0(), f.t1); }},
+    {Befehl::zahlOderFunktion, zahlOderFunktion},
+    {Befehl::plusN, [](const Felder& f) { plusN(f.neun(), f.altn); }},
+    {Befehl::malN, [](const Felder& f) { malN(f.neun(), f.altn); }},
+    {Befehl::minusN, [](const Felder& f) { minusN(f.neun(), f.altn); }},
     // sequences
-    {140, [](const Felder& f) { genFolge(f.z0(), f.t1); }},
-    {141, folgenglied},
-    {142, [](const Felder& f) { genArithFolge(f.z0(), f.t1, f.t2, f.z3()); }},
-    {143, [](const Felder& f) { genGeomFolge(f.z0(), f.t1, f.t2, f.z3()); }},
-    {144, [](const Felder& f) { genFolgeAusPunktkoordinatenImKlumpen(f.z0(), f.t1); }},
-    {145, [](const Felder& f) { rotation(f.z0(), -1); }},
-    {146, [](const Felder& f) { rotation(f.z0(), 1); }},
-    {147, [](const Felder& f) { genTeilfolge(f.z0(), f.t1, f.t2, f.z3()); }},
-    {148, [](const Felder& f) { riffle(f.z0(), f.t1, f.t2); }},
-    {149, [](const Felder& f) { dekomponiere(f.z0(), f.t1, f.t2); }},
-    {150, [](const Felder& f) { genBildfolge(f.z0(), f.t1, f.t2); }},
-    {151, [](const Felder& f) { genSummenFolge(f.z0(), f.t1, f.t2); }},
-    {152, [](const Felder& f) { genProduktFolge(f.z0(), f.t1, f.t2); }},
-    {153, [](const Felder& f) { genAppendFolge(f.z0(), f.t1, f.t2); }},
-    {154, [](const Felder& f) { folgeOhneErstes(f.z0()); }},
-    {155, [](const Felder& f) { folgeOhneLetztes(f.z0()); }},
-    {156, [](const Felder& f) { genSummenFolge2(f.z0(), f.t1); }},
-    {157, [](const Felder& f) { genProduktFolge2(f.z0(), f.t1); }},
-    {158, [](const Felder& f) { genDifferenzFolge2(f.z0(), f.t1); }},
+    {Befehl::folge, [](const Felder& f) { genFolge(f.neun(), f.altn); }},
+    {Befehl::folgenglied, folgenglied},
+    {Befehl::arithFolge, [](const Felder& f) { genArithFolge(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::geomFolge, [](const Felder& f) { genGeomFolge(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::folgeAusPunktkoordinatenImKlumpen,
+     [](const Felder& f) { genFolgeAusPunktkoordinatenImKlumpen(f.neun(), f.altn); }},
+    {Befehl::rotationLinks, [](const Felder& f) { rotation(f.neun(), -1); }},
+    {Befehl::rotationRechts, [](const Felder& f) { rotation(f.neun(), 1); }},
+    {Befehl::teilfolge, [](const Felder& f) { genTeilfolge(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::riffle, [](const Felder& f) { riffle(f.neun(), f.altn, f.ob1); }},
+    {Befehl::dekomponiere, [](const Felder& f) { dekomponiere(f.neun(), f.altn, f.ob1); }},
+    {Befehl::bildfolge, [](const Felder& f) { genBildfolge(f.neun(), f.altn, f.ob1); }},
+    {Befehl::summenFolge, [](const Felder& f) { genSummenFolge(f.neun(), f.altn, f.ob1); }},
+    {Befehl::produktFolge, [](const Felder& f) { genProduktFolge(f.neun(), f.altn, f.ob1); }},
+    {Befehl::appendFolge, [](const Felder& f) { genAppendFolge(f.neun(), f.altn, f.ob1); }},
+    {Befehl::folgeOhneErstes, [](const Felder& f) { folgeOhneErstes(f.neun()); }},
+    {Befehl::folgeOhneLetztes, [](const Felder& f) { folgeOhneLetztes(f.neun()); }},
+    {Befehl::summenFolge2, [](const Felder& f) { genSummenFolge2(f.neun(), f.altn); }},
+    {Befehl::produktFolge2, [](const Felder& f) { genProduktFolge2(f.neun(), f.altn); }},
+    {Befehl::differenzFolge2, [](const Felder& f) { genDifferenzFolge2(f.neun(), f.altn); }},
     // points
-    {9, [](const Felder& f) { genSchwerPunktVonX(f.z0(), f.t1); }},
-    {10, [](const Felder& f) { genPunktX(f.z0(), f.t1.empty() ? "0" : f.t1, f.t2.empty() ? "0" : f.t2); }},
-    {11, [](const Felder& f) { genMittelPunkt(f.z0(), f.t2, f.z3()); }},
-    {13, [](const Felder& f) { genLotFusspunkt(f.z0(), f.t2, f.z3()); }},
-    {63, [](const Felder& f) { genZufallspunkte(f.z0(), f.z1()); }},
-    {70, [](const Felder& f) { genSchnittpunkte(f.z0(), f.t2, f.z3()); }},
+    {Befehl::schwerPunktVonX, [](const Felder& f) { genSchwerPunktVonX(f.neun(), f.altn); }},
+    {Befehl::punktX,
+     [](const Felder& f) { genPunktX(f.neun(), f.altn.empty() ? "0" : f.altn, f.ob1.empty() ? "0" : f.ob1); }},
+    {Befehl::mittelPunkt, [](const Felder& f) { genMittelPunkt(f.neun(), f.ob1, f.ob2()); }},
+    {Befehl::lotFusspunkt, [](const Felder& f) { genLotFusspunkt(f.neun(), f.ob1, f.ob2()); }},
+    {Befehl::zufallspunkte, [](const Felder& f) { genZufallspunkte(f.neun(), f.altnRoh()); }},
+    {Befehl::schnittpunkte, [](const Felder& f) { genSchnittpunkte(f.neun(), f.ob1, f.ob2()); }},
     // lines, segments and rays
-    {20, [](const Felder& f) { genGeradeDurchGleichung(f.z0(), f.t1, f.t2, f.z3()); }},
-    {21, [](const Felder& f) { genGeradeDurch2Punkte(f.z0(), f.t2, f.z3()); }},
-    {23, [](const Felder& f) { genSenkrechte(f.z0(), f.t1, f.t2); }},
-    {24, [](const Felder& f) { kreisTangenten(f.z0(), f.t2, f.z3()); }},
-    {25, [](const Felder& f) { genMittelsenkrechte(f.z0(), f.t2, f.z3()); }},
-    {26, [](const Felder& f) { genWinkelhalbierende(f.z0(), f.t1, f.t2, f.z3()); }},
-    {27, [](const Felder& f) { genTraegerGerade(f.z0(), f.t1); }},
-    {28, [](const Felder& f) { genWinkelhalbierendeZweierGeraden(f.z0(), f.t2, f.z3()); }},
-    {48, [](const Felder& f) { genEulergerade(f.z0(), f.t1); }},
-    {58, [](const Felder& f) { genStrahl(f.z0(), f.t1, f.t2); }},
-    {59, [](const Felder& f) { genStreckeAufStrahl(f.z0(), f.t1, f.t2, f.z3()); }},
-    {60, [](const Felder& f) { genStrecke(f.z0(), f.t1, f.t2); }},
-    {220, [](const Felder& f) { genParalleleDurchPunkt(f.z0(), f.t1, f.t2); }},
-    {221, [](const Felder& f) { genParalleleImAbstand(f.z0(), f.t1, f.t2); }},
+    {Befehl::geradeDurchGleichung,
+     [](const Felder& f) { genGeradeDurchGleichung(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::geradeDurch2Punkte, [](const Felder& f) { genGeradeDurch2Punkte(f.neun(), f.ob1, f.ob2()); }},
+    {Befehl::senkrechte, [](const Felder& f) { genSenkrechte(f.neun(), f.altn, f.ob1); }},
+    {Befehl::kreisTangenten, [](const Felder& f) { kreisTangenten(f.neun(), f.ob1, f.ob2()); }},
+    {Befehl::mittelsenkrechte, [](const Felder& f) { genMittelsenkrechte(f.neun(), f.ob1, f.ob2()); }},
+    {Befehl::winkelhalbierende, [](const Felder& f) { genWinkelhalbierende(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::traegerGerade, [](const Felder& f) { genTraegerGerade(f.neun(), f.altn); }},
+    {Befehl::winkelhalbierendeZweierGeraden,
+     [](const Felder& f) { genWinkelhalbierendeZweierGeraden(f.neun(), f.ob1, f.ob2()); }},
+    {Befehl::eulergerade, [](const Felder& f) { genEulergerade(f.neun(), f.altn); }},
+    {Befehl::strahl, [](const Felder& f) { genStrahl(f.neun(), f.altn, f.ob1); }},
+    {Befehl::streckeAufStrahl, [](const Felder& f) { genStreckeAufStrahl(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::strecke, [](const Felder& f) { genStrecke(f.neun(), f.altn, f.ob1); }},
+    {Befehl::paralleleDurchPunkt, [](const Felder& f) { genParalleleDurchPunkt(f.neun(), f.altn, f.ob1); }},
+    {Befehl::paralleleImAbstand, [](const Felder& f) { genParalleleImAbstand(f.neun(), f.altn, f.ob1); }},
     // triangles
-    {29, [](const Felder& f) { genHFPDreieck(f.z0(), f.t1); }},
-    {30, [](const Felder& f) { genDreieck(f.z0(), f.t1); }},
-    {32, [](const Felder& f) { genMittendreieck(f.z0(), f.t1); }},
-    {33, [](const Felder& f) { genDreiecksWinkelhalbierende(f.z0(), f.t1); }},
-    {34, [](const Felder& f) { genDreiecksSchwerlinien(f.z0(), f.t1); }},
-    {35, [](const Felder& f) { genDreiecksMittelsenkrechten(f.z0(), f.t1); }},
-    {36, [](const Felder& f) { genDreiecksHoehen(f.z0(), f.t1); }},
+    {Befehl::hFPDreieck, [](const Felder& f) { genHFPDreieck(f.neun(), f.altn); }},
+    {Befehl::dreieck, [](const Felder& f) { genDreieck(f.neun(), f.altn); }},
+    {Befehl::mittendreieck, [](const Felder& f) { genMittendreieck(f.neun(), f.altn); }},
+    {Befehl::dreiecksWinkelhalbierende, [](const Felder& f) { genDreiecksWinkelhalbierende(f.neun(), f.altn); }},
+    {Befehl::dreiecksSchwerlinien, [](const Felder& f) { genDreiecksSchwerlinien(f.neun(), f.altn); }},
+    {Befehl::dreiecksMittelsenkrechten, [](const Felder& f) { genDreiecksMittelsenkrechten(f.neun(), f.altn); }},
+    {Befehl::dreiecksHoehen, [](const Felder& f) { genDreiecksHoehen(f.neun(), f.altn); }},
     // circles and arcs
-    {22, [](const Felder& f) { genMarkierBogen(f.z0(), f.t1, f.t2, f.z3()); }},
-    {37, [](const Felder& f) { genUmkreis(f.z0(), f.t1); }},
-    {38, [](const Felder& f) { genInkreis(f.z0(), f.t1); }},
-    {39, [](const Felder& f) { genAnkreise(f.z0(), f.t1); }},
-    {40, [](const Felder& f) { genKreis0(f.z0(), f.t1, f.t2); }},
-    {41, [](const Felder& f) { genKreisDurch1(f.z0(), f.t1, f.t2); }},
-    {42, [](const Felder& f) { genKreisDurch3(f.z0(), f.t1); }},
-    {43, [](const Felder& f) { genFasskreis(f.z0(), f.t1, f.t2); }},
-    {44, [](const Felder& f) { genKreiseDurchPunktAnZweiGeraden(f.z0(), f.t1, f.t2, f.z3()); }},
-    {45, [](const Felder& f) { genKreisDurchZweiPunktAnGerade(f.z0(), f.t1, f.t2, f.z3()); }},
-    {46, [](const Felder& f) { genBogen(f.z0(), f.t1, f.t2, f.z3()); }},
-    {86, [](const Felder& f) { minimalEinhuellen(f.z0(), f.t1); }},
-    {105, [](const Felder& f) { genThaleskreis(f.z0(), f.t1, f.t2); }},
-    {248, [](const Felder& f) { genFeuerbachkreis(f.z0(), f.t1); }},
+    {Befehl::markierBogen, [](const Felder& f) { genMarkierBogen(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::umkreis, [](const Felder& f) { genUmkreis(f.neun(), f.altn); }},
+    {Befehl::inkreis, [](const Felder& f) { genInkreis(f.neun(), f.altn); }},
+    {Befehl::ankreise, [](const Felder& f) { genAnkreise(f.neun(), f.altn); }},
+    {Befehl::kreis, [](const Felder& f) { genKreis0(f.neun(), f.altn, f.ob1); }},
+    {Befehl::kreisDurch1, [](const Felder& f) { genKreisDurch1(f.neun(), f.altn, f.ob1); }},
+    {Befehl::kreisDurch3, [](const Felder& f) { genKreisDurch3(f.neun(), f.altn); }},
+    {Befehl::fasskreis, [](const Felder& f) { genFasskreis(f.neun(), f.altn, f.ob1); }},
+    {Befehl::kreiseDurchPunktAnZweiGeraden,
+     [](const Felder& f) { genKreiseDurchPunktAnZweiGeraden(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::kreisDurchZweiPunktAnGerade,
+     [](const Felder& f) { genKreisDurchZweiPunktAnGerade(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::bogen, [](const Felder& f) { genBogen(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::minimalEinhuellen, [](const Felder& f) { minimalEinhuellen(f.neun(), f.altn); }},
+    {Befehl::thaleskreis, [](const Felder& f) { genThaleskreis(f.neun(), f.altn, f.ob1); }},
+    {Befehl::feuerbachkreis, [](const Felder& f) { genFeuerbachkreis(f.neun(), f.altn); }},
     // mappings
-    {49, [](const Felder& f) { defDrehstreckung(f.z0(), f.t1, f.t2, f.z3()); }},
-    {50, [](const Felder& f) { defGleichsinnigeAbb(f.z0(), f.t1, f.t2); }},
-    {52, [](const Felder& f) { defGegensinnigeAbb(f.z0(), f.t1, f.t2); }},
-    {53, [](const Felder& f) {
-         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defDrehung(g.z0(), g.t1, g.t2); });
+    {Befehl::drehstreckung, [](const Felder& f) { defDrehstreckung(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::gleichsinnigeAbb, [](const Felder& f) { defGleichsinnigeAbb(f.neun(), f.altn, f.ob1); }},
+    {Befehl::gegensinnigeAbb, [](const Felder& f) { defGegensinnigeAbb(f.neun(), f.altn, f.ob1); }},
+    {Befehl::drehung, [](const Felder& f) {
+         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defDrehung(g.neun(), g.altn, g.ob1); });
      }},
-    {54, [](const Felder& f) {
-         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defStreckung(g.z0(), g.t1, g.t2); });
+    {Befehl::streckung, [](const Felder& f) {
+         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defStreckung(g.neun(), g.altn, g.ob1); });
      }},
-    {55, [](const Felder& f) {
-         mitNamensKorrektur(f, [](const Felder& g, const std::string& t) { defSpiegelung(t, g.t1); });
+    {Befehl::spiegelung, [](const Felder& f) {
+         mitNamensKorrektur(f, [](const Felder& g, const std::string& t) { defSpiegelung(t, g.altn); });
      }},
-    {56, [](const Felder& f) {
-         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defVerschiebung(g.z0(), g.t1, g.t2); });
+    {Befehl::verschiebung, [](const Felder& f) {
+         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defVerschiebung(g.neun(), g.altn, g.ob1); });
      }},
-    {57, [](const Felder& f) {
+    {Befehl::scherung, [](const Felder& f) {
          mitNamensKorrektur(
-             f, [](const Felder& g, const std::string&) { defScherung(g.z0(), g.t1, g.t2, g.z3()); });
+             f, [](const Felder& g, const std::string&) { defScherung(g.neun(), g.altn, g.ob1, g.ob2()); });
      }},
-    {210, [](const Felder& f) {
-         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defStauchung(g.z0(), g.t1, g.t2); });
+    {Befehl::stauchung, [](const Felder& f) {
+         mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defStauchung(g.neun(), g.altn, g.ob1); });
      }},
-    {251, [](const Felder& f) { (void)abbilden(f.z0(), f.t1, f.t2, false); }},
-    {252, [](const Felder& f) { (void)abbilden(f.z0(), f.t1, f.t2, true); }},
+    {Befehl::abbilden, [](const Felder& f) { (void)abbilden(f.neun(), f.altn, f.ob1, false); }},
+    {Befehl::abbildenUndTauschen, [](const Felder& f) { (void)abbilden(f.neun(), f.altn, f.ob1, true); }},
     // generators and charts
-    {12, [](const Felder& f) { distanzPunkte(f.z0(), f.t1, f.t2); }},
-    {31, [](const Felder& f) { genStabdiagramm(f.z0(), f.t1, f.t2, f.z3()); }},
-    {61, [](const Felder& f) { genHarfe(f.z0(), f.t2, f.z3(), f.t1); }},
-    {62, [](const Felder& f) { erzeugeSimplex(f.z0(), f.z1(), f.z3(), f.t2); }},
-    {80, [](const Felder& f) { genPolygon(f.z0(), f.t1); }},
-    {81, [](const Felder& f) { genneck(f.z0(), f.t1, f.t2); }},
-    {85, [](const Felder& f) { einhuellen(f.z0(), f.t1); }},
-    {130, [](const Felder& f) { genRechteckPrep(f.z0(), f.t1, f.t2, f.z3()); }},
-    {131, [](const Felder& f) { genGitternetz(f.z0(), f.t1, f.t2, f.z3()); }},
-    {159, [](const Felder& f) { polyPlus(f.z0(), f.t1); }},
-    {160, [](const Felder& f) { genTorte(f.z0(), f.t1, f.t2, f.z3()); }},
-    {161, [](const Felder& f) { genPolyAusFolge(f.z0(), f.t1, f.t2); }},
-    {162, [](const Felder& f) { genFieberkurve(f.z0(), f.t1, f.t2, f.z3()); }},
-    {163, [](const Felder& f) { genfuGraph(f.z0(), f.t1, f.t2); }},
-    {164, [](const Felder& f) { genxPunktGraph(f.z0(), f.t1, f.t2, f.z3()); }},
-    {170, [](const Felder& f) { genPunktserie(f.z0(), f.t1, f.t2, f.z3()); }},
-    {171, [](const Felder& f) { genKreisserie(f.z0(), f.t1, f.t2, f.z3()); }},
-    {172, [](const Felder& f) { genKreiseSerieKlumpen(f.z3(), f.z0(), f.t1, f.t2); }},
-    {173, [](const Felder& f) { genSpiralPunktKlumpenPrep(f.z0(), f.t1, f.t2, f.z3(), f.r1()); }},
-    {174, [](const Felder& f) { genParabelPrep(f.z0(), f.t1, f.t2, f.z3(), f.r1()); }},
-    {175, [](const Felder& f) { genEllipsePrep(f.z0(), f.t1, f.t2, f.z3(), f.r1()); }},
+    {Befehl::distanzPunkte, [](const Felder& f) { distanzPunkte(f.neun(), f.altn, f.ob1); }},
+    {Befehl::stabdiagramm, [](const Felder& f) { genStabdiagramm(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::harfe, [](const Felder& f) { genHarfe(f.neun(), f.ob1, f.ob2(), f.altn); }},
+    {Befehl::erzeugeSimplex, [](const Felder& f) { erzeugeSimplex(f.neun(), f.altnRoh(), f.ob2(), f.ob1); }},
+    {Befehl::polygon, [](const Felder& f) { genPolygon(f.neun(), f.altn); }},
+    {Befehl::neck, [](const Felder& f) { genneck(f.neun(), f.altn, f.ob1); }},
+    {Befehl::einhuellen, [](const Felder& f) { einhuellen(f.neun(), f.altn); }},
+    {Befehl::rechteckPrep, [](const Felder& f) { genRechteckPrep(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::gitternetz, [](const Felder& f) { genGitternetz(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::polyPlus, [](const Felder& f) { polyPlus(f.neun(), f.altn); }},
+    {Befehl::torte, [](const Felder& f) { genTorte(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::polyAusFolge, [](const Felder& f) { genPolyAusFolge(f.neun(), f.altn, f.ob1); }},
+    {Befehl::fieberkurve, [](const Felder& f) { genFieberkurve(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::fuGraph, [](const Felder& f) { genfuGraph(f.neun(), f.altn, f.ob1); }},
+    {Befehl::xPunktGraph, [](const Felder& f) { genxPunktGraph(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::punktserie, [](const Felder& f) { genPunktserie(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::kreisserie, [](const Felder& f) { genKreisserie(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::kreiseSerieKlumpen, [](const Felder& f) { genKreiseSerieKlumpen(f.ob2(), f.neun(), f.altn, f.ob1); }},
+    {Befehl::spiralPunktKlumpenPrep,
+     [](const Felder& f) { genSpiralPunktKlumpenPrep(f.neun(), f.altn, f.ob1, f.ob2(), f.r1()); }},
+    {Befehl::parabelPrep, [](const Felder& f) { genParabelPrep(f.neun(), f.altn, f.ob1, f.ob2(), f.r1()); }},
+    {Befehl::ellipsePrep, [](const Felder& f) { genEllipsePrep(f.neun(), f.altn, f.ob1, f.ob2(), f.r1()); }},
     // clusters
-    {69, [](const Felder& f) { verklumpe(f.z0(), grafikArt::strahl); }},
-    {83, [](const Felder& f) { genAlphaKlumpen(f.z0(), f.t1); }},
-    {84, [](const Felder& f) { genAlphaPunktKlumpen(f.z0(), f.t1); }},
-    {87, [](const Felder& f) { bildePDekompKlumpen(f.z0(), f.t1); }},
-    {88, [](const Felder& f) { bildeSDekompKlumpen(f.z0(), f.t1); }},
-    {89, [](const Felder& f) { bildeSpurklumpen(f.z0(), f.t1); }},
-    {90, [](const Felder& f) { genKlumpen(f.z0(), f.t1); }},
-    {91, [](const Felder& f) { verklumpe(f.z0(), grafikArt::punkt); }},
-    {92, [](const Felder& f) { verklumpe(f.z0(), grafikArt::kreis); }},
-    {93, [](const Felder& f) { verklumpe(f.z0(), grafikArt::dreieck); }},
-    {94, [](const Felder& f) { verklumpe(f.z0(), grafikArt::polygon); }},
-    {95, [](const Felder& f) { verklumpe(f.z0(), grafikArt::strecke); }},
-    {96, [](const Felder& f) { verklumpe(f.z0(), grafikArt::gerade); }},
-    {98, [](const Felder& f) { beraubeKlumpenUmZelle(f.t2, f.z3()); }},
-    {120, [](const Felder& f) { genPunktAufLinieKlumpen(f.z0(), f.z1()); }},
+    {Befehl::strahlenKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::strahl); }},
+    {Befehl::alphaKlumpen, [](const Felder& f) { genAlphaKlumpen(f.neun(), f.altn); }},
+    {Befehl::alphaPunktKlumpen, [](const Felder& f) { genAlphaPunktKlumpen(f.neun(), f.altn); }},
+    {Befehl::bildePDekompKlumpen, [](const Felder& f) { bildePDekompKlumpen(f.neun(), f.altn); }},
+    {Befehl::bildeSDekompKlumpen, [](const Felder& f) { bildeSDekompKlumpen(f.neun(), f.altn); }},
+    {Befehl::bildeSpurklumpen, [](const Felder& f) { bildeSpurklumpen(f.neun(), f.altn); }},
+    {Befehl::klumpen, [](const Felder& f) { genKlumpen(f.neun(), f.altn); }},
+    {Befehl::punkteKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::punkt); }},
+    {Befehl::kreiseKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::kreis); }},
+    {Befehl::dreieckeKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::dreieck); }},
+    {Befehl::polygoneKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::polygon); }},
+    {Befehl::streckenKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::strecke); }},
+    {Befehl::geradenKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::gerade); }},
+    {Befehl::beraubeKlumpenUmZelle, [](const Felder& f) { beraubeKlumpenUmZelle(f.ob1, f.ob2()); }},
+    {Befehl::punktAufLinieKlumpen, [](const Felder& f) { genPunktAufLinieKlumpen(f.neun(), f.altnRoh()); }},
 };
 
 constexpr int hoechsterCode = 266;
@@ -430,9 +431,11 @@ constexpr int hoechsterCode = 266;
 const std::array<Aktion, hoechsterCode + 1>& befehlsTabelle() {
     static const auto tabelle = [] {
         std::array<Aktion, hoechsterCode + 1> t{};
-        for (const auto& e : befehle) t[e.code] = e.aktion;
-        for (int c = 231; c <= 247; ++c) t[c] = [](const Felder& f) { einformeln(codeZeile2Formel(f.cz)); };
-        for (int c = 257; c <= 259; ++c) t[c] = [](const Felder& f) { einformeln(codeZeile2Formel(f.cz)); };
+        for (const auto& e : befehle) t[nummer(e.code)] = e.aktion;
+        for (int c = nummer(Befehl::rechneInhalt); c <= nummer(Befehl::rechneWurzel); ++c)
+            t[c] = [](const Felder& f) { einformeln(codeZeile2Formel(f.cz)); };
+        for (int c = nummer(Befehl::rechneAbs); c <= nummer(Befehl::rechneExp); ++c)
+            t[c] = [](const Felder& f) { einformeln(codeZeile2Formel(f.cz)); };
         return t;
     }();
     return tabelle;
@@ -451,8 +454,8 @@ void scoutZuruecksetzen(bool angehalten) {
         if (z.code != 101 || !(z.nummer[0] > 0)) continue;
         int s = 0;
         if (!ganzImBereich(z.nummer[1], 1, programmZeilen - 2, s) || codeFeld[s].code != 10) continue;
-        codeFeld[s].ziel[1] = spurZahlText(codeFeld[s].nummer[1]);
-        codeFeld[s].ziel[2] = spurZahlText(codeFeld[s].nummer[2]);
+        codeFeld[s].ziel[1] = auswertbarerText(codeFeld[s].nummer[1]);
+        codeFeld[s].ziel[2] = auswertbarerText(codeFeld[s].nummer[2]);
     }
     if (!angehalten) scoutliste.clear();
 }
@@ -468,7 +471,7 @@ std::string CodeZeile::zahlText(double z) {
     if (!std::isfinite(z) || z < 3) return "Gibt-Es-Nicht";
     if (z <= 17) return worte[static_cast<int>(std::trunc(z)) - 3];
     const double ganz = std::trunc(z);
-    if (ganz > 9e18) return festText(ganz) + "-";
+    if (ganz > 9e18) return rund(ganz, 0) + "-";
     return std::to_string(static_cast<long long>(ganz)) + "-";
 }
 
@@ -613,18 +616,20 @@ void programmStarten() {
     lok = true;
     aktuellerModus = eingabeArt::direct;
     alleListenLeeren();
-    const char* const namen[] = {"nnx", "nny", "nnz", "nnw"};
-    for (int i = 0; i < 4; ++i) {
-        Formel f(namen[i]);
-        f.art = berechnung::zahl;
-        const double v = i < static_cast<int>(prms.size()) ? prms[i] : 1;
-        f.x = kurzText(v);
-        f.zahlwert = v;
-        einformeln(f);
-    }
+    for (int i = 0; i < 4; ++i)
+        laufparameterEinformeln(i, i < static_cast<int>(prms.size()) ? prms[i] : 1, berechnung::zahl);
     aktuelleZeilenNr = 0;
     haltzeile = 0;
     progAusfuehrung();
+}
+
+void laufparameterEinformeln(int i, double v, berechnung art) {
+    if (i < 0 || i >= 4) return;
+    Formel f(laufparameterNamen[i]);
+    f.art = art;
+    f.x = auswertbarerText(v);
+    f.zahlwert = v;
+    einformeln(f);
 }
 
 // ---- formula lines --------------------------------------------------------------------------------------
@@ -643,22 +648,6 @@ Formel codeZeile2Formel(const CodeZeile& cz) {
     f.z = cz.ziel[3];
     f.zahlwert = cz.nummer[0];
     return f;
-}
-
-void einformeln(Formel f) {
-    const std::string n = checkNamen(f.name, grafikArt::formel);
-    // A name that stands for an object of another kind stays that object: overwriting its kind would
-    // leave the object behind without its name.
-    if (auto art = index.find(n); art != index.end() && art->second != grafikArt::formel) {
-        lok = false;
-        message = "Der Name " + n + " gehört schon zu einem Objekt der Art " + rawValue(art->second) +
-                  "; er kann keine Zahl oder Formel bezeichnen.";
-        return;
-    }
-    index[n] = grafikArt::formel;
-    f.name = n;
-    namenReservieren(n);
-    formelListe[n] = std::move(f);
 }
 
 // ---- structure check ----------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "model/enums.h"
 #include "numbers/formel.h"
 #include "program/codezeile.h"
+#include "store/register.h"
 
 namespace zw {
 
@@ -24,6 +25,11 @@ void null();
 // fields there first) and runs the program from line 1. When a check fails, lok is false and message holds the
 // structure text, a "," and the trace text.
 void programmStarten();
+// The run parameters, in the order of the value fields :X, :Y, :Z, :W.
+inline constexpr const char* laufparameterNamen[4] = {"nnx", "nny", "nnz", "nnw"};
+// Registers run parameter i (0 to 3) with the value v as a formula of kind art. Its text is written
+// so that the evaluator reads it back as v (a field of 0.00001 gives "0.00001", never "1e-05").
+void laufparameterEinformeln(int i, double v, berechnung art);
 
 // The command codes that codeAusfuehrung() knows (the end line 99 included), ascending, and their number.
 std::vector<int> bekannteCodes();
@@ -32,11 +38,8 @@ int anzahlBekannterCodes();
 // Runs the program behind the cursor aktuelleZeilenNr until the end line, a failing line or a halt.
 void progAusfuehrung();
 
-// Formula lines: the Formel that a line of the codes 231 to 247, 257 to 259 describes, and the
-// registrar of every formula. einformeln refuses (lok false, a German message) a name that belongs
-// to an object of another kind.
+// Formula lines: the Formel that a line of the codes 231 to 247, 257 to 259 describes.
 Formel codeZeile2Formel(const CodeZeile& cz);
-void einformeln(Formel f);
 
 // The stack of open control lines used by the structure check.
 void einkellern(int code, int zeile);

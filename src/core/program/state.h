@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/records.h"
-#include "numbers/formel.h"
+#include "store/state.h"
 #include "program/codezeile.h"
 
 namespace zw {
@@ -29,7 +29,6 @@ struct ProgramState {
     double temp = 0;                          // the number a line carries between its fields and back
     std::vector<CodeZeile> codeBlock;         // the saved block of lines
     std::vector<CodeZeile> codeFeldSpiegel;   // scratch copy while a block is inserted
-    std::map<std::string, Formel> formelListe;  // named numbers and formulas
     std::vector<std::pair<int, int>> stapel{{0, 0}};  // open control lines (code, line) of the check
     std::string letzterDateiname = "Letztstand";      // core of the list file loaded or saved last
     long long schrittGrenze = 10'000'000;     // lines one run may execute before it is stopped
@@ -48,7 +47,6 @@ inline std::vector<Vektor>& scoutliste = programState.scoutliste;
 inline double& temp = programState.temp;
 inline std::vector<CodeZeile>& codeBlock = programState.codeBlock;
 inline std::vector<CodeZeile>& codeFeldSpiegel = programState.codeFeldSpiegel;
-inline std::map<std::string, Formel>& formelListe = programState.formelListe;
 inline std::vector<std::pair<int, int>>& stapel = programState.stapel;
 inline std::string& letzterDateiname = programState.letzterDateiname;
 

@@ -354,4 +354,54 @@ std::tuple<std::string, std::string, std::string> entzerre3(const std::string& x
     return {x, y, z};
 }
 
+// A point line whose coordinate is an expression or a name cannot be shifted by subtraction; then no
+// line is changed at all, so the program never ends up half shifted.
+void verschiebeUrsprungAufX(const std::string& pn) {
+    auto gefunden = istPunkt(pn) ? punktListe.find(pn) : punktListe.end();
+    const Punkt* u = gefunden != punktListe.end() ? &gefunden->second : nullptr;
+    if (u == nullptr || istNull(u->x * u->x + u->y * u->y)) return;
+    auto lies = [](const std::string& t, double& v) {
+        if (t.empty()) {
+            v = 0;
+            return true;
+        }
+        return leseZahl(t, v);
+    };
+    std::vector<std::pair<std::size_t, std::pair<double, double>>> neu;
+    for (std::size_t i = 0; i < codeFeld.size(); ++i) {
+        const CodeZeile& z = codeFeld[i];
+        if (z.code != 10) continue;
+        double x = 0, y = 0;
+        if (!lies(z.ziel[1], x) || !lies(z.ziel[2], y)) {
+            lok = false;
+            message = "Die Koordinaten in Zeile " + std::to_string(i) +
+                      " sind keine Zahlen; der Ursprung wurde nicht verschoben.";
+            return;
+        }
+        neu.push_back({i, {x - u->x, y - u->y}});
+    }
+    for (const auto& [i, xy] : neu) {
+        codeFeld[i].ziel[1] = auswertbarerText(xy.first);
+        codeFeld[i].ziel[2] = auswertbarerText(xy.second);
+    }
+}
+
+// Line 499 is the last end line of the list: when lines 1 to 498 all hold commands, the list is full,
+// and storing at 499 would leave the program without an end line. That is reported, not done.
+void aktualisiereZeilennummer() {
+    const int letzte = static_cast<int>(codeFeld.size()) - 1;
+    int i = 0;
+    bool ende = false;
+    while (i < letzte && !ende) {
+        ++i;
+        ende = codeFeld[static_cast<std::size_t>(i)].code == 99;
+    }
+    if (!ende || i >= letzte) {
+        i = letzte;
+        lok = false;
+        message = "Die Konstruktionsliste ist voll: es kann keine weitere Anweisung eingetragen werden.";
+    }
+    neueZeilenNr = i;
+}
+
 }  // namespace zw

@@ -20,6 +20,12 @@ void zeilenLoeschen(int von, int bis);
 // when nr is outside; line 499 always stays an end line.
 bool zeileSchreiben(int nr, const CodeZeile& cz);
 
+// Moves the origin of every point line onto the point pn: the typed coordinates of each point line
+// lose the coordinates of pn. A line whose coordinates are no plain numbers refuses the whole shift.
+void verschiebeUrsprungAufX(const std::string& pn);
+// Sets neueZeilenNr to the first end line; a full list (no end line before line 499) is refused
+// with a German message.
+void aktualisiereZeilennummer();
 // Line ranges, listings and blocks.
 std::pair<int, int> zeilenWahl(const std::string& s);
 std::string listing(int abNr);

@@ -5,14 +5,9 @@
 #include "model/records.h"
 #include "model/state.h"
 #include "model/utf8.h"
-#include "program/state.h"
 #include "store/register.h"
-#include "describe/attribute.h"
-#include "describe/zeige.h"
-#include "generators/generators.h"
-#include "kernel/schnitte.h"
-#include "mappings/klumpen.h"
-#include "numbers/zahlfolge.h"
+#include "store/attribute.h"
+#include "model/namensliste.h"
 #include "store/state.h"
 
 namespace zw {
@@ -35,6 +30,16 @@ bool istNamensZeichen(unsigned char c) {
 bool beginntMit(const std::string& s, const std::string& vor) { return s.compare(0, vor.size(), vor) == 0; }
 
 }  // namespace
+
+bool istFolge(const std::string& name) {
+    return hatArt(name, grafikArt::folge) && zahlfolgenListe.count(name) != 0;
+}
+
+std::optional<grafikArt> artVon(const std::string& name) {
+    auto it = index.find(name);
+    if (it == index.end()) return std::nullopt;
+    return it->second;
+}
 
 bool istPunkt(const std::string& name) { return hatArt(name, grafikArt::punkt); }
 bool istGerade(const std::string& name) { return hatArt(name, grafikArt::gerade); }
@@ -215,22 +220,5 @@ void sammleAlphaPunktNamen(const std::string& n) {
         if (beginntMit(name, n)) alphaNamen.insert(name);
 }
 
-// Line 499 is the last end line of the list: when lines 1 to 498 all hold commands, the list is full,
-// and storing at 499 would leave the program without an end line. That is reported, not done.
-void aktualisiereZeilennummer() {
-    const int letzte = static_cast<int>(codeFeld.size()) - 1;
-    int i = 0;
-    bool ende = false;
-    while (i < letzte && !ende) {
-        ++i;
-        ende = codeFeld[static_cast<std::size_t>(i)].code == 99;
-    }
-    if (!ende || i >= letzte) {
-        i = letzte;
-        lok = false;
-        message = "Die Konstruktionsliste ist voll: es kann keine weitere Anweisung eingetragen werden.";
-    }
-    neueZeilenNr = i;
-}
 
 }  // namespace zw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ bool istDreieck(const std::string& name);
 bool istKlumpen(const std::string& name);
 bool istStrahl(const std::string& name);
 bool istFormel(const std::string& name);
+// A number sequence: the kind in index and its record in zahlfolgenListe.
+bool istFolge(const std::string& name);
+// The kind of a registered name; nothing for an unknown name.
+std::optional<grafikArt> artVon(const std::string& name);
 
 // The first free name of the kind's pool (not yet marked as used).
 std::string empfohlenerName(grafikArt art);
@@ -50,6 +55,5 @@ void indiziere(const std::string& namen);
 std::string punktName(double x, double y);
 void sammleAlphaNamen(const std::string& n);
 void sammleAlphaPunktNamen(const std::string& n);
-void aktualisiereZeilennummer();
 
 }  // namespace zw

@@ -4,15 +4,10 @@
 
 #include "model/state.h"
 #include "model/zahltext.h"
-#include "numbers/state.h"
-#include "program/state.h"
 #include "store/namen.h"
-#include "describe/attribute.h"
-#include "describe/zeige.h"
-#include "generators/generators.h"
-#include "kernel/schnitte.h"
-#include "mappings/klumpen.h"
-#include "numbers/zahlfolge.h"
+#include "store/attribute.h"
+#include "model/namensliste.h"
+#include "store/arten.h"
 #include "store/state.h"
 
 namespace zw {
@@ -21,19 +16,7 @@ namespace {
 
 // Removes the record stored under name from the dictionary of kind art.
 void ausDictionaryEntfernen(const std::string& name, grafikArt art) {
-    switch (art) {
-        case grafikArt::punkt: punktListe.erase(name); break;
-        case grafikArt::gerade: geradenListe.erase(name); break;
-        case grafikArt::strecke: streckenListe.erase(name); break;
-        case grafikArt::kreis: kreisListe.erase(name); break;
-        case grafikArt::polygon: polygonListe.erase(name); break;
-        case grafikArt::dreieck: dreieckListe.erase(name); break;
-        case grafikArt::klumpen: klumpenListe.erase(name); break;
-        case grafikArt::strahl: strahlListe.erase(name); break;
-        case grafikArt::formel: formelListe.erase(name); break;
-        case grafikArt::abbildung: abbildungListe.erase(name); break;
-        case grafikArt::folge: zahlfolgenListe.erase(name); break;
-    }
+    mitListe(art, [&](auto& liste) { liste.erase(name); });
 }
 
 // Enters name with kind art in index. A name unlocked for redefinition may be taken over by an
@@ -263,51 +246,26 @@ void loescheEinzel(const std::string& name) {
         return;
     }
     const grafikArt art = it->second;
-    switch (art) {
-        case grafikArt::punkt:
-            punktListe.erase(name);
-            texte.erase(name);
-            index.erase(name);
-            verbrauchteNamen.erase(name);
-            bindungenLoesen(name);
-            message = " Der Punkt " + name + " wurde gelöscht.";
-            break;
-        case grafikArt::gerade:
-        case grafikArt::strecke:
-        case grafikArt::kreis:
-        case grafikArt::polygon:
-        case grafikArt::dreieck:
-        case grafikArt::strahl:
-            verbrauchteNamen.erase(name);
-            geradenListe.erase(name);
-            dreieckListe.erase(name);
-            kreisListe.erase(name);
-            polygonListe.erase(name);
-            streckenListe.erase(name);
-            strahlListe.erase(name);
-            formelListe.erase(name);
-            index.erase(name);
-            kommentare.erase(name);
-            message = " " + rawValue(art) + " " + name + " wurde gelöscht.";
-            break;
-        case grafikArt::klumpen:
-            klumpenListe.erase(name);
-            index.erase(name);
-            verbrauchteNamen.erase(name);
-            message = " Der Klumpen " + name + " wurde gelöscht.";
-            break;
-        case grafikArt::abbildung:
-            abbildungListe.erase(name);
-            index.erase(name);
-            kombiAbbListe.erase(name);
-            verbrauchteNamen.erase(name);
-            message = " Die Abbildung " + name + " wurde gelöscht.";
-            break;
-        case grafikArt::formel:
-        case grafikArt::folge:
-            lok = false;
-            message = " Das Löschen von Formeln und Folgen ist nicht vorgesehen.";
-            break;
+    if (art == grafikArt::formel || art == grafikArt::folge) {
+        lok = false;
+        message = " Das Löschen von Formeln und Folgen ist nicht vorgesehen.";
+        return;
+    }
+    ausDictionaryEntfernen(name, art);
+    index.erase(name);
+    verbrauchteNamen.erase(name);
+    if (art == grafikArt::punkt) {
+        texte.erase(name);
+        bindungenLoesen(name);
+        message = " Der Punkt " + name + " wurde gelöscht.";
+    } else if (art == grafikArt::klumpen) {
+        message = " Der Klumpen " + name + " wurde gelöscht.";
+    } else if (art == grafikArt::abbildung) {
+        kombiAbbListe.erase(name);
+        message = " Die Abbildung " + name + " wurde gelöscht.";
+    } else {
+        kommentare.erase(name);
+        message = " " + rawValue(art) + " " + name + " wurde gelöscht.";
     }
 }
 
@@ -350,29 +308,6 @@ void auslisten(const std::string& name) {
 
 namespace {
 
-struct UmbenennText {
-    const char* artikel;
-    const char* wort;
-    bool attribute;
-};
-
-UmbenennText umbenennText(grafikArt art) {
-    switch (art) {
-        case grafikArt::punkt: return {"Der", "Punkt", true};
-        case grafikArt::gerade: return {"Die", "Gerade", true};
-        case grafikArt::strecke: return {"Die", "Strecke", true};
-        case grafikArt::kreis: return {"Der", "Kreis", true};
-        case grafikArt::polygon: return {"Das", "Polygon", true};
-        case grafikArt::dreieck: return {"Das", "Dreieck", true};
-        case grafikArt::klumpen: return {"Der", "Klumpen", false};
-        case grafikArt::strahl: return {"Der", "Strahl", true};
-        case grafikArt::formel: return {"Die", "Formel", false};
-        case grafikArt::abbildung: return {"Die", "Abbildung", false};
-        case grafikArt::folge: return {"Die", "Folge", false};
-    }
-    return {"Das", "Objekt", false};
-}
-
 template <typename Liste>
 bool umschluesseln(Liste& liste, const std::string& alt, const std::string& neu) {
     auto it = liste.find(alt);
@@ -385,37 +320,7 @@ bool umschluesseln(Liste& liste, const std::string& alt, const std::string& neu)
 }
 
 bool recordUmschluesseln(grafikArt art, const std::string& alt, const std::string& neu) {
-    switch (art) {
-        case grafikArt::punkt: return umschluesseln(punktListe, alt, neu);
-        case grafikArt::gerade: return umschluesseln(geradenListe, alt, neu);
-        case grafikArt::strecke: return umschluesseln(streckenListe, alt, neu);
-        case grafikArt::kreis: return umschluesseln(kreisListe, alt, neu);
-        case grafikArt::polygon: return umschluesseln(polygonListe, alt, neu);
-        case grafikArt::dreieck: return umschluesseln(dreieckListe, alt, neu);
-        case grafikArt::klumpen: return umschluesseln(klumpenListe, alt, neu);
-        case grafikArt::strahl: return umschluesseln(strahlListe, alt, neu);
-        case grafikArt::formel: return umschluesseln(formelListe, alt, neu);
-        case grafikArt::abbildung: return umschluesseln(abbildungListe, alt, neu);
-        case grafikArt::folge: return umschluesseln(zahlfolgenListe, alt, neu);
-    }
-    return false;
-}
-
-bool recordVorhanden(grafikArt art, const std::string& n) {
-    switch (art) {
-        case grafikArt::punkt: return punktListe.count(n) != 0;
-        case grafikArt::gerade: return geradenListe.count(n) != 0;
-        case grafikArt::strecke: return streckenListe.count(n) != 0;
-        case grafikArt::kreis: return kreisListe.count(n) != 0;
-        case grafikArt::polygon: return polygonListe.count(n) != 0;
-        case grafikArt::dreieck: return dreieckListe.count(n) != 0;
-        case grafikArt::klumpen: return klumpenListe.count(n) != 0;
-        case grafikArt::strahl: return strahlListe.count(n) != 0;
-        case grafikArt::formel: return formelListe.count(n) != 0;
-        case grafikArt::abbildung: return abbildungListe.count(n) != 0;
-        case grafikArt::folge: return zahlfolgenListe.count(n) != 0;
-    }
-    return false;
+    return mitListe(art, [&](auto& liste) { return umschluesseln(liste, alt, neu); });
 }
 
 }  // namespace
@@ -461,7 +366,7 @@ void umbenennEinzel(const std::string& altname, const std::string& neuname) {
             kombiAbbListe[neuname] = e;
         }
     }
-    const UmbenennText t = umbenennText(art);
+    const ArtWorte t = artWorte(art);
     if (t.attribute) attributAnpassung(altname, neuname);
     message = std::string(t.artikel) + " " + t.wort + " " + altname + " wurde in " + neuname + " umbenannt.";
 }
@@ -479,8 +384,21 @@ void attributAnpassung(const std::string& alt, const std::string& neu) {
 
 namespace {
 
-template <typename Liste, typename Registrar>
-bool tauscheIn(Liste& liste, const std::string& n1, const std::string& n2, Registrar ein) {
+// Registers a record of any kind through the registrar of its kind.
+void registriere(Punkt r) { einpunkten(std::move(r)); }
+void registriere(Gerade r) { eingeraden(std::move(r)); }
+void registriere(Strecke r) { einstrecken(std::move(r)); }
+void registriere(Strahl r) { einstrahlen(std::move(r)); }
+void registriere(Kreis r) { einkreisen(std::move(r)); }
+void registriere(Dreieck r) { eindrecken(std::move(r)); }
+void registriere(Polygon r) { einpolygonen(std::move(r)); }
+void registriere(Klumpen r) { einklumpen(std::move(r)); }
+void registriere(Abbildung r) { einabbilden(std::move(r)); }
+void registriere(Formel r) { einformeln(std::move(r)); }
+void registriere(Zahlfolge r) { einfolgen(std::move(r)); }
+
+template <typename Liste>
+bool tauscheIn(Liste& liste, const std::string& n1, const std::string& n2) {
     auto i1 = liste.find(n1);
     auto i2 = liste.find(n2);
     if (i1 == liste.end() || i2 == liste.end()) return false;
@@ -488,8 +406,8 @@ bool tauscheIn(Liste& liste, const std::string& n1, const std::string& n2, Regis
     auto r2 = i2->second;
     r1.name = n2;
     r2.name = n1;
-    ein(std::move(r1));
-    ein(std::move(r2));
+    registriere(std::move(r1));
+    registriere(std::move(r2));
     return true;
 }
 
@@ -504,12 +422,11 @@ std::pair<bool, std::string> tausche(const std::string& name1, const std::string
     if (art == grafikArt::formel) return {false, "Namensvertauschung für Formeln ist nicht vorgesehen."};
     if (art == grafikArt::folge) return {false, "Namensvertauschung für Folgen ist nicht vorgesehen."};
     bool ok = false;
-    switch (art) {
-        case grafikArt::punkt: {
-            // Each point keeps its display mode, remark and constructed flag; it only changes name.
-            auto p1 = punktListe.find(name1);
-            auto p2 = punktListe.find(name2);
-            if (p1 == punktListe.end() || p2 == punktListe.end()) break;
+    if (art == grafikArt::punkt) {
+        // Each point keeps its display mode, remark and constructed flag; it only changes name.
+        auto p1 = punktListe.find(name1);
+        auto p2 = punktListe.find(name2);
+        if (p1 != punktListe.end() && p2 != punktListe.end()) {
             Punkt a = p2->second;
             Punkt b = p1->second;
             a.name = name1;
@@ -517,35 +434,68 @@ std::pair<bool, std::string> tausche(const std::string& name1, const std::string
             einpunkten(std::move(a));
             einpunkten(std::move(b));
             ok = true;
-            break;
         }
-        case grafikArt::gerade: ok = tauscheIn(geradenListe, name1, name2, eingeraden); break;
-        case grafikArt::strecke: ok = tauscheIn(streckenListe, name1, name2, einstrecken); break;
-        case grafikArt::kreis: ok = tauscheIn(kreisListe, name1, name2, einkreisen); break;
-        case grafikArt::polygon: ok = tauscheIn(polygonListe, name1, name2, einpolygonen); break;
-        case grafikArt::dreieck: ok = tauscheIn(dreieckListe, name1, name2, eindrecken); break;
-        case grafikArt::strahl: ok = tauscheIn(strahlListe, name1, name2, einstrahlen); break;
-        case grafikArt::klumpen: ok = tauscheIn(klumpenListe, name1, name2, einklumpen); break;
-        case grafikArt::abbildung: {
-            ok = tauscheIn(abbildungListe, name1, name2, einabbilden);
-            if (!ok) break;
-            // The parameters of a similarity mapping go with the mapping.
-            auto k1 = kombiAbbListe.find(name1);
-            auto k2 = kombiAbbListe.find(name2);
-            std::optional<KombiAbbEintrag> e1, e2;
-            if (k1 != kombiAbbListe.end()) e1 = k1->second;
-            if (k2 != kombiAbbListe.end()) e2 = k2->second;
-            kombiAbbListe.erase(name1);
-            kombiAbbListe.erase(name2);
-            if (e1) kombiAbbListe[name2] = *e1;
-            if (e2) kombiAbbListe[name1] = *e2;
-            break;
-        }
-        default: break;
+    } else {
+        ok = mitListe(art, [&](auto& liste) { return tauscheIn(liste, name1, name2); });
+    }
+    if (ok && art == grafikArt::abbildung) {
+        // The parameters of a similarity mapping go with the mapping.
+        auto k1 = kombiAbbListe.find(name1);
+        auto k2 = kombiAbbListe.find(name2);
+        std::optional<KombiAbbEintrag> e1, e2;
+        if (k1 != kombiAbbListe.end()) e1 = k1->second;
+        if (k2 != kombiAbbListe.end()) e2 = k2->second;
+        kombiAbbListe.erase(name1);
+        kombiAbbListe.erase(name2);
+        if (e1) kombiAbbListe[name2] = *e1;
+        if (e2) kombiAbbListe[name1] = *e2;
     }
     if (!ok) return {false, ungleich};
     return {true, ""};
 }
+
+namespace {
+
+// A copy of the point quelle under a name near wunsch.
+std::string punktKopie(const std::string& wunsch, const std::string& quelle) {
+    const Punkt& q = punktListe.at(quelle);
+    const std::string n = taufname(wunsch, grafikArt::punkt);
+    einpunkten(Punkt(n, q.x, q.y));
+    return n;
+}
+
+// The clone of each kind: segments, circles and triangles get copies of their points, the others
+// share them.
+void klone(const Punkt& q, const std::string& name) { einpunkten(Punkt(name, q.x, q.y)); }
+void klone(const Gerade& q, const std::string& name) { eingeraden(Gerade(name, q.a, q.b, q.c)); }
+void klone(const Strecke& q, const std::string& name) {
+    const std::string v = punktKopie(q.von + "y", q.von);
+    const std::string b = punktKopie(q.bis + "y", q.bis);
+    einstrecken(Strecke(name, v, b));
+}
+void klone(const Kreis& q, const std::string& name) {
+    const std::string z = punktKopie("?", q.zentrum);
+    // An arc is cloned as an arc.
+    Kreis k(name, z, q.radius);
+    k.startWinkel = q.startWinkel;
+    k.endWinkel = q.endWinkel;
+    einkreisen(std::move(k));
+}
+void klone(const Polygon& q, const std::string& name) { einpolygonen(Polygon(name, q.ecken)); }
+void klone(const Dreieck& q, const std::string& name) {
+    const std::string e1 = punktKopie(empfohlenerName(grafikArt::punkt), q.eck1);
+    const std::string e2 = punktKopie(empfohlenerName(grafikArt::punkt), q.eck2);
+    const std::string e3 = punktKopie(empfohlenerName(grafikArt::punkt), q.eck3);
+    eindrecken(Dreieck(name, e1, e2, e3));
+}
+void klone(const Klumpen& q, const std::string& name) { einklumpen(Klumpen(name, q.zelle)); }
+void klone(const Strahl& q, const std::string& name) { einstrahlen(Strahl(name, q.von, q.durch)); }
+void klone(const Zahlfolge& q, const std::string& name) { einfolgen(Zahlfolge(name, q.glieder)); }
+// Formulas and mappings are refused before a record is looked at.
+void klone(const Formel&, const std::string&) {}
+void klone(const Abbildung&, const std::string&) {}
+
+}  // namespace
 
 std::string erzeugeKlon(const std::string& klonname, const std::string& originalname) {
     auto it = index.find(originalname);
@@ -575,69 +525,17 @@ std::string erzeugeKlon(const std::string& klonname, const std::string& original
     }
     const std::string name = taufname(klonname, art);
     message = "";
-    auto neuerPunkt = [](const std::string& wunsch, const std::string& quelle) {
-        const Punkt& q = punktListe.at(quelle);
-        const std::string n = taufname(wunsch, grafikArt::punkt);
-        einpunkten(Punkt(n, q.x, q.y));
-        return n;
-    };
-    switch (art) {
-        case grafikArt::punkt: {
-            const Punkt& q = punktListe.at(originalname);
-            einpunkten(Punkt(name, q.x, q.y));
-            break;
-        }
-        case grafikArt::gerade: {
-            const Gerade& q = geradenListe.at(originalname);
-            eingeraden(Gerade(name, q.a, q.b, q.c));
-            break;
-        }
-        case grafikArt::strecke: {
-            const Strecke q = streckenListe.at(originalname);
-            const std::string v = neuerPunkt(q.von + "y", q.von);
-            const std::string b = neuerPunkt(q.bis + "y", q.bis);
-            einstrecken(Strecke(name, v, b));
-            break;
-        }
-        case grafikArt::kreis: {
-            const Kreis q = kreisListe.at(originalname);
-            const std::string z = neuerPunkt("?", q.zentrum);
-            // An arc is cloned as an arc.
-            Kreis k(name, z, q.radius);
-            k.startWinkel = q.startWinkel;
-            k.endWinkel = q.endWinkel;
-            einkreisen(std::move(k));
-            break;
-        }
-        case grafikArt::polygon:
-            einpolygonen(Polygon(name, polygonListe.at(originalname).ecken));
-            break;
-        case grafikArt::dreieck: {
-            const Dreieck q = dreieckListe.at(originalname);
-            const std::string e1 = neuerPunkt(empfohlenerName(grafikArt::punkt), q.eck1);
-            const std::string e2 = neuerPunkt(empfohlenerName(grafikArt::punkt), q.eck2);
-            const std::string e3 = neuerPunkt(empfohlenerName(grafikArt::punkt), q.eck3);
-            eindrecken(Dreieck(name, e1, e2, e3));
-            break;
-        }
-        case grafikArt::klumpen:
-            einklumpen(Klumpen(name, klumpenListe.at(originalname).zelle));
-            break;
-        case grafikArt::strahl: {
-            const Strahl& q = strahlListe.at(originalname);
-            einstrahlen(Strahl(name, q.von, q.durch));
-            break;
-        }
-        case grafikArt::folge:
-            einfolgen(Zahlfolge(name, zahlfolgenListe.at(originalname).glieder));
-            break;
-        case grafikArt::formel:
-        case grafikArt::abbildung:
-            lok = false;
-            message = "Klonen sieht das Programm nur für Punkte, Strecken, Strahlen, Geraden, Dreiecke, Kreise "
-                      "und Folgen vor.";
-            break;
+    if (art == grafikArt::formel || art == grafikArt::abbildung) {
+        lok = false;
+        message = "Klonen sieht das Programm nur für Punkte, Strecken, Strahlen, Geraden, Dreiecke, Kreise "
+                  "und Folgen vor.";
+        return message;
     }
+    // A copy of the source: registering the clone may change the dictionary it came from.
+    mitListe(art, [&](auto& liste) {
+        const auto quelle = liste.at(originalname);
+        klone(quelle, name);
+    });
     return message;
 }
 
@@ -669,6 +567,53 @@ void alleListenLeeren() {
     ersatznummer = 100;
     zahlfolgenListe.clear();
     alletVsFreigeben();
+}
+
+void einfolgen(Zahlfolge f) {
+    index[f.name] = grafikArt::folge;
+    namenReservieren(f.name);
+    std::string text = f.name + " = (" + gliederText(f.glieder) + ") wurde in die Zahlfolgenliste eingefügt.";
+    zahlfolgenListe[f.name] = std::move(f);
+    message = text;
+}
+
+void ausfolgen(const std::string& fn) {
+    zahlfolgenListe.erase(fn);
+    verbrauchteNamen.erase(fn);
+    auto k = index.find(fn);
+    if (k != index.end() && k->second == grafikArt::folge) index.erase(k);
+}
+
+std::pair<bool, double> klumpenDicke(const std::string& kn) {
+    auto k = index.find(kn);
+    if (k == index.end()) return {false, 0};
+    if (k->second == grafikArt::klumpen) {
+        auto kl = klumpenListe.find(kn);
+        if (kl == klumpenListe.end()) return {false, 0};
+        return {true, kl->second.dicke()};
+    }
+    if (k->second == grafikArt::folge) {
+        auto f = zahlfolgenListe.find(kn);
+        if (f == zahlfolgenListe.end()) return {false, 0};
+        return {true, static_cast<double>(f->second.anzahl())};
+    }
+    return {false, 0};
+}
+
+void einformeln(Formel f) {
+    const std::string n = checkNamen(f.name, grafikArt::formel);
+    // A name that stands for an object of another kind stays that object: overwriting its kind would
+    // leave the object behind without its name.
+    if (auto art = index.find(n); art != index.end() && art->second != grafikArt::formel) {
+        lok = false;
+        message = "Der Name " + n + " gehört schon zu einem Objekt der Art " + rawValue(art->second) +
+                  "; er kann keine Zahl oder Formel bezeichnen.";
+        return;
+    }
+    index[n] = grafikArt::formel;
+    f.name = n;
+    namenReservieren(n);
+    formelListe[n] = std::move(f);
 }
 
 }  // namespace zw

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "mappings/klumpen.h"
 #include "model/records.h"
 
 // Registration, dependencies, deletion, renaming, swapping, cloning and the reset of the lists.
@@ -19,7 +18,17 @@ void einstrahlen(Strahl s);
 void einkreisen(Kreis k);
 void einabbilden(Abbildung a);
 void einklumpen(Klumpen k);
+// Stores f under its name (replacing a sequence of that name), marks the name as a sequence in index,
+// reserves it and confirms in message. Checks no name and leaves lok alone.
+void einfolgen(Zahlfolge f);
+// Removes the sequence fn from zahlfolgenListe, from index and from the names in use.
+void ausfolgen(const std::string& fn);
 
+// The registrar of every named number and formula; refuses (lok false, a German message) a name
+// that belongs to an object of another kind.
+void einformeln(Formel f);
+// The cell count of a cluster or the member count of a sequence; (false, 0) for anything else.
+std::pair<bool, double> klumpenDicke(const std::string& kn);
 // Every stored object (and a point's text) that refers to the name, one German entry each.
 std::vector<std::string> istVerbandelt(const std::string& name);
 

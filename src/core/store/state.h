@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "mappings/klumpen.h"
 #include "model/enums.h"
 #include "model/records.h"
 #include "store/namensmenge.h"
@@ -52,6 +51,12 @@ struct StoreState {
     std::map<std::string, Polygon> polygonListe;
     std::map<std::string, Klumpen> klumpenListe;
     std::map<std::string, Abbildung> abbildungListe;
+    // Named numbers and formulas, and number sequences.
+    std::map<std::string, Formel> formelListe;
+    std::map<std::string, Zahlfolge> zahlfolgenListe;
+    // Values parked while an evaluation runs. The evaluator keeps its intermediate values on its own
+    // stack, so the table is empty between evaluations; the store empties it before a program run.
+    std::map<std::string, double> tempWertliste;
 
     // The kind of every registered name; a name has at most one kind.
     std::map<std::string, grafikArt> index;
@@ -87,6 +92,9 @@ inline std::map<std::string, Dreieck>& dreieckListe = storeState.dreieckListe;
 inline std::map<std::string, Polygon>& polygonListe = storeState.polygonListe;
 inline std::map<std::string, Klumpen>& klumpenListe = storeState.klumpenListe;
 inline std::map<std::string, Abbildung>& abbildungListe = storeState.abbildungListe;
+inline std::map<std::string, Formel>& formelListe = storeState.formelListe;
+inline std::map<std::string, Zahlfolge>& zahlfolgenListe = storeState.zahlfolgenListe;
+inline std::map<std::string, double>& tempWertliste = storeState.tempWertliste;
 inline std::map<std::string, grafikArt>& index = storeState.index;
 inline NamensMenge& verbrauchteNamen = storeState.verbrauchteNamen;
 inline std::set<std::string>& indizierteNamen = storeState.indizierteNamen;

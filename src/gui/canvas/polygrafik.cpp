@@ -25,7 +25,7 @@
 
 #include "generators/spur.h"
 #include "kernel/projektion.h"
-#include "model/ansicht.h"
+#include "describe/ansicht.h"
 #include "model/numerik.h"
 #include "model/state.h"
 #include "model/zahltext.h"
@@ -87,21 +87,6 @@ double mausWert(const std::string& text) {
     if (!leseZahl(text, v)) v = 0;
     if (istNull(v)) v = 0;
     return v;
-}
-
-// A coordinate as it goes into a point line and the status line: the shortest text that reads back
-// as the same number, with a decimal point (2.0, -1.25). The point line's evaluator reads no exponent,
-// so a very small or very large value is written out in full (0.00001, not 1e-05): a foot a hair off
-// zero, such as -2.8e-16, would otherwise make the line fail.
-std::string koordinate(double v) {
-    std::string kurz = kurzText(v);
-    if (kurz.find_first_of("eE") == std::string::npos) return kurz;
-    char puffer[400];
-    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed);
-    if (fehler != std::errc()) return kurz;
-    std::string voll(puffer, ende);
-    if (voll.find('.') == std::string::npos) voll += ".0";
-    return voll;
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -1386,8 +1371,8 @@ void PolyGrafik::punktFreiwahl() {
         return;
     }
     std::string name = taufname(traeger(), grafikArt::punkt);
-    std::string x = koordinate(mausWert(tempX));
-    std::string y = koordinate(mausWert(tempY));
+    std::string x = auswertbarerText(mausWert(tempX));
+    std::string y = auswertbarerText(mausWert(tempY));
     neuePunktzeile(nr, CodeZeile(10, {name, x, y, ""}, {0, 0, 0}), name + "(" + x + ";" + y + ")");
 }
 
@@ -1436,13 +1421,13 @@ void PolyGrafik::punktPlatzieren(const std::string& o) {
         return;
     }
     std::string name = empfohlenerName(grafikArt::punkt);
-    neuePunktzeile(nr, CodeZeile(10, {name, koordinate(fuss->x1), koordinate(fuss->x2), ""}, {0, 0, 0}),
+    neuePunktzeile(nr, CodeZeile(10, {name, auswertbarerText(fuss->x1), auswertbarerText(fuss->x2), ""}, {0, 0, 0}),
                    name + " auf " + o);
 }
 
 void PolyGrafik::punktVersetzen(const std::string& pn) {
-    std::string x = koordinate(mausWert(tempX));
-    std::string y = koordinate(mausWert(tempY));
+    std::string x = auswertbarerText(mausWert(tempX));
+    std::string y = auswertbarerText(mausWert(tempY));
     CodeZeile zeile(10, {pn, x, y, ""}, {0, 0, 0});
     int n = zeilenNummer(pn);
     if (n < 1 || n > letzteBefehlsZeile) return;

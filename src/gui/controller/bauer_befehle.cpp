@@ -20,13 +20,13 @@ namespace zw {
 namespace {
 
 // The kind under which a name (or the object a temporary name is bound to) is registered.
-std::optional<grafikArt> artVon(const std::string& name) {
+std::optional<grafikArt> artDerEingabe(const std::string& name) {
     auto it = zw::index.find(stripNamen(name));
     if (it == zw::index.end()) return std::nullopt;
     return it->second;
 }
 
-bool istFolge(const std::string& name) { return artVon(name) == grafikArt::folge; }
+bool istEingabeFolge(const std::string& name) { return artDerEingabe(name) == grafikArt::folge; }
 
 // The count of random points as the points command reads it: optional sign and digits, else 1.
 int zufallsAnzahl(const std::string& x) {
@@ -152,7 +152,7 @@ void loeschmal(ViewController& vc) {
     const std::string x = vc.liesXString();
     std::vector<std::string> namen = gehackterString2Stringfeld(x);
     std::vector<std::string> unbekannt, vorhanden;
-    for (const auto& n : namen) (artVon(n) ? vorhanden : unbekannt).push_back(n);
+    for (const auto& n : namen) (artDerEingabe(n) ? vorhanden : unbekannt).push_back(n);
     if (vorhanden.empty()) {
         vc.info("Es gibt kein Objekt mit dem Namen " + x + ".");
         return;
@@ -169,7 +169,7 @@ void loeschmal(ViewController& vc) {
 void defKlon(ViewController& vc) {
     const std::string x = vc.liesXString();
     const std::string n = vc.liesName();
-    if (!artVon(x)) {
+    if (!artDerEingabe(x)) {
         piep();
         vc.hinweis(x + " ist kein vorhandenes Objekt.");
         return;
@@ -183,7 +183,7 @@ void defKlon(ViewController& vc) {
 void bereichereKlu(ViewController& vc) {
     const std::string n = vc.liesName();
     const std::string x = vc.liesXString();
-    const auto art = artVon(n);
+    const auto art = artDerEingabe(n);
     if (art != grafikArt::klumpen && art != grafikArt::folge) {
         vc.info(n + " ist weder ein Klumpen noch eine Zahlenfolge.");
         return;
@@ -310,12 +310,12 @@ void abbMTausch(ViewController& vc) { abbildung(vc, true); }
 
 void abbildung(ViewController& vc, bool mitQTTausch) {
     auto [x, y] = vc.liesXY();
-    const auto art = artVon(x);
+    const auto art = artDerEingabe(x);
     std::string n;
-    if (!art || artVon(y) != grafikArt::abbildung) {
+    if (!art || artDerEingabe(y) != grafikArt::abbildung) {
         // The objects may come into being only later in the program: the user decides.
         if (auswahl((art ? "" : x + " ist kein vorhandenes Objekt. ") +
-                        (artVon(y) == grafikArt::abbildung ? "" : y + " ist keine Abbildung. ") +
+                        (artDerEingabe(y) == grafikArt::abbildung ? "" : y + " ist keine Abbildung. ") +
                         "Soll die Anweisung trotzdem eingegeben werden?",
                     "ja, dennoch eingeben!", "Nein, Eingabe abbrechen!") != "ja, dennoch eingeben!")
             return;
@@ -349,7 +349,7 @@ void rotiere(ViewController& vc, double richtung) {
 
 void teilfolge(ViewController& vc) {
     auto [n, x, y, z] = vc.liesNXYZ();
-    if (!istFolge(x)) {
+    if (!istEingabeFolge(x)) {
         piep();
         return;
     }
@@ -361,7 +361,7 @@ namespace {
 void folgeAendern(ViewController& vc, int code, bool mitWert) {
     const std::string n = vc.liesName();
     const std::string x = mitWert ? vc.liesXString() : "";
-    if (!istFolge(n)) {
+    if (!istEingabeFolge(n)) {
         piep();
         return;
     }

@@ -12,7 +12,7 @@
 #include "controller/state.h"
 #include "zirkelwerk.h"
 #include "generators/spur.h"
-#include "model/ansicht.h"
+#include "describe/ansicht.h"
 
 namespace zw {
 
@@ -433,15 +433,11 @@ void ViewController::execListe() {
 void ViewController::parameterEinlesen() {
     auto [x, y, z, w] = liesXYZW();
     const std::string texte[4] = {x, y, z, w};
-    const char* namen[4] = {"nnx", "nny", "nnz", "nnw"};
     for (std::size_t i = 0; i < 4; ++i) {
         double v = 0;
         if (!leseZahl(texte[i], v)) v = prms[i];
         prms[i] = v;
-        Formel f(namen[i]);
-        f.x = kurzText(v);
-        f.zahlwert = v;
-        einformeln(f);
+        laufparameterEinformeln(static_cast<int>(i), v, berechnung::komplex);
     }
 }
 

@@ -102,6 +102,23 @@ TEST(Zahltext, KurzTextLiestSichGleichZurueck) {
     }
 }
 
+// Where kurzText takes the exponent form, the evaluator's text is written out in full; elsewhere both agree.
+TEST(Zahltext, AuswertbarerTextOhneExponent) {
+    struct Fall { double v; const char* text; };
+    const Fall faelle[] = {
+        {2.0, "2.0"}, {-0.5, "-0.5"}, {0.0001, "0.0001"}, {1e-05, "0.00001"}, {-2.5e-7, "-0.00000025"},
+        {1e16, "10000000000000000.0"}, {-2.8e-16, "-0.00000000000000028"},
+    };
+    for (const auto& f : faelle) {
+        const std::string t = auswertbarerText(f.v);
+        EXPECT_EQ(t, f.text);
+        EXPECT_EQ(t.find_first_of("eE"), std::string::npos) << t;
+        double zurueck = 42;
+        ASSERT_TRUE(leseZahl(t, zurueck)) << t;
+        EXPECT_EQ(zurueck, f.v);
+    }
+}
+
 TEST(Zahltext, LeseZahlIstStreng) {
     struct Fall { const char* text; bool ok; double wert; };
     const Fall faelle[] = {

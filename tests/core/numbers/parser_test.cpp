@@ -52,7 +52,7 @@ TEST_F(ParserTest, DivisionByNearlyZeroFailsAndClearsLok) {
         lok = true;
         auto [ok, v] = parser(t);
         EXPECT_FALSE(ok) << t;
-        EXPECT_EQ(v, 0) << t;  // never a stand-in number such as -42
+        EXPECT_EQ(v, 0) << t;  // never a made-up number such as -42
         EXPECT_FALSE(lok) << t;
     }
     lok = true;

@@ -36,6 +36,24 @@ TEST_F(Lauf, EinePunktzeileEndetMitDerEndmeldung) {
     EXPECT_TRUE(istPunkt("A"));
 }
 
+// A run parameter too small for the plain number text still reaches the lines that use it, whether
+// registered as a number or as a formula.
+TEST_F(Lauf, KleineLaufparameterSindAuswertbar) {
+    for (berechnung art : {berechnung::zahl, berechnung::komplex}) {
+        laufparameterEinformeln(0, 0.00001, art);
+        laufparameterEinformeln(1, -2.5e-7, art);
+        EXPECT_EQ(formelListe.at("nnx").x, "0.00001");
+        EXPECT_DOUBLE_EQ(parser("nnx").second, 0.00001);
+        EXPECT_DOUBLE_EQ(parser("nny").second, -2.5e-7);
+    }
+    prms = {0.00001, 1, 1, 1};
+    punktZeile(1, "A", "nnx", "nny");
+    zw::test::starte();
+    EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
+    ASSERT_TRUE(istPunkt("A"));
+    EXPECT_DOUBLE_EQ(punktListe.at("A").x, 0.00001);
+}
+
 TEST_F(Lauf, EineFehlerhafteZeileHaeltDenLaufAnUndNenntSich) {
     punktZeile(1, "A", "1", "2");
     punktZeile(2, "B", "3", "4");

@@ -14,7 +14,7 @@
 
 #include "canvas/polygrafik.h"
 #include "generators/spur.h"
-#include "model/ansicht.h"
+#include "describe/ansicht.h"
 #include "program/state.h"
 #include "store/state.h"
 #include "support/fixture.h"

@@ -117,6 +117,19 @@ TEST_F(Lauf, ParameterWerdenZuBenanntenZahlen) {
     EXPECT_DOUBLE_EQ(punktListe.at("A").y, 2.5);
 }
 
+// A small field value is registered as a text the evaluator reads, so a line using it still runs.
+TEST_F(Lauf, KleinerParameterBleibtAuswertbar) {
+    programm({punktZeile("A", "nnx", "nny")});
+    vc->xWertFeld = "0.00001";
+    vc->yWertFeld = "-0.0000025";
+    vc->execB();
+    EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
+    EXPECT_EQ(formelListe.at("nnx").x, "0.00001");
+    ASSERT_TRUE(punktListe.count("A"));
+    EXPECT_DOUBLE_EQ(punktListe.at("A").x, 0.00001);
+    EXPECT_DOUBLE_EQ(punktListe.at("A").y, -0.0000025);
+}
+
 TEST_F(Lauf, AbgelehnterLaufLeertNichts) {
     programm({punktZeile("A", "1", "1")});
     vc->xWertFeld = "1";

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "describe/farben.h"
-#include "describe/zahlform.h"
+#include "model/enums.h"
+#include "model/zahlform.h"
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "store/state.h"

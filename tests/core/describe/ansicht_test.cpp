@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "generators/spur.h"
-#include "model/ansicht.h"
+#include "describe/ansicht.h"
 #include "store/state.h"
 #include "support/fixture.h"
 #include "support/objekte.h"

@@ -1,4 +1,4 @@
-#include "store/konstruktoren.h"
+#include "kernel/konstruktoren.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +12,13 @@
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "numbers/state.h"
-#include "program/state.h"
+#include "store/state.h"
 #include "store/namen.h"
 #include "store/register.h"
-#include "describe/attribute.h"
-#include "describe/zeige.h"
+#include "store/attribute.h"
 #include "generators/generators.h"
 #include "kernel/schnitte.h"
-#include "mappings/klumpen.h"
+#include "model/namensliste.h"
 #include "numbers/zahlfolge.h"
 #include "store/state.h"
 
@@ -27,11 +26,6 @@ namespace zw {
 
 namespace {
 
-std::optional<grafikArt> artVon(const std::string& name) {
-    auto it = index.find(name);
-    if (it == index.end()) return std::nullopt;
-    return it->second;
-}
 
 void ablehnen(const std::string& text) {
     lok = false;
@@ -184,10 +178,6 @@ double string2Double(const std::string& inp) {
     return leseZahl(inp, v) ? v : 0;
 }
 
-void insProtokoll(const std::string& x) {
-    protokoll += "\n" + zeige(x);
-    message = "";
-}
 
 // Segments, rays and lines.
 
@@ -368,34 +358,6 @@ void verschiebeUrsprungAuf(const std::string& pn) {
     for (auto& [name, p] : punktListe) p = Punkt(name, p.x - ux, p.y - uy, p.vision);
 }
 
-// A point line whose coordinate is an expression or a name cannot be shifted by subtraction; then no
-// line is changed at all, so the program never ends up half shifted.
-void verschiebeUrsprungAufX(const std::string& pn) {
-    const Punkt* u = istPunkt(pn) ? punktZeiger(pn) : nullptr;
-    if (u == nullptr || istNull(u->x * u->x + u->y * u->y)) return;
-    auto lies = [](const std::string& t, double& v) {
-        if (t.empty()) {
-            v = 0;
-            return true;
-        }
-        return leseZahl(t, v);
-    };
-    std::vector<std::pair<std::size_t, std::pair<double, double>>> neu;
-    for (std::size_t i = 0; i < codeFeld.size(); ++i) {
-        const CodeZeile& z = codeFeld[i];
-        if (z.code != 10) continue;
-        double x = 0, y = 0;
-        if (!lies(z.ziel[1], x) || !lies(z.ziel[2], y)) {
-            return ablehnen("Die Koordinaten in Zeile " + std::to_string(i) +
-                            " sind keine Zahlen; der Ursprung wurde nicht verschoben.");
-        }
-        neu.push_back({i, {x - u->x, y - u->y}});
-    }
-    for (const auto& [i, xy] : neu) {
-        codeFeld[i].ziel[1] = kurzText(xy.first);
-        codeFeld[i].ziel[2] = kurzText(xy.second);
-    }
-}
 
 // Reversal.
 

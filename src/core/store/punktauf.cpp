@@ -1,4 +1,4 @@
-#include "model/punktauf.h"
+#include "store/punktauf.h"
 
 #include <string>
 #include <utility>

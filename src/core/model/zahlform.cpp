@@ -1,4 +1,4 @@
-#include "describe/zahlform.h"
+#include "model/zahlform.h"
 
 #include <charconv>
 #include <cmath>

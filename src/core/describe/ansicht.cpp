@@ -1,4 +1,4 @@
-#include "model/ansicht.h"
+#include "describe/ansicht.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
-#include "model/nachschlagen.h"
+#include "model/toleranzen.h"
+#include "store/nachschlagen.h"
 #include "model/numerik.h"
 #include "model/records.h"
 #include "model/state.h"
@@ -18,7 +19,7 @@ using modell::verborgenMarke;
 // ---------------------------------------------------------------------------------------------------
 // Gerade
 
-bool Gerade::istParallelZu(const Gerade& g) const { return std::fabs(a * g.b - b * g.a) < 1e-6; }
+bool Gerade::istParallelZu(const Gerade& g) const { return std::fabs(a * g.b - b * g.a) < toleranz::parallel; }
 
 std::optional<double> Gerade::yWert(double x) const {
     if (b == 0) return std::nullopt;
@@ -104,7 +105,7 @@ Vektor Strahl::richtung() const {
 
 std::optional<Gerade> Strahl::traegerGerade() const {
     Punkt a = punktNamens(von), d = punktNamens(durch);
-    if (!(a.dist(d) > 1e-7)) return std::nullopt;
+    if (!(a.dist(d) > toleranz::richtung)) return std::nullopt;
     return punkte2Gerade(a, d);
 }
 

@@ -404,7 +404,9 @@ TEST_F(KonstruktorTest, UrsprungImProgrammVerschieben) {
     EXPECT_EQ(codeFeld[2].ziel[1], "2");
     EXPECT_EQ(codeFeld[3].ziel[1], "1");
     EXPECT_EQ(codeFeld[4].ziel[1], "-1.0");
-    EXPECT_EQ(codeFeld[4].ziel[2].find("e-05") != std::string::npos, true);
+    // A small shifted coordinate is written out in full: the point line must still evaluate.
+    EXPECT_EQ(codeFeld[4].ziel[2].find_first_of("eE"), std::string::npos) << codeFeld[4].ziel[2];
+    EXPECT_NEAR(wert(codeFeld[4].ziel[2]).second, 1e-05, 1e-12);
     EXPECT_EQ(punktListe.at("O").x, 1);
 }
 

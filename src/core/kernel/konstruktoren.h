@@ -19,7 +19,6 @@ void defStauchung(const std::string& neuname, const std::string& prallGerade, co
 void genPunktX(const std::string& pn, const std::string& x, const std::string& y);
 void genZufallspunkte(const std::string& pn, const std::string& ns);
 double string2Double(const std::string& inp);
-void insProtokoll(const std::string& x);
 
 void genStrecke(const std::string& sn, const std::string& vonP, const std::string& bisP);
 void genStreckeAufStrahl(const std::string& stren, const std::string& lang, const std::string& strahln,
@@ -31,7 +30,6 @@ void genGeradeDurchGleichung(const std::string& gn, const std::string& aa, const
                              const std::string& cc);
 
 void verschiebeUrsprungAuf(const std::string& pn);
-void verschiebeUrsprungAufX(const std::string& pn);
 
 void revers(const std::string& name);
 

@@ -1,8 +1,9 @@
 #include <cmath>
 #include <set>
 
-#include "mappings/klumpen.h"
-#include "model/nachschlagen.h"
+#include "model/toleranzen.h"
+#include "model/namensliste.h"
+#include "store/nachschlagen.h"
 #include "model/numerik.h"
 #include "model/records.h"
 #include "generators/generators.h"
@@ -54,7 +55,7 @@ bool Polygon::istKonvex() const {
     const double d = gebaut ? std::fabs(laenge() - huelle->second.laenge()) : 0;
     loesche(k);
     if (gebaut) loesche(h);
-    return gebaut && d < 1e-4;
+    return gebaut && d < toleranz::konvex;
 }
 
 double Polygon::inhalt() const {

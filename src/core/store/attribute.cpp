@@ -1,4 +1,4 @@
-#include "describe/attribute.h"
+#include "store/attribute.h"
 
 #include "store/state.h"
 

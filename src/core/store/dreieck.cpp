@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/nachschlagen.h"
+#include "store/nachschlagen.h"
 #include "model/numerik.h"
 #include "model/records.h"
 #include "model/state.h"

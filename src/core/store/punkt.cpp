@@ -1,6 +1,7 @@
 #include <cmath>
 
-#include "model/nachschlagen.h"
+#include "model/toleranzen.h"
+#include "store/nachschlagen.h"
 #include "model/numerik.h"
 #include "model/records.h"
 #include "model/state.h"
@@ -26,7 +27,7 @@ const char* verborgenMarke(darstellung vision) { return vision == darstellung::v
 
 double Punkt::dist(const Punkt& p) const {
     double d = std::sqrt((p.x - x) * (p.x - x) + (p.y - y) * (p.y - y));
-    return d < 1e-9 ? 0.0 : d;
+    return d < toleranz::abstandNull ? 0.0 : d;
 }
 
 std::string Punkt::alsString() const {
@@ -49,7 +50,7 @@ Vektor punkt2Vektor(const Punkt& p) { return Vektor(p.x, p.y); }
 
 bool verschieden(const std::string& p1n, const std::string& p2n) {
     if (!istPunkt(p1n) || !istPunkt(p2n)) return true;
-    return (modell::ortVon(p1n) - modell::ortVon(p2n)).norm() > 1e-5;
+    return (modell::ortVon(p1n) - modell::ortVon(p2n)).norm() > toleranz::verschieden;
 }
 
 std::vector<std::string> ohneDoppelpunkte(const std::vector<std::string>& namen) {

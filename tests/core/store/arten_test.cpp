@@ -1,0 +1,69 @@
+// The kind table leads every kind to its own dictionary: a row pointing at the wrong one would let
+// deleting, renaming or swapping touch the records of another kind.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "store/arten.h"
+#include "support/fixture.h"
+#include "support/objekte.h"
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+class Arten : public ZwTest {};
+
+struct Fall {
+    grafikArt art;
+    std::function<void(const std::string&)> lege;
+};
+
+const std::vector<Fall>& faelle() {
+    static const std::vector<Fall> f = {
+        {grafikArt::punkt, [](const std::string& n) { legePunkt(n, 1, 2); }},
+        {grafikArt::gerade, [](const std::string& n) { lege(Gerade(n, 1, 1, 0)); }},
+        {grafikArt::strecke, [](const std::string& n) { lege(Strecke(n, "A", "B")); }},
+        {grafikArt::kreis, [](const std::string& n) { lege(Kreis(n, "A", 1)); }},
+        {grafikArt::polygon, [](const std::string& n) { lege(Polygon(n, {"A", "B", "C", "A"})); }},
+        {grafikArt::dreieck, [](const std::string& n) { lege(Dreieck(n, "A", "B", "C")); }},
+        {grafikArt::klumpen, [](const std::string& n) { lege(Klumpen(n, {"A"})); }},
+        {grafikArt::strahl, [](const std::string& n) { lege(Strahl(n, "A", "B")); }},
+        {grafikArt::formel, [](const std::string& n) { legeZahl(n, 2); }},
+        {grafikArt::abbildung, [](const std::string& n) { lege(Abbildung(n, abbArt::spiegelung, "g", "")); }},
+        {grafikArt::folge, [](const std::string& n) { lege(Zahlfolge(n, {1, 2})); }},
+    };
+    return f;
+}
+
+}  // namespace
+
+TEST_F(Arten, JedeArtFindetNurIhreEigeneListe) {
+    for (const Fall& f : faelle()) {
+        plattform = frischerZustand();
+        f.lege("X");
+        for (const Fall& andere : faelle())
+            EXPECT_EQ(recordVorhanden(andere.art, "X"), andere.art == f.art)
+                << rawValue(f.art) << " seen as " << rawValue(andere.art);
+        // Removing through the table empties exactly that dictionary.
+        mitListe(f.art, [](auto& liste) { liste.erase("X"); });
+        EXPECT_FALSE(recordVorhanden(f.art, "X")) << rawValue(f.art);
+    }
+}
+
+TEST_F(Arten, UmbenennenTraegtDenRecordJederArtMit) {
+    for (const Fall& f : faelle()) {
+        plattform = frischerZustand();
+        legePunkt("A", 0, 0);
+        legePunkt("B", 1, 0);
+        legePunkt("C", 0, 1);
+        f.lege("X");
+        lok = true;
+        umbenennEinzel("X", "Y");
+        EXPECT_TRUE(lok) << rawValue(f.art) << ": " << message;
+        EXPECT_FALSE(recordVorhanden(f.art, "X")) << rawValue(f.art);
+        EXPECT_TRUE(recordVorhanden(f.art, "Y")) << rawValue(f.art);
+        EXPECT_EQ(zw::index.count("Y"), 1u) << rawValue(f.art);
+    }
+}
