@@ -10,8 +10,6 @@ using S = const std::string&;
 void genParalleleDurchPunkt(S, S, S) { nochNichtVerfuegbar("genParalleleDurchPunkt"); }
 void genParalleleImAbstand(S, S, S) { nochNichtVerfuegbar("genParalleleImAbstand"); }
 void genDreiecksWinkelhalbierende(S, S) { nochNichtVerfuegbar("genDreiecksWinkelhalbierende"); }
-void genDreiecksSchwerlinien(S, S) { nochNichtVerfuegbar("genDreiecksSchwerlinien"); }
-void genDreiecksMittelsenkrechten(S, S) { nochNichtVerfuegbar("genDreiecksMittelsenkrechten"); }
 void genDreiecksHoehen(S, S) { nochNichtVerfuegbar("genDreiecksHoehen"); }
 void genMarkierBogen(S, S, S, S) { nochNichtVerfuegbar("genMarkierBogen"); }
 void genUmkreis(S, S) { nochNichtVerfuegbar("genUmkreis"); }
