@@ -11,13 +11,10 @@ void genParalleleDurchPunkt(S, S, S) { nochNichtVerfuegbar("genParalleleDurchPun
 void genParalleleImAbstand(S, S, S) { nochNichtVerfuegbar("genParalleleImAbstand"); }
 void genDreiecksWinkelhalbierende(S, S) { nochNichtVerfuegbar("genDreiecksWinkelhalbierende"); }
 void genDreiecksHoehen(S, S) { nochNichtVerfuegbar("genDreiecksHoehen"); }
-void genMarkierBogen(S, S, S, S) { nochNichtVerfuegbar("genMarkierBogen"); }
 void genUmkreis(S, S) { nochNichtVerfuegbar("genUmkreis"); }
 void genInkreis(S, S) { nochNichtVerfuegbar("genInkreis"); }
 void genAnkreise(S, S) { nochNichtVerfuegbar("genAnkreise"); }
 void genKreiseDurchPunktAnZweiGeraden(S, S, S, S) { nochNichtVerfuegbar("genKreiseDurchPunktAnZweiGeraden"); }
 void genKreisDurchZweiPunktAnGerade(S, S, S, S) { nochNichtVerfuegbar("genKreisDurchZweiPunktAnGerade"); }
-void genBogen(S, S, S, S) { nochNichtVerfuegbar("genBogen"); }
-void genThaleskreis(S, S, S) { nochNichtVerfuegbar("genThaleskreis"); }
 
 }  // namespace zw
