@@ -24,18 +24,7 @@ protected:
     }
 };
 
-// The arc with end point needs the turn of a point about a centre.
-bool drehungVorhanden() {
-    lok = true;
-    punktDrehung(Punkt("a", 1, 0), Punkt("z", 0, 0), "90", "x", "1");
-    const bool da = lok;
-    lok = true;
-    message.clear();
-    return da;
-}
-
 TEST_F(Boegen, BogenMitEndpunkt) {
-    if (!drehungVorhanden()) GTEST_SKIP() << "ohne Drehung eines Punktes gibt es keinen Endpunkt";
     struct Fall {
         double richtung;
         std::string winkel;
@@ -68,7 +57,6 @@ TEST_F(Boegen, BogenMitEndpunkt) {
 }
 
 TEST_F(Boegen, BogenNamen) {
-    if (!drehungVorhanden()) GTEST_SKIP() << "ohne Drehung eines Punktes gibt es keinen Endpunkt";
     figur(0);
     punkt("P2", 5, 5);
     std::string frei = empfohlenerName(grafikArt::punkt);
