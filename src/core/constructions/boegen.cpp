@@ -12,8 +12,10 @@
 
 namespace zw {
 
+using konstruktion::endlich;
 using konstruktion::finde;
 using konstruktion::verweigere;
+using konstruktion::zuGross;
 
 namespace {
 
@@ -59,6 +61,7 @@ void genBogen(const std::string& neukreisname, const std::string& mpName, const 
     const Punkt z = *zp;
     const Punkt p = *pp;
     const double r = z.dist(p);
+    if (!endlich(r)) return zuGross();
     if (!(r > kleinsterRadius)) return verweigere("Der Kreisbogen ist zu einem Punkt entartet.");
 
     const bool tempFrei = istFreierTempName(neukreisname);
@@ -94,6 +97,7 @@ void genMarkierBogen(const std::string& neukreisname, const std::string& mpName,
         return verweigere("Der Markierbogen zu den gegebenen Werten konnte nicht erstellt werden.");
     if (!winkelBrauchbar(w)) return verweigere(winkelZuGross(wi));
     const double r = zp->dist(*pp);
+    if (!endlich(r)) return zuGross();
     if (!(r > kleinsterRadius)) return verweigere("Der Markierbogen ist zu einem Punkt entartet.");
     const double s = richtungsWinkel(*zp, *pp) - w / 2;
     einkreisen(bogen(taufname(neukreisname, grafikArt::kreis), mpName, r, s, s + w, darstellung::unbezeichnet));
@@ -122,9 +126,10 @@ void genThaleskreis(const std::string& name, const std::string& von, const std::
     }
     const Punkt a = punktListe.at(von);
     const Punkt b = punktListe.at(bis);
+    if (!endlich(a.dist(b)) || !endlich(0.5 * (a.ortsvektor() + b.ortsvektor()))) return zuGross();
     const std::string k = taufname(name, grafikArt::kreis);
     const double r = a.dist(b) / 2;
-    Punkt mitte(taufname("M" + k, grafikArt::punkt), (a.x + b.x) / 2, (a.y + b.y) / 2, darstellung::unbezeichnet);
+    Punkt mitte(taufname("M" + k, grafikArt::punkt), 0.5 * (a.x + b.x), 0.5 * (a.y + b.y), darstellung::unbezeichnet);
     einpunkten(mitte);
     // From the direction of bis half a turn on: the half on the left of the diameter from von to bis.
     const double s = richtungsWinkel(mitte, b);

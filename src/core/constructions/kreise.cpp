@@ -14,10 +14,12 @@
 
 namespace zw {
 
+using konstruktion::endlich;
 using konstruktion::finde;
 using konstruktion::fuerZellen;
 using konstruktion::verweigere;
 using konstruktion::zellenVon;
+using konstruktion::zuGross;
 
 namespace {
 
@@ -75,6 +77,7 @@ void genKreisDurch1(const std::string& neukreisname, const std::string& zName, c
     if (z == nullptr || p == nullptr)
         return verweigere("Ein Kreis um " + zName + " durch " + pName + " braucht zwei Punkte.");
     const double d = z->dist(*p);
+    if (!endlich(d)) return zuGross();
     if (d == 0) return verweigere(zName + " und " + pName + " müssen verschieden sein.");
     const std::string k = taufname(neukreisname, grafikArt::kreis);
     einkreisen(Kreis(k, zName, d));
@@ -122,6 +125,7 @@ void genKreisDurch3final(const std::string& neukreisname, const std::vector<std:
     const double det = u.x2 * v.x1 - u.x1 * v.x2;
     const double t = ((mAC.x2 - mAB.x2) * v.x1 - (mAC.x1 - mAB.x1) * v.x2) / det;
     const Vektor m = mAB + t * u;
+    if (!endlich(m) || !endlich((m - a).norm())) return zuGross();
     const std::string k = taufname(neukreisname, grafikArt::kreis);
     const std::string mn = taufname("M_" + k, grafikArt::punkt);
     einpunkten(Punkt(mn, m.x1, m.x2));
@@ -149,8 +153,7 @@ void genFasskreis(const std::string& neukreisname, const std::string& sName, con
     const Vektor m = fasskreisMittelpunktVektor(*a, *b, 90 - w);
     const double r = (m - a->ortsvektor()).norm();
     if (!lok) return;
-    if (!std::isfinite(r))
-        return verweigere("Der Winkel " + wi + " liegt zu nah an 0 oder 180 Grad; der Fasskreis wäre unendlich groß.");
+    if (!endlich(m) || !endlich(r)) return zuGross();
     lok = vorher;
     const std::string k = taufname(neukreisname, grafikArt::kreis);
     const std::string mn = taufname("M_" + k, grafikArt::punkt);
