@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/records.h"
 
@@ -55,6 +56,12 @@ void genInkreis(const std::string& ikn, const std::string& dn);
 void genAnkreise(const std::string& kn, const std::string& dn);
 void genKreisDurch1(const std::string& neukreisname, const std::string& zName, const std::string& pName);
 void genKreisDurch3(const std::string& neukreisname, const std::string& abcName);
+// The circles through three names; a cluster at any place stands for each of its cells in turn.
+void genDreiPunkteKreis(const std::string& neukreisname, const std::vector<std::string>& punktnamen);
+// The circle through three named points, with its centre M_<circle name>.
+void genKreisDurch3final(const std::string& neukreisname, const std::vector<std::string>& pnamen);
+// The most circles one command makes through three points taken from clusters.
+inline constexpr long long maxKreiseDurch3 = 10000;
 void genFasskreis(const std::string& neukreisname, const std::string& sName, const std::string& wi);
 void genKreiseDurchPunktAnZweiGeraden(const std::string& kn, const std::string& pn, const std::string& gn,
                                       const std::string& hn);

@@ -10,7 +10,9 @@ namespace zw {
 
 using konstruktion::finde;
 using konstruktion::fuerZellen;
+using konstruktion::endlich;
 using konstruktion::verweigere;
+using konstruktion::zuGross;
 
 namespace {
 
@@ -50,6 +52,10 @@ bool senkrechteEintragen(const std::string& n, const Gerade& g, const Punkt& p) 
     }
     if (!h) {
         verweigere("Die Gerade " + g.name + " hat keine Richtung; eine Senkrechte gibt es nicht.");
+        return false;
+    }
+    if (!endlich(*h)) {
+        zuGross();
         return false;
     }
     h->name = n;
@@ -105,6 +111,7 @@ void genLotFusspunkt(const std::string& pneuname, const std::string& pname, cons
                               " kann kein Lot gefällt werden: nötig ist eine Gerade, eine Strecke, ein Strahl oder "
                               "ein Kreis.");
     }
+    if (!endlich(f)) return zuGross();
     const std::string n = taufname(pneuname, grafikArt::punkt);
     einpunkten(Punkt(n, f.x1, f.x2));
     message = n + " wurde als Lotfußpunkt von " + pname + " auf " + auf + gname + " definiert.";

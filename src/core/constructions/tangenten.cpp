@@ -8,9 +8,11 @@
 
 namespace zw {
 
+using konstruktion::endlich;
 using konstruktion::finde;
 using konstruktion::fuerZellen;
 using konstruktion::verweigere;
+using konstruktion::zuGross;
 
 std::pair<Punkt, Punkt> beruehrPunkte(const Punkt& p, const Kreis& k, const std::string& punktname1,
                                       const std::string& punktname2) {
@@ -59,6 +61,7 @@ void kreisTangenten(const std::string& neugn, const std::string& pn, const std::
         return verweigere("Der Kreis " + kname + " hat keinen positiven Radius; an ihn gibt es keine Tangenten.");
 
     const double g = k.radius - z.dist(p);
+    if (!endlich(g)) return zuGross();
     if (g > 1e-7) return verweigere(pn + " liegt im Inneren des Kreises " + kname + ".");
 
     if (std::fabs(g) < 1e-7) {
@@ -70,6 +73,7 @@ void kreisTangenten(const std::string& neugn, const std::string& pn, const std::
             b = d.x2;
             c = a * p.x + b * p.y;
         }
+        if (!endlich(Gerade("", a, b, c))) return zuGross();
         const std::string t = taufname(neugn, grafikArt::gerade);
         eingeraden(Gerade(t, a, b, c));
         message += "Die Tangente " + t + "  an " + kname + " durch den Kreispunkt " + pn + " wurde hinzugefügt.";
@@ -77,6 +81,7 @@ void kreisTangenten(const std::string& neugn, const std::string& pn, const std::
     }
 
     auto [b1, b2] = beruehrPunkte(p, k, "", "");
+    if (!endlich(b1.ortsvektor()) || !endlich(b2.ortsvektor())) return zuGross();
     b1.name = taufname("B" + neugn, grafikArt::punkt);
     einpunkten(b1);
     b2.name = taufname("B" + neugn + "2", grafikArt::punkt);

@@ -9,7 +9,9 @@
 
 namespace zw {
 
+using konstruktion::endlich;
 using konstruktion::verweigere;
+using konstruktion::zuGross;
 
 namespace {
 
@@ -52,6 +54,7 @@ void genWinkelhalbierende(const std::string& whname, const std::string& p1name, 
     const Punkt a = punktListe.at(p1name);
     const Punkt s = punktListe.at(schname);
     const Punkt b = punktListe.at(p2name);
+    if (!endlich(a.ortsvektor() - s.ortsvektor()) || !endlich(b.ortsvektor() - s.ortsvektor())) return zuGross();
     if ((a.ortsvektor() - s.ortsvektor()).istNullvektor() || (b.ortsvektor() - s.ortsvektor()).istNullvektor())
         return verweigere("Ein Schenkel des Winkels " + winkel +
                           " ist kürzer als 0.0001; der Winkel hat keine Winkelhalbierende.");
@@ -59,6 +62,7 @@ void genWinkelhalbierende(const std::string& whname, const std::string& p1name, 
     if (!g)
         return verweigere("Der Winkel " + winkel +
                           " ist ein gestreckter Winkel; eine Winkelhalbierende wird dazu nicht erzeugt.");
+    if (!endlich(*g)) return zuGross();
     g->name = taufname(whname, grafikArt::gerade);
     eingeraden(*g);
 }
@@ -85,6 +89,7 @@ void genWinkelhalbierendeZweierGeraden(const std::string& whn, const std::string
     if (h.istParallelZu(g)) return verweigere(parallel);
     auto [w1, w2] = genWinkelhalbierendeZweierGeradenX(g, h);
     if (!w1 || !w2) return verweigere(parallel);
+    if (!endlich(*w1) || !endlich(*w2)) return zuGross();
     w1->name = taufname(whn, grafikArt::gerade);
     eingeraden(*w1);
     w2->name = taufname(whn + "2", grafikArt::gerade);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +15,15 @@ namespace zw::konstruktion {
 inline void verweigere(const std::string& satz) {
     lok = false;
     message = satz;
+}
+
+// Points may lie anywhere within the finite numbers, so a construction on far-away points can run
+// beyond them; such a result is refused instead of being registered.
+inline bool endlich(double v) { return std::isfinite(v); }
+inline bool endlich(const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); }
+inline bool endlich(const Gerade& g) { return std::isfinite(g.a) && std::isfinite(g.b) && std::isfinite(g.c); }
+inline void zuGross() {
+    verweigere("Die Konstruktion führt über die darstellbaren Zahlen hinaus; es wurde nichts erzeugt.");
 }
 
 // The record stored under name, nullptr when there is none.

@@ -1,0 +1,165 @@
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "constructions/constructions.h"
+#include "constructions/zellenweise.h"
+#include "kernel/projektion.h"
+#include "kernel/schnitte.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "store/store.h"
+
+namespace zw {
+
+using konstruktion::endlich;
+using konstruktion::finde;
+using konstruktion::fuerZellen;
+using konstruktion::verweigere;
+using konstruktion::zellenVon;
+using konstruktion::zuGross;
+
+namespace {
+
+// The clusters already being taken apart at each of the three places: a cluster met again at the
+// same place contains itself, directly or through other clusters.
+using Pfade = std::array<std::set<std::string>, 3>;
+
+// How many combinations the names give, counted up to just beyond grenze.
+long long kombinationen(const std::string& name, std::set<std::string>& pfad, long long grenze) {
+    if (!istKlumpen(name) || pfad.count(name) != 0) return 1;
+    pfad.insert(name);
+    long long summe = 0;
+    for (const std::string& z : zellenVon(name)) {
+        summe += kombinationen(z, pfad, grenze);
+        if (summe > grenze) break;
+    }
+    pfad.erase(name);
+    return summe;
+}
+
+void dreiPunkteKreisZerlegen(const std::string& neukreisname, std::vector<std::string> namen, Pfade& pfade) {
+    for (std::size_t i = 0; i < namen.size() && i < 3; ++i) {
+        const std::string kn = namen[i];
+        if (!istKlumpen(kn)) continue;
+        if (pfade[i].count(kn) != 0)
+            return verweigere("Der Klumpen " + kn +
+                              " enthält sich selbst, auch über andere Klumpen; er kann nicht in Punkte zerlegt "
+                              "werden.");
+        pfade[i].insert(kn);
+        for (const std::string& z : zellenVon(kn)) {
+            namen[i] = z;
+            dreiPunkteKreisZerlegen(neukreisname, namen, pfade);
+        }
+        pfade[i].erase(kn);
+        return;
+    }
+    genKreisDurch3final(neukreisname, namen);
+}
+
+}  // namespace
+
+void genKreisDurch1(const std::string& neukreisname, const std::string& zName, const std::string& pName) {
+    if (istKlumpen(zName)) {
+        fuerZellen(zName, istPunkt, [&](const std::string& z) { genKreisDurch1(neukreisname, z, pName); },
+                   "Der Klumpen " + zName + " enthält keinen Punkt, der Mittelpunkt eines Kreises sein könnte.");
+        return;
+    }
+    if (istKlumpen(pName)) {
+        fuerZellen(pName, istPunkt, [&](const std::string& p) { genKreisDurch1(neukreisname, zName, p); },
+                   "Der Klumpen " + pName + " enthält keinen Punkt, durch den ein Kreis gehen könnte.");
+        return;
+    }
+    const Punkt* z = istPunkt(zName) ? finde(punktListe, zName) : nullptr;
+    const Punkt* p = istPunkt(pName) ? finde(punktListe, pName) : nullptr;
+    if (z == nullptr || p == nullptr)
+        return verweigere("Ein Kreis um " + zName + " durch " + pName + " braucht zwei Punkte.");
+    const double d = z->dist(*p);
+    if (!endlich(d)) return zuGross();
+    if (d == 0) return verweigere(zName + " und " + pName + " müssen verschieden sein.");
+    const std::string k = taufname(neukreisname, grafikArt::kreis);
+    einkreisen(Kreis(k, zName, d));
+    message = "Kreis " + k + " um " + zName + " durch " + pName + ".";
+}
+
+void genKreisDurch3(const std::string& neukreisname, const std::string& abcName) {
+    const std::vector<std::string> namen = gehackterString2Stringfeld(abcName);
+    if (namen.size() != 3)
+        return verweigere("Für einen Kreis durch drei Punkte müssen genau drei Namen angegeben werden, nicht " +
+                          abcName + ".");
+    genDreiPunkteKreis(neukreisname, namen);
+}
+
+void genDreiPunkteKreis(const std::string& neukreisname, const std::vector<std::string>& punktnamen) {
+    long long anzahl = 1;
+    for (std::size_t i = 0; i < punktnamen.size() && i < 3; ++i) {
+        std::set<std::string> pfad;
+        anzahl *= kombinationen(punktnamen[i], pfad, maxKreiseDurch3);
+        if (anzahl > maxKreiseDurch3)
+            return verweigere("Die Klumpen ergeben mehr als " + std::to_string(maxKreiseDurch3) +
+                              " Kreise durch drei Punkte; so viele werden in einem Befehl nicht erzeugt.");
+    }
+    Pfade pfade;
+    dreiPunkteKreisZerlegen(neukreisname, punktnamen, pfade);
+}
+
+void genKreisDurch3final(const std::string& neukreisname, const std::vector<std::string>& pnamen) {
+    std::vector<const Punkt*> p;
+    for (const std::string& n : pnamen) p.push_back(istPunkt(n) ? finde(punktListe, n) : nullptr);
+    if (p.size() != 3 || p[0] == nullptr || p[1] == nullptr || p[2] == nullptr)
+        return verweigere(
+            "Im Feld :X sind müssen die Zorp-Namen von drei existierenden Punkten angegeben werden.");
+    const Vektor a = punkt2Vektor(*p[0]);
+    const Vektor b = punkt2Vektor(*p[1]);
+    const Vektor c = punkt2Vektor(*p[2]);
+    if (kollinear(a, b, c))
+        return verweigere("Die Punkte " + pnamen[0] + ", " + pnamen[1] + " und " + pnamen[2] +
+                          " liegen auf einer Geraden; durch sie geht kein Kreis.");
+    // The centre is the crossing of the perpendicular bisectors of AB and AC.
+    const Vektor mAB = 0.5 * (b + a);
+    const Vektor mAC = 0.5 * (c + a);
+    const Vektor u = (b - a).ortho();
+    const Vektor v = (c - a).ortho();
+    const double det = u.x2 * v.x1 - u.x1 * v.x2;
+    const double t = ((mAC.x2 - mAB.x2) * v.x1 - (mAC.x1 - mAB.x1) * v.x2) / det;
+    const Vektor m = mAB + t * u;
+    if (!endlich(m) || !endlich((m - a).norm())) return zuGross();
+    const std::string k = taufname(neukreisname, grafikArt::kreis);
+    const std::string mn = taufname("M_" + k, grafikArt::punkt);
+    einpunkten(Punkt(mn, m.x1, m.x2));
+    einkreisen(Kreis(k, mn, (m - a).norm()));
+}
+
+void genFasskreis(const std::string& neukreisname, const std::string& sName, const std::string& wi) {
+    double zahl = 0;
+    if (!istStrecke(sName) || !(leseZahl(wi, zahl) || istFormel(wi)))
+        return verweigere("Ein " + wi + "-Grad Fasskreisbogen über einer Sehne " + sName +
+                          " konnte nicht erstellt werden.");
+    const auto [ok, w] = wert(wi);
+    if (!ok || !std::isfinite(w))
+        return verweigere("Der Winkel " + wi + " des Fasskreisbogens lässt sich nicht als Zahl auswerten.");
+    if (!(w > 0 && w < 180))
+        return verweigere("Der Winkel eines Fasskreisbogens muss zwischen 0 und 180 Grad liegen; " + wi +
+                          " liegt nicht dazwischen.");
+    const Strecke& s = streckenListe.at(sName);
+    const Punkt* a = finde(punktListe, s.von);
+    const Punkt* b = finde(punktListe, s.bis);
+    if (a == nullptr || b == nullptr || !(a->dist(*b) > 0))
+        return verweigere("Die Sehne des Fasskreisbogens darf nicht zu einem Punkt ausgeartet sein.");
+    const bool vorher = lok;
+    lok = true;
+    const Vektor m = fasskreisMittelpunktVektor(*a, *b, 90 - w);
+    const double r = (m - a->ortsvektor()).norm();
+    if (!lok) return;
+    if (!endlich(m) || !endlich(r)) return zuGross();
+    lok = vorher;
+    const std::string k = taufname(neukreisname, grafikArt::kreis);
+    const std::string mn = taufname("M_" + k, grafikArt::punkt);
+    einpunkten(Punkt(mn, m.x1, m.x2));
+    einkreisen(Kreis(k, mn, r));
+    message = "Der " + kurzText(w) + "-Grad-Fasskreis über der Sehne " + sName + " wurde konstruiert.";
+}
+
+}  // namespace zw

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pruefen.h"
+#include "support/fixture.h"
+#include "support/programm.h"
+#include "zirkelwerk.h"
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+class KonstruktionenImProgramm : public ZwTest {};
+
+// Every construction as a stored program line: the run reaches each one with its fields in the right
+// places and stops at none.
+TEST_F(KonstruktionenImProgramm, EinLaufBautAlles) {
+    int nr = 0;
+    const auto z = [&nr](int code, std::array<std::string, 4> ziel) { zeile(++nr, code, std::move(ziel)); };
+    z(10, {"A", "0", "0", ""});
+    z(10, {"B", "4", "0", ""});
+    z(10, {"C", "0", "3", ""});
+    z(10, {"P", "5", "0", ""});
+    z(60, {"s", "A", "B", ""});
+    z(40, {"k", "A", "3", ""});
+    z(24, {"t", "", "P", "k"});
+    z(13, {"F", "", "C", "s"});
+    z(23, {"n", "s", "C", ""});
+    z(26, {"w", "B", "A", "C"});
+    z(28, {"v", "", "w", "n"});
+    z(41, {"kd", "A", "P", ""});
+    z(42, {"kd3", "A,B,C", "", ""});
+    z(43, {"fk", "s", "90", ""});
+    z(22, {"mb", "A", "C", "40"});
+    z(105, {"th", "A", "B", ""});
+    z(30, {"d", "A,B,C", "", ""});
+    z(34, {"sl", "d", "", ""});
+    z(35, {"ms", "d", "", ""});
+    neueZeilenNr = nr + 1;
+    programmStarten();
+    ASSERT_TRUE(lok) << message;
+    erwartePunkt("Bt", 1.8, -2.4);
+    erwarteGerade("t2", 0.75, 1, 3.75);
+    erwartePunkt("F", 0, 0);
+    erwarteGerade("n", 1, 0, 0);
+    erwarteGerade("w", -1, 1, 0);
+    EXPECT_TRUE(istGerade("v") && istGerade("v2"));
+    erwarteKreis("kd", "A", 5);
+    erwartePunkt("M_kd3", 2, 1.5);
+    erwarteKreis("kd3", "M_kd3", 2.5);
+    erwartePunkt("M_fk", 2, 0);
+    erwarteKreis("mb", "A", 3, 70, 110);
+    erwarteKreis("th", "Mth", 2, 0, 180);
+    for (const char* n : {"slA", "slB", "slC"}) EXPECT_TRUE(istStrecke(n)) << n;
+    erwartePunkt("Md", 2, 1.5);
+}
+
+// A refused construction stops the run at its line.
+TEST_F(KonstruktionenImProgramm, AbweisungHaeltDenLauf) {
+    zeile(1, 10, {"A", "0", "0", ""});
+    zeile(2, 10, {"B", "1", "0", ""});
+    zeile(3, 42, {"k", "A,B,A", "", ""});
+    zeile(4, 10, {"C", "2", "2", ""});
+    neueZeilenNr = 5;
+    programmStarten();
+    EXPECT_FALSE(lok);
+    EXPECT_NE(message.find("liegen auf einer Geraden"), std::string::npos) << message;
+    EXPECT_FALSE(istPunkt("C"));
+}
+
+}  // namespace
