@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "generators/figuren.h"
 #include "generators/spur.h"
 #include "model/records.h"
 
