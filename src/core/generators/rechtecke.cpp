@@ -53,10 +53,11 @@ void genRechteckPrep(const std::string& rname, const std::string& anker, const s
         if (punkte.empty()) return ablehnen("Der Klumpen " + anker + " enthält keinen Punkt, an dem ein Rechteck liegen könnte.");
         // Per point four corners and the polygon.
         if (!figur::objektzahlErlaubt(5.0 * static_cast<double>(punkte.size()))) return;
-        for (const std::string& p : punkte) {
-            genRechteck(rname, p, breit, hoch);
-            if (!lok) return;
-        }
+        // Checked for every point first, so that a refusal leaves no rectangles behind.
+        for (const std::string& p : punkte)
+            if (!std::isfinite(punktListe.at(p).x + w) || !std::isfinite(punktListe.at(p).y + h))
+                return ablehnen("Die Ecken des Rechtecks am Anker " + p + " liegen außerhalb des Zahlbereichs.");
+        for (const std::string& p : punkte) genRechteck(rname, p, breit, hoch);
         return;
     }
     if (istPunkt(anker)) return genRechteck(rname, anker, breit, hoch);
