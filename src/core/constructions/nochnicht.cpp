@@ -7,11 +7,6 @@ namespace zw {
 
 using S = const std::string&;
 
-void genLotFusspunkt(S, S, S) { nochNichtVerfuegbar("genLotFusspunkt"); }
-void genSenkrechte(S, S, S) { nochNichtVerfuegbar("genSenkrechte"); }
-void kreisTangenten(S, S, S) { nochNichtVerfuegbar("kreisTangenten"); }
-void genWinkelhalbierende(S, S, S, S) { nochNichtVerfuegbar("genWinkelhalbierende"); }
-void genWinkelhalbierendeZweierGeraden(S, S, S) { nochNichtVerfuegbar("genWinkelhalbierendeZweierGeraden"); }
 void genParalleleDurchPunkt(S, S, S) { nochNichtVerfuegbar("genParalleleDurchPunkt"); }
 void genParalleleImAbstand(S, S, S) { nochNichtVerfuegbar("genParalleleImAbstand"); }
 void genDreiecksWinkelhalbierende(S, S) { nochNichtVerfuegbar("genDreiecksWinkelhalbierende"); }

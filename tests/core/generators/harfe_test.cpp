@@ -110,4 +110,16 @@ TEST_F(HarfeTest, StringsBetweenTwoCircles) {
     EXPECT_EQ(saiten, 6);
 }
 
+TEST_F(HarfeTest, FailedDivisionOfTheSecondCircleLeavesNoPointsOnTheFirst) {
+    kreis("k1", "O", 1);
+    // A circle whose centre has gone cannot be divided.
+    lege(Kreis("k2", "fort", 1));
+    Bestand b;
+    genHarfe("h", "k1", "k2", "4");
+    if (nichtVerfuegbar()) GTEST_SKIP() << message;
+    EXPECT_FALSE(lok);
+    EXPECT_FALSE(message.empty());
+    b.unveraendert();
+}
+
 }  // namespace
