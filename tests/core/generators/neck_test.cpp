@@ -67,6 +67,8 @@ TEST_F(NeckTest, ReversedSegmentPutsThePolygonOnItsOtherSide) {
 TEST_F(NeckTest, OnEverySideOfATriangle) {
     punkt("C", 0, 1);
     einpolygonen(Polygon("pa", {"A", "B", "C", "A"}));
+    // A name the figure would like to use belongs to a circle: the circle stays as it is.
+    kreis("MpaEck3", "C", 5);
     fuehreAus(81, {"egal", "pa", "3", ""});
     ODER_UEBERSPRINGEN();
     ASSERT_TRUE(lok) << message;
@@ -77,10 +79,13 @@ TEST_F(NeckTest, OnEverySideOfATriangle) {
         EXPECT_EQ(streckenListe.at("pas" + nr).von, seiten[i].first);
         EXPECT_EQ(streckenListe.at("pas" + nr).bis, seiten[i].second);
         ASSERT_TRUE(istPolygon("paEck" + nr));
-        EXPECT_TRUE(istPunkt("MpaEck" + nr));
+        if (i < 2) EXPECT_TRUE(istPunkt("MpaEck" + nr));
         EXPECT_TRUE(istPunkt("paEck" + nr + "E1"));
     }
     EXPECT_FALSE(istIndiziert("egal") || zw::index.count("egal"));
+    ASSERT_TRUE(istKreis("MpaEck3"));
+    EXPECT_EQ(kreisListe.at("MpaEck3").radius, 5);
+    EXPECT_EQ(punktListe.count("MpaEck3"), 0u);
     // A counter-clockwise triangle gets its polygons inside: the one on AB has its apex above AB.
     EXPECT_GT(ort("paEck1E1").x2, 0);
 }
