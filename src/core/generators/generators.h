@@ -34,6 +34,11 @@ void genfuGraph(const std::string& pn, const std::string& fn, const std::string&
 void genxPunktGraph(const std::string& pn, const std::string& anz, const std::string& fn, const std::string& in);
 void genPunktserie(const std::string& kn, const std::string& xfn, const std::string& yfn, const std::string& pn);
 void genKreisserie(const std::string& kn, const std::string& xfn, const std::string& yfn, const std::string& rf);
+// The circle series with the centres taken from two sequences only; no command line uses it.
+void genKreisserie2(const std::string& kn, const std::string& xfn, const std::string& yfn, const std::string& rf);
+// The value of a number text, or member i (from 0) of the sequence of that name, with a flag that is
+// false past the end of the sequence and for any other text.
+std::pair<bool, double> ambiRueckgabe(int i, const std::string& fn);
 void genKreiseSerieKlumpen(const std::string& pn, const std::string& kn, const std::string& wieviel,
                            const std::string& durchm);
 void genSpiralPunktKlumpenPrep(const std::string& kname, const std::string& anzahl2, const std::string& dick,

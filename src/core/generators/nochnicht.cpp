@@ -8,13 +8,5 @@ namespace zw {
 using S = const std::string&;
 
 void minimalEinhuellen(S, S) { nochNichtVerfuegbar("minimalEinhuellen"); }
-void genStabdiagramm(S, S, S, S) { nochNichtVerfuegbar("genStabdiagramm"); }
-void genTorte(S, S, S, S) { nochNichtVerfuegbar("genTorte"); }
-void genFieberkurve(S, S, S, S) { nochNichtVerfuegbar("genFieberkurve"); }
-void genPolyAusFolge(S, S, S) { nochNichtVerfuegbar("genPolyAusFolge"); }
-void genfuGraph(S, S, S) { nochNichtVerfuegbar("genfuGraph"); }
-void genxPunktGraph(S, S, S, S) { nochNichtVerfuegbar("genxPunktGraph"); }
-void genPunktserie(S, S, S, S) { nochNichtVerfuegbar("genPunktserie"); }
-void genKreisserie(S, S, S, S) { nochNichtVerfuegbar("genKreisserie"); }
 
 }  // namespace zw
