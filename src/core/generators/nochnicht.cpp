@@ -7,6 +7,4 @@ namespace zw {
 
 using S = const std::string&;
 
-void minimalEinhuellen(S, S) { nochNichtVerfuegbar("minimalEinhuellen"); }
-
 }  // namespace zw
