@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "generators/figuren.h"
 #include "generators/punktalgorithmen.h"
 #include "generators/spur.h"
 #include "model/records.h"

@@ -7,14 +7,4 @@ namespace zw {
 
 using S = const std::string&;
 
-void genHarfe(S, S, S, S) { nochNichtVerfuegbar("genHarfe"); }
-void erzeugeSimplex(S, S, S, S) { nochNichtVerfuegbar("erzeugeSimplex"); }
-void genneck(S, S, S) { nochNichtVerfuegbar("genneck"); }
-void genRechteckPrep(S, S, S, S) { nochNichtVerfuegbar("genRechteckPrep"); }
-void genGitternetz(S, S, S, S) { nochNichtVerfuegbar("genGitternetz"); }
-void genKreiseSerieKlumpen(S, S, S, S) { nochNichtVerfuegbar("genKreiseSerieKlumpen"); }
-void genSpiralPunktKlumpenPrep(S, S, S, S, double) { nochNichtVerfuegbar("genSpiralPunktKlumpenPrep"); }
-void genParabelPrep(S, S, S, S, double) { nochNichtVerfuegbar("genParabelPrep"); }
-void genEllipsePrep(S, S, S, S, double) { nochNichtVerfuegbar("genEllipsePrep"); }
-
 }  // namespace zw

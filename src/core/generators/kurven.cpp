@@ -1,0 +1,171 @@
+// Parabola and ellipse polygons through points constructed from circles and lines.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generators/generators.h"
+#include "generators/pruefung.h"
+#include "kernel/kernel.h"
+#include "model/model.h"
+#include "store/store.h"
+
+namespace zw {
+
+using figur::ablehnen;
+using figur::ganz;
+
+namespace {
+
+// The focus points named by fn: the point itself, or the points of a cluster and of the clusters in
+// it. Nothing, with the refusal, when fn is neither or the cluster holds anything else.
+std::optional<std::vector<std::string>> brennpunkte(const std::string& fn) {
+    if (istPunkt(fn)) return std::vector<std::string>{fn};
+    if (!istKlumpen(fn)) {
+        ablehnen("Der Brennpunkt " + fn + " ist kein Punkt.");
+        return std::nullopt;
+    }
+    std::set<std::string> besucht;
+    std::vector<std::string> punkte, fremde;
+    figur::punkteImKlumpen(fn, besucht, punkte, fremde);
+    if (!fremde.empty()) {
+        ablehnen("Im Klumpen " + fn + " ist " + fremde.front() + " kein Punkt, also kein Brennpunkt.");
+        return std::nullopt;
+    }
+    if (punkte.empty()) {
+        ablehnen("Der Klumpen " + fn + " enthält keinen Brennpunkt.");
+        return std::nullopt;
+    }
+    return punkte;
+}
+
+// The step count m >= 1 of a curve, truncated toward zero.
+std::optional<long long> schrittzahl(const std::string& anzahl) {
+    const auto v = figur::zahlWert(anzahl, "Die Schrittzahl");
+    if (!v) return std::nullopt;
+    if (*v < 1) {
+        ablehnen("Die Schrittzahl " + anzahl + " muss mindestens 1 sein.");
+        return std::nullopt;
+    }
+    // Larger values are refused by the bound on the objects of a line before they are used.
+    return static_cast<long long>(std::min(*v, 1e12));
+}
+
+// Registers hidden points at the positions, named after the polygon, and the polygon over them.
+void kurveRegistrieren(const std::string& basis, const std::vector<Vektor>& orte) {
+    std::vector<std::string> ecken;
+    for (std::size_t i = 0; i < orte.size(); ++i) {
+        const std::string pn = taufname(basis + "P" + ganz(static_cast<long long>(i) + 1), grafikArt::punkt);
+        einpunkten(Punkt(pn, orte[i].x1, orte[i].x2, darstellung::verborgen));
+        ecken.push_back(pn);
+    }
+    // A point may have fallen back on the polygon's name; the polygon then takes a name of its own.
+    einpolygonen(Polygon(taufname(basis, grafikArt::polygon), ecken));
+}
+
+}  // namespace
+
+Gerade geradeDurchinRichtung(const Vektor& pv, const Vektor& rv) {
+    return Gerade("", rv.x2, -rv.x1, pv.x1 * rv.x2 - pv.x2 * rv.x1);
+}
+
+void genParabelPrep(const std::string& kn, const std::string& anzahl, const std::string& fn, const std::string& gn,
+                    double dichte) {
+    const auto foki = brennpunkte(fn);
+    if (!foki) return;
+    if (!istGerade(gn)) return ablehnen("Die Leitlinie " + gn + " der Parabel ist keine Gerade.");
+    const auto m = schrittzahl(anzahl);
+    if (!m) return;
+    if (!(std::isfinite(dichte) && dichte > 0))
+        return ablehnen("Der Schrittabstand " + kurzText(dichte) + " der Parabel muss eine Zahl größer als 0 sein.");
+    // Per focus 2m + 1 points and the polygon.
+    if (!figur::objektzahlErlaubt(static_cast<double>(foki->size()) * (2 * static_cast<double>(*m) + 2))) return;
+    const Gerade g = geradenListe.at(gn);
+    for (const std::string& f : *foki)
+        if ((punktListe.at(f).ortsvektor() - lotFusspunktVektor(punktListe.at(f), g)).istNullvektor())
+            return ablehnen("Der Brennpunkt " + f + " liegt auf der Leitlinie " + gn + "; so gibt es keine Parabel.");
+    for (const std::string& f : *foki)
+        genParabel(taufname(kn, grafikArt::polygon), punktListe.at(f), g, static_cast<int>(*m), dichte);
+}
+
+void genParabel(const std::string& kn, const Punkt& f, const Gerade& g, int anz, double dichte) {
+    if (punktListe.count(f.name) == 0) return ablehnen("Der Brennpunkt " + f.name + " ist kein Punkt.");
+    if (anz < 1 || !(std::isfinite(dichte) && dichte > 0))
+        return ablehnen("Eine Parabel braucht mindestens einen Schritt und einen Schrittabstand größer als 0.");
+    const Vektor l = lotFusspunktVektor(f, g);
+    const Vektor a = f.ortsvektor() - l;
+    if (a.istNullvektor()) return ablehnen("Der Brennpunkt " + f.name + " liegt auf der Leitlinie; so gibt es keine Parabel.");
+    const Vektor d = a.ortho();
+    const Vektor u = *a.normiert();
+    const Vektor s = l + 0.5 * a;
+    const std::string basis = taufname(kn, grafikArt::polygon);
+
+    std::vector<Vektor> ast1{s}, ast2;
+    for (int k = 1; k <= anz; ++k) {
+        const Vektor q = s + (k * dichte) * u;
+        const Gerade h = geradeDurchinRichtung(q, d);
+        const Kreis c("", f.name, (q - l).norm());
+        const std::vector<Vektor> x = geradeKreisSchnittVektorenFeld(h, c);
+        // A line that merely touches or misses the circle adds no pair.
+        if (x.size() < 2) continue;
+        ast1.push_back(x[0]);
+        ast2.push_back(x[1]);
+    }
+    std::vector<Vektor> orte(ast2.rbegin(), ast2.rend());
+    orte.insert(orte.end(), ast1.begin(), ast1.end());
+    kurveRegistrieren(basis, orte);
+}
+
+void genEllipsePrep(const std::string& kn, const std::string& anzahl, const std::string& f1n, const std::string& f2n,
+                    double f_s) {
+    const auto foki = brennpunkte(f1n);
+    if (!foki) return;
+    if (!istPunkt(f2n)) return ablehnen("Der zweite Brennpunkt " + f2n + " ist kein Punkt.");
+    const auto m = schrittzahl(anzahl);
+    if (!m) return;
+    if (!std::isfinite(f_s)) return ablehnen("Der Abstand von Brennpunkt und Hauptscheitel ist keine endliche Zahl.");
+    // Per ellipse at most 2m + 1 points and the polygon.
+    if (!figur::objektzahlErlaubt(static_cast<double>(foki->size()) * (2 * static_cast<double>(*m) + 2))) return;
+    const Punkt& f2 = punktListe.at(f2n);
+    for (const std::string& f : *foki)
+        if (punktListe.at(f).dist(f2) <= 0)
+            return ablehnen("Die Brennpunkte " + f + " und " + f2n + " fallen zusammen; so gibt es keine Ellipse.");
+    for (const std::string& f : *foki)
+        genEllipse(taufname(kn, grafikArt::polygon), static_cast<int>(*m), punktListe.at(f), f2, f_s);
+}
+
+void genEllipse(const std::string& kn, int anz, const Punkt& f1, const Punkt& f2, double f_s) {
+    if (punktListe.count(f1.name) == 0 || punktListe.count(f2.name) == 0)
+        return ablehnen("Die Brennpunkte einer Ellipse müssen Punkte sein.");
+    if (anz < 1 || !std::isfinite(f_s)) return ablehnen("Eine Ellipse braucht mindestens einen Schritt.");
+    if (!(f1.dist(f2) > 0))
+        return ablehnen("Die Brennpunkte " + f1.name + " und " + f2.name + " fallen zusammen; so gibt es keine Ellipse.");
+    const double b = std::max(std::fabs(f_s), 0.2);
+    const std::string basis = taufname(kn, grafikArt::polygon);
+    const Vektor p1 = f1.ortsvektor();
+    const Vektor p2 = f2.ortsvektor();
+    const double dd = (p1 - p2).norm();
+    const double delta = dd / anz;
+
+    std::vector<Vektor> ast1, ast2;
+    for (int k = 1; k <= anz; ++k) {
+        const double r1 = b + k * delta;
+        const double r2 = dd + 2 * b - r1;
+        const auto [x, ok] = kreisKreisSchnittfeld(Kreis("", f1.name, r1), Kreis("", f2.name, r2));
+        if (!ok || x.size() != 2) continue;
+        ast1.push_back(x[0]);
+        ast2.push_back(x[1]);
+    }
+    const Vektor v2 = p2 + (b / dd) * (p2 - p1);
+    const Vektor v1 = p1 + (b / dd) * (p1 - p2);
+    std::vector<Vektor> orte{v1};
+    orte.insert(orte.end(), ast1.begin(), ast1.end());
+    orte.push_back(v2);
+    orte.insert(orte.end(), ast2.rbegin(), ast2.rend());
+    orte.push_back(v1);
+    kurveRegistrieren(basis, orte);
+}
+
+}  // namespace zw

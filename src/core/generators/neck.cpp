@@ -1,0 +1,209 @@
+// Regular polygons erected on segments, and simplices about a centre.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generators/generators.h"
+#include "generators/pruefung.h"
+#include "kernel/kernel.h"
+#include "mappings/mappings.h"
+#include "model/model.h"
+#include "store/store.h"
+
+namespace zw {
+
+using figur::ablehnen;
+using figur::ganz;
+
+namespace {
+
+constexpr int maxNeckEcken = 50;
+constexpr double ausgeartet = 2e-5;
+
+// The corner count of an n-gon line, counts below 3 raised to 3 and the rest truncated toward zero.
+std::optional<int> neckEckenzahl(const std::string& anz) {
+    auto [ok, n] = wert(anz);
+    if (!ok) {
+        ablehnen("Die Eckenzahl " + anz + " lässt sich nicht auswerten.");
+        return std::nullopt;
+    }
+    // Also refuses what is not a number at all: every comparison with it fails.
+    if (!(n >= 0 && n <= maxNeckEcken)) {
+        ablehnen("Die Eckenzahl " + anz + " ist nicht sinnvoll.");
+        return std::nullopt;
+    }
+    return std::max(3, static_cast<int>(n));
+}
+
+// The regular polygon planned on one segment: the centre and the new corners, beginning next to bis.
+struct NeckPlan {
+    std::string von;
+    std::string bis;
+    bool ausgeartet = false;
+    Vektor zentrum;
+    std::vector<Vektor> ecken;
+};
+
+// Every position is found before anything is registered, so a rotation that fails leaves no centre
+// or half a polygon behind. Nothing when a rotation failed (its lok and message stay).
+std::optional<NeckPlan> planeNeck(const std::string& vonName, const std::string& bisName, int p) {
+    NeckPlan plan;
+    plan.von = vonName;
+    plan.bis = bisName;
+    const Punkt& a = punktListe.at(vonName);
+    const Punkt& b = punktListe.at(bisName);
+    if (a.dist(b) < ausgeartet) {
+        plan.ausgeartet = true;
+        return plan;
+    }
+    const double q = 360.0 / p;
+    plan.zentrum = fasskreisMittelpunktVektor(a, b, 90 - q / 2);
+    const Punkt z("", plan.zentrum.x1, plan.zentrum.x2);
+    for (int k = 1; k <= p - 2; ++k) {
+        const Punkt e = punktDrehung(b, z, kurzText(k * q), "", "1.0");
+        if (!lok) return std::nullopt;
+        if (!std::isfinite(e.x) || !std::isfinite(e.y)) {
+            ablehnen("Die Ecken des " + ganz(p) + "-Ecks über " + vonName + bisName + " lassen sich nicht berechnen.");
+            return std::nullopt;
+        }
+        plan.ecken.push_back(e.ortsvektor());
+    }
+    return plan;
+}
+
+// Registers the centre, the new corners and the polygon von, bis, corners, von.
+void baueNeck(const std::string& name, const NeckPlan& plan) {
+    einpunkten(Punkt(taufname("M" + name, grafikArt::punkt), plan.zentrum.x1, plan.zentrum.x2));
+    std::vector<std::string> ecken{plan.von, plan.bis};
+    for (std::size_t k = 0; k < plan.ecken.size(); ++k) {
+        const std::string en = taufname(name + "E" + ganz(static_cast<long long>(k) + 1), grafikArt::punkt);
+        einpunkten(Punkt(en, plan.ecken[k].x1, plan.ecken[k].x2));
+        ecken.push_back(en);
+    }
+    ecken.push_back(plan.von);
+    einpolygonen(Polygon(taufname(name, grafikArt::polygon), ecken));
+}
+
+const char* const ausgeartetSatz = "Die Strecke darf nicht zu einem Punkt ausgeartet sein.";
+
+// A segment whose end points are not both registered is treated like an unknown one.
+bool streckeMitEnden(const std::string& sn) {
+    auto s = streckenListe.find(sn);
+    return s != streckenListe.end() && punktListe.count(s->second.von) != 0 && punktListe.count(s->second.bis) != 0;
+}
+
+}  // namespace
+
+void genneck(const std::string& name, const std::string& sn, const std::string& anz) {
+    if (istKlumpen(sn)) {
+        std::vector<std::string> strecken;
+        for (const std::string& z : klumpenListe.at(sn).zelle)
+            if (istStrecke(z) && streckeMitEnden(z)) strecken.push_back(z);
+        if (strecken.empty()) return ablehnen("Der Klumpen " + sn + " enthält keine Strecke.");
+        const auto p = neckEckenzahl(anz);
+        if (!p || !figur::objektzahlErlaubt(static_cast<double>(strecken.size()) * *p)) return;
+        std::vector<NeckPlan> plaene;
+        for (const std::string& s : strecken) {
+            const Strecke& st = streckenListe.at(s);
+            auto plan = planeNeck(st.von, st.bis, *p);
+            if (!plan) return;
+            plaene.push_back(*plan);
+        }
+        bool fehlte = false;
+        for (const NeckPlan& plan : plaene) {
+            if (plan.ausgeartet)
+                fehlte = true;
+            else
+                baueNeck(name, plan);
+        }
+        if (fehlte) ablehnen(ausgeartetSatz);
+        return;
+    }
+
+    if (istPolygon(sn)) {
+        const std::vector<std::string> ecken = polygonListe.at(sn).ecken;
+        for (const std::string& e : ecken)
+            if (punktListe.count(e) == 0) return ablehnen("Eine Ecke des Polygons " + sn + " ist kein Punkt.");
+        if (ecken.size() < 2) return ablehnen("Das Polygon " + sn + " hat keine Seite.");
+        const auto p = neckEckenzahl(anz);
+        // Each side brings its segment and its polygon of p objects.
+        if (!p || !figur::objektzahlErlaubt(static_cast<double>(ecken.size() - 1) * (*p + 1))) return;
+        std::vector<NeckPlan> plaene;
+        for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
+            auto plan = planeNeck(ecken[i], ecken[i + 1], *p);
+            if (!plan) return;
+            plaene.push_back(*plan);
+        }
+        // A side that is only a point gets neither a segment nor a polygon; the others are built.
+        bool fehlte = false;
+        for (std::size_t i = 0; i < plaene.size(); ++i) {
+            if (plaene[i].ausgeartet) {
+                fehlte = true;
+                continue;
+            }
+            const std::string nummer = ganz(static_cast<long long>(i) + 1);
+            einstrecken(Strecke(taufname(sn + "s" + nummer, grafikArt::strecke), plaene[i].von, plaene[i].bis));
+            baueNeck(taufname(sn + "Eck" + nummer, grafikArt::polygon), plaene[i]);
+        }
+        if (fehlte) ablehnen(ausgeartetSatz);
+        return;
+    }
+
+    if (!istStrecke(sn) || !streckeMitEnden(sn)) return ablehnen("Eine Strecke " + sn + " ist dem Programm nicht bekannt.");
+    const auto p = neckEckenzahl(anz);
+    if (!p) return;
+    const Strecke& s = streckenListe.at(sn);
+    auto plan = planeNeck(s.von, s.bis, *p);
+    if (!plan) return;
+    if (plan->ausgeartet) return ablehnen(ausgeartetSatz);
+    baueNeck(name, *plan);
+}
+
+void erzeugeSimplex(const std::string& sn, const std::string& ezstr, const std::string& zn, const std::string& bn) {
+    if (!istPunkt(zn) || !istPunkt(bn))
+        return ablehnen("Für ein Simplex müssen der Mittelpunkt " + zn + " und die erste Ecke " + bn +
+                        " existierende Punkte sein.");
+    double zahl = 0;
+    if (!leseZahl(ezstr, zahl) || zahl != std::trunc(zahl))
+        return ablehnen("Die Eckenzahl " + ezstr + " eines Simplex muss eine ganze Zahl sein.");
+    if (zahl < 3) return ablehnen("Ein Simplex muss hier mindestens drei Ecken haben.");
+    // n - 1 new corners, n(n - 1)/2 segments and the cluster.
+    if (!figur::objektzahlErlaubt(zahl * (zahl - 1) / 2 + zahl)) return;
+    const int n = static_cast<int>(zahl);
+
+    const Punkt& z = punktListe.at(zn);
+    const Punkt& b = punktListe.at(bn);
+    if (z.dist(b) == 0)
+        return ablehnen("Die erste Ecke " + bn + " eines Simplex darf nicht auf seinem Mittelpunkt " + zn + " liegen.");
+    std::vector<Vektor> orte;
+    for (int k = 1; k < n; ++k) {
+        const Punkt e = punktDrehung(b, z, kurzText(static_cast<double>(k * 360) / n), "", "1.0");
+        if (!lok) return;
+        if (!std::isfinite(e.x) || !std::isfinite(e.y))
+            return ablehnen("Die Ecken des Simplex lassen sich nicht berechnen.");
+        orte.push_back(e.ortsvektor());
+    }
+
+    const std::string kname = taufname(sn, grafikArt::klumpen);
+    std::set<std::string> ecken{bn};
+    for (int k = 1; k < n; ++k) {
+        const std::string en = taufname(kname + "P" + ganz(k + 1), grafikArt::punkt);
+        einpunkten(Punkt(en, orte[k - 1].x1, orte[k - 1].x2));
+        ecken.insert(en);
+    }
+    const std::vector<std::string> l(ecken.begin(), ecken.end());
+    std::set<std::string> strecken;
+    for (std::size_t i = 0; i + 1 < l.size(); ++i)
+        for (std::size_t j = i + 1; j < l.size(); ++j) {
+            const std::string s = taufname(kname + l[i] + l[j], grafikArt::strecke);
+            einstrecken(Strecke(s, l[i], l[j], darstellung::unbezeichnet));
+            strecken.insert(s);
+        }
+    // A corner may have fallen back on the wanted name; the cluster then takes a name of its own.
+    einklumpen(Klumpen(taufname(kname, grafikArt::klumpen), strecken));
+}
+
+}  // namespace zw

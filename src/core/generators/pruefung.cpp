@@ -1,0 +1,61 @@
+#include "generators/pruefung.h"
+
+#include <cmath>
+
+#include "generators/figuren.h"
+#include "kernel/schnitte.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "store/namen.h"
+#include "store/state.h"
+
+namespace zw::figur {
+
+void ablehnen(const std::string& satz) {
+    lok = false;
+    message = satz;
+}
+
+bool objektzahlErlaubt(double anzahl) {
+    if (anzahl <= maxObjekteJeZeile) return true;
+    const std::string grenze = ganz(maxObjekteJeZeile);
+    if (std::isfinite(anzahl) && anzahl < 1e12)
+        ablehnen("Diese Zeile ergäbe " + rund(anzahl, 0) + " Objekte; eine Zeile erzeugt höchstens " + grenze +
+                 " Objekte.");
+    else
+        ablehnen("Diese Zeile ergäbe mehr als " + grenze + " Objekte; eine Zeile erzeugt höchstens " + grenze +
+                 " Objekte.");
+    return false;
+}
+
+std::optional<double> zahlWert(const std::string& text, const std::string& was) {
+    auto [ok, v] = wert(text);
+    if (!ok) {
+        ablehnen(was + " " + text + " lässt sich nicht auswerten.");
+        return std::nullopt;
+    }
+    if (!std::isfinite(v)) {
+        ablehnen(was + " " + text + " ist keine endliche Zahl.");
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::string ganz(long long n) { return std::to_string(n); }
+
+void punkteImKlumpen(const std::string& kn, std::set<std::string>& besucht, std::vector<std::string>& punkte,
+                     std::vector<std::string>& fremde) {
+    if (!besucht.insert(kn).second) return;
+    auto k = klumpenListe.find(kn);
+    if (k == klumpenListe.end()) return;
+    for (const std::string& z : k->second.zelle) {
+        if (istPunkt(z))
+            punkte.push_back(z);
+        else if (istKlumpen(z))
+            punkteImKlumpen(z, besucht, punkte, fremde);
+        else
+            fremde.push_back(z);
+    }
+}
+
+}  // namespace zw::figur

@@ -1,0 +1,146 @@
+// Rings of touching circles in an annulus, and points on spirals about a centre.
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generators/generators.h"
+#include "generators/pruefung.h"
+#include "kernel/kernel.h"
+#include "mappings/klumpen.h"
+#include "model/model.h"
+#include "store/store.h"
+
+namespace zw {
+
+using figur::ablehnen;
+using figur::ganz;
+
+namespace {
+
+// Beyond this the step numbers of a spiral lose their whole-number labels.
+constexpr double maxSpiralSchritt = 1e9;
+
+}  // namespace
+
+void genKreiseSerieKlumpen(const std::string& pn, const std::string& kn, const std::string& wieviel,
+                           const std::string& durchm) {
+    const std::string radiusText = stripNamen(durchm);
+    if (!istPunkt(pn)) return ablehnen("Der Mittelpunkt " + pn + " des Kreisrings ist kein Punkt.");
+    const auto c = figur::zahlWert(wieviel, "Die Anzahl der Kreise");
+    if (!c) return;
+    const auto e = figur::zahlWert(radiusText, "Der Radius");
+    if (!e) return;
+    if (*c < 0) return ablehnen("Die Anzahl der Kreise " + wieviel + " darf nicht negativ sein.");
+    // n small circles with their centres, the outer and the inner circle and the cluster.
+    if (!figur::objektzahlErlaubt(2 * std::max(2.0, std::trunc(*c)) + 3)) return;
+    const int n = std::max(2, static_cast<int>(*c));
+    nKreiseRing(pn, kn, n, std::fabs(*e));
+}
+
+void nKreiseRing(const std::string& pn, const std::string& kn, int n, double R) {
+    if (!istPunkt(pn)) return ablehnen("Der Mittelpunkt " + pn + " des Kreisrings ist kein Punkt.");
+    if (n < 2 || !std::isfinite(R) || R < 0) return ablehnen("Ein Kreisring braucht mindestens zwei Kreise und einen Radius ab 0.");
+    const Vektor z = punktListe.at(pn).ortsvektor();
+    const double phi = pi / n;
+    const double s = std::sin(phi);
+    const double r = R * s / (1 + s);
+    std::set<std::string> zelle;
+    for (int k = 0; k < n; ++k) {
+        const double w = (2 * k + 1) * phi;
+        const Vektor m = z + (R - r) * Vektor(std::cos(w), std::sin(w));
+        const std::string mn = taufname("M" + ganz(k), grafikArt::punkt);
+        einpunkten(Punkt(mn, m.x1, m.x2));
+        const std::string kreis = taufname("k" + ganz(k), grafikArt::kreis);
+        einkreisen(Kreis(kreis, mn, r));
+        zelle.insert(kreis);
+    }
+    const std::string aussen = taufname("uk", grafikArt::kreis);
+    einkreisen(Kreis(aussen, pn, R));
+    zelle.insert(aussen);
+    const std::string innen = taufname("ik", grafikArt::kreis);
+    einkreisen(Kreis(innen, pn, R - 2 * r));
+    zelle.insert(innen);
+    // The wanted name passes the same check as every other name: an object of that name stays.
+    einklumpen(Klumpen(taufname(kn, grafikArt::klumpen), zelle));
+}
+
+void genSpiralPunktKlumpenPrep(const std::string& kname, const std::string& anzahl2, const std::string& dick,
+                               const std::string& zpn, double winkel) {
+    const std::vector<std::string> teile = gehackterString2Stringfeld(anzahl2);
+    const std::string anzahlText = teile[0];
+    const std::string vorlaufText = teile.size() > 1 ? teile[1] : "0";
+    if (!nameErlaubt(kname)) return ablehnen("Der Name " + kname + " ist für den Klumpen der Spirale nicht erlaubt oder schon vergeben.");
+    if (!istPunkt(zpn) && !istKlumpen(zpn))
+        return ablehnen("Das Zentrum " + zpn + " der Spirale ist weder ein Punkt noch ein Klumpen.");
+    const auto a = figur::zahlWert(anzahlText, "Die Anzahl der Spiralpunkte");
+    if (!a) return;
+    const auto v = figur::zahlWert(vorlaufText, "Die Zahl der übersprungenen Schritte");
+    if (!v) return;
+    const auto d = figur::zahlWert(dick, "Der Windungsabstand");
+    if (!d) return;
+    if (!std::isfinite(winkel)) return ablehnen("Der Winkelschritt der Spirale ist keine endliche Zahl.");
+    if (!(*a * *d > 0))
+        return ablehnen("Anzahl " + anzahlText + " und Windungsabstand " + dick +
+                        " der Spirale müssen beide positiv sein.");
+    if (std::fabs(*v) > maxSpiralSchritt || std::fabs(*a) > maxSpiralSchritt)
+        return ablehnen("Die Schritte der Spirale müssen zwischen -" + ganz(static_cast<long long>(maxSpiralSchritt)) +
+                        " und " + ganz(static_cast<long long>(maxSpiralSchritt)) + " liegen.");
+    const double start = std::trunc(*v);
+    const double ende = std::trunc(*v + *a);
+    if (ende <= start)
+        return ablehnen("Mit der Anzahl " + anzahlText + " gibt es keinen Spiralpunkt; es muss mindestens einer sein.");
+
+    std::size_t zentren = 1;
+    if (istKlumpen(zpn)) {
+        zentren = klumpenListe.at(zpn).punktZellen().size();
+        if (zentren == 0) return ablehnen("Der Klumpen " + zpn + " enthält keinen Punkt als Zentrum einer Spirale.");
+    }
+    // Per centre: the points, their cluster and their polygon.
+    if (!figur::objektzahlErlaubt(static_cast<double>(zentren) * (ende - start + 2))) return;
+    spiralPunktKlumpen(kname, *a, *v, zpn, *d, winkel);
+}
+
+void spiralPunktKlumpen(const std::string& kname, double anzahl, double vorlauf, const std::string& zpn, double dick,
+                        double winkel) {
+    if (istKlumpen(zpn)) {
+        for (const std::string& z : klumpenListe.at(zpn).punktZellen()) spiralPunktKlumpen(kname, anzahl, vorlauf, z, dick, winkel);
+        return;
+    }
+    if (!istPunkt(zpn)) return ablehnen("Das Zentrum " + zpn + " der Spirale ist kein Punkt.");
+    const long long start = static_cast<long long>(vorlauf);
+    const long long ende = static_cast<long long>(vorlauf + anzahl);
+    if (ende <= start) return ablehnen("Diese Spirale hat keinen Punkt.");
+    const Punkt z = punktListe.at(zpn);
+    const std::string kn = taufname(kname, grafikArt::klumpen);
+    std::set<std::string> zelle;
+    std::vector<std::string> ecken;
+    for (long long nr = start; nr < ende; ++nr) {
+        const std::string pn = taufname(kn + "P" + ganz(ende - nr + start), grafikArt::punkt);
+        einpunkten(spiralPunkt(pn, z, dick, static_cast<double>(nr), winkel));
+        zelle.insert(pn);
+        ecken.push_back(pn);
+    }
+    // A point may have fallen back on the cluster's name; the cluster then takes a name of its own.
+    const std::string kEnd = taufname(kn, grafikArt::klumpen);
+    einklumpen(Klumpen(kEnd, zelle));
+    einpolygonen(Polygon(taufname(kEnd + "Poly", grafikArt::polygon), ecken));
+}
+
+Punkt spiralPunkt(const std::string& name, const Punkt& zentrum, double dicke, double nr, double winkel) {
+    const double w = winkel * pi / 180;
+    const double theta = nr * w;
+    const double rho = (nr * dicke / (2 * pi)) * w;
+    return Punkt(name, zentrum.x + rho * std::cos(theta), zentrum.y + rho * std::sin(theta));
+}
+
+void klumpenPolygon(const std::string& pname, const std::string& kname) {
+    if (!istKlumpen(kname)) return ablehnen("Es gibt keinen Klumpen " + kname + ".");
+    std::set<std::string> punkte;
+    for (const std::string& z : klumpenListe.at(kname).punktZellen()) punkte.insert(z);
+    if (punkte.size() < 2) return ablehnen("Der Klumpen " + kname + " enthält keine zwei Punkte für ein Polygon.");
+    einpolygonen(Polygon(taufname(pname, grafikArt::polygon), {punkte.begin(), punkte.end()}));
+}
+
+}  // namespace zw

@@ -1,0 +1,171 @@
+#include "figurtest.h"
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+const double w2 = std::sqrt(2.0);
+
+class KurvenTest : public ZwTest {
+protected:
+    void SetUp() override {
+        ZwTest::SetUp();
+        punkt("F", 0, 1);
+        gerade("g", 0, 1, -1);  // y = -1
+    }
+};
+
+TEST_F(KurvenTest, ParabolaFromFocusAndDirectrix) {
+    // Code 174: polygon name, step count, focus, directrix, step along the axis.
+    fuehreAus(174, {"par", "2", "F", "g"}, {0.5, 0, 0});
+    ASSERT_TRUE(lok) << message;
+    EXPECT_EQ(polygonListe.at("par").ecken,
+              (std::vector<std::string>{"parP1", "parP2", "parP3", "parP4", "parP5"}));
+    erwarteOrte(eckorte("par"), {{2, 1}, {w2, 0.5}, {0, 0}, {-w2, 0.5}, {-2, 1}});
+    for (const auto& e : polygonListe.at("par").ecken) EXPECT_EQ(punktListe.at(e).vision, darstellung::verborgen);
+    EXPECT_EQ(message.rfind("par mit Ecken", 0), 0u) << message;
+}
+
+TEST_F(KurvenTest, EveryParabolaPointIsAsFarFromTheFocusAsFromTheDirectrix) {
+    genParabelPrep("par", "20", "F", "g", 0.37);
+    ASSERT_TRUE(lok) << message;
+    const auto orte = eckorte("par");
+    ASSERT_EQ(orte.size(), 41u);
+    for (const Vektor& p : orte) EXPECT_NEAR(p.x2, p.x1 * p.x1 / 4, 1e-9);
+}
+
+TEST_F(KurvenTest, VerticalDirectrixPutsTheLowerArmFirst) {
+    punkt("H", 1, 0);
+    gerade("v", 1, 0, -1);  // x = -1
+    genParabelPrep("pv", "1", "H", "v", 1);
+    ASSERT_TRUE(lok) << message;
+    // x = y²/4; at x = 1 the arm with y = 2 comes first, the vertex in the middle.
+    erwarteOrte(eckorte("pv"), {{1, 2}, {0, 0}, {1, -2}});
+}
+
+TEST_F(KurvenTest, ClusterOfFociGivesOneParabolaEach) {
+    punkt("G", 5, 1);
+    klumpen("innen", {"G"});
+    // A cluster inside itself is searched once.
+    lege(Klumpen("K", {"F", "innen", "K"}));
+    genParabelPrep("par", "1", "K", "g", 1);
+    ASSERT_TRUE(lok) << message;
+    ASSERT_EQ(polygonListe.size(), 2u);
+    ASSERT_TRUE(istPolygon("par"));
+    for (const auto& [n, p] : polygonListe) {
+        EXPECT_EQ(p.ecken.size(), 3u);
+        EXPECT_EQ(p.ecken.front(), n + "P1");
+    }
+}
+
+TEST_F(KurvenTest, ParabolaRefusals) {
+    punkt("L", 3, -1);
+    strecke("s", "F", "L");
+    klumpen("M", {"F", "s"});
+    klumpen("leer", {"g"});
+    erwarteAbweisungenOhneObjekte({
+        {[] { genParabelPrep("p", "2", "L", "g", 1); },
+         "Der Brennpunkt L liegt auf der Leitlinie g; so gibt es keine Parabel."},
+        {[] { genParabelPrep("p", "2", "s", "g", 1); }, "Der Brennpunkt s ist kein Punkt."},
+        {[] { genParabelPrep("p", "2", "F", "s", 1); }, "Die Leitlinie s der Parabel ist keine Gerade."},
+        {[] { genParabelPrep("p", "2", "M", "g", 1); }, "Im Klumpen M ist s kein Punkt, also kein Brennpunkt."},
+        {[] { genParabelPrep("p", "0", "F", "g", 1); }, "Die Schrittzahl 0 muss mindestens 1 sein."},
+        {[] { genParabelPrep("p", "-3", "F", "g", 1); }, "Die Schrittzahl -3 muss mindestens 1 sein."},
+        {[] { genParabelPrep("p", "zwei", "F", "g", 1); }, "Die Schrittzahl zwei lässt sich nicht auswerten."},
+        {[] { genParabelPrep("p", "2", "F", "g", 0); },
+         "Der Schrittabstand 0.0 der Parabel muss eine Zahl größer als 0 sein."},
+        {[] { genParabelPrep("p", "2", "F", "g", -0.5); },
+         "Der Schrittabstand -0.5 der Parabel muss eine Zahl größer als 0 sein."},
+        {[] { genParabelPrep("p", "5000", "F", "g", 1); },
+         "Diese Zeile ergäbe 10002 Objekte; eine Zeile erzeugt höchstens 10000 Objekte."},
+    });
+}
+
+class EllipseTest : public ZwTest {
+protected:
+    void SetUp() override {
+        ZwTest::SetUp();
+        punkt("F1", -3, 0);
+        punkt("F2", 3, 0);
+    }
+};
+
+TEST_F(EllipseTest, SumOfFocalDistancesIsTheMajorAxis) {
+    // Foci (±3, 0); the vertex 2 beyond each focus makes the sum 10.
+    fuehreAus(175, {"ell", "5", "F1", "F2"}, {2, 0, 0});
+    ASSERT_TRUE(lok) << message;
+    const auto& ecken = polygonListe.at("ell").ecken;
+    // Four crossing steps, both main vertices and the first vertex again as a point of its own.
+    ASSERT_EQ(ecken.size(), 11u);
+    EXPECT_NE(ecken.front(), ecken.back());
+    const Punkt f1 = punktListe.at("F1"), f2 = punktListe.at("F2");
+    for (const auto& e : ecken) EXPECT_NEAR(punktListe.at(e).dist(f1) + punktListe.at(e).dist(f2), 10, 1e-9) << e;
+    erwarteOrt(ecken.front(), -5, 0);
+    erwarteOrt(ecken[5], 5, 0);
+    erwarteOrt(ecken.back(), -5, 0);
+    // Along the lower side first, back along the upper side.
+    for (int i = 1; i < 5; ++i) EXPECT_LT(ort(ecken[i]).x2, 0);
+    for (int i = 6; i < 10; ++i) EXPECT_GT(ort(ecken[i]).x2, 0);
+}
+
+TEST_F(EllipseTest, StepsAndVertexDistance) {
+    struct Fall {
+        std::string anzahl;
+        double fs;
+        std::size_t ecken;
+        double scheitel;  // x of the main vertex beyond F2
+    };
+    punkt("G1", -2, 0);
+    punkt("G2", 2, 0);
+    const Fall faelle[] = {
+        {"4", 1, 9, 3},
+        // With one step the only circle pair merely touches.
+        {"1", 1, 3, 3},
+        // Distances below 0.2 count as 0.2; the sign is dropped.
+        {"2", 0, 5, 2.2},
+        {"2", -1, 5, 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.anzahl + " " + std::to_string(f.fs));
+        polygonListe.clear();
+        genEllipsePrep("e" + f.anzahl, f.anzahl, "G1", "G2", f.fs);
+        ASSERT_TRUE(lok) << message;
+        const std::string name = polygonListe.begin()->first;
+        const auto orte = eckorte(name);
+        ASSERT_EQ(orte.size(), f.ecken);
+        EXPECT_NEAR(orte[f.ecken / 2].x1, f.scheitel, eps);
+        EXPECT_NEAR(orte.front().x1, -f.scheitel, eps);
+    }
+}
+
+TEST_F(EllipseTest, FourStepsCrossOnRadiiTwoThreeFour) {
+    punkt("G1", -2, 0);
+    punkt("G2", 2, 0);
+    genEllipsePrep("e", "4", "G1", "G2", 1);
+    ASSERT_TRUE(lok) << message;
+    // Circles of radii (2, 4), (3, 3), (4, 2) about (-2, 0) and (2, 0).
+    const double y1 = std::sqrt(4 - 0.5 * 0.5), y2 = std::sqrt(9 - 4.0);
+    erwarteOrte(eckorte("e"), {{-3, 0}, {-1.5, -y1}, {0, -y2}, {1.5, -y1}, {3, 0}, {1.5, y1}, {0, y2}, {-1.5, y1}, {-3, 0}});
+}
+
+TEST_F(EllipseTest, EllipseRefusals) {
+    punkt("F3", -3, 0);
+    klumpen("K", {"F1", "F3"});
+    erwarteAbweisungenOhneObjekte({
+        {[] { genEllipsePrep("e", "0", "F1", "F2", 1); }, "Die Schrittzahl 0 muss mindestens 1 sein."},
+        {[] { genEllipsePrep("e", "1/0", "F1", "F2", 1); }, "Die Schrittzahl 1/0 lässt sich nicht auswerten."},
+        {[] { genEllipsePrep("e", "4", "F1", "F3", 1); },
+         "Die Brennpunkte F1 und F3 fallen zusammen; so gibt es keine Ellipse."},
+        // One bad focus of a cluster refuses the whole line before any ellipse is built.
+        {[] { genEllipsePrep("e", "4", "K", "F3", 1); },
+         "Die Brennpunkte F1 und F3 fallen zusammen; so gibt es keine Ellipse."},
+        {[] { genEllipsePrep("e", "4", "F1", "g", 1); }, "Der zweite Brennpunkt g ist kein Punkt."},
+        {[] { genEllipsePrep("e", "4", "F1", "F2", std::nan("")); },
+         "Der Abstand von Brennpunkt und Hauptscheitel ist keine endliche Zahl."},
+        {[] { genEllipsePrep("e", "2500", "K", "F2", 1); },
+         "Diese Zeile ergäbe 10004 Objekte; eine Zeile erzeugt höchstens 10000 Objekte."},
+    });
+}
+
+}  // namespace
