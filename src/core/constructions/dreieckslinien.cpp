@@ -2,6 +2,7 @@
 
 #include "constructions/constructions.h"
 #include "constructions/zellenweise.h"
+#include "kernel/konstruktoren.h"
 #include "model/state.h"
 #include "store/store.h"
 

@@ -7,6 +7,7 @@
 #include "constructions/constructions.h"
 #include "constructions/zellenweise.h"
 #include "kernel/projektion.h"
+#include "model/namensliste.h"
 #include "kernel/schnitte.h"
 #include "model/state.h"
 #include "model/zahltext.h"

@@ -5,8 +5,6 @@
 #include "kernel/schnitte.h"
 #include "model/state.h"
 #include "numbers/state.h"
-#include "program/interpreter.h"
-#include "program/state.h"
 #include "store/namen.h"
 #include "store/register.h"
 #include "store/state.h"
