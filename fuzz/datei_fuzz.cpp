@@ -1,0 +1,71 @@
+// The construction-file reader with a bounded run: a text is loaded as the load command loads a list
+// file, its lines are read as sentences, it is saved and read back, and then it runs with small limits.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "grenzen.h"
+#include "pruefen.h"
+#include "support/testplattform.h"
+#include "zirkelwerk.h"
+
+using namespace zw;
+
+namespace {
+
+int ersteEndzeile() {
+    for (int i = 1; i < programmZeilen; ++i)
+        if (codeFeld[i].code == 99) return i;
+    return programmZeilen - 1;
+}
+
+// What the save command writes must load again as the same lines up to the first end line.
+void speichernUndLaden(const char* wann) {
+    const int ende = ersteEndzeile();
+    const std::vector<CodeZeile> vorher(codeFeld.begin() + 1, codeFeld.begin() + ende);
+    auto [gut, text] = programmText();
+    if (!gut) {
+        ZW_PRUEFE(!text.empty(), std::string("Ablehnung des Speicherns ohne Grund ") + wann);
+        return;
+    }
+    ZW_PRUEFE(istUtf8(text), std::string("gespeicherter Text ist kein UTF-8 ") + wann);
+    ZW_PRUEFE(ladeText(text), std::string("gespeicherter Text lädt nicht ") + wann + ": " + text);
+    ZW_PRUEFE(std::equal(vorher.begin(), vorher.end(), codeFeld.begin() + 1),
+              std::string("gespeicherte Zeilen lesen sich anders zurück ") + wann);
+    ZW_PRUEFE(codeFeld[ende].code == 99, std::string("Endzeile fehlt nach dem Laden ") + wann);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    const std::string text = fuzz::alsText(daten, groesse);
+    auto plattform = test::frischerZustand();
+    // The load command takes only UTF-8 text.
+    if (istUtf8(text)) {
+        if (!ladeText(text)) {
+            ZW_PRUEFE(!message.empty(), "Laden scheitert ohne Grund");
+        } else {
+            const int ende = ersteEndzeile();
+            for (int i = 0; i <= ende; ++i) (void)codeFeld[i].code2Text();
+            speichernUndLaden("vor dem Lauf");
+
+            fuzz::kleineGrenzen(programState);
+            programmStarten();
+            ZW_PRUEFE(!message.empty(), "Lauf endet ohne Meldung");
+
+            int beschrieben = 0;
+            for (const auto& [name, art] : index) {
+                if (++beschrieben > 40) break;
+                (void)zeige(name);
+            }
+            (void)allePunkteBeschreiben();
+            (void)alleKreiseBeschreiben();
+            (void)alleFormelnBeschreiben();
+            (void)alleKlumpenBeschreiben();
+            (void)alleFolgenBeschreiben();
+            speichernUndLaden("nach dem Lauf");
+        }
+    }
+    installierePlattform(nullptr);
+    return 0;
+}
