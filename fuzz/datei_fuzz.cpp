@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "grenzen.h"
-#include "pruefen.h"
-#include "support/testplattform.h"
+#include "gemeinsam.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
@@ -39,7 +37,7 @@ void speichernUndLaden(const char* wann) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const std::string text = fuzz::alsText(daten, groesse);
-    auto plattform = test::frischerZustand();
+    fuzz::neuerZustand();
     // The load command takes only UTF-8 text.
     if (istUtf8(text)) {
         if (!ladeText(text)) {
@@ -66,6 +64,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             speichernUndLaden("nach dem Lauf");
         }
     }
-    installierePlattform(nullptr);
     return 0;
 }

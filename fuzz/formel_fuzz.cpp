@@ -11,8 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "pruefen.h"
-#include "support/testplattform.h"
+#include "gemeinsam.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
@@ -105,7 +104,7 @@ void schritt(const std::string& zeile) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const std::string text = fuzz::alsText(daten, groesse);
-    auto plattform = test::frischerZustand();
+    fuzz::neuerZustand();
     int schritte = 0;
     for (const auto& zeile : teile(text, '\n', 64)) {
         schritt(zeile);
@@ -120,6 +119,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     (void)alleFormelnBeschreiben();
     (void)alleFolgenBeschreiben();
-    installierePlattform(nullptr);
     return 0;
 }

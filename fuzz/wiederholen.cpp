@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "pruefen.h"
+#include "gemeinsam.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "pruefen.h"
+#include "gemeinsam.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
@@ -81,7 +81,7 @@ void pruefeSchreiben(double v, int n) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    resetAll();
+    fuzz::neuerZustand();
     const std::string text = fuzz::alsText(daten, groesse);
     pruefeLesen(text);
     if (groesse >= sizeof(double)) {
