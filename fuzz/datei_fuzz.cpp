@@ -33,6 +33,20 @@ void speichernUndLaden(const char* wann) {
     ZW_PRUEFE(codeFeld[ende].code == 99, std::string("Endzeile fehlt nach dem Laden ") + wann);
 }
 
+// The descriptions of the first objects and the listings of every kind.
+std::string beschreibung() {
+    std::string text;
+    int beschrieben = 0;
+    for (const auto& [name, art] : index) {
+        if (++beschrieben > 40) break;
+        text += zeige(name);
+    }
+    text += allePunkteBeschreiben() + alleGeradenBeschreiben() + alleKreiseBeschreiben() +
+            allePolygoneBeschreiben() + alleFormelnBeschreiben() + alleKlumpenBeschreiben() +
+            alleFolgenBeschreiben() + alleAbbildungenBeschreiben();
+    return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -48,19 +62,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             speichernUndLaden("vor dem Lauf");
 
             fuzz::kleineGrenzen(programState);
+            const std::vector<CodeZeile> programm(codeFeld);
+            zufallSaat(7);
             programmStarten();
             ZW_PRUEFE(!message.empty(), "Lauf endet ohne Meldung");
+            const bool erstesLok = lok;
+            const std::string ersteMeldung = message;
+            const auto ersteObjekte = index;
+            const std::string ersteBeschreibung = beschreibung();
 
-            int beschrieben = 0;
-            for (const auto& [name, art] : index) {
-                if (++beschrieben > 40) break;
-                (void)zeige(name);
-            }
-            (void)allePunkteBeschreiben();
-            (void)alleKreiseBeschreiben();
-            (void)alleFormelnBeschreiben();
-            (void)alleKlumpenBeschreiben();
-            (void)alleFolgenBeschreiben();
+            // A second run of the same program gives the same outcome: nothing of the first one remains.
+            codeFeld = programm;
+            zufallSaat(7);
+            programmStarten();
+            ZW_PRUEFE(lok == erstesLok && message == ersteMeldung,
+                      "zweiter Lauf endet anders: " + ersteMeldung + " / " + message);
+            ZW_PRUEFE(index == ersteObjekte, "zweiter Lauf hinterlässt andere Objekte");
+            ZW_PRUEFE(beschreibung() == ersteBeschreibung, "zweiter Lauf hinterlässt andere Werte");
             speichernUndLaden("nach dem Lauf");
         }
     }
