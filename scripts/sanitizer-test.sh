@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the whole test suite with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and
-# runs it under ctest. Any sanitizer report fails its test: undefined behaviour stops the program
-# (no recovery), a memory error aborts it, a leak makes it exit with a failure at its end.
+# runs it under ctest. Any sanitizer report fails its test: undefined behaviour (a float converted to
+# an integer that cannot hold it included) stops the program without recovery, a memory error aborts
+# it, a leak makes it exit with a failure at its end.
 # ./test.sh calls it after the ordinary build; it can also run alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${ZW_JOBS:-$(nproc)}"
-flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
+flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$flags" \
-      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DZW_BENCH=OFF
+      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" -DZW_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 
 hier="$(pwd)/tests/sanitizer"
