@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything in build/ and runs every test.
+# Installs what is missing, builds everything in build/ and runs every test; then builds the tests once
+# more with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs them there too.
+# ZW_JOBS sets the number of parallel jobs (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
+jobs="${ZW_JOBS:-$(nproc)}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
-export QT_QPA_PLATFORM=offscreen
-cd build
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+cmake --build build -j "$jobs"
+(
+  export QT_QPA_PLATFORM=offscreen
+  cd build
+  ctest --output-on-failure -j "$jobs" --timeout 600
+)
+ZW_JOBS="$jobs" bash scripts/sanitizer-test.sh

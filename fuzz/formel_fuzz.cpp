@@ -1,0 +1,123 @@
+// The formula evaluator with stored numbers and formulas. Each line of the input is one step:
+//   Zname=text     a named number (evaluated at once)       Fname=text   a named formula
+//   +name=text     add to it        *name=text  multiply it        -name=text  subtract from it
+//   Akname=x|y|z   a calculation of the kind picked by the byte k, with up to three operand texts
+//   Pname=x|y      a point from two formula texts          Sname=a,b,c  a number sequence
+//   ?text          evaluate a text
+// Afterwards every stored formula is evaluated and described.
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gemeinsam.h"
+#include "zirkelwerk.h"
+
+using namespace zw;
+
+namespace {
+
+const int arten[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 245, 246, 247, 257, 258, 259};
+
+bool gleich(std::pair<bool, double> a, std::pair<bool, double> b) {
+    if (a.first != b.first) return false;
+    if (std::isnan(a.second) || std::isnan(b.second)) return std::isnan(a.second) && std::isnan(b.second);
+    return std::memcmp(&a.second, &b.second, sizeof(double)) == 0;
+}
+
+std::vector<std::string> teile(const std::string& s, char trenner, std::size_t hoechstens) {
+    std::vector<std::string> aus;
+    std::size_t start = 0;
+    while (aus.size() + 1 < hoechstens) {
+        const auto p = s.find(trenner, start);
+        if (p == std::string::npos) break;
+        aus.push_back(s.substr(start, p - start));
+        start = p + 1;
+    }
+    aus.push_back(s.substr(start));
+    return aus;
+}
+
+// A value the evaluator gives must survive the way it is written back into a stored formula.
+void auswerten(const std::string& text) {
+    const auto erst = parser(text);
+    const auto dann = parser(text);
+    ZW_PRUEFE(gleich(erst, dann), "zweimal ausgewertet, verschieden: " + text);
+    const double v = erst.second;
+    if (erst.first && std::isfinite(v) && (v == 0 || std::fabs(v) >= 1e-7)) {
+        const std::string zurueck = formelZahlText(v);
+        const auto wieder = parser0(zurueck);
+        ZW_PRUEFE(wieder.first && wieder.second == v,
+                  "Zahltext " + zurueck + " liest sich nicht als " + kurzText(v) + " zurück");
+    }
+}
+
+void schritt(const std::string& zeile) {
+    if (zeile.empty()) return;
+    const char op = zeile[0];
+    if (op == '?') {
+        auswerten(zeile.substr(1));
+        return;
+    }
+    std::string kopf = zeile.substr(1);
+    int art = 0;
+    if (op == 'A') {
+        if (kopf.empty()) return;
+        art = arten[static_cast<unsigned char>(kopf[0]) % std::size(arten)];
+        kopf.erase(0, 1);
+    }
+    const auto gl = kopf.find('=');
+    if (gl == std::string::npos) return;
+    const std::string name = kopf.substr(0, gl);
+    const std::string rest = kopf.substr(gl + 1);
+    lok = true;
+    message.clear();
+    switch (op) {
+        case 'Z': genZahl(name, rest); break;
+        case 'F': genFormel(name, rest); break;
+        case '+': plusN(name, rest); break;
+        case '*': malN(name, rest); break;
+        case '-': minusN(name, rest); break;
+        case 'S': genFolge(name, rest); break;
+        case 'P': {
+            const auto t = teile(rest, '|', 2);
+            genPunktX(name, t[0], t.size() > 1 ? t[1] : "");
+            break;
+        }
+        case 'A': {
+            const auto t = teile(rest, '|', 3);
+            Formel f(name);
+            f.art = *berechnungAusRaw(art);
+            f.x = t[0];
+            if (t.size() > 1) f.y = t[1];
+            if (t.size() > 2) f.z = t[2];
+            leseZahl(f.x, f.zahlwert);
+            einformeln(f);
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    const std::string text = fuzz::alsText(daten, groesse);
+    fuzz::neuerZustand();
+    int schritte = 0;
+    for (const auto& zeile : teile(text, '\n', 64)) {
+        schritt(zeile);
+        if (++schritte >= 64) break;
+    }
+    std::vector<std::string> namen;
+    for (const auto& [name, f] : formelListe) namen.push_back(name);
+    int beschrieben = 0;
+    for (const auto& name : namen) {
+        auswerten(name);
+        if (++beschrieben <= 20) (void)zeige(name);
+    }
+    (void)alleFormelnBeschreiben();
+    (void)alleFolgenBeschreiben();
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Shared by the fuzz harnesses. A broken promise aborts, so that libFuzzer keeps the input and the
+// replay of the corpus in the ordinary tests fails with the text on stderr.
+namespace zw::fuzz {
+
+[[noreturn]] void verletzt(const char* datei, int zeile, const std::string& was);
+
+// The input as text.
+inline std::string alsText(const std::uint8_t* daten, std::size_t groesse) {
+    return std::string(reinterpret_cast<const char*>(daten), groesse);
+}
+
+// The state of a fresh start: every subsystem reset, the random source seeded, and a scripted platform
+// whose Documents folder is an empty temporary folder. The platform and its folder live as long as the
+// process (making a folder for each input would cost more than most inputs).
+void neuerZustand();
+
+// Small limits for one run, so that an input costs milliseconds: a program may loop, but not for long.
+// The object bound is set where the program state has one.
+template <class Zustand>
+void kleineGrenzen(Zustand& z) {
+    z.schrittGrenze = 2000;
+    if constexpr (requires { z.objektGrenze; }) z.objektGrenze = 20000;
+}
+
+}  // namespace zw::fuzz
+
+#define ZW_PRUEFE(bedingung, was)                                                   \
+    do {                                                                            \
+        if (!(bedingung)) ::zw::fuzz::verletzt(__FILE__, __LINE__, (was));          \
+    } while (0)
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse);
