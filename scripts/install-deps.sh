@@ -3,7 +3,7 @@
 set -euo pipefail
 # locales: the sources from which the number-text test builds a German locale of its own.
 pakete=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils
-        fonts-urw-base35 locales)
+        fonts-urw-base35 locales ccache)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
