@@ -12,8 +12,6 @@ void genSenkrechte(S, S, S) { nochNichtVerfuegbar("genSenkrechte"); }
 void kreisTangenten(S, S, S) { nochNichtVerfuegbar("kreisTangenten"); }
 void genWinkelhalbierende(S, S, S, S) { nochNichtVerfuegbar("genWinkelhalbierende"); }
 void genWinkelhalbierendeZweierGeraden(S, S, S) { nochNichtVerfuegbar("genWinkelhalbierendeZweierGeraden"); }
-void genParalleleDurchPunkt(S, S, S) { nochNichtVerfuegbar("genParalleleDurchPunkt"); }
-void genParalleleImAbstand(S, S, S) { nochNichtVerfuegbar("genParalleleImAbstand"); }
 void genDreiecksWinkelhalbierende(S, S) { nochNichtVerfuegbar("genDreiecksWinkelhalbierende"); }
 void genDreiecksSchwerlinien(S, S) { nochNichtVerfuegbar("genDreiecksSchwerlinien"); }
 void genDreiecksMittelsenkrechten(S, S) { nochNichtVerfuegbar("genDreiecksMittelsenkrechten"); }
