@@ -12,19 +12,12 @@ void genSenkrechte(S, S, S) { nochNichtVerfuegbar("genSenkrechte"); }
 void kreisTangenten(S, S, S) { nochNichtVerfuegbar("kreisTangenten"); }
 void genWinkelhalbierende(S, S, S, S) { nochNichtVerfuegbar("genWinkelhalbierende"); }
 void genWinkelhalbierendeZweierGeraden(S, S, S) { nochNichtVerfuegbar("genWinkelhalbierendeZweierGeraden"); }
-void genDreiecksWinkelhalbierende(S, S) { nochNichtVerfuegbar("genDreiecksWinkelhalbierende"); }
 void genDreiecksSchwerlinien(S, S) { nochNichtVerfuegbar("genDreiecksSchwerlinien"); }
 void genDreiecksMittelsenkrechten(S, S) { nochNichtVerfuegbar("genDreiecksMittelsenkrechten"); }
-void genDreiecksHoehen(S, S) { nochNichtVerfuegbar("genDreiecksHoehen"); }
 void genMarkierBogen(S, S, S, S) { nochNichtVerfuegbar("genMarkierBogen"); }
-void genUmkreis(S, S) { nochNichtVerfuegbar("genUmkreis"); }
-void genInkreis(S, S) { nochNichtVerfuegbar("genInkreis"); }
-void genAnkreise(S, S) { nochNichtVerfuegbar("genAnkreise"); }
 void genKreisDurch1(S, S, S) { nochNichtVerfuegbar("genKreisDurch1"); }
 void genKreisDurch3(S, S) { nochNichtVerfuegbar("genKreisDurch3"); }
 void genFasskreis(S, S, S) { nochNichtVerfuegbar("genFasskreis"); }
-void genKreiseDurchPunktAnZweiGeraden(S, S, S, S) { nochNichtVerfuegbar("genKreiseDurchPunktAnZweiGeraden"); }
-void genKreisDurchZweiPunktAnGerade(S, S, S, S) { nochNichtVerfuegbar("genKreisDurchZweiPunktAnGerade"); }
 void genBogen(S, S, S, S) { nochNichtVerfuegbar("genBogen"); }
 void genThaleskreis(S, S, S) { nochNichtVerfuegbar("genThaleskreis"); }
 
