@@ -210,6 +210,20 @@ TEST_F(Beruehrkreise, PunktDichtAmRandDesStreifens) {
     }
 }
 
+// The program lines of both commands reach the constructions.
+TEST_F(Beruehrkreise, Programmzeilen) {
+    gerade("g", 0, 1, 0);
+    gerade("h", 0, 1, 2);
+    punkt("P", 1, 1);
+    punkt("Q", 1, -1);
+    CodeZeile(44, {"k", "P", "g", "h"}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_TRUE(lok);
+    erwarteKreise(kreiseVon({"k", "k2"}), {{0, 1, 1}, {2, 1, 1}}, "44");
+    CodeZeile(45, {"m", "P", "Q", "g"}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Die Punkte P und Q dürfen nicht auf verschiedenen Seiten der Geraden g liegen.");
+}
+
 TEST_F(Beruehrkreise, WunschnameBelegt) {
     gerade("g", 0, 1, 0);
     gerade("h", 0, 1, 2);
