@@ -134,15 +134,21 @@ struct ZweiGeraden {
         for (int i = 0; i < 2; ++i)
             for (const std::string& n : t[i]) ablauf.weg(n);
 
-        // When P lies on a bisector the other foot is S and its circle has no radius; such a circle
-        // (and crossings at S, where the scaling below has its centre) is no choice.
+        // Only the circle in the angle that holds P can meet l twice. When P lies on a bisector the
+        // other foot is S and that circle shrinks to S, where rounding may still give it crossings;
+        // so the angle is read from the signs of P's residuals, which agree in the two opposite angles
+        // a bisector halves.
         const Vektor sv = s;
-        int wahl = -1;
-        for (int i = 0; i < 2 && wahl < 0; ++i)
-            if (q[i].size() == 2 && r[i] > 1e-9 && (q[i][0] - sv).norm() > 1e-12 && (q[i][1] - sv).norm() > 1e-12)
-                wahl = i;
-        if (wahl < 0) {
-            // Rounding leaves l touching the circle: P lies next to one of the lines.
+        const auto seiten = [&](const Vektor& r) { return (g.a * r.x1 + g.b * r.x2) * (h.a * r.x1 + h.b * r.x2); };
+        const bool imErsten = (seiten(w1.rVektor()) > 0) == (rest(g, p) * rest(h, p) > 0);
+        const int wahl = imErsten ? 0 : 1;
+        // Crossings that (nearly) coincide mean l (nearly) touches the circle: P lies next to one of the
+        // lines. There the crossings carry the rounding of the coordinates magnified to about its square
+        // root, and the circles are better built at P.
+        const double rauschen = 1e-6 * (fv[wahl].norm() + r[wahl]);
+        const bool zwei = q[wahl].size() == 2 && (q[wahl][0] - q[wahl][1]).norm() > rauschen &&
+                          (q[wahl][0] - sv).norm() > 0 && (q[wahl][1] - sv).norm() > 0;
+        if (!zwei) {
             return abstand(g, p) <= abstand(h, p) ? amBeruehrpunkt(gn, w1, w2) : amBeruehrpunkt(hn, w1, w2);
         }
         const Vektor pv = p.ortsvektor();

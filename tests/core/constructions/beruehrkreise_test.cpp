@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -133,6 +134,47 @@ TEST_F(Beruehrkreise, ZweiteWinkelhalbierendeUnterAnderemNamen) {
     erwarteKreise(kreiseVon({"k", "k2"}), {{1, 1, 1}, {5, 5, 5}}, "");
 }
 
+// Lines in every position with P in general position, on either bisector and next to a line by
+// rounding: the circles pass through P and touch both lines, and only the crossing point, the centres
+// and the circles remain.
+TEST_F(Beruehrkreise, SchneidendeGeradenVielerLagen) {
+    std::mt19937 zufall(5);
+    std::uniform_real_distribution<double> u(-5, 5);
+    for (int i = 0; i < 200; ++i) {
+        double a1 = u(zufall), b1 = u(zufall), c1 = u(zufall), a2 = u(zufall), b2 = u(zufall), c2 = u(zufall);
+        if (i % 5 == 0) b1 = 0;
+        if (i % 7 == 0) a2 = 0;
+        const double det = a1 * b2 - a2 * b1;
+        const double t = u(zufall), e = 1e-15 * u(zufall);
+        if (std::fabs(det) < 0.05 || std::fabs(t) < 1e-3) continue;
+        const double sx = (c1 * b2 - c2 * b1) / det, sy = (a1 * c2 - a2 * c1) / det;
+        const double n1 = std::hypot(a1, b1), n2 = std::hypot(a2, b2);
+        // unit directions of the lines, their sum and difference along the bisectors
+        const double r1x = b1 / n1, r1y = -a1 / n1, r2x = b2 / n2, r2y = -a2 / n2;
+        const double ux = r1x + r2x, uy = r1y + r2y, vx = r1x - r2x, vy = r1y - r2y;
+        const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+        double px = u(zufall), py = u(zufall);
+        if (i % 4 == 0) px = sx + t * ux / lu, py = sy + t * uy / lu;
+        if (i % 4 == 1) px = sx + t * vx / lv, py = sy + t * vy / lv;
+        if (i % 4 == 2) px = sx + t * r1x + e * a1, py = sy + t * r1y + e * b1;
+        plattform = frischerZustand();
+        gerade("g", a1, b1, c1);
+        gerade("h", a2, b2, c2);
+        punkt("P", px, py);
+        if (std::hypot(px - sx, py - sy) < 1e-6) continue;
+        genKreiseDurchPunktAnZweiGeraden("k", "P", "g", "h");
+        ZW_UEBERSPRINGEN_OHNE_GRUNDLAGE();
+        ASSERT_TRUE(lok) << i << ": " << message;
+        const double toleranz = 1e-9 * (1 + std::hypot(sx, sy) + std::hypot(px, py));
+        for (const char* k : {"k", "k2"}) {
+            ASSERT_TRUE(istKreis(k)) << i;
+            erwarteBeruehrung(k, px, py, {{a1, b1, c1}, {a2, b2, c2}},
+                              toleranz * (1 + kreisListe.at(k).radius));
+        }
+        EXPECT_EQ(zw::index.size(), 8u) << i;
+    }
+}
+
 // P next to a line only by rounding takes the general way; the circles still fit and nothing is read
 // that was not constructed.
 TEST_F(Beruehrkreise, PunktDichtNebenEinerGeraden) {
@@ -153,6 +195,19 @@ TEST_F(Beruehrkreise, PunktDichtNebenEinerGeraden) {
             erwarteBeruehrung("k2", x, e, {{0, 1, 0}, {1, 1, 0}}, t);
         }
     }
+    // Far from the origin, with lines at a small angle: the crossings of l with the auxiliary circle
+    // are only rounding apart.
+    plattform = frischerZustand();
+    const Koeff g{-2.713249179982538, 2.0918993407716, -2.7622150195356974};
+    const Koeff h{-4.230566224412267, 3.2404189675203749, 4.1577585430676312};
+    gerade("g", g.a, g.b, g.c);
+    gerade("h", h.a, h.b, h.c);
+    punkt("P", -307.57453788738331, -400.25280442851107);
+    genKreiseDurchPunktAnZweiGeraden("k", "P", "g", "h");
+    ZW_UEBERSPRINGEN_OHNE_GRUNDLAGE();
+    EXPECT_TRUE(lok);
+    for (const char* k : {"k", "k2"})
+        erwarteBeruehrung(k, -307.57453788738331, -400.25280442851107, {g, h}, 1e-11 * kreisListe.at(k).radius);
 }
 
 TEST_F(Beruehrkreise, ParalleleGeraden) {
@@ -316,6 +371,42 @@ TEST_F(Beruehrkreise, DurchZweiPunkteAnGerade) {
                                                 (2 * abstand(g, f.px, f.py)));
         }
         EXPECT_NEAR(r, kleinster, 1e-9) << f.name;
+    }
+}
+
+// Lines in every position with PQ crossing g, parallel or perpendicular to it, and with Q or P on g:
+// the circle passes through both points and touches g, and no auxiliary line remains.
+TEST_F(Beruehrkreise, DurchZweiPunkteVielerLagen) {
+    std::mt19937 zufall(7);
+    std::uniform_real_distribution<double> u(-5, 5);
+    for (int i = 0; i < 200; ++i) {
+        double a = u(zufall), b = u(zufall);
+        const double c = u(zufall);
+        if (i % 5 == 0) b = 0;
+        if (i % 7 == 0) a = 0;
+        const double n = std::hypot(a, b);
+        if (n < 0.1) continue;
+        // F on g, d along g, (nx, ny) its unit normal
+        const double fx = c * a / (n * n), fy = c * b / (n * n), dx = b / n, dy = -a / n, nx = a / n, ny = b / n;
+        const double s1 = u(zufall), h1 = std::fabs(u(zufall)), s2 = u(zufall), h2 = std::fabs(u(zufall));
+        double px = fx + s1 * dx + h1 * nx, py = fy + s1 * dy + h1 * ny;
+        double qx = fx + s2 * dx + h2 * nx, qy = fy + s2 * dy + h2 * ny;
+        if (i % 5 == 1) qx = px + s2 * dx, qy = py + s2 * dy;
+        if (i % 5 == 2) qx = px + h2 * nx, qy = py + h2 * ny;
+        if (i % 5 == 3) qx = fx + s2 * dx, qy = fy + s2 * dy;
+        if (i % 5 == 4) px = fx + s2 * dx, py = fy + s2 * dy;
+        if (std::hypot(px - qx, py - qy) < 1e-3) continue;
+        plattform = frischerZustand();
+        gerade("g", a, b, c);
+        punkt("P", px, py);
+        punkt("Q", qx, qy);
+        genKreisDurchZweiPunktAnGerade("k", "P", "Q", "g");
+        ZW_UEBERSPRINGEN_OHNE_GRUNDLAGE();
+        ASSERT_TRUE(lok) << i << ": " << message;
+        const double toleranz = 1e-9 * (1 + kreisListe.at("k").radius);
+        erwarteBeruehrung("k", px, py, {{a, b, c}}, toleranz);
+        erwarteBeruehrung("k", qx, qy, {{a, b, c}}, toleranz);
+        EXPECT_EQ(geradenListe.size(), 1u) << i;
     }
 }
 
