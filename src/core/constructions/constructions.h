@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
+
+#include "model/records.h"
 
 // The named ruler-and-compass constructions.
 namespace zw {
@@ -18,10 +22,25 @@ void geradenSchnitt(const std::string& pname, const std::string& gn, const std::
 // ---- named constructions -----------------------------------------------------------------------
 void genLotFusspunkt(const std::string& pneuname, const std::string& pname, const std::string& gname);
 void genSenkrechte(const std::string& neuname, const std::string& gname, const std::string& pname);
+// The perpendicular to the line gname through the point pname, registered under neuname unchanged.
+void genSenkrechteZuGerade(const std::string& neuname, const std::string& gname, const std::string& pname);
+// Whether the name is registered as a line, a segment or a ray.
+bool istLinear(const std::string& name);
 void kreisTangenten(const std::string& neugn, const std::string& pn, const std::string& kname);
+// The two touching points of the tangents from p (outside k) to k, not registered; the first has the
+// smaller x, or the smaller y when p lies level with the centre.
+std::pair<Punkt, Punkt> beruehrPunkte(const Punkt& p, const Kreis& k, const std::string& punktname1,
+                                      const std::string& punktname2);
 void genWinkelhalbierende(const std::string& whname, const std::string& p1name, const std::string& schname,
                           const std::string& p2name);
 void genWinkelhalbierendeZweierGeraden(const std::string& whn, const std::string& gn, const std::string& hn);
+// The nameless bisector of the angle at sch; nothing (and lok false) for a leg shorter than 1e-4 or a
+// straight angle.
+std::optional<Gerade> genWinkelhalbierende0(const Punkt& p1, const Punkt& sch, const Punkt& p2);
+// The two nameless bisectors of crossing lines, along the sum and the difference of their unit
+// directions; both absent for parallel or identical lines. Nothing is registered.
+std::pair<std::optional<Gerade>, std::optional<Gerade>> genWinkelhalbierendeZweierGeradenX(const Gerade& g,
+                                                                                          const Gerade& h);
 void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAltname,
                             const std::string& pAltname);
 void genParalleleImAbstand(const std::string& gNeuname, const std::string& gAltname, const std::string& dist);

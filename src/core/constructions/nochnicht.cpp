@@ -7,11 +7,6 @@ namespace zw {
 
 using S = const std::string&;
 
-void genLotFusspunkt(S, S, S) { nochNichtVerfuegbar("genLotFusspunkt"); }
-void genSenkrechte(S, S, S) { nochNichtVerfuegbar("genSenkrechte"); }
-void kreisTangenten(S, S, S) { nochNichtVerfuegbar("kreisTangenten"); }
-void genWinkelhalbierende(S, S, S, S) { nochNichtVerfuegbar("genWinkelhalbierende"); }
-void genWinkelhalbierendeZweierGeraden(S, S, S) { nochNichtVerfuegbar("genWinkelhalbierendeZweierGeraden"); }
 void genDreiecksSchwerlinien(S, S) { nochNichtVerfuegbar("genDreiecksSchwerlinien"); }
 void genDreiecksMittelsenkrechten(S, S) { nochNichtVerfuegbar("genDreiecksMittelsenkrechten"); }
 void genMarkierBogen(S, S, S, S) { nochNichtVerfuegbar("genMarkierBogen"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@ namespace zw {
 // True when the list is not empty and every text evaluates.
 bool habenWerte(const std::vector<std::string>& z);
 
-void distanzPunkte(const std::string& klname, const std::string& wieviel, const std::string& won);
 void genHarfe(const std::string& hn, const std::string& s1n, const std::string& s2n, const std::string& saitenz);
 void erzeugeSimplex(const std::string& sn, const std::string& ezstr, const std::string& zn, const std::string& bn);
 void genneck(const std::string& name, const std::string& sn, const std::string& anz);
@@ -41,11 +41,42 @@ void genParabelPrep(const std::string& kn, const std::string& anzahl, const std:
                     const std::string& gn, double dichte);
 void genEllipsePrep(const std::string& kn, const std::string& anzahl, const std::string& f1n,
                     const std::string& f2n, double f_s);
+// The most positions a segment or circle is divided into (the counts a trace accepts), and the most
+// points a division line creates on one object.
+inline constexpr double maxZerlegungsPositionen = 100000;
+inline constexpr double maxTeilpunkte = 10000;
+
+// Divides the segment or circle won, or every member of the cluster won, into the count wieviel reads
+// as (3 when it is no plain number), each into a cluster of its own named after klname.
+void distanzPunkte(const std::string& klname, const std::string& wieviel, const std::string& won);
+// The inner division points of the segment sn, and their cluster.
+void streckenZerlegung(const std::string& sn, const std::string& klname, double anzahl);
+// The division points of the circle kn from angle 0 on, and their cluster.
+void kreisZerlegung2(const std::string& kn, const std::string& klname, double anzahl);
 // The names of the points registered on the circle kn, anzahl of them equally spaced, in position order.
 std::vector<std::string> kreisZerlegung(const std::string& kn, const std::string& pname, double anzahl);
-// The names of the points in any object, duplicates possible.
+// The names of the points in any object, duplicates possible: the ends of a segment, the corners of
+// a triangle or polygon (a closed polygon repeats its first corner), the points in a cluster and in its
+// members. A point, line, circle, ray or unknown name lists nothing.
 std::vector<std::string> objekt2Punktfeld(const std::string& on);
-// The positions of anzahl equally spaced points along a segment (both ends included) or on a circle.
+// The point list of the cluster kln; each nested cluster is expanded once.
+std::vector<std::string> klumpen2Punktfeld(const std::string& kln);
+// The set of point names in on, added to m: a point itself, the ends of a segment, the start of a
+// ray, the centre of a circle, the corners of a triangle or polygon, and everything in a cluster and
+// its nested clusters.
+std::set<std::string> punktsammler(std::set<std::string> m, const std::string& on);
+// The distance of two named points (0 below 1e-9), 0 when either is no point.
+double punktDifferenz(const std::string& pn, const std::string& qn);
+bool spurpunkteVorhanden();
+// The names without those whose point coincides with a later entry; a name that is no point counts
+// as coinciding with every other.
+std::vector<std::string> ohneDoppelpunkteBisAufLetzten(const std::vector<std::string>& qm);
+std::set<std::string> stringFeld2Set(const std::vector<std::string>& feld);
+// The point names of the members of the cluster kln; member clusters are not opened.
+std::set<std::string> klumpen2PunktSet(const std::string& kln);
+// The positions of anzahl equally spaced points (truncated toward zero; 2 to maxZerlegungsPositionen)
+// along a segment from its bis end to its von end, or on a circle from angle 0 with growing angle.
+// lok tells whether the count and the defining points were accepted.
 std::vector<Vektor> streckenZerlegungSpur(const std::string& sn, double anzahl);
 std::vector<Vektor> kreisZerlegungSpur(const std::string& kn, double anzahl);
 

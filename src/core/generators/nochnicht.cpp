@@ -7,9 +7,6 @@ namespace zw {
 
 using S = const std::string&;
 
-std::vector<std::string> kreisZerlegung(S, S, double) { nochNichtVerfuegbar("kreisZerlegung"); return {}; }
-std::vector<std::string> objekt2Punktfeld(S) { nochNichtVerfuegbar("objekt2Punktfeld"); return {}; }
-void distanzPunkte(S, S, S) { nochNichtVerfuegbar("distanzPunkte"); }
 void genHarfe(S, S, S, S) { nochNichtVerfuegbar("genHarfe"); }
 void erzeugeSimplex(S, S, S, S) { nochNichtVerfuegbar("erzeugeSimplex"); }
 void genneck(S, S, S) { nochNichtVerfuegbar("genneck"); }

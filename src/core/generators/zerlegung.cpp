@@ -1,11 +1,121 @@
-// The positions along which the trace line moves its scout point.
+// Equally spaced points on segments and circles: the positions alone (which the trace line walks
+// along) and the registered division points with their clusters.
+#include <charconv>
 #include <cmath>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "generators/generators.h"
-#include "model/model.h"
-#include "store/store.h"
+#include "mappings/klumpen.h"
+#include "model/records.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "store/namen.h"
+#include "store/register.h"
+#include "store/state.h"
 
 namespace zw {
+
+namespace {
+
+constexpr double standardTeilung = 3;
+
+// The count as a whole number when it lies within [unten, maxZerlegungsPositionen], truncated toward
+// zero; 0 for anything else (not a number, infinite, too large).
+long long ganzeAnzahl(double anzahl) {
+    if (!std::isfinite(anzahl)) return 0;
+    const double n = std::trunc(anzahl);
+    if (n < 0 || n > maxZerlegungsPositionen) return 0;
+    return static_cast<long long>(n);
+}
+
+// cos and sin of the turn k/n, exact at the quarter turns: the angle is reduced to its quadrant in
+// whole numbers before any rounding.
+Vektor einheitsPunkt(long long k, long long n) {
+    const long long viertel = 4 * k;
+    const long long quadrant = (viertel / n) % 4;
+    const long long rest = viertel % n;
+    const double w = (std::acos(-1.0) / 2) * static_cast<double>(rest) / static_cast<double>(n);
+    const double c = rest == 0 ? 1.0 : std::cos(w);
+    const double s = rest == 0 ? 0.0 : std::sin(w);
+    switch (quadrant) {
+        case 1: return Vektor(-s, c);
+        case 2: return Vektor(-c, -s);
+        case 3: return Vektor(s, -c);
+        default: return Vektor(c, s);
+    }
+}
+
+std::string streckenFehler(const std::string& sn) {
+    return "Fehler bei den Endpunkten der Strecke " + sn + " oder Anzahl der Teilpunkte.";
+}
+
+std::string kreisFehler(const std::string& kn) {
+    return "Fehler beim Mittelpunkt des Kreises " + kn + " oder Anzahl der Teilpunkte.";
+}
+
+// Registers a point at each position from erster to letzter, named by taufname of kname + "P" + i,
+// and the cluster kname of them.
+void teilpunkteVerklumpen(const std::string& kname, const std::vector<Vektor>& orte, std::size_t erster,
+                          std::size_t letzter) {
+    std::set<std::string> namen;
+    for (std::size_t i = erster; i <= letzter; ++i) {
+        const std::string n = taufname(kname + "P" + std::to_string(i), grafikArt::punkt);
+        einpunkten(Punkt(n, orte[i].x1, orte[i].x2));
+        namen.insert(n);
+    }
+    einklumpen(Klumpen(kname, std::move(namen)));
+}
+
+// The count text of a division line: a plain decimal number, 3 for any other text. A text that is a
+// number too large for a Double reads as infinity, so that it is refused rather than taken as 3.
+double teilungsAnzahl(const std::string& wieviel) {
+    double n = standardTeilung;
+    if (leseZahl(wieviel, n)) return n;
+    std::string_view t = wieviel;
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    double probe = 0;
+    auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), probe);
+    if (fehler == std::errc::result_out_of_range && ende == t.data() + t.size() &&
+        t.find_first_not_of("0123456789.eE+-") == std::string_view::npos)
+        return t.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+    return standardTeilung;
+}
+
+// Which clusters are being divided, so that a cluster holding itself is divided once.
+void zerlege(const std::string& klname, double anzahl, const std::string& won, std::set<std::string>& besucht,
+             bool& fehlerGemerkt, std::string& ersterFehler) {
+    message = "";
+    if (istKlumpen(won)) {
+        auto k = klumpenListe.find(won);
+        if (k == klumpenListe.end() || !besucht.insert(won).second) return;
+        // A copy: the divisions register new clusters and points while the members are walked.
+        const std::set<std::string> zelle = k->second.zelle;
+        for (const std::string& z : zelle) {
+            lok = true;
+            zerlege(klname, anzahl, z, besucht, fehlerGemerkt, ersterFehler);
+            if (!lok && !fehlerGemerkt) {
+                fehlerGemerkt = true;
+                ersterFehler = message;
+            }
+        }
+        return;
+    }
+    if (istStrecke(won)) {
+        streckenZerlegung(won, klname, anzahl);
+    } else if (istKreis(won)) {
+        kreisZerlegung2(won, klname, anzahl);
+    } else {
+        lok = false;
+        message = "Nur für Kreise und Strecken ist eine solche Zerlegung vorgesehen. Unter denen gibt es kein "
+                  "Objekt mit dem angegebenen Namen " +
+                  won + ". ";
+    }
+}
+
+}  // namespace
 
 std::vector<Vektor> streckenZerlegungSpur(const std::string& sn, double anzahl) {
     std::vector<Vektor> liste;
@@ -17,13 +127,17 @@ std::vector<Vektor> streckenZerlegungSpur(const std::string& sn, double anzahl) 
     auto a = punktListe.find(s->second.von);
     auto b = punktListe.find(s->second.bis);
     lok = a != punktListe.end() && b != punktListe.end();
-    double n = std::isfinite(anzahl) ? std::trunc(anzahl) : 0;
-    lok = lok && n > 2 && n <= 1e6;
+    const long long n = ganzeAnzahl(anzahl);
+    lok = lok && n >= 2;
     if (!lok) return liste;
     const double ax = a->second.x, ay = a->second.y, bx = b->second.x, by = b->second.y;
-    const double f = 1.0 / (n - 1);
+    const double f = 1.0 / static_cast<double>(n - 1);
     const double sx = f * (ax - bx), sy = f * (ay - by);
-    for (int k = 0; k < static_cast<int>(n); ++k) liste.emplace_back(bx + k * sx, by + k * sy);
+    liste.reserve(static_cast<std::size_t>(n));
+    for (long long k = 0; k < n; ++k) {
+        const double kk = static_cast<double>(k);
+        liste.emplace_back(bx + kk * sx, by + kk * sy);
+    }
     return liste;
 }
 
@@ -34,20 +148,88 @@ std::vector<Vektor> kreisZerlegungSpur(const std::string& kn, double anzahl) {
         lok = false;
         return liste;
     }
-    auto idx = index.find(k->second.zentrum);
-    lok = idx != index.end() && idx->second == grafikArt::punkt;
     auto m = punktListe.find(k->second.zentrum);
-    double n = std::isfinite(anzahl) ? std::trunc(anzahl) : 0;
-    lok = lok && n > 1 && n <= 1e6;
-    if (m == punktListe.end() || n > 1e6) {
-        lok = false;
-        return liste;
-    }
+    lok = istPunkt(k->second.zentrum) && m != punktListe.end();
+    const long long n = ganzeAnzahl(anzahl);
+    lok = lok && n >= 2;
+    // A single position is still given for a count of 1, although the count is refused.
+    if (m == punktListe.end() || n < 1) return liste;
     const double r = k->second.radius;
-    const double w = 2 * 3.141592653589793 / n;
-    for (int i = 0; i < static_cast<int>(n); ++i)
-        liste.emplace_back(m->second.x + r * std::cos(i * w), m->second.y + r * std::sin(i * w));
+    liste.reserve(static_cast<std::size_t>(n));
+    for (long long i = 0; i < n; ++i) {
+        const Vektor e = einheitsPunkt(i, n);
+        liste.emplace_back(m->second.x + r * e.x1, m->second.y + r * e.x2);
+    }
     return liste;
+}
+
+void streckenZerlegung(const std::string& sn, const std::string& klname, double anzahl) {
+    lok = istStrecke(sn);
+    if (!lok) return;
+    const std::vector<Vektor> orte = streckenZerlegungSpur(sn, anzahl);
+    const std::string kname = taufname(klname, grafikArt::klumpen);
+    // The two ends get no point, so a division needs three positions at least.
+    lok = lok && orte.size() >= 3;
+    if (!lok) {
+        message = streckenFehler(sn);
+        return;
+    }
+    teilpunkteVerklumpen(kname, orte, 1, orte.size() - 2);
+}
+
+void kreisZerlegung2(const std::string& kn, const std::string& klname, double anzahl) {
+    lok = istKreis(kn);
+    if (!lok) return;
+    const std::vector<Vektor> orte = kreisZerlegungSpur(kn, anzahl);
+    const std::string kname = taufname(klname, grafikArt::klumpen);
+    lok = lok && orte.size() > 1;
+    if (!lok) {
+        message = kreisFehler(kn);
+        return;
+    }
+    teilpunkteVerklumpen(kname, orte, 0, orte.size() - 1);
+}
+
+void distanzPunkte(const std::string& klname, const std::string& wieviel, const std::string& won) {
+    const double anzahl = teilungsAnzahl(wieviel);
+    if (!(std::trunc(anzahl) <= maxTeilpunkte)) {
+        lok = false;
+        message = "Mehr als " + std::to_string(static_cast<int>(maxTeilpunkte)) +
+                  " Teilpunkte sind für eine Zerlegung nicht vorgesehen.";
+        return;
+    }
+    std::set<std::string> besucht;
+    bool fehlerGemerkt = false;
+    std::string ersterFehler;
+    zerlege(klname, anzahl, won, besucht, fehlerGemerkt, ersterFehler);
+    // Of a cluster the first member that failed is reported, even when later ones succeed.
+    if (fehlerGemerkt) {
+        lok = false;
+        message = ersterFehler;
+    }
+}
+
+std::vector<std::string> kreisZerlegung(const std::string& kn, const std::string& pname, double anzahl) {
+    std::vector<std::string> namen;
+    lok = istKreis(kn);
+    if (!lok) {
+        message = "Es gibt keinen Kreis " + kn + ".";
+        return namen;
+    }
+    const std::vector<Vektor> orte = kreisZerlegungSpur(kn, anzahl);
+    const std::string basis = taufname(pname, grafikArt::punkt);
+    lok = lok && orte.size() > 1;
+    if (!lok) {
+        message = kreisFehler(kn);
+        return namen;
+    }
+    namen.reserve(orte.size());
+    for (std::size_t i = 0; i < orte.size(); ++i) {
+        const std::string n = taufname(basis + std::to_string(i), grafikArt::punkt);
+        einpunkten(Punkt(n, orte[i].x1, orte[i].x2));
+        namen.push_back(n);
+    }
+    return namen;
 }
 
 }  // namespace zw

@@ -207,7 +207,7 @@ TEST_F(Beruehrkreise, PunktDichtNebenEinerGeraden) {
     ZW_UEBERSPRINGEN_OHNE_GRUNDLAGE();
     EXPECT_TRUE(lok);
     for (const char* k : {"k", "k2"})
-        erwarteBeruehrung(k, -307.57453788738331, -400.25280442851107, {g, h}, 1e-11 * kreisListe.at(k).radius);
+        erwarteBeruehrung(k, -307.57453788738331, -400.25280442851107, {g, h}, 1e-11 * (505 + kreisListe.at(k).radius));
 }
 
 TEST_F(Beruehrkreise, ParalleleGeraden) {

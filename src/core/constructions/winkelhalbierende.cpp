@@ -1,0 +1,95 @@
+#include <optional>
+#include <utility>
+
+#include "constructions/constructions.h"
+#include "constructions/zellenweise.h"
+#include "kernel/lagen.h"
+#include "model/state.h"
+#include "store/store.h"
+
+namespace zw {
+
+using konstruktion::verweigere;
+
+namespace {
+
+// The line through p along the direction r, nothing when r has no length. The second point lies a
+// whole unit away, so the line through the two points keeps the direction however short r is.
+std::optional<Gerade> geradeLaengs(const Vektor& p, const Vektor& r) {
+    auto e = r.normiert();
+    if (!e) return std::nullopt;
+    const Vektor q = p + *e;
+    return punkte2Gerade(Punkt("", p.x1, p.x2), Punkt("", q.x1, q.x2));
+}
+
+// Below this length the sum of the two unit leg vectors counts as cancelled: the legs point in
+// opposite directions, the angle is a straight one.
+constexpr double gestreckt = 1e-7;
+
+}  // namespace
+
+std::optional<Gerade> genWinkelhalbierende0(const Punkt& p1, const Punkt& sch, const Punkt& p2) {
+    const Vektor u = p1.ortsvektor() - sch.ortsvektor();
+    const Vektor v = p2.ortsvektor() - sch.ortsvektor();
+    lok = !u.istNullvektor() && !v.istNullvektor();
+    if (!lok) return std::nullopt;
+    const Vektor summe = *u.normiert() + *v.normiert();
+    if (summe.norm() < gestreckt) {
+        lok = false;
+        return std::nullopt;
+    }
+    return geradeLaengs(sch.ortsvektor(), summe);
+}
+
+void genWinkelhalbierende(const std::string& whname, const std::string& p1name, const std::string& schname,
+                          const std::string& p2name) {
+    const std::string winkel = "(" + p1name + "," + schname + "," + p2name + ")";
+    lok = istPunkt(p1name) && istPunkt(schname) && istPunkt(p2name);
+    if (!lok) {
+        message = "Eine Winkelhalbierende " + whname + " zu einem Winkel " + winkel + " konnte nicht erzeugt werden.";
+        return;
+    }
+    const Punkt a = punktListe.at(p1name);
+    const Punkt s = punktListe.at(schname);
+    const Punkt b = punktListe.at(p2name);
+    if ((a.ortsvektor() - s.ortsvektor()).istNullvektor() || (b.ortsvektor() - s.ortsvektor()).istNullvektor())
+        return verweigere("Ein Schenkel des Winkels " + winkel +
+                          " ist kürzer als 0.0001; der Winkel hat keine Winkelhalbierende.");
+    std::optional<Gerade> g = genWinkelhalbierende0(a, s, b);
+    if (!g)
+        return verweigere("Der Winkel " + winkel +
+                          " ist ein gestreckter Winkel; eine Winkelhalbierende wird dazu nicht erzeugt.");
+    g->name = taufname(whname, grafikArt::gerade);
+    eingeraden(*g);
+}
+
+std::pair<std::optional<Gerade>, std::optional<Gerade>> genWinkelhalbierendeZweierGeradenX(const Gerade& g,
+                                                                                          const Gerade& h) {
+    const geradenLagen lage = geradenLage(g, h);
+    if (lage == geradenLagen::identisch || lage == geradenLagen::punktfremd) return {};
+    const double det = g.a * h.b - h.a * g.b;
+    if (det == 0) return {};
+    const Vektor s((g.c * h.b - h.c * g.b) / det, (g.a * h.c - h.a * g.c) / det);
+    auto r1 = g.rVektor().normiert();
+    auto r2 = h.rVektor().normiert();
+    if (!r1 || !r2) return {};
+    return {geradeLaengs(s, *r1 + *r2), geradeLaengs(s, *r1 - *r2)};
+}
+
+void genWinkelhalbierendeZweierGeraden(const std::string& whn, const std::string& gn, const std::string& hn) {
+    if (!istGerade(gn) || !istGerade(hn))
+        return verweigere("Unter mindestens einem der Namen " + gn + " und " + hn + " ist keine Gerade angemeldet.");
+    const Gerade g = geradenListe.at(gn);
+    const Gerade h = geradenListe.at(hn);
+    const std::string parallel = "Die Geraden  " + gn + " und " + hn + " sind parallel.";
+    if (h.istParallelZu(g)) return verweigere(parallel);
+    auto [w1, w2] = genWinkelhalbierendeZweierGeradenX(g, h);
+    if (!w1 || !w2) return verweigere(parallel);
+    w1->name = taufname(whn, grafikArt::gerade);
+    eingeraden(*w1);
+    w2->name = taufname(whn + "2", grafikArt::gerade);
+    eingeraden(*w2);
+    message = "";
+}
+
+}  // namespace zw
