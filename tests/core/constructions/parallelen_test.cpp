@@ -95,9 +95,11 @@ TEST_F(Parallelen, DurchPunktVerweigert) {
     klumpen("L", {"k", "P"});
     const auto vorher = namen();
     erwarteAbweisungen({
-        {[] { genParalleleDurchPunkt("p", "g", "fehlt"); }, "p konnte nicht als Parallele zu g durch fehlt erzeugt werden."},
+        {[] { genParalleleDurchPunkt("p", "g", "fehlt"); },
+         "p konnte nicht als Parallele zu g durch fehlt erzeugt werden."},
         {[] { genParalleleDurchPunkt("p", "k", "P"); }, "p konnte nicht als Parallele zu k durch P erzeugt werden."},
-        {[] { genParalleleDurchPunkt("p", "fehlt", "P"); }, "p konnte nicht als Parallele zu fehlt durch P erzeugt werden."},
+        {[] { genParalleleDurchPunkt("p", "fehlt", "P"); },
+         "p konnte nicht als Parallele zu fehlt durch P erzeugt werden."},
         {[] { genParalleleDurchPunkt("p", "s0", "Q"); }, "Die Strecke s0 darf nicht zum Punkt ausgeartet sein."},
         {[] { genParalleleDurchPunkt("p", "r0", "P"); },
          "Der Strahl r0 hat keine Richtung, weil seine Punkte zusammenfallen."},
