@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "generators/punktalgorithmen.h"
 #include "generators/spur.h"
 #include "model/records.h"
 
@@ -16,9 +18,32 @@ bool habenWerte(const std::vector<std::string>& z);
 void genHarfe(const std::string& hn, const std::string& s1n, const std::string& s2n, const std::string& saitenz);
 void erzeugeSimplex(const std::string& sn, const std::string& ezstr, const std::string& zn, const std::string& bn);
 void genneck(const std::string& name, const std::string& sn, const std::string& anz);
-// The convex hull of the points in the object kern, registered as the closed polygon pn.
+// The convex hull of the points in the object kern (those punktsammler takes from it), registered as
+// a closed polygon named by taufname of pn, its corners counterclockwise without corners on a side.
 void einhuellen(const std::string& pn, const std::string& kern);
+// The closed corner list of the hull of the named points (see huellenEcken); empty when they hold
+// fewer than two distinct places.
+std::vector<std::string> genHuellenPolygon(const std::vector<std::string>& punktNamenfeld);
+// p without the corners that lie on the straight way between their neighbours; a closed outline
+// stays closed, an open chain keeps its ends.
+Polygon huelleVereinfachen(const Polygon& p);
+// Registers the polygon pn again without such corners.
+void polygonGlaetten(const std::string& pn);
+// The orthocentre of the triangle of the three named points; nothing when they are on one line or
+// one is no point.
+std::optional<Vektor> hoehenSchnittpunktVektorXX(const std::string& apn, const std::string& bpn,
+                                                 const std::string& cpn);
+// The place at the share x of the way round the circle obn from angle 0, or along the segment obn
+// from its von end; (0, 0) for anything else.
+Vektor punktPos(double x, const std::string& obn);
+
+// The smallest circle around the points in the object kern, about a new centre point "ZP".
 void minimalEinhuellen(const std::string& kn, const std::string& kern);
+// Registers the centre point and the smallest circle around the named points; false when there is
+// no such circle (no placeable point, or coordinates that are not finite).
+bool genMiniKreis(const std::string& kn, const std::vector<std::string>& pktnamen);
+// The smallest circle around the named points that are registered.
+Kreisdaten kleinsterUmfassenderKreis(const std::vector<std::string>& m);
 void genRechteckPrep(const std::string& rname, const std::string& anker, const std::string& breit,
                      const std::string& hoch);
 void genGitternetz(const std::string& name, const std::string& vname, const std::string& wzahl,
@@ -33,6 +58,11 @@ void genfuGraph(const std::string& pn, const std::string& fn, const std::string&
 void genxPunktGraph(const std::string& pn, const std::string& anz, const std::string& fn, const std::string& in);
 void genPunktserie(const std::string& kn, const std::string& xfn, const std::string& yfn, const std::string& pn);
 void genKreisserie(const std::string& kn, const std::string& xfn, const std::string& yfn, const std::string& rf);
+// The circle series with the centres taken from two sequences only; no command line uses it.
+void genKreisserie2(const std::string& kn, const std::string& xfn, const std::string& yfn, const std::string& rf);
+// The value of a number text, or member i (from 0) of the sequence of that name, with a flag that is
+// false past the end of the sequence and for any other text.
+std::pair<bool, double> ambiRueckgabe(int i, const std::string& fn);
 void genKreiseSerieKlumpen(const std::string& pn, const std::string& kn, const std::string& wieviel,
                            const std::string& durchm);
 void genSpiralPunktKlumpenPrep(const std::string& kname, const std::string& anzahl2, const std::string& dick,

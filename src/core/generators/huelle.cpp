@@ -1,10 +1,16 @@
-#include "generators/generators.h"
-
+// The convex hull of the points of an object, registered as a closed polygon.
 #include <algorithm>
-#include <set>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "generators/generators.h"
+#include "generators/punktalgorithmen.h"
+#include "generators/sammeln.h"
 #include "model/records.h"
 #include "model/state.h"
 #include "store/namen.h"
@@ -15,57 +21,406 @@ namespace zw {
 
 namespace {
 
-void sammlePunkte(const std::string& name, std::set<std::string>& besucht, std::vector<Punkt>& punkte) {
-    if (!besucht.insert(name).second) return;
-    if (auto p = punktListe.find(name); p != punktListe.end()) {
-        for (const auto& q : punkte)
-            if (!verschieden(q.name, name)) return;
-        punkte.push_back(p->second);
-        return;
-    }
-    if (auto k = klumpenListe.find(name); k != klumpenListe.end())
-        for (const auto& zelle : k->second.zelle) sammlePunkte(zelle, besucht, punkte);
+// Beyond this the squares of the coordinates that the hull compares would no longer be finite.
+constexpr double groessteHuellenKoordinate = 1e100;
+// Three corners are on one line when twice their triangle's area is below this share of the figure's
+// size squared: well above the rounding of the products, well below the bend between neighbouring
+// points of 100,000 on a circle.
+constexpr double relativeKollinearitaet = 1e-14;
+// Two directions are parallel when the sine of their angle is below this.
+constexpr double parallelSinus = 1e-9;
+
+double kreuz(const Vektor& o, const Vektor& a, const Vektor& b) {
+    return (a.x1 - o.x1) * (b.x2 - o.x2) - (a.x2 - o.x2) * (b.x1 - o.x1);
 }
 
-double kreuzOhneRaster(const Punkt& o, const Punkt& a, const Punkt& b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+double abstand2(const Vektor& a, const Vektor& b) {
+    return (a.x1 - b.x1) * (a.x1 - b.x1) + (a.x2 - b.x2) * (a.x2 - b.x2);
+}
+
+// Within huellenGleichOrt of each other.
+bool amSelbenOrt(const Vektor& a, const Vektor& b) { return abstand2(a, b) <= huellenGleichOrt * huellenGleichOrt; }
+
+bool brauchbar(const Vektor& v) {
+    return std::fabs(v.x1) <= groessteHuellenKoordinate && std::fabs(v.x2) <= groessteHuellenKoordinate;
+}
+
+// Indices into the positions; the store never holds 2^32 points.
+using Nr = std::uint32_t;
+
+// The collinearity tolerance for the positions named by welche: relative to the size of the figure,
+// and to its distance from the origin, which bounds the rounding of the coordinates themselves.
+template <typename Index>
+double kollinearToleranz(const std::vector<Vektor>& orte, const std::vector<Index>& welche) {
+    if (welche.empty()) return 0;
+    double minX = orte[welche[0]].x1, maxX = minX, minY = orte[welche[0]].x2, maxY = minY;
+    for (Index i : welche) {
+        minX = std::min(minX, orte[i].x1);
+        maxX = std::max(maxX, orte[i].x1);
+        minY = std::min(minY, orte[i].x2);
+        maxY = std::max(maxY, orte[i].x2);
+    }
+    const double groesse = std::max(maxX - minX, maxY - minY);
+    const double betrag = std::max({std::fabs(minX), std::fabs(maxX), std::fabs(minY), std::fabs(maxY)});
+    return relativeKollinearitaet * groesse * std::max(groesse, betrag);
+}
+
+// v rounded to the nearest whole number (halves away from zero); beyond 2^52 every Double is whole.
+double gerundet(double v) {
+    if (!(std::fabs(v) < 4503599627370496.0)) return v;
+    auto t = static_cast<long long>(v);
+    const double rest = v - static_cast<double>(t);
+    if (rest >= 0.5) ++t;
+    if (rest <= -0.5) --t;
+    return static_cast<double>(t);
+}
+
+// The positions with one entry per place: positions in the same cell of a grid of huellenGleichOrt
+// count as one, the first in input order stands for them. Two positions closer than the grid width
+// but in neighbouring cells both stay; the hull merges such neighbours among its corners later.
+std::vector<Nr> eindeutige(const std::vector<Vektor>& orte) {
+    const std::size_t n = orte.size();
+    std::size_t kapazitaet = 16;
+    while (kapazitaet < 2 * n) kapazitaet *= 2;
+    constexpr Nr leer = UINT32_MAX;
+    std::vector<Nr> tabelle(kapazitaet, leer);
+    // + 0.0 turns a negative zero into zero, so that both land in one slot.
+    auto zelle = [&](std::size_t i) {
+        return std::make_pair(gerundet(orte[i].x1 / huellenGleichOrt) + 0.0,
+                              gerundet(orte[i].x2 / huellenGleichOrt) + 0.0);
+    };
+    std::vector<Nr> bleibt;
+    bleibt.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto [zx, zy] = zelle(i);
+        std::uint64_t h = std::bit_cast<std::uint64_t>(zx) * 0x9E3779B97F4A7C15ULL;
+        h ^= std::bit_cast<std::uint64_t>(zy) + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
+        h ^= h >> 29;
+        std::size_t platz = static_cast<std::size_t>(h) & (kapazitaet - 1);
+        while (true) {
+            const Nr j = tabelle[platz];
+            if (j == leer) {
+                tabelle[platz] = static_cast<Nr>(i);
+                bleibt.push_back(static_cast<Nr>(i));
+                break;
+            }
+            if (zelle(j) == std::make_pair(zx, zy)) break;
+            platz = (platz + 1) & (kapazitaet - 1);
+        }
+    }
+    return bleibt;
+}
+
+// The extreme positions in eight directions, in the order of the directions, so counterclockwise
+// round the positions; empty when they span no area. They are corners or lie on sides themselves, so a
+// position well inside their octagon is no corner: for points spread over an area this leaves few to
+// sort, for points on a convex curve it leaves them all.
+std::vector<Nr> achteck(const std::vector<Vektor>& orte, const std::vector<Nr>& liste) {
+    static constexpr double richtung[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+    Nr extrem[8];
+    double best[8];
+    for (int r = 0; r < 8; ++r) {
+        extrem[r] = liste[0];
+        best[r] = richtung[r][0] * orte[liste[0]].x1 + richtung[r][1] * orte[liste[0]].x2;
+    }
+    for (Nr i : liste)
+        for (int r = 0; r < 8; ++r) {
+            const double w = richtung[r][0] * orte[i].x1 + richtung[r][1] * orte[i].x2;
+            if (w > best[r]) {
+                best[r] = w;
+                extrem[r] = i;
+            }
+        }
+    std::vector<Nr> ecken;
+    for (Nr e : extrem)
+        if (ecken.empty() || ecken.back() != e) ecken.push_back(e);
+    while (ecken.size() > 1 && ecken.back() == ecken.front()) ecken.pop_back();
+    if (ecken.size() < 3) ecken.clear();
+    return ecken;
+}
+
+bool weitInnen(const std::vector<Vektor>& orte, const std::vector<Nr>& ecken, const Vektor& p, double toleranz) {
+    if (ecken.empty()) return false;
+    for (std::size_t k = 0; k < ecken.size(); ++k)
+        if (kreuz(orte[ecken[k]], orte[ecken[(k + 1) % ecken.size()]], p) <= toleranz) return false;
+    return true;
+}
+
+// Removes, around the closed cycle, every corner that lies within huellenGleichOrt of the corner
+// before it and every corner that lies on the straight way between its neighbours.
+void zyklischBereinigen(std::vector<std::size_t>& z, const std::vector<Vektor>& orte, double toleranz) {
+    auto gerade = [&](std::size_t a, std::size_t b, std::size_t c) {
+        const Vektor &pa = orte[a], &pb = orte[b], &pc = orte[c];
+        return std::fabs(kreuz(pa, pb, pc)) <= toleranz && (pa - pb) * (pc - pb) <= 0;
+    };
+    bool geaendert = true;
+    while (geaendert && z.size() > 2) {
+        geaendert = false;
+        // z[0, w) is the cleaned part; it never overtakes the reading position.
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < z.size(); ++r) {
+            const std::size_t c = z[r];
+            if (w > 0 && amSelbenOrt(orte[z[w - 1]], orte[c])) {
+                geaendert = true;
+                continue;
+            }
+            z[w++] = c;
+            while (w >= 3 && gerade(z[w - 3], z[w - 2], z[w - 1])) {
+                z[w - 2] = z[w - 1];
+                --w;
+                geaendert = true;
+            }
+        }
+        z.resize(w);
+        // The seam: the last corner before the first, and the first between the last and the second.
+        if (z.size() > 1 && amSelbenOrt(orte[z.back()], orte[z.front()])) {
+            z.pop_back();
+            geaendert = true;
+        }
+        if (z.size() >= 3 && gerade(z.back(), z[0], z[1])) {
+            z.erase(z.begin());
+            geaendert = true;
+        }
+    }
+}
+
+// The corner the listing starts with: the farthest position from the centroid, where a tie goes to the
+// second position when it is among the farthest and otherwise to the first of them.
+std::size_t startpunkt(const std::vector<Vektor>& orte, const std::vector<Nr>& liste, const Vektor& z) {
+    auto entfernung = [&](std::size_t i) {
+        const double d = std::sqrt((orte[i].x1 - z.x1) * (orte[i].x1 - z.x1) + (orte[i].x2 - z.x2) * (orte[i].x2 - z.x2));
+        return d < 1e-9 ? 0.0 : d;
+    };
+    std::size_t kandidat = liste[1];
+    double best = entfernung(kandidat);
+    for (Nr i : liste) {
+        const double d = entfernung(i);
+        if (d > best) {
+            kandidat = i;
+            best = d;
+        }
+    }
+    return kandidat;
 }
 
 }  // namespace
 
+std::vector<std::size_t> huellenEcken(const std::vector<Vektor>& orte) {
+    for (const Vektor& v : orte)
+        if (!brauchbar(v)) return {};
+    const std::vector<Nr> liste = eindeutige(orte);
+    if (liste.size() < 2) return {};
+    if (liste.size() == 2) {
+        if (amSelbenOrt(orte[liste[0]], orte[liste[1]])) return {};
+        return {liste[0], liste[1]};
+    }
+
+    Vektor summe = nullvec;
+    for (Nr i : liste) summe = summe + orte[i];
+    const double toleranz = kollinearToleranz(orte, liste);
+    const Vektor z = (1.0 / static_cast<double>(liste.size())) * summe;
+
+    // Andrew's monotone chain: the lower and then the upper side, each turning left throughout. The
+    // positions are sorted as copies, which keeps the comparisons in one block of memory.
+    struct Eintrag {
+        double x, y;
+        Nr i;
+    };
+    const std::vector<Nr> ecken8 = achteck(orte, liste);
+    std::vector<Eintrag> sortiert;
+    sortiert.reserve(liste.size());
+    for (Nr i : liste)
+        if (!weitInnen(orte, ecken8, orte[i], toleranz)) sortiert.push_back({orte[i].x1, orte[i].x2, i});
+    std::sort(sortiert.begin(), sortiert.end(),
+              [](const Eintrag& a, const Eintrag& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    auto links = [&](Nr o, Nr a, Nr b) {
+        const Eintrag &po = sortiert[o], &pa = sortiert[a], &pb = sortiert[b];
+        return (pa.x - po.x) * (pb.y - po.y) - (pa.y - po.y) * (pb.x - po.x) > toleranz;
+    };
+    std::vector<Nr> kette;
+    kette.reserve(sortiert.size() + 1);
+    for (Nr j = 0; j < sortiert.size(); ++j) {
+        while (kette.size() >= 2 && !links(kette[kette.size() - 2], kette.back(), j)) kette.pop_back();
+        kette.push_back(j);
+    }
+    const std::size_t unten = kette.size() + 1;
+    for (Nr j = static_cast<Nr>(sortiert.size() - 1); j-- > 0;) {
+        while (kette.size() >= unten && !links(kette[kette.size() - 2], kette.back(), j)) kette.pop_back();
+        kette.push_back(j);
+    }
+    // The last entry repeats the first.
+    std::vector<std::size_t> h(kette.size() - 1);
+    for (std::size_t j = 0; j < h.size(); ++j) h[j] = sortiert[kette[j]].i;
+    zyklischBereinigen(h, orte, toleranz);
+    if (h.size() < 2) return {};
+
+    const std::size_t f = startpunkt(orte, liste, z);
+    auto pos = std::find(h.begin(), h.end(), f);
+    if (pos == h.end()) {
+        // The start was merged into a neighbouring corner: the farthest corner stands in for it.
+        pos = h.begin();
+        for (auto it = h.begin(); it != h.end(); ++it)
+            if (abstand2(orte[*it], z) > abstand2(orte[*pos], z)) pos = it;
+    }
+    std::rotate(h.begin(), pos, h.end());
+    if (h.size() == 2) return h;
+
+    // The listing begins one corner earlier when the side leaving the start counterclockwise turns
+    // inward by 45 degrees or more: when the line of that side misses the ray from the centroid z
+    // through r, the point as far from the start along the clockwise tangent as the start is from z.
+    const Vektor& fv = orte[h[0]];
+    const Vektor d = fv - z;
+    const Vektor r = fv + Vektor(d.x2, -d.x1);
+    const Vektor u = r - z;
+    const Vektor e = orte[h[1]] - fv;
+    const double quer = u.x1 * e.x2 - u.x2 * e.x1;
+    bool frueher = true;
+    if (std::fabs(quer) > parallelSinus * u.norm() * e.norm()) {
+        // The crossing lies at z + s·u.
+        const double s = (d.x1 * e.x2 - d.x2 * e.x1) / quer;
+        frueher = s < 0;
+    }
+    if (frueher) std::rotate(h.begin(), h.end() - 1, h.end());
+    return h;
+}
+
+std::vector<std::string> genHuellenPolygon(const std::vector<std::string>& punktNamenfeld) {
+    std::vector<Vektor> orte;
+    std::vector<const std::string*> namen;
+    for (const std::string& n : punktNamenfeld) {
+        auto p = punktListe.find(n);
+        if (p == punktListe.end()) continue;
+        orte.push_back(p->second.ortsvektor());
+        namen.push_back(&p->first);
+    }
+    std::vector<std::string> ecken;
+    for (std::size_t i : huellenEcken(orte)) ecken.push_back(*namen[i]);
+    if (!ecken.empty()) ecken.push_back(ecken.front());
+    return ecken;
+}
+
+Polygon huelleVereinfachen(const Polygon& p) {
+    const std::vector<std::string>& e = p.ecken;
+    const bool geschlossen = e.size() >= 2 && e.front() == e.back();
+    // Corners that are no registered points cannot be tested and stay.
+    std::vector<Vektor> orte;
+    std::vector<bool> bekannt;
+    for (const std::string& n : e) {
+        auto q = punktListe.find(n);
+        bekannt.push_back(q != punktListe.end());
+        orte.push_back(q != punktListe.end() ? q->second.ortsvektor() : nullvec);
+    }
+    std::vector<std::size_t> getestet;
+    for (std::size_t i = 0; i < e.size(); ++i)
+        if (bekannt[i]) getestet.push_back(i);
+    const double toleranz = kollinearToleranz(orte, getestet);
+    // A corner goes when it lies on the straight way from its neighbour before to its neighbour
+    // after; a corner where the outline turns back stays, since leaving it out would change the figure.
+    auto gerade = [&](std::size_t a, std::size_t b, std::size_t c) {
+        if (!bekannt[a] || !bekannt[b] || !bekannt[c]) return false;
+        return std::fabs(kreuz(orte[a], orte[b], orte[c])) <= toleranz && (orte[a] - orte[b]) * (orte[c] - orte[b]) <= 0;
+    };
+    const std::size_t n = geschlossen ? e.size() - 1 : e.size();
+    std::vector<std::size_t> stapel;
+    for (std::size_t i = 0; i < n; ++i) {
+        stapel.push_back(i);
+        while (stapel.size() >= 3 && gerade(stapel[stapel.size() - 3], stapel[stapel.size() - 2], stapel.back()))
+            stapel.erase(stapel.end() - 2);
+    }
+    if (geschlossen) {
+        bool geaendert = true;
+        while (geaendert && stapel.size() >= 3) {
+            geaendert = false;
+            const std::size_t m = stapel.size();
+            if (gerade(stapel[m - 2], stapel[m - 1], stapel[0])) {
+                stapel.pop_back();
+                geaendert = true;
+            } else if (gerade(stapel[m - 1], stapel[0], stapel[1])) {
+                stapel.erase(stapel.begin());
+                geaendert = true;
+            }
+        }
+    }
+    Polygon ergebnis = p;
+    ergebnis.ecken.clear();
+    for (std::size_t i : stapel) ergebnis.ecken.push_back(e[i]);
+    if (geschlossen && !ergebnis.ecken.empty()) ergebnis.ecken.push_back(ergebnis.ecken.front());
+    return ergebnis;
+}
+
+void polygonGlaetten(const std::string& pn) {
+    if (!istPolygon(pn)) return;
+    auto p = polygonListe.find(pn);
+    if (p == polygonListe.end()) return;
+    einpolygonen(huelleVereinfachen(p->second));
+}
+
+std::optional<Vektor> hoehenSchnittpunktVektorXX(const std::string& apn, const std::string& bpn,
+                                                 const std::string& cpn) {
+    auto pa = punktListe.find(apn);
+    auto pb = punktListe.find(bpn);
+    auto pc = punktListe.find(cpn);
+    if (pa == punktListe.end() || pb == punktListe.end() || pc == punktListe.end()) return std::nullopt;
+    const Vektor a = pa->second.ortsvektor(), b = pb->second.ortsvektor(), c = pc->second.ortsvektor();
+    const double d = (a.x2 - b.x2) * (a.x1 - c.x1) - (b.x1 - a.x1) * (c.x2 - a.x2);
+    // Collinear corners have no orthocentre.
+    if (std::fabs(d) < 1e-12 * std::max(1.0, (b - a).norm() * (c - a).norm())) return std::nullopt;
+    const double e = (b - c) * (a - c);
+    return c + (e / d) * Vektor(a.x2 - b.x2, b.x1 - a.x1);
+}
+
+Vektor punktPos(double x, const std::string& obn) {
+    if (istKreis(obn)) {
+        auto k = kreisListe.find(obn);
+        auto m = k != kreisListe.end() ? punktListe.find(k->second.zentrum) : punktListe.end();
+        if (m == punktListe.end() || !(k->second.radius > 1e-5)) return nullvec;
+        const double w = 2 * std::acos(-1.0) * x;
+        return m->second.ortsvektor() + k->second.radius * Vektor(std::cos(w), std::sin(w));
+    }
+    if (istStrecke(obn)) {
+        auto s = streckenListe.find(obn);
+        if (s == streckenListe.end()) return nullvec;
+        auto a = punktListe.find(s->second.von);
+        auto b = punktListe.find(s->second.bis);
+        if (a == punktListe.end() || b == punktListe.end()) return nullvec;
+        const Vektor av = a->second.ortsvektor();
+        return av + x * (b->second.ortsvektor() - av);
+    }
+    return nullvec;
+}
+
 void einhuellen(const std::string& pn, const std::string& kern) {
     message = "";
-    std::set<std::string> besucht;
-    std::vector<Punkt> punkte;
-    sammlePunkte(kern, besucht, punkte);
-    if (punkte.empty()) {
+    const generatoren::GesammeltePunkte punkte = generatoren::gesammeltePunkte(kern);
+    if (punkte.orte.empty()) {
         lok = false;
         message = "Ohne Punkte gibt es keine Hülle.";
         return;
     }
-    if (punkte.size() == 1) {
+    if (punkte.orte.size() == 1) {
         lok = false;
         message = "Ein einziger Punkt bedarf keiner Hülle";
         return;
     }
     if (!lok) return;
-
-    std::sort(punkte.begin(), punkte.end(),
-              [](const Punkt& a, const Punkt& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    std::vector<Punkt> huelle(2 * punkte.size());
-    std::size_t k = 0;
-    for (const auto& p : punkte) {
-        while (k >= 2 && kreuzOhneRaster(huelle[k - 2], huelle[k - 1], p) <= 0) --k;
-        huelle[k++] = p;
+    for (const Vektor& v : punkte.orte) {
+        if (!brauchbar(v)) {
+            lok = false;
+            message = "Mit den Koordinaten der Punkte aus " + kern + " lässt sich keine Hülle berechnen.";
+            return;
+        }
     }
-    for (std::size_t i = punkte.size() - 1, t = k + 1; i-- > 0;) {
-        while (k >= t && kreuzOhneRaster(huelle[k - 2], huelle[k - 1], punkte[i]) <= 0) --k;
-        huelle[k++] = punkte[i];
+    const std::vector<std::size_t> ecken = huellenEcken(punkte.orte);
+    if (ecken.empty()) {
+        lok = false;
+        message = "Die Punkte aus " + kern + " liegen alle an einer Stelle und haben keine Hülle.";
+        return;
     }
-    huelle.resize(k);  // closed: the first corner is repeated last
-    std::vector<std::string> ecken;
-    for (const auto& p : huelle) ecken.push_back(p.name);
-    einpolygonen(Polygon(taufname(pn, grafikArt::polygon), ecken));
+    std::vector<std::string> namen;
+    namen.reserve(ecken.size() + 1);
+    for (std::size_t i : ecken) namen.push_back(*punkte.namen[i]);
+    namen.push_back(namen.front());
+    einpolygonen(Polygon(taufname(pn, grafikArt::polygon), std::move(namen)));
 }
 
 }  // namespace zw

@@ -22,8 +22,8 @@ namespace {
 
 constexpr double standardTeilung = 3;
 
-// The count as a whole number when it lies within [unten, maxZerlegungsPositionen], truncated toward
-// zero; 0 for anything else (not a number, infinite, too large).
+// The count truncated toward zero when that lies within [0, maxZerlegungsPositionen]; 0 for anything
+// else (not a number, infinite, negative, too large).
 long long ganzeAnzahl(double anzahl) {
     if (!std::isfinite(anzahl)) return 0;
     const double n = std::trunc(anzahl);

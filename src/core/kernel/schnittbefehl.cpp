@@ -157,9 +157,35 @@ void genKlumpenschnitt(const std::string& snamen, const std::string& o1, const s
                   " enthält sich selbst (auch über andere Klumpen) und kann nicht Glied für Glied geschnitten werden.";
         return;
     }
-    // std::set already iterates in ascending text order.
+    // Points, numbers and other members without a figure are passed over. The line succeeds when one
+    // member could be intersected, whatever the members are called and in which order they come.
+    static const std::set<grafikArt> schneidbar{grafikArt::gerade,  grafikArt::strecke, grafikArt::strahl,
+                                                grafikArt::kreis,   grafikArt::polygon, grafikArt::dreieck,
+                                                grafikArt::klumpen};
     const std::set<std::string> glieder = it->second.zelle;
-    for (const std::string& m : glieder) genSchnittpunkte(snamen + m, m, o2);
+    bool gelungen = false;
+    std::string ersterFehler, letzteMeldung;
+    for (const std::string& m : glieder) {
+        auto art = index.find(m);
+        if (art == index.end() || !schneidbar.count(art->second)) continue;
+        lok = true;
+        message.clear();
+        genSchnittpunkte(snamen + m, m, o2);
+        if (lok) {
+            gelungen = true;
+            letzteMeldung = message;
+        } else if (ersterFehler.empty()) {
+            ersterFehler = message;
+        }
+    }
+    // An empty cluster has nothing to cut and is no error.
+    lok = gelungen || glieder.empty();
+    if (glieder.empty()) return;
+    if (gelungen)
+        message = letzteMeldung;
+    else
+        message = ersterFehler.empty() ? "Kein Glied des Klumpens " + o1 + " lässt sich mit " + o2 + " schneiden."
+                                       : ersterFehler;
 }
 
 }  // namespace zw

@@ -32,27 +32,32 @@ double xHochm(double x, long long m) {
 
 namespace {
 
-// Up to this many factors the product is formed as xHochm forms it; beyond, a product that has not
-// yet settled at 0 or infinity belongs to a base within a hair of ±1, where the general power
-// function gives what the long product approaches.
+// Up to this many factors the power is formed by repeated squaring; beyond, a product that has not
+// settled at 0 or infinity belongs to a base within a hair of ±1, where the general power function
+// gives what the long product approaches.
 constexpr double faktorGrenze = 1e7;
 
-// b to the whole power betrag >= 1 without ever turning betrag into an integer beyond the bound:
-// a product that reached 0 or infinity stays there, so the loop stops early for every base that is
-// not close to ±1, and a huge exponent neither hangs nor overflows a conversion.
+// b to the whole power betrag >= 1 without ever turning betrag into an integer beyond the bound. The
+// squaring takes at most 2·24 products, so a line full of powers stays quick; a product that reached 0
+// or infinity stays there.
 double ganzePotenz(double b, double betrag) {
     const bool negativ = b < 0 && std::fmod(betrag, 2.0) != 0;
     // ±1 multiplied any number of times is exactly ±1.
     if (std::fabs(b) == 1) return negativ ? -1.0 : 1.0;
-    const long long n = static_cast<long long>(std::min(betrag, faktorGrenze));
-    double r = 1;
-    for (long long i = 0; i < n; ++i) {
-        r = b * r;
-        if (r == 0) return negativ ? -0.0 : 0.0;
-        if (std::isinf(r)) return negativ ? -INFINITY : INFINITY;
+    double v = 0;
+    if (betrag <= faktorGrenze) {
+        auto n = static_cast<long long>(betrag);
+        double basis = std::fabs(b);
+        v = 1;
+        while (n > 0) {
+            if (n & 1) v *= basis;
+            if (v == 0 || std::isinf(v)) break;
+            n >>= 1;
+            if (n > 0) basis *= basis;
+        }
+    } else {
+        v = std::pow(std::fabs(b), betrag);
     }
-    if (betrag <= faktorGrenze) return r;
-    double v = std::pow(std::fabs(b), betrag);
     return negativ ? -v : v;
 }
 

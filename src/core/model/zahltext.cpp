@@ -29,7 +29,7 @@ void kurzTextAnhaengen(std::string& ziel, double v) {
     }
     char puffer[64];
     const double betrag = std::fabs(v);
-    const bool exponent = (betrag != 0.0 && betrag < 1e-4) || betrag > 9007199254740992.0;
+    const bool exponent = (betrag != 0.0 && betrag < 1e-4) || betrag > 18014398509481984.0;  // 2^54
     auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, v,
                                         exponent ? std::chars_format::scientific : std::chars_format::fixed);
     if (fehler != std::errc()) {

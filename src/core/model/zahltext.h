@@ -12,7 +12,7 @@ namespace zw {
 std::string rund(double v, int n);
 
 // The shortest text that reads back as the same Double, with ".0" for whole values ("2.0", "-0.5",
-// "0.1", "-0.0") and exponent form below 1e-4 in magnitude and above 2^53 ("1e-05", "1e+16").
+// "0.1", "-0.0") and exponent form below 1e-4 in magnitude and above 2^54 ("1e-05", "1e+17").
 std::string kurzText(double v);
 // Appends kurzText(v) to ziel without building a separate string.
 void kurzTextAnhaengen(std::string& ziel, double v);

@@ -71,8 +71,10 @@ bool listenZahl(const std::string& s, double& v) {
 // ---- building ----------------------------------------------------------------------------------
 
 void genFolge(const std::string& fname, const std::string& werte) {
-    if (!nameErlaubt(fname)) {
+    // A number list read again in a loop replaces its own sequence; any other object keeps its name.
+    if (!istFolge(fname) && !nameErlaubt(fname)) {
         lok = false;
+        message = "Der Name " + fname + " ist nicht erlaubt oder schon an ein Objekt vergeben, das keine Zahlenfolge ist.";
         return;
     }
     std::vector<double> zahlen;

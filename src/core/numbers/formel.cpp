@@ -1,5 +1,6 @@
 #include "numbers/formel.h"
 
+#include <cmath>
 #include <tuple>
 
 #include "kernel/kernel.h"
@@ -18,6 +19,7 @@ namespace zw {
 
 FormelWache::FormelWache(const std::string& name) : name_(name) {
     auto& laufend = numbersState.formelnInAuswertung;
+    if (laufend.empty()) numbersState.formelErgebnisse.clear();
     if (laufend.count(name)) {
         message = "Die Formel " + name + " verweist auf sich selbst.";
         return;
@@ -31,7 +33,9 @@ FormelWache::FormelWache(const std::string& name) : name_(name) {
 }
 
 FormelWache::~FormelWache() {
-    if (frei_) numbersState.formelnInAuswertung.erase(name_);
+    if (!frei_) return;
+    numbersState.formelnInAuswertung.erase(name_);
+    if (numbersState.formelnInAuswertung.empty()) numbersState.formelErgebnisse.clear();
 }
 
 namespace {
@@ -67,6 +71,16 @@ std::pair<bool, double> rechne(const Formel& f, bool mitText) {
     return {false, 0};
 }
 
+// rechne with a result that is a finite number or a failure that says so.
+std::pair<bool, double> endlichGerechnet(const Formel& f, bool mitText) {
+    auto erg = rechne(f, mitText);
+    if (erg.first && !std::isfinite(erg.second)) {
+        message = keineEndlicheZahl;
+        return {false, 0};
+    }
+    return erg;
+}
+
 }  // namespace
 
 double Formel::wert() const {
@@ -77,7 +91,7 @@ double Formel::wert() const {
         lok = false;
         return 0;
     }
-    auto [ok, v] = rechne(*this, true);
+    auto [ok, v] = endlichGerechnet(*this, true);
     if (!ok) {
         lok = false;
         return 0;
@@ -87,9 +101,14 @@ double Formel::wert() const {
 
 std::pair<bool, double> auswertungsErgebnis(const Formel& formula) {
     if (formula.art == berechnung::zahl) return {true, formula.zahlwert};
+    auto& ergebnisse = numbersState.formelErgebnisse;
+    if (auto e = ergebnisse.find(formula.name); e != ergebnisse.end()) return e->second;
     FormelWache wache(formula.name);
     if (!wache.frei()) return {false, 0};
-    return rechne(formula, false);
+    auto erg = endlichGerechnet(formula, false);
+    // The outermost evaluation has nobody left to share its result with.
+    if (numbersState.formelnInAuswertung.size() > 1) ergebnisse[formula.name] = erg;
+    return erg;
 }
 
 std::string Formel::alsString() const {

@@ -26,10 +26,14 @@ void genZahl(const std::string& fn, const std::string& formel) {
         lok = false;
         return;
     }
+    genZahl(fn, formel, v);
+}
+
+void genZahl(const std::string& fn, const std::string& text, double wert) {
     Formel f(fn);
     f.art = berechnung::zahl;
-    f.x = formel;
-    f.zahlwert = v;
+    f.x = text;
+    f.zahlwert = wert;
     einformeln(f);
 }
 
@@ -39,13 +43,15 @@ namespace {
 // a formula.
 void rechneAufFormel(const std::string& z, const std::string& operand, bool mal) {
     double zahl = 0;
-    if (!istFormel(z) || !(leseZahl(operand, zahl) || istFormel(operand))) {
+    auto eintrag = formelListe.find(z);
+    if (!istFormel(z) || eintrag == formelListe.end()) {
         lok = false;
+        message = "Es gibt keine Zahl oder Formel namens " + z + ".";
         return;
     }
-    auto eintrag = formelListe.find(z);
-    if (eintrag == formelListe.end()) {
+    if (!(leseZahl(operand, zahl) || istFormel(operand))) {
         lok = false;
+        message = operand + " ist weder eine Zahl noch der Name einer Zahl oder Formel.";
         return;
     }
     Formel f = eintrag->second;
@@ -62,17 +68,20 @@ void rechneAufFormel(const std::string& z, const std::string& operand, bool mal)
         // A number that cannot be read now, or a result beyond the doubles, leaves the number as it is.
         if (!aok || !bok || !std::isfinite(neu)) {
             lok = false;
+            message = "Mit der Zahl " + z + " und " + operand + " lässt sich kein endliches Ergebnis rechnen.";
             return;
         }
         f.x = formelZahlText(neu);
         auto [nok, nv] = wert(f.x);
         if (!nok) {
             lok = false;
+            message = "Mit der Zahl " + z + " und " + operand + " lässt sich kein endliches Ergebnis rechnen.";
             return;
         }
         f.zahlwert = nv;
     } else {
         lok = false;
+        message = "Zu " + z + " lässt sich nur bei einer Zahl oder einer zusammengesetzten Formel etwas hinzurechnen.";
         return;
     }
     einformeln(f);
@@ -89,6 +98,7 @@ void minusN(const std::string& z, const std::string& subtrahend) {
     // A subtrahend without a value is refused rather than counted as some number.
     if (!ok || !std::isfinite(v)) {
         lok = false;
+        message = "Der Abzug " + subtrahend + " hat keinen Wert.";
         return;
     }
     plusN(z, formelZahlText(-v));

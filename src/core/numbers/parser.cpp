@@ -199,6 +199,10 @@ std::pair<bool, double> paarRechnung(double a, char op, double b) {
         }
         default: return {false, 0};
     }
+    if (!std::isfinite(erg)) {
+        message = keineEndlicheZahl;
+        return {false, 0};
+    }
     if (std::fabs(erg) < 1e-7) erg = 0;
     return {true, erg};
 }

@@ -47,4 +47,7 @@ std::pair<bool, double> potenzBegrenzt(double basis, double exponent);
 std::string formelZahlText(double v);
 inline constexpr double maxExponent = 1000000;
 
+// Why a calculation whose result overflows, or is no number at all, is refused.
+inline constexpr const char* keineEndlicheZahl = "Die Rechnung ergibt keine endliche Zahl.";
+
 }  // namespace zw

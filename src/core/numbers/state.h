@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "numbers/zahlfolge.h"
 
@@ -18,6 +19,10 @@ struct NumbersState {
     // Names of the formulas whose value is being worked out right now; a formula met again while it is
     // in here refers to itself, directly or through others.
     std::set<std::string> formelnInAuswertung;
+    // The results of the formulas worked out during the current outermost evaluation. A formula that
+    // several others refer to is worked out once, so stored chains f1 = f0+f0, f2 = f1+f1, ... cost
+    // time linear in their length. Emptied whenever no evaluation runs.
+    std::map<std::string, std::pair<bool, double>> formelErgebnisse;
 };
 
 inline NumbersState numbersState;

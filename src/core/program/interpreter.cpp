@@ -218,7 +218,7 @@ void zahlOderFunktion(const Felder& f) {  // 64
 
 void folgenglied(const Felder& f) {  // 141
     auto [ok, v, satz] = calcFolgengliedC(f.z1(), f.t2);
-    if (ok) genZahl(f.z0(), festText(v));
+    if (ok) genZahl(f.z0(), festText(v), v);
 }
 
 bool istFolge(const std::string& n) {
@@ -477,8 +477,12 @@ void CodeZeile::codeAusfuehrung() const {
     lok = true;
     if (code >= 0 && code <= hoechsterCode) {
         Aktion a = befehlsTabelle()[code];
+        const std::string vorher = message;
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
         if (a != nullptr && (imLauf || !istSteuerCode(code))) a(f);
+        // A refusal that wrote nothing would leave the user with the text of an earlier line, or none.
+        if (!lok && (message.empty() || message == vorher))
+            message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";
     }
     // The scratch point "_" of the intersection commands goes after every line; an object of another
     // kind that the user named "_" stays registered.
@@ -569,6 +573,13 @@ void progAusfuehrung() {
         }
         const CodeZeile zeile = codeFeld[aktuelleZeilenNr];
         zeile.codeAusfuehrung();
+        // No line makes more than some ten thousand objects, so checking after each one stops a run
+        // long before memory runs out.
+        if (lok && index.size() > programState.objektGrenze) {
+            lok = false;
+            message = "Die Konstruktion hat mehr als " + std::to_string(programState.objektGrenze) +
+                      " Objekte; der Lauf wird angehalten.";
+        }
         if (lok) {
             if (zeile.code == 99) laeuft = false;
             if (haltzeile == 0) message = "Ende der Anweisungsliste erreicht.";

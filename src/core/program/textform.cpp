@@ -68,10 +68,21 @@ bool istUtf8(const std::string& s) {
     std::size_t i = 0;
     while (i < s.size()) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        const std::size_t laenge = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // Lead bytes C0, C1 and F5 to FF can only start overlong or out-of-range forms.
+        const std::size_t laenge = (c >= 0xC2 && c <= 0xDF) ? 2 : (c >> 4) == 0xE ? 3 : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
         if (laenge == 0 || i + laenge > s.size()) return false;
-        for (std::size_t k = 1; k < laenge; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
+        char32_t punkt = c & (laenge == 2 ? 0x1F : laenge == 3 ? 0x0F : 0x07);
+        for (std::size_t k = 1; k < laenge; ++k) {
+            const unsigned char f = static_cast<unsigned char>(s[i + k]);
+            if ((f >> 6) != 0x2) return false;
+            punkt = (punkt << 6) | (f & 0x3F);
+        }
+        const char32_t kleinster = laenge == 2 ? 0x80 : laenge == 3 ? 0x800 : 0x10000;
+        if (punkt < kleinster || punkt > 0x10FFFF || (punkt >= 0xD800 && punkt <= 0xDFFF)) return false;
         i += laenge;
     }
     return true;

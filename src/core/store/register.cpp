@@ -63,13 +63,21 @@ void ablegen(Liste& liste, const std::string& name, Wert&& wert) {
         liste.emplace_hint(it, name, std::forward<Wert>(wert));
 }
 
+// A polygon may have a hundred thousand corners: the text is built in place, in one allocation.
 std::string namensListe(const std::vector<std::string>& namen) {
-    std::string s = "[";
+    std::size_t laenge = 2;
+    for (const std::string& n : namen) laenge += n.size() + 4;
+    std::string s;
+    s.reserve(laenge);
+    s += '[';
     for (std::size_t i = 0; i < namen.size(); ++i) {
         if (i > 0) s += ", ";
-        s += "\"" + namen[i] + "\"";
+        s += '"';
+        s += namen[i];
+        s += '"';
     }
-    return s + "]";
+    s += ']';
+    return s;
 }
 
 std::string artWort(const std::string& name) {
@@ -130,7 +138,10 @@ void einpolygonen(Polygon p) {
     p.name = checkNamen(p.name, grafikArt::polygon);
     const std::string name = p.name;
     eintragen(name, grafikArt::polygon);
-    message = name + " mit Ecken " + namensListe(p.ecken) + " wurde in die Polygonliste eingefügt.";
+    message = name;
+    message += " mit Ecken ";
+    message += namensListe(p.ecken);
+    message += " wurde in die Polygonliste eingefügt.";
     polygonListe[name] = std::move(p);
     attributZuweisen(name);
 }

@@ -151,10 +151,9 @@ void formelSpeichern(ViewController& vc, const std::string& fname, const std::st
 void loeschmal(ViewController& vc) {
     const std::string x = vc.liesXString();
     std::vector<std::string> namen = gehackterString2Stringfeld(x);
-    std::vector<std::string> unbekannt;
-    for (const auto& n : namen)
-        if (!artVon(n)) unbekannt.push_back(n);
-    if (unbekannt.size() == namen.size()) {
+    std::vector<std::string> unbekannt, vorhanden;
+    for (const auto& n : namen) (artVon(n) ? vorhanden : unbekannt).push_back(n);
+    if (vorhanden.empty()) {
         vc.info("Es gibt kein Objekt mit dem Namen " + x + ".");
         return;
     }
@@ -163,7 +162,8 @@ void loeschmal(ViewController& vc) {
                 "gelöscht werden?",
                 "Ja, löschen!", "Lieber doch nicht") != "Ja, löschen!")
         return;
-    vc.codeBearb(zeile(1, "", x));
+    // The line holds only what exists, so it runs and is stored without a second question.
+    vc.codeBearb(zeile(1, "", unbekannt.empty() ? x : verbunden(vorhanden, ",")));
 }
 
 void defKlon(ViewController& vc) {

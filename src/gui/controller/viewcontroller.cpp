@@ -797,6 +797,11 @@ void ViewController::speichernB() { speichern(liesName()); }
 void ViewController::speichernAlt() { speichern(letzterDateiname); }
 
 void ViewController::ueberschreibeAktuelles() {
+    if (aktuellerListenName.empty()) {
+        info("Es wurde noch keine Liste geladen, die überschrieben werden könnte. Zum Speichern bitte "
+             "\"Speichern unter\" wählen.");
+        return;
+    }
     std::string behalten = namensFeld;
     namensFeld = aktuellerListenName;
     speichern(aktuellerListenName);

@@ -2,6 +2,7 @@
 
 #include "support/fixture.h"
 #include "support/objekte.h"
+#include "generators/sammeln.h"
 
 using namespace zw;
 using namespace zw::test;
@@ -80,6 +81,32 @@ TEST_F(PunktlistenTest, CollectorTakesEveryKind) {
     EXPECT_EQ(punktsammler({"X"}, "s"), Menge({"A", "B", "X"}));
     // Member clusters stay closed in the set of a cluster; a ray gives both its points there.
     EXPECT_EQ(klumpen2PunktSet("L"), Menge({"C", "D", "E"}));
+}
+
+// The positions the hull and the circle work on are those of the collector's points, in name order,
+// also when a cluster skips most points of the store, holds names that are no points, or nests.
+TEST_F(PunktlistenTest, GatheredPositionsFollowTheCollector) {
+    Menge zelle = {"nix", "s", "L", "A0"};
+    for (int i = 0; i < 60; ++i) {
+        const std::string n = "A" + std::to_string(i);
+        legePunkt(n, i, -i);
+        if (i % 3 == 0 || i > 50) zelle.insert(n);
+        if (i == 20) zelle.insert("A20x");
+    }
+    lege(Strecke("t", "A7", "A8"));
+    zelle.insert("t");
+    lege(Klumpen("V", zelle));
+    for (const char* objekt : {"V", "L", "K", "s", "d", "k", "r", "A", "g", "nix"}) {
+        const Menge erwartet = punktsammler({}, objekt);
+        const generatoren::GesammeltePunkte g = generatoren::gesammeltePunkte(objekt);
+        ASSERT_EQ(g.namen.size(), g.orte.size());
+        Namen namen;
+        for (std::size_t i = 0; i < g.namen.size(); ++i) {
+            namen.push_back(*g.namen[i]);
+            EXPECT_EQ(g.orte[i], punktListe.at(*g.namen[i]).ortsvektor()) << objekt;
+        }
+        EXPECT_EQ(namen, Namen(erwartet.begin(), erwartet.end())) << objekt;
+    }
 }
 
 TEST_F(PunktlistenTest, ClustersThatHoldThemselvesEnd) {

@@ -73,6 +73,28 @@ TEST_F(Schnittbefehl, KlumpenMitPunktGehtWeiter) {
     EXPECT_EQ(message.rfind("Die Gerade h schneidet den Kreis k", 0), 0u) << message;
 }
 
+// A point member is passed over whatever its name; the line fails only when no member can be cut.
+TEST_F(Schnittbefehl, KlumpenErfolgHaengtNichtAnDenNamenDerGlieder) {
+    for (const char* punktName : {"A", "zz"}) {
+        resetAll();
+        kreis("k", 0, 0, 1);
+        gerade("h", 1, 0, 0);
+        punkt(punktName, 5, 5);
+        klumpen("kl", {punktName, "h"});
+        genSchnittpunkte("S", "kl", "k");
+        EXPECT_TRUE(lok) << punktName << ": " << message;
+        EXPECT_TRUE(istPunkt("Sh")) << punktName;
+    }
+    resetAll();
+    kreis("k", 0, 0, 1);
+    punkt("A", 5, 5);
+    zahl("n", 2);
+    klumpen("kl", {"A", "n"});
+    genSchnittpunkte("S", "kl", "k");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Kein Glied des Klumpens kl lässt sich mit k schneiden.");
+}
+
 TEST_F(Schnittbefehl, KlumpenDerSichSelbstEnthaelt) {
     klumpen("kl", {"g", "kl"});
     std::set<std::string> vorher = alleNamen();

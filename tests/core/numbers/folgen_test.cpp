@@ -65,13 +65,18 @@ TEST_F(FolgenTest, NumberListsAndRules) {
     EXPECT_EQ(message, "l = ([]) wurde in die Zahlfolgenliste eingefügt.");
     genFolge("u", "1e-400,1e400,2e3,inf");
     EXPECT_EQ(glieder("u"), V({2000}));
-    // Like the other builders, a name in use is refused.
+    // A name of another kind is refused with a reason; a sequence of the same name is replaced.
     punkt("P", 0, 0);
     lok = true;
     genFolge("P", "1,2");
     EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Der Name P ist nicht erlaubt oder schon an ein Objekt vergeben, das keine Zahlenfolge ist.");
     EXPECT_FALSE(zahlfolgenListe.count("P"));
     EXPECT_EQ(zw::index.at("P"), grafikArt::punkt);
+    lok = true;
+    genFolge("f", "7");
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(glieder("f"), V({7}));
 
     lok = true;
     genArithFolge("a", "4", "1", "0.5");

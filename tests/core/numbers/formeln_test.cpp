@@ -122,8 +122,10 @@ TEST_F(FormelnTest, InPlaceArithmeticRefusals) {
     for (const auto& f : faelle) {
         auto vorher = formelListe;
         lok = true;
+        message.clear();
         f.op(f.z, f.operand);
         EXPECT_FALSE(lok) << f.z << " " << f.operand;
+        EXPECT_FALSE(message.empty()) << f.z << " " << f.operand;
         EXPECT_EQ(formelListe.size(), vorher.size());
         for (const auto& [n, alt] : vorher) EXPECT_EQ(formelListe.at(n).x, alt.x) << n;
     }

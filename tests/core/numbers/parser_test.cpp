@@ -218,4 +218,47 @@ TEST_F(ParserTest, TokenizerAndBracketCheck) {
     EXPECT_EQ(klammerTest2({"(", "(", "2", ")"}).first, false);
 }
 
+// Each formula of the chain refers to the one before twice: worked out anew at every reference, the
+// last one would take 2^120 steps.
+TEST_F(ParserTest, AChainOfFormulasReferringTwiceToTheirPredecessorIsWorkedOutOnce) {
+    zahl("f0", 1);
+    for (int i = 1; i <= 120; ++i) {
+        const std::string vor = "f" + std::to_string(i - 1);
+        formel("f" + std::to_string(i), berechnung::komplex, vor + "+" + vor);
+    }
+    EXPECT_EQ(parser("f120"), std::make_pair(true, std::ldexp(1.0, 120)));
+    EXPECT_EQ(parser("f3*f2"), std::make_pair(true, 32.0));
+    // A later evaluation sees a changed formula: nothing is kept between evaluations.
+    zahl("f0", 2);
+    EXPECT_EQ(parser("f3"), std::make_pair(true, 16.0));
+}
+
+TEST_F(ParserTest, AResultThatIsNotFiniteIsRefusedWithAReason) {
+    zahl("riesig", 1e308);
+    formel("ueber", berechnung::komplex, "riesig*10");
+    formel("eHoch", berechnung::exp, "1000");
+    for (const char* text : {"2^2100", "2^1100*0", "0-2^1100", "riesig*riesig", "ueber", "ueber*0", "eHoch"}) {
+        message.clear();
+        auto [ok, v] = parser(text);
+        EXPECT_FALSE(ok) << text;
+        EXPECT_EQ(v, 0) << text;
+        EXPECT_EQ(message, "Die Rechnung ergibt keine endliche Zahl.") << text;
+    }
+    EXPECT_EQ(parser("2^1000*0"), std::make_pair(true, 0.0));
+}
+
+TEST_F(ParserTest, WholePowersAgreeWithTheGeneralPowerFunction) {
+    // Results below 1e-7 read as 0 in the evaluator, so every case stays above that.
+    const std::pair<double, double> faelle[] = {{1.0000001, 999999}, {1.5, 1000}, {-1.01, 701}, {0.999, 7001},
+                                                {3, 600},           {-2, 1023},  {10, -6}};
+    for (auto [b, e] : faelle) {
+        auto [ok, v] = parser(kurzText(b < 0 ? -b : b).insert(0, b < 0 ? "(0-" : "(") + ")^" +
+                              (e < 0 ? "(0-" + kurzText(-e) + ")" : kurzText(e)));
+        ASSERT_TRUE(ok) << b << "^" << e;
+        const double erwartet = std::pow(b, e);
+        // Repeated squaring and the general power function both lose about n·eps on n factors.
+        EXPECT_NEAR(v, erwartet, std::fabs(erwartet) * 1e-9) << b << "^" << e;
+    }
+}
+
 }  // namespace

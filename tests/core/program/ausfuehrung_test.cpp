@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "constructions/constructions.h"
 #include "describe/describe.h"
@@ -162,6 +164,44 @@ TEST_F(Ausfuehrung, FolgengliedAlsZahl) {
     EXPECT_TRUE(lok);
     EXPECT_EQ(formelListe.count("m"), 0u);
     EXPECT_EQ(message, "");
+}
+
+// Whatever a line is given, a refusal says why: a run shows the reason after the line's sentence.
+TEST_F(Ausfuehrung, JedeAbgelehnteZeileNenntEinenGrund) {
+    const std::array<std::string, 4> felder[] = {
+        {"", "", "", ""}, {"nix", "nix", "nix", "nix"}, {"A", "A", "A", "A"}, {"g", "k", "A", "1/0"}, {"#", "#1", ",", ";"}};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::array<double, 3> zahlen[] = {{0, 0, 0}, {nan, nan, nan}, {-1e300, 1e300, -1}};
+    for (int code : bekannteCodes()) {
+        if (code == 99 || code == 111) continue;  // the end line and the halt line stop a run by design
+        for (const auto& z : felder) {
+            for (const auto& n : zahlen) {
+                resetAll();
+                punkt("A", 0, 0);
+                gerade("g", 1, 1, 1);
+                kreis("k", "A", 2);
+                message = "frühere Meldung";
+                CodeZeile(code, z, n).codeAusfuehrung();
+                if (!lok) {
+                    EXPECT_FALSE(message.empty() || message == "frühere Meldung")
+                        << code << " " << z[0] << "|" << z[1] << "|" << z[2] << "|" << z[3] << " " << n[0];
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Ausfuehrung, FolgengliedAlsZahlBehaeltSeinenWert) {
+    const double glieder[] = {-5e-8, 5e-8, -0.25, -1e-300, 123456789.125, -3e20};
+    std::string text;
+    for (double g : glieder) text += kurzText(g) + " ";
+    CodeZeile(140, {"f", text, "", ""}, {0, 0, 0}).codeAusfuehrung();
+    ASSERT_TRUE(lok) << message;
+    for (int i = 0; i < static_cast<int>(std::size(glieder)); ++i) {
+        CodeZeile(141, {"n", "f", std::to_string(i + 1), ""}, {0, 0, 0}).codeAusfuehrung();
+        ASSERT_TRUE(lok) << message;
+        EXPECT_EQ(parser("n"), std::make_pair(true, glieder[i])) << glieder[i];
+    }
 }
 
 // ---- name correction of the mapping codes ---------------------------------------------------------

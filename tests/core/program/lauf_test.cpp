@@ -181,6 +181,21 @@ TEST_F(Lauf, EineEndloseSchleifeWirdAbgebrochen) {
     EXPECT_NE(message.find("mehr als 100000 Zeilen"), std::string::npos) << message;
 }
 
+TEST_F(Lauf, EinLaufOhneEndeAnObjektenWirdAngehalten) {
+    // A loop without end that adds 100 random points per pass.
+    zeile(1, 75, {"", "1", "", ""}, {3, 0, 0});
+    zeile(2, 63, {"P", "100", "", ""});
+    zeile(3, 76, {"", "", "", ""}, {0, 1e300, 0});
+    programState.objektGrenze = 1000;
+    lok = true;
+    aktuelleZeilenNr = 0;
+    progAusfuehrung();
+    EXPECT_FALSE(lok);
+    EXPECT_NE(message.find("Fehler in Zeile 2"), std::string::npos) << message;
+    EXPECT_NE(message.find("mehr als 1000 Objekte"), std::string::npos) << message;
+    EXPECT_LE(zw::index.size(), 1100u);
+}
+
 TEST_F(Lauf, UngueltigeSprungadressenWerdenVorDemLaufAbgewiesen) {
     struct Fall {
         int code;

@@ -228,4 +228,28 @@ TEST_F(Textform, ExportnameUndDateinamenKern) {
     EXPECT_EQ(fileNamenKern("Zir_a.b_c"), "ac");
 }
 
+TEST_F(Textform, NurWohlgeformtesUtf8GiltAlsText) {
+    struct Fall {
+        const char* was;
+        std::string bytes;
+        bool gut;
+    };
+    const Fall faelle[] = {
+        {"ASCII", "A=1", true},
+        {"Umlaut", "\xC3\xA4", true},
+        {"Euro", "\xE2\x82\xAC", true},
+        {"letzter Punkt", "\xF4\x8F\xBF\xBF", true},
+        {"überlang zwei Bytes", "\xC0\x80", false},
+        {"überlang C1", "\xC1\xBF", false},
+        {"überlang drei Bytes", "\xE0\x80\x80", false},
+        {"überlang vier Bytes", "\xF0\x80\x80\x80", false},
+        {"Ersatzhälfte", "\xED\xA0\x80", false},
+        {"über U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"F5", "\xF5\x80\x80\x80", false},
+        {"abgeschnitten", "\xE2\x82", false},
+        {"Folgebyte allein", "\x80", false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(istUtf8(f.bytes), f.gut) << f.was;
+}
+
 }  // namespace

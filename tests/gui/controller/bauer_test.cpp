@@ -450,7 +450,9 @@ TEST_F(Bauer, KlumpenBereichernKlonenLoeschen) {
     EXPECT_FALSE(bauen(1, "", "a,u"));
     EXPECT_EQ(fragen().back(), "Zu u gibt es kein Objekt. Sollen die übrigen Objekte gelöscht werden?");
     plattform->antworten = {"Ja, löschen!"};
-    EXPECT_EQ(bauen(1, "", "a,u")->altn(), "a,u");
+    const auto gefragt = plattform->gestellt.size();
+    EXPECT_EQ(bauen(1, "", "a,u")->altn(), "a");
+    EXPECT_EQ(plattform->gestellt.size(), gefragt + 1) << "no second question";
 }
 
 TEST_F(Bauer, BildUnterAbbildungPrueftDenNamenNachDerArtDesUrbilds) {

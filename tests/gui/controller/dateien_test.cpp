@@ -115,6 +115,11 @@ TEST_F(Dateien, ErneutSpeichernUndUeberschreibenTreffenDenRichtigenNamen) {
 
     lade("xyz", "Lieber doch nicht.");  // a refused load does not change the current list's name
     EXPECT_EQ(aktuellerListenName, "");
+    // Before any load there is nothing to overwrite, and no name is asked for.
+    const auto gefragt = plattform->gestellt.size();
+    vc->ueberschreibeAktuelles();
+    EXPECT_EQ(plattform->gestellt.size(), gefragt);
+    EXPECT_NE(vc->info2Feld.find("noch keine Liste geladen"), std::string::npos) << vc->info2Feld;
     lade("abc", "Nur Laden");
     vc->namensFeld = "behalten";
     plattform->antworten = {"Ja"};

@@ -1,0 +1,182 @@
+// Bar and pie charts of a number sequence.
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "generators/folgenbild.h"
+#include "generators/generators.h"
+#include "mappings/klumpen.h"
+#include "model/records.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "numbers/zahlfolge.h"
+#include "store/namen.h"
+#include "store/register.h"
+#include "store/state.h"
+
+namespace zw {
+
+using namespace folgenbild;
+
+namespace {
+
+bool namensfehler(const std::string& name) { return ablehnen("Der Name " + name + " ist hier nicht zulässig."); }
+
+// The sequence, a point as anchor and at least mindestens members; otherwise a refusal.
+const Zahlfolge* datenOderAbgelehnt(const std::string& fn, const std::string& anker, long long mindestens,
+                                    const std::string& diagramm) {
+    const Zahlfolge* f = folgenbild::folge(fn);
+    if (f == nullptr) {
+        ablehnen(fn + " ist keine Zahlenfolge.");
+        return nullptr;
+    }
+    if (!istPunkt(anker)) {
+        ablehnen(anker + " ist kein Punkt.");
+        return nullptr;
+    }
+    if (f->anzahl() < mindestens) {
+        ablehnen(diagramm + " braucht eine Folge mit mindestens " + std::to_string(mindestens) + " Gliedern; " + fn +
+                 " hat " + std::to_string(f->anzahl()) + ".");
+        return nullptr;
+    }
+    if (!alleEndlich(f->glieder)) {
+        ablehnen("Die Zahlenfolge " + fn + " enthält einen Wert, der keine endliche Zahl ist.");
+        return nullptr;
+    }
+    return f;
+}
+
+// A plain decimal number text, taken without its sign; 0 is no size for a chart.
+bool groesse(const std::string& text, const std::string& was, double& wert) {
+    double v = 0;
+    if (!leseZahl(text, v)) return ablehnen(was + " " + text + " ist keine Zahl.");
+    if (v == 0) return ablehnen(was + " muss von 0 verschieden sein.");
+    wert = std::fabs(v);
+    return true;
+}
+
+}  // namespace
+
+void genStabdiagramm(const std::string& poln, const std::string& fn, const std::string& qs,
+                     const std::string& wurzeln) {
+    lok = true;
+    // The outline starts and ends at the anchor, which must stay the point it is.
+    if (!nameFrei(poln, grafikArt::polygon) || poln == wurzeln) {
+        namensfehler(poln);
+        return;
+    }
+    const Zahlfolge* f = datenOderAbgelehnt(fn, wurzeln, 2, "Ein Stabdiagramm");
+    if (f == nullptr) return;
+    double q = 0;
+    if (!groesse(qs, "Die Seitenlänge", q)) return;
+    const long long n = f->anzahl();
+    if (!objektzahlErlaubt(3 * n + 1)) return;
+
+    // The largest member reaches the height q. Without a positive member the bars hang below the base
+    // line, the member of the largest magnitude reaching the depth q.
+    const double groesstes = f->maxim();
+    const double kleinstes = f->mminim();
+    double massstab = 0;
+    if (groesstes > 0) {
+        massstab = q / groesstes;
+    } else if (kleinstes < 0) {
+        massstab = q / -kleinstes;
+    } else {
+        ablehnen("Alle Glieder von " + fn + " sind 0; ein Stabdiagramm braucht ein Glied ungleich 0.");
+        return;
+    }
+    const Punkt anker = punktListe.at(wurzeln);
+    const double breite = q / static_cast<double>(n);
+    std::vector<Vektor> ecken;
+    for (long long i = 1; i <= n; ++i) {
+        const double links = anker.x + static_cast<double>(i - 1) * breite;
+        const double rechts = i == n ? anker.x + q : anker.x + static_cast<double>(i) * breite;
+        const double oben = f->glied(static_cast<int>(i)) * massstab + anker.y;
+        ecken.emplace_back(links, oben);
+        ecken.emplace_back(rechts, oben);
+        ecken.emplace_back(rechts, anker.y);
+    }
+    for (const Vektor& e : ecken) {
+        if (!std::isfinite(e.x1) || !std::isfinite(e.x2)) {
+            ablehnen("Die Glieder von " + fn + " liegen zu weit auseinander für ein Stabdiagramm.");
+            return;
+        }
+    }
+
+    const std::string name = taufname(poln, grafikArt::polygon);
+    std::vector<std::string> namen{wurzeln};
+    for (const Vektor& e : ecken) {
+        const std::string ecke = nextFreeName(name + "P");
+        einpunkten(Punkt(ecke, e.x1, e.x2, darstellung::unbezeichnet));
+        namen.push_back(ecke);
+    }
+    namen.push_back(wurzeln);
+    einpolygonen(Polygon(name, std::move(namen)));
+}
+
+void genTorte(const std::string& tn, const std::string& fn, const std::string& rn, const std::string& wn) {
+    lok = true;
+    if (!nameFrei(tn, grafikArt::klumpen)) {
+        namensfehler(tn);
+        return;
+    }
+    const Zahlfolge* f = datenOderAbgelehnt(fn, wn, 3, "Ein Tortendiagramm");
+    if (f == nullptr) return;
+    double r = 0;
+    if (!groesse(rn, "Der Radius", r)) return;
+    const Punkt anker = punktListe.at(wn);
+    if (!std::isfinite(anker.x + 2 * r) || !std::isfinite(anker.y + 2 * r)) {
+        ablehnen("Der Radius " + rn + " ist zu groß für ein Tortendiagramm.");
+        return;
+    }
+    double summe = 0;
+    for (double g : f->glieder) summe += std::fabs(g);
+    if (!std::isfinite(summe)) {
+        ablehnen("Die Summe der Glieder von " + fn + " ist zu groß für ein Tortendiagramm.");
+        return;
+    }
+    if (!(summe > 0)) {
+        ablehnen("Alle Glieder von " + fn + " sind 0; ein Tortendiagramm braucht ein Glied ungleich 0.");
+        return;
+    }
+    const long long n = f->anzahl();
+    if (!objektzahlErlaubt(n + 4)) return;
+
+    const std::string name = checkNamen(tn, grafikArt::klumpen);
+    const std::string kreisname = name + "k";
+    const std::string polyname = name + "poly";
+    if (!nameFrei(kreisname, grafikArt::kreis)) {
+        namensfehler(kreisname);
+        return;
+    }
+    if (!nameFrei(polyname, grafikArt::polygon)) {
+        namensfehler(polyname);
+        return;
+    }
+    // The chart's own names are taken before the centre is named, so that a centre that cannot have its
+    // composed name does not fall on one of them.
+    for (const std::string& n : {name, kreisname, polyname}) namenReservieren(n);
+
+    const std::string zentrum = taufname(name + "Z", grafikArt::punkt);
+    const Vektor c(anker.x + r, anker.y + r);
+    einpunkten(Punkt(zentrum, c.x1, c.x2));
+    einkreisen(Kreis(kreisname, zentrum, r));
+
+    std::vector<std::string> speichen{zentrum};
+    double bisher = 0;
+    for (double g : f->glieder) {
+        bisher += std::fabs(g);
+        const double winkel = 2 * (bisher / summe) * pi;
+        const std::string rand = nextFreeName(name + "p");
+        einpunkten(Punkt(rand, c.x1 + r * std::cos(winkel), c.x2 + r * std::sin(winkel), darstellung::unbezeichnet));
+        speichen.push_back(rand);
+        speichen.push_back(zentrum);
+    }
+    einpolygonen(Polygon(polyname, std::move(speichen)));
+    einklumpen(Klumpen(name, {kreisname, polyname}));
+}
+
+}  // namespace zw

@@ -1,0 +1,275 @@
+// Polygons through points taken from number sequences: a polygon from two sequences, the graph of a
+// function over a sequence or over an interval, and a line chart.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "generators/folgenbild.h"
+#include "generators/generators.h"
+#include "kernel/schnitte.h"
+#include "mappings/klumpen.h"
+#include "model/records.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "numbers/zahlfolge.h"
+#include "store/namen.h"
+#include "store/register.h"
+#include "store/state.h"
+
+namespace zw {
+
+using namespace folgenbild;
+
+namespace {
+
+bool namensfehler(const std::string& name) { return ablehnen("Der Name " + name + " ist hier nicht zulässig."); }
+
+const Zahlfolge* folgeOderAbgelehnt(const std::string& fn) {
+    const Zahlfolge* f = folgenbild::folge(fn);
+    if (f == nullptr) ablehnen(fn + " ist keine Zahlenfolge.");
+    return f;
+}
+
+bool gliederEndlich(const Zahlfolge& f, long long n) {
+    for (long long i = 0; i < n; ++i)
+        if (!std::isfinite(f.glieder[static_cast<std::size_t>(i)]))
+            return ablehnen("Die Zahlenfolge " + f.name + " enthält den Wert " +
+                            kurzText(f.glieder[static_cast<std::size_t>(i)]) + ", der keine endliche Zahl ist.");
+    return true;
+}
+
+// The places of a graph and the values the function has there.
+struct Stuetzstellen {
+    std::vector<Vektor> punkte;
+    long long fehlend = 0;
+    double ersteLuecke = 0;
+};
+
+// The function f at each place, with the number named variable standing for the place. The number
+// has its own record back before the places are returned.
+Stuetzstellen auswerten(const std::string& f, const std::string& variable, const std::vector<double>& stellen) {
+    Stuetzstellen s;
+    Leihwert leihe(variable);
+    for (double x : stellen) {
+        leihe.setze(x);
+        double y = 0;
+        if (funktionswert(f, y)) {
+            s.punkte.emplace_back(x, y);
+        } else if (s.fehlend++ == 0) {
+            s.ersteLuecke = x;
+        }
+    }
+    return s;
+}
+
+bool ohneWerte(const std::string& f) {
+    return ablehnen("Die Funktion " + f + " lässt sich an keiner der Stellen auswerten.");
+}
+
+// The polygon through the places, its hidden corners named after it; a place without a value makes the
+// line fail, although the graph of the other places stands.
+void graphAnlegen(const std::string& pn, const std::string& f, const Stuetzstellen& s) {
+    const std::string name = belege(pn, grafikArt::polygon);
+    std::vector<std::string> ecken;
+    for (const Vektor& p : s.punkte) {
+        const std::string ecke = nextFreeName(name + "P");
+        einpunkten(Punkt(ecke, p.x1, p.x2, darstellung::verborgen));
+        ecken.push_back(ecke);
+    }
+    einpolygonen(Polygon(name, std::move(ecken)));
+    if (s.fehlend > 0) {
+        ablehnen("Die Funktion " + f + " lässt sich an " + std::to_string(s.fehlend) +
+                 (s.fehlend == 1 ? " Stelle" : " Stellen") + " nicht auswerten, zuerst bei " +
+                 kurzText(s.ersteLuecke) + "; dort fehlt der Graph.");
+    }
+}
+
+}  // namespace
+
+void genPolyAusFolge(const std::string& name, const std::string& xfn, const std::string& yfn) {
+    lok = true;
+    const Zahlfolge* xf = folgeOderAbgelehnt(xfn);
+    if (xf == nullptr) return;
+    const Zahlfolge* yf = folgeOderAbgelehnt(yfn);
+    if (yf == nullptr) return;
+    for (const Zahlfolge* f : {xf, yf}) {
+        if (f->anzahl() == 0) {
+            ablehnen("Die Zahlenfolge " + f->name + " hat keine Glieder.");
+            return;
+        }
+    }
+    if (!nameFrei(name, grafikArt::polygon)) {
+        namensfehler(name);
+        return;
+    }
+    const long long n = std::min(xf->anzahl(), yf->anzahl());
+    if (!objektzahlErlaubt(n + 1) || !gliederEndlich(*xf, n) || !gliederEndlich(*yf, n)) return;
+
+    // The polygon's name is taken first, so that a corner that cannot have its composed name does not
+    // fall on it.
+    const std::string pname = belege(name, grafikArt::polygon);
+    std::vector<std::string> ecken;
+    for (long long i = 0; i < n; ++i) {
+        const std::string ecke = taufname(pname + "P_" + std::to_string(i), grafikArt::punkt);
+        einpunkten(Punkt(ecke, xf->glieder[static_cast<std::size_t>(i)], yf->glieder[static_cast<std::size_t>(i)],
+                         darstellung::verborgen));
+        ecken.push_back(ecke);
+    }
+    einpolygonen(Polygon(pname, std::move(ecken)));
+}
+
+void genfuGraph(const std::string& pn, const std::string& fn, const std::string& frmln) {
+    lok = true;
+    const Zahlfolge* f = folgeOderAbgelehnt(fn);
+    if (f == nullptr) return;
+    if (!istFormel(frmln)) {
+        ablehnen(frmln + " ist keine Formel.");
+        return;
+    }
+    if (!istVariable("x")) {
+        ablehnen("Der Graph über einer Folge braucht eine Zahl namens x als Variable der Funktion.");
+        return;
+    }
+    // The function and its variable keep their names while the graph is built.
+    if (!nameFrei(pn, grafikArt::polygon) || pn == "x" || pn == frmln) {
+        namensfehler(pn);
+        return;
+    }
+    const long long n = f->anzahl();
+    if (n == 0) {
+        ablehnen("Die Zahlenfolge " + fn + " hat keine Glieder.");
+        return;
+    }
+    if (!objektzahlErlaubt(n + 1) || !gliederEndlich(*f, n)) return;
+
+    const Stuetzstellen s = auswerten(frmln, "x", f->glieder);
+    if (s.punkte.empty()) {
+        ohneWerte(frmln);
+        return;
+    }
+    graphAnlegen(pn, frmln, s);
+}
+
+void genxPunktGraph(const std::string& pn, const std::string& anz, const std::string& fn, const std::string& in) {
+    lok = true;
+    const auto [nok, n] = wert(anz);
+    const std::vector<std::string> grenzen = gehackterString2Stringfeld(in);
+    const std::vector<std::string> namen = gehackterString2Stringfeld(fn);
+    lok = true;
+    if (!nok || !std::isfinite(n)) {
+        ablehnen("Die Schrittzahl " + anz + " ist keine Zahl.");
+        return;
+    }
+    if (n < 1) {
+        ablehnen("Die Schrittzahl muss mindestens 1 sein.");
+        return;
+    }
+    if (!nameFrei(pn, grafikArt::polygon)) {
+        namensfehler(pn);
+        return;
+    }
+    if (namen.size() != 2) {
+        ablehnen("Anzugeben sind der Name der Funktion und der Name ihrer Variablen, getrennt durch Komma, "
+                 "Leerzeichen oder Semikolon.");
+        return;
+    }
+    if (grenzen.size() != 2) {
+        ablehnen("Anzugeben sind die beiden Enden des Intervalls, getrennt durch Komma, Leerzeichen oder "
+                 "Semikolon.");
+        return;
+    }
+    const std::string funktion = stripNamen(namen[0]);
+    const std::string variable = namen[1];
+    if (!istFormel(funktion)) {
+        ablehnen(funktion + " ist keine Formel.");
+        return;
+    }
+    if (!istVariable(variable)) {
+        ablehnen(variable + " ist keine Zahl, die als Variable dienen kann.");
+        return;
+    }
+    if (pn == funktion || pn == variable) {
+        namensfehler(pn);
+        return;
+    }
+    const auto [aok, a] = wert(grenzen[0]);
+    const auto [bok, b] = wert(grenzen[1]);
+    lok = true;
+    for (const auto& [ok, v, text] : {std::tuple(aok, a, grenzen[0]), std::tuple(bok, b, grenzen[1])}) {
+        if (!ok || !std::isfinite(v)) {
+            ablehnen("Das Intervallende " + text + " ist keine Zahl.");
+            return;
+        }
+    }
+    if (!(b > a)) {
+        ablehnen("Das Intervall muss von einer kleineren zu einer größeren Zahl reichen.");
+        return;
+    }
+    const double h = (b - a) / n;
+    if (!std::isfinite(h)) {
+        ablehnen("Das Intervall ist zu groß, um es in Schritte zu teilen.");
+        return;
+    }
+    // A step count with a fraction takes as many whole steps as fit; the samples stop short of b.
+    if (std::trunc(n) + 2 > static_cast<double>(maxObjekte)) {
+        objektzahlErlaubt(static_cast<long long>(std::min(std::trunc(n) + 2, 1e15)));
+        return;
+    }
+    const long long schritte = static_cast<long long>(std::trunc(n));
+    const bool ganz = std::trunc(n) == n;
+    std::vector<double> stellen;
+    for (long long k = 0; k <= schritte; ++k)
+        stellen.push_back(ganz && k == schritte ? b : a + static_cast<double>(k) * h);
+
+    const Stuetzstellen s = auswerten(funktion, variable, stellen);
+    if (s.punkte.empty()) {
+        ohneWerte(funktion);
+        return;
+    }
+    graphAnlegen(pn, funktion, s);
+}
+
+void genFieberkurve(const std::string& pn, const std::string& fn, const std::string& wurzeln,
+                    const std::string& breite) {
+    lok = true;
+    const Zahlfolge* f = folgeOderAbgelehnt(fn);
+    if (f == nullptr) return;
+    const auto [wok, w] = wert(breite);
+    lok = true;
+    if (!wok || !std::isfinite(w) || !(w > 0)) {
+        ablehnen("Die Breite " + breite + " muss eine Zahl größer als 0 sein.");
+        return;
+    }
+    if (!istPunkt(wurzeln)) {
+        ablehnen(wurzeln + " ist kein Punkt.");
+        return;
+    }
+    if (!nameFrei(pn, grafikArt::polygon)) {
+        namensfehler(pn);
+        return;
+    }
+    const long long n = f->anzahl();
+    if (n < 2) {
+        ablehnen("Eine Fieberkurve braucht eine Folge mit mindestens zwei Gliedern; " + fn + " hat " +
+                 std::to_string(n) + ".");
+        return;
+    }
+    if (!objektzahlErlaubt(n + 1) || !gliederEndlich(*f, n)) return;
+
+    const Punkt anker = punktListe.at(wurzeln);
+    const double d = w / static_cast<double>(n);
+    const std::string name = belege(pn, grafikArt::polygon);
+    std::vector<std::string> ecken;
+    for (long long i = 0; i < n; ++i) {
+        const std::string ecke = nextFreeName(name + "P");
+        einpunkten(Punkt(ecke, anker.x + static_cast<double>(i) * d, f->glieder[static_cast<std::size_t>(i)],
+                         darstellung::verborgen));
+        ecken.push_back(ecke);
+    }
+    einpolygonen(Polygon(name, std::move(ecken)));
+}
+
+}  // namespace zw

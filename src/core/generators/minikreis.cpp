@@ -1,0 +1,141 @@
+// The smallest circle that encloses the points of an object, with a point at its centre.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "generators/generators.h"
+#include "generators/punktalgorithmen.h"
+#include "generators/sammeln.h"
+#include "model/records.h"
+#include "model/state.h"
+#include "store/namen.h"
+#include "store/register.h"
+#include "store/state.h"
+
+namespace zw {
+
+namespace {
+
+// A position counts as inside when it lies at most this share of the radius (or of the largest
+// coordinate, for circles much smaller than their distance from the origin) outside the circle.
+constexpr double relativeEnthaltenheit = 1e-12;
+
+struct Kreisrechnung {
+    Vektor m;
+    double r = 0;
+};
+
+Kreisrechnung durchmesserKreis(const Vektor& a, const Vektor& b) {
+    return {0.5 * (a + b), 0.5 * std::hypot(a.x1 - b.x1, a.x2 - b.x2)};
+}
+
+// The circle through a, b and c, computed about a for accuracy. Three points on one line have no
+// circumcircle: then the circle over the two farthest apart.
+Kreisrechnung umkreis(const Vektor& a, const Vektor& b, const Vektor& c) {
+    const double bx = b.x1 - a.x1, by = b.x2 - a.x2;
+    const double cx = c.x1 - a.x1, cy = c.x2 - a.x2;
+    const double d = 2 * (bx * cy - by * cx);
+    const double b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+    if (std::fabs(d) <= 1e-14 * (b2 + c2)) {
+        const double bc = (b.x1 - c.x1) * (b.x1 - c.x1) + (b.x2 - c.x2) * (b.x2 - c.x2);
+        if (bc >= b2 && bc >= c2) return durchmesserKreis(b, c);
+        return b2 >= c2 ? durchmesserKreis(a, b) : durchmesserKreis(a, c);
+    }
+    const double ux = (cy * b2 - by * c2) / d;
+    const double uy = (bx * c2 - cx * b2) / d;
+    return {Vektor(a.x1 + ux, a.x2 + uy), std::hypot(ux, uy)};
+}
+
+}  // namespace
+
+Kreisdaten kleinsterKreis(const std::vector<Vektor>& orte) {
+    if (orte.empty()) return {};
+    double betrag = 0;
+    for (const Vektor& v : orte) {
+        if (!std::isfinite(v.x1) || !std::isfinite(v.x2)) return {};
+        betrag = std::max({betrag, std::fabs(v.x1), std::fabs(v.x2)});
+    }
+    // Welzl's algorithm in its iterative form. The random order makes the expected time linear; a
+    // fixed seed makes the result the same on every run.
+    std::vector<Vektor> p = orte;
+    // Fewer than 2^32 positions: the store never holds that many.
+    std::uint64_t zustand = 0x5eed;
+    for (std::size_t i = p.size(); i > 1; --i) {
+        // splitmix64, and the bound by multiplying instead of dividing.
+        std::uint64_t z = (zustand += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z ^= z >> 31;
+        const auto j = static_cast<std::size_t>(((z >> 32) * static_cast<std::uint64_t>(i)) >> 32);
+        std::swap(p[i - 1], p[j]);
+    }
+    const double grund = relativeEnthaltenheit * betrag;
+    Kreisrechnung k{p[0], 0};
+    double grenze2 = 0;  // the squared radius with its tolerance
+    auto setze = [&](const Kreisrechnung& neu) {
+        k = neu;
+        const double g = k.r + relativeEnthaltenheit * k.r + grund;
+        grenze2 = g * g;
+    };
+    setze(k);
+    auto drin = [&](const Vektor& v) {
+        return (v.x1 - k.m.x1) * (v.x1 - k.m.x1) + (v.x2 - k.m.x2) * (v.x2 - k.m.x2) <= grenze2;
+    };
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        if (drin(p[i])) continue;
+        setze({p[i], 0});
+        for (std::size_t j = 0; j < i; ++j) {
+            if (drin(p[j])) continue;
+            setze(durchmesserKreis(p[i], p[j]));
+            for (std::size_t l = 0; l < j; ++l)
+                if (!drin(p[l])) setze(umkreis(p[i], p[j], p[l]));
+        }
+    }
+    if (!std::isfinite(k.m.x1) || !std::isfinite(k.m.x2) || !std::isfinite(k.r)) return {};
+    return {k.m, k.r, true};
+}
+
+Kreisdaten kleinsterUmfassenderKreis(const std::vector<std::string>& m) {
+    std::vector<Vektor> orte;
+    orte.reserve(m.size());
+    for (const std::string& n : m)
+        if (auto p = punktListe.find(n); p != punktListe.end()) orte.push_back(p->second.ortsvektor());
+    return kleinsterKreis(orte);
+}
+
+namespace {
+
+// Registers the centre point and the circle; false when no circle was found.
+bool miniKreisEintragen(const std::string& kn, const Kreisdaten& k) {
+    if (!k.gefunden) return false;
+    const std::string zentrum = taufname("ZP", grafikArt::punkt);
+    einpunkten(Punkt(zentrum, k.zentrum.x1, k.zentrum.x2));
+    einkreisen(Kreis(taufname(kn, grafikArt::kreis), zentrum, k.radius));
+    return true;
+}
+
+}  // namespace
+
+bool genMiniKreis(const std::string& kn, const std::vector<std::string>& pktnamen) {
+    return miniKreisEintragen(kn, kleinsterUmfassenderKreis(pktnamen));
+}
+
+void minimalEinhuellen(const std::string& kn, const std::string& kern) {
+    const generatoren::GesammeltePunkte punkte = generatoren::gesammeltePunkte(kern);
+    if (punkte.orte.size() < 2) {
+        lok = false;
+        message = "Das Objekt " + kern + " enthält nicht mindestens zwei Punkte oder ist dem Programm nicht bekannt.";
+        return;
+    }
+    if (!miniKreisEintragen(kn, kleinsterKreis(punkte.orte))) {
+        lok = false;
+        message = "Für die Punkte aus " + kern + " lässt sich kein einhüllender Kreis berechnen.";
+        return;
+    }
+    message = "Der minimal einhüllende Kreis der Punkte aus " + kern + " wurde konstruiert";
+}
+
+}  // namespace zw

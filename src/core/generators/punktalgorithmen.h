@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "model/records.h"
+
+// The point algorithms on bare positions, without names and without the object store.
+namespace zw {
+
+// Positions closer than this are one point for the hull.
+inline constexpr double huellenGleichOrt = 1e-5;
+
+// The corners of the convex hull of the positions, as indices into orte, counterclockwise and not
+// closed. Of positions within huellenGleichOrt of each other only the first counts. Corners on a
+// straight side are left out, with a tolerance relative to the size of the figure.
+// The list starts at the position farthest from the centroid of the distinct positions (on a tie the
+// second distinct position if it is among the farthest, otherwise the first of them), or at that
+// corner's clockwise neighbour when the side leaving it counterclockwise turns inward by 45 degrees
+// or more. Two distinct positions give both in input order; positions on one line give the two ends,
+// the farthest first. Fewer than two distinct positions, or a position that is not finite, give an
+// empty list.
+std::vector<std::size_t> huellenEcken(const std::vector<Vektor>& orte);
+
+struct Kreisdaten {
+    Vektor zentrum;
+    double radius = 0;
+    bool gefunden = false;
+};
+
+// The smallest circle that holds every position, in expected linear time. Not found for an empty
+// list or a position that is not finite.
+Kreisdaten kleinsterKreis(const std::vector<Vektor>& orte);
+
+}  // namespace zw

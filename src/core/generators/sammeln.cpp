@@ -1,0 +1,104 @@
+#include "generators/sammeln.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "generators/generators.h"
+#include "mappings/klumpen.h"
+#include "store/namen.h"
+#include "store/state.h"
+
+namespace zw::generatoren {
+
+namespace {
+
+// Looks up names given in ascending order: a near name is reached by stepping on from the last one,
+// a far one by a search. A cluster's cells come sorted, so its points cost a few steps each instead
+// of a search from the root.
+template <typename Liste>
+class Zeiger {
+public:
+    explicit Zeiger(const Liste& liste) : liste_(liste), it_(liste.begin()) {}
+
+    typename Liste::const_iterator finde(const std::string& name) {
+        for (int schritte = 0; it_ != liste_.end() && schritte <= 8; ++schritte) {
+            const int c = it_->first.compare(name);
+            if (c == 0) return it_++;
+            if (c > 0) break;
+            ++it_;
+        }
+        // Too far ahead, a name that is missing, or one before the last: a search from the root.
+        it_ = liste_.lower_bound(name);
+        if (it_ != liste_.end() && it_->first == name) return it_++;
+        return liste_.end();
+    }
+
+private:
+    const Liste& liste_;
+    // Just past the name found last.
+    typename Liste::const_iterator it_;
+};
+
+struct Sammlung {
+    GesammeltePunkte punkte;
+    std::set<std::string> besucht;
+    // Whether the points came from the cells of one cluster alone, which are sorted and distinct.
+    bool geordnet = true;
+};
+
+void anhaengen(Sammlung& s, std::map<std::string, Punkt>::const_iterator p) {
+    s.punkte.namen.push_back(&p->first);
+    s.punkte.orte.push_back(p->second.ortsvektor());
+}
+
+void sammle(const std::string& on, Sammlung& s, bool oben) {
+    auto art = index.find(on);
+    if (art == index.end()) return;
+    if (art->second != grafikArt::klumpen) {
+        s.geordnet = false;
+        for (const std::string& n : punktsammler({}, on))
+            if (auto p = punktListe.find(n); p != punktListe.end() && istPunkt(n))
+                anhaengen(s, p);
+        return;
+    }
+    auto k = klumpenListe.find(on);
+    if (k == klumpenListe.end() || !s.besucht.insert(on).second) return;
+    if (!oben) s.geordnet = false;
+    if (oben) {
+        s.punkte.namen.reserve(k->second.zelle.size());
+        s.punkte.orte.reserve(k->second.zelle.size());
+    }
+    // The store keeps every record of punktListe registered as a point, so a cell found there is a
+    // point; only the other cells need their kind.
+    Zeiger<std::map<std::string, Punkt>> punkte(punktListe);
+    for (const std::string& zelle : k->second.zelle) {
+        if (auto p = punkte.finde(zelle); p != punktListe.end()) {
+            anhaengen(s, p);
+        } else if (index.count(zelle) != 0) {
+            sammle(zelle, s, false);
+        }
+    }
+}
+
+}  // namespace
+
+GesammeltePunkte gesammeltePunkte(const std::string& on) {
+    Sammlung s;
+    sammle(on, s, true);
+    if (s.geordnet) return std::move(s.punkte);
+    const GesammeltePunkte& roh = s.punkte;
+    std::vector<std::size_t> folge(roh.namen.size());
+    for (std::size_t i = 0; i < folge.size(); ++i) folge[i] = i;
+    std::sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) { return *roh.namen[a] < *roh.namen[b]; });
+    GesammeltePunkte ergebnis;
+    for (std::size_t i : folge) {
+        // One map key per name: equal names are the same key.
+        if (!ergebnis.namen.empty() && ergebnis.namen.back() == roh.namen[i]) continue;
+        ergebnis.namen.push_back(roh.namen[i]);
+        ergebnis.orte.push_back(roh.orte[i]);
+    }
+    return ergebnis;
+}
+
+}  // namespace zw::generatoren

@@ -1,0 +1,385 @@
+#include <cmath>
+#include <map>
+
+#include "mappings/mappings.h"
+#include "mappings/rueckbau.h"
+#include "model/numerik.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "store/store.h"
+
+namespace zw {
+
+namespace {
+
+std::nullopt_t scheitern(const std::string& satz) {
+    lok = false;
+    message = satz;
+    return std::nullopt;
+}
+
+const std::string kreisNichtScherbar = "Beim Scheren gehen Kreise in kein von Zirkelwerk verwaltetes Objekt über.";
+
+bool schertOderStaucht(const Abbildung& a) { return a.art == abbArt::scherung || a.art == abbArt::stauchung; }
+
+std::optional<Punkt> operandPunkt(const std::string& n, const std::string& abbn) {
+    auto p = punktListe.find(n);
+    if (p == punktListe.end()) return scheitern("Zur Abbildung " + abbn + " fehlt der Punkt " + n + ".");
+    return p->second;
+}
+
+Punkt neuerPunkt(const Vektor& v) { return Punkt("", v.x1, v.x2); }
+
+// A point transform failed when it answers with a nameless point.
+std::optional<Punkt> transformiert(const Punkt& bild) {
+    if (bild.name.empty()) return std::nullopt;
+    return bild;
+}
+
+std::optional<Punkt> spiegelungsBild(const Punkt& p, const Abbildung& a) {
+    auto art = index.find(a.s1);
+    if (art == index.end() || (art->second != grafikArt::punkt && art->second != grafikArt::gerade &&
+                               art->second != grafikArt::kreis))
+        return scheitern("Die Abbildung " + a.name + " spiegelt an " + a.s1 +
+                         ", das weder ein Punkt noch eine Gerade noch ein Kreis ist.");
+    if (art->second == grafikArt::punkt)
+        return neuerPunkt(2 * punktListe.at(a.s1).ortsvektor() - p.ortsvektor());
+    if (art->second == grafikArt::gerade)
+        return neuerPunkt(ortsVektorAnGeradeSpiegelung(p.ortsvektor(), geradenListe.at(a.s1)));
+    const Kreis& k = kreisListe.at(a.s1);
+    auto m = operandPunkt(k.zentrum, a.name);
+    if (!m) return std::nullopt;
+    const double d = p.dist(*m);
+    if (!(d > 0.0004)) return scheitern("Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
+    return neuerPunkt(m->ortsvektor() + (k.radius * k.radius / d) * ((1 / d) * (p.ortsvektor() - m->ortsvektor())));
+}
+
+std::optional<Punkt> kombiBild(const Punkt& p, const Abbildung& a) {
+    auto e = kombiAbbListe.find(a.name);
+    if (e == kombiAbbListe.end())
+        return scheitern("Der Ähnlichkeitsabbildung " + a.name + " fehlen ihre Kenngrößen; ihre Definition muss neu laufen.");
+    const KombiAbbEintrag& k = e->second;
+    Punkt q = punktVerschiebung(p, k.verschiebung, "");
+    if (k.art != 1) q = punktAnGeradeSpiegelung(q, k.achse, "");
+    return transformiert(punktDrehung(q, k.zentrum, k.art == 1 ? kurzText(k.winkel) : "0", "", kurzText(k.faktor)));
+}
+
+std::optional<Punkt> berechneBild(const Punkt& p, const Abbildung& a) {
+    switch (a.art) {
+        case abbArt::drehung:
+        case abbArt::streckung:
+        case abbArt::drehstreckung: {
+            auto z = operandPunkt(a.s1, a.name);
+            if (!z) return std::nullopt;
+            const std::string winkel = a.art == abbArt::streckung ? "0" : a.s2;
+            const std::string faktor = a.art == abbArt::drehung ? "1" : a.art == abbArt::streckung ? a.s2 : a.fpn;
+            return transformiert(punktDrehung(p, *z, winkel, "", faktor));
+        }
+        case abbArt::spiegelung: return spiegelungsBild(p, a);
+        case abbArt::verschiebung: {
+            auto von = operandPunkt(a.s1, a.name);
+            auto bis = von ? operandPunkt(a.s2, a.name) : std::nullopt;
+            if (!bis) return std::nullopt;
+            return neuerPunkt(p.ortsvektor() + bis->ortsvektor() - von->ortsvektor());
+        }
+        case abbArt::kombiAbb: return kombiBild(p, a);
+        case abbArt::scherung: {
+            auto s = operandPunkt(a.s1, a.name);
+            auto s1 = s ? operandPunkt(a.s2, a.name) : std::nullopt;
+            auto f = s1 ? operandPunkt(a.fpn, a.name) : std::nullopt;
+            if (!f) return std::nullopt;
+            return scherePunkt(*s, *s1, *f, p);
+        }
+        case abbArt::stauchung: {
+            auto g = geradenListe.find(a.s1);
+            if (g == geradenListe.end()) return scheitern("Zur Abbildung " + a.name + " fehlt die Gerade " + a.s1 + ".");
+            return transformiert(punktStauchung(p, g->second, "", a.s2));
+        }
+    }
+    return std::nullopt;
+}
+
+// Maps the stored point quelle, names the image after it and registers it.
+std::optional<std::string> bildpunktAnlegen(const std::string& quelle, const std::string& abbn) {
+    auto p = punktListe.find(quelle);
+    if (p == punktListe.end()) return scheitern("Der Punkt " + quelle + " ist unbekannt.");
+    auto b = punktAbbildung(p->second, abbn);
+    if (!b) return std::nullopt;
+    b->name = bildName(quelle, grafikArt::punkt, "");
+    einpunkten(*b);
+    abb::angelegt(b->name);
+    return b->name;
+}
+
+// Images of the named points in order, one image per distinct name.
+std::optional<std::vector<std::string>> bildpunkteAnlegen(const std::vector<std::string>& quellen,
+                                                          const std::string& abbn) {
+    std::map<std::string, std::string> schon;
+    std::vector<std::string> bilder;
+    for (const std::string& q : quellen) {
+        auto s = schon.find(q);
+        if (s != schon.end()) {
+            bilder.push_back(s->second);
+            continue;
+        }
+        auto b = bildpunktAnlegen(q, abbn);
+        if (!b) return std::nullopt;
+        schon[q] = *b;
+        bilder.push_back(*b);
+    }
+    return bilder;
+}
+
+template <typename Figur, typename Registrar>
+void anlegen(Figur f, const std::string& name, Registrar eintragen) {
+    f.name = name;
+    eintragen(std::move(f));
+    abb::angelegt(name);
+}
+
+}  // namespace
+
+std::optional<Punkt> punktAbbildung(const Punkt& p, const std::string& abbn) {
+    auto a = abbildungListe.find(abbn);
+    if (a == abbildungListe.end()) return scheitern("Die Abbildung " + abbn + " ist unbekannt.");
+    auto b = berechneBild(p, a->second);
+    if (!b) return std::nullopt;
+    if (!std::isfinite(b->x) || !std::isfinite(b->y))
+        return scheitern("Das Bild von " + p.name + " liegt außerhalb des darstellbaren Zahlenbereichs.");
+    return b;
+}
+
+std::optional<Punkt> scherePunkt(const Punkt& s, const Punkt& s1, const Punkt& f, const Punkt& p) {
+    const Vektor S = s.ortsvektor(), S1 = s1.ortsvektor(), F = f.ortsvektor(), P = p.ortsvektor();
+    const Vektor u = S1 - S;
+    if ((P - S).istNullvektor()) return s1;
+    if (istNull(u.kreuz(F - P))) return p;
+    if (istNull(u.kreuz(P - S))) return hilfsPunktScherung(s, s1, f, p);
+    const Vektor n = (P - S).ortho();
+    const Vektor q = F + ((S - F) * n) / (u * n) * u;
+    const Vektor m = (q - S1).ortho();
+    const double nenner = u * m;
+    if (istNull(nenner))
+        return scheitern("Die Scherung ist entartet: " + s.name + ", " + s1.name + " und " + f.name +
+                         " liegen auf einer Geraden.");
+    return neuerPunkt(P + ((S1 - P) * m) / nenner * u);
+}
+
+std::optional<Punkt> hilfsPunktScherung(const Punkt& s, const Punkt& s1, const Punkt& f, const Punkt& p) {
+    const Punkt a = neuerPunkt(2 * s.ortsvektor() - f.ortsvektor());
+    const Punkt b = neuerPunkt(2 * s1.ortsvektor() - f.ortsvektor());
+    // The pair (a, b) lies off the parallel through s, so the second round ends in the general case.
+    if (istNull((s1.ortsvektor() - s.ortsvektor()).kreuz(p.ortsvektor() - a.ortsvektor())) &&
+        !(p.ortsvektor() - a.ortsvektor()).istNullvektor())
+        return scheitern("Die Scherung ist entartet: " + s.name + ", " + s1.name + " und " + f.name +
+                         " liegen auf einer Geraden.");
+    return scherePunkt(a, b, f, p);
+}
+
+std::optional<Vektor> doppelPunktAbbildung(const Punkt& p, const Abbildung& abb2, const Abbildung& abb1) {
+    auto q = punktAbbildung(p, abb1.name);
+    if (!q) return std::nullopt;
+    auto r = punktAbbildung(*q, abb2.name);
+    if (!r) return std::nullopt;
+    return r->ortsvektor();
+}
+
+std::optional<Strecke> streckenAbbildung(const Strecke& s, const std::string& abbn) {
+    abb::Rueckbau rb;
+    auto b = bildpunkteAnlegen({s.von, s.bis}, abbn);
+    if (!b) return std::nullopt;
+    rb.behalten();
+    return Strecke(bildName(s.name, grafikArt::strecke, ""), (*b)[0], (*b)[1]);
+}
+
+std::optional<Strahl> strahlAbbildung(const Strahl& s, const std::string& abbn) {
+    abb::Rueckbau rb;
+    auto b = bildpunkteAnlegen({s.von, s.durch}, abbn);
+    if (!b) return std::nullopt;
+    rb.behalten();
+    return Strahl(bildName(s.name, grafikArt::strahl, ""), (*b)[0], (*b)[1]);
+}
+
+std::optional<Dreieck> dreieckAbbildung(const Dreieck& d, const std::string& abbn) {
+    abb::Rueckbau rb;
+    // All three corners are mapped before the first image is named.
+    std::vector<Punkt> bilder;
+    for (const std::string& e : {d.eck1, d.eck2, d.eck3}) {
+        auto p = punktListe.find(e);
+        if (p == punktListe.end()) return scheitern("Der Punkt " + e + " ist unbekannt.");
+        auto b = punktAbbildung(p->second, abbn);
+        if (!b) return std::nullopt;
+        bilder.push_back(*b);
+    }
+    const std::string ecken[3] = {d.eck1, d.eck2, d.eck3};
+    std::string namen[3];
+    for (int i = 0; i < 3; ++i) anlegen(bilder[i], namen[i] = bildName(ecken[i], grafikArt::punkt, ""), einpunkten);
+    rb.behalten();
+    return Dreieck(bildName(d.name, grafikArt::dreieck, ""), namen[0], namen[1], namen[2]);
+}
+
+std::optional<Polygon> polygonAbbildung(const Polygon& p, const std::string& abbn) {
+    if (p.ecken.empty()) return scheitern("Das Polygon " + p.name + " hat keine Ecken.");
+    abb::Rueckbau rb;
+    auto b = bildpunkteAnlegen(p.ecken, abbn);
+    if (!b) return std::nullopt;
+    rb.behalten();
+    return Polygon(bildName(p.name, grafikArt::polygon, ""), *b);
+}
+
+std::optional<Kreis> kreisAbbildung(const Kreis& k, const std::string& abbn) {
+    abb::Rueckbau rb;
+    auto m = punktListe.find(k.zentrum);
+    if (m == punktListe.end()) return scheitern("Der Punkt " + k.zentrum + " ist unbekannt.");
+    const Vektor rv = m->second.ortsvektor() + Vektor(k.radius, 0);
+    auto rand = punktAbbildung(neuerPunkt(rv), abbn);
+    if (!rand) return std::nullopt;
+    auto zentrum = bildpunktAnlegen(k.zentrum, abbn);
+    if (!zentrum) return std::nullopt;
+    const double radius = punktListe.at(*zentrum).dist(*rand);
+    rb.behalten();
+    return Kreis(bildName(k.name, grafikArt::kreis, ""), *zentrum, radius);
+}
+
+std::optional<Gerade> geradenAbbildung(const Gerade& g, const std::string& abbn) {
+    const Vektor a = g.apktVektor();
+    auto p = punktAbbildung(neuerPunkt(a), abbn);
+    if (!p) return std::nullopt;
+    auto q = punktAbbildung(neuerPunkt(a + g.rVektor()), abbn);
+    if (!q) return std::nullopt;
+    auto bild = punkte2Gerade(*p, *q);
+    if (!bild) return scheitern("Das Bild der Geraden " + g.name + " ist keine Gerade, denn alle ihre Punkte fallen zusammen.");
+    return bild;
+}
+
+std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klumpen& k, const std::string& abbn) {
+    auto a = abbildungListe.find(abbn);
+    if (a == abbildungListe.end()) return scheitern("Die Abbildung " + abbn + " ist unbekannt.");
+    // Refusals come first, before anything is registered.
+    for (const std::string& m : k.zelle) {
+        auto art = index.find(m);
+        if (art == index.end())
+            return scheitern("Der Klumpen " + k.name + " enthält das unbekannte Objekt " + m + ".");
+        if (art->second == grafikArt::kreis && schertOderStaucht(a->second)) return scheitern(kreisNichtScherbar);
+    }
+    // A temporary name is bound to the cluster alone; its members take names of their own.
+    const std::string vorsilbe = bildname.rfind('#', 0) == 0 ? "" : bildname;
+    abb::Rueckbau rb;
+    std::set<std::string> zellen;
+    for (const std::string& m : k.zelle) {
+        const grafikArt art = index.at(m);
+        std::string name;
+        bool ok = true;
+        switch (art) {
+            case grafikArt::punkt: {
+                auto b = punktAbbildung(punktListe.at(m), abbn);
+                if ((ok = b.has_value())) anlegen(*b, name = taufname(vorsilbe + m, art), einpunkten);
+                break;
+            }
+            case grafikArt::gerade: {
+                auto b = geradenAbbildung(geradenListe.at(m), abbn);
+                if ((ok = b.has_value())) anlegen(*b, name = taufname(vorsilbe + m, art), eingeraden);
+                break;
+            }
+            case grafikArt::strecke: {
+                auto b = streckenAbbildung(streckenListe.at(m), abbn);
+                if ((ok = b.has_value())) anlegen(*b, name = taufname(vorsilbe + m, art), einstrecken);
+                break;
+            }
+            case grafikArt::strahl: {
+                auto b = strahlAbbildung(strahlListe.at(m), abbn);
+                if ((ok = b.has_value())) anlegen(*b, name = taufname(vorsilbe + m, art), einstrahlen);
+                break;
+            }
+            case grafikArt::dreieck: {
+                auto b = dreieckAbbildung(dreieckListe.at(m), abbn);
+                if ((ok = b.has_value())) anlegen(*b, name = taufname(vorsilbe + m, art), eindrecken);
+                break;
+            }
+            case grafikArt::polygon: {
+                auto b = polygonAbbildung(polygonListe.at(m), abbn);
+                if ((ok = b.has_value())) anlegen(*b, name = taufname(vorsilbe + m, art), einpolygonen);
+                break;
+            }
+            case grafikArt::kreis: {
+                auto b = kreisAbbildung(kreisListe.at(m), abbn);
+                if ((ok = b.has_value())) anlegen(*b, name = taufname(vorsilbe + m, art), einkreisen);
+                break;
+            }
+            // Nested clusters, numbers, mappings and sequences have no image.
+            default: break;
+        }
+        if (!ok) return std::nullopt;
+        if (!name.empty()) zellen.insert(name);
+    }
+    rb.behalten();
+    return Klumpen(bildname, zellen);
+}
+
+std::pair<std::set<std::string>, std::set<std::string>> trennePunkte(const std::set<std::string>& zelle) {
+    std::pair<std::set<std::string>, std::set<std::string>> teile;
+    for (const std::string& n : zelle) (istPunkt(n) ? teile.first : teile.second).insert(n);
+    return teile;
+}
+
+std::string abbilden(const std::string& bildname, const std::string& quellname, const std::string& abbName,
+                     bool mitTausch) {
+    const std::string panne = "Panne";
+    auto a = abbildungListe.find(abbName);
+    if (a == abbildungListe.end()) {
+        scheitern("Die Abbildung " + abbName + " ist unbekannt.");
+        return panne;
+    }
+    auto k = index.find(quellname);
+    if (k == index.end()) {
+        scheitern("Das Objekt " + quellname + " ist unbekannt und kann nicht abgebildet werden.");
+        return panne;
+    }
+    const grafikArt art = k->second;
+    if (art == grafikArt::kreis && schertOderStaucht(a->second)) {
+        scheitern(kreisNichtScherbar);
+        return panne;
+    }
+    abb::Rueckbau rb;
+    std::string name;
+    auto registriere = [&](auto bild, auto registrar) {
+        if (!bild) return false;
+        name = taufname(bildname, art);
+        anlegen(*bild, name, registrar);
+        return true;
+    };
+    bool ok = false;
+    switch (art) {
+        case grafikArt::punkt: ok = registriere(punktAbbildung(punktListe.at(quellname), abbName), einpunkten); break;
+        case grafikArt::gerade: ok = registriere(geradenAbbildung(geradenListe.at(quellname), abbName), eingeraden); break;
+        case grafikArt::strecke:
+            ok = registriere(streckenAbbildung(streckenListe.at(quellname), abbName), einstrecken);
+            break;
+        case grafikArt::strahl: ok = registriere(strahlAbbildung(strahlListe.at(quellname), abbName), einstrahlen); break;
+        case grafikArt::kreis: ok = registriere(kreisAbbildung(kreisListe.at(quellname), abbName), einkreisen); break;
+        case grafikArt::dreieck:
+            ok = registriere(dreieckAbbildung(dreieckListe.at(quellname), abbName), eindrecken);
+            break;
+        case grafikArt::polygon:
+            ok = registriere(polygonAbbildung(polygonListe.at(quellname), abbName), einpolygonen);
+            break;
+        case grafikArt::klumpen:
+            ok = registriere(klumpenAbbildung(bildname, klumpenListe.at(quellname), abbName), einklumpen);
+            break;
+        default:
+            scheitern(quellname + " ist weder Punkt noch Figur noch Klumpen und kann nicht abgebildet werden.");
+            return panne;
+    }
+    if (!ok) return panne;
+    rb.behalten();
+    if (mitTausch) {
+        auto [getauscht, grund] = tausche(quellname, name);
+        if (!getauscht) {
+            lok = false;
+            message = "Das Bild " + name + " ist angelegt, doch die Namen ließen sich nicht tauschen: " + grund;
+        }
+    }
+    return name;
+}
+
+}  // namespace zw

@@ -1,0 +1,172 @@
+#include <cmath>
+
+#include "kernel/kernel.h"
+#include "mappings/mappings.h"
+#include "mappings/rueckbau.h"
+#include "model/state.h"
+#include "store/store.h"
+
+namespace zw {
+
+namespace {
+
+using Bild = std::pair<std::optional<Gerade>, std::optional<Kreis>>;
+
+Bild keinBild(const std::string& satz) {
+    lok = false;
+    message = satz;
+    return {std::nullopt, std::nullopt};
+}
+
+bool endlich(const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); }
+
+// The centre point of a circle, or nothing with the reason in message.
+std::optional<Punkt> mittelpunkt(const Kreis& k) {
+    auto m = punktListe.find(k.zentrum);
+    if (m == punktListe.end()) {
+        lok = false;
+        message = "Der Mittelpunkt " + k.zentrum + " des Kreises " + k.name + " ist unbekannt.";
+        return std::nullopt;
+    }
+    return m->second;
+}
+
+bool hatRadius(const Kreis& k) { return std::isfinite(k.radius) && k.radius > 0; }
+
+std::string ohneRadius(const Kreis& k) { return "Der Kreis " + k.name + " hat keinen Radius; es gibt kein Bild."; }
+
+// Registers the image circle with its centre point; nothing registered stays when the circle is refused.
+std::optional<Kreis> bildkreisAnlegen(const std::string& mittelName, const Vektor& mitte, double radius,
+                                      const std::string& tn) {
+    if (!endlich(mitte) || !std::isfinite(radius)) {
+        lok = false;
+        message = "Das Bild liegt außerhalb des darstellbaren Zahlenbereichs.";
+        return std::nullopt;
+    }
+    abb::Rueckbau rb;
+    const std::string n = taufname(tn, grafikArt::kreis);
+    einpunkten(Punkt(mittelName, mitte.x1, mitte.x2));
+    abb::angelegt(mittelName);
+    einkreisen(Kreis(n, mittelName, radius));
+    auto k = kreisListe.find(n);
+    if (k == kreisListe.end() || k->second.zentrum != mittelName) {
+        if (lok) message = "Der Bildkreis " + n + " ließ sich nicht anlegen.";
+        return std::nullopt;
+    }
+    abb::angelegt(n);
+    rb.behalten();
+    return k->second;
+}
+
+}  // namespace
+
+std::string punktAnKreisSpiegeln(const std::string& pn, const std::string& kn, const std::string& tn) {
+    if (!istPunkt(pn) || !istKreis(kn)) {
+        lok = false;
+        message = "Punkt " + pn + " oder Kreis " + kn + " ist unbekannt.";
+        return "";
+    }
+    auto b = punktAnKreisSpiegelung(punktListe.at(pn), kreisListe.at(kn), tn);
+    if (!b) return "";
+    const std::string name = b->name;
+    einpunkten(*b);
+    message = "Der Punkt " + pn + " wurde am Kreis " + kn + " mit dem Ergebnis " + name + " gespiegelt.";
+    return name;
+}
+
+Bild geradeAnKreisSpiegelung(const Gerade& g, const Kreis& k, const std::string& tn) {
+    auto m = mittelpunkt(k);
+    if (!m) return {std::nullopt, std::nullopt};
+    if (!hatRadius(k)) return keinBild(ohneRadius(k));
+    if ((g.a == 0 && g.b == 0) || !std::isfinite(g.a) || !std::isfinite(g.b) || !std::isfinite(g.c))
+        return keinBild("Die Gerade " + g.name + " hat keine Richtung; es gibt kein Bild.");
+    const Vektor mv = m->ortsvektor();
+    const Vektor fuss = lotFusspunktVektor(*m, g);
+    const double abstand = (fuss - mv).norm();
+    if (abstand < 4e-5) {
+        message = "Beim Spiegeln am Kreis " + k.name + " ist die Gerade " + g.name + " ihr eigenes Bild.";
+        return {g, std::nullopt};
+    }
+    // The image circle passes through the mirror centre and through the image of the foot, which lies
+    // opposite the centre on it.
+    const double r2 = k.radius * k.radius;
+    const Vektor fussBild = mv + (r2 / (abstand * abstand)) * (fuss - mv);
+    auto bild = bildkreisAnlegen(empfohlenerName(grafikArt::punkt), 0.5 * (mv + fussBild), r2 / (2 * abstand), tn);
+    if (!bild) return {std::nullopt, std::nullopt};
+    return {std::nullopt, bild};
+}
+
+std::string geradeAnKreisSpiegeln(const std::string& gn, const std::string& kn, const std::string& tn) {
+    if (!istGerade(gn) || !istKreis(kn)) {
+        lok = false;
+        message = "Gerade " + gn + " oder Kreis " + kn + " sind nicht bekannt";
+        return "";
+    }
+    auto [g, k] = geradeAnKreisSpiegelung(geradenListe.at(gn), kreisListe.at(kn), tn);
+    if (g) return gn;
+    if (k) return k->name;
+    return "";
+}
+
+Bild kreisAnKreisSpiegelung(const Kreis& urk, const Kreis& sk, const std::string& tn) {
+    auto n = mittelpunkt(urk);
+    if (!n) return {std::nullopt, std::nullopt};
+    auto m = mittelpunkt(sk);
+    if (!m) return {std::nullopt, std::nullopt};
+    if (!hatRadius(sk)) return keinBild(ohneRadius(sk));
+    if (!hatRadius(urk)) return keinBild(ohneRadius(urk));
+    const Vektor mv = m->ortsvektor();
+    const Vektor nm = n->ortsvektor() - mv;
+    const double d = nm.norm();
+    const double s = urk.radius;
+    const double r2 = sk.radius * sk.radius;
+    const double q = d * d - s * s;
+    // A concentric circle has no direction towards the centre; every direction serves then.
+    const Vektor u = d > 0 ? (1 / d) * nm : Vektor(1, 0);
+    if (d > 0 && std::abs(q) < 4e-4 && std::abs(d - s) < 4e-4) {
+        // Through the mirror centre: the image is the line perpendicular to MN through the image of
+        // the point of urk opposite the centre.
+        const Vektor fuss = mv + (r2 / (d + s)) * u;
+        const Vektor weiter = fuss + u.ortho();
+        if (!endlich(fuss)) return keinBild("Das Bild liegt außerhalb des darstellbaren Zahlenbereichs.");
+        auto g = punkte2Gerade(Punkt("", fuss.x1, fuss.x2), Punkt("", weiter.x1, weiter.x2));
+        const std::string name = taufname(tn, grafikArt::gerade);
+        g->name = name;
+        eingeraden(*g);
+        if (!istGerade(name)) {
+            if (lok) message = "Die Bildgerade " + name + " ließ sich nicht anlegen.";
+            lok = false;
+            return {std::nullopt, std::nullopt};
+        }
+        message = "Die Bildgerade " + name + " ergibt sich durch Spiegelung des Kreises " + urk.name +
+                  " am Kreis " + sk.name + ".";
+        return {geradenListe.at(name), std::nullopt};
+    }
+    // The two points of urk on the line MN invert to the two ends of a diameter of the image.
+    const double a1 = r2 / (d + s);
+    const double a2 = r2 / (d - s);
+    const Vektor mitte = mv + (0.5 * (a1 + a2)) * u;
+    auto bild = bildkreisAnlegen(bildName(urk.zentrum, grafikArt::punkt, ""), mitte, 0.5 * std::abs(a1 - a2), tn);
+    if (!bild) return {std::nullopt, std::nullopt};
+    return {std::nullopt, bild};
+}
+
+std::string kreisAnKreisSpiegeln(const std::string& urkn, const std::string& skn, const std::string& tn) {
+    if (!istKreis(urkn) || !istKreis(skn)) {
+        lok = false;
+        message = "Spiegelung eines Kreises " + urkn + " am Kreis " + skn + " konnte nicht durchgeführt werden.";
+        return "";
+    }
+    auto [g, k] = kreisAnKreisSpiegelung(kreisListe.at(urkn), kreisListe.at(skn), tn);
+    if (k) {
+        message = "Der Kreis " + urkn + " wurde mit dem Bildkreis " + k->name + " am Kreis " + skn + " gespiegelt.";
+        return k->name;
+    }
+    if (g) {
+        message = "Der Kreis " + urkn + " wurde mit der Bildgeraden  " + g->name + " am Kreis " + skn + " gespiegelt.";
+        return g->name;
+    }
+    return "";
+}
+
+}  // namespace zw

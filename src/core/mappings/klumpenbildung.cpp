@@ -1,0 +1,87 @@
+#include <set>
+
+#include "generators/generators.h"
+#include "generators/spur.h"
+#include "mappings/mappings.h"
+#include "model/punktauf.h"
+#include "model/state.h"
+#include "store/store.h"
+
+namespace zw {
+
+namespace {
+
+void ablehnen(const std::string& satz) {
+    lok = false;
+    message = satz;
+}
+
+}  // namespace
+
+void bildePDekompKlumpen(const std::string& kln, const std::string& poname) {
+    const std::vector<std::string> punkte = objekt2Punktfeld(poname);
+    if (punkte.empty()) {
+        ablehnen(poname + " hat keine Punkte, die sich sammeln lassen; der Klumpen " + kln + " wurde nicht gebildet.");
+        return;
+    }
+    einklumpen(Klumpen(taufname(kln, grafikArt::klumpen), std::set<std::string>(punkte.begin(), punkte.end())));
+}
+
+void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
+    std::vector<std::string> ecken;
+    if (istPolygon(poname)) {
+        ecken = polygonListe.at(poname).ecken;
+        if (ecken.size() < 2) {
+            ablehnen("Das Polygon " + poname + " hat weniger als zwei Ecken und damit keine Seiten.");
+            return;
+        }
+    } else if (istDreieck(poname)) {
+        const Dreieck& d = dreieckListe.at(poname);
+        ecken = {d.eck1, d.eck2, d.eck3, d.eck1};
+    } else {
+        ablehnen(poname + " ist weder ein Dreieck noch ein Polygon; der Klumpen " + kln + " wurde nicht gebildet.");
+        return;
+    }
+    std::set<std::string> seiten;
+    for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
+        const std::string wunsch = ecken[i] + "_" + ecken[i + 1];
+        const std::string name = nameErlaubt(wunsch) ? wunsch : empfohlenerName(grafikArt::strecke);
+        einstrecken(Strecke(name, ecken[i], ecken[i + 1]));
+        seiten.insert(name);
+    }
+    einklumpen(Klumpen(taufname(kln, grafikArt::klumpen), seiten));
+}
+
+void bildeSpurklumpen(const std::string& kn, const std::string& pn) {
+    const std::string vorsilbe = pn.empty() ? "SP" : pn;
+    message = "";
+    spurpunktNamen.clear();
+    if (spurpunktVektoren.empty()) {
+        ablehnen("Es gibt keine zu sammelnden Spurpunkte.");
+        return;
+    }
+    std::set<std::string> zellen;
+    for (std::size_t i = 0; i < spurpunktVektoren.size(); ++i) {
+        const Vektor& v = spurpunktVektoren[i];
+        const std::string name = taufname(vorsilbe + std::to_string(i + 1), grafikArt::punkt);
+        einpunkten(Punkt(name, v.x1, v.x2));
+        spurpunktNamen.push_back(name);
+        zellen.insert(name);
+    }
+    const std::string k = taufname(kn, grafikArt::klumpen);
+    einklumpen(Klumpen(k, zellen));
+    message = "Die Spurpunkte wurden im Klumpen " + k + " gesammelt.";
+}
+
+void genPunktAufLinieKlumpen(const std::string& kname, const std::string& lname) {
+    std::set<std::string> zellen;
+    for (const auto& [n, p] : punktListe)
+        if (istTeilVon(n, lname)) zellen.insert(n);
+    if (zellen.empty()) {
+        ablehnen("Klumpenbildung ist gescheitert.");
+        return;
+    }
+    einklumpen(Klumpen(taufname(kname, grafikArt::klumpen), zellen));
+}
+
+}  // namespace zw

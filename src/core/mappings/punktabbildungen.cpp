@@ -1,0 +1,141 @@
+#include <cmath>
+
+#include "kernel/kernel.h"
+#include "mappings/mappings.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "numbers/parser.h"
+#include "store/store.h"
+
+namespace zw {
+
+namespace {
+
+std::string ohneRandLeerzeichen(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    const auto e = s.find_last_not_of(' ');
+    return s.substr(a, e - a + 1);
+}
+
+bool endlich(const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); }
+
+// The image could not be formed: the caller sees lok false and a point without a name.
+Punkt keinBild(const Punkt& p, const std::string& satz) {
+    lok = false;
+    message = satz;
+    return Punkt("", p.x, p.y);
+}
+
+std::string bildZuGross(const Punkt& p) {
+    return "Das Bild von " + p.name + " liegt außerhalb des darstellbaren Zahlenbereichs.";
+}
+
+}  // namespace
+
+std::optional<double> abbildungsZahl(const std::string& text, const std::string& was) {
+    const std::string t = ohneRandLeerzeichen(text);
+    auto fehler = [&](const std::string& satz) -> std::optional<double> {
+        lok = false;
+        message = satz;
+        return std::nullopt;
+    };
+    if (t.empty()) return fehler("Der " + was + " fehlt: es ist weder eine Zahl noch eine Formel angegeben.");
+    double v = 0;
+    if (istFormel(t)) {
+        auto [ok, w] = parser(t);
+        if (!ok || !std::isfinite(w))
+            return fehler("Die Formel " + t + " für den " + was + " lässt sich nicht auswerten.");
+        return w;
+    }
+    if (leseZahl(t, v)) return v;
+    // A formula text such as 30+15; the evaluator may clear lok on its own way to a refusal.
+    const bool vorher = lok;
+    auto [ok, w] = wert(t);
+    if (ok && std::isfinite(w)) {
+        lok = vorher;
+        return w;
+    }
+    return fehler("Der " + was + " " + t + " ist weder eine Zahl noch eine auswertbare Formel.");
+}
+
+Punkt punktDrehung(const Punkt& p, const Punkt& z, const std::string& ws, const std::string& tn,
+                   const std::string& faktor) {
+    const auto w = abbildungsZahl(ws, "Winkel");
+    if (!w) return keinBild(p, message);
+    const auto f = abbildungsZahl(faktor, "Faktor");
+    if (!f) return keinBild(p, message);
+    const double phi = *w * pi / 180;
+    const Vektor d = p.ortsvektor() - z.ortsvektor();
+    const Vektor r(d.x1 * std::cos(phi) - d.x2 * std::sin(phi), d.x2 * std::cos(phi) + d.x1 * std::sin(phi));
+    const Vektor bild = z.ortsvektor() + *f * r;
+    if (!endlich(bild)) return keinBild(p, bildZuGross(p));
+    return Punkt(taufname(tn, grafikArt::punkt), bild.x1, bild.x2);
+}
+
+Punkt punktStauchung(const Punkt& p, const Gerade& g, const std::string& tn, const std::string& faktor) {
+    const auto f = abbildungsZahl(faktor, "Faktor");
+    if (!f) return keinBild(p, message);
+    const Vektor fuss = lotFusspunktVektor(p, g);
+    const Vektor bild = fuss + *f * (p.ortsvektor() - fuss);
+    if (!endlich(bild)) return keinBild(p, bildZuGross(p));
+    return Punkt(taufname(tn, grafikArt::punkt), bild.x1, bild.x2);
+}
+
+std::string bildName(const std::string& quelle, grafikArt art, const std::string& tn) {
+    if (istIndiziert(tn)) {
+        if (!verbrauchteNamen.count(tn)) return tn;
+        const bool vorher = lok;
+        loesche(tn);
+        if (!verbrauchteNamen.count(tn)) return tn;
+        // The object under the wish is part of others: it stays, and so must its name.
+        lok = vorher;
+        return empfohlenerName(art);
+    }
+    const std::string s = stern(quelle);
+    return verbrauchteNamen.count(s) ? empfohlenerName(art) : s;
+}
+
+Punkt punktVerschiebung(const Punkt& p, const Vektor& v, const std::string& tn) {
+    const Vektor bild = p.ortsvektor() + v;
+    return Punkt(bildName(p.name, grafikArt::punkt, tn), bild.x1, bild.x2);
+}
+
+Vektor ortsVektorAnGeradeSpiegelung(const Vektor& v, const Gerade& g) {
+    return 2 * lotFusspunktVektorG(v.x1, v.x2, g) - v;
+}
+
+Punkt punktAnGeradeSpiegelung(const Punkt& p, const Gerade& g, const std::string& tn) {
+    const Vektor bild = 2 * lotFusspunktVektor(p, g) - p.ortsvektor();
+    return Punkt(bildName(p.name, grafikArt::punkt, tn), bild.x1, bild.x2);
+}
+
+Punkt punktAnPunktSpiegelung(const Punkt& p, const Punkt& z, const std::string& tn) {
+    const Vektor bild = 2 * z.ortsvektor() - p.ortsvektor();
+    return Punkt(bildName(p.name, grafikArt::punkt, tn), bild.x1, bild.x2, p.vision);
+}
+
+std::optional<Punkt> punktAnKreisSpiegelung(const Punkt& p, const Kreis& k, const std::string& tn) {
+    auto m = punktListe.find(k.zentrum);
+    if (m == punktListe.end()) {
+        lok = false;
+        message = "Der Mittelpunkt " + k.zentrum + " des Kreises " + k.name + " ist unbekannt.";
+        return std::nullopt;
+    }
+    const double d = p.dist(m->second);
+    if (d < 0.0004) {
+        lok = false;
+        message = "Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.";
+        return std::nullopt;
+    }
+    const Vektor richtung = (1 / d) * (p.ortsvektor() - m->second.ortsvektor());
+    const Vektor bild = m->second.ortsvektor() + (k.radius * k.radius / d) * richtung;
+    if (!endlich(bild)) {
+        lok = false;
+        message = bildZuGross(p);
+        return std::nullopt;
+    }
+    return Punkt(bildName(p.name, grafikArt::punkt, tn), bild.x1, bild.x2);
+}
+
+}  // namespace zw

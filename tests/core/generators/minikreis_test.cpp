@@ -1,0 +1,214 @@
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "support/abweisung.h"
+#include "support/fixture.h"
+#include "support/objekte.h"
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+using Menge = std::set<std::string>;
+
+double abstand(const Vektor& a, const Vektor& b) { return std::hypot(a.x1 - b.x1, a.x2 - b.x2); }
+
+// The smallest enclosing circle the slow way: every circle over two points as diameter and every
+// circle through three, the smallest that holds all points.
+std::pair<Vektor, double> langsamerKreis(const std::vector<Vektor>& p) {
+    std::pair<Vektor, double> best{nullvec, std::numeric_limits<double>::infinity()};
+    auto pruefe = [&](const Vektor& m, double r) {
+        if (!(r < best.second)) return;
+        for (const Vektor& q : p)
+            if (abstand(q, m) > r * (1 + 1e-9) + 1e-12) return;
+        best = {m, r};
+    };
+    for (std::size_t i = 0; i < p.size(); ++i)
+        for (std::size_t j = i + 1; j < p.size(); ++j) {
+            pruefe(0.5 * (p[i] + p[j]), abstand(p[i], p[j]) / 2);
+            for (std::size_t k = j + 1; k < p.size(); ++k) {
+                const Vektor b = p[j] - p[i], c = p[k] - p[i];
+                const double d = 2 * (b.x1 * c.x2 - b.x2 * c.x1);
+                if (std::fabs(d) < 1e-12) continue;
+                const double b2 = b * b, c2 = c * c;
+                const Vektor u((c.x2 * b2 - b.x2 * c2) / d, (b.x1 * c2 - c.x1 * b2) / d);
+                pruefe(p[i] + u, u.norm());
+            }
+        }
+    return best;
+}
+
+class MiniKreisTest : public ZwTest {
+protected:
+    // Encloses the object's points in the circle of that (free) name; the circle, if one was made.
+    std::optional<Kreis> kreisUm(const std::string& kern, const std::string& name = "k") {
+        lok = true;
+        minimalEinhuellen(name, kern);
+        auto k = kreisListe.find(name);
+        if (k == kreisListe.end()) return std::nullopt;
+        return k->second;
+    }
+    Vektor mitte(const Kreis& k) { return punktListe.at(k.zentrum).ortsvektor(); }
+};
+
+TEST_F(MiniKreisTest, SmallFigures) {
+    struct Fall {
+        const char* was;
+        std::vector<std::pair<double, double>> ecken;
+        double mx, my, r;
+    };
+    const Fall faelle[] = {
+        {"segment", {{1, 1}, {5, 4}}, 3, 2.5, 2.5},
+        {"short segment", {{0, 0.1}, {0, 0.2}}, 0, 0.15, 0.05},
+        {"right triangle", {{0, 0}, {3, 0}, {0, 4}}, 1.5, 2, 2.5},
+        {"obtuse triangle", {{0, 0}, {10, 0}, {4, 1}}, 5, 0, 5},
+        {"acute triangle", {{0, 0}, {4, 0}, {1, 3}}, 2, 1, std::sqrt(5.0)},
+        {"large acute triangle", {{0, 0}, {2000, 0}, {1000, 1500}}, 1000, 1500 - 3250.0 / 3, 3250.0 / 3},
+        {"square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 1, 1, std::sqrt(2.0)},
+        {"one place", {{3, -2}, {3, -2}, {3, -2}}, 3, -2, 0},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        Menge zelle;
+        for (std::size_t i = 0; i < f.ecken.size(); ++i) {
+            const std::string n = "P" + std::to_string(i);
+            legePunkt(n, f.ecken[i].first, f.ecken[i].second);
+            zelle.insert(n);
+        }
+        lege(Klumpen("K", zelle));
+        const auto k = kreisUm("K");
+        ASSERT_TRUE(k.has_value()) << f.was << ": " << message;
+        EXPECT_TRUE(lok) << f.was;
+        EXPECT_NEAR(mitte(*k).x1, f.mx, 1e-9) << f.was;
+        EXPECT_NEAR(mitte(*k).x2, f.my, 1e-9) << f.was;
+        EXPECT_NEAR(k->radius, f.r, 1e-9) << f.was;
+        EXPECT_EQ(k->zentrum, "ZP") << f.was;
+        EXPECT_EQ(k->startWinkel, 0);
+        EXPECT_EQ(k->endWinkel, 360);
+        EXPECT_EQ(message, "Der minimal einhüllende Kreis der Punkte aus K wurde konstruiert") << f.was;
+    }
+}
+
+TEST_F(MiniKreisTest, EveryKindOfObject) {
+    legePunkt("A", 0, 0);
+    legePunkt("B", 4, 0);
+    legePunkt("C", 0, 3);
+    legePunkt("D", 10, 10);
+    lege(Strecke("s", "A", "B"));
+    lege(Dreieck("d", "A", "B", "C"));
+    lege(Polygon("p", {"A", "B", "C", "A"}));
+    lege(Strahl("r", "A", "D"));
+    lege(Klumpen("I", {"C", "D"}));
+    lege(Klumpen("O", {"I", "s", "O"}));
+    struct Fall {
+        const char* objekt;
+        double r;
+    };
+    for (const Fall& f : {Fall{"s", 2}, Fall{"d", 2.5}, Fall{"p", 2.5}, Fall{"O", abstand({0, 0}, {10, 10}) / 2}}) {
+        const auto k = kreisUm(f.objekt, std::string("k") + f.objekt);
+        ASSERT_TRUE(k.has_value()) << f.objekt;
+        EXPECT_NEAR(k->radius, f.r, 1e-12) << f.objekt;
+    }
+    // "ZP" is taken after the first run: later centres take recommended point names.
+    EXPECT_TRUE(istPunkt("ZP"));
+    EXPECT_EQ(punktListe.size(), 4u + 4u);
+}
+
+TEST_F(MiniKreisTest, WantedNameGoesThroughTaufname) {
+    legePunkt("A", 0, 0);
+    legePunkt("B", 2, 0);
+    lege(Strecke("s", "A", "B"));
+    lege(Gerade("k", 1, 0, 5));
+    const std::string frei = empfohlenerName(grafikArt::kreis);
+    lok = true;
+    minimalEinhuellen("k", "s");
+    EXPECT_TRUE(lok);
+    EXPECT_TRUE(istGerade("k"));
+    ASSERT_TRUE(istKreis(frei)) << message;
+    EXPECT_EQ(kreisListe.at(frei).zentrum, "ZP");
+}
+
+TEST_F(MiniKreisTest, Refusals) {
+    legePunkt("A", 0, 0);
+    legePunkt("B", 1, 1);
+    legePunkt("U", std::numeric_limits<double>::infinity(), 0);
+    lege(Strahl("r", "A", "B"));
+    lege(Kreis("c", "A", 3));
+    lege(Gerade("g", 1, 1, 1));
+    lege(Klumpen("K", {"A", "K"}));
+    lege(Klumpen("N", {"A", "U"}));
+    auto satz = [](const std::string& k) {
+        return "Das Objekt " + k + " enthält nicht mindestens zwei Punkte oder ist dem Programm nicht bekannt.";
+    };
+    const auto vorher = zw::index;
+    erwarteAbweisungen({
+        {[] { minimalEinhuellen("k", "r"); }, satz("r")},
+        {[] { minimalEinhuellen("k", "c"); }, satz("c")},
+        {[] { minimalEinhuellen("k", "A"); }, satz("A")},
+        {[] { minimalEinhuellen("k", "g"); }, satz("g")},
+        {[] { minimalEinhuellen("k", "nix"); }, satz("nix")},
+        {[] { minimalEinhuellen("k", "K"); }, satz("K")},
+        {[] { minimalEinhuellen("k", "N"); }, "Für die Punkte aus N lässt sich kein einhüllender Kreis berechnen."},
+    });
+    EXPECT_EQ(zw::index, vorher);
+}
+
+// Seeded random sets, some with points on one circle or on one line: the circle holds every point,
+// is as small as the slow search finds, and rests on two opposite points or on three that surround
+// its centre.
+TEST_F(MiniKreisTest, RandomSetsAgainstTheSlowSearch) {
+    std::mt19937 zufall(86);
+    for (int runde = 0; runde < 60; ++runde) {
+        const int n = 2 + runde % 20;
+        const double skala = runde % 3 == 0 ? 1e-3 : (runde % 3 == 1 ? 1 : 1e4);
+        std::uniform_real_distribution<double> gleich(-skala, skala);
+        std::uniform_real_distribution<double> winkel(0, 2 * std::acos(-1.0));
+        std::vector<Vektor> p;
+        for (int i = 0; i < n; ++i) {
+            switch (runde % 4) {
+                case 0: p.emplace_back(gleich(zufall), gleich(zufall)); break;
+                case 1: {
+                    const double w = winkel(zufall);
+                    p.emplace_back(skala * std::cos(w), skala * std::sin(w));
+                    break;
+                }
+                case 2: {
+                    const double t = gleich(zufall);
+                    p.emplace_back(t, 2 * t + skala);
+                    break;
+                }
+                default: p.emplace_back(std::round(gleich(zufall) / skala * 3), std::round(gleich(zufall) / skala * 3));
+            }
+        }
+        const Kreisdaten k = kleinsterKreis(p);
+        ASSERT_TRUE(k.gefunden);
+        const auto [m, r] = langsamerKreis(p);
+        const double toleranz = 1e-9 * std::max(1.0, r);
+        EXPECT_NEAR(k.radius, r, toleranz) << "round " << runde;
+        std::vector<Vektor> rand;
+        for (const Vektor& q : p) {
+            EXPECT_LE(abstand(q, k.zentrum), k.radius + toleranz) << "round " << runde;
+            if (abstand(q, k.zentrum) >= k.radius - toleranz) rand.push_back(q);
+        }
+        bool getragen = false;
+        for (std::size_t a = 0; a < rand.size(); ++a)
+            for (std::size_t b = a + 1; b < rand.size(); ++b) {
+                if (abstand(rand[a], rand[b]) >= 2 * k.radius - toleranz) getragen = true;
+                for (std::size_t c = b + 1; c < rand.size(); ++c) {
+                    // The centre lies in the triangle of the three (the triangle is not obtuse).
+                    auto kr = [](const Vektor& o, const Vektor& x, const Vektor& y) {
+                        return (x.x1 - o.x1) * (y.x2 - o.x2) - (x.x2 - o.x2) * (y.x1 - o.x1);
+                    };
+                    const double s1 = kr(rand[a], rand[b], k.zentrum), s2 = kr(rand[b], rand[c], k.zentrum),
+                                 s3 = kr(rand[c], rand[a], k.zentrum);
+                    const double e = toleranz * k.radius;
+                    if ((s1 >= -e && s2 >= -e && s3 >= -e) || (s1 <= e && s2 <= e && s3 <= e)) getragen = true;
+                }
+            }
+        EXPECT_TRUE(getragen || k.radius == 0) << "round " << runde;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The program lines of the sequence figures run the generators and build the figures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "folgenfiguren.h"
+#include "support/programm.h"
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+class Programmzeilen : public ZwTest {
+protected:
+    // A sequence a, an anchor W, the number x and the function q = x*x.
+    void grundlagen() {
+        zeile(1, 140, {"a", "1,2,3", "", ""});
+        zeile(2, 10, {"W", "0", "0", ""});
+        zeile(3, 64, {"x", "5", "", ""}, {0, 0, 0});
+        zeile(4, 64, {"q", "x*x", "", ""}, {0, 0, 1});
+    }
+};
+
+TEST_F(Programmzeilen, EachCodeBuildsItsFigure) {
+    grundlagen();
+    zeile(5, 31, {"b", "a", "6", "W"});
+    zeile(6, 160, {"t", "a", "1", "W"});
+    zeile(7, 161, {"p", "a", "a", ""});
+    zeile(8, 162, {"k", "a", "W", "3"});
+    zeile(9, 163, {"g", "a", "q", ""});
+    zeile(10, 164, {"h", "4", "q,x", "0,1"});
+    zeile(11, 170, {"K", "a", "q", "P"});
+    zeile(12, 171, {"C", "a", "a", "0.5"});
+    neueZeilenNr = 13;
+    starte();
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
+    EXPECT_EQ(ecken("b").size(), 11u);
+    EXPECT_EQ(zellen("t"), (std::set<std::string>{"tk", "tpoly"}));
+    EXPECT_EQ(lagen(ecken("p")), (std::vector<Lage>{{1, 1}, {2, 2}, {3, 3}}));
+    EXPECT_EQ(lagen(ecken("k")), (std::vector<Lage>{{0, 1}, {1, 2}, {2, 3}}));
+    EXPECT_EQ(lagen(ecken("g")), (std::vector<Lage>{{1, 1}, {2, 4}, {3, 9}}));
+    EXPECT_EQ(ecken("h").size(), 5u);
+    EXPECT_EQ(lagen({"P0", "P1", "P2"}), (std::vector<Lage>{{1, 25}, {2, 25}, {3, 25}}));
+    EXPECT_EQ(zellen("C"), (std::set<std::string>{"Ck0", "Ck1", "Ck2"}));
+    EXPECT_EQ(formelListe.at("x").zahlwert, 5);
+}
+
+TEST_F(Programmzeilen, AGraphWithAPlaceWithoutValueStopsTheRun) {
+    grundlagen();
+    zeile(5, 140, {"s", "-1,0,1", "", ""});
+    zeile(6, 64, {"r", "1/x", "", ""}, {0, 0, 1});
+    zeile(7, 163, {"g", "s", "r", ""});
+    zeile(8, 10, {"Z", "1", "1", ""});
+    neueZeilenNr = 9;
+    starte();
+    EXPECT_FALSE(lok);
+    EXPECT_NE(message.find("Fehler in Zeile 7"), std::string::npos) << message;
+    EXPECT_FALSE(istPunkt("Z"));
+    EXPECT_EQ(formelListe.at("x").zahlwert, 5);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include <cmath>
+
+#include "support/abweisung.h"
+#include "support/fixture.h"
+#include "support/objekte.h"
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+constexpr double eps = 1e-9;
+
+// Mirror circle k about C = (1, -1) with radius s = 2.
+class Inversion : public ZwTest {
+protected:
+    void SetUp() override {
+        ZwTest::SetUp();
+        punkt("C", 1, -1);
+        kreis("k", "C", 2);
+        message.clear();
+    }
+    static std::pair<double, double> invers(double x, double y) {
+        const double dx = x - 1, dy = y + 1, q = dx * dx + dy * dy;
+        return {1 + 4 * dx / q, -1 + 4 * dy / q};
+    }
+    void erwarteLage(const std::string& n, double x, double y, double tol = eps) {
+        ASSERT_TRUE(istPunkt(n)) << n;
+        EXPECT_NEAR(punktListe.at(n).x, x, tol) << n;
+        EXPECT_NEAR(punktListe.at(n).y, y, tol) << n;
+    }
+    // Every sample of the figure's image lies on the image circle kn.
+    void erwarteAufKreis(const std::string& kn, double x, double y) {
+        const Kreis& k = kreisListe.at(kn);
+        const Punkt& m = punktListe.at(k.zentrum);
+        auto [bx, by] = invers(x, y);
+        EXPECT_NEAR(std::hypot(bx - m.x, by - m.y), k.radius, 1e-7) << kn << " (" << x << ", " << y << ")";
+    }
+};
+
+TEST_F(Inversion, PointsOfSquareAndTriangle) {
+    const std::vector<std::pair<double, double>> quellen{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {3, 0}, {0, 4}, {3, 3}};
+    int i = 0;
+    for (auto [x, y] : quellen) {
+        const std::string n = "Q" + std::to_string(i++);
+        punkt(n, x, y);
+        const std::string b = punktAnKreisSpiegeln(n, "k", "");
+        EXPECT_EQ(b, n + "*");
+        auto [bx, by] = invers(x, y);
+        erwarteLage(b, bx, by);
+        EXPECT_EQ(message, "Der Punkt " + n + " wurde am Kreis k mit dem Ergebnis " + b + " gespiegelt.");
+    }
+    punkt("R", 3, -1);  // on the circle: a new point at the same place
+    erwarteLage(punktAnKreisSpiegeln("R", "k", ""), 3, -1);
+    punkt("N", 1.0005, -1);
+    erwarteLage(punktAnKreisSpiegeln("N", "k", ""), 1 + 4 / 0.0005, -1, 1e-6);
+}
+
+TEST_F(Inversion, LineNotThroughTheCentreBecomesACircleThroughIt) {
+    punkt("O", 0, 0);
+    kreis("e", "O", 2);
+    gerade("g", 1, 0, 1);  // x = 1
+    const std::string n = geradeAnKreisSpiegeln("g", "e", "bild");
+    EXPECT_EQ(n, "bild");
+    const Kreis& b = kreisListe.at("bild");
+    EXPECT_NEAR(b.radius, 2, eps);
+    erwarteLage(b.zentrum, 2, 0);
+
+    gerade("h", 3, 4, 12);
+    const std::string m = geradeAnKreisSpiegeln("h", "k", "");
+    ASSERT_TRUE(istKreis(m));
+    for (double x : {-4.0, 0.0, 4.0, 10.0}) erwarteAufKreis(m, x, (12 - 3 * x) / 4);
+    // The image passes through the mirror centre.
+    const Punkt& mm = punktListe.at(kreisListe.at(m).zentrum);
+    EXPECT_NEAR(std::hypot(mm.x - 1, mm.y + 1), kreisListe.at(m).radius, 1e-9);
+}
+
+TEST_F(Inversion, LineThroughTheCentreIsItsOwnImage) {
+    gerade("g", 1, 1, 0);  // through C
+    gerade("fast", 1, 0, 1.00003);
+    const std::size_t objekte = zw::index.size();
+    lok = true;
+    EXPECT_EQ(geradeAnKreisSpiegeln("g", "k", ""), "g");
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(message, "Beim Spiegeln am Kreis k ist die Gerade g ihr eigenes Bild.");
+    EXPECT_EQ(geradeAnKreisSpiegeln("fast", "k", ""), "fast");
+    EXPECT_EQ(zw::index.size(), objekte);
+    gerade("weiter", 1, 0, 1.00004);
+    EXPECT_TRUE(istKreis(geradeAnKreisSpiegeln("weiter", "k", "")));
+}
+
+TEST_F(Inversion, CircleThroughAroundAndConcentric) {
+    punkt("O", 0, 0);
+    kreis("e", "O", 2);
+    // Through the centre: the line x = 2, and no sample point left behind.
+    kreis("durch", 1, 0, 1);
+    const std::size_t punkte = punktListe.size();
+    const std::string l = kreisAnKreisSpiegeln("durch", "e", "");
+    ASSERT_TRUE(istGerade(l));
+    const Gerade& g = geradenListe.at(l);
+    EXPECT_NEAR(g.a * 2 + g.b * 7 - g.c, 0, eps);
+    EXPECT_NEAR(g.a * 2 + g.b * -3 - g.c, 0, eps);
+    EXPECT_EQ(punktListe.size(), punkte);
+    EXPECT_EQ(message, "Der Kreis durch wurde mit der Bildgeraden  " + l + " am Kreis e gespiegelt.");
+
+    // Concentric circles of any radius: radius s²/r.
+    for (double r : {1.0, 0.01, 0.0001, 7.0}) {
+        kreis("c", "O", r);
+        const std::string k = kreisAnKreisSpiegeln("c", "e", "");
+        ASSERT_TRUE(istKreis(k)) << r << ": " << message;
+        EXPECT_NEAR(kreisListe.at(k).radius, 4 / r, 4 / r * 1e-12) << r;
+        erwarteLage(kreisListe.at(k).zentrum, 0, 0);
+        EXPECT_EQ(message, "Der Kreis c wurde mit dem Bildkreis " + k + " am Kreis e gespiegelt.");
+    }
+
+    // Around the centre and off it: every image sample lies on the image circle.
+    kreis("um", 2, 0, 3);
+    kreis("weg", 5, 5, 1);
+    for (const char* n : {"um", "weg"}) {
+        const Kreis q = kreisListe.at(n);
+        const Punkt& m = punktListe.at(q.zentrum);
+        const std::string k = kreisAnKreisSpiegeln(n, "k", "");
+        ASSERT_TRUE(istKreis(k)) << n;
+        for (double w = 0; w < 6; w += 0.7) erwarteAufKreis(k, m.x + q.radius * std::cos(w), m.y + q.radius * std::sin(w));
+    }
+    // A circle inverted in itself keeps centre and radius.
+    const std::string selbst = kreisAnKreisSpiegeln("k", "k", "");
+    EXPECT_NEAR(kreisListe.at(selbst).radius, 2, eps);
+    erwarteLage(kreisListe.at(selbst).zentrum, 1, -1);
+}
+
+TEST_F(Inversion, RefusalsLeaveNothingBehind) {
+    punkt("P", 1.0003, -1);
+    punkt("M", 0, 0);
+    gerade("g", 0, 1, 0);
+    gerade("nix", 0, 0, 1);
+    lege(Kreis("null", "M", 0));
+    const auto vorher = zw::index;
+    erwarteAbweisungen({
+        {[] { punktAnKreisSpiegeln("P", "k", ""); }, "Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten."},
+        {[] { punktAnKreisSpiegeln("g", "k", ""); }, "Punkt g oder Kreis k ist unbekannt."},
+        {[] { punktAnKreisSpiegeln("P", "weg", ""); }, "Punkt P oder Kreis weg ist unbekannt."},
+        {[] { geradeAnKreisSpiegeln("P", "k", ""); }, "Gerade P oder Kreis k sind nicht bekannt"},
+        {[] { geradeAnKreisSpiegeln("nix", "k", ""); }, "Die Gerade nix hat keine Richtung; es gibt kein Bild."},
+        {[] { geradeAnKreisSpiegeln("g", "null", ""); }, "Der Kreis null hat keinen Radius; es gibt kein Bild."},
+        {[] { kreisAnKreisSpiegeln("k", "g", ""); },
+         "Spiegelung eines Kreises k am Kreis g konnte nicht durchgeführt werden."},
+        {[] { kreisAnKreisSpiegeln("null", "k", ""); }, "Der Kreis null hat keinen Radius; es gibt kein Bild."},
+    });
+    EXPECT_EQ(zw::index, vorher);
+}
+
+}  // namespace
