@@ -71,8 +71,4 @@ inline std::vector<std::pair<double, double>>& gitternetz = modelState.gitternet
 
 void resetModelState();
 
-// The answer of a command whose operation is not built: lok false and a sentence naming the command,
-// so a run stops at its line instead of passing over it as if it had worked.
-void nochNichtVerfuegbar(const std::string& befehl);
-
 }  // namespace zw

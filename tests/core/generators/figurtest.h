@@ -62,8 +62,4 @@ inline void erwarteAbweisungenOhneObjekte(const std::vector<Abweisung>& faelle) 
     }
 }
 
-// The generators that rotate points or divide circles use operations that may still answer that
-// they are not available; such a test is skipped, not failed.
-inline bool nichtVerfuegbar() { return !lok && message.find("noch nicht verfügbar") != std::string::npos; }
-
 }  // namespace zw::test

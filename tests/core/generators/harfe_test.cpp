@@ -92,7 +92,6 @@ TEST_F(HarfeTest, StringsBetweenTwoCircles) {
     punkt("P", 5, 0);
     kreis("k2", "P", 2);
     genHarfe("h", "k1", "k2", "6");
-    if (nichtVerfuegbar()) GTEST_SKIP() << message;
     ASSERT_TRUE(lok) << message;
     const auto& zelle = klumpenListe.at("h").zelle;
     EXPECT_EQ(zelle.size(), 8u);
@@ -116,7 +115,6 @@ TEST_F(HarfeTest, FailedDivisionOfTheSecondCircleLeavesNoPointsOnTheFirst) {
     lege(Kreis("k2", "fort", 1));
     Bestand b;
     genHarfe("h", "k1", "k2", "4");
-    if (nichtVerfuegbar()) GTEST_SKIP() << message;
     EXPECT_FALSE(lok);
     EXPECT_FALSE(message.empty());
     b.unveraendert();

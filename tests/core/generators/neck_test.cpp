@@ -18,9 +18,6 @@ protected:
     }
 };
 
-#define ODER_UEBERSPRINGEN() \
-    if (nichtVerfuegbar()) GTEST_SKIP() << message
-
 TEST_F(NeckTest, RegularPolygonsOnTheUnitSegment) {
     struct Fall {
         std::string anzahl;
@@ -41,7 +38,6 @@ TEST_F(NeckTest, RegularPolygonsOnTheUnitSegment) {
         frischerZustand();
         SetUp();
         fuehreAus(81, {"q", "s", f.anzahl, ""});
-        ODER_UEBERSPRINGEN();
         ASSERT_TRUE(lok) << message;
         ASSERT_TRUE(istPolygon("q"));
         erwarteOrt("Mq", f.zentrum.first, f.zentrum.second);
@@ -57,7 +53,6 @@ TEST_F(NeckTest, RegularPolygonsOnTheUnitSegment) {
 TEST_F(NeckTest, ReversedSegmentPutsThePolygonOnItsOtherSide) {
     strecke("t", "B", "A");
     fuehreAus(81, {"q", "t", "4", ""});
-    ODER_UEBERSPRINGEN();
     erwarteOrte(eckorte("q"), {{1, 0}, {0, 0}, {0, -1}, {1, -1}, {1, 0}});
     fuehreAus(81, {"f", "s", "50", ""});
     ASSERT_TRUE(lok) << message;
@@ -70,7 +65,6 @@ TEST_F(NeckTest, OnEverySideOfATriangle) {
     // A name the figure would like to use belongs to a circle: the circle stays as it is.
     kreis("MpaEck3", "C", 5);
     fuehreAus(81, {"egal", "pa", "3", ""});
-    ODER_UEBERSPRINGEN();
     ASSERT_TRUE(lok) << message;
     const std::pair<std::string, std::string> seiten[] = {{"A", "B"}, {"B", "C"}, {"C", "A"}};
     for (int i = 0; i < 3; ++i) {
@@ -97,7 +91,6 @@ TEST_F(NeckTest, ClusterOfTwoSegmentsNamesTheSecondPolygonFreely) {
     punkt("X", 9, 9);
     klumpen("K", {"s", "t", "X"});
     fuehreAus(81, {"q", "K", "4", ""});
-    ODER_UEBERSPRINGEN();
     ASSERT_TRUE(lok) << message;
     int polygone = 0;
     for (const auto& [n, p] : polygonListe) polygone += p.ecken.size() == 5;
@@ -142,7 +135,6 @@ TEST_F(NeckTest, FourSimplex) {
     punkt("Z", 0, 0);
     punkt("E", 1, 0);
     fuehreAus(62, {"S", "4", "E", "Z"});
-    ODER_UEBERSPRINGEN();
     ASSERT_TRUE(lok) << message;
     erwarteOrt("SP2", 0, 1);
     erwarteOrt("SP3", -1, 0);
@@ -165,7 +157,6 @@ TEST_F(NeckTest, SimplexCountWrittenWithAPointIsStillWhole) {
     punkt("Z", 0, 0);
     punkt("E", 1, 0);
     fuehreAus(62, {"S", "4.0", "E", "Z"});
-    ODER_UEBERSPRINGEN();
     ASSERT_TRUE(lok) << message;
     EXPECT_EQ(klumpenListe.at("S").zelle.size(), 6u);
 }

@@ -1,0 +1,346 @@
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "constructions/constructions.h"
+#include "constructions/schrittfolge.h"
+#include "kernel/lagen.h"
+#include "kernel/projektion.h"
+#include "kernel/schnitte.h"
+#include "model/numerik.h"
+#include "model/state.h"
+#include "store/store.h"
+
+namespace zw {
+
+namespace {
+
+double rest(const Gerade& g, const Punkt& p) { return g.a * p.x + g.b * p.y - g.c; }
+
+// The Euclidean distance of p from g.
+double abstand(const Gerade& g, const Punkt& p) { return std::fabs(rest(g, p)) / std::hypot(g.a, g.b); }
+
+// A point at v under the recommended point name; its name.
+std::string neuerPunkt(const Vektor& v) {
+    const std::string n = empfohlenerName(grafikArt::punkt);
+    einpunkten(Punkt(n, v.x1, v.x2));
+    return n;
+}
+
+// A full circle about the registered point zn under the name taufname gives wunsch.
+void neuerKreis(const std::string& wunsch, const std::string& zn, double radius) {
+    einkreisen(Kreis(taufname(wunsch, grafikArt::kreis), zn, radius));
+}
+
+std::set<std::string> geradenNamen() {
+    std::set<std::string> n;
+    for (const auto& [name, g] : geradenListe) n.insert(name);
+    return n;
+}
+
+// ---- circles through a point touching two lines ------------------------------------------------
+
+struct ZweiGeraden {
+    std::string kn, pn, gn, hn;
+    Punkt p;
+    Gerade g, h;
+
+    std::string gescheitert() const {
+        return "Die Kreise durch " + pn + ", die die Geraden " + gn + " und " + hn +
+               " berühren, konnten nicht konstruiert werden.";
+    }
+
+    // Two circles with centres m1 and m2 through P.
+    void zweiKreise(const Vektor& m1, double r1, const Vektor& m2, double r2) const {
+        const std::string n1 = neuerPunkt(m1);
+        const std::string n2 = neuerPunkt(m2);
+        neuerKreis(kn, n1, r1);
+        neuerKreis(kn + "2", n2, r2);
+    }
+
+    // P on (or, after rounding, next to) the line an: both circles touch it at P, their centres lie
+    // where the perpendicular to it through P meets the bisectors.
+    void amBeruehrpunkt(const std::string& an, const Gerade& w1, const Gerade& w2) const {
+        bau::Schrittfolge ablauf;
+        const std::string n =
+            ablauf.hilfsgerade([&](const std::string& nn) { genSenkrechte(nn, an, pn); }, gescheitert());
+        if (n.empty()) return ablauf.abschluss();
+        const Gerade senk = geradenListe.at(n);
+        ablauf.weg(n);
+        if (senk.istParallelZu(w1) || senk.istParallelZu(w2)) ablauf.fehler(gescheitert());
+        if (ablauf.gescheitert()) return ablauf.abschluss();
+        const Vektor m1 = geradeGeradeSchnitt(senk, w1);
+        const Vektor m2 = geradeGeradeSchnitt(senk, w2);
+        zweiKreise(m1, Punkt("", m1.x1, m1.x2).dist(p), m2, Punkt("", m2.x1, m2.x2).dist(p));
+    }
+
+    void schneidend() const {
+        const Vektor s = geradeGeradeSchnitt(g, h);
+        if (Punkt("", s.x1, s.x2).dist(p) == 0) {
+            lok = false;
+            message = "Der Punkt " + pn + " darf nicht mit dem Schnittpunkt der Geraden zusammenfallen";
+            return;
+        }
+        const std::string sn = neuerPunkt(s);
+
+        // The bisectors; the second is found under the name it was really given.
+        bau::Schrittfolge ablauf;
+        const std::string w = empfohlenerName(grafikArt::gerade);
+        const std::set<std::string> vorher = geradenNamen();
+        ablauf.schritt([&] { genWinkelhalbierendeZweierGeraden(w, gn, hn); }, [&] { return istGerade(w); },
+                       gescheitert());
+        std::string w2n;
+        for (const std::string& n : geradenNamen())
+            if (vorher.count(n) == 0 && n != w) w2n = n;
+        if (w2n.empty() && istIndiziert(w + "2") && istGerade(w + "2")) w2n = w + "2";
+        if (!ablauf.gescheitert() && w2n.empty()) ablauf.fehler(gescheitert());
+        if (ablauf.gescheitert()) {
+            ablauf.weg(w);
+            ablauf.weg(sn);
+            return ablauf.abschluss();
+        }
+        const Gerade w1 = geradenListe.at(w);
+        const Gerade w2 = geradenListe.at(w2n);
+        ablauf.weg(w);
+        ablauf.weg(w2n);
+
+        if (rest(g, p) == 0.0) return amBeruehrpunkt(gn, w1, w2);
+        if (rest(h, p) == 0.0) return amBeruehrpunkt(hn, w1, w2);
+
+        // Auxiliary circles about the feet of P on the bisectors, touching both lines; the one in the
+        // angle that holds P meets the line SP twice.
+        const Vektor fv[2] = {lotFusspunktVektor(p, w1), lotFusspunktVektor(p, w2)};
+        std::string f[2], c[2];
+        double r[2];
+        for (int i = 0; i < 2; ++i) {
+            f[i] = neuerPunkt(fv[i]);
+            r[i] = (lotFusspunktVektor(punktListe.at(f[i]), g) - fv[i]).norm();
+        }
+        for (int i = 0; i < 2; ++i) {
+            c[i] = empfohlenerName(grafikArt::kreis);
+            einkreisen(Kreis(c[i], f[i], r[i]));
+        }
+        Gerade l = *punkte2Gerade(p, punktListe.at(sn));
+        l.name = empfohlenerName(grafikArt::gerade);
+        eingeraden(l);
+        std::vector<std::string> t[2];
+        for (int i = 0; i < 2; ++i) t[i] = geradeKreisSchnittfeld(" ", " ", l, kreisListe.at(c[i]));
+        std::vector<Vektor> q[2];
+        for (int i = 0; i < 2; ++i)
+            for (const std::string& n : t[i]) q[i].push_back(punktListe.at(n).ortsvektor());
+        for (const std::string& n : {c[0], c[1], f[0], f[1], l.name}) ablauf.weg(n);
+        for (int i = 0; i < 2; ++i)
+            for (const std::string& n : t[i]) ablauf.weg(n);
+
+        // Only the circle in the angle that holds P can meet l twice. When P lies on a bisector the
+        // other foot is S and that circle shrinks to S, where rounding may still give it crossings;
+        // so the angle is read from the signs of P's residuals, which agree in the two opposite angles
+        // a bisector halves.
+        const Vektor sv = s;
+        const auto seiten = [&](const Vektor& r) { return (g.a * r.x1 + g.b * r.x2) * (h.a * r.x1 + h.b * r.x2); };
+        const bool imErsten = (seiten(w1.rVektor()) > 0) == (rest(g, p) * rest(h, p) > 0);
+        const int wahl = imErsten ? 0 : 1;
+        // Crossings that (nearly) coincide mean l (nearly) touches the circle: P lies next to one of the
+        // lines. There the crossings carry the rounding of the coordinates magnified to about its square
+        // root, and the circles are better built at P.
+        const double rauschen = 1e-6 * (fv[wahl].norm() + r[wahl]);
+        const bool zwei = q[wahl].size() == 2 && (q[wahl][0] - q[wahl][1]).norm() > rauschen &&
+                          (q[wahl][0] - sv).norm() > 0 && (q[wahl][1] - sv).norm() > 0;
+        if (!zwei) {
+            return abstand(g, p) <= abstand(h, p) ? amBeruehrpunkt(gn, w1, w2) : amBeruehrpunkt(hn, w1, w2);
+        }
+        const Vektor pv = p.ortsvektor();
+        const double d = (pv - sv).norm();
+        const double k1 = d / (q[wahl][0] - sv).norm();
+        const double k2 = d / (q[wahl][1] - sv).norm();
+        zweiKreise(sv + k1 * (fv[wahl] - sv), k1 * r[wahl], sv + k2 * (fv[wahl] - sv), k2 * r[wahl]);
+    }
+
+    // One circle touching the line P lies on at P and the other line at the foot f.
+    void amRand(const Vektor& f) const {
+        const Vektor m = 0.5 * (p.ortsvektor() + f);
+        const std::string n = neuerPunkt(m);
+        neuerKreis(kn, n, punktListe.at(n).dist(p));
+    }
+
+    void parallel() const {
+        if (rest(g, p) == 0.0) return amRand(lotFusspunktVektor(p, h));
+        if (rest(h, p) == 0.0) return amRand(lotFusspunktVektor(p, g));
+        // Inside the strip the residuals differ in sign once h is oriented like g.
+        const double s = g.a * h.a + g.b * h.b > 0 ? 1.0 : -1.0;
+        if (!(rest(g, p) * rest(h, p) * s < 0)) {
+            lok = false;
+            message = "Wenn der Kreis die Parallelen " + gn + " und " + hn +
+                      " beide berühren soll, darf der Punkt " + pn + " nicht außerhalb des Parallelstreifens liegen.";
+            return;
+        }
+        // The centres lie on the mid-parallel at half the strip's width from P.
+        const double cm = h.b != 0.0 ? (h.b * g.c + g.b * h.c) / (2.0 * h.b) : (h.a * g.c + g.a * h.c) / (2.0 * h.a);
+        const Gerade mitte(empfohlenerName(grafikArt::gerade), g.a, g.b, cm);
+        eingeraden(mitte);
+        const double r = distanz(gn, hn) / 2.0;
+        const std::string hk = empfohlenerName(grafikArt::kreis);
+        einkreisen(Kreis(hk, pn, r));
+        const std::vector<std::string> t = geradeKreisSchnittfeld(" ", " ", mitte, kreisListe.at(hk));
+        loesche(hk);
+        loesche(mitte.name);
+        if (t.size() == 2) {
+            neuerKreis(kn, t[0], r);
+            neuerKreis(kn + "2", t[1], r);
+            return;
+        }
+        // Rounding lets the circle miss or touch the mid-parallel: P lies next to one of the lines.
+        for (const std::string& n : t) loesche(n);
+        lok = true;
+        abstand(g, p) <= abstand(h, p) ? amRand(lotFusspunktVektor(p, h)) : amRand(lotFusspunktVektor(p, g));
+    }
+};
+
+}  // namespace
+
+void genKreiseDurchPunktAnZweiGeraden(const std::string& kn, const std::string& pn, const std::string& gn,
+                                      const std::string& hn) {
+    lok = istPunkt(pn) && istGerade(gn) && istGerade(hn);
+    if (!lok) {
+        message = "Der Punkt oder mindestens eine der beiden Geraden scheinen nicht zu existieren.";
+        return;
+    }
+    const ZweiGeraden z{kn, pn, gn, hn, punktListe.at(pn), geradenListe.at(gn), geradenListe.at(hn)};
+    switch (geradenLage(z.g, z.h)) {
+        case geradenLagen::identisch:
+            lok = false;
+            message = "Die Geraden dürfen nicht identisch sein.";
+            return;
+        case geradenLagen::schneidend:
+            return z.schneidend();
+        case geradenLagen::punktfremd:
+            return z.parallel();
+    }
+}
+
+// ---- circle through two points touching a line -------------------------------------------------
+
+namespace {
+
+struct ZweiPunkte {
+    std::string kn, pn, qn, gn;
+    Punkt p, q;
+    Gerade g;
+
+    std::string gescheitert() const {
+        return "Der Kreis durch " + pn + " und " + qn + ", der die Gerade " + gn +
+               " berührt, konnte nicht konstruiert werden.";
+    }
+
+    // The perpendicular bisector of P and Q needs the points at least 1e-4 apart.
+    bool zuNahe() const {
+        if (!(q.ortsvektor() - p.ortsvektor()).ortho().istNullvektor()) return false;
+        lok = false;
+        message = "Die Punkte " + pn + " und " + qn + " liegen zu nahe beieinander.";
+        return true;
+    }
+
+    // The perpendicular bisector of P and Q as a value; nothing (and a failure in the course) when it
+    // could not be made.
+    std::optional<Gerade> mittelsenkrechte(bau::Schrittfolge& ablauf) const {
+        const std::string b =
+            ablauf.hilfsgerade([&](const std::string& n) { genMittelsenkrechte(n, qn, pn); }, gescheitert());
+        if (b.empty()) return std::nullopt;
+        const Gerade m = geradenListe.at(b);
+        ablauf.weg(b);
+        return m;
+    }
+
+    // One of the points lies on g: the circle touches g there.
+    void amBeruehrpunkt() const {
+        const double rp = rest(g, p);
+        const double rq = rest(g, q);
+        if (vorzeichen(rp) == 0 && vorzeichen(rq) == 0) {
+            lok = false;
+            message = "Die Punkte " + pn + " und " + qn + " dürfen nicht gleichzeitig auf der Geraden " + gn +
+                      " liegen.";
+            return;
+        }
+        if (zuNahe()) return;
+        // Only the product of the residuals was tested: the point nearer to g is the touching point.
+        const std::string& x = std::fabs(rq) <= std::fabs(rp) ? qn : pn;
+        bau::Schrittfolge ablauf;
+        const std::optional<Gerade> mitte = mittelsenkrechte(ablauf);
+        const std::string n =
+            ablauf.hilfsgerade([&](const std::string& nn) { genSenkrechte(nn, gn, x); }, gescheitert());
+        std::optional<Gerade> senk;
+        if (!n.empty()) senk = geradenListe.at(n);
+        ablauf.weg(n);
+        if (!ablauf.gescheitert() && mitte->istParallelZu(*senk)) ablauf.fehler(gescheitert());
+        if (ablauf.gescheitert()) return ablauf.abschluss();
+        const std::string m = neuerPunkt(geradeGeradeSchnitt(*mitte, *senk));
+        neuerKreis(kn, m, punktListe.at(m).dist(p));
+    }
+
+    void gleicheSeite() const {
+        Gerade l = *punkte2Gerade(p, q);
+        const bool schneidend = geradenLage(g, l) == geradenLagen::schneidend;
+        if (!schneidend && zuNahe()) return;
+        l.name = empfohlenerName(grafikArt::gerade);
+        eingeraden(l);
+        bau::Schrittfolge ablauf;
+        std::string t;
+        if (schneidend) {
+            // The touching point T on g: |ST|² = |SP|·|SQ|, on the side of the feet of P and Q.
+            const Vektor s = geradeGeradeSchnitt(g, l);
+            const std::string sn = neuerPunkt(s);
+            const double laenge = std::sqrt((q.ortsvektor() - s).norm() * (p.ortsvektor() - s).norm());
+            // The side is read along g's own direction, so a line PQ at right angles to g (feet at S)
+            // needs no direction from a null vector: then either of the two mirror circles fits.
+            const Vektor r = g.rVektor().normiert().value_or(nullvec);
+            const Vektor u = (lotFusspunktVektor(p, g) - s) * r >= 0 ? r : -1.0 * r;
+            t = neuerPunkt(s + laenge * u);
+            ablauf.weg(l.name);
+            ablauf.weg(sn);
+        } else {
+            const std::optional<Gerade> mitte = mittelsenkrechte(ablauf);
+            ablauf.weg(l.name);
+            if (mitte && g.istParallelZu(*mitte)) ablauf.fehler(gescheitert());
+            if (ablauf.gescheitert()) return ablauf.abschluss();
+            t = neuerPunkt(geradeGeradeSchnitt(g, *mitte));
+        }
+        const std::string k = taufname(kn, grafikArt::kreis);
+        const size_t kreise = kreisListe.size();
+        const bool da = ablauf.schritt([&] { genKreisDurch3(k, pn + "," + qn + "," + t); },
+                                       [&] { return istKreis(k) || kreisListe.size() > kreise; }, gescheitert());
+        if (!da) ablauf.weg(t);
+        ablauf.abschluss();
+    }
+};
+
+}  // namespace
+
+void genKreisDurchZweiPunktAnGerade(const std::string& kn, const std::string& pn, const std::string& qn,
+                                    const std::string& gn) {
+    lok = istPunkt(pn) && istPunkt(qn) && istGerade(gn);
+    if (!lok) {
+        message = "Die Punkte " + pn + " und " + qn + " sowie die Gerade " + gn + " müssen existieren.";
+        return;
+    }
+    const ZweiPunkte z{kn, pn, qn, gn, punktListe.at(pn), punktListe.at(qn), geradenListe.at(gn)};
+    lok = z.p.dist(z.q) > 1e-6;
+    if (!lok) {
+        message = "Die Punkte " + pn + " und " + qn + " müssen verschieden sein";
+        return;
+    }
+    switch (vorzeichen(rest(z.g, z.p) * rest(z.g, z.q))) {
+        case -1:
+            lok = false;
+            message = "Die Punkte " + pn + " und " + qn + " dürfen nicht auf verschiedenen Seiten der Geraden " + gn +
+                      " liegen.";
+            return;
+        case 0:
+            return z.amBeruehrpunkt();
+        default:
+            return z.gleicheSeite();
+    }
+}
+
+}  // namespace zw

@@ -1,0 +1,102 @@
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "constructions/constructions.h"
+#include "kernel/schnitte.h"
+#include "model/state.h"
+#include "store/store.h"
+
+namespace zw {
+
+namespace {
+
+void parallelVerweigert(const std::string& gNeuname, const std::string& gAltname, const std::string& pAltname) {
+    lok = false;
+    message = gNeuname + " konnte nicht als Parallele zu " + gAltname + " durch " + pAltname + " erzeugt werden.";
+}
+
+// The normal (a, b) of the figure's carrier line, or nothing (with lok false and a sentence) for a
+// figure that has no direction.
+std::optional<Gerade> richtungsGerade(const std::string& gAltname) {
+    if (istGerade(gAltname)) return geradenListe.at(gAltname);
+    if (istStrecke(gAltname)) {
+        const Strecke& s = streckenListe.at(gAltname);
+        std::optional<Gerade> g = s.laenge() > 0 ? s.traegerGerade() : std::nullopt;
+        if (!g) {
+            lok = false;
+            message = "Die Strecke " + gAltname + " darf nicht zum Punkt ausgeartet sein.";
+        }
+        return g;
+    }
+    if (istStrahl(gAltname)) {
+        std::optional<Gerade> g = strahlListe.at(gAltname).traegerGerade();
+        if (!g) {
+            lok = false;
+            message = "Der Strahl " + gAltname + " hat keine Richtung, weil seine Punkte zusammenfallen.";
+        }
+        return g;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAltname, const std::string& pAltname) {
+    // A cluster stands for its members; the set is copied because the member calls register lines.
+    if (istKlumpen(pAltname) || istKlumpen(gAltname)) {
+        const bool punkte = istKlumpen(pAltname);
+        const std::set<std::string> zelle = klumpenListe.at(punkte ? pAltname : gAltname).zelle;
+        bool einer = false;
+        for (const std::string& m : zelle) {
+            if (punkte ? !istPunkt(m) : !(istGerade(m) || istStrecke(m) || istStrahl(m))) continue;
+            einer = true;
+            if (punkte)
+                genParalleleDurchPunkt(gNeuname, gAltname, m);
+            else
+                genParalleleDurchPunkt(gNeuname, m, pAltname);
+        }
+        if (!einer) parallelVerweigert(gNeuname, gAltname, pAltname);
+        return;
+    }
+    if (!istPunkt(pAltname) || !(istGerade(gAltname) || istStrecke(gAltname) || istStrahl(gAltname))) {
+        parallelVerweigert(gNeuname, gAltname, pAltname);
+        return;
+    }
+    std::optional<Gerade> g = richtungsGerade(gAltname);
+    if (!g) return;
+    const Punkt& p = punktListe.at(pAltname);
+    eingeraden(Gerade(taufname(gNeuname, grafikArt::gerade), g->a, g->b, g->a * p.x + g->b * p.y));
+}
+
+void genParalleleImAbstand(const std::string& gNeuname, const std::string& gAltname, const std::string& dist) {
+    auto [ok, d] = wert(dist);
+    if (!ok || !std::isfinite(d)) {
+        lok = false;
+        message = "Der Abstand " + dist + " der Parallelen ist keine Zahl.";
+        return;
+    }
+    // Segments and rays are refused: the distance is measured from a line only.
+    if (!istGerade(gAltname)) {
+        lok = false;
+        message = "Eine Parallele im Abstand " + dist + " gibt es nur zu einer Geraden; " + gAltname +
+                  " ist keine Gerade.";
+        return;
+    }
+    lok = true;
+    const Gerade g = geradenListe.at(gAltname);
+    const Vektor s = g.apktVektor();
+    // rVektor is never the null vector, so its normal can be normalised.
+    const Vektor u = g.rVektor().ortho().normiert().value_or(nullvec);
+    const Vektor q = s + d * u;
+    const double c = g.a * q.x1 + g.b * q.x2;
+    if (!std::isfinite(c)) {
+        lok = false;
+        message = "Der Abstand " + dist + " der Parallelen ist zu groß.";
+        return;
+    }
+    eingeraden(Gerade(taufname(gNeuname, grafikArt::gerade), g.a, g.b, c));
+}
+
+}  // namespace zw
