@@ -30,6 +30,10 @@ std::string QtPlattform::frage(const Frage& f) {
     for (const auto& titel : f.knoepfe)
         knoepfe.push_back(box.addButton(QString::fromStdString(titel), QMessageBox::ActionRole));
     if (knoepfe.empty()) knoepfe.push_back(box.addButton(QStringLiteral("OK"), QMessageBox::ActionRole));
+    if (f.sicher >= 0 && static_cast<std::size_t>(f.sicher) < knoepfe.size()) {
+        box.setDefaultButton(knoepfe[static_cast<std::size_t>(f.sicher)]);
+        box.setEscapeButton(knoepfe[static_cast<std::size_t>(f.sicher)]);
+    }
     box.exec();
     for (std::size_t i = 0; i < knoepfe.size(); ++i)
         if (box.clickedButton() == knoepfe[i]) return i < f.knoepfe.size() ? f.knoepfe[i] : std::string("OK");

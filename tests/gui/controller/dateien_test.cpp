@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "controller/befehle.h"
 #include "controller/state.h"
 #include "hilfe.h"
 #include "plattform_qt.h"
@@ -386,9 +387,12 @@ TEST_F(Einstellungen, Wiederholungsgrenze) {
 }
 
 TEST_F(Einstellungen, DezimalenUndStrikteNamenswahl) {
-    vc->dezWahl(4);
-    EXPECT_EQ(dezimalen, 4);
-    EXPECT_EQ(vc->dezimalenWahlWert, 2);  // the menu does not move the slider
+    // Each menu entry sets the decimals, and the slider follows it (downwards too).
+    for (int n : {4, 0, 8, 3}) {
+        aktionAusfuehren(*vc, "dez" + std::to_string(n) + "Wahl");
+        EXPECT_EQ(dezimalen, n);
+        EXPECT_EQ(vc->dezimalenWahlWert, n);
+    }
     vc->dezimalenWahlWert = 7;
     vc->dezimalenWahlB();
     EXPECT_EQ(dezimalen, 7);
@@ -405,7 +409,8 @@ TEST_F(Hilfe, InfotextHandbuchUndEntwicklerListe) {
         vc->namensFeld = n;
         vc->showhelp();
         EXPECT_EQ(vc->listFeld, infotext);
-        EXPECT_EQ(vc->hinweisF.rfind("Ausführliches Handbuch (mit ca. 40 Seiten) unter ", 0), 0u);
+        // No manual is shipped: the hint names no address that would lead nowhere.
+        EXPECT_EQ(vc->hinweisF.find("://"), std::string::npos) << vc->hinweisF;
         EXPECT_EQ(letzteFrage(), "Info zum Programm steht im Fenster unten links (ggf. nach oben scrollen).");
     }
     vc->namensFeld = " q an k ";
