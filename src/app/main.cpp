@@ -1,7 +1,4 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdlib>
 #include <memory>
@@ -16,10 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Zirkelwerk"));
     // Every text of the program is German, so the standard dialogs (file overview, message boxes)
     // speak German too, whatever the system's language.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QTranslator qtDeutsch;
-    if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDeutsch);
+    zw::deutscheStandardTexte();
     auto plattform = std::make_shared<zw::QtPlattform>();
     // Another Documents folder for trial runs; without it the system's folder is used.
     if (const char* ordner = std::getenv("ZW_DOKUMENTE")) plattform->setzeDokumentenOrdner(ordner);

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTranslator>
 
 namespace zw {
 
@@ -38,6 +41,21 @@ std::string QtPlattform::frage(const Frage& f) {
     for (std::size_t i = 0; i < knoepfe.size(); ++i)
         if (box.clickedButton() == knoepfe[i]) return i < f.knoepfe.size() ? f.knoepfe[i] : std::string("OK");
     return std::string();
+}
+
+bool deutscheStandardTexte() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // One translator for the whole run, owned by the application.
+    static QTranslator* uebersetzer = nullptr;
+    if (uebersetzer) return true;
+    auto* t = new QTranslator(qApp);
+    if (!t->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QApplication::installTranslator(t);
+    uebersetzer = t;
+    return true;
 }
 
 bool QtPlattform::schreibeDateiAtomar(const std::string& pfad, const std::string& inhalt) {

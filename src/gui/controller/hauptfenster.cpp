@@ -84,7 +84,8 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
         dialog.setOption(QFileDialog::ReadOnly, true);
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Dateinamen ins Feld :Name übertragen."));
-        // Wide enough for the long confirm button and the column titles.
+        // The long confirm text: its button and the column titles get the room they need.
+        for (auto* k : dialog.findChildren<QPushButton*>()) k->setMinimumWidth(k->sizeHint().width());
         dialog.resize(dialog.sizeHint().expandedTo(QSize(900, 520)));
         // The overview stays in the Documents folder.
         QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, ordner](const QString& d) {
