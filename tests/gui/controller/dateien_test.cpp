@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "controller/befehle.h"
@@ -429,4 +430,63 @@ TEST_F(Hilfe, InfotextHandbuchUndEntwicklerListe) {
     EXPECT_NE(vc->info2Feld.find(" 1: CodeZeile(code: 10, ziel: [\"A\", \"1\", \"2.5\", \"a\\\"b\\\\c\\nd\"], "
                                  "nummer: [0.0, 0.0, 0.0]) \n 2: "),
               std::string::npos);
+}
+
+// Loading and running at once empties the fields first: the run reads its parameters silently.
+TEST_F(Dateien, LadenUndAusfuehrenFragtNichtNachLeeremFeld) {
+    speichereUnter("zwei");
+    plattform->antworten = {"Ja"};
+    vc->speichereLetztstandB();
+    struct Fall {
+        const char* wie;
+        std::function<void()> laden;
+    };
+    const std::vector<Fall> faelle = {
+        {"Laden (Name :N)", [&] { lade("zwei", "Laden und sofort ausführen"); }},
+        {"Letztstand laden", [&] {
+             vc->namensFeld.clear();
+             plattform->antworten = {"Laden und sofort ausführen"};
+             vc->switchN();
+         }},
+    };
+    for (const auto& fall : faelle) {
+        alleListenLeeren();
+        const std::size_t vorher = plattform->gestellt.size();
+        vc->xWertFeld.clear();
+        fall.laden();
+        ASSERT_EQ(plattform->gestellt.size(), vorher + 1) << fall.wie << ": " << letzteFrage();  // only the load question
+        EXPECT_TRUE(punktListe.count("A") && punktListe.count("B")) << fall.wie;
+        EXPECT_FALSE(warteAufStart) << fall.wie;
+    }
+}
+
+TEST_F(Dateien, VorhandeneDateiDieKeinTextIstIstKeineKorrekteDatei) {
+    const auto feld = codeFeld;
+    schreibe("Zir_binaer.zrk", std::string("&99&&&&&3.0&0.0&0.0&\xff\xfe&10&A&1&2&"));
+    lade("binaer", "Nur Laden");
+    EXPECT_EQ(letzteFrage(), "Das ist keine korrekte Zirkelwerk-Datei!");
+    EXPECT_EQ(codeFeld, feld);
+}
+
+// Questions whose first answer loses work name their harmless answer for Enter and Escape.
+TEST_F(Dateien, FolgenschwereFragenHabenEineSichereStandardantwort) {
+    struct Fall {
+        const char* sicher;
+        std::function<void()> frage;
+    };
+    const std::vector<Fall> faelle = {
+        {"Nein, noch nicht beenden", [&] { vc->beenden(); }},
+        {"Nicht neu starten!", [&] { vc->neuStart(); }},
+        {"Lieber doch nicht.", [&] { vc->namensFeld = "x"; vc->laden(); }},
+        {"Lieber doch nicht.", [&] { vc->namensFeld = "x"; vc->speichernB(); }},
+    };
+    controllerState.prozessEnde = [](int) {};
+    for (const auto& fall : faelle) {
+        plattform->antworten = {"Fehler"};  // answered by none of the options: nothing happens
+        fall.frage();
+        const Frage& f = plattform->gestellt.back();
+        ASSERT_GE(f.sicher, 0) << f.nachricht;
+        ASSERT_LT(static_cast<std::size_t>(f.sicher), f.knoepfe.size());
+        EXPECT_EQ(f.knoepfe[static_cast<std::size_t>(f.sicher)], fall.sicher) << f.nachricht;
+    }
 }
