@@ -2,8 +2,9 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 # locales: the sources from which the number-text test builds a German locale of its own.
+# qt6-translations-l10n: the German texts of Qt's standard dialogs.
 pakete=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils
-        fonts-urw-base35 locales ccache)
+        fonts-urw-base35 locales qt6-translations-l10n ccache)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

@@ -11,6 +11,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zirkelwerk"));
+    // Every text of the program is German, so the standard dialogs (file overview, message boxes)
+    // speak German too, whatever the system's language.
+    zw::deutscheStandardTexte();
     auto plattform = std::make_shared<zw::QtPlattform>();
     // Another Documents folder for trial runs; without it the system's folder is used.
     if (const char* ordner = std::getenv("ZW_DOKUMENTE")) plattform->setzeDokumentenOrdner(ordner);

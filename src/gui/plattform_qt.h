@@ -20,4 +20,8 @@ private:
     std::string ordnerUeberschrieben;
 };
 
+// Loads Qt's German texts for the standard dialogs (file overview, message boxes) into the running
+// application and makes German the default locale; false when the translation files are missing.
+bool deutscheStandardTexte();
+
 }  // namespace zw

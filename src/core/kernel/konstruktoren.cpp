@@ -145,9 +145,18 @@ void defStauchung(const std::string& neuname, const std::string& prallGerade, co
 // Points.
 
 void genPunktX(const std::string& pn, const std::string& x, const std::string& y) {
+    // The reason a formula gives for failing (it refers to itself, nests too deep) is kept per coordinate.
+    const std::string vorX = message;
     const auto wx = wert(x);
+    const std::string grundX = message != vorX ? message : std::string();
+    const std::string vorY = message;
     const auto wy = wert(y);
+    const std::string grundY = message != vorY ? message : std::string();
     if (!habenWerte({x, y})) {
+        if (!wx.first && wy.first && !grundX.empty())
+            return ablehnen("Die x-Koordinate " + x + " lässt sich nicht auswerten: " + grundX);
+        if (!wy.first && wx.first && !grundY.empty())
+            return ablehnen("Die y-Koordinate " + y + " lässt sich nicht auswerten: " + grundY);
         return ablehnen("Die Koordinaten " + x + " und " + y + " lassen sich nicht als Zahlen auswerten.");
     }
     Punkt p(wunschOderEmpfohlen(pn, grafikArt::punkt), wx.second, wy.second);

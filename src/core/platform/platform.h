@@ -15,6 +15,9 @@ struct Frage {
     std::string nachricht;
     std::string info;
     std::vector<std::string> knoepfe;
+    // The button that Enter and Escape choose (its index), -1 for the window library's own choice.
+    // A question whose first answer cannot be undone names its harmless answer here.
+    int sicher = -1;
 };
 
 class Plattform {

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -63,8 +64,10 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
     auto* anordnung = new QHBoxLayout(mitte);
     anordnung->setContentsMargins(8, 8, 8, 8);
     anordnung->setSpacing(10);
-    anordnung->addWidget(leinwandBereich(), 0, Qt::AlignTop);
+    // Input on the left, so that the list field stands at the bottom left, where the help says the
+    // program's information is shown; the canvas on the right.
     anordnung->addWidget(eingabeBereich(), 1);
+    anordnung->addWidget(leinwandBereich(), 0, Qt::AlignTop);
     // The window has a fixed size: the layout decides it, the user cannot resize it.
     anordnung->setSizeConstraint(QLayout::SetFixedSize);
     setCentralWidget(mitte);
@@ -81,6 +84,9 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
         dialog.setOption(QFileDialog::ReadOnly, true);
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Dateinamen ins Feld :Name übertragen."));
+        // The long confirm text: its button and the column titles get the room they need.
+        for (auto* k : dialog.findChildren<QPushButton*>()) k->setMinimumWidth(k->sizeHint().width());
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(900, 520)));
         // The overview stays in the Documents folder.
         QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, ordner](const QString& d) {
             if (QDir(d).canonicalPath() != QDir(ordner).canonicalPath()) dialog.setDirectory(ordner);
@@ -90,8 +96,12 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
         if (gewaehlt.size() != 1) return std::nullopt;
         return s(gewaehlt.front());
     };
+    // A question opens in the middle of an action: the fields show what the action wrote so far.
+    setzeVorJederFrage([this] { zeigen(); });
     zeigen();
 }
+
+Hauptfenster::~Hauptfenster() { setzeVorJederFrage(nullptr); }
 
 QWidget* Hauptfenster::leinwandBereich() {
     auto* bereich = new QWidget(this);
@@ -131,13 +141,18 @@ QWidget* Hauptfenster::leinwandBereich() {
         auto* f = new QLineEdit(bereich);
         f->setObjectName(name);
         f->setReadOnly(true);
+        f->setMinimumWidth(breite);
         f->setMaximumWidth(breite);
         f->setToolTip(QString::fromUtf8(titel));
+        // A number longer than the field shows its start (sign and leading digits), not its end.
+        QObject::connect(f, &QLineEdit::textChanged, f, [f] { f->setCursorPosition(0); });
         return f;
     };
-    auto* xmin = lesefeld("xminL", "linker Rand", 80);
-    auto* ymin = lesefeld("yminL", "unterer Rand", 80);
-    auto* breite = lesefeld("breiteL", "Breite", 80);
+    // Room for an ordinary value such as -12345.6 with the frame's margins.
+    const int zahlBreite = bereich->fontMetrics().horizontalAdvance(QStringLiteral("-123456.7")) + 16;
+    auto* xmin = lesefeld("xminL", "linker Rand", zahlBreite);
+    auto* ymin = lesefeld("yminL", "unterer Rand", zahlBreite);
+    auto* breite = lesefeld("breiteL", "Breite", zahlBreite);
     auto* maus = lesefeld("mausfeld", "Mausposition", 400);
     grafik->xminL = xmin;
     grafik->yminL = ymin;
@@ -317,10 +332,17 @@ void Hauptfenster::zeigen() {
     doItB_->setVisible(vc_.doItSichtbar);
     weiter_->setVisible(vc_.weiterSichtbar);
     weiter_->setEnabled(vc_.weiterAktiv);
-    test2B_->setEnabled(vc_.test2Aktiv);
+    // Re-editing a line works in edit mode only, also after a run switched back to direct mode.
+    test2B_->setEnabled(vc_.test2Aktiv && aktuellerModus == eingabeArt::edit);
     directModeB_->setChecked(vc_.directModeAn);
     editModeB_->setChecked(vc_.editModeAn);
-    dezimalenAnzeige_->setText(QString::number(vc_.dezimalenWahlWert));
+    // The slider follows the decimals however they were chosen (menu entry or slider).
+    vc_.dezimalenWahlWert = dezimalen;
+    if (dezimalenWahlWert_->value() != dezimalen) {
+        const QSignalBlocker still(dezimalenWahlWert_);
+        dezimalenWahlWert_->setValue(dezimalen);
+    }
+    dezimalenAnzeige_->setText(QString::number(dezimalen));
     if (vc_.fokus == ViewController::Fokus::nummerF)
         nummerF_->setFocus();
     else if (vc_.fokus == ViewController::Fokus::namensFeld)

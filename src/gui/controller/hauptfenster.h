@@ -26,6 +26,7 @@ class Hauptfenster : public QMainWindow {
     Q_OBJECT
 public:
     explicit Hauptfenster(QWidget* parent = nullptr);
+    ~Hauptfenster() override;
 
     QWidget* leinwand() const { return leinwand_; }
     ViewController& controller() { return vc_; }

@@ -60,16 +60,28 @@ int ganzzahlWert(const std::string& text) {
     return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
-std::string auswahl(const std::string& text, const std::string& option1, const std::string& option2) {
-    std::string a = frage(Frage{text, "", {option1, option2}});
+namespace {
+std::function<void()> vorJederFrage;
+
+std::string fragen(const Frage& f) {
+    if (vorJederFrage) vorJederFrage();
+    return frage(f);
+}
+}  // namespace
+
+void setzeVorJederFrage(std::function<void()> f) { vorJederFrage = std::move(f); }
+
+std::string auswahl(const std::string& text, const std::string& option1, const std::string& option2,
+                    int sicher) {
+    std::string a = fragen(Frage{text, "", {option1, option2}, sicher - 1});
     if (a == option1) return option1;
     if (a == option2) return option2;
     return "Fehler";
 }
 
 std::string auswahlAus3(const std::string& text, const std::string& option1, const std::string& option2,
-                        const std::string& option3) {
-    std::string a = frage(Frage{text, "", {option1, option2, option3}});
+                        const std::string& option3, int sicher) {
+    std::string a = fragen(Frage{text, "", {option1, option2, option3}, sicher - 1});
     if (a == option1) return option1;
     if (a == option2) return option2;
     if (a == option3) return option3;
@@ -117,7 +129,7 @@ ViewController::ViewController() {
 // Output channels
 
 void ViewController::zeigeWarnung(const std::string& text, int typ) {
-    frage(Frage{typ == 0 ? "Hinweis" : "Warnung", text, {"OK"}});
+    fragen(Frage{typ == 0 ? "Hinweis" : "Warnung", text, {"OK"}});
 }
 
 void ViewController::wasIstXHinweis() { zeigeWarnung("Das Eingabfeld :X darf hier nicht leer sein", 0); }
@@ -419,6 +431,8 @@ void ViewController::execListe() {
     aktuellerModus = eingabeArt::direct;
     directModeAn = true;
     editModeAn = false;
+    // Re-editing belongs to edit mode: the run leaves it, so its button goes off too.
+    test2Aktiv = false;
     alleListenLeeren();
     parameterEinlesen();
     aktuelleZeilenNr = 0;
@@ -431,7 +445,10 @@ void ViewController::execListe() {
 }
 
 void ViewController::parameterEinlesen() {
-    auto [x, y, z, w] = liesXYZW();
+    // Empty fields simply keep the previous values: a run (also the one right after loading, which
+    // empties the fields) never asks for :X.
+    auto [x, y, z] = entzerre3(ohneBlanks(xWertFeld), liesYString(), liesZString());
+    const std::string w = liesWString();
     const std::string texte[4] = {x, y, z, w};
     for (std::size_t i = 0; i < 4; ++i) {
         double v = 0;
@@ -467,7 +484,7 @@ void ViewController::neuStartB() { neuStart(); }
 void ViewController::neuStart() {
     if (auswahl("Alle Anweisungen und Daten (außer einem ggf. eingetragenen Anwendungsblock) gehen beim "
                 "Neustart verloren.",
-                "Dennoch neu starten!", "Nicht neu starten!") != "Dennoch neu starten!")
+                "Dennoch neu starten!", "Nicht neu starten!", 2) != "Dennoch neu starten!")
         return;
     alleTexteLoeschen();
     indizierteNamen.clear();
@@ -587,7 +604,7 @@ void ViewController::zeileLoeschB() {
     std::string text = von == bis ? "Wirklich Zeile " + std::to_string(von) + " löschen?"
                                   : "Wirklich Zeilen " + std::to_string(von) + " bis " + std::to_string(bis) +
                                         " löschen?";
-    if (auswahl(text, "Ja, löschen!", "Lieber doch nicht") == "Ja, löschen!") {
+    if (auswahl(text, "Ja, löschen!", "Lieber doch nicht", 2) == "Ja, löschen!") {
         zeilenLoeschen(von, bis);
         listAllAb(0);
     }
@@ -816,7 +833,7 @@ void ViewController::speichern(const std::string& nomen) {
     std::string f = "Zir_" + nomen;
     if (auswahl("Beim Speichern unter dem Namen " + f +
                     " wird eine eventuell existierende Datei dieses Namens überschrieben. Trotzdem speichern?",
-                "Ja", "Lieber doch nicht.") != "Ja")
+                "Ja", "Lieber doch nicht.", 2) != "Ja")
         return;
     codeFeld[0].nummer[0] = endZeilenNummer() + 2;
     auto [ok, fehler] = schreiben(f, codefeld2String(), "zrk");
@@ -843,10 +860,19 @@ void ViewController::laden() {
     std::string antwort = auswahlAus3(
         "Beim Laden wird die alte Konstruktionsdatei vollständig überschrieben und die neue sofort ausgeführt. "
         "Trotzdem Zir_" + name + " laden?",
-        sofort, nurLaden, "Lieber doch nicht.");
+        sofort, nurLaden, "Lieber doch nicht.", 3);
     if (antwort != sofort && antwort != nurLaden) return;
     auto [gelesen, text] = lesen("Zir_" + name);
     if (!gelesen) {
+        // A file that is there but does not read as text is no construction file; only a missing
+        // file was searched for in vain.
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::path(dokumentenOrdner()) / ("Zir_" + name + ".zrk"), ec)) {
+            piep();
+            auswahl("Das ist keine korrekte Zirkelwerk-Datei!", "ok", "");
+            lok = false;
+            return;
+        }
         auswahl("Suchen nach einer Datei Zir_" + name + " war erfolglos.", "Schade!", "");
         return;
     }
@@ -967,7 +993,7 @@ void ViewController::exportB() {
     if (!dateinamePruefen(name)) return;
     if (auswahl("Beim Speichern unter dem Namen " + name +
                     " wird eine eventuell existierende Datei dieses Namens überschrieben. Trotzdem speichern?",
-                "Ja", "Lieber doch nicht.") != "Ja")
+                "Ja", "Lieber doch nicht.", 2) != "Ja")
         return;
     auto [ok, fehler] = schreiben(name, konstruktionstext(), "txt");
     if (ok)
@@ -982,7 +1008,10 @@ void ViewController::exportB() {
 
 void ViewController::dezimalenWahlB() { dezimalen = std::clamp(dezimalenWahlWert, 0, 8); }
 
-void ViewController::dezWahl(int n) { dezimalen = std::clamp(n, 0, 8); }
+void ViewController::dezWahl(int n) {
+    dezimalen = std::clamp(n, 0, 8);
+    dezimalenWahlWert = dezimalen;  // the slider shows the choice of the menu
+}
 
 void ViewController::setzeRepMax() {
     int n = liesXAnzahl().value_or(0);
@@ -1004,7 +1033,7 @@ void ViewController::showhelp() {
     std::string t = liesName();
     if (t != "qank") {
         listFeld = infotext;
-        hinweis(std::string("Ausführliches Handbuch (mit ca. 40 Seiten) unter ") + handbuchAdresse);
+        if (*handbuchAdresse) hinweis(std::string("Ausführliches Handbuch (mit ca. 40 Seiten) unter ") + handbuchAdresse);
         auswahl("Info zum Programm steht im Fenster unten links (ggf. nach oben scrollen).", "ok", "");
         return;
     }
@@ -1019,8 +1048,8 @@ void ViewController::beenden() {
     const std::string ohne = "Ja, ohne Speichern beenden";
     const std::string nein = "Nein, noch nicht beenden";
     const std::string mit = "Ja, beenden und aktuelle Anweisungsliste als 'Letztstand' speichern";
-    std::string antwort = auswahlAus3("Wirklich beenden?", ohne, nein, mit);
-    // Only an explicit yes ends the program; a dismissed question keeps it open.
+    // Only an explicit yes ends the program: Enter and Escape answer no, a dismissed question keeps it open.
+    std::string antwort = auswahlAus3("Wirklich beenden?", ohne, nein, mit, 2);
     if (antwort == ohne) {
         prozessBeenden(0);
     } else if (antwort == mit) {

@@ -18,9 +18,13 @@
 namespace zw {
 
 // The choice dialogs: the title of the chosen option, "Fehler" when the dialog ended otherwise.
-std::string auswahl(const std::string& text, const std::string& option1, const std::string& option2);
+std::string auswahl(const std::string& text, const std::string& option1, const std::string& option2,
+                    int sicher = 0);
+// `sicher` names the option (1 to 3) that Enter and Escape choose; 0 leaves it to the window library.
 std::string auswahlAus3(const std::string& text, const std::string& option1, const std::string& option2,
-                        const std::string& option3);
+                        const std::string& option3, int sicher = 0);
+// Called before every question opens, so that the window can show the fields' new texts first.
+void setzeVorJederFrage(std::function<void()> f);
 
 class ViewController {
 public:
@@ -184,8 +188,9 @@ private:
     bool dateinamePruefen(const std::string& name);
 };
 
-// The web address of the manual named by the help command.
-inline constexpr const char* handbuchAdresse = "https://zirkelwerk.example.org/handbuch.pdf";
+// The address of a manual shipped with the program, named by the help command; empty while none is
+// shipped, and then the help names no address that would lead nowhere.
+inline constexpr const char* handbuchAdresse = "";
 
 // The text form of a program line in the developer listing of the help command.
 std::string zeilenTextform(const CodeZeile& z);

@@ -99,6 +99,26 @@ TEST_F(KonstruktorTest, PunktOhneAuswertbareKoordinatenSagtEs) {
     EXPECT_FALSE(istPunkt("X"));
 }
 
+// A coordinate formula that refers to itself: the message names that coordinate and the reason.
+TEST_F(KonstruktorTest, SelbstbezueglicheKoordinateNenntFormelUndGrund) {
+    formel("f", berechnung::komplex, "f+1");
+    struct Fall {
+        const char* x;
+        const char* y;
+        const char* erwartet;
+    };
+    for (const Fall& fall : {Fall{"f", "2", "Die x-Koordinate f lässt sich nicht auswerten: "},
+                             Fall{"2", "f", "Die y-Koordinate f lässt sich nicht auswerten: "}}) {
+        lok = true;
+        message.clear();
+        genPunktX("Q", fall.x, fall.y);
+        EXPECT_FALSE(lok);
+        EXPECT_EQ(message.rfind(fall.erwartet, 0), 0u) << message;
+        EXPECT_NE(message.find("sich selbst"), std::string::npos) << message;
+        EXPECT_FALSE(istPunkt("Q"));
+    }
+}
+
 TEST_F(KonstruktorTest, Zufallspunkte) {
     genZufallspunkte("R", "3");
     for (const char* n : {"R1", "R2", "R3"}) {

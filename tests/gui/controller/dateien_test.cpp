@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
+#include "controller/befehle.h"
 #include "controller/state.h"
 #include "hilfe.h"
 #include "plattform_qt.h"
@@ -386,9 +388,12 @@ TEST_F(Einstellungen, Wiederholungsgrenze) {
 }
 
 TEST_F(Einstellungen, DezimalenUndStrikteNamenswahl) {
-    vc->dezWahl(4);
-    EXPECT_EQ(dezimalen, 4);
-    EXPECT_EQ(vc->dezimalenWahlWert, 2);  // the menu does not move the slider
+    // Each menu entry sets the decimals, and the slider follows it (downwards too).
+    for (int n : {4, 0, 8, 3}) {
+        aktionAusfuehren(*vc, "dez" + std::to_string(n) + "Wahl");
+        EXPECT_EQ(dezimalen, n);
+        EXPECT_EQ(vc->dezimalenWahlWert, n);
+    }
     vc->dezimalenWahlWert = 7;
     vc->dezimalenWahlB();
     EXPECT_EQ(dezimalen, 7);
@@ -405,7 +410,8 @@ TEST_F(Hilfe, InfotextHandbuchUndEntwicklerListe) {
         vc->namensFeld = n;
         vc->showhelp();
         EXPECT_EQ(vc->listFeld, infotext);
-        EXPECT_EQ(vc->hinweisF.rfind("Ausführliches Handbuch (mit ca. 40 Seiten) unter ", 0), 0u);
+        // No manual is shipped: the hint names no address that would lead nowhere.
+        EXPECT_EQ(vc->hinweisF.find("://"), std::string::npos) << vc->hinweisF;
         EXPECT_EQ(letzteFrage(), "Info zum Programm steht im Fenster unten links (ggf. nach oben scrollen).");
     }
     vc->namensFeld = " q an k ";
@@ -424,4 +430,63 @@ TEST_F(Hilfe, InfotextHandbuchUndEntwicklerListe) {
     EXPECT_NE(vc->info2Feld.find(" 1: CodeZeile(code: 10, ziel: [\"A\", \"1\", \"2.5\", \"a\\\"b\\\\c\\nd\"], "
                                  "nummer: [0.0, 0.0, 0.0]) \n 2: "),
               std::string::npos);
+}
+
+// Loading and running at once empties the fields first: the run reads its parameters silently.
+TEST_F(Dateien, LadenUndAusfuehrenFragtNichtNachLeeremFeld) {
+    speichereUnter("zwei");
+    plattform->antworten = {"Ja"};
+    vc->speichereLetztstandB();
+    struct Fall {
+        const char* wie;
+        std::function<void()> laden;
+    };
+    const std::vector<Fall> faelle = {
+        {"Laden (Name :N)", [&] { lade("zwei", "Laden und sofort ausführen"); }},
+        {"Letztstand laden", [&] {
+             vc->namensFeld.clear();
+             plattform->antworten = {"Laden und sofort ausführen"};
+             vc->switchN();
+         }},
+    };
+    for (const auto& fall : faelle) {
+        alleListenLeeren();
+        const std::size_t vorher = plattform->gestellt.size();
+        vc->xWertFeld.clear();
+        fall.laden();
+        ASSERT_EQ(plattform->gestellt.size(), vorher + 1) << fall.wie << ": " << letzteFrage();  // only the load question
+        EXPECT_TRUE(punktListe.count("A") && punktListe.count("B")) << fall.wie;
+        EXPECT_FALSE(warteAufStart) << fall.wie;
+    }
+}
+
+TEST_F(Dateien, VorhandeneDateiDieKeinTextIstIstKeineKorrekteDatei) {
+    const auto feld = codeFeld;
+    schreibe("Zir_binaer.zrk", std::string("&99&&&&&3.0&0.0&0.0&\xff\xfe&10&A&1&2&"));
+    lade("binaer", "Nur Laden");
+    EXPECT_EQ(letzteFrage(), "Das ist keine korrekte Zirkelwerk-Datei!");
+    EXPECT_EQ(codeFeld, feld);
+}
+
+// Questions whose first answer loses work name their harmless answer for Enter and Escape.
+TEST_F(Dateien, FolgenschwereFragenHabenEineSichereStandardantwort) {
+    struct Fall {
+        const char* sicher;
+        std::function<void()> frage;
+    };
+    const std::vector<Fall> faelle = {
+        {"Nein, noch nicht beenden", [&] { vc->beenden(); }},
+        {"Nicht neu starten!", [&] { vc->neuStart(); }},
+        {"Lieber doch nicht.", [&] { vc->namensFeld = "x"; vc->laden(); }},
+        {"Lieber doch nicht.", [&] { vc->namensFeld = "x"; vc->speichernB(); }},
+    };
+    controllerState.prozessEnde = [](int) {};
+    for (const auto& fall : faelle) {
+        plattform->antworten = {"Fehler"};  // answered by none of the options: nothing happens
+        fall.frage();
+        const Frage& f = plattform->gestellt.back();
+        ASSERT_GE(f.sicher, 0) << f.nachricht;
+        ASSERT_LT(static_cast<std::size_t>(f.sicher), f.knoepfe.size());
+        EXPECT_EQ(f.knoepfe[static_cast<std::size_t>(f.sicher)], fall.sicher) << f.nachricht;
+    }
 }

@@ -103,3 +103,62 @@ TEST_F(Fenster, SchliessenFragtWieBeenden) {
     fenster->close();
     EXPECT_EQ(ende, std::vector<int>{0});
 }
+
+TEST_F(Fenster, ReglerFolgtJedemDezimalenMenuepunkt) {
+    auto* regler = teil<QSlider>("dezimalenWahlWert");
+    for (int n : {5, 0, 8, 1, 2, 7, 3, 6, 4}) {
+        menuepunkt(("dez" + std::to_string(n) + "Wahl").c_str())->trigger();
+        EXPECT_EQ(dezimalen, n);
+        EXPECT_EQ(regler->value(), n);
+    }
+    regler->setValue(6);  // and the slider still sets them itself
+    EXPECT_EQ(dezimalen, 6);
+}
+
+TEST_F(Fenster, ZeileBearbeitenNurImEditierModus) {
+    auto* bearbeiten = teil<QPushButton>("test2B");
+    EXPECT_FALSE(bearbeiten->isEnabled());
+    teil<QRadioButton>("editModeB")->click();
+    EXPECT_TRUE(bearbeiten->isEnabled());
+    // A run switches back to direct mode: the button follows.
+    teil<QPushButton>("execB")->click();
+    EXPECT_TRUE(teil<QRadioButton>("directModeB")->isChecked());
+    EXPECT_FALSE(bearbeiten->isEnabled());
+}
+
+TEST_F(Fenster, ListenfeldStehtUntenLinks) {
+    auto* liste = teil<QPlainTextEdit>("listFeld");
+    const QRect r(liste->mapTo(fenster.get(), QPoint(0, 0)), liste->size());
+    const QRect l(fenster->leinwand()->mapTo(fenster.get(), QPoint(0, 0)), fenster->leinwand()->size());
+    EXPECT_LT(r.center().x(), l.left()) << "links von der Leinwand";
+    EXPECT_GT(r.center().y(), fenster->height() / 2) << "in der unteren Hälfte";
+}
+
+TEST_F(Fenster, FelderZeigenIhrenNeuenTextBevorEineFrageAufgeht) {
+    // A platform that looks at the window while the question is open.
+    struct Beobachter : test::TestPlattform {
+        QPlainTextEdit* liste = nullptr;
+        QString gesehen;
+        std::string frage(const Frage& f) override {
+            gesehen = liste->toPlainText();
+            return test::TestPlattform::frage(f);
+        }
+    };
+    auto beobachter = std::make_shared<Beobachter>();
+    beobachter->liste = teil<QPlainTextEdit>("listFeld");
+    installierePlattform(beobachter);
+    menuepunkt("showhelp")->trigger();
+    ASSERT_FALSE(beobachter->gestellt.empty());
+    EXPECT_EQ(beobachter->gestellt.back().nachricht,
+              "Info zum Programm steht im Fenster unten links (ggf. nach oben scrollen).");
+    EXPECT_EQ(beobachter->gesehen.toStdString(), infotext);
+}
+
+TEST_F(Fenster, AnzeigenZeigenLangeZahlenVonVorn) {
+    for (const char* name : {"xminL", "yminL", "breiteL"}) {
+        auto* f = teil<QLineEdit>(name);
+        EXPECT_GE(f->width(), f->fontMetrics().horizontalAdvance(QStringLiteral("-12345.6"))) << name;
+        f->setText(QStringLiteral("-123456789012345.5"));
+        EXPECT_EQ(f->cursorPosition(), 0) << name;
+    }
+}

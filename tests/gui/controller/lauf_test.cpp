@@ -107,11 +107,12 @@ TEST_F(Lauf, ParameterWerdenZuBenanntenZahlen) {
     EXPECT_EQ(vc->wWertFeld, "1.0");
     EXPECT_EQ(vc->namensFeld, "abc");
 
-    // An empty :X warns and keeps the previous value; a program line can use the numbers.
+    // Empty fields keep the previous values without a question; a program line can use the numbers.
     programm({punktZeile("A", "nnx", "nny")});
-    vc->xWertFeld = "";
+    vc->paramFelderLeeren();
+    const auto gefragt = plattform->gestellt.size();
     vc->execB();
-    EXPECT_EQ(plattform->gestellt.back().info, "Das Eingabfeld :X darf hier nicht leer sein");
+    EXPECT_EQ(plattform->gestellt.size(), gefragt);
     ASSERT_TRUE(punktListe.count("A"));
     EXPECT_DOUBLE_EQ(punktListe.at("A").x, 3);
     EXPECT_DOUBLE_EQ(punktListe.at("A").y, 2.5);

@@ -1,0 +1,77 @@
+// The file overview on a real display: Qt's own texts in German, nothing of it cut off. Runs only
+// where a real window can be shown (the smoke script starts it under a virtual display).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "controller/hauptfenster.h"
+#include "plattform_qt.h"
+#include "support/fixture.h"
+#include "support/qtanwendung.h"
+
+namespace {
+
+// Calls `pruefe` with the file overview as soon as it is open, then closes it.
+void beiOffenemDialog(const std::function<void(QFileDialog*)>& pruefe, bool& gesehen) {
+    auto versuch = std::make_shared<std::function<void(int)>>();
+    *versuch = [pruefe, &gesehen, versuch](int rest) {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) {
+            if (rest > 0) QTimer::singleShot(20, [versuch, rest] { (*versuch)(rest - 1); });
+            return;
+        }
+        gesehen = true;
+        pruefe(d);
+        d->reject();
+    };
+    QTimer::singleShot(0, [versuch] { (*versuch)(250); });
+}
+
+}  // namespace
+
+using EchtesFenster = ZwTest;
+
+TEST_F(EchtesFenster, DateiuebersichtSprichtDeutschUndIstNichtAbgeschnitten) {
+    if (qEnvironmentVariableIsEmpty("ZW_ECHTES_FENSTER")) GTEST_SKIP() << "nur auf einem echten Bildschirm";
+    zw::test::sichereQApp();
+    ASSERT_TRUE(zw::deutscheStandardTexte()) << "Qt-Übersetzungen fehlen (qt6-translations-l10n)";
+    zw::Hauptfenster fenster;
+    fenster.show();
+
+    bool gesehen = false;
+    QStringList knoepfe;
+    QStringList beschriftungen;
+    beiOffenemDialog(
+        [&](QFileDialog* d) {
+            for (auto* k : d->findChildren<QDialogButtonBox*>().value(0)->findChildren<QPushButton*>()) {
+                if (!k->isVisible()) continue;
+                knoepfe << k->text();
+                EXPECT_GE(k->width(), k->sizeHint().width()) << k->text().toStdString();
+            }
+            for (auto* l : d->findChildren<QLabel*>())
+                if (l->isVisible() && !l->text().isEmpty()) {
+                    beschriftungen << l->text();
+                    EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+                }
+            const QRect schirm = d->screen()->availableGeometry();
+            EXPECT_LE(d->frameGeometry().height(), schirm.height());
+            EXPECT_LE(d->frameGeometry().width(), schirm.width());
+        },
+        gesehen);
+    EXPECT_FALSE(fenster.controller().dateiWahl().has_value());
+    ASSERT_TRUE(gesehen);
+    EXPECT_TRUE(knoepfe.contains(QStringLiteral("Abbrechen"))) << knoepfe.join(" | ").toStdString();
+    EXPECT_TRUE(knoepfe.contains(QStringLiteral("Dateinamen ins Feld :Name übertragen.")));
+    EXPECT_FALSE(knoepfe.contains(QStringLiteral("Cancel")));
+    for (const QString& englisch : {QStringLiteral("Look in:"), QStringLiteral("File name:")})
+        EXPECT_FALSE(beschriftungen.contains(englisch)) << beschriftungen.join(" | ").toStdString();
+}
