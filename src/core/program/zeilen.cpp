@@ -8,6 +8,7 @@
 #include "mappings/mappings.h"
 #include "model/model.h"
 #include "program/interpreter.h"
+#include "program/katalog.h"
 #include "program/state.h"
 #include "store/store.h"
 
@@ -15,98 +16,21 @@ namespace zw {
 
 namespace {
 
-// Where the texts of a line appear in the five input fields. A field value is the index of the text
-// (0 to 3) shown there, -1 for an empty field. traeger: 1 when R1, 3 when R3 travels in temp.
-struct Feldbelegung {
-    int n = -1, x = -1, y = -1, z = -1;
-    int traeger = 0;
-    bool nullWennLeer = false;  // code 10: an empty coordinate is rebuilt as "0"
-    bool zNurZurueck = false;   // code 56: Z3 is rebuilt from :Z but not shown
-    bool wIstR1 = false;        // codes 173 to 175: :W carries R1
-    bool wIstAnzahl = false;    // code 101: :W carries Z0, the count of trace positions
-};
-
-void belege(std::map<int, Feldbelegung>& t, std::initializer_list<int> codes, Feldbelegung b) {
-    for (int c : codes) t[c] = b;
-}
-void belegeVonBis(std::map<int, Feldbelegung>& t, int von, int bis, Feldbelegung b) {
-    for (int c = von; c <= bis; ++c) t[c] = b;
-}
-
-const std::map<int, Feldbelegung>& feldTabelle() {
-    static const std::map<int, Feldbelegung> tabelle = [] {
-        std::map<int, Feldbelegung> t;
-        const Feldbelegung x1{-1, 1, -1, -1};
-        const Feldbelegung n0x1{0, 1, -1, -1};
-        const Feldbelegung n0x1y2{0, 1, 2, -1};
-        const Feldbelegung n0x1y2z3{0, 1, 2, 3};
-        const Feldbelegung nurR1{-1, -1, -1, -1, 1};
-        belege(t, {1, 3, 4, 7, 66, 67, 68, 72, 75, 76, 77, 116, 117, 118, 180}, x1);
-        belegeVonBis(t, 260, 266, x1);
-        belege(t, {2, 9, 27, 29, 30, 47, 48, 55, 78, 79, 80, 97, 120, 140, 144, 156, 157, 159}, n0x1);
-        belegeVonBis(t, 32, 39, n0x1);
-        belegeVonBis(t, 82, 90, n0x1);
-        // The formula lines keep the kind number they carry in R3.
-        belege(t, {245, 246, 247, 257, 259}, {0, 1, -1, -1, 3});
-        belege(t, {64}, {0, 1, -1, -1, 3});
-        belege(t, {12, 54, 58, 60, 81, 105, 141, 161, 163, 220, 221, 251, 252}, n0x1y2);
-        belegeVonBis(t, 40, 43, n0x1y2);
-        belegeVonBis(t, 148, 153, n0x1y2);
-        belege(t, {258}, {0, 1, 2, -1, 3});
-        belegeVonBis(t, 50, 53, {0, 1, 2, -1, 1});
-        Feldbelegung b56 = n0x1y2z3;
-        b56.zNurZurueck = true;
-        t[56] = b56;
-        Feldbelegung b10 = n0x1y2;
-        b10.nullWennLeer = true;
-        t[10] = b10;
-        belege(t, {20, 26, 31, 44, 45, 46, 49, 57, 59, 61, 62, 63, 130, 131, 142, 143, 147, 160, 162, 164, 170,
-                   171, 172},
-               n0x1y2z3);
-        belege(t, {22, 23}, {0, 1, 2, 3, 1});
-        belegeVonBis(t, 231, 244, {0, 1, 2, 3, 3});
-        Feldbelegung b173 = n0x1y2z3;
-        b173.wIstR1 = true;
-        belegeVonBis(t, 173, 175, b173);
-        belege(t, {11, 13, 21, 24, 25, 28}, {0, 2, 3, -1});
-        belege(t, {65, 190}, {-1, 1, 2, -1});
-        belege(t, {69, 91, 92, 93, 94, 95, 96, 145, 146}, {0, -1, -1, -1});
-        belege(t, {70}, {0, -1, 2, 3});
-        belege(t, {98}, {2, 3, -1, -1});
-        Feldbelegung b101{-1, 1, 2, 3};
-        b101.wIstAnzahl = true;
-        t[101] = b101;
-        // These lines would otherwise lose what they act on when edited: the sequence that loses its
-        // first or last member, the sequence or number changed in place, the compression, the nine-point circle
-        // and the display modes and colours of whole kinds.
-        belege(t, {154, 155}, {0, -1, -1, -1});
-        belege(t, {158, 200, 248}, n0x1);
-        belege(t, {210}, n0x1y2);
-        belege(t, {8, 14, 15, 16, 17, 19, 71, 183, 184, 185, 186, 187, 188}, nurR1);
-        return t;
-    }();
-    return tabelle;
-}
-
 int betrag(int code) { return code == std::numeric_limits<int>::min() ? 0 : std::abs(code); }
 
 const Feldbelegung* belegung(int code) {
-    auto it = feldTabelle().find(betrag(code));
-    return it == feldTabelle().end() ? nullptr : &it->second;
+    const Befehlseintrag* e = katalogEintrag(code);
+    return e == nullptr || !e->felder.hatFelder ? nullptr : &e->felder;
 }
 
 bool istDefinierenderCode(int c) {
-    static const std::set<int> codes = [] {
-        std::set<int> s{2, 69, 70, 120, 130, 140, 142, 143, 145, 160, 161, 200, 210, 220, 221, 251, 252};
-        auto von = [&](int a, int b) {
-            for (int i = a; i <= b; ++i) s.insert(i);
-        };
-        von(9, 13); von(20, 63); von(80, 96); von(147, 149); von(151, 158); von(170, 175);
-        von(231, 235); von(237, 244);
-        return s;
-    }();
-    return codes.count(c) > 0;
+    const Befehlseintrag* e = katalogEintrag(c);
+    return e != nullptr && e->definiertNamen;
 }
+
+// The text of slot o of the line; o is not keiner.
+const std::string& text(const CodeZeile& z, Operand o) { return z.ziel[static_cast<std::size_t>(o)]; }
+std::string& text(CodeZeile& z, Operand o) { return z.ziel[static_cast<std::size_t>(o)]; }
 
 // A number text of digits; runs too long for an Int saturate.
 long long zifferWert(const std::string& t) {
@@ -128,14 +52,14 @@ std::array<std::string, 5> parameter(int n) {
     const CodeZeile& z = codeFeld[n];
     const Feldbelegung* b = belegung(z.code);
     if (b == nullptr) return felder;
-    if (b->n >= 0) felder[0] = z.ziel[b->n];
-    if (b->x >= 0) felder[1] = z.ziel[b->x];
-    if (b->y >= 0) felder[2] = z.ziel[b->y];
-    if (b->z >= 0 && !b->zNurZurueck) felder[3] = z.ziel[b->z];
+    if (b->n != Operand::keiner) felder[0] = text(z, b->n);
+    if (b->x != Operand::keiner) felder[1] = text(z, b->x);
+    if (b->y != Operand::keiner) felder[2] = text(z, b->y);
+    if (b->z != Operand::keiner && !b->zNurZurueck) felder[3] = text(z, b->z);
     if (b->wIstR1) felder[4] = kurzText(z.nummer[0]);
     if (b->wIstAnzahl) felder[4] = z.ziel[0];
-    if (b->traeger == 1) temp = z.nummer[0];
-    if (b->traeger == 3) temp = z.nummer[2];
+    if (b->traeger == Traeger::real1) temp = z.nummer[0];
+    if (b->traeger == Traeger::real3) temp = z.nummer[2];
     return felder;
 }
 
@@ -144,10 +68,10 @@ CodeZeile codeRekonstruktion(int code, const std::string& n, const std::string& 
     CodeZeile zeile(code, {"", "", "", ""}, {0, 0, 0});
     const Feldbelegung* b = belegung(code);
     if (b == nullptr) return zeile;
-    if (b->n >= 0) zeile.ziel[b->n] = n;
-    if (b->x >= 0) zeile.ziel[b->x] = x;
-    if (b->y >= 0) zeile.ziel[b->y] = y;
-    if (b->z >= 0) zeile.ziel[b->z] = z;
+    if (b->n != Operand::keiner) text(zeile, b->n) = n;
+    if (b->x != Operand::keiner) text(zeile, b->x) = x;
+    if (b->y != Operand::keiner) text(zeile, b->y) = y;
+    if (b->z != Operand::keiner) text(zeile, b->z) = z;
     if (b->nullWennLeer) {
         if (zeile.ziel[1].empty()) zeile.ziel[1] = "0";
         if (zeile.ziel[2].empty()) zeile.ziel[2] = "0";
@@ -158,8 +82,8 @@ CodeZeile codeRekonstruktion(int code, const std::string& n, const std::string& 
         // refused by the trace set-up.
         if (std::isfinite(w) && std::fabs(w) < 1e9) zeile.ziel[0] = std::to_string(static_cast<long long>(w));
     }
-    if (b->traeger == 1) zeile.nummer[0] = temp;
-    if (b->traeger == 3) zeile.nummer[2] = temp;
+    if (b->traeger == Traeger::real1) zeile.nummer[0] = temp;
+    if (b->traeger == Traeger::real3) zeile.nummer[2] = temp;
     return zeile;
 }
 
@@ -219,7 +143,7 @@ std::string listing(int abNr) {
     if (abNr < 0) abNr = 0;
     for (int i = abNr; i <= static_cast<int>(codeFeld.size()) - 2; ++i) {
         const CodeZeile& cz = codeFeld[i];
-        if (cz.code == 99) continue;
+        if (cz.code == nummer(Befehl::endzeile)) continue;
         if (cz.code >= 500) {
             CodeZeile kopie = cz;
             kopie.code -= 500;
@@ -252,12 +176,12 @@ void blockSichern(int von, int bis) {
     if (von < 0) von = 0;
     if (bis > programmZeilen - 1) bis = programmZeilen - 1;
     for (int i = von; i <= bis; ++i)
-        if (codeFeld[i].code != 99) codeBlock.push_back(codeFeld[i]);
+        if (codeFeld[i].code != nummer(Befehl::endzeile)) codeBlock.push_back(codeFeld[i]);
 }
 
 int letzteZeilenNummer() {
     for (int i = 1; i < static_cast<int>(codeFeld.size()); ++i)
-        if (codeFeld[i].code == 99) return i;
+        if (codeFeld[i].code == nummer(Befehl::endzeile)) return i;
     return programmZeilen - 1;
 }
 
@@ -301,7 +225,7 @@ std::pair<std::string, int> editTest(const std::string& targetn) {
 int zeilenNummer(const std::string& pn) {
     int nr = 0;
     for (int i = 1; i < static_cast<int>(codeFeld.size()); ++i)
-        if (codeFeld[i].code == 10 && codeFeld[i].ziel[0] == pn) nr = i;
+        if (codeFeld[i].code == nummer(Befehl::punktX) && codeFeld[i].ziel[0] == pn) nr = i;
     return nr;
 }
 
@@ -370,7 +294,7 @@ void verschiebeUrsprungAufX(const std::string& pn) {
     std::vector<std::pair<std::size_t, std::pair<double, double>>> neu;
     for (std::size_t i = 0; i < codeFeld.size(); ++i) {
         const CodeZeile& z = codeFeld[i];
-        if (z.code != 10) continue;
+        if (z.code != nummer(Befehl::punktX)) continue;
         double x = 0, y = 0;
         if (!lies(z.ziel[1], x) || !lies(z.ziel[2], y)) {
             lok = false;
@@ -394,7 +318,7 @@ void aktualisiereZeilennummer() {
     bool ende = false;
     while (i < letzte && !ende) {
         ++i;
-        ende = codeFeld[static_cast<std::size_t>(i)].code == 99;
+        ende = codeFeld[static_cast<std::size_t>(i)].code == nummer(Befehl::endzeile);
     }
     if (!ende || i >= letzte) {
         i = letzte;

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "program/befehlscodes.h"
 #include "program/codezeile.h"
 
 // The German sentence of every program line. The sentences are data: one template per code, written
@@ -24,13 +25,13 @@ inline const std::string programmfehlerSatz = "Diese Zeile ist nur bei Programmf
 inline const std::string deaktiviertPraefix = "Deaktiviert: ";
 
 // Codes with one fixed template.
-const std::map<int, std::string>& satzVorlagen();
+const std::map<Befehl, std::string>& satzVorlagen();
 // Display-mode lines of whole kinds: the template for each whole value of the first number.
-const std::map<int, std::map<long long, std::string>>& modusVorlagen();
+const std::map<Befehl, std::map<long long, std::string>>& modusVorlagen();
 // Codes with two templates, chosen by the line or the store: the first when the condition holds
-// (64: third number is zero; 66: the operand names a number sequence), the second otherwise.
-const std::map<int, std::pair<std::string, std::string>>& zweiwegVorlagen();
-// Every code that has a sentence.
+// (zahlOderFunktion: the third number is zero; umkehren: the operand names a number sequence), the second otherwise.
+const std::map<Befehl, std::pair<std::string, std::string>>& zweiwegVorlagen();
+// Every stored number that has a sentence, the blank line included.
 std::set<int> codesMitSatz();
 
 }  // namespace zw

@@ -1,0 +1,63 @@
+// The command catalogue: one row per code, found by its stored number, and layouts that keep a line
+// whole when it is edited through the input fields.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <set>
+
+#include "program/katalog.h"
+#include "program/zeilen.h"
+#include "program/state.h"
+#include "store/state.h"
+#include "support/fixture.h"
+
+using namespace zw;
+
+class Katalog : public ZwTest {};
+
+TEST_F(Katalog, JederCodeHatGenauEineZeile) {
+    const auto& katalog = befehlskatalog();
+    for (std::size_t i = 0; i < alleBefehle.size(); ++i) {
+        const Befehl b = alleBefehle[i];
+        EXPECT_EQ(katalog[i].befehl, b) << nummer(b);
+        EXPECT_EQ(katalogEintrag(nummer(b)), &katalog[i]) << nummer(b);
+        // A switched-off line keeps its command.
+        EXPECT_EQ(katalogEintrag(-nummer(b)), &katalog[i]) << nummer(b);
+    }
+    // The blank line, gaps between codes and numbers no int can negate name no command.
+    for (int n : {0, 100, 102, 267, 100000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+        EXPECT_EQ(katalogEintrag(n), nullptr) << n;
+}
+
+TEST_F(Katalog, BelegungenZeigenJedenTextHoechstensEinmal) {
+    for (const Befehlseintrag& e : befehlskatalog()) {
+        const Feldbelegung& f = e.felder;
+        // Editing a line that defines a name must show the name, or the rebuilt line loses it.
+        if (e.definiertNamen) EXPECT_EQ(f.n, Operand::neun) << nummer(e.befehl);
+        if (!f.hatFelder) {
+            EXPECT_FALSE(e.definiertNamen) << nummer(e.befehl);
+            continue;
+        }
+        std::set<Operand> gezeigt;
+        for (Operand o : {f.n, f.x, f.y, f.z})
+            if (o != Operand::keiner) EXPECT_TRUE(gezeigt.insert(o).second) << nummer(e.befehl);
+        // The count of trace positions travels in :W and in neun at once.
+        if (f.wIstAnzahl) EXPECT_EQ(gezeigt.count(Operand::neun), 0u) << nummer(e.befehl);
+    }
+}
+
+TEST_F(Katalog, DefinitionszeileWirdNurBeiNamengebendenCodesGefunden) {
+    struct Fall {
+        Befehl befehl;
+        int erwarteteZeile;
+    };
+    // Line 1 makes P; line 2 names P in neun without defining it (only a defining line is found).
+    for (const Fall& fall : {Fall{Befehl::punktX, 2}, Fall{Befehl::loeschen, 1}, Fall{Befehl::umkreis, 2},
+                             Fall{Befehl::einhuellen, 2}, Fall{Befehl::kommentar, 1}}) {
+        zeileSchreiben(1, CodeZeile(nummer(Befehl::punktX), {"P", "1", "2", ""}, {0, 0, 0}));
+        zeileSchreiben(2, CodeZeile(nummer(fall.befehl), {"P", "Q", "R", ""}, {0, 0, 0}));
+        neueZeilenNr = 3;
+        zw::index["P"] = grafikArt::punkt;
+        EXPECT_EQ(editTest("P").second, fall.erwarteteZeile) << nummer(fall.befehl);
+    }
+}
