@@ -15,7 +15,7 @@ inline std::string alsText(const std::uint8_t* daten, std::size_t groesse) {
     return std::string(reinterpret_cast<const char*>(daten), groesse);
 }
 
-// The state of a fresh start: every subsystem reset, the random source seeded, and a scripted platform
+// The state of a fresh start: every folder's state reset, the random source seeded, and a scripted platform
 // whose Documents folder is an empty temporary folder. The platform and its folder live as long as the
 // process (making a folder for each input would cost more than most inputs).
 void neuerZustand();
