@@ -22,11 +22,15 @@ namespace {
 
 // Calls `pruefe` with the file overview as soon as it is open, then closes it.
 void beiOffenemDialog(const std::function<void(QFileDialog*)>& pruefe, bool& gesehen) {
+    // The pending timer holds the attempt; the attempt holds itself only weakly, so nothing is left
+    // over once no timer waits for it.
     auto versuch = std::make_shared<std::function<void(int)>>();
-    *versuch = [pruefe, &gesehen, versuch](int rest) {
+    std::weak_ptr<std::function<void(int)>> schwach = versuch;
+    *versuch = [pruefe, &gesehen, schwach](int rest) {
         auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!d || !d->isVisible()) {
-            if (rest > 0) QTimer::singleShot(20, [versuch, rest] { (*versuch)(rest - 1); });
+            if (auto selbst = schwach.lock(); selbst && rest > 0)
+                QTimer::singleShot(20, [selbst, rest] { (*selbst)(rest - 1); });
             return;
         }
         gesehen = true;

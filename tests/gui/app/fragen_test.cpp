@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,11 +20,15 @@ namespace {
 
 // Presses a key in the message box as soon as it is open.
 void drueckeSpaeter(int taste, bool& offen) {
+    // The pending timer holds the attempt; the attempt itself holds only a weak reference, so it is
+    // freed once no timer waits for it any more.
     auto versuch = std::make_shared<std::function<void(int)>>();
-    *versuch = [taste, &offen, versuch](int rest) {
+    std::weak_ptr<std::function<void(int)>> schwach = versuch;
+    *versuch = [taste, &offen, schwach](int rest) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
-            if (rest > 0) QTimer::singleShot(10, [versuch, rest] { (*versuch)(rest - 1); });
+            if (auto selbst = schwach.lock(); selbst && rest > 0)
+                QTimer::singleShot(10, [selbst, rest] { (*selbst)(rest - 1); });
             return;
         }
         offen = true;
