@@ -13,20 +13,8 @@ if ! [[ "$sekunden" =~ ^[0-9]+$ ]] || [ "$sekunden" -lt 1 ]; then
     exit 2
 fi
 
-bash scripts/install-deps.sh
 # clang and its runtime libraries (libFuzzer, the sanitizers), only when missing.
-fehlend=()
-for p in clang libclang-rt-dev; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-    echo "Installiere: ${fehlend[*]}"
-    SUDO=""
-    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $SUDO apt-get update
-    $SUDO apt-get install -y --no-install-recommends "${fehlend[@]}"
-fi
+bash scripts/install-deps.sh clang libclang-rt-dev
 
 jobs="${ZW_JOBS:-$(nproc)}"
 bau=build-fuzz
