@@ -1,7 +1,9 @@
 #include "controller/befehle.h"
 
 #include <array>
+#include <deque>
 
+#include "controller/offen_tmp.h"
 #include "controller/viewcontroller.h"
 #include "zirkelwerk.h"
 
@@ -26,288 +28,310 @@ const char* const PR = "Programm";
 const char* const E = "Einstellungen";
 const char* const H = "Hilfe";
 
+// An entry that proposes its code; Do it then calls the builder registered for the code.
+MenueEintrag vor(const char* gruppe, const char* titel, int code, const char* kennung) {
+    return MenueEintrag{gruppe, titel, code, {}, kennung};
+}
+
+// An entry that acts at once.
+MenueEintrag tat(const char* gruppe, const char* titel, Aktion aktion, const char* kennung,
+                 const char* taste = nullptr) {
+    return MenueEintrag{gruppe, titel, 0, std::move(aktion), kennung, taste};
+}
+
+// The same entry in a submenu of its menu.
+MenueEintrag in(const char* unter, MenueEintrag e) {
+    e.unter = unter;
+    return e;
+}
+
+// A member of the controller that shares its name with an overload taking arguments.
+template <void (ViewController::*M)()>
+void mitglied(ViewController& v) {
+    (v.*M)();
+}
+
 std::vector<MenueEintrag> tabelleBauen() {
     std::vector<MenueEintrag> t = {
         // Files and the program list.
-        {DT, "Speichern unter Name :N", 0, "speichernB", nullptr},
-        {DT, "Erneut speichern", 0, "speichernAlt", nullptr, "Ctrl+S"},
-        {DT, "Aktuelle Liste überschreiben", 0, "ueberschreibeAktuelles", nullptr},
-        {DT, "Als Letztstand speichern", 0, "speichereLetztstandB", nullptr},
-        {DT, "Laden (Name :N)", 0, "ladenB", nullptr},
-        {DT, "Letztstand laden", 0, "switchN", nullptr},
-        {DT, "Dateiübersicht …", 0, "zeigeFilesB", nullptr, "Ctrl+O"},
-        {DT, "Datei :N löschen", 0, "loescheFileB", nullptr},
-        {DT, "Konstruktionsbeschreibung exportieren", 0, "exportB", nullptr},
-        {DT, "Beenden", 0, "beenden", nullptr, "Ctrl+Q"},
+        tat(DT, "Speichern unter Name :N", &ViewController::speichernB, "speichernB"),
+        tat(DT, "Erneut speichern", &ViewController::speichernAlt, "speichernAlt", "Ctrl+S"),
+        tat(DT, "Aktuelle Liste überschreiben", &ViewController::ueberschreibeAktuelles, "ueberschreibeAktuelles"),
+        tat(DT, "Als Letztstand speichern", &ViewController::speichereLetztstandB, "speichereLetztstandB"),
+        tat(DT, "Laden (Name :N)", &ViewController::ladenB, "ladenB"),
+        tat(DT, "Letztstand laden", &ViewController::switchN, "switchN"),
+        tat(DT, "Dateiübersicht …", &ViewController::zeigeFilesB, "zeigeFilesB", "Ctrl+O"),
+        tat(DT, "Datei :N löschen", &ViewController::loescheFileB, "loescheFileB"),
+        tat(DT, "Konstruktionsbeschreibung exportieren", &ViewController::exportB, "exportB"),
+        tat(DT, "Beenden", &ViewController::beenden, "beenden", "Ctrl+Q"),
 
-        {PR, "Führe alle Anweisungen aus", 0, "execB", nullptr, "F5"},
-        {PR, "Weiter", 0, "weiterB", nullptr, "F6"},
-        {PR, "Letzte Parameter", 0, "letzteParamsB", nullptr},
-        {PR, "Neustart", 0, "neuStartB", nullptr},
-        {PR, "Ganze Anweisungsliste zeigen", 0, "listAllB", nullptr, "Ctrl+L"},
-        {PR, "Zeilen (Nr.) zeigen", 0, "listAllAbB", nullptr},
-        {PR, "Leerzeile einfügen (Nr.)", 0, "einfuegZeileB", nullptr},
-        {PR, "Zeile verschieben (a,b)", 0, "verschiebZeile", nullptr},
-        {PR, "Zeilen löschen (Nr.)", 0, "zeileLoeschB", nullptr},
-        {PR, "Zeilen deaktivieren (Nr.)", 0, "deaktiviereZeile", nullptr},
-        {PR, "Zeilen aktivieren (Nr.)", 0, "aktiviereZeile", nullptr},
-        {PR, "Zeile (Nr.) bearbeiten", 0, "editZeileB", nullptr},
-        {PR, "Definitionszeile von :X bearbeiten", 0, "editNB", nullptr},
-        {PR, "Anweisungsblock sichern (Nr.)", 0, "blockSichernB", nullptr},
-        {PR, "Anweisungsblock einfügen hinter (Nr.)", 0, "blockEinfuegenB", nullptr},
-        {PR, "Anweisungsblock zeigen", 0, "blockZeigenB", nullptr},
+        tat(PR, "Führe alle Anweisungen aus", &ViewController::execB, "execB", "F5"),
+        tat(PR, "Weiter", &ViewController::weiterB, "weiterB", "F6"),
+        tat(PR, "Letzte Parameter", &ViewController::letzteParamsB, "letzteParamsB"),
+        tat(PR, "Neustart", &ViewController::neuStartB, "neuStartB"),
+        tat(PR, "Ganze Anweisungsliste zeigen", &ViewController::listAllB, "listAllB", "Ctrl+L"),
+        tat(PR, "Zeilen (Nr.) zeigen", &ViewController::listAllAbB, "listAllAbB"),
+        tat(PR, "Leerzeile einfügen (Nr.)", &ViewController::einfuegZeileB, "einfuegZeileB"),
+        tat(PR, "Zeile verschieben (a,b)", &ViewController::verschiebZeile, "verschiebZeile"),
+        tat(PR, "Zeilen löschen (Nr.)", &ViewController::zeileLoeschB, "zeileLoeschB"),
+        tat(PR, "Zeilen deaktivieren (Nr.)", mitglied<&ViewController::deaktiviereZeile>, "deaktiviereZeile"),
+        tat(PR, "Zeilen aktivieren (Nr.)", mitglied<&ViewController::aktiviereZeile>, "aktiviereZeile"),
+        tat(PR, "Zeile (Nr.) bearbeiten", &ViewController::editZeileB, "editZeileB"),
+        tat(PR, "Definitionszeile von :X bearbeiten", &ViewController::editNB, "editNB"),
+        tat(PR, "Anweisungsblock sichern (Nr.)", &ViewController::blockSichernB, "blockSichernB"),
+        tat(PR, "Anweisungsblock einfügen hinter (Nr.)", &ViewController::blockEinfuegenB, "blockEinfuegenB"),
+        tat(PR, "Anweisungsblock zeigen", &ViewController::blockZeigenB, "blockZeigenB"),
 
         // Points.
-        {P, "Punkt (Koordinaten)", 10, "definierePunktB", "definiereP"},
-        {P, "Mittelpunkt zweier Punkte", 11, "definiereMittelpunktB", "definereMittelpunkt"},
-        {P, "Schwerpunkt eines Objekts", 9, "genSchwerPunktVonX", "genSchwerpktvonX"},
-        {P, "Teilungspunkte (N gleiche Teile)", 12, "genDistanzpunkte", "genDistanzpkte"},
-        {P, "Lotfußpunkt", 13, "definiereLotfusspunktB", "definiereLotFP"},
-        {P, "Zufallspunkt(e)", 63, "definiereZufallspunkt", "definiereZufallsP"},
-        {P, "Schnittpunkte zweier Objekte", 70, "defSchnittpunkteB", "defSchnittpunkte"},
-        {P, "Text an Punkt", 190, "textAnPunktB", "textAnPunkt"},
+        vor(P, "Punkt (Koordinaten)", 10, "definierePunktB"),
+        vor(P, "Mittelpunkt zweier Punkte", 11, "definiereMittelpunktB"),
+        vor(P, "Schwerpunkt eines Objekts", 9, "genSchwerPunktVonX"),
+        vor(P, "Teilungspunkte (N gleiche Teile)", 12, "genDistanzpunkte"),
+        vor(P, "Lotfußpunkt", 13, "definiereLotfusspunktB"),
+        vor(P, "Zufallspunkt(e)", 63, "definiereZufallspunkt"),
+        vor(P, "Schnittpunkte zweier Objekte", 70, "defSchnittpunkteB"),
+        vor(P, "Text an Punkt", 190, "textAnPunktB"),
 
         // Lines, segments, rays.
-        {L, "Gerade durch zwei Punkte", 21, "definiereGeradeB", "definiereGerade"},
-        {L, "Gerade aus Gleichung a*x + b*y = c", 20, "definiereGeradeDurchGl", "definiereGeradeDGl"},
-        {L, "Senkrechte durch Punkt", 23, "definiereSenkrechteB", "definiereSenkrechte"},
-        {L, "Parallele durch Punkt", 220, "definiereParalleleB", "definiereParallele"},
-        {L, "Parallele im Abstand", 221, "defParalleleImAbstand", "defParaImAbstand"},
-        {L, "Mittelsenkrechte", 25, "genMittelsenkrechteB", "genMittelsenkrechte"},
-        {L, "Winkelhalbierende", 26, "definiereWinkelhalbierendeB", "definiereWinkelhalbierende"},
-        {L, "Winkelhalbierende eines Geradenpaars", 28, "geWinkelhalbierendeZuGeradenpaar",
-         "genWinkelhalbGeradenpaar"},
-        {L, "Tangenten von Punkt an Kreis", 24, "defTangentenpaarB", "defTangentenpaar"},
-        {L, "Trägergerade(n)", 27, "definiereTraegerGeradeB", "definiereTraegerG"},
-        {L, "Strecke(n)", 60, "defStreckeB", "defStrecke"},
-        {L, "Strecke gegebener Länge auf Strahl", 59, "defStreckeAufStrahlB", "defStreckeAufStrahl"},
-        {L, "Strahl(en)", 58, "defStrahlB", "defStrahl"},
+        vor(L, "Gerade durch zwei Punkte", 21, "definiereGeradeB"),
+        vor(L, "Gerade aus Gleichung a*x + b*y = c", 20, "definiereGeradeDurchGl"),
+        vor(L, "Senkrechte durch Punkt", 23, "definiereSenkrechteB"),
+        vor(L, "Parallele durch Punkt", 220, "definiereParalleleB"),
+        vor(L, "Parallele im Abstand", 221, "defParalleleImAbstand"),
+        vor(L, "Mittelsenkrechte", 25, "genMittelsenkrechteB"),
+        vor(L, "Winkelhalbierende", 26, "definiereWinkelhalbierendeB"),
+        vor(L, "Winkelhalbierende eines Geradenpaars", 28, "geWinkelhalbierendeZuGeradenpaar"),
+        vor(L, "Tangenten von Punkt an Kreis", 24, "defTangentenpaarB"),
+        vor(L, "Trägergerade(n)", 27, "definiereTraegerGeradeB"),
+        vor(L, "Strecke(n)", 60, "defStreckeB"),
+        vor(L, "Strecke gegebener Länge auf Strahl", 59, "defStreckeAufStrahlB"),
+        vor(L, "Strahl(en)", 58, "defStrahlB"),
 
         // Circles.
-        {K, "Kreis (Mittelpunkt, Radius)", 40, "definiereKreisB", "definiereKreis"},
-        {K, "Kreis um Punkt durch Punkt", 41, "defKreisdurchPunkt", "definiereKdP"},
-        {K, "Kreis durch drei Punkte", 42, "dreiPunkteKreis", "dreiPkteKreis"},
-        {K, "Thaleskreis", 105, "defThalesB", "defThaleskreis"},
-        {K, "Fasskreisbogen", 43, "defFasskreisB", "defFasskreis"},
-        {K, "Kreisbogen", 46, "defBogenB", "defBogen"},
-        {K, "Markierbogen", 22, "defMarkierBogenB", "defMarkierbogen"},
-        {K, "Kreis durch Punkt an zwei Geraden", 44, "defKreisDurchXAnYundZ", "defKreisdXaYuZ"},
-        {K, "Kreis durch zwei Punkte an Gerade", 45, "defKreisDurchXundYanZ", "defKreisdXuYaZ"},
-        {K, "Kleinster umfassender Kreis", 86, "genMinikreisB", "genMinikreis"},
+        vor(K, "Kreis (Mittelpunkt, Radius)", 40, "definiereKreisB"),
+        vor(K, "Kreis um Punkt durch Punkt", 41, "defKreisdurchPunkt"),
+        vor(K, "Kreis durch drei Punkte", 42, "dreiPunkteKreis"),
+        vor(K, "Thaleskreis", 105, "defThalesB"),
+        vor(K, "Fasskreisbogen", 43, "defFasskreisB"),
+        vor(K, "Kreisbogen", 46, "defBogenB"),
+        vor(K, "Markierbogen", 22, "defMarkierBogenB"),
+        vor(K, "Kreis durch Punkt an zwei Geraden", 44, "defKreisDurchXAnYundZ"),
+        vor(K, "Kreis durch zwei Punkte an Gerade", 45, "defKreisDurchXundYanZ"),
+        vor(K, "Kleinster umfassender Kreis", 86, "genMinikreisB"),
 
         // Triangles.
-        {D, "Dreieck (drei Eckpunkte)", 30, "definiereDreieckB", "defDreieck"},
-        {D, "Umkreis", 37, "genUmkreisB", "genUmkreis"},
-        {D, "Inkreis", 38, "genInkreisB", "genInkreis"},
-        {D, "Ankreise", 39, "genDreiecksAnkreise", "genDrAnkreise"},
-        {D, "Feuerbachkreis", 248, "genFeuerbachB", "genFeuerbach"},
-        {D, "Eulergerade", 48, "genEulergeradeB", "genEuler"},
-        {D, "Höhen", 36, "defHoehenImDreieckB", "defHoehendreck"},
-        {D, "Seitenhalbierende", 34, "genDreiecksSchwerlinienB", "genDreiecksSchwerlinien"},
-        {D, "Mittelsenkrechten", 35, "genDreiecksMittelsenkrechtenB", "genDrMittelsenkrechten"},
-        {D, "Winkelhalbierende", 33, "genDreiecksWinkelhalbierendeB", "genDrWinkelhalbierende"},
-        {D, "Mittendreieck", 32, "defMittendreieck", "defMittendreck"},
-        {D, "Höhenfußpunktdreieck", 29, "defHoehenfusspunktdreieck", "defHoehenFPD"},
+        vor(D, "Dreieck (drei Eckpunkte)", 30, "definiereDreieckB"),
+        vor(D, "Umkreis", 37, "genUmkreisB"),
+        vor(D, "Inkreis", 38, "genInkreisB"),
+        vor(D, "Ankreise", 39, "genDreiecksAnkreise"),
+        vor(D, "Feuerbachkreis", 248, "genFeuerbachB"),
+        vor(D, "Eulergerade", 48, "genEulergeradeB"),
+        vor(D, "Höhen", 36, "defHoehenImDreieckB"),
+        vor(D, "Seitenhalbierende", 34, "genDreiecksSchwerlinienB"),
+        vor(D, "Mittelsenkrechten", 35, "genDreiecksMittelsenkrechtenB"),
+        vor(D, "Winkelhalbierende", 33, "genDreiecksWinkelhalbierendeB"),
+        vor(D, "Mittendreieck", 32, "defMittendreieck"),
+        vor(D, "Höhenfußpunktdreieck", 29, "defHoehenfusspunktdreieck"),
 
         // Polygons and generators.
-        {G, "Polygon (Eckpunkte)", 80, "definierePolygonB", "definierePolygon"},
-        {G, "Regelmäßiges N-Eck über Strecke", 81, "definiereNeckB", "definiereNeck"},
-        {G, "Polygon um Punkt verlängern", 159, "polygonVerlB", "polygonVerl"},
-        {G, "Hüllpolygon eines Punktklumpens", 85, "defHuellenPolygon", "defHuellenPol"},
-        {G, "Rechteck (Ecke, Breite, Höhe)", 130, "genRechteckB", "genRechteck"},
-        {G, "Gitternetz im Viereck", 131, "genGitternetzB", "erzGitternetz"},
-        {G, "Harfe", 61, "genHarfeB", "genHarfe"},
-        {G, "Simplex", 62, "genSimplex", "genSimplex"},
-        {G, "Punktserie aus Folgen", 170, "genPunktserieB", "genPunktserie"},
-        {G, "Kreisserie aus Folgen", 171, "genKreisserieB", "genKreisserie"},
-        {G, "Kreisring", 172, "genKreiseRingB", "genKreiseRing"},
-        {G, "Spiralpunkte", 173, "genSpiralPunkteB", "genSpiralPunkte"},
-        {G, "Parabelpunkte", 174, "genParabelPunkteB", "genParabelPunkte"},
-        {G, "Ellipsenpunkte", 175, "genEllipsePunkteB", "genEllipsenPunkte"},
-        {G, "Stabdiagramm", 31, "stabdiagrammB", "stabdiagramm"},
-        {G, "Tortendiagramm", 160, "tortenB", "torten"},
-        {G, "Fieberkurve", 162, "fieberkurveB", "fieberkurve"},
-        {G, "Polygon aus x- und y-Folge", 161, "polygonB", "folgen2Poly"},
-        {G, "Funktionsbild einer Folge", 163, "fuGraphpolygonB", "fuGraph"},
-        {G, "Funktionsgraph im Intervall", 164, "xPunktGraphpolygonB", "xPunktGraph"},
+        vor(G, "Polygon (Eckpunkte)", 80, "definierePolygonB"),
+        vor(G, "Regelmäßiges N-Eck über Strecke", 81, "definiereNeckB"),
+        vor(G, "Polygon um Punkt verlängern", 159, "polygonVerlB"),
+        vor(G, "Hüllpolygon eines Punktklumpens", 85, "defHuellenPolygon"),
+        vor(G, "Rechteck (Ecke, Breite, Höhe)", 130, "genRechteckB"),
+        vor(G, "Gitternetz im Viereck", 131, "genGitternetzB"),
+        vor(G, "Harfe", 61, "genHarfeB"),
+        vor(G, "Simplex", 62, "genSimplex"),
+        vor(G, "Punktserie aus Folgen", 170, "genPunktserieB"),
+        vor(G, "Kreisserie aus Folgen", 171, "genKreisserieB"),
+        vor(G, "Kreisring", 172, "genKreiseRingB"),
+        vor(G, "Spiralpunkte", 173, "genSpiralPunkteB"),
+        vor(G, "Parabelpunkte", 174, "genParabelPunkteB"),
+        vor(G, "Ellipsenpunkte", 175, "genEllipsePunkteB"),
+        vor(G, "Stabdiagramm", 31, "stabdiagrammB"),
+        vor(G, "Tortendiagramm", 160, "tortenB"),
+        vor(G, "Fieberkurve", 162, "fieberkurveB"),
+        vor(G, "Polygon aus x- und y-Folge", 161, "polygonB"),
+        vor(G, "Funktionsbild einer Folge", 163, "fuGraphpolygonB"),
+        vor(G, "Funktionsgraph im Intervall", 164, "xPunktGraphpolygonB"),
 
         // Clusters.
-        {KL, "Klumpen aus Objekten", 90, "definiereKlumpen", "defKlu"},
-        {KL, "Klumpen aller Punkte", 91, "defPunktKlumoenB", "defPuKlu"},
-        {KL, "Klumpen aller Geraden", 96, "definiereGeradenKlumpen", "defGerKlu"},
-        {KL, "Klumpen aller Strecken", 95, "definiereStreckenKlumpen", "defStreKlu"},
-        {KL, "Klumpen aller Strahlen", 69, "definiereStrahlenKlumpen", "defStraKlu"},
-        {KL, "Klumpen aller Kreise", 92, "definiereKreisKlumpen", "defKreiKlu"},
-        {KL, "Klumpen aller Dreiecke", 93, "definiereDreieckKlumpen", "defDreiKlu"},
-        {KL, "Klumpen aller Polygone", 94, "definierePolygonKlumpen", "defPoKlu"},
-        {KL, "Klumpen aller Spurpunkte", 89, "definiereSpurKlumpen", "defSpuKlu"},
-        {KL, "Klumpen nach Namensanfang", 83, "definiereAlphaKlumpen", "defAlphaKlu"},
-        {KL, "Punktklumpen nach Namensanfang", 84, "definiereAlphaPunktKlumpen", "defAlphaPuKlu"},
-        {KL, "Klumpen der Punkte auf Linie", 120, "klumpenAusPunktenAufLinieB", "klumpenAusPunktenAufLinie"},
-        {KL, "Eckpunkte eines Polygons als Klumpen", 87, "p_dekomponierB", "p_dekomponier"},
-        {KL, "Seiten eines Polygons als Klumpen", 88, "s_dekomponierB", "s_dekomponier"},
-        {KL, "Klumpen bereichern", 97, "bereichereKlumpenB", "bereichereKlu"},
-        {KL, "Klumpen berauben", 98, "polyB", "beraubeKlu"},
+        vor(KL, "Klumpen aus Objekten", 90, "definiereKlumpen"),
+        vor(KL, "Klumpen aller Punkte", 91, "defPunktKlumoenB"),
+        vor(KL, "Klumpen aller Geraden", 96, "definiereGeradenKlumpen"),
+        vor(KL, "Klumpen aller Strecken", 95, "definiereStreckenKlumpen"),
+        vor(KL, "Klumpen aller Strahlen", 69, "definiereStrahlenKlumpen"),
+        vor(KL, "Klumpen aller Kreise", 92, "definiereKreisKlumpen"),
+        vor(KL, "Klumpen aller Dreiecke", 93, "definiereDreieckKlumpen"),
+        vor(KL, "Klumpen aller Polygone", 94, "definierePolygonKlumpen"),
+        vor(KL, "Klumpen aller Spurpunkte", 89, "definiereSpurKlumpen"),
+        vor(KL, "Klumpen nach Namensanfang", 83, "definiereAlphaKlumpen"),
+        vor(KL, "Punktklumpen nach Namensanfang", 84, "definiereAlphaPunktKlumpen"),
+        vor(KL, "Klumpen der Punkte auf Linie", 120, "klumpenAusPunktenAufLinieB"),
+        vor(KL, "Eckpunkte eines Polygons als Klumpen", 87, "p_dekomponierB"),
+        vor(KL, "Seiten eines Polygons als Klumpen", 88, "s_dekomponierB"),
+        vor(KL, "Klumpen bereichern", 97, "bereichereKlumpenB"),
+        vor(KL, "Klumpen berauben", 98, "polyB"),
 
         // Mappings.
-        {A, "Drehung", 53, "drehungB", "drehmal"},
-        {A, "Streckung", 54, "streckungB", "streckmal"},
-        {A, "Spiegelung", 55, "spiegelungB", "spiegel"},
-        {A, "Verschiebung", 56, "verschiebeB", "verschieb"},
-        {A, "Drehstreckung", 49, "drehStreckB", "drehstreck"},
-        {A, "Gleichsinnige Ähnlichkeitsabbildung", 50, "gleichsinnigeAbbB", "gleichsinnigeAbb"},
-        {A, "Gegensinnige Ähnlichkeitsabbildung", 52, "gegensinnigeAbbB", "gegensinnigeAbb"},
-        {A, "Scherung", 57, "scherungB", "schermal"},
-        {A, "Stauchung", 210, "stauchungB", "stauchmal"},
-        {A, "Bild eines Objekts", 251, "abbildungB", "abbOTausch"},
-        {A, "Bild eines Objekts mit Namenstausch", 252, "abbildungMitTauschB", "abbMTausch"},
+        vor(A, "Drehung", 53, "drehungB"),
+        vor(A, "Streckung", 54, "streckungB"),
+        vor(A, "Spiegelung", 55, "spiegelungB"),
+        vor(A, "Verschiebung", 56, "verschiebeB"),
+        vor(A, "Drehstreckung", 49, "drehStreckB"),
+        vor(A, "Gleichsinnige Ähnlichkeitsabbildung", 50, "gleichsinnigeAbbB"),
+        vor(A, "Gegensinnige Ähnlichkeitsabbildung", 52, "gegensinnigeAbbB"),
+        vor(A, "Scherung", 57, "scherungB"),
+        vor(A, "Stauchung", 210, "stauchungB"),
+        vor(A, "Bild eines Objekts", 251, "abbildungB"),
+        vor(A, "Bild eines Objekts mit Namenstausch", 252, "abbildungMitTauschB"),
 
         // Calculations.
-        {B, "Zahl oder Formel", 64, "formelAuswertungM", "formelAuswertung"},
-        {B, "Zahl :N plus :X", 78, "plusNButton", "plusNButt"},
-        {B, "Zahl :N minus :X", 200, "minusNButton", "minusNButt"},
-        {B, "Zahl :N mal :X", 79, "malNButton", "malNButt"},
-        {B, "Länge", 234, "berLaengeM", "berLaenge"},
-        {B, "Abstand", 232, "berAbstandM", "berAbstand"},
-        {B, "Winkel", 235, "berWinkelM", "berWinkel"},
-        {B, "Flächeninhalt", 231, "berInhaltM", "berInhalt"},
-        {B, "Durchmesser", 233, "berDurchmesserM", "berDurchmesser"},
-        {B, "x-Wert", 241, "berxWertM", "berxWert"},
-        {B, "y-Wert", 242, "beryWertM", "beryWert"},
-        {B, "Ähnlichkeitsfaktor", 239, "berAehnlichktsFaktorM", "berAehnlichkeitsFaktor"},
-        {B, "Elementanzahl", 240, "berKlumpendickeM", "berKlumpendicke"},
-        {B, "Folgenglied", 244, "berFolgengliedM", "berFolgenglied"},
-        {B, "Wahrheitswert X <= Y", 237, "berXlessOrYM", "berXlessOrY"},
-        {B, "Wahrheitswert X liegt auf Y", 238, "berXIstTeilVonYM", "berXistTeilVonY"},
-        {B, "Wahrheitswert X = Y", 243, "berXgleichYM", "berXgleichY"},
-        {B, "cos (Grad)", 245, "berCosM", "berCos"},
-        {B, "sin (Grad)", 246, "berSinM", "berSin"},
-        {B, "Quadratwurzel", 247, "berWurzelM", "berWurzel"},
-        {B, "Betrag", 257, "berAbsM", "berAbs"},
-        {B, "Maximum", 258, "berMaxM", "berMax"},
-        {B, "Exponentialfunktion", 259, "berExpM", "berExp"},
+        vor(B, "Zahl oder Formel", 64, "formelAuswertungM"),
+        vor(B, "Zahl :N plus :X", 78, "plusNButton"),
+        vor(B, "Zahl :N minus :X", 200, "minusNButton"),
+        vor(B, "Zahl :N mal :X", 79, "malNButton"),
+        vor(B, "Länge", 234, "berLaengeM"),
+        vor(B, "Abstand", 232, "berAbstandM"),
+        vor(B, "Winkel", 235, "berWinkelM"),
+        vor(B, "Flächeninhalt", 231, "berInhaltM"),
+        vor(B, "Durchmesser", 233, "berDurchmesserM"),
+        vor(B, "x-Wert", 241, "berxWertM"),
+        vor(B, "y-Wert", 242, "beryWertM"),
+        vor(B, "Ähnlichkeitsfaktor", 239, "berAehnlichktsFaktorM"),
+        vor(B, "Elementanzahl", 240, "berKlumpendickeM"),
+        vor(B, "Folgenglied", 244, "berFolgengliedM"),
+        vor(B, "Wahrheitswert X <= Y", 237, "berXlessOrYM"),
+        vor(B, "Wahrheitswert X liegt auf Y", 238, "berXIstTeilVonYM"),
+        vor(B, "Wahrheitswert X = Y", 243, "berXgleichYM"),
+        vor(B, "cos (Grad)", 245, "berCosM"),
+        vor(B, "sin (Grad)", 246, "berSinM"),
+        vor(B, "Quadratwurzel", 247, "berWurzelM"),
+        vor(B, "Betrag", 257, "berAbsM"),
+        vor(B, "Maximum", 258, "berMaxM"),
+        vor(B, "Exponentialfunktion", 259, "berExpM"),
 
         // Sequences.
-        {F, "Zahlenfolge aus Gliedern", 140, "genFolgeB", "genFlg"},
-        {F, "Arithmetische Folge", 142, "genArithmFolgeB", "genArithmFolge"},
-        {F, "Geometrische Folge", 143, "genGeomFolgeB", "genGeomFolge"},
-        {F, "Folge der Punktkoordinaten eines Klumpens", 144, "genFolgeAusPunktklumpenB", "genFolgeAusPK"},
-        {F, "Links rotieren", 145, "lrotB", "rotiere"},
-        {F, "Rechts rotieren", 146, "rrotB", "rotiere"},
-        {F, "Teilfolge", 147, "teilfolgeB", "teilfolge"},
-        {F, "Reißverschluss zweier Folgen", 148, "riffleB", "riffle"},
-        {F, "Zerlegen nach geraden und ungeraden Stellen", 149, "dekompB", "dekomp"},
-        {F, "Bild unter einer Formel", 150, "folgenBildB", "folgenBild"},
-        {F, "Summenfolge", 151, "genSummenFolgeB", "genSummenFolge"},
-        {F, "Produktfolge", 152, "genProduktFolgeB", "genProduktFolge"},
-        {F, "Folge anhängen", 153, "appendB", "appendix"},
-        {F, "Ohne erstes Glied", 154, "ohneErstesB", "ohneErstes"},
-        {F, "Ohne letztes Glied", 155, "ohneLetztesB", "ohneLetztes"},
-        {F, "Zahl zu allen Gliedern addieren", 156, "folgePlusB", "folgePlus"},
-        {F, "Alle Glieder mit Zahl multiplizieren", 157, "folgeMalB", "folgeMal"},
-        {F, "Zahl von allen Gliedern abziehen", 158, "folgeMinusB", "folgeMinus"},
-        {F, "Umkehren", 66, "reversB", "revers"},
+        vor(F, "Zahlenfolge aus Gliedern", 140, "genFolgeB"),
+        vor(F, "Arithmetische Folge", 142, "genArithmFolgeB"),
+        vor(F, "Geometrische Folge", 143, "genGeomFolgeB"),
+        vor(F, "Folge der Punktkoordinaten eines Klumpens", 144, "genFolgeAusPunktklumpenB"),
+        vor(F, "Links rotieren", 145, "lrotB"),
+        vor(F, "Rechts rotieren", 146, "rrotB"),
+        vor(F, "Teilfolge", 147, "teilfolgeB"),
+        vor(F, "Reißverschluss zweier Folgen", 148, "riffleB"),
+        vor(F, "Zerlegen nach geraden und ungeraden Stellen", 149, "dekompB"),
+        vor(F, "Bild unter einer Formel", 150, "folgenBildB"),
+        vor(F, "Summenfolge", 151, "genSummenFolgeB"),
+        vor(F, "Produktfolge", 152, "genProduktFolgeB"),
+        vor(F, "Folge anhängen", 153, "appendB"),
+        vor(F, "Ohne erstes Glied", 154, "ohneErstesB"),
+        vor(F, "Ohne letztes Glied", 155, "ohneLetztesB"),
+        vor(F, "Zahl zu allen Gliedern addieren", 156, "folgePlusB"),
+        vor(F, "Alle Glieder mit Zahl multiplizieren", 157, "folgeMalB"),
+        vor(F, "Zahl von allen Gliedern abziehen", 158, "folgeMinusB"),
+        vor(F, "Umkehren", 66, "reversB"),
 
         // Objects.
-        {O, "Objekte löschen", 1, "loescheB", "loeschmal"},
-        {O, "Umbenennen", 2, "umbenennB", "umbenenn"},
-        {O, "Namen tauschen", 65, "tauscheXY", "tauschXY"},
-        {O, "Klon", 82, "defKlonB", "defKlon"},
-        {O, "Namen entsperren", 0, "indizierB", nullptr},
-        {O, "Temporäre Namen freigeben", 180, "tempVFreigabeB", "tempVFreigabe"},
-        {O, "Alle temporären Namen freigeben", 0, "tempVTotalFreigabeB", nullptr},
-        {O, "Objekt :X zeigen", 0, "zeigeB", nullptr},
-        {O, "Alles zeigen", 0, "allesZeigenB", nullptr},
-        {O, "Alle Punkte zeigen", 0, "zeigePunkte", nullptr},
-        {O, "Alle Geraden zeigen", 0, "zeigeGeraden", nullptr},
-        {O, "Alle Strecken zeigen", 0, "zeigeStrecken", nullptr},
-        {O, "Alle Strahlen zeigen", 0, "zeigeStrahlen", nullptr},
-        {O, "Alle Kreise zeigen", 0, "zeigeKreise", nullptr},
-        {O, "Alle Dreiecke zeigen", 0, "zeigeDreiecke", nullptr},
-        {O, "Alle Polygone zeigen", 0, "zeigePolygone", nullptr},
-        {O, "Alle Klumpen zeigen", 0, "zeigeKlumpen", nullptr},
-        {O, "Alle Abbildungen zeigen", 0, "zeigeAbbildungen", nullptr},
-        {O, "Alle Formeln zeigen", 0, "zeigeFormeln", nullptr},
-        {O, "Alle Zahlenfolgen zeigen", 0, "zeigeZahlenfolgen", nullptr},
-        {O, "Entsperrte Namen zeigen", 0, "zeigeIndizierte", nullptr},
-        {O, "Temporäre Namen zeigen", 0, "zeigetempVars", nullptr},
-        {O, "Protokoll zeigen", 0, "protokollZeigenB", nullptr},
-        {O, "Protokoll löschen", 0, "loescheProtokollB", nullptr},
-        {O, "Alle Objekte löschen", 0, "loescheAlleObjekteB", nullptr},
-        {O, "Spur eines Punktes", 101, "spurZeigenB", "spurZeigen"},
-        {O, "Spuren löschen", 0, "loescheSpurenB", nullptr},
+        vor(O, "Objekte löschen", 1, "loescheB"),
+        vor(O, "Umbenennen", 2, "umbenennB"),
+        vor(O, "Namen tauschen", 65, "tauscheXY"),
+        vor(O, "Klon", 82, "defKlonB"),
+        tat(O, "Namen entsperren", indizierB, "indizierB"),
+        vor(O, "Temporäre Namen freigeben", 180, "tempVFreigabeB"),
+        tat(O, "Alle temporären Namen freigeben", &ViewController::tempVTotalFreigabeB, "tempVTotalFreigabeB"),
+        in("Anzeigen", tat(O, "Objekt :X zeigen", zeigeB, "zeigeB")),
+        in("Anzeigen", tat(O, "Alles zeigen", allesZeigenB, "allesZeigenB")),
+        in("Anzeigen", tat(O, "Alle Punkte zeigen", zeigePunkte, "zeigePunkte")),
+        in("Anzeigen", tat(O, "Alle Geraden zeigen", zeigeGeraden, "zeigeGeraden")),
+        in("Anzeigen", tat(O, "Alle Strecken zeigen", zeigeStrecken, "zeigeStrecken")),
+        in("Anzeigen", tat(O, "Alle Strahlen zeigen", zeigeStrahlen, "zeigeStrahlen")),
+        in("Anzeigen", tat(O, "Alle Kreise zeigen", zeigeKreise, "zeigeKreise")),
+        in("Anzeigen", tat(O, "Alle Dreiecke zeigen", zeigeDreiecke, "zeigeDreiecke")),
+        in("Anzeigen", tat(O, "Alle Polygone zeigen", zeigePolygone, "zeigePolygone")),
+        in("Anzeigen", tat(O, "Alle Klumpen zeigen", zeigeKlumpen, "zeigeKlumpen")),
+        in("Anzeigen", tat(O, "Alle Abbildungen zeigen", zeigeAbbildungen, "zeigeAbbildungen")),
+        in("Anzeigen", tat(O, "Alle Formeln zeigen", zeigeFormeln, "zeigeFormeln")),
+        in("Anzeigen", tat(O, "Alle Zahlenfolgen zeigen", zeigeZahlenfolgen, "zeigeZahlenfolgen")),
+        in("Anzeigen", tat(O, "Entsperrte Namen zeigen", zeigeIndizierte, "zeigeIndizierte")),
+        in("Anzeigen", tat(O, "Temporäre Namen zeigen", zeigetempVars, "zeigetempVars")),
+        in("Anzeigen", tat(O, "Protokoll zeigen", protokollZeigenB, "protokollZeigenB")),
+        tat(O, "Protokoll löschen", loescheProtokollB, "loescheProtokollB"),
+        tat(O, "Alle Objekte löschen", loescheAlleObjekteB, "loescheAlleObjekteB"),
+        vor(O, "Spur eines Punktes", 101, "spurZeigenB"),
+        tat(O, "Spuren löschen", loescheSpurenB, "loescheSpurenB"),
 
         // Control structures.
-        {S, "Wiederhole :X mal", 4, "rekursionStart", "rekursStart"},
-        {S, "Ende der Wiederholung", 0, "rekursionEnde", nullptr},
-        {S, "Wiederhole bis (Anfang)", 0, "solangeStart", nullptr},
-        {S, "Wiederhole bis :X (Ende)", 7, "solangeEnde", "solangEnde"},
-        {S, "Solange :X (Anfang)", 75, "whileDoStart", "whileStart"},
-        {S, "Ende der Solange-Schleife", 0, "whileDoEnde", nullptr},
-        {S, "Wenn :X", 72, "wennStartB", "wennStart"},
-        {S, "Sonst", 0, "sonstB", nullptr},
-        {S, "Ende Wenn", 0, "wennEndeB", nullptr},
-        {S, "Halt", 0, "haltB", nullptr},
-        {S, "Kommentar", 68, "hinweisEinfuegen", "hinweisEinfueg"},
-        {S, "Beschreibung von :X ins Protokoll", 47, "anzeigeVonXB", "anzeigeVonX"},
+        vor(S, "Wiederhole :X mal", 4, "rekursionStart"),
+        tat(S, "Ende der Wiederholung", rekursionEnde, "rekursionEnde"),
+        tat(S, "Wiederhole bis (Anfang)", solangeStart, "solangeStart"),
+        vor(S, "Wiederhole bis :X (Ende)", 7, "solangeEnde"),
+        vor(S, "Solange :X (Anfang)", 75, "whileDoStart"),
+        tat(S, "Ende der Solange-Schleife", whileDoEnde, "whileDoEnde"),
+        vor(S, "Wenn :X", 72, "wennStartB"),
+        tat(S, "Sonst", sonstB, "sonstB"),
+        tat(S, "Ende Wenn", wennEndeB, "wennEndeB"),
+        tat(S, "Halt", haltB, "haltB"),
+        vor(S, "Kommentar", 68, "hinweisEinfuegen"),
+        vor(S, "Beschreibung von :X ins Protokoll", 47, "anzeigeVonXB"),
 
         // Display.
-        {DA, "Objekte :X verbergen", 116, "verbergeX", "verbergenX"},
-        {DA, "Namen von :X verbergen", 117, "entschrifteX", "entschriftenX"},
-        {DA, "Objekte :X mit Namen zeigen", 118, "entbergeX", "entbergenX"},
-        {DA, "Alle Punkte verbergen", 0, "verbergeAllePunkteB", nullptr},
-        {DA, "Alle Punkte ohne Namen", 0, "entschrifteAllePunkteB", nullptr},
-        {DA, "Alle Punkte mit Namen", 0, "entbergeAllePunkteB", nullptr},
-        {DA, "Alle Geraden verbergen", 0, "verbergeAlleGeradenB", nullptr},
-        {DA, "Alle Geraden ohne Namen", 0, "entschrifteAlleGeradenB", nullptr},
-        {DA, "Alle Geraden mit Namen", 0, "entbergeAlleGeradenB", nullptr},
-        {DA, "Alle Strecken verbergen", 0, "verbergeAlleStreckenB", nullptr},
-        {DA, "Alle Strecken ohne Namen", 0, "entschrifteAlleStreckenB", nullptr},
-        {DA, "Alle Strecken mit Namen", 0, "entbergeAlleStreckenB", nullptr},
-        {DA, "Alle Strahlen verbergen", 0, "verbergeAlleStrahlenB", nullptr},
-        {DA, "Alle Strahlen ohne Namen", 0, "entschrifteAlleStrahlenB", nullptr},
-        {DA, "Alle Strahlen mit Namen", 0, "entbergeAlleStrahlenB", nullptr},
-        {DA, "Alle Kreise verbergen", 0, "verbergeAlleKreiseB", nullptr},
-        {DA, "Alle Kreise ohne Namen", 0, "entschrifteAlleKreiseB", nullptr},
-        {DA, "Alle Kreise mit Namen", 0, "entbergeAlleKreiseB", nullptr},
-        {DA, "Alle Dreiecke verbergen", 0, "verbergeAlleDreieckeB", nullptr},
-        {DA, "Alle Dreiecke zeigen", 0, "entbergeAlleDreieckeB", nullptr},
-        {DA, "Alle Polygone verbergen", 0, "verbergeAllePolygoneB", nullptr},
-        {DA, "Alle Polygone zeigen", 0, "entbergeAllePolygoneB", nullptr},
-        {DA, "Alle Objekte ohne Namen", 0, "entschrifteAlleObjekteB", nullptr},
-        {DA, "Alle Objekte mit Namen", 0, "entbergeAlleObjekteB", nullptr},
+        vor(DA, "Objekte :X verbergen", 116, "verbergeX"),
+        vor(DA, "Namen von :X verbergen", 117, "entschrifteX"),
+        vor(DA, "Objekte :X mit Namen zeigen", 118, "entbergeX"),
+        in("Punkte", tat(DA, "Alle Punkte verbergen", verbergeAllePunkteB, "verbergeAllePunkteB")),
+        in("Punkte", tat(DA, "Alle Punkte ohne Namen", entschrifteAllePunkteB, "entschrifteAllePunkteB")),
+        in("Punkte", tat(DA, "Alle Punkte mit Namen", entbergeAllePunkteB, "entbergeAllePunkteB")),
+        in("Geraden", tat(DA, "Alle Geraden verbergen", verbergeAlleGeradenB, "verbergeAlleGeradenB")),
+        in("Geraden", tat(DA, "Alle Geraden ohne Namen", entschrifteAlleGeradenB, "entschrifteAlleGeradenB")),
+        in("Geraden", tat(DA, "Alle Geraden mit Namen", entbergeAlleGeradenB, "entbergeAlleGeradenB")),
+        in("Strecken", tat(DA, "Alle Strecken verbergen", verbergeAlleStreckenB, "verbergeAlleStreckenB")),
+        in("Strecken", tat(DA, "Alle Strecken ohne Namen", entschrifteAlleStreckenB, "entschrifteAlleStreckenB")),
+        in("Strecken", tat(DA, "Alle Strecken mit Namen", entbergeAlleStreckenB, "entbergeAlleStreckenB")),
+        in("Strahlen", tat(DA, "Alle Strahlen verbergen", verbergeAlleStrahlenB, "verbergeAlleStrahlenB")),
+        in("Strahlen", tat(DA, "Alle Strahlen ohne Namen", entschrifteAlleStrahlenB, "entschrifteAlleStrahlenB")),
+        in("Strahlen", tat(DA, "Alle Strahlen mit Namen", entbergeAlleStrahlenB, "entbergeAlleStrahlenB")),
+        in("Kreise", tat(DA, "Alle Kreise verbergen", verbergeAlleKreiseB, "verbergeAlleKreiseB")),
+        in("Kreise", tat(DA, "Alle Kreise ohne Namen", entschrifteAlleKreiseB, "entschrifteAlleKreiseB")),
+        in("Kreise", tat(DA, "Alle Kreise mit Namen", entbergeAlleKreiseB, "entbergeAlleKreiseB")),
+        in("Dreiecke", tat(DA, "Alle Dreiecke verbergen", verbergeAlleDreieckeB, "verbergeAlleDreieckeB")),
+        in("Dreiecke", tat(DA, "Alle Dreiecke zeigen", entbergeAlleDreieckeB, "entbergeAlleDreieckeB")),
+        in("Polygone", tat(DA, "Alle Polygone verbergen", verbergeAllePolygoneB, "verbergeAllePolygoneB")),
+        in("Polygone", tat(DA, "Alle Polygone zeigen", entbergeAllePolygoneB, "entbergeAllePolygoneB")),
+        in("Objekte", tat(DA, "Alle Objekte ohne Namen", entschrifteAlleObjekteB, "entschrifteAlleObjekteB")),
+        in("Objekte", tat(DA, "Alle Objekte mit Namen", entbergeAlleObjekteB, "entbergeAlleObjekteB")),
 
         // Settings and help.
-        {E, "0 Dezimalen", 0, "dez0Wahl", nullptr},
-        {E, "1 Dezimale", 0, "dez1Wahl", nullptr},
-        {E, "2 Dezimalen", 0, "dez2Wahl", nullptr},
-        {E, "3 Dezimalen", 0, "dez3Wahl", nullptr},
-        {E, "4 Dezimalen", 0, "dez4Wahl", nullptr},
-        {E, "5 Dezimalen", 0, "dez5Wahl", nullptr},
-        {E, "6 Dezimalen", 0, "dez6Wahl", nullptr},
-        {E, "7 Dezimalen", 0, "dez7Wahl", nullptr},
-        {E, "8 Dezimalen", 0, "dez8Wahl", nullptr},
-        {E, "Maximale Wiederholungen (:X)", 0, "setzeRepMax", nullptr},
-        {E, "Strikte Namenswahl ein", 0, "strikteWahlAktivieren", nullptr},
-        {E, "Strikte Namenswahl aus", 0, "strikteWahlDeAktivieren", nullptr},
-        {H, "Hilfe und Info", 0, "showhelp", nullptr},
+        tat(E, "0 Dezimalen", [](ViewController& v) { v.dezWahl(0); }, "dez0Wahl"),
+        tat(E, "1 Dezimale", [](ViewController& v) { v.dezWahl(1); }, "dez1Wahl"),
+        tat(E, "2 Dezimalen", [](ViewController& v) { v.dezWahl(2); }, "dez2Wahl"),
+        tat(E, "3 Dezimalen", [](ViewController& v) { v.dezWahl(3); }, "dez3Wahl"),
+        tat(E, "4 Dezimalen", [](ViewController& v) { v.dezWahl(4); }, "dez4Wahl"),
+        tat(E, "5 Dezimalen", [](ViewController& v) { v.dezWahl(5); }, "dez5Wahl"),
+        tat(E, "6 Dezimalen", [](ViewController& v) { v.dezWahl(6); }, "dez6Wahl"),
+        tat(E, "7 Dezimalen", [](ViewController& v) { v.dezWahl(7); }, "dez7Wahl"),
+        tat(E, "8 Dezimalen", [](ViewController& v) { v.dezWahl(8); }, "dez8Wahl"),
+        tat(E, "Maximale Wiederholungen (:X)", &ViewController::setzeRepMax, "setzeRepMax"),
+        tat(E, "Strikte Namenswahl ein", &ViewController::strikteWahlAktivieren, "strikteWahlAktivieren"),
+        tat(E, "Strikte Namenswahl aus", &ViewController::strikteWahlDeAktivieren, "strikteWahlDeAktivieren"),
+        tat(H, "Hilfe und Info", &ViewController::showhelp, "showhelp"),
     };
-    // The colour commands: every colour for the objects named in :X and for whole kinds.
+    // The colour commands: every colour for the objects named in :X and for whole kinds, in the submenu
+    // Farbe, one submenu per target.
     static const std::array<std::pair<const char*, const char*>, 7> farbWorte = {{{"schwarz", "schwarz"},
         {"rot", "rot"}, {"blau", "blau"}, {"gruen", "grün"}, {"hellblau", "hellblau"}, {"orange", "orange"},
         {"braun", "braun"}}};
     static const std::array<std::pair<const char*, const char*>, 7> farbZiele = {{{"obj", "Objekte :X"},
         {"strecke", "alle Strecken"}, {"gerade", "alle Geraden"}, {"strahl", "alle Strahlen"},
         {"kreis", "alle Kreise"}, {"dreieck", "alle Dreiecke"}, {"polygon", "alle Polygone"}}};
-    static std::vector<std::string> texte;  // keeps the composed titles and names alive
-    texte.reserve(2 * farbWorte.size() * farbZiele.size());
-    for (const auto& [wort, farbname] : farbWorte)
-        for (const auto& [ziel, zielText] : farbZiele) {
-            texte.push_back(std::string("Farbe ") + farbname + ": " + zielText);
-            const char* titel = texte.back().c_str();
-            texte.push_back(std::string(ziel) + wort);
-            t.push_back({DA, titel, 0, texte.back().c_str(), nullptr});
+    static std::deque<std::string> texte;  // keeps the composed submenus and names alive
+    for (const auto& [ziel, zielText] : farbZiele) {
+        const char* unter = texte.emplace_back(std::string("Farbe/") + zielText).c_str();
+        for (const auto& [wort, farbname] : farbWorte) {
+            const char* kennung = texte.emplace_back(std::string(ziel) + wort).c_str();
+            t.push_back(in(unter, tat(DA, farbname, farbAktion(ziel, wort), kennung)));
         }
+    }
     return t;
 }
 
@@ -330,6 +354,12 @@ const MenueEintrag* vorschlagsEintrag(int code) {
     return nullptr;
 }
 
+const MenueEintrag* eintragMitKennung(const std::string& kennung) {
+    for (const auto& e : menueEintraege())
+        if (kennung == e.kennung) return &e;
+    return nullptr;
+}
+
 std::map<int, Bauer>& bauerTabelle() {
     static std::map<int, Bauer> tabelle = {{10, definiereP}};
     return tabelle;
@@ -337,71 +367,11 @@ std::map<int, Bauer>& bauerTabelle() {
 
 void registriereBauer(int code, Bauer b) { bauerTabelle()[code] = std::move(b); }
 
-std::map<std::string, Aktion>& aktionsTabelle() {
-    static std::map<std::string, Aktion> tabelle = [] {
-        std::map<std::string, Aktion> t;
-        auto& a = t;
-        a["speichernB"] = [](ViewController& v) { v.speichernB(); };
-        a["speichernAlt"] = [](ViewController& v) { v.speichernAlt(); };
-        a["ueberschreibeAktuelles"] = [](ViewController& v) { v.ueberschreibeAktuelles(); };
-        a["speichereLetztstandB"] = [](ViewController& v) { v.speichereLetztstandB(); };
-        a["ladenB"] = [](ViewController& v) { v.ladenB(); };
-        a["switchN"] = [](ViewController& v) { v.switchN(); };
-        a["zeigeFilesB"] = [](ViewController& v) { v.zeigeFilesB(); };
-        a["loescheFileB"] = [](ViewController& v) { v.loescheFileB(); };
-        a["exportB"] = [](ViewController& v) { v.exportB(); };
-        a["beenden"] = [](ViewController& v) { v.beenden(); };
-        a["execB"] = [](ViewController& v) { v.execB(); };
-        a["weiterB"] = [](ViewController& v) { v.weiterB(); };
-        a["letzteParamsB"] = [](ViewController& v) { v.letzteParamsB(); };
-        a["neuStartB"] = [](ViewController& v) { v.neuStartB(); };
-        a["listAllB"] = [](ViewController& v) { v.listAllB(); };
-        a["listAllAbB"] = [](ViewController& v) { v.listAllAbB(); };
-        a["einfuegZeileB"] = [](ViewController& v) { v.einfuegZeileB(); };
-        a["verschiebZeile"] = [](ViewController& v) { v.verschiebZeile(); };
-        a["zeileLoeschB"] = [](ViewController& v) { v.zeileLoeschB(); };
-        a["deaktiviereZeile"] = [](ViewController& v) { v.deaktiviereZeile(); };
-        a["aktiviereZeile"] = [](ViewController& v) { v.aktiviereZeile(); };
-        a["editZeileB"] = [](ViewController& v) { v.editZeileB(); };
-        a["editNB"] = [](ViewController& v) { v.editNB(); };
-        a["blockSichernB"] = [](ViewController& v) { v.blockSichernB(); };
-        a["blockEinfuegenB"] = [](ViewController& v) { v.blockEinfuegenB(); };
-        a["blockZeigenB"] = [](ViewController& v) { v.blockZeigenB(); };
-        a["tempVTotalFreigabeB"] = [](ViewController& v) { v.tempVTotalFreigabeB(); };
-        for (int n = 0; n <= 8; ++n)
-            a["dez" + std::to_string(n) + "Wahl"] = [n](ViewController& v) { v.dezWahl(n); };
-        a["setzeRepMax"] = [](ViewController& v) { v.setzeRepMax(); };
-        a["strikteWahlAktivieren"] = [](ViewController& v) { v.strikteWahlAktivieren(); };
-        a["strikteWahlDeAktivieren"] = [](ViewController& v) { v.strikteWahlDeAktivieren(); };
-        a["showhelp"] = [](ViewController& v) { v.showhelp(); };
-        return t;
-    }();
-    return tabelle;
-}
-
-void registriereAktion(const std::string& name, Aktion a) { aktionsTabelle()[name] = std::move(a); }
-
-namespace {
-void nochNichtVerfuegbar(ViewController& vc, const std::string& was) {
-    piep();
-    vc.hinweis("Der Befehl \"" + was + "\" ist noch nicht verfügbar.");
-}
-}  // namespace
-
-void aktionAusfuehren(ViewController& vc, const std::string& name) {
-    auto& t = aktionsTabelle();
-    auto it = t.find(name);
-    if (it != t.end() && it->second)
-        it->second(vc);
-    else
-        nochNichtVerfuegbar(vc, name);
-}
-
 void menueAusfuehren(ViewController& vc, const MenueEintrag& e) {
     if (e.code != 0)
         vc.vorschlag(e.code);
-    else
-        aktionAusfuehren(vc, e.aktion);
+    else if (e.aktion)
+        e.aktion(vc);
 }
 
 void definiereP(ViewController& vc) {
@@ -414,17 +384,11 @@ void definiereP(ViewController& vc) {
     vc.codeBearb(CodeZeile(10, {name, x, y, ""}, {0, 0, 0}));
 }
 
-// The dispatcher of Do it lives with the table: the builder of the proposed code, or the notice that
-// it is not available yet.
+// The dispatcher of Do it lives with the table: the builder of the proposed code.
 void bauerAufrufen(ViewController& vc, int code) {
-    const MenueEintrag* e = vorschlagsEintrag(code);
-    if (!e) return;
+    if (!vorschlagsEintrag(code)) return;
     auto& t = bauerTabelle();
-    auto it = t.find(code);
-    if (it != t.end() && it->second)
-        it->second(vc);
-    else
-        nochNichtVerfuegbar(vc, e->titel);
+    if (auto it = t.find(code); it != t.end() && it->second) it->second(vc);
 }
 
 }  // namespace zw

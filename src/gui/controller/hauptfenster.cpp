@@ -286,13 +286,27 @@ QWidget* Hauptfenster::eingabeBereich() {
 }
 
 void Hauptfenster::menuesBauen() {
+    // Menus and submenus by their path ("Darstellung/Farbe/alle Strecken"), made when first needed.
     std::map<std::string, QMenu*> menues;
     for (const auto& gruppe : menueGruppen()) menues[gruppe] = menuBar()->addMenu(q(gruppe));
+    auto menueZu = [&](const MenueEintrag& e) {
+        std::string pfad = e.gruppe;
+        auto it = menues.find(pfad);
+        QMenu* m = it != menues.end() ? it->second : (menues[pfad] = menuBar()->addMenu(q(pfad)));
+        std::string rest = e.unter ? e.unter : "";
+        while (!rest.empty()) {
+            std::size_t schnitt = rest.find('/');
+            std::string teil = rest.substr(0, schnitt);
+            rest = schnitt == std::string::npos ? "" : rest.substr(schnitt + 1);
+            pfad += "/" + teil;
+            auto u = menues.find(pfad);
+            m = u != menues.end() ? u->second : (menues[pfad] = m->addMenu(q(teil)));
+        }
+        return m;
+    };
     for (const auto& eintrag : menueEintraege()) {
-        auto it = menues.find(eintrag.gruppe);
-        QMenu* menue = it != menues.end() ? it->second : menuBar()->addMenu(QString::fromUtf8(eintrag.gruppe));
-        QAction* a = menue->addAction(QString::fromUtf8(eintrag.titel));
-        a->setObjectName(QString::fromUtf8(eintrag.aktion));
+        QAction* a = menueZu(eintrag)->addAction(QString::fromUtf8(eintrag.titel));
+        a->setObjectName(QString::fromUtf8(eintrag.kennung));
         if (eintrag.taste) a->setShortcut(QKeySequence(QString::fromUtf8(eintrag.taste)));
         const MenueEintrag* e = &eintrag;
         connect(a, &QAction::triggered, this, [this, e] { handle([e](ViewController& v) { menueAusfuehren(v, *e); }); });

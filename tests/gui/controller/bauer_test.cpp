@@ -249,18 +249,12 @@ TEST_F(Bauer, JederBauerMachtAusDenFeldernSeineZeile) {
     }
 }
 
-TEST_F(Bauer, DieNamenDerMenuetabelleSindDieDerBauer) {
-    int codes = 0;
-    std::set<std::string> namen;
+TEST_F(Bauer, JederVorgeschlageneCodeHatSeinenBauer) {
     for (const auto& e : menueEintraege()) {
-        if (e.code == 0 || controllerCodes.count(e.code)) continue;
-        ++codes;
-        EXPECT_EQ(bauerName(e.code), e.bauer) << e.code;
-        EXPECT_TRUE(bauerTabelle().count(e.code)) << e.code;
-        namen.insert(e.bauer);
+        if (e.code != 0 && !controllerCodes.count(e.code)) {
+            EXPECT_TRUE(bauerTabelle().count(e.code)) << e.code;
+        }
     }
-    EXPECT_EQ(codes, 128);        // 145 and 146 share one builder
-    EXPECT_EQ(namen.size(), 127u);
     EXPECT_EQ(bauerName(10), "");  // the controller's
 }
 

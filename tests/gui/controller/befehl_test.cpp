@@ -101,7 +101,7 @@ TEST_F(Strasse, AbgelehnterNameHinterlaesstKeineZeile) {
     EXPECT_EQ(vc->hinweisF, "Fehler bei der Parametereingabe.");
 }
 
-TEST_F(Strasse, BauerUeberDieTabelleUndFehlenderBauerMeldetSich) {
+TEST_F(Strasse, DoItRuftDenBauerDesVorgeschlagenenCodes) {
     // The table is shared by the whole program: keep the registered builder and put it back.
     auto& tabelle = bauerTabelle();
     std::optional<Bauer> vorher;
@@ -112,17 +112,11 @@ TEST_F(Strasse, BauerUeberDieTabelleUndFehlenderBauerMeldetSich) {
     vc->vorschlag(9);
     vc->tuEsA();
     EXPECT_EQ(aufrufe, 1);
-
-    tabelle.erase(9);
-    vc->vorschlag(9);
+    // A code without a menu row has no builder to call.
+    vc->vorschlag(3);
     vc->tuEsA();
-    EXPECT_EQ(plattform->piepser, 1);
-    EXPECT_EQ(vc->hinweisF, "Der Befehl \"Schwerpunkt eines Objekts\" ist noch nicht verfügbar.");
+    EXPECT_EQ(aufrufe, 1);
     if (vorher) registriereBauer(9, *vorher);
-
-    aktionAusfuehren(*vc, "gibtEsNicht");
-    EXPECT_EQ(plattform->piepser, 2);
-    EXPECT_EQ(vc->hinweisF, "Der Befehl \"gibtEsNicht\" ist noch nicht verfügbar.");
 }
 
 TEST_F(Strasse, DieMenuetabelleSchlaegtJedenCodeGenauEinmalVor) {
@@ -130,15 +124,18 @@ TEST_F(Strasse, DieMenuetabelleSchlaegtJedenCodeGenauEinmalVor) {
     for (const auto& e : menueEintraege())
         if (e.code != 0) {
             ++zaehler[e.code];
-            EXPECT_NE(e.bauer, nullptr) << e.code;
         }
     EXPECT_EQ(zaehler.size(), 147u);
     for (const auto& [code, n] : zaehler) EXPECT_EQ(n, 1) << code;
     for (int code : {1, 10, 145, 146, 259}) EXPECT_NE(vorschlagsEintrag(code), nullptr);
     for (int code : {0, 3, 5, 111, 181}) EXPECT_EQ(vorschlagsEintrag(code), nullptr);
-    // Every action of the table that belongs to this controller is callable.
-    for (const char* name : {"execB", "speichernB", "blockZeigenB", "showhelp", "dez8Wahl", "tempVTotalFreigabeB"})
-        EXPECT_TRUE(aktionsTabelle().count(name)) << name;
+    // Every entry either proposes a code that has a builder or acts at once, and the window can tell
+    // its items apart by their object names.
+    std::set<std::string> kennungen;
+    for (const auto& e : menueEintraege()) {
+        EXPECT_TRUE(e.code != 0 ? bauerTabelle().count(e.code) == 1 : static_cast<bool>(e.aktion)) << e.titel;
+        EXPECT_TRUE(kennungen.insert(e.kennung).second) << e.kennung;
+    }
 }
 
 using Bearbeitung = ControllerTest;

@@ -390,7 +390,7 @@ TEST_F(Einstellungen, Wiederholungsgrenze) {
 TEST_F(Einstellungen, DezimalenUndStrikteNamenswahl) {
     // Each menu entry sets the decimals, and the slider follows it (downwards too).
     for (int n : {4, 0, 8, 3}) {
-        aktionAusfuehren(*vc, "dez" + std::to_string(n) + "Wahl");
+        menueAusfuehren(*vc, *eintragMitKennung("dez" + std::to_string(n) + "Wahl"));
         EXPECT_EQ(dezimalen, n);
         EXPECT_EQ(vc->dezimalenWahlWert, n);
     }

@@ -5,7 +5,10 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+
+#include <functional>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,8 +51,14 @@ TEST_F(Fenster, MenuesAusDerTabelleNachArtGruppiert) {
     QStringList erwartet;
     for (const auto& g : menueGruppen()) erwartet << QString::fromStdString(g);
     EXPECT_EQ(titel, erwartet);
+    // Every entry is one item, in its menu or in a submenu of it.
+    std::function<int(QMenu*)> blaetter = [&](QMenu* m) {
+        int n = 0;
+        for (QAction* a : m->actions()) n += a->menu() ? blaetter(a->menu()) : 1;
+        return n;
+    };
     int eintraege = 0;
-    for (QAction* m : fenster->menuBar()->actions()) eintraege += m->menu()->actions().size();
+    for (QAction* m : fenster->menuBar()->actions()) eintraege += blaetter(m->menu());
     EXPECT_EQ(eintraege, static_cast<int>(menueEintraege().size()));
     EXPECT_EQ(menuepunkt("execB")->shortcut(), QKeySequence(QStringLiteral("F5")));
     EXPECT_EQ(fenster->leinwand()->size(), QSize(800, 800));

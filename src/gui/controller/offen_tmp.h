@@ -1,0 +1,52 @@
+#pragma once
+#include "controller/befehle.h"
+namespace zw {
+void indizierB(ViewController& vc);
+void zeigeB(ViewController& vc);
+void allesZeigenB(ViewController& vc);
+void zeigePunkte(ViewController& vc);
+void zeigeGeraden(ViewController& vc);
+void zeigeStrecken(ViewController& vc);
+void zeigeStrahlen(ViewController& vc);
+void zeigeKreise(ViewController& vc);
+void zeigeDreiecke(ViewController& vc);
+void zeigePolygone(ViewController& vc);
+void zeigeKlumpen(ViewController& vc);
+void zeigeAbbildungen(ViewController& vc);
+void zeigeFormeln(ViewController& vc);
+void zeigeZahlenfolgen(ViewController& vc);
+void zeigeIndizierte(ViewController& vc);
+void zeigetempVars(ViewController& vc);
+void protokollZeigenB(ViewController& vc);
+void loescheProtokollB(ViewController& vc);
+void loescheAlleObjekteB(ViewController& vc);
+void loescheSpurenB(ViewController& vc);
+void rekursionEnde(ViewController& vc);
+void solangeStart(ViewController& vc);
+void whileDoEnde(ViewController& vc);
+void sonstB(ViewController& vc);
+void wennEndeB(ViewController& vc);
+void haltB(ViewController& vc);
+void verbergeAllePunkteB(ViewController& vc);
+void entschrifteAllePunkteB(ViewController& vc);
+void entbergeAllePunkteB(ViewController& vc);
+void verbergeAlleGeradenB(ViewController& vc);
+void entschrifteAlleGeradenB(ViewController& vc);
+void entbergeAlleGeradenB(ViewController& vc);
+void verbergeAlleStreckenB(ViewController& vc);
+void entschrifteAlleStreckenB(ViewController& vc);
+void entbergeAlleStreckenB(ViewController& vc);
+void verbergeAlleStrahlenB(ViewController& vc);
+void entschrifteAlleStrahlenB(ViewController& vc);
+void entbergeAlleStrahlenB(ViewController& vc);
+void verbergeAlleKreiseB(ViewController& vc);
+void entschrifteAlleKreiseB(ViewController& vc);
+void entbergeAlleKreiseB(ViewController& vc);
+void verbergeAlleDreieckeB(ViewController& vc);
+void entbergeAlleDreieckeB(ViewController& vc);
+void verbergeAllePolygoneB(ViewController& vc);
+void entbergeAllePolygoneB(ViewController& vc);
+void entschrifteAlleObjekteB(ViewController& vc);
+void entbergeAlleObjekteB(ViewController& vc);
+Aktion farbAktion(const char* ziel, const char* farbe);
+}
