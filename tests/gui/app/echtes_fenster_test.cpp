@@ -6,6 +6,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -78,4 +80,25 @@ TEST_F(EchtesFenster, DateiuebersichtSprichtDeutschUndIstNichtAbgeschnitten) {
     EXPECT_FALSE(knoepfe.contains(QStringLiteral("Cancel")));
     for (const QString& englisch : {QStringLiteral("Look in:"), QStringLiteral("File name:")})
         EXPECT_FALSE(beschriftungen.contains(englisch)) << beschriftungen.join(" | ").toStdString();
+}
+
+TEST_F(EchtesFenster, JedesMenuePasstAufDenBildschirm) {
+    if (qEnvironmentVariableIsEmpty("ZW_ECHTES_FENSTER")) GTEST_SKIP() << "nur auf einem echten Bildschirm";
+    zw::test::sichereQApp();
+    zw::Hauptfenster fenster;
+    fenster.show();
+    const int hoehe = fenster.screen()->availableGeometry().height();
+    std::function<void(QMenu*)> pruefe = [&](QMenu* m) {
+        m->ensurePolished();
+        EXPECT_LE(m->sizeHint().height(), hoehe) << m->title().toStdString();
+        for (QAction* a : m->actions())
+            if (a->menu()) pruefe(a->menu());
+    };
+    int menues = 0;
+    for (QAction* a : fenster.menuBar()->actions()) {
+        ASSERT_NE(a->menu(), nullptr);
+        pruefe(a->menu());
+        ++menues;
+    }
+    EXPECT_GT(menues, 0);
 }
