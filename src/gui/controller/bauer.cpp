@@ -3,6 +3,7 @@
 #include <map>
 
 #include "controller/befehle.h"
+#include "controller/steuerbefehle.h"
 #include "controller/viewcontroller.h"
 #include "platform/platform.h"
 #include "program/codezeile.h"
@@ -249,7 +250,7 @@ void registriereAlleBauer() {
 
 namespace {
 // The builders stand in the controller's table before the first Do it.
-const bool angemeldet = (registriereAlleBauer(), true);
+const bool angemeldet = (registriereAlleBauer(), registriereSteuerBefehle(), true);
 }  // namespace
 
 }  // namespace zw
