@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "controller/anzeigebefehle.h"
 #include "controller/befehle.h"
 #include "controller/viewcontroller.h"
 #include "platform/platform.h"
@@ -249,7 +250,7 @@ void registriereAlleBauer() {
 
 namespace {
 // The builders stand in the controller's table before the first Do it.
-const bool angemeldet = (registriereAlleBauer(), true);
+const bool angemeldet = (registriereAlleBauer(), registriereAnzeigeBefehle(), true);
 }  // namespace
 
 }  // namespace zw
