@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "controller/anzeigebefehle.h"
 #include "controller/befehle.h"
 #include "controller/steuerbefehle.h"
 #include "controller/viewcontroller.h"
@@ -250,7 +251,7 @@ void registriereAlleBauer() {
 
 namespace {
 // The builders stand in the controller's table before the first Do it.
-const bool angemeldet = (registriereAlleBauer(), registriereSteuerBefehle(), true);
+const bool angemeldet = (registriereAlleBauer(), registriereSteuerBefehle(), registriereAnzeigeBefehle(), true);
 }  // namespace
 
 }  // namespace zw
