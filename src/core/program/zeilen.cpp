@@ -252,6 +252,10 @@ std::string spurtest(const std::string& scout, const std::string& schiene, const
     if (!leseZahl(anzahl, n) || n != std::trunc(n) || n < 2) {
         gut = false;
         text += "Die im Feld :W anzugebende Anzahl der Spurpunkte musss mindestens 2 sein.";
+    } else if (n > 100000) {
+        // The run refuses such a count; a line it could never run is not written in the first place.
+        gut = false;
+        text += "Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.";
     }
     lok = gut;
     return text;

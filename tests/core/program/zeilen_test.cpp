@@ -280,6 +280,15 @@ TEST_F(Zeilen, Spurtest) {
     EXPECT_FALSE(lok);
     EXPECT_EQ(spurtest("S", "s", "P,T", "3"), "");
     EXPECT_TRUE(lok);
+    // A count the run would refuse is refused here already.
+    for (const char* zuViel : {"100001", "1e300"}) {
+        lok = true;
+        EXPECT_EQ(spurtest("S", "s", "P", zuViel), "Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.")
+            << zuViel;
+        EXPECT_FALSE(lok) << zuViel;
+    }
+    EXPECT_EQ(spurtest("S", "s", "P", "100000"), "");
+    EXPECT_TRUE(lok);
 }
 
 TEST_F(Zeilen, EntzerrenUndDreiEcken) {

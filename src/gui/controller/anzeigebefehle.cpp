@@ -1,0 +1,315 @@
+#include "controller/anzeigebefehle.h"
+
+#include <string>
+
+#include "controller/befehle.h"
+#include "controller/viewcontroller.h"
+#include "generators/spur.h"
+#include "model/utf8.h"
+#include "zirkelwerk.h"
+
+namespace zw {
+
+namespace {
+
+// A line that acts on the objects named in :X: the names stand in the second text.
+void genannteZeile(ViewController& vc, int code) {
+    lok = true;
+    const std::string x = vc.liesXString();
+    vc.codeBearb(CodeZeile(code, {"", x, "", ""}, {0, 0, 0}));
+}
+
+// A line that acts on a whole kind: no field is read, the mode or colour travels as first number.
+void artZeile(ViewController& vc, int code, double zahl) {
+    lok = true;
+    vc.codeBearb(CodeZeile(code, {"", "", "", ""}, {zahl, 0, 0}));
+}
+
+const char* const objekteKopf = "Definierte geometrische Objekte:\n ";
+
+// The listing of one kind under its header, or the kind's empty text.
+template <typename Liste>
+void artZeigen(ViewController& vc, const char* kopf, const Liste& liste, std::string (*listing)(),
+               const char* leer) {
+    lok = true;
+    vc.info(std::string(kopf) + (liste.empty() ? std::string(leer) : "\n" + listing()));
+}
+
+template <typename Liste>
+void allesAnhaengen(std::string& t, const Liste& liste, std::string (*listing)(), const char* leer) {
+    t += liste.empty() ? std::string(leer) : listing();
+}
+
+}  // namespace
+
+// ---- Display modes -----------------------------------------------------------------------------------
+
+void verbergenX(ViewController& vc) { genannteZeile(vc, 116); }
+void entschriftenX(ViewController& vc) { genannteZeile(vc, 117); }
+void entbergenX(ViewController& vc) { genannteZeile(vc, 118); }
+
+void sichtbarkeitPunkte(ViewController& vc, double modus) { artZeile(vc, 15, modus); }
+void sichtbarkeitGeraden(ViewController& vc, double modus) { artZeile(vc, 16, modus); }
+void sichtbarkeitStrecken(ViewController& vc, double modus) { artZeile(vc, 17, modus); }
+void sichtbarkeitStrahlen(ViewController& vc, double modus) { artZeile(vc, 8, modus); }
+void sichtbarkeitDreiecke(ViewController& vc, double modus) { artZeile(vc, 19, modus); }
+void sichtbarkeitKreise(ViewController& vc, double modus) { artZeile(vc, 71, modus); }
+void sichtbarkeitPolygone(ViewController& vc, double modus) { artZeile(vc, 14, modus); }
+void sichtbarkeitAlles(ViewController& vc, double modus) { artZeile(vc, 51, modus); }
+
+void verbergeAllePunkteB(ViewController& vc) { sichtbarkeitPunkte(vc, modusVerborgen); }
+void entschrifteAllePunkteB(ViewController& vc) { sichtbarkeitPunkte(vc, modusUnbezeichnet); }
+void entbergeAllePunkteB(ViewController& vc) { sichtbarkeitPunkte(vc, modusVollsichtbar); }
+void verbergeAlleGeradenB(ViewController& vc) { sichtbarkeitGeraden(vc, modusVerborgen); }
+void entschrifteAlleGeradenB(ViewController& vc) { sichtbarkeitGeraden(vc, modusUnbezeichnet); }
+void entbergeAlleGeradenB(ViewController& vc) { sichtbarkeitGeraden(vc, modusVollsichtbar); }
+void verbergeAlleStreckenB(ViewController& vc) { sichtbarkeitStrecken(vc, modusVerborgen); }
+void entschrifteAlleStreckenB(ViewController& vc) { sichtbarkeitStrecken(vc, modusUnbezeichnet); }
+void entbergeAlleStreckenB(ViewController& vc) { sichtbarkeitStrecken(vc, modusVollsichtbar); }
+void verbergeAlleStrahlenB(ViewController& vc) { sichtbarkeitStrahlen(vc, modusVerborgen); }
+void entschrifteAlleStrahlenB(ViewController& vc) { sichtbarkeitStrahlen(vc, modusUnbezeichnet); }
+void entbergeAlleStrahlenB(ViewController& vc) { sichtbarkeitStrahlen(vc, modusVollsichtbar); }
+void verbergeAlleDreieckeB(ViewController& vc) { sichtbarkeitDreiecke(vc, modusVerborgen); }
+void entbergeAlleDreieckeB(ViewController& vc) { sichtbarkeitDreiecke(vc, modusVollsichtbar); }
+void verbergeAlleKreiseB(ViewController& vc) { sichtbarkeitKreise(vc, modusVerborgen); }
+void entschrifteAlleKreiseB(ViewController& vc) { sichtbarkeitKreise(vc, modusUnbezeichnet); }
+void entbergeAlleKreiseB(ViewController& vc) { sichtbarkeitKreise(vc, modusVollsichtbar); }
+void verbergeAllePolygoneB(ViewController& vc) { sichtbarkeitPolygone(vc, modusVerborgen); }
+void entbergeAllePolygoneB(ViewController& vc) { sichtbarkeitPolygone(vc, modusVollsichtbar); }
+void entschrifteAlleObjekteB(ViewController& vc) { sichtbarkeitAlles(vc, modusUnbezeichnet); }
+void entbergeAlleObjekteB(ViewController& vc) { sichtbarkeitAlles(vc, modusVollsichtbar); }
+
+// ---- Colours -----------------------------------------------------------------------------------------
+
+void faerbenGenannte(ViewController& vc, int farbNr) { genannteZeile(vc, 260 + farbNr); }
+
+void faerbenSchwarz(ViewController& vc) { faerbenGenannte(vc, 0); }
+void faerbenRot(ViewController& vc) { faerbenGenannte(vc, 1); }
+void faerbenBlau(ViewController& vc) { faerbenGenannte(vc, 2); }
+void faerbenGruen(ViewController& vc) { faerbenGenannte(vc, 3); }
+void faerbenHellblau(ViewController& vc) { faerbenGenannte(vc, 4); }
+void faerbenOrange(ViewController& vc) { faerbenGenannte(vc, 5); }
+void faerbenBraun(ViewController& vc) { faerbenGenannte(vc, 6); }
+
+void faerbeStrecken(ViewController& vc, double farbNr) { artZeile(vc, 183, farbNr); }
+void faerbeStrahlen(ViewController& vc, double farbNr) { artZeile(vc, 184, farbNr); }
+void faerbeGeraden(ViewController& vc, double farbNr) { artZeile(vc, 185, farbNr); }
+void faerbeDreiecke(ViewController& vc, double farbNr) { artZeile(vc, 186, farbNr); }
+void faerbePolygone(ViewController& vc, double farbNr) { artZeile(vc, 187, farbNr); }
+void faerbeKreise(ViewController& vc, double farbNr) { artZeile(vc, 188, farbNr); }
+
+void farbAktion(ViewController& vc, FarbZiel ziel, int farbNr) {
+    const double nr = farbNr;
+    switch (ziel) {
+        case FarbZiel::objekte: faerbenGenannte(vc, farbNr); break;
+        case FarbZiel::strecken: faerbeStrecken(vc, nr); break;
+        case FarbZiel::geraden: faerbeGeraden(vc, nr); break;
+        case FarbZiel::strahlen: faerbeStrahlen(vc, nr); break;
+        case FarbZiel::kreise: faerbeKreise(vc, nr); break;
+        case FarbZiel::dreiecke: faerbeDreiecke(vc, nr); break;
+        case FarbZiel::polygone: faerbePolygone(vc, nr); break;
+    }
+}
+
+// ---- Show and delete ---------------------------------------------------------------------------------
+
+void zeigeB(ViewController& vc) {
+    const std::string s = vc.liesXString();  // every blank removed; a field of blanks gives ""
+    const std::string name = s.empty() ? "???" : s;
+    std::string out;
+    auto gebunden = tVerteiler.find(s);
+    if (gebunden != tVerteiler.end()) out = " " + name + " = " + gebunden->second + "; ";
+    out += zeige(stripNamen(name));
+    if (zeichenAnzahl(out) >= 100)
+        vc.botschaft(out);
+    else
+        vc.hinweis(out);
+}
+
+void zeigePunkte(ViewController& vc) {
+    artZeigen(vc, objekteKopf, punktListe, allePunkteBeschreiben, " Keine Punkte");
+}
+void zeigeGeraden(ViewController& vc) {
+    artZeigen(vc, objekteKopf, geradenListe, alleGeradenBeschreiben, " Keine Geraden");
+}
+void zeigeKreise(ViewController& vc) { artZeigen(vc, objekteKopf, kreisListe, alleKreiseBeschreiben, " Keine Kreise"); }
+void zeigeDreiecke(ViewController& vc) {
+    artZeigen(vc, objekteKopf, dreieckListe, alleDreieckeBeschreiben, " Keine Dreiecke");
+}
+void zeigeStrecken(ViewController& vc) {
+    artZeigen(vc, objekteKopf, streckenListe, alleStreckenBeschreiben, " Keine Strecken");
+}
+void zeigeStrahlen(ViewController& vc) {
+    artZeigen(vc, objekteKopf, strahlListe, alleStrahlenBeschreiben, " Keine Strahlen");
+}
+void zeigePolygone(ViewController& vc) {
+    artZeigen(vc, objekteKopf, polygonListe, allePolygoneBeschreiben, " Keine Polygone");
+}
+void zeigeKlumpen(ViewController& vc) {
+    artZeigen(vc, "Definierte geometrische Objekte\n ", klumpenListe, alleKlumpenBeschreiben, " Keine Klumpen");
+}
+void zeigeFormeln(ViewController& vc) {
+    artZeigen(vc, "Definierte Formeln:\n ", formelListe, alleFormelnBeschreiben, " Keine Formeln");
+}
+void zeigeAbbildungen(ViewController& vc) {
+    artZeigen(vc, "Definierte Abbildungen:\n ", abbildungListe, alleAbbildungenBeschreiben, " Keine Abbildungen");
+}
+void zeigeZahlenfolgen(ViewController& vc) {
+    artZeigen(vc, "Definierte Zahlenfolgen:\n ", zahlfolgenListe, alleFolgenBeschreiben, " Keine Zahlenfolgen");
+}
+
+void allesZeigenB(ViewController& vc) {
+    lok = true;
+    std::string t = "Definierte geometrische Objekte\n";
+    allesAnhaengen(t, punktListe, allePunkteBeschreiben, "\nPunkte: Keine\n");
+    allesAnhaengen(t, geradenListe, alleGeradenBeschreiben, "\nGeraden: Keine\n");
+    allesAnhaengen(t, streckenListe, alleStreckenBeschreiben, "\nStrecken: Keine\n");
+    allesAnhaengen(t, strahlListe, alleStrahlenBeschreiben, "\nStrahlen: Keine\n");
+    allesAnhaengen(t, kreisListe, alleKreiseBeschreiben, "\nKreise: Keine\n");
+    allesAnhaengen(t, dreieckListe, alleDreieckeBeschreiben, "\nDreiecke: Keine\n");
+    allesAnhaengen(t, polygonListe, allePolygoneBeschreiben, "\nPolygone: Keine\n");
+    allesAnhaengen(t, klumpenListe, alleKlumpenBeschreiben, "\nKlumpen: Keine\n");
+    allesAnhaengen(t, abbildungListe, alleAbbildungenBeschreiben, "\nAbbildungen: Keine\n");
+    allesAnhaengen(t, formelListe, alleFormelnBeschreiben, "\nFormeln: Keine\n");
+    allesAnhaengen(t, zahlfolgenListe, alleFolgenBeschreiben, "\nZahlenfolgen: Keine\n");
+    vc.info(t);
+}
+
+void zeigetempVars(ViewController& vc) {
+    lok = true;
+    vc.info(std::string("Temporäre Namen:\n ") + (tVerteiler.empty() ? " Keine " : "\n" + alletempVarsAnzeigen()));
+}
+
+void zeigeIndizierte(ViewController& vc) {
+    lok = true;
+    std::string s;
+    for (const auto& n : indizierteNamen) s += n + "  ";  // a std::set runs in ascending string order
+    if (s.empty()) s = "Keine";
+    vc.info("\n\n Entsperrte geometrische Objekte:\n " + s);
+}
+
+// The protocol actions report through the info field, which turns into the failure alert while lok is
+// false: lok is set first, so that an earlier failed command never dresses up their texts as a failure.
+void protokollZeigenB(ViewController& vc) {
+    lok = true;
+    if (!protokoll.empty())
+        vc.info("Protokollierte Werte:\n" + protokoll);
+    else
+        auswahl("Das Protokoll ist (noch oder wieder) leer!", "Aha", "");
+}
+
+void loescheProtokollB(ViewController& vc) {
+    if (auswahl("Wirklich alle bisher eingetragenen Protokolldaten unwiderruflich löschen?", "Ja, Löschen",
+                "Nein, lieber doch nicht", 2) != "Ja, Löschen")
+        return;
+    if (protokoll.empty()) {
+        vc.hinweis("Das Protokoll enthielt keinen Eintrag. Löschen war also überflüssig.");
+        return;
+    }
+    protokoll.clear();
+    lok = true;
+    vc.info("");
+    vc.hinweis("Das Protokoll wurde gelöscht.");
+}
+
+void loescheAlleObjekteB(ViewController& vc) {
+    if (auswahl("Wirklich alle erzeugten Objekte löschen? Dabei bleiben die Konstruktionsanweisungen erhalten.",
+                "ja, weg damit!", "Lieber doch nicht.", 2) != "ja, weg damit!") {
+        vc.listAllAb(1);
+        return;
+    }
+    // The attributes go first, so that emptying the lists leaves no reserve copy either: a later run
+    // rebuilds every object with the default attributes.
+    attrListe.clear();
+    alleListenLeeren();
+    spurpunktVektoren.clear();
+    vc.fPutz();
+    // The confirmation comes after the fields are emptied, and as a success, so that it stays visible.
+    lok = true;
+    vc.info("Alle Gebilde wurden gelöscht.");
+}
+
+void loescheSpurenB(ViewController& vc) {
+    spurpunktVektoren.clear();
+    for (const auto& n : spurpunktNamen) {
+        // A trace point deleted since (with the cluster that held it) leaves its name behind; such a
+        // name is skipped, and gets no comment that a later object of that name would inherit.
+        auto p = punktListe.find(n);
+        if (p == punktListe.end()) continue;
+        kommentare[n] = n + " ist ein Spurpunkt.";
+        // Only the mode changes: the point keeps its display attributes.
+        p->second.vision = darstellung::verborgen;
+    }
+}
+
+void spurZeigen(ViewController& vc) {
+    lok = true;
+    auto [x, y, z, w] = vc.liesXYZW();
+    const std::string t = spurtest(x, y, z, w);
+    if (lok)
+        vc.codeBearb(CodeZeile(101, {w, x, y, z}, {0, 0, 0}));
+    else
+        auswahl(t, "ok", "");
+}
+
+// ---- Registration ------------------------------------------------------------------------------------
+
+void registriereAnzeigeBefehle() {
+    registriereBauer(116, verbergenX);
+    registriereBauer(117, entschriftenX);
+    registriereBauer(118, entbergenX);
+    registriereBauer(101, spurZeigen);
+
+    const std::pair<const char*, void (*)(ViewController&)> aktionen[] = {
+        {"verbergeAllePunkteB", verbergeAllePunkteB},
+        {"entschrifteAllePunkteB", entschrifteAllePunkteB},
+        {"entbergeAllePunkteB", entbergeAllePunkteB},
+        {"verbergeAlleGeradenB", verbergeAlleGeradenB},
+        {"entschrifteAlleGeradenB", entschrifteAlleGeradenB},
+        {"entbergeAlleGeradenB", entbergeAlleGeradenB},
+        {"verbergeAlleStreckenB", verbergeAlleStreckenB},
+        {"entschrifteAlleStreckenB", entschrifteAlleStreckenB},
+        {"entbergeAlleStreckenB", entbergeAlleStreckenB},
+        {"verbergeAlleStrahlenB", verbergeAlleStrahlenB},
+        {"entschrifteAlleStrahlenB", entschrifteAlleStrahlenB},
+        {"entbergeAlleStrahlenB", entbergeAlleStrahlenB},
+        {"verbergeAlleDreieckeB", verbergeAlleDreieckeB},
+        {"entbergeAlleDreieckeB", entbergeAlleDreieckeB},
+        {"verbergeAlleKreiseB", verbergeAlleKreiseB},
+        {"entschrifteAlleKreiseB", entschrifteAlleKreiseB},
+        {"entbergeAlleKreiseB", entbergeAlleKreiseB},
+        {"verbergeAllePolygoneB", verbergeAllePolygoneB},
+        {"entbergeAllePolygoneB", entbergeAllePolygoneB},
+        {"entschrifteAlleObjekteB", entschrifteAlleObjekteB},
+        {"entbergeAlleObjekteB", entbergeAlleObjekteB},
+        {"zeigeB", zeigeB},
+        {"allesZeigenB", allesZeigenB},
+        {"zeigePunkte", zeigePunkte},
+        {"zeigeGeraden", zeigeGeraden},
+        {"zeigeStrecken", zeigeStrecken},
+        {"zeigeStrahlen", zeigeStrahlen},
+        {"zeigeKreise", zeigeKreise},
+        {"zeigeDreiecke", zeigeDreiecke},
+        {"zeigePolygone", zeigePolygone},
+        {"zeigeKlumpen", zeigeKlumpen},
+        {"zeigeAbbildungen", zeigeAbbildungen},
+        {"zeigeFormeln", zeigeFormeln},
+        {"zeigeZahlenfolgen", zeigeZahlenfolgen},
+        {"zeigeIndizierte", zeigeIndizierte},
+        {"zeigetempVars", zeigetempVars},
+        {"protokollZeigenB", protokollZeigenB},
+        {"loescheProtokollB", loescheProtokollB},
+        {"loescheAlleObjekteB", loescheAlleObjekteB},
+        {"loescheSpurenB", loescheSpurenB},
+    };
+    for (const auto& [name, f] : aktionen) registriereAktion(name, f);
+
+    for (const auto& [ziel, zielName] : farbZielNamen)
+        for (int nr = 0; nr < static_cast<int>(farbWortNamen.size()); ++nr) {
+            const FarbZiel z = ziel;
+            registriereAktion(std::string(zielName) + farbWortNamen[static_cast<std::size_t>(nr)],
+                              [z, nr](ViewController& v) { farbAktion(v, z, nr); });
+        }
+}
+
+}  // namespace zw

@@ -1,0 +1,205 @@
+#include "controller/steuerbefehle.h"
+
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "controller/befehle.h"
+#include "controller/viewcontroller.h"
+#include "zirkelwerk.h"
+
+namespace zw {
+
+namespace {
+
+// The jump addresses and counters of control lines are written by the structure check before every
+// run, so a new line carries placeholders.
+CodeZeile zeile(int code, const std::string& n = "", const std::string& x = "", const std::string& y = "") {
+    return CodeZeile(code, {n, x, y, ""}, {0, 0, 0});
+}
+
+void sofort(ViewController& vc, int code) { vc.codeBearb(zeile(code)); }
+
+bool registriert(const std::string& name) { return zw::index.find(name) != zw::index.end(); }
+
+const char* const keineBedingung = "Fehler: :X muss eine definierte Bedingung sein.";
+
+// Why a repeat count cannot start a loop, or nothing for a count that can: the value cut toward zero
+// must be a whole number above 1 that an Int holds.
+std::string wiederholungsEinwand(const std::string& x) {
+    const auto [ok, v] = wert(x);
+    if (!ok) return "Keine Wiederholung eingefügt: " + x + " hat keinen Zahlenwert.";
+    if (!std::isfinite(v) || std::trunc(v) > INT_MAX)
+        return "Keine Wiederholung eingefügt: Die Anzahl " + x + " ist zu groß.";
+    if (std::trunc(v) <= 1)
+        return "Keine Wiederholung eingefügt: Die Anzahl " + x + " ergibt weniger als zwei Durchläufe.";
+    return "";
+}
+
+void dekomponiere(ViewController& vc, int code) {
+    const std::string x = vc.liesXString();
+    const std::string n = vc.liesName();
+    const bool figur = dreieckListe.count(x) != 0 || polygonListe.count(x) != 0;
+    if (figur && nameErlaubt(n)) {
+        vc.codeBearb(zeile(code, n, x));
+        return;
+    }
+    vc.hinweis(n + " kein hier erlaubter Name oder kein Dreieck (bzw.Polygon) " + x + " vorhanden.");
+    piep();
+}
+
+// The arithmetic on a named number: :N must name a formula, :X a number or a formula. A product
+// accepts only a positive number, as its refusal says.
+void rechneAufZahl(ViewController& vc, int code) {
+    const std::string n = vc.liesName();
+    const std::string x = vc.liesXString();
+    double zahl = 0;
+    const bool istZahl = leseZahl(x, zahl);
+    bool gut = istFormel(n) && (istZahl || istFormel(x));
+    if (code == 79 && istZahl && !(zahl > 0)) gut = false;
+    if (gut) {
+        vc.codeBearb(zeile(code, n, x));
+        return;
+    }
+    if (code == 79)
+        vc.zeigeWarnung("Fehler: :N muss eine definierte Formel, :X eine positive Zahl sein.", 0);
+    else
+        vc.zeigeWarnung("Fehler: :N muss eine definierte Formel, :X eine Zahl oder definierte Formel sein.", 1);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Lines built at once
+
+void haltB(ViewController& vc) { sofort(vc, 111); }
+void sonstB(ViewController& vc) { sofort(vc, 73); }
+void wennEndeB(ViewController& vc) { sofort(vc, 74); }
+void rekursionEnde(ViewController& vc) { sofort(vc, 5); }
+void solangeStart(ViewController& vc) { sofort(vc, 6); }
+void whileDoEnde(ViewController& vc) { sofort(vc, 76); }
+
+void indizierB(ViewController& vc) {
+    const std::string x = vc.liesXString();
+    // The names are free at once, also in edit mode, where the line is only written into the list.
+    indiziere(x);
+    if (x.empty()) {
+        vc.hinweis("Kein entsperrbares Objekt bei " + x);
+        piep();
+        return;
+    }
+    vc.codeBearb(zeile(77, "", x));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Control lines
+
+void wennStart(ViewController& vc) {
+    const std::string x = vc.liesXString();
+    // The condition may be defined only further up in a program still being written.
+    if (!istFormel(x) &&
+        auswahl("Es ist keine Formel oder Bedingung mit dem Namen " + x + " bekannt. Soll die Anweisung trotzdem "
+                "erfolgen?",
+                "ja, dennoch eingeben!", "Nein, Eingabe abbrechen!") != "ja, dennoch eingeben!")
+        return;
+    vc.codeBearb(CodeZeile(72, {"", x, "", ""}, {999, 0, -1}));
+}
+
+void rekursStart(ViewController& vc) {
+    const std::string x = vc.liesXString();
+    if (const std::string einwand = wiederholungsEinwand(x); !einwand.empty()) {
+        vc.hinweis(einwand);
+        piep();
+        return;
+    }
+    vc.codeBearb(zeile(4, "", x));
+}
+
+void solangEnde(ViewController& vc) {
+    const std::string x = vc.liesXString();
+    if (!istFormel(x)) {
+        vc.zeigeWarnung(keineBedingung, 1);
+        return;
+    }
+    vc.codeBearb(zeile(7, "", x));
+}
+
+void whileStart(ViewController& vc) {
+    const std::string x = vc.liesXString();
+    if (!istFormel(x)) {
+        vc.hinweis(keineBedingung);
+        return;
+    }
+    vc.codeBearb(zeile(75, "", x));
+}
+
+void anzeigeVonX(ViewController& vc) {
+    const std::string x = vc.liesXString();
+    // A temporary name is bound only while the program runs.
+    if (!registriert(x) && !x.empty() && x[0] != '#') {
+        vc.zeigeWarnung("Dem Programm ist kein Objekt " + x + " bekannt", 0);
+        return;
+    }
+    vc.codeBearb(zeile(47, "", x));
+}
+
+void hinweisEinfueg(ViewController& vc) {
+    // A comment is kept as typed, blanks included, and may be empty.
+    vc.codeBearb(zeile(68, "", vc.xWertFeld));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Objects and numbers
+
+void p_dekomponier(ViewController& vc) { dekomponiere(vc, 87); }
+void s_dekomponier(ViewController& vc) { dekomponiere(vc, 88); }
+
+void plusNButt(ViewController& vc) { rechneAufZahl(vc, 78); }
+void malNButt(ViewController& vc) { rechneAufZahl(vc, 79); }
+void minusNButt(ViewController& vc) { rechneAufZahl(vc, 200); }
+
+void umbenenn(ViewController& vc) {
+    const std::string x = vc.liesXString();
+    const std::string n = vc.liesName();
+    // Whether the old names exist and the new ones are free is decided when the line runs.
+    vc.codeBearb(zeile(2, n, x));
+}
+
+void tauschXY(ViewController& vc) {
+    const auto [x, y] = vc.liesXY();
+    const auto ix = zw::index.find(x);
+    const auto iy = zw::index.find(y);
+    if (ix == zw::index.end() || iy == zw::index.end() || ix->second != iy->second) {
+        vc.info("Der Namenstausch kann so nicht ausgeführt weerden.");
+        return;
+    }
+    vc.codeBearb(zeile(65, "", x, y));
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+void registriereSteuerBefehle() {
+    registriereAktion("haltB", haltB);
+    registriereAktion("sonstB", sonstB);
+    registriereAktion("wennEndeB", wennEndeB);
+    registriereAktion("rekursionEnde", rekursionEnde);
+    registriereAktion("solangeStart", solangeStart);
+    registriereAktion("whileDoEnde", whileDoEnde);
+    registriereAktion("indizierB", indizierB);
+
+    registriereBauer(72, wennStart);
+    registriereBauer(4, rekursStart);
+    registriereBauer(7, solangEnde);
+    registriereBauer(75, whileStart);
+    registriereBauer(47, anzeigeVonX);
+    registriereBauer(68, hinweisEinfueg);
+    registriereBauer(87, p_dekomponier);
+    registriereBauer(88, s_dekomponier);
+    registriereBauer(78, plusNButt);
+    registriereBauer(79, malNButt);
+    registriereBauer(200, minusNButt);
+    registriereBauer(2, umbenenn);
+    registriereBauer(65, tauschXY);
+}
+
+}  // namespace zw

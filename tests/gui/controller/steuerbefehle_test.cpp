@@ -1,0 +1,521 @@
+// The control-structure lines and the object and number commands of the window: the line each command
+// writes, its refusals, and programs built through the menu that run to the expected objects.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "controller/bauer.h"
+#include "controller/befehle.h"
+#include "controller/steuerbefehle.h"
+#include "hilfe.h"
+#include "support/objekte.h"
+#include "support/programm.h"
+#include "zirkelwerk.h"
+
+using namespace zw;
+
+namespace {
+
+struct Felder {
+    Felder(std::string n_ = "", std::string x_ = "", std::string y_ = "")
+        : n(std::move(n_)), x(std::move(x_)), y(std::move(y_)) {}
+    std::string n, x, y;
+};
+
+class Steuerbefehle : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        registriereAlleBauer();  // other tests may take builders out of the shared table
+        registriereSteuerBefehle();
+    }
+
+    // The objects the line-building tests refer to: points P, Q, the line g, the circle k, the
+    // triangle d1, the polygon p1, the condition b, the numbers z and f5 (value 5).
+    void vorrat() {
+        test::punkt("P", 0, 0);
+        test::punkt("Q", 1, 0);
+        test::gerade("g", 0, 1, 0);
+        test::kreis("k", "P", 1);
+        test::dreieck("d1", {{0, 0}, {4, 0}, {0, 3}});
+        test::polygon("p1", {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        test::formel("b", berechnung::kleinergleich, "1", "2");
+        test::zahl("z", 1);
+        test::zahl("f5", 5);
+    }
+
+    // Edit mode with line 1 free: what a command hands on lands there unexecuted.
+    void editSlot() {
+        aktuellerModus = eingabeArt::edit;
+        codeFeld[1] = CodeZeile(0, {"", "", "", ""}, {0, 0, 0});
+        vc->nummerF = "1";
+    }
+    std::optional<CodeZeile> geschrieben() const {
+        if (codeFeld[1].code == 0) return std::nullopt;
+        return codeFeld[1];
+    }
+
+    void fuellen(const Felder& f) {
+        vc->namensFeld = f.n;
+        vc->xWertFeld = f.x;
+        vc->yWertFeld = f.y;
+    }
+    // The menu entry proposing the code, the fields, then Do it.
+    void vorschlagen(int code, const Felder& f) {
+        const MenueEintrag* e = vorschlagsEintrag(code);
+        ASSERT_NE(e, nullptr) << code;
+        menueAusfuehren(*vc, *e);
+        fuellen(f);
+        vc->tuEsA();
+    }
+    std::optional<CodeZeile> bauen(int code, const Felder& f) {
+        editSlot();
+        vorschlagen(code, f);
+        return geschrieben();
+    }
+    std::optional<CodeZeile> sofort(const std::string& aktion, const Felder& f = {}) {
+        editSlot();
+        fuellen(f);
+        aktionAusfuehren(*vc, aktion);
+        return geschrieben();
+    }
+
+    // Direct mode on an empty list.
+    void direktLeer() {
+        aktuellerModus = eingabeArt::direct;
+        for (std::size_t i = 1; i < codeFeld.size(); ++i) codeFeld[i] = endZeile();
+        aktualisiereZeilennummer();
+    }
+    // A command given in direct mode, as the user gives it: a proposal is done, an action acts.
+    void direkt(int code, const Felder& f) { vorschlagen(code, f); }
+    void direkt(const std::string& aktion) { aktionAusfuehren(*vc, aktion); }
+
+    std::vector<std::string> fragen() const {
+        std::vector<std::string> r;
+        for (const auto& f : plattform->gestellt) r.push_back(f.nachricht);
+        return r;
+    }
+    double zahlwert(const std::string& name) const { return wert(name).second; }
+};
+
+// ---- the lines --------------------------------------------------------------------------------------
+
+TEST_F(Steuerbefehle, ZeilenOhneOperandEntstehenSofortWasAuchInDenFeldernSteht) {
+    struct Fall {
+        std::string aktion;
+        int code;
+    };
+    const std::vector<Fall> faelle = {{"haltB", 111},       {"sonstB", 73},       {"wennEndeB", 74},
+                                      {"rekursionEnde", 5}, {"solangeStart", 6}, {"whileDoEnde", 76}};
+    for (const auto& f : faelle) {
+        plattform->gestellt.clear();
+        auto z = sofort(f.aktion, {"N", "", "Y"});  // an empty :X would warn if it were read
+        ASSERT_TRUE(z) << f.aktion;
+        EXPECT_EQ(*z, CodeZeile(f.code, {"", "", "", ""}, {0, 0, 0})) << f.aktion;
+        EXPECT_TRUE(fragen().empty()) << f.aktion;
+        EXPECT_FALSE(vc->tuEsSichtbar) << f.aktion;
+    }
+}
+
+TEST_F(Steuerbefehle, JederBauerSchreibtSeineZeile) {
+    vorrat();
+    struct Fall {
+        int code;
+        Felder felder;
+        CodeZeile zeile;
+    };
+    const std::vector<Fall> faelle = {
+        {72, {"", "b"}, CodeZeile(72, {"", "b", "", ""}, {999, 0, -1})},
+        {4, {"", " 3 "}, CodeZeile(4, {"", "3", "", ""}, {0, 0, 0})},
+        {4, {"", "3.7"}, CodeZeile(4, {"", "3.7", "", ""}, {0, 0, 0})},
+        // A count by name keeps the name: it is evaluated again whenever the line runs.
+        {4, {"", "f5"}, CodeZeile(4, {"", "f5", "", ""}, {0, 0, 0})},
+        {7, {"", "b"}, CodeZeile(7, {"", "b", "", ""}, {0, 0, 0})},
+        {75, {"", "b"}, CodeZeile(75, {"", "b", "", ""}, {0, 0, 0})},
+        {47, {"", "P"}, CodeZeile(47, {"", "P", "", ""}, {0, 0, 0})},
+        {47, {"", "z"}, CodeZeile(47, {"", "z", "", ""}, {0, 0, 0})},
+        // A temporary name is taken whether it is bound or not; blanks alone read as the empty text.
+        {47, {"", "#t"}, CodeZeile(47, {"", "#t", "", ""}, {0, 0, 0})},
+        {47, {"", "   "}, CodeZeile(47, {"", "", "", ""}, {0, 0, 0})},
+        {68, {"", "  zwei  Worte "}, CodeZeile(68, {"", "  zwei  Worte ", "", ""}, {0, 0, 0})},
+        {68, {"", ""}, CodeZeile(68, {"", "", "", ""}, {0, 0, 0})},
+        {87, {"k1", "d1"}, CodeZeile(87, {"k1", "d1", "", ""}, {0, 0, 0})},
+        {87, {" k 2", "p1"}, CodeZeile(87, {"k2", "p1", "", ""}, {0, 0, 0})},
+        {88, {"k1", "p1"}, CodeZeile(88, {"k1", "p1", "", ""}, {0, 0, 0})},
+        {78, {"z", "2.5"}, CodeZeile(78, {"z", "2.5", "", ""}, {0, 0, 0})},
+        {78, {"z", "-2"}, CodeZeile(78, {"z", "-2", "", ""}, {0, 0, 0})},
+        {78, {"z", "f5"}, CodeZeile(78, {"z", "f5", "", ""}, {0, 0, 0})},
+        {79, {"z", "3"}, CodeZeile(79, {"z", "3", "", ""}, {0, 0, 0})},
+        {79, {"z", "f5"}, CodeZeile(79, {"z", "f5", "", ""}, {0, 0, 0})},
+        {200, {"z", "-1.5"}, CodeZeile(200, {"z", "-1.5", "", ""}, {0, 0, 0})},
+        {200, {"z", "f5"}, CodeZeile(200, {"z", "f5", "", ""}, {0, 0, 0})},
+        // Renaming checks nothing: the run decides.
+        {2, {"R, S", "P, Q"}, CodeZeile(2, {"R,S", "P,Q", "", ""}, {0, 0, 0})},
+        {2, {"R", "gibtsnicht"}, CodeZeile(2, {"R", "gibtsnicht", "", ""}, {0, 0, 0})},
+        {65, {"", "P", "Q"}, CodeZeile(65, {"", "P", "Q", ""}, {0, 0, 0})},
+        // Two names in :X are the pair, whatever :Y holds; two numbers pass here, the run decides.
+        {65, {"", "P,Q", "g"}, CodeZeile(65, {"", "P", "Q", ""}, {0, 0, 0})},
+        {65, {"", "z", "f5"}, CodeZeile(65, {"", "z", "f5", ""}, {0, 0, 0})},
+    };
+    for (const auto& f : faelle) {
+        plattform->gestellt.clear();
+        auto z = bauen(f.code, f.felder);
+        ASSERT_TRUE(z) << f.code << " " << f.felder.x << (fragen().empty() ? "" : ": " + fragen().back());
+        EXPECT_EQ(*z, f.zeile) << f.code << " " << f.felder.x;
+        EXPECT_TRUE(fragen().empty()) << f.code << " " << f.felder.x << ": " << fragen().front();
+    }
+}
+
+TEST_F(Steuerbefehle, WennOhneBekannteBedingungFragtNach) {
+    const std::string frage =
+        "Es ist keine Formel oder Bedingung mit dem Namen 1 bekannt. Soll die Anweisung trotzdem erfolgen?";
+    plattform->antworten = {"Nein, Eingabe abbrechen!"};
+    EXPECT_FALSE(bauen(72, {"", "1"}));
+    ASSERT_EQ(fragen().size(), 1u);
+    EXPECT_EQ(fragen()[0], frage);
+    EXPECT_EQ(plattform->gestellt[0].knoepfe,
+              (std::vector<std::string>{"ja, dennoch eingeben!", "Nein, Eingabe abbrechen!"}));
+    plattform->antworten = {"ja, dennoch eingeben!"};
+    EXPECT_EQ(*bauen(72, {"", "1"}), CodeZeile(72, {"", "1", "", ""}, {999, 0, -1}));
+    // A point is no condition either.
+    test::punkt("P", 0, 0);
+    plattform->gestellt.clear();
+    plattform->antworten = {"Nein, Eingabe abbrechen!"};
+    EXPECT_FALSE(bauen(72, {"", "P"}));
+    EXPECT_EQ(fragen().size(), 1u);
+}
+
+TEST_F(Steuerbefehle, WiederholungOhneZweiDurchlaeufeSagtWarum) {
+    test::zahl("eins", 1);
+    test::zahl("riesig", 1e300);
+    struct Fall {
+        std::string x, hinweis;
+    };
+    const std::string kein = "Keine Wiederholung eingefügt: ";
+    const std::vector<Fall> faelle = {
+        {"1", kein + "Die Anzahl 1 ergibt weniger als zwei Durchläufe."},
+        {"1.9", kein + "Die Anzahl 1.9 ergibt weniger als zwei Durchläufe."},
+        {"0", kein + "Die Anzahl 0 ergibt weniger als zwei Durchläufe."},
+        {"-5", kein + "Die Anzahl -5 ergibt weniger als zwei Durchläufe."},
+        {"eins", kein + "Die Anzahl eins ergibt weniger als zwei Durchläufe."},
+        {"riesig", kein + "Die Anzahl riesig ist zu groß."},
+        {"3000000000", kein + "Die Anzahl 3000000000 ist zu groß."},
+        {"drei", kein + "drei hat keinen Zahlenwert."},
+        {"1/0", kein + "1/0 hat keinen Zahlenwert."},
+    };
+    for (const auto& f : faelle) {
+        plattform->piepser = 0;
+        vc->hinweisF.clear();
+        EXPECT_FALSE(bauen(4, {"", f.x})) << f.x;
+        EXPECT_EQ(vc->hinweisF, f.hinweis) << f.x;
+        EXPECT_EQ(plattform->piepser, 1) << f.x;
+    }
+    // An empty field warns first and is then refused as a count without value.
+    plattform->gestellt.clear();
+    EXPECT_FALSE(bauen(4, {"", ""}));
+    EXPECT_EQ(plattform->gestellt.at(0).info, "Das Eingabfeld :X darf hier nicht leer sein");
+    EXPECT_EQ(vc->hinweisF, kein + "*leer* hat keinen Zahlenwert.");
+    // The largest count an Int holds still passes.
+    EXPECT_TRUE(bauen(4, {"", "2147483647"}));
+    EXPECT_TRUE(bauen(4, {"", "2"}));
+}
+
+TEST_F(Steuerbefehle, BisUndSolangeBrauchenEineBedingung) {
+    test::punkt("P", 0, 0);
+    // Until: a warning alert.
+    EXPECT_FALSE(bauen(7, {"", "P"}));
+    ASSERT_EQ(plattform->gestellt.size(), 1u);
+    EXPECT_EQ(plattform->gestellt[0].nachricht, "Warnung");
+    EXPECT_EQ(plattform->gestellt[0].info, "Fehler: :X muss eine definierte Bedingung sein.");
+    // While: the same text in the hint field only.
+    plattform->gestellt.clear();
+    EXPECT_FALSE(bauen(75, {"", "P"}));
+    EXPECT_TRUE(plattform->gestellt.empty());
+    EXPECT_EQ(vc->hinweisF, "Fehler: :X muss eine definierte Bedingung sein.");
+    // An empty field is no condition: the empty-field warning, then the refusal.
+    plattform->gestellt.clear();
+    EXPECT_FALSE(bauen(7, {"", ""}));
+    EXPECT_EQ(fragen(), (std::vector<std::string>{"Hinweis", "Warnung"}));
+}
+
+TEST_F(Steuerbefehle, ProtokollzeileNurFuerBekannteOderTemporaereNamen) {
+    EXPECT_FALSE(bauen(47, {"", "q"}));
+    ASSERT_EQ(plattform->gestellt.size(), 1u);
+    EXPECT_EQ(plattform->gestellt[0].nachricht, "Hinweis");
+    EXPECT_EQ(plattform->gestellt[0].info, "Dem Programm ist kein Objekt q bekannt");
+    plattform->gestellt.clear();
+    EXPECT_FALSE(bauen(47, {"", ""}));
+    EXPECT_EQ(plattform->gestellt.back().info, "Dem Programm ist kein Objekt *leer* bekannt");
+}
+
+TEST_F(Steuerbefehle, ObjektUndZahlbefehleWeisenUnpassendesAb) {
+    vorrat();
+    enum class Kanal { hinweisUndPiep, hinweisAlarm, warnungAlarm, info };
+    struct Fall {
+        int code;
+        Felder felder;
+        Kanal kanal;
+        std::string text;
+    };
+    const std::string zerlegen = " kein hier erlaubter Name oder kein Dreieck (bzw.Polygon) ";
+    const std::string plus = "Fehler: :N muss eine definierte Formel, :X eine Zahl oder definierte Formel sein.";
+    const std::string mal = "Fehler: :N muss eine definierte Formel, :X eine positive Zahl sein.";
+    const std::string tausch = "\n\n Der Namenstausch kann so nicht ausgeführt weerden.";
+    const std::vector<Fall> faelle = {
+        {87, {"k1", "k"}, Kanal::hinweisUndPiep, "k1" + zerlegen + "k vorhanden."},
+        {88, {"k1", "P"}, Kanal::hinweisUndPiep, "k1" + zerlegen + "P vorhanden."},
+        {87, {"", "d1"}, Kanal::hinweisUndPiep, zerlegen + "d1 vorhanden."},
+        {88, {"Q", "p1"}, Kanal::hinweisUndPiep, "Q" + zerlegen + "p1 vorhanden."},
+        {87, {"k-1", "d1"}, Kanal::hinweisUndPiep, "k-1" + zerlegen + "d1 vorhanden."},
+        {78, {"P", "2"}, Kanal::warnungAlarm, plus},
+        {78, {"z", "P"}, Kanal::warnungAlarm, plus},
+        {78, {"z", "2,5"}, Kanal::warnungAlarm, plus},
+        {78, {"z", "1+1"}, Kanal::warnungAlarm, plus},
+        {78, {"neu", "2"}, Kanal::warnungAlarm, plus},
+        {200, {"z", "q"}, Kanal::warnungAlarm, plus},
+        {200, {"b2", "1"}, Kanal::warnungAlarm, plus},
+        // A product takes only a positive number, as its message says.
+        {79, {"z", "-2"}, Kanal::hinweisAlarm, mal},
+        {79, {"z", "0"}, Kanal::hinweisAlarm, mal},
+        {79, {"z", "-0.5"}, Kanal::hinweisAlarm, mal},
+        {79, {"P", "2"}, Kanal::hinweisAlarm, mal},
+        {79, {"z", "g"}, Kanal::hinweisAlarm, mal},
+        {65, {"", "P", "g"}, Kanal::info, tausch},
+        {65, {"", "P", "X9"}, Kanal::info, tausch},
+        {65, {"", "X9", "P"}, Kanal::info, tausch},
+    };
+    for (const auto& f : faelle) {
+        plattform->gestellt.clear();
+        plattform->piepser = 0;
+        vc->hinweisF.clear();
+        vc->info2Feld.clear();
+        EXPECT_FALSE(bauen(f.code, f.felder)) << f.code << " " << f.felder.n << " " << f.felder.x;
+        const std::string fall = std::to_string(f.code) + " " + f.felder.n + " " + f.felder.x;
+        switch (f.kanal) {
+            case Kanal::hinweisUndPiep:
+                EXPECT_EQ(vc->hinweisF, f.text) << fall;
+                EXPECT_EQ(plattform->piepser, 1) << fall;
+                EXPECT_TRUE(plattform->gestellt.empty()) << fall;
+                break;
+            case Kanal::hinweisAlarm:
+            case Kanal::warnungAlarm:
+                ASSERT_EQ(plattform->gestellt.size(), 1u) << fall;
+                EXPECT_EQ(plattform->gestellt[0].nachricht, f.kanal == Kanal::warnungAlarm ? "Warnung" : "Hinweis")
+                    << fall;
+                EXPECT_EQ(plattform->gestellt[0].info, f.text) << fall;
+                break;
+            case Kanal::info:
+                EXPECT_EQ(vc->info2Feld, f.text) << fall;
+                EXPECT_TRUE(plattform->gestellt.empty()) << fall;
+                break;
+        }
+    }
+}
+
+TEST_F(Steuerbefehle, EntsperrenWirktSofortAuchImEditModus) {
+    vorrat();
+    ASSERT_FALSE(istIndiziert("P"));
+    auto z = sofort("indizierB", {"", "P, Q"});
+    ASSERT_TRUE(z);
+    EXPECT_EQ(*z, CodeZeile(77, {"", "P,Q", "", ""}, {0, 0, 0}));
+    EXPECT_TRUE(istIndiziert("P"));
+    EXPECT_TRUE(istIndiziert("Q"));
+    // A point name unlocked may be given to a new point at once.
+    EXPECT_TRUE(nameErlaubt("P"));
+
+    // Blanks only: nothing to unlock, a hint and a beep, no line.
+    plattform->piepser = 0;
+    EXPECT_FALSE(sofort("indizierB", {"", "   "}));
+    EXPECT_EQ(vc->hinweisF, "Kein entsperrbares Objekt bei ");
+    EXPECT_EQ(plattform->piepser, 1);
+    // An empty field warns and writes its line with the placeholder.
+    EXPECT_EQ(*sofort("indizierB", {"", ""}), CodeZeile(77, {"", "*leer*", "", ""}, {0, 0, 0}));
+}
+
+// ---- running what the commands build -----------------------------------------------------------------
+
+TEST_F(Steuerbefehle, ObjektUndZahlbefehleWirkenImDirektmodus) {
+    direktLeer();
+    test::punkt("P", 0, 0);
+    test::punkt("Q", 3, 4);
+    test::punkt("R", 0, 4);
+    test::dreieck("d1", "P", "Q", "R");
+    test::punkt("T", 5, 5);
+    test::zahl("z", 2);
+
+    direkt(87, {"ecken", "d1"});
+    ASSERT_TRUE(istKlumpen("ecken")) << message;
+    EXPECT_EQ(klumpenListe.at("ecken").zelle, (std::set<std::string>{"P", "Q", "R"}));
+    direkt(88, {"seiten", "d1"});
+    ASSERT_TRUE(istKlumpen("seiten")) << message;
+    EXPECT_EQ(klumpenListe.at("seiten").zelle.size(), 3u);
+    for (const auto& s : klumpenListe.at("seiten").zelle) EXPECT_TRUE(istStrecke(s)) << s;
+
+    direkt(78, {"z", "3"});
+    EXPECT_DOUBLE_EQ(zahlwert("z"), 5);
+    direkt(79, {"z", "4"});
+    EXPECT_DOUBLE_EQ(zahlwert("z"), 20);
+    direkt(200, {"z", "2.5"});
+    EXPECT_DOUBLE_EQ(zahlwert("z"), 17.5);
+
+    direkt(65, {"", "P,Q"});
+    EXPECT_DOUBLE_EQ(punktListe.at("P").x, 3);
+    EXPECT_DOUBLE_EQ(punktListe.at("Q").x, 0);
+    direkt(2, {"U", "T"});
+    EXPECT_TRUE(istPunkt("U"));
+    EXPECT_FALSE(istPunkt("T"));
+
+    // Every line ran and was stored without a question.
+    EXPECT_TRUE(plattform->gestellt.empty()) << fragen().front();
+    const std::vector<int> codes = {87, 88, 78, 79, 200, 65, 2};
+    for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(codeFeld[i + 1].code, codes[i]) << i;
+    EXPECT_EQ(neueZeilenNr, 8);
+}
+
+TEST_F(Steuerbefehle, UmbenennenUnbekannterNamenScheitertErstBeimAusfuehren) {
+    direktLeer();
+    plattform->antworten = {"Nein, besser nicht!"};
+    direkt(2, {"S", "gibtsnicht"});
+    ASSERT_EQ(fragen().size(), 1u);
+    EXPECT_NE(fragen()[0].find("Umbenennung von gibtsnicht zu S ist nicht erfolgt."), std::string::npos) << fragen()[0];
+    EXPECT_EQ(neueZeilenNr, 1);
+}
+
+// A program written through the menu in direct mode: every control structure, a log line and a
+// comment; the run makes exactly the objects the conditions select.
+TEST_F(Steuerbefehle, ProgrammMitAllenKontrollstrukturenLaeuft) {
+    direktLeer();
+    plattform->antworten = {"Zahl"};
+    auto zahl = [&](const std::string& n, const std::string& x) {
+        plattform->antworten = {"Zahl"};
+        direkt(64, {n, x});
+    };
+    // while z <= 2: z + 1
+    zahl("z", "0");
+    direkt(237, {"b", "z", "2"});
+    direkt(75, {"", "b"});
+    direkt(78, {"z", "1"});
+    direkt("whileDoEnde");
+    // repeat 4 times: n + 1, with a comment inside
+    zahl("n", "0");
+    direkt(4, {"", "4"});
+    direkt(78, {"n", "1"});
+    direkt(68, {"", "n zählt mit"});
+    direkt("rekursionEnde");
+    // repeat u + 2 until 6 <= u
+    zahl("u", "0");
+    // (the condition is tested before the first pass, so it is defined before the loop)
+    direkt(237, {"c", "6", "u"});
+    direkt("solangeStart");
+    direkt(78, {"u", "2"});
+    direkt(7, {"", "c"});
+    // if c (true after the loop): P, else Q
+    direkt(72, {"", "c"});
+    direkt(10, {"P", "1", "1"});
+    direkt("sonstB");
+    direkt(10, {"Q", "2", "2"});
+    direkt("wennEndeB");
+    // if b (false after the while loop): R, else S
+    direkt(72, {"", "b"});
+    direkt(10, {"R", "3", "3"});
+    direkt("sonstB");
+    direkt(10, {"S", "4", "4"});
+    direkt("wennEndeB");
+    // the value of z goes into the log
+    direkt(47, {"", "z"});
+    ASSERT_EQ(neueZeilenNr, 27) << listing(1);
+    for (const char* f : {"b", "c"}) ASSERT_TRUE(istFormel(f)) << f;
+
+    protokoll.clear();
+    vc->xWertFeld.clear();
+    vc->execB();
+    EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.") << listing(1);
+    EXPECT_DOUBLE_EQ(zahlwert("z"), 3);
+    EXPECT_DOUBLE_EQ(zahlwert("n"), 4);
+    EXPECT_DOUBLE_EQ(zahlwert("u"), 6);
+    EXPECT_TRUE(istPunkt("P"));
+    EXPECT_FALSE(istPunkt("Q"));
+    EXPECT_FALSE(istPunkt("R"));
+    EXPECT_TRUE(istPunkt("S"));
+    EXPECT_NE(protokoll.find(zeige("z")), std::string::npos) << protokoll;
+
+    // The run a second time gives the same.
+    vc->execB();
+    EXPECT_DOUBLE_EQ(zahlwert("n"), 4);
+    EXPECT_TRUE(istPunkt("S") && !istPunkt("Q"));
+}
+
+TEST_F(Steuerbefehle, WiederholungMitFormelAnzahlUndVerschachtelt) {
+    direktLeer();
+    auto zahl = [&](const std::string& n, const std::string& x) {
+        plattform->antworten = {"Zahl"};
+        direkt(64, {n, x});
+    };
+    zahl("m", "3");
+    zahl("s", "0");
+    // 3 outer passes of 2 inner ones: s counts 6.
+    direkt(4, {"", "m"});
+    direkt(4, {"", "2"});
+    direkt(78, {"s", "1"});
+    direkt("rekursionEnde");
+    direkt("rekursionEnde");
+    EXPECT_EQ(codeFeld[3], CodeZeile(4, {"", "m", "", ""}, {0, 0, 0}));
+    vc->execB();
+    EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
+    EXPECT_DOUBLE_EQ(zahlwert("s"), 6);
+}
+
+TEST_F(Steuerbefehle, HaltImProgrammHaeltDenLaufAn) {
+    direktLeer();
+    // In direct mode a halt is only written into the list: stopping needs a run.
+    direkt(10, {"A", "0", "0"});
+    direkt("haltB");
+    direkt(10, {"B", "1", "0"});
+    EXPECT_TRUE(plattform->gestellt.empty()) << fragen().front();
+    EXPECT_EQ(codeFeld[2], CodeZeile(111, {"", "", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(haltzeile, 0);
+    vc->execB();
+    EXPECT_EQ(vc->hinweisF, "Programmstopp durch Anweisung in Zeile 2 - weiter mit 'Weiter'.");
+    EXPECT_TRUE(istPunkt("A"));
+    EXPECT_FALSE(istPunkt("B"));
+    vc->weiterB();
+    EXPECT_TRUE(istPunkt("B"));
+}
+
+TEST_F(Steuerbefehle, EditModusSchreibtDieZeileUnausgefuehrtAnIhrePlatz) {
+    vorrat();
+    const double vorher = zahlwert("z");
+    auto z = bauen(78, {"z", "4"});
+    ASSERT_TRUE(z);
+    EXPECT_DOUBLE_EQ(zahlwert("z"), vorher);
+    EXPECT_TRUE(sofort("haltB"));
+    EXPECT_EQ(haltzeile, 0);
+}
+
+TEST_F(Steuerbefehle, KeinerDieserBefehleIstNochUnverfuegbar) {
+    vorrat();
+    const std::vector<std::string> aktionen = {"haltB",        "sonstB",        "wennEndeB", "rekursionEnde",
+                                               "solangeStart", "whileDoEnde",  "indizierB"};
+    for (const auto& a : aktionen) {
+        editSlot();
+        vc->hinweisF.clear();
+        vc->xWertFeld = "P";
+        aktionAusfuehren(*vc, a);
+        EXPECT_EQ(vc->hinweisF.find("noch nicht verfügbar"), std::string::npos) << a;
+    }
+    for (int code : {72, 4, 7, 75, 47, 68, 87, 88, 120, 78, 79, 200, 2, 65}) {
+        const MenueEintrag* e = vorschlagsEintrag(code);
+        ASSERT_NE(e, nullptr) << code;
+        ASSERT_NE(e->bauer, nullptr) << code;
+        EXPECT_TRUE(bauerTabelle().count(code)) << code;
+        editSlot();
+        vorschlagen(code, {"z", "P"});
+        EXPECT_EQ(vc->hinweisF.find("noch nicht verfügbar"), std::string::npos) << code;
+    }
+}
+
+}  // namespace
