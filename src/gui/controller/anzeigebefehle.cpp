@@ -259,57 +259,6 @@ void registriereAnzeigeBefehle() {
     registriereBauer(117, entschriftenX);
     registriereBauer(118, entbergenX);
     registriereBauer(101, spurZeigen);
-
-    const std::pair<const char*, void (*)(ViewController&)> aktionen[] = {
-        {"verbergeAllePunkteB", verbergeAllePunkteB},
-        {"entschrifteAllePunkteB", entschrifteAllePunkteB},
-        {"entbergeAllePunkteB", entbergeAllePunkteB},
-        {"verbergeAlleGeradenB", verbergeAlleGeradenB},
-        {"entschrifteAlleGeradenB", entschrifteAlleGeradenB},
-        {"entbergeAlleGeradenB", entbergeAlleGeradenB},
-        {"verbergeAlleStreckenB", verbergeAlleStreckenB},
-        {"entschrifteAlleStreckenB", entschrifteAlleStreckenB},
-        {"entbergeAlleStreckenB", entbergeAlleStreckenB},
-        {"verbergeAlleStrahlenB", verbergeAlleStrahlenB},
-        {"entschrifteAlleStrahlenB", entschrifteAlleStrahlenB},
-        {"entbergeAlleStrahlenB", entbergeAlleStrahlenB},
-        {"verbergeAlleDreieckeB", verbergeAlleDreieckeB},
-        {"entbergeAlleDreieckeB", entbergeAlleDreieckeB},
-        {"verbergeAlleKreiseB", verbergeAlleKreiseB},
-        {"entschrifteAlleKreiseB", entschrifteAlleKreiseB},
-        {"entbergeAlleKreiseB", entbergeAlleKreiseB},
-        {"verbergeAllePolygoneB", verbergeAllePolygoneB},
-        {"entbergeAllePolygoneB", entbergeAllePolygoneB},
-        {"entschrifteAlleObjekteB", entschrifteAlleObjekteB},
-        {"entbergeAlleObjekteB", entbergeAlleObjekteB},
-        {"zeigeB", zeigeB},
-        {"allesZeigenB", allesZeigenB},
-        {"zeigePunkte", zeigePunkte},
-        {"zeigeGeraden", zeigeGeraden},
-        {"zeigeStrecken", zeigeStrecken},
-        {"zeigeStrahlen", zeigeStrahlen},
-        {"zeigeKreise", zeigeKreise},
-        {"zeigeDreiecke", zeigeDreiecke},
-        {"zeigePolygone", zeigePolygone},
-        {"zeigeKlumpen", zeigeKlumpen},
-        {"zeigeAbbildungen", zeigeAbbildungen},
-        {"zeigeFormeln", zeigeFormeln},
-        {"zeigeZahlenfolgen", zeigeZahlenfolgen},
-        {"zeigeIndizierte", zeigeIndizierte},
-        {"zeigetempVars", zeigetempVars},
-        {"protokollZeigenB", protokollZeigenB},
-        {"loescheProtokollB", loescheProtokollB},
-        {"loescheAlleObjekteB", loescheAlleObjekteB},
-        {"loescheSpurenB", loescheSpurenB},
-    };
-    for (const auto& [name, f] : aktionen) registriereAktion(name, f);
-
-    for (const auto& [ziel, zielName] : farbZielNamen)
-        for (int nr = 0; nr < static_cast<int>(farbWortNamen.size()); ++nr) {
-            const FarbZiel z = ziel;
-            registriereAktion(std::string(zielName) + farbWortNamen[static_cast<std::size_t>(nr)],
-                              [z, nr](ViewController& v) { farbAktion(v, z, nr); });
-        }
 }
 
 }  // namespace zw

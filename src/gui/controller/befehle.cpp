@@ -3,7 +3,8 @@
 #include <array>
 #include <deque>
 
-#include "controller/offen_tmp.h"
+#include "controller/anzeigebefehle.h"
+#include "controller/steuerbefehle.h"
 #include "controller/viewcontroller.h"
 #include "zirkelwerk.h"
 
@@ -318,18 +319,23 @@ std::vector<MenueEintrag> tabelleBauen() {
     };
     // The colour commands: every colour for the objects named in :X and for whole kinds, in the submenu
     // Farbe, one submenu per target.
-    static const std::array<std::pair<const char*, const char*>, 7> farbWorte = {{{"schwarz", "schwarz"},
-        {"rot", "rot"}, {"blau", "blau"}, {"gruen", "grün"}, {"hellblau", "hellblau"}, {"orange", "orange"},
-        {"braun", "braun"}}};
-    static const std::array<std::pair<const char*, const char*>, 7> farbZiele = {{{"obj", "Objekte :X"},
-        {"strecke", "alle Strecken"}, {"gerade", "alle Geraden"}, {"strahl", "alle Strahlen"},
-        {"kreis", "alle Kreise"}, {"dreieck", "alle Dreiecke"}, {"polygon", "alle Polygone"}}};
-    static std::deque<std::string> texte;  // keeps the composed submenus and names alive
-    for (const auto& [ziel, zielText] : farbZiele) {
+    static const std::array<const char*, 7> farbTitel = {"schwarz", "rot", "blau", "grün", "hellblau", "orange",
+                                                          "braun"};
+    static const std::array<std::pair<FarbZiel, const char*>, 7> zielTitel = {{{FarbZiel::objekte, "Objekte :X"},
+        {FarbZiel::strecken, "alle Strecken"}, {FarbZiel::geraden, "alle Geraden"},
+        {FarbZiel::strahlen, "alle Strahlen"}, {FarbZiel::kreise, "alle Kreise"},
+        {FarbZiel::dreiecke, "alle Dreiecke"}, {FarbZiel::polygone, "alle Polygone"}}};
+    static std::deque<std::string> texte;  // keeps the composed submenus and object names alive
+    for (const auto& [ziel, zielText] : zielTitel) {
         const char* unter = texte.emplace_back(std::string("Farbe/") + zielText).c_str();
-        for (const auto& [wort, farbname] : farbWorte) {
-            const char* kennung = texte.emplace_back(std::string(ziel) + wort).c_str();
-            t.push_back(in(unter, tat(DA, farbname, farbAktion(ziel, wort), kennung)));
+        const char* zielName = "";
+        for (const auto& z : farbZielNamen)
+            if (z.ziel == ziel) zielName = z.name;
+        for (int nr = 0; nr < static_cast<int>(farbTitel.size()); ++nr) {
+            const auto i = static_cast<std::size_t>(nr);
+            const char* kennung = texte.emplace_back(std::string(zielName) + farbWortNamen[i]).c_str();
+            Aktion faerben = [ziel = ziel, nr](ViewController& v) { farbAktion(v, ziel, nr); };
+            t.push_back(in(unter, tat(DA, farbTitel[i], std::move(faerben), kennung)));
         }
     }
     return t;

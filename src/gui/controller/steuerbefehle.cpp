@@ -179,14 +179,6 @@ void tauschXY(ViewController& vc) {
 // ---------------------------------------------------------------------------------------------------
 
 void registriereSteuerBefehle() {
-    registriereAktion("haltB", haltB);
-    registriereAktion("sonstB", sonstB);
-    registriereAktion("wennEndeB", wennEndeB);
-    registriereAktion("rekursionEnde", rekursionEnde);
-    registriereAktion("solangeStart", solangeStart);
-    registriereAktion("whileDoEnde", whileDoEnde);
-    registriereAktion("indizierB", indizierB);
-
     registriereBauer(72, wennStart);
     registriereBauer(4, rekursStart);
     registriereBauer(7, solangEnde);

@@ -12,6 +12,7 @@
 #include "canvas/polygrafik.h"
 #include "controller/anzeigebefehle.h"
 #include "controller/befehle.h"
+#include "support/menue.h"
 #include "generators/spur.h"
 #include "hilfe.h"
 #include "support/programm.h"
@@ -71,7 +72,7 @@ const MenueEintrag& eintragMitTitel(const std::string& titel) {
     for (const auto& e : menueEintraege())
         if (titel == e.titel) return e;
     ADD_FAILURE() << "no menu entry " << titel;
-    static const MenueEintrag keiner{"", "", 0, "", nullptr};
+    static const MenueEintrag keiner{"", "", 0, {}};
     return keiner;
 }
 
@@ -171,7 +172,7 @@ TEST_F(Anzeige, ArtweiteModiSchreibenIhreZeileUndTreffenNurIhreArt) {
         vc->xWertFeld = "A";  // no field is read
         lok = false;          // a failed command before does not matter
 
-        aktionAusfuehren(*vc, f.aktion);
+        waehleMenuepunkt(*vc, f.aktion);
 
         EXPECT_EQ(neueZeile(), leer4(f.code, f.modus));
         EXPECT_EQ(vc->hinweisF, neueZeile().code2Text());
@@ -271,7 +272,7 @@ TEST_F(Anzeige, ImEditModusErstBeimLauf) {
     verbergeAlleKreiseB(*vc);
     vc->nummerF = std::to_string(ersteFreieZeile() + 1);
     vc->xWertFeld = "s";
-    aktionAusfuehren(*vc, "objgruen");
+    waehleMenuepunkt(*vc, "objgruen");
     EXPECT_EQ(codeFeld[static_cast<std::size_t>(ersteFreieZeile())], leer4(71, 0));
     EXPECT_EQ(codeFeld[static_cast<std::size_t>(ersteFreieZeile() + 1)], genannt(263, "s"));
     EXPECT_EQ(*modusVon("k"), darstellung::vollsichtbar);
@@ -308,7 +309,7 @@ TEST_F(Anzeige, JedeFarbaktionAufGenannteUndAufJedeArt) {
             allesSetzen(darstellung::vollsichtbar, vorher);
             vc->xWertFeld = "s, A;p";
 
-            aktionAusfuehren(*vc, aktion);
+            waehleMenuepunkt(*vc, aktion);
 
             EXPECT_FALSE(vc->tuEsSichtbar) << "built at once, without a proposal";
             EXPECT_EQ(neueZeile(), z.code == 0 ? genannt(260 + nr, "s,A;p") : leer4(z.code, nr));
@@ -326,7 +327,7 @@ TEST_F(Anzeige, JedeFarbaktionAufGenannteUndAufJedeArt) {
 TEST_F(Anzeige, UnbekannterNameFaerbtDieAnderenUndFragtNachDemSpeichern) {
     vc->xWertFeld = "s,Gibts";
     plattform->antworten = {"Nein, besser nicht!"};
-    aktionAusfuehren(*vc, "objrot");
+    waehleMenuepunkt(*vc, "objrot");
     EXPECT_EQ(attrListe.at("s").col, farbe::rot);
     ASSERT_EQ(plattform->gestellt.size(), 1u);
     EXPECT_EQ(plattform->gestellt[0].nachricht,
@@ -337,12 +338,12 @@ TEST_F(Anzeige, UnbekannterNameFaerbtDieAnderenUndFragtNachDemSpeichern) {
 
     // A cluster's name colours its cells; within a list it is passed over without a message.
     vc->xWertFeld = "K";
-    aktionAusfuehren(*vc, "objblau");
+    waehleMenuepunkt(*vc, "objblau");
     EXPECT_EQ(attrListe.at("s").col, farbe::blau);
     EXPECT_EQ(attrListe.at("k").col, farbe::blau);
     EXPECT_EQ(neueZeile(), genannt(262, "K"));
     vc->xWertFeld = "K,g";
-    aktionAusfuehren(*vc, "objorange");
+    waehleMenuepunkt(*vc, "objorange");
     EXPECT_TRUE(lok);
     EXPECT_EQ(attrListe.at("g").col, farbe::orange);
     EXPECT_EQ(attrListe.at("s").col, farbe::blau);
@@ -351,7 +352,7 @@ TEST_F(Anzeige, UnbekannterNameFaerbtDieAnderenUndFragtNachDemSpeichern) {
 TEST_F(Anzeige, ArtfarbeOhneObjektDerArtSchreibtDieZeileTrotzdem) {
     plattform = frischerZustand();
     vc = std::make_unique<ViewController>();
-    aktionAusfuehren(*vc, "streckerot");
+    waehleMenuepunkt(*vc, "streckerot");
     EXPECT_EQ(codeFeld[1], leer4(183, 1));
     EXPECT_TRUE(plattform->gestellt.empty());
     verbergeAllePunkteB(*vc);
@@ -363,7 +364,7 @@ TEST_F(Anzeige, VerborgeneArtWirdNichtGezeichnetIhreFarbeBleibt) {
     allesSetzen(darstellung::unbezeichnet, farbe::schwarz);
     *modusVon("r") = darstellung::verborgen;  // a ray is drawn in its kind's brown
     EXPECT_EQ(zaehle(leinwandBild(), rot), 0);
-    aktionAusfuehren(*vc, "kreisrot");
+    waehleMenuepunkt(*vc, "kreisrot");
     const int rotePunkte = zaehle(leinwandBild(), rot);
     EXPECT_GT(rotePunkte, 20);
 
@@ -403,7 +404,7 @@ TEST_F(Anzeige, ArtlistenLeer) {
     for (const auto& [aktion, text] : faelle) {
         SCOPED_TRACE(aktion);
         lok = false;  // shown as a listing all the same
-        aktionAusfuehren(*vc, aktion);
+        waehleMenuepunkt(*vc, aktion);
         EXPECT_EQ(vc->info2Feld, std::string("\n\n ") + text);
         EXPECT_TRUE(lok);
     }
@@ -474,7 +475,7 @@ TEST_F(Anzeige, EinObjektZeigen) {
         plattform->piepser = 0;
         vc->listFeld = "Liste";
         vc->xWertFeld = f.x;
-        aktionAusfuehren(*vc, "zeigeB");
+        waehleMenuepunkt(*vc, "zeigeB");
         EXPECT_EQ(vc->hinweisF, f.hinweis);
         EXPECT_EQ(vc->listFeld, "Liste");
         EXPECT_EQ(plattform->piepser, f.piepser);
@@ -538,7 +539,7 @@ TEST_F(Anzeige, ProtokollLoeschen) {
         vc->info2Feld = "Info";
         lok = false;
         plattform->antworten = {f.antwort};
-        aktionAusfuehren(*vc, "loescheProtokollB");
+        waehleMenuepunkt(*vc, "loescheProtokollB");
         ASSERT_EQ(plattform->gestellt.size(), 1u) << "the question only, never a failure alert";
         EXPECT_EQ(plattform->gestellt[0].nachricht,
                   "Wirklich alle bisher eingetragenen Protokolldaten unwiderruflich löschen?");
@@ -569,7 +570,7 @@ TEST_F(Anzeige, AlleObjekteLoeschenBestaetigtZeigtErfolgUndLaufBautNeu) {
     message = "alter Fehler";
     plattform->antworten = {"ja, weg damit!"};
 
-    aktionAusfuehren(*vc, "loescheAlleObjekteB");
+    waehleMenuepunkt(*vc, "loescheAlleObjekteB");
 
     ASSERT_EQ(plattform->gestellt.size(), 1u);
     EXPECT_EQ(plattform->gestellt[0].nachricht,
@@ -627,7 +628,7 @@ TEST_F(Anzeige, SpurenLoeschenVerbirgtSpurpunkteUndUebergehtVerschwundene) {
     vc->info2Feld = "Info";
 
     for (int mal = 0; mal < 2; ++mal) {
-        aktionAusfuehren(*vc, "loescheSpurenB");
+        waehleMenuepunkt(*vc, "loescheSpurenB");
         EXPECT_TRUE(spurpunktVektoren.empty());
         EXPECT_EQ(*modusVon("T1"), darstellung::verborgen);
         EXPECT_EQ(*modusVon("T2"), darstellung::verborgen);
@@ -730,12 +731,12 @@ TEST(AnzeigeMenue, JederEintragErreichtSeinenBauerOderSeineAktion) {
         "zeigeFormeln", "zeigeZahlenfolgen", "zeigeIndizierte", "zeigetempVars", "protokollZeigenB",
         "loescheProtokollB", "loescheAlleObjekteB", "spurZeigenB", "loescheSpurenB"};
     for (const auto& e : menueEintraege()) {
-        if (std::string(e.gruppe) != "Darstellung" && !eigene.count(e.aktion)) continue;
+        if (std::string(e.gruppe) != "Darstellung" && !eigene.count(e.kennung)) continue;
         SCOPED_TRACE(e.titel);
         if (e.code != 0) {
             EXPECT_TRUE(bauerTabelle().count(e.code));
         } else {
-            EXPECT_TRUE(aktionsTabelle().count(e.aktion)) << e.aktion;
+            EXPECT_TRUE(static_cast<bool>(e.aktion)) << e.kennung;
         }
     }
 }

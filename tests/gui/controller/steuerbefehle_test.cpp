@@ -10,6 +10,7 @@
 
 #include "controller/bauer.h"
 #include "controller/befehle.h"
+#include "support/menue.h"
 #include "controller/steuerbefehle.h"
 #include "hilfe.h"
 #include "support/objekte.h"
@@ -80,7 +81,7 @@ protected:
     std::optional<CodeZeile> sofort(const std::string& aktion, const Felder& f = {}) {
         editSlot();
         fuellen(f);
-        aktionAusfuehren(*vc, aktion);
+        waehleMenuepunkt(*vc, aktion);
         return geschrieben();
     }
 
@@ -92,7 +93,7 @@ protected:
     }
     // A command given in direct mode, as the user gives it: a proposal is done, an action acts.
     void direkt(int code, const Felder& f) { vorschlagen(code, f); }
-    void direkt(const std::string& aktion) { aktionAusfuehren(*vc, aktion); }
+    void direkt(const std::string& aktion) { waehleMenuepunkt(*vc, aktion); }
 
     std::vector<std::string> fragen() const {
         std::vector<std::string> r;
@@ -504,13 +505,12 @@ TEST_F(Steuerbefehle, KeinerDieserBefehleIstNochUnverfuegbar) {
         editSlot();
         vc->hinweisF.clear();
         vc->xWertFeld = "P";
-        aktionAusfuehren(*vc, a);
+        waehleMenuepunkt(*vc, a);
         EXPECT_EQ(vc->hinweisF.find("noch nicht verfügbar"), std::string::npos) << a;
     }
     for (int code : {72, 4, 7, 75, 47, 68, 87, 88, 120, 78, 79, 200, 2, 65}) {
         const MenueEintrag* e = vorschlagsEintrag(code);
         ASSERT_NE(e, nullptr) << code;
-        ASSERT_NE(e->bauer, nullptr) << code;
         EXPECT_TRUE(bauerTabelle().count(code)) << code;
         editSlot();
         vorschlagen(code, {"z", "P"});
