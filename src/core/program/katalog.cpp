@@ -90,7 +90,7 @@ constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
         {Befehl::kreiseDurchPunktAnZweiGeraden, alleVier, true},
         {Befehl::kreisDurchZweiPunktAnGerade, alleVier, true},
         {Befehl::bogen, alleVier, true},
-        {Befehl::insProtokoll, neunAltn, true},
+        {Befehl::insProtokoll, nurAltn, false},
         {Befehl::eulergerade, neunAltn, true},
         {Befehl::drehstreckung, alleVier, true},
         {Befehl::gleichsinnigeAbb, neunAltnOb1R1, true},
