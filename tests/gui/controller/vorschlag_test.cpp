@@ -154,8 +154,11 @@ TEST_F(Vorschlag, VorlageNenntGenauDieFelderDieDerBauerLiestAnIhrenPlaetzen) {
         // not named, or named but not put where the template says, shows in the line.
         const Felder f = werte(code);
         const CodeZeile z = bauen(code, f);
-        ASSERT_EQ(z.code, code) << "no line written; the builder may need its field texts in the table"
-                                << (plattform->gestellt.empty() ? "" : ": " + plattform->gestellt.back().nachricht);
+        if (z.code != code) {
+            ADD_FAILURE() << "no line written; the builder may need its field texts in the table"
+                          << (plattform->gestellt.empty() ? "" : ": " + plattform->gestellt.back().nachricht);
+            continue;
+        }
         for (std::size_t i = 0; i < 4; ++i) {
             const int feld = feldDesPlatzes(vorlage.ziel[i]);
             EXPECT_TRUE(feld >= 0 || vorlage.ziel[i].empty()) << vorlage.ziel[i];
