@@ -1,7 +1,6 @@
 #include "controller/bauer.h"
 
 #include <map>
-#include <tuple>
 
 #include "controller/befehle.h"
 #include "controller/viewcontroller.h"
