@@ -15,7 +15,9 @@ enum class Operand : int { keiner = -1, neun = 0, altn = 1, ob1 = 2, ob2 = 3 };
 // Which of the line's numbers the carrier `temp` holds while the line is edited.
 enum class Traeger { keiner, real1, real3 };
 
-// Where the texts of a line appear in the input fields :N, :X, :Y, :Z (and what :W carries).
+// Where the texts of a line appear in the input fields :N, :X, :Y, :Z (and what :W carries). It is also
+// the plan of the command's builder: the fields it reads and where it puts each, so a line written by
+// the builder comes back unchanged through editing, and a proposal names what the builder reads.
 struct Feldbelegung {
     Operand n = Operand::keiner, x = Operand::keiner, y = Operand::keiner, z = Operand::keiner;
     Traeger traeger = Traeger::keiner;

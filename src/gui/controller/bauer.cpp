@@ -8,6 +8,7 @@
 #include "controller/viewcontroller.h"
 #include "platform/platform.h"
 #include "program/codezeile.h"
+#include "program/katalog.h"
 #include "store/namen.h"
 
 namespace zw {
@@ -15,110 +16,109 @@ namespace zw {
 namespace {
 
 using NP = NamensPruefung;
-using L = Lesen;
 using K = Kanal;
 using A = grafikArt;
 
-// One row per builder whose line is its fields in fixed places. The kind matters only for NP::art.
+// One row per builder that reads its fields by the code's layout and puts them in the places the layout
+// gives. The kind matters only for NP::art.
 std::vector<Bauplan> tabelle() {
     return {
         // Points.
-        {9, "genSchwerpktvonX", NP::art, A::punkt, L::X, "NX--", K::fehlermeldung},
-        {11, "definereMittelpunkt", NP::art, A::punkt, L::XY, "N-XY", K::fehlermeldung},
-        {12, "genDistanzpkte", NP::frei, A::klumpen, L::XY, "NXY-", K::keiner},
-        {13, "definiereLotFP", NP::art, A::punkt, L::XY, "N-XY", K::fehlermeldung},
+        {9, "genSchwerpktvonX", NP::art, A::punkt, K::fehlermeldung},
+        {11, "definereMittelpunkt", NP::art, A::punkt, K::fehlermeldung},
+        {12, "genDistanzpkte", NP::frei, A::klumpen, K::keiner},
+        {13, "definiereLotFP", NP::art, A::punkt, K::fehlermeldung},
         // Lines, segments and rays.
-        {20, "definiereGeradeDGl", NP::art, A::gerade, L::XYZ, "NXYZ", K::fehlermeldung},
-        {21, "definiereGerade", NP::art, A::gerade, L::XY, "N-XY", K::fehlermeldung},
-        {23, "definiereSenkrechte", NP::art, A::gerade, L::XY, "NXY-", K::fehlermeldung},
-        {24, "defTangentenpaar", NP::frei, A::gerade, L::XY, "N-XY", K::keiner},
-        {25, "genMittelsenkrechte", NP::art, A::gerade, L::XY, "N-XY", K::keiner},
-        {26, "definiereWinkelhalbierende", NP::art, A::gerade, L::XYZ, "NXYZ", K::fehlermeldung},
-        {27, "definiereTraegerG", NP::art, A::gerade, L::X, "NX--", K::fehlermeldung},
-        {28, "genWinkelhalbGeradenpaar", NP::frei, A::gerade, L::XY, "N-XY", K::keiner},
-        {48, "genEuler", NP::art, A::gerade, L::X, "NX--", K::eingabefehler},
-        {58, "defStrahl", NP::art, A::strahl, L::XY, "NXY-", K::eingabefehler},
-        {59, "defStreckeAufStrahl", NP::art, A::strecke, L::XYZ, "NXYZ", K::fehlermeldung},
-        {60, "defStrecke", NP::art, A::strecke, L::XY, "NXY-", K::eingabefehler},
-        {220, "definiereParallele", NP::art, A::gerade, L::XY, "NXY-", K::fehlermeldung},
-        {221, "defParaImAbstand", NP::art, A::gerade, L::XY, "NXY-", K::fehlermeldung},
+        {20, "definiereGeradeDGl", NP::art, A::gerade, K::fehlermeldung},
+        {21, "definiereGerade", NP::art, A::gerade, K::fehlermeldung},
+        {23, "definiereSenkrechte", NP::art, A::gerade, K::fehlermeldung},
+        {24, "defTangentenpaar", NP::frei, A::gerade, K::keiner},
+        {25, "genMittelsenkrechte", NP::art, A::gerade, K::keiner},
+        {26, "definiereWinkelhalbierende", NP::art, A::gerade, K::fehlermeldung},
+        {27, "definiereTraegerG", NP::art, A::gerade, K::fehlermeldung},
+        {28, "genWinkelhalbGeradenpaar", NP::frei, A::gerade, K::keiner},
+        {48, "genEuler", NP::art, A::gerade, K::eingabefehler},
+        {58, "defStrahl", NP::art, A::strahl, K::eingabefehler},
+        {59, "defStreckeAufStrahl", NP::art, A::strecke, K::fehlermeldung},
+        {60, "defStrecke", NP::art, A::strecke, K::eingabefehler},
+        {220, "definiereParallele", NP::art, A::gerade, K::fehlermeldung},
+        {221, "defParaImAbstand", NP::art, A::gerade, K::fehlermeldung},
         // Triangles.
-        {29, "defHoehenFPD", NP::art, A::dreieck, L::X, "NX--", K::botschaft},
-        {30, "defDreieck", NP::art, A::dreieck, L::X, "NX--", K::fehlermeldung, true},
-        {32, "defMittendreck", NP::art, A::dreieck, L::X, "NX--", K::botschaft},
-        {33, "genDrWinkelhalbierende", NP::frei, A::gerade, L::X, "NX--", K::keiner},
-        {34, "genDreiecksSchwerlinien", NP::art, A::strecke, L::X, "NX--", K::eingabefehler},
-        {35, "genDrMittelsenkrechten", NP::frei, A::gerade, L::X, "NX--", K::keiner},
-        {36, "defHoehendreck", NP::frei, A::strecke, L::X, "NX--", K::keiner},
+        {29, "defHoehenFPD", NP::art, A::dreieck, K::botschaft},
+        {30, "defDreieck", NP::art, A::dreieck, K::fehlermeldung, true},
+        {32, "defMittendreck", NP::art, A::dreieck, K::botschaft},
+        {33, "genDrWinkelhalbierende", NP::frei, A::gerade, K::keiner},
+        {34, "genDreiecksSchwerlinien", NP::art, A::strecke, K::eingabefehler},
+        {35, "genDrMittelsenkrechten", NP::frei, A::gerade, K::keiner},
+        {36, "defHoehendreck", NP::frei, A::strecke, K::keiner},
         // Circles and arcs.
-        {22, "defMarkierbogen", NP::art, A::kreis, L::XYZ, "NXYZ", K::eingabefehler},
-        {37, "genUmkreis", NP::art, A::kreis, L::X, "NX--", K::fehlermeldung, true},
-        {38, "genInkreis", NP::art, A::kreis, L::X, "NX--", K::fehlermeldung, true},
-        {39, "genDrAnkreise", NP::art, A::kreis, L::X, "NX--", K::eingabefehler},
-        {41, "definiereKdP", NP::art, A::kreis, L::XY, "NXY-", K::eingabefehler},
-        {42, "dreiPkteKreis", NP::art, A::kreis, L::X, "NX--", K::keiner},
-        {43, "defFasskreis", NP::art, A::kreis, L::XY, "NXY-", K::eingabefehler},
-        {44, "defKreisdXaYuZ", NP::art, A::kreis, L::XYZ, "NXYZ", K::eingabefehler},
-        {45, "defKreisdXuYaZ", NP::art, A::kreis, L::XYZ, "NXYZ", K::eingabefehler},
-        {46, "defBogen", NP::art, A::kreis, L::XYZ, "NXYZ", K::eingabefehler},
-        {86, "genMinikreis", NP::art, A::kreis, L::X, "NX--", K::eingabefehler},
-        {105, "defThaleskreis", NP::art, A::kreis, L::XY, "NXY-", K::eingabefehler},
-        {248, "genFeuerbach", NP::art, A::kreis, L::X, "NX--", K::eingabefehler},
+        {22, "defMarkierbogen", NP::art, A::kreis, K::eingabefehler},
+        {37, "genUmkreis", NP::art, A::kreis, K::fehlermeldung, true},
+        {38, "genInkreis", NP::art, A::kreis, K::fehlermeldung, true},
+        {39, "genDrAnkreise", NP::art, A::kreis, K::eingabefehler},
+        {41, "definiereKdP", NP::art, A::kreis, K::eingabefehler},
+        {42, "dreiPkteKreis", NP::art, A::kreis, K::keiner},
+        {43, "defFasskreis", NP::art, A::kreis, K::eingabefehler},
+        {44, "defKreisdXaYuZ", NP::art, A::kreis, K::eingabefehler},
+        {45, "defKreisdXuYaZ", NP::art, A::kreis, K::eingabefehler},
+        {46, "defBogen", NP::art, A::kreis, K::eingabefehler},
+        {86, "genMinikreis", NP::art, A::kreis, K::eingabefehler},
+        {105, "defThaleskreis", NP::art, A::kreis, K::eingabefehler},
+        {248, "genFeuerbach", NP::art, A::kreis, K::eingabefehler},
         // Mappings.
-        {49, "drehstreck", NP::art, A::abbildung, L::XYZ, "NXYZ", K::hinweis},
-        {50, "gleichsinnigeAbb", NP::art, A::abbildung, L::XY, "NXY-", K::hinweis},
-        {52, "gegensinnigeAbb", NP::art, A::abbildung, L::XY, "NXY-", K::warnung},
-        {53, "drehmal", NP::art, A::abbildung, L::XY, "NXY-", K::piep},
-        {54, "streckmal", NP::art, A::abbildung, L::XY, "NXY-", K::piep},
-        {55, "spiegel", NP::art, A::abbildung, L::X, "NX--", K::piep},
-        {210, "stauchmal", NP::art, A::abbildung, L::XY, "NXY-", K::piep},
+        {49, "drehstreck", NP::art, A::abbildung, K::hinweis},
+        {50, "gleichsinnigeAbb", NP::art, A::abbildung, K::hinweis},
+        {52, "gegensinnigeAbb", NP::art, A::abbildung, K::warnung},
+        {53, "drehmal", NP::art, A::abbildung, K::piep},
+        {54, "streckmal", NP::art, A::abbildung, K::piep},
+        {55, "spiegel", NP::art, A::abbildung, K::piep},
+        {210, "stauchmal", NP::art, A::abbildung, K::piep},
         // Polygons and generators.
-        {31, "stabdiagramm", NP::art, A::polygon, L::XYZ, "NXYZ", K::hinweis},
-        {61, "genHarfe", NP::art, A::klumpen, L::XYZ, "NXYZ", K::fehlermeldung},
-        {62, "genSimplex", NP::art, A::klumpen, L::XYZ, "NXYZ", K::fehlermeldung},
-        {80, "definierePolygon", NP::art, A::polygon, L::X, "NX--", K::keiner},
-        {85, "defHuellenPol", NP::art, A::polygon, L::X, "NX--", K::eingabefehler},
-        {130, "genRechteck", NP::art, A::polygon, L::XYZ, "NXYZ", K::fehlermeldung},
-        {131, "erzGitternetz", NP::art, A::klumpen, L::XYZ, "NXYZ", K::fehlermeldung},
-        // The line keeps the polygon and the point; a second operand has no place in it.
-        {159, "polygonVerl", NP::frei, A::polygon, L::XY, "NX--", K::keiner},
-        {160, "torten", NP::art, A::klumpen, L::XYZ, "NXYZ", K::hinweis},
-        {161, "folgen2Poly", NP::art, A::polygon, L::XY, "NXY-", K::hinweis},
-        {162, "fieberkurve", NP::art, A::polygon, L::XYZ, "NXYZ", K::keiner},
-        {163, "fuGraph", NP::art, A::polygon, L::XY, "NXY-", K::hinweis},
-        {164, "xPunktGraph", NP::art, A::polygon, L::XYZ, "NXYZ", K::hinweis},
-        {170, "genPunktserie", NP::frei, A::klumpen, L::XYZ, "NXYZ", K::keiner},
-        {171, "genKreisserie", NP::frei, A::klumpen, L::XYZ, "NXYZ", K::keiner},
-        {172, "genKreiseRing", NP::frei, A::klumpen, L::XYZ, "NXYZ", K::keiner},
-        {173, "genSpiralPunkte", NP::frei, A::klumpen, L::XYZ, "NXYZ", K::keiner, false, true},
-        {174, "genParabelPunkte", NP::frei, A::polygon, L::XYZ, "NXYZ", K::keiner, false, true},
-        {175, "genEllipsenPunkte", NP::frei, A::polygon, L::XYZ, "NXYZ", K::keiner, false, true},
+        {31, "stabdiagramm", NP::art, A::polygon, K::hinweis},
+        {61, "genHarfe", NP::art, A::klumpen, K::fehlermeldung},
+        {62, "genSimplex", NP::art, A::klumpen, K::fehlermeldung},
+        {80, "definierePolygon", NP::art, A::polygon, K::keiner},
+        {85, "defHuellenPol", NP::art, A::polygon, K::eingabefehler},
+        {130, "genRechteck", NP::art, A::polygon, K::fehlermeldung},
+        {131, "erzGitternetz", NP::art, A::klumpen, K::fehlermeldung},
+        {159, "polygonVerl", NP::frei, A::polygon, K::keiner},
+        {160, "torten", NP::art, A::klumpen, K::hinweis},
+        {161, "folgen2Poly", NP::art, A::polygon, K::hinweis},
+        {162, "fieberkurve", NP::art, A::polygon, K::keiner},
+        {163, "fuGraph", NP::art, A::polygon, K::hinweis},
+        {164, "xPunktGraph", NP::art, A::polygon, K::hinweis},
+        {170, "genPunktserie", NP::frei, A::klumpen, K::keiner},
+        {171, "genKreisserie", NP::frei, A::klumpen, K::keiner},
+        {172, "genKreiseRing", NP::frei, A::klumpen, K::keiner},
+        {173, "genSpiralPunkte", NP::frei, A::klumpen, K::keiner},
+        {174, "genParabelPunkte", NP::frei, A::polygon, K::keiner},
+        {175, "genEllipsenPunkte", NP::frei, A::polygon, K::keiner},
         // Clusters.
-        {69, "defStraKlu", NP::art, A::klumpen, L::keins, "N---", K::keiner},
-        {83, "defAlphaKlu", NP::art, A::klumpen, L::X, "NX--", K::keiner},
-        {84, "defAlphaPuKlu", NP::art, A::klumpen, L::X, "NX--", K::keiner},
-        {89, "defSpuKlu", NP::art, A::klumpen, L::X, "NX--", K::keiner},
-        {90, "defKlu", NP::art, A::klumpen, L::X, "NX--", K::keiner},
-        {91, "defPuKlu", NP::art, A::klumpen, L::keins, "N---", K::keiner},
-        {92, "defKreiKlu", NP::art, A::klumpen, L::keins, "N---", K::keiner},
-        {93, "defDreiKlu", NP::art, A::klumpen, L::keins, "N---", K::keiner},
-        {94, "defPoKlu", NP::art, A::klumpen, L::keins, "N---", K::keiner},
-        {95, "defStreKlu", NP::art, A::klumpen, L::keins, "N---", K::keiner},
-        {96, "defGerKlu", NP::art, A::klumpen, L::keins, "N---", K::keiner},
-        {98, "beraubeKlu", NP::frei, A::klumpen, L::X, "--NX", K::keiner},
+        {69, "defStraKlu", NP::art, A::klumpen, K::keiner},
+        {83, "defAlphaKlu", NP::art, A::klumpen, K::keiner},
+        {84, "defAlphaPuKlu", NP::art, A::klumpen, K::keiner},
+        {89, "defSpuKlu", NP::art, A::klumpen, K::keiner},
+        {90, "defKlu", NP::art, A::klumpen, K::keiner},
+        {91, "defPuKlu", NP::art, A::klumpen, K::keiner},
+        {92, "defKreiKlu", NP::art, A::klumpen, K::keiner},
+        {93, "defDreiKlu", NP::art, A::klumpen, K::keiner},
+        {94, "defPoKlu", NP::art, A::klumpen, K::keiner},
+        {95, "defStreKlu", NP::art, A::klumpen, K::keiner},
+        {96, "defGerKlu", NP::art, A::klumpen, K::keiner},
+        {98, "beraubeKlu", NP::frei, A::klumpen, K::keiner},
         // Sequences.
-        {142, "genArithmFolge", NP::frei, A::folge, L::XYZ, "NXYZ", K::keiner},
-        {143, "genGeomFolge", NP::frei, A::folge, L::XYZ, "NXYZ", K::keiner},
-        {144, "genFolgeAusPK", NP::art, A::folge, L::X, "NX--", K::fehlermeldung},
-        {148, "riffle", NP::frei, A::folge, L::XY, "NXY-", K::keiner},
-        {149, "dekomp", NP::frei, A::folge, L::XY, "NXY-", K::keiner},
-        {150, "folgenBild", NP::frei, A::folge, L::XY, "NXY-", K::keiner},
-        {151, "genSummenFolge", NP::frei, A::folge, L::XY, "NXY-", K::keiner},
-        {152, "genProduktFolge", NP::frei, A::folge, L::XY, "NXY-", K::keiner},
-        {153, "appendix", NP::frei, A::folge, L::XY, "NXY-", K::keiner},
+        {142, "genArithmFolge", NP::frei, A::folge, K::keiner},
+        {143, "genGeomFolge", NP::frei, A::folge, K::keiner},
+        {144, "genFolgeAusPK", NP::art, A::folge, K::fehlermeldung},
+        {148, "riffle", NP::frei, A::folge, K::keiner},
+        {149, "dekomp", NP::frei, A::folge, K::keiner},
+        {150, "folgenBild", NP::frei, A::folge, K::keiner},
+        {151, "genSummenFolge", NP::frei, A::folge, K::keiner},
+        {152, "genProduktFolge", NP::frei, A::folge, K::keiner},
+        {153, "appendix", NP::frei, A::folge, K::keiner},
         // Objects.
-        {66, "revers", NP::keine, A::folge, L::X, "-X--", K::keiner},
-        {180, "tempVFreigabe", NP::keine, A::punkt, L::X, "-X--", K::keiner},
+        {66, "revers", NP::keine, A::folge, K::keiner},
+        {180, "tempVFreigabe", NP::keine, A::punkt, K::keiner},
     };
 }
 
@@ -151,10 +151,64 @@ const Bauplan* bauplan(int code) {
     return nullptr;
 }
 
+namespace {
+
+// The layout of a code, or nullptr for a code whose line takes nothing from the fields.
+const Feldbelegung* belegung(int code) {
+    const Befehlseintrag* e = katalogEintrag(code);
+    return e == nullptr || !e->felder.hatFelder ? nullptr : &e->felder;
+}
+
+// The translation's :Z only carries a text back into an edited line; its builder does not read it.
+bool liestZ(const Feldbelegung& f) { return f.z != Operand::keiner && !f.zNurZurueck; }
+
+}  // namespace
+
+CodeZeile belegteZeile(int code, const std::string& n, const std::string& x, const std::string& y,
+                       const std::string& z, const std::string& w) {
+    CodeZeile zeile(code, {"", "", "", ""}, {0, 0, 0});
+    const Feldbelegung* f = belegung(code);
+    if (f == nullptr) return zeile;
+    auto setze = [&](Operand o, const std::string& text) {
+        if (o != Operand::keiner) zeile.ziel[static_cast<std::size_t>(o)] = text;
+    };
+    setze(f->n, n);
+    setze(f->x, x);
+    setze(f->y, y);
+    if (liestZ(*f)) setze(f->z, z);
+    if (f->wIstAnzahl) zeile.ziel[static_cast<std::size_t>(Operand::neun)] = w;
+    return zeile;
+}
+
+CodeZeile vorschlagsVorlage(int code) { return belegteZeile(code, ":N", ":X", ":Y", ":Z", ":W"); }
+
+Werte liesWerte(ViewController& vc, int code) {
+    Werte w;
+    const Feldbelegung* f = belegung(code);
+    if (f == nullptr) return w;
+    const bool mitX = f->x != Operand::keiner;
+    const bool mitY = f->y != Operand::keiner;
+    const bool mitZ = liestZ(*f);
+    if (mitX && mitY && mitZ) {
+        std::tie(w.x, w.y, w.z) = vc.liesXYZ();
+    } else if (mitX && mitY) {
+        std::tie(w.x, w.y) = vc.liesXY();
+    } else {
+        if (mitX) w.x = vc.liesXString();
+        if (mitY) w.y = vc.liesYString();
+        if (mitZ) w.z = vc.liesZString();
+    }
+    return w;
+}
+
 void baueNachPlan(ViewController& vc, const Bauplan& b) {
+    const Feldbelegung* f = belegung(b.code);
+    const bool mitN = f != nullptr && f->n != Operand::keiner;
     bool ok = true;
-    std::string n, x, y, z;
+    std::string n;
+    Werte w;
     auto liesN = [&] {
+        if (!mitN) return;
         if (b.pruefung == NamensPruefung::art) {
             auto r = vc.liesName2(b.art);
             ok = r.first;
@@ -163,36 +217,19 @@ void baueNachPlan(ViewController& vc, const Bauplan& b) {
             n = vc.liesName();
         }
     };
-    auto liesWerte = [&] {
-        switch (b.lesen) {
-            case Lesen::keins: break;
-            case Lesen::X: x = vc.liesXString(); break;
-            case Lesen::XY: std::tie(x, y) = vc.liesXY(); break;
-            case Lesen::XYZ: std::tie(x, y, z) = vc.liesXYZ(); break;
-        }
-    };
     if (b.xZuerst) {
-        liesWerte();
+        w = liesWerte(vc, b.code);
         liesN();
     } else {
         liesN();
-        liesWerte();
+        w = liesWerte(vc, b.code);
     }
     if (!ok) {
         meldeAbgelehntenNamen(vc, b.kanal);
         return;
     }
-    CodeZeile zeile(b.code, {"", "", "", ""}, {0, 0, 0});
-    for (std::size_t i = 0; i < 4; ++i) {
-        switch (b.lage[i]) {
-            case 'N': zeile.ziel[i] = n; break;
-            case 'X': zeile.ziel[i] = x; break;
-            case 'Y': zeile.ziel[i] = y; break;
-            case 'Z': zeile.ziel[i] = z; break;
-            default: break;
-        }
-    }
-    if (b.wZahl) zeile.nummer[0] = vc.liesWDouble();
+    CodeZeile zeile = belegteZeile(b.code, n, w.x, w.y, w.z);
+    if (f != nullptr && f->wIstR1) zeile.nummer[0] = vc.liesWDouble();
     vc.codeBearb(zeile);
 }
 

@@ -5,29 +5,26 @@
 #include <vector>
 
 #include "model/enums.h"
+#include "program/codezeile.h"
 
-// The builders of the object, calculation and mapping commands. Most of them differ only in which
-// input fields they read, which kind of name they test and where the texts stand in the line, so they
-// are rows of one table and one function builds every such line. The few with a question or a test of
-// their own are functions below. All of them work on the field texts of a ViewController and hand their
-// line to codeBearb(); none needs a widget.
+// The builders of the object, calculation and mapping commands. Most of them differ only in how they
+// test the name and report a refused one, so they are rows of one table and one function builds every
+// such line. The few with a question or a test of their own are functions below. All of them work on
+// the field texts of a ViewController and hand their line to codeBearb(); none needs a widget.
+//
+// Which input fields a builder reads and where each lands in the line is not written down here: it is
+// the code's field layout in the command catalogue (program/katalog.h), the same layout that shows an
+// edited line in the fields and rebuilds it. The proposal's template is made from it too, so the
+// sentence of a proposal names exactly the fields that Do it will read, in their places.
 namespace zw {
 
 class ViewController;
 
-// How a builder treats the name field :N.
+// How a builder treats the name field :N (when the code's layout has one).
 enum class NamensPruefung {
     keine,   // :N is not read
     frei,    // liesName(): the text without blanks, no test
     art,     // liesName2(gArt:): tested as a new name of the row's kind
-};
-
-// Which value fields a builder reads, through which reader.
-enum class Lesen {
-    keins,
-    X,     // liesXString()
-    XY,    // liesXY()
-    XYZ,   // liesXYZ()
 };
 
 // How a refused name is reported (besides the dialogs of the name check).
@@ -47,12 +44,26 @@ struct Bauplan {
     const char* name;          // the builder's name, as the menu table names it
     NamensPruefung pruefung;
     grafikArt art;             // the kind tested by NamensPruefung::art
-    Lesen lesen;
-    const char* lage;          // four places of the line: 'N', 'X', 'Y', 'Z' or '-' for the empty text
     Kanal kanal;
     bool xZuerst = false;      // :X is read before :N (the order of their dialogs)
-    bool wZahl = false;        // nummer[0] is :W read as a number
 };
+
+// The line of a code with the field texts :N, :X, :Y, :Z (and :W where the line keeps it as a text)
+// in the places the code's layout gives them; a field the code does not read is left out. The numbers
+// are 0. A code without a layout gives a line of four empty texts.
+CodeZeile belegteZeile(int code, const std::string& n, const std::string& x = "", const std::string& y = "",
+                       const std::string& z = "", const std::string& w = "");
+// The template line of a proposal: the names of the fields the code's builder reads, in their places.
+CodeZeile vorschlagsVorlage(int code);
+
+// The value fields :X, :Y and :Z, read with the readers of the fields the code's layout names and only
+// with those, so that no field the line does not use is read or warned about: all three through
+// liesXYZ(), :X and :Y through liesXY() (one :X may carry the operands), a single field through its
+// own reader.
+struct Werte {
+    std::string x, y, z;
+};
+Werte liesWerte(ViewController& vc, int code);
 
 // The table rows, and the row of a code (nullptr for a builder outside the table).
 const std::vector<Bauplan>& bauplaene();
@@ -65,7 +76,6 @@ void baueNachPlan(ViewController& vc, const Bauplan& b);
 struct Rechenplan {
     int code;
     const char* name;
-    Lesen lesen;
     bool frage;   // a name that may not be used is offered to be replaced (else it is replaced silently)
     bool piep;    // a declined offer sounds the beep
 };

@@ -44,9 +44,10 @@ std::string verbunden(const std::vector<std::string>& teile, const std::string& 
     return s;
 }
 
+// The fields :N, :X, :Y, :Z in the places the code's layout gives them.
 CodeZeile zeile(int code, const std::string& n, const std::string& x = "", const std::string& y = "",
                 const std::string& z = "") {
-    return CodeZeile(code, {n, x, y, z}, {0, 0, 0});
+    return belegteZeile(code, n, x, y, z);
 }
 
 // Whether the line just handed to codeBearb() was taken into the list.
@@ -65,25 +66,25 @@ bool wurdeGespeichert(const ViewController& vc, const CodeZeile& z, int nrVorher
 
 const std::vector<Rechenplan>& rechenplaene() {
     static const std::vector<Rechenplan> t = {
-        {231, "berInhalt", Lesen::X, false, false},
-        {232, "berAbstand", Lesen::XY, false, false},
-        {233, "berDurchmesser", Lesen::X, true, true},
-        {234, "berLaenge", Lesen::X, false, false},
-        {235, "berWinkel", Lesen::XYZ, false, false},
-        {237, "berXlessOrY", Lesen::XY, true, true},
-        {238, "berXistTeilVonY", Lesen::XY, true, true},
-        {239, "berAehnlichkeitsFaktor", Lesen::XY, true, true},
-        {240, "berKlumpendicke", Lesen::X, true, false},
-        {241, "berxWert", Lesen::X, true, true},
-        {242, "beryWert", Lesen::X, true, true},
-        {243, "berXgleichY", Lesen::XY, true, true},
-        {244, "berFolgenglied", Lesen::XY, true, true},
-        {245, "berCos", Lesen::X, true, true},
-        {246, "berSin", Lesen::X, true, true},
-        {247, "berWurzel", Lesen::X, true, true},
-        {257, "berAbs", Lesen::X, true, true},
-        {258, "berMax", Lesen::XY, true, true},
-        {259, "berExp", Lesen::X, true, true},
+        {231, "berInhalt", false, false},
+        {232, "berAbstand", false, false},
+        {233, "berDurchmesser", true, true},
+        {234, "berLaenge", false, false},
+        {235, "berWinkel", false, false},
+        {237, "berXlessOrY", true, true},
+        {238, "berXistTeilVonY", true, true},
+        {239, "berAehnlichkeitsFaktor", true, true},
+        {240, "berKlumpendicke", true, false},
+        {241, "berxWert", true, true},
+        {242, "beryWert", true, true},
+        {243, "berXgleichY", true, true},
+        {244, "berFolgenglied", true, true},
+        {245, "berCos", true, true},
+        {246, "berSin", true, true},
+        {247, "berWurzel", true, true},
+        {257, "berAbs", true, true},
+        {258, "berMax", true, true},
+        {259, "berExp", true, true},
     };
     return t;
 }
@@ -102,18 +103,13 @@ std::optional<std::string> formelNameWahl(const std::string& wunsch, bool frage,
 }
 
 void baueRechnung(ViewController& vc, const Rechenplan& r) {
-    std::string x, y, z;
-    switch (r.lesen) {
-        case Lesen::keins: break;
-        case Lesen::X: x = vc.liesXString(); break;
-        case Lesen::XY: std::tie(x, y) = vc.liesXY(); break;
-        case Lesen::XYZ: std::tie(x, y, z) = vc.liesXYZ(); break;
-    }
+    const Werte w = liesWerte(vc, r.code);
     auto name = formelNameWahl(vc.liesName(), r.frage, r.piep);
     if (!name) return;
+    CodeZeile z = zeile(r.code, *name, w.x, w.y, w.z);
     // The kind's raw value: the code less 230 up to 244, the code itself from 245 on.
-    const double art = r.code <= 244 ? r.code - 230 : r.code;
-    vc.codeBearb(CodeZeile(r.code, {*name, x, y, z}, {0, 0, art}));
+    z.nummer[2] = r.code <= 244 ? r.code - 230 : r.code;
+    vc.codeBearb(z);
 }
 
 // Code 64: a number evaluated when the line runs, or a function kept as its text.
@@ -142,7 +138,9 @@ void formelSpeichern(ViewController& vc, const std::string& fname, const std::st
         vc.zeigeWarnung("Die Funktion " + fname + " enthält einen temporären Namen (#); er wird erst bei "
                         "jeder Auswertung aufgelöst.",
                         0);
-    vc.codeBearb(CodeZeile(64, {fname, formel, "", ""}, {0, 0, funktion ? 1.0 : 0.0}));
+    CodeZeile z = zeile(64, fname, formel);
+    z.nummer[2] = funktion ? 1.0 : 0.0;
+    vc.codeBearb(z);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -229,8 +227,9 @@ void definiereKreis(ViewController& vc, const std::string& kn, const std::string
 }
 
 void defSchnittpunkte(ViewController& vc) {
+    // The two objects stand in :Y and :Z; :X has no place in the line and is not read, so an empty :X
+    // is no reason for a warning.
     auto [ok, n] = vc.liesName3(grafikArt::punkt);
-    vc.liesXString();  // read as every builder does; the line names the two objects of :Y and :Z
     const std::string y = vc.liesYString();
     const std::string z = vc.liesZString();
     if (!ok) {

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "controller/bauer.h"
 #include "controller/befehle.h"
 #include "controller/state.h"
 #include "zirkelwerk.h"
@@ -283,8 +284,9 @@ std::string ViewController::eingabeKontrolle(const std::vector<std::string>& nam
 
 void ViewController::vorschlag(int code) {
     codevorschlag = code;
-    CodeZeile vorlage(code, {":N", ":X", ":Y", ":Z"}, {0, 0, 0});
-    hinweisF = vorlage.code2Text();
+    // The placeholders stand where the builder puts the fields it reads, so the sentence asks for
+    // exactly the input that Do it takes.
+    hinweisF = vorschlagsVorlage(code).code2Text();
     tuEsSichtbar = true;
     tusNichtSichtbar = true;
 }

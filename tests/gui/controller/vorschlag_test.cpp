@@ -1,0 +1,227 @@
+// The proposal against its builder: the template sentence names the fields that Do it reads, in the
+// places where the builder puts them, for every builder that a proposing menu entry reaches.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "controller/bauer.h"
+#include "controller/befehle.h"
+#include "hilfe.h"
+#include "support/programm.h"
+#include "zirkelwerk.h"
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+const char* const leerWarnung = "Das Eingabfeld :X darf hier nicht leer sein";
+
+// The five input fields :N, :X, :Y, :Z, :W.
+using Felder = std::array<std::string, 5>;
+constexpr std::array<const char*, 5> feldNamen = {":N", ":X", ":Y", ":Z", ":W"};
+
+// Distinct texts for the fields, so that each slot of a written line tells which field it came from.
+// :W is a whole number, since some builders read it as a count.
+const Felder grundwerte = {"Nn", "Xx", "Yy", "Zz", "7"};
+
+// Field texts for the builders that test their operands before they hand a line on; every other
+// builder takes the texts above. The store holds the points P1, P2, P3 (P1 defined by line 2 of the
+// program), the segment S1 from P1 to P2, the triangle D1, the sequence F1, the rotation M1 and the
+// number Z1. An empty text keeps the text above.
+const std::map<int, Felder>& werteJeCode() {
+    static const std::map<int, Felder> t = {
+        {1, {"", "P1", "", "", ""}},          // deletes only what exists
+        {2, {"", "P1", "", "", ""}},          // renames an existing object
+        {4, {"", "3", "", "", ""}},           // repeats a whole number of times, more than once
+        {7, {"", "Z1", "", "", ""}},          // the condition is a number
+        {47, {"", "P1", "", "", ""}},         // logs an existing object
+        {56, {"", "P1", "P2", "", ""}},       // the arrow between two points
+        {57, {"", "P1", "P2", "P3", ""}},     // three points
+        {65, {"", "P1", "P2", "", ""}},       // swaps two existing names
+        {72, {"", "Z1", "", "", ""}},
+        {75, {"", "Z1", "", "", ""}},
+        {78, {"Z1", "2", "", "", ""}},        // changes an existing number
+        {79, {"Z1", "2", "", "", ""}},
+        {82, {"", "P1", "", "", ""}},         // clones an existing object
+        {87, {"", "D1", "", "", ""}},         // decomposes a triangle
+        {88, {"", "D1", "", "", ""}},
+        {97, {"F1", "", "", "", ""}},         // enriches an existing sequence
+        {101, {"", "P1", "S1", "P2", ""}},    // scout with a point line, rail, traced point
+        {116, {"", "P1", "", "", ""}},
+        {117, {"", "P1", "", "", ""}},
+        {118, {"", "P1", "", "", ""}},
+        {120, {"", "S1", "", "", ""}},        // the points on an existing line
+        {147, {"", "F1", "", "", ""}},        // a part of an existing sequence
+        {154, {"F1", "", "", "", ""}},        // the sequence changed in place
+        {155, {"F1", "", "", "", ""}},
+        {156, {"F1", "", "", "", ""}},
+        {157, {"F1", "", "", "", ""}},
+        {158, {"F1", "", "", "", ""}},
+        {200, {"Z1", "2", "", "", ""}},
+        {251, {"", "P1", "M1", "", ""}},      // an existing object under an existing mapping
+        {252, {"", "P1", "M1", "", ""}},
+    };
+    return t;
+}
+
+Felder werte(int code) {
+    Felder w = grundwerte;
+    if (auto it = werteJeCode().find(code); it != werteJeCode().end())
+        for (std::size_t i = 0; i < w.size(); ++i)
+            if (!it->second[i].empty()) w[i] = it->second[i];
+    return w;
+}
+
+// The field a template slot names (0 to 4 for :N to :W), or -1 for a slot the template leaves empty.
+int feldDesPlatzes(const std::string& platz) {
+    for (std::size_t i = 0; i < feldNamen.size(); ++i)
+        if (platz == feldNamen[i]) return static_cast<int>(i);
+    return -1;
+}
+
+// The codes of the proposing menu entries whose builder is registered; a code whose builder is not
+// there yet has nothing to compare.
+std::vector<int> vorgeschlageneCodes() {
+    std::vector<int> codes;
+    for (const auto& e : menueEintraege())
+        if (e.code != 0 && bauerTabelle().count(e.code)) codes.push_back(e.code);
+    return codes;
+}
+
+class Vorschlag : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        registriereAlleBauer();  // other tests may take builders out of the shared table
+        genPunktX("P1", "0", "0");
+        genPunktX("P2", "4", "0");
+        genPunktX("P3", "0", "3");
+        genStrecke("S1", "P1", "P2");
+        genDreieck("D1", "P1,P2,P3");
+        zw::genFolge("F1", "1,2,3");
+        defDrehung("M1", "P1", "90");
+        genZahl("Z1", "1");
+        for (const char* n : {"P1", "P2", "P3", "S1", "D1", "F1", "M1", "Z1"})
+            ASSERT_TRUE(zw::index.count(n)) << n;
+        // Edit mode writes the line into line 1 without running it; line 2 defines the scout point of
+        // a trace.
+        aktuellerModus = eingabeArt::edit;
+        codeFeld[2] = punktZeile("P1", "0", "0");
+        neueZeilenNr = 3;
+    }
+
+    // Proposes the code, fills the fields, presses Do it, and gives the line written into line 1
+    // (code 0 when the builder handed nothing on).
+    CodeZeile bauen(int code, const Felder& f) {
+        codeFeld[1] = CodeZeile(0, {"", "", "", ""}, {0, 0, 0});
+        vc->nummerF = "1";
+        plattform->gestellt.clear();
+        vc->vorschlag(code);
+        vc->namensFeld = f[0];
+        vc->xWertFeld = f[1];
+        vc->yWertFeld = f[2];
+        vc->zWertFeld = f[3];
+        vc->wWertFeld = f[4];
+        vc->tuEsA();
+        return codeFeld[1];
+    }
+
+    bool leerWarnungGezeigt() const {
+        for (const auto& f : plattform->gestellt)
+            if (f.info == leerWarnung || f.nachricht == leerWarnung) return true;
+        return false;
+    }
+};
+
+TEST_F(Vorschlag, VorlageNenntGenauDieFelderDieDerBauerLiestAnIhrenPlaetzen) {
+    const auto codes = vorgeschlageneCodes();
+    ASSERT_FALSE(codes.empty());
+    for (int code : codes) {
+        SCOPED_TRACE("code " + std::to_string(code));
+        const CodeZeile vorlage = vorschlagsVorlage(code);
+        vc->vorschlag(code);
+        EXPECT_EQ(vc->hinweisF, vorlage.code2Text());
+        // A field the builder reads is one the sentence asks for.
+        for (const auto& platz : vorlage.ziel)
+            if (!platz.empty())
+                EXPECT_NE(vc->hinweisF.find(platz), std::string::npos) << platz << " in " << vc->hinweisF;
+
+        // Every field holds its own text, also the fields the code does not read: a field read but
+        // not named, or named but not put where the template says, shows in the line.
+        const Felder f = werte(code);
+        const CodeZeile z = bauen(code, f);
+        if (z.code != code) {
+            ADD_FAILURE() << "no line written; the builder may need its field texts in the table"
+                          << (plattform->gestellt.empty() ? "" : ": " + plattform->gestellt.back().nachricht);
+            continue;
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            const int feld = feldDesPlatzes(vorlage.ziel[i]);
+            EXPECT_TRUE(feld >= 0 || vorlage.ziel[i].empty()) << vorlage.ziel[i];
+            EXPECT_EQ(z.ziel[i], feld >= 0 ? f[static_cast<std::size_t>(feld)] : "") << "slot " << i;
+        }
+        // Re-editing the line shows it in the same fields and rebuilds it unchanged.
+        const auto gezeigt = parameter(1);
+        EXPECT_EQ(codeRekonstruktion(code, gezeigt[0], gezeigt[1], gezeigt[2], gezeigt[3], 7).ziel, z.ziel);
+    }
+}
+
+TEST_F(Vorschlag, NurDieGenanntenFelderGefuelltGibtKeineLeerWarnung) {
+    for (int code : vorgeschlageneCodes()) {
+        SCOPED_TRACE("code " + std::to_string(code));
+        const CodeZeile vorlage = vorschlagsVorlage(code);
+        const Felder alle = werte(code);
+        Felder f;
+        for (const auto& platz : vorlage.ziel)
+            if (int feld = feldDesPlatzes(platz); feld >= 0)
+                f[static_cast<std::size_t>(feld)] = alle[static_cast<std::size_t>(feld)];
+        // :W of the spiral, parabola and ellipse is a number of the line, not one of its texts.
+        f[4] = alle[4];
+        const CodeZeile z = bauen(code, f);
+        EXPECT_FALSE(leerWarnungGezeigt());
+        EXPECT_EQ(z.code, code);
+    }
+}
+
+TEST_F(Vorschlag, DieFelderStehenImSatzDortWoDerBauerSieHinschreibt) {
+    struct Fall {
+        int code;
+        std::string satz;
+    };
+    const std::vector<Fall> faelle = {
+        {21, ":N sei die Gerade durch die Punkte  :X und :Y ."},
+        {11, ":N sei der Mittelpunkt von  :X und :Y ."},
+        {24, "Zeichne :N als Tangente(n) vom Punkt :X aus an den Kreis :Y."},
+        {70, "Ermittle (als :N) die gemeinsamen Punkte von :Y und  :Z."},
+        {98, "Entferne aus Klumpen :N die Zelle :X."},
+        {232, ":N wird definiert als Abstand von :X zu :Y  ."},
+        {10, ":N sei der Punkt mit den Koordinaten (:X; :Y)."},
+    };
+    for (const Fall& f : faelle) {
+        vc->vorschlag(f.code);
+        EXPECT_EQ(vc->hinweisF, f.satz) << f.code;
+    }
+}
+
+TEST_F(Vorschlag, SchnittpunkteOhneXWarnenNichtUndLesenXNicht) {
+    // The two objects come from :Y and :Z; whatever stands in :X is no part of the line.
+    for (const std::string& x : {std::string(), std::string("S1")}) {
+        const CodeZeile z = bauen(70, {"Q", x, "S1", "M1", ""});
+        EXPECT_EQ(z, CodeZeile(70, {"Q", "", "S1", "M1"}, {0, 0, 0})) << x;
+        EXPECT_FALSE(leerWarnungGezeigt()) << x;
+    }
+}
+
+TEST_F(Vorschlag, BauerMitZahlInWNimmtSieAlsErsteZahl) {
+    for (int code : {173, 174, 175}) {
+        if (!bauerTabelle().count(code)) continue;
+        const CodeZeile z = bauen(code, {"Nn", "Xx", "Yy", "Zz", "2.5"});
+        EXPECT_EQ(z.nummer[0], 2.5) << code;
+    }
+}
+
+}  // namespace
