@@ -240,7 +240,15 @@ const Eintrag befehle[] = {
     {Befehl::umbenennen, [](const Felder& f) { umbenennen(f.altn, f.neun()); }},
     {Befehl::klumpenSamtInhaltLoeschen, [](const Felder& f) { klumpenSamtInhaltLoeschen(f.altn); }},
     {Befehl::insProtokoll, [](const Felder& f) { insProtokoll(f.altn); }},
-    {Befehl::tauschen, [](const Felder& f) { (void)tausche(f.altn, f.ob1); }},
+    // A refused swap changes nothing; saying so keeps a run from going on with names the user thinks
+    // were exchanged.
+    {Befehl::tauschen, [](const Felder& f) {
+         auto [ok, grund] = tausche(f.altn, f.ob1);
+         if (!ok) {
+             lok = false;
+             message = grund;
+         }
+     }},
     {Befehl::umkehren, [](const Felder& f) { istFolge(f.altn) ? reversFolge(f.altn) : revers(f.altn); }},
     {Befehl::verschiebeUrsprungAuf, [](const Felder& f) { verschiebeUrsprungAuf(f.altn); }},
     {Befehl::indiziere, [](const Felder& f) { indiziere(f.altn); }},

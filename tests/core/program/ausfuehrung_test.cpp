@@ -227,12 +227,26 @@ TEST_F(Ausfuehrung, NamenskorrekturImDirektmodusSchreibtNichtInDieListe) {
 
 // ---- codes with their own rules -------------------------------------------------------------------
 
-TEST_F(Ausfuehrung, TauschenGelingtImmerOhneMeldung) {
+TEST_F(Ausfuehrung, TauschenMeldetEineAbweisung) {
     CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(10, {"B", "3", "4", ""}, {0, 0, 0}).codeAusfuehrung();
     CodeZeile(64, {"n", "1", "", ""}, {0, 0, 0}).codeAusfuehrung();
-    message = "";
-    CodeZeile(65, {"", "A", "n", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(64, {"m", "2", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(65, {"", "A", "B", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_TRUE(lok);
+    EXPECT_DOUBLE_EQ(punktListe.at("A").x, 3);
+    struct Fall {
+        const char* a;
+        const char* b;
+        const char* grund;
+    };
+    for (const Fall& f : {Fall{"A", "n", "Es können nur die Namen gleichartiger Objekte getauscht werden"},
+                          Fall{"n", "m", "Namensvertauschung für Formeln ist nicht vorgesehen."}}) {
+        CodeZeile(65, {"", f.a, f.b, ""}, {0, 0, 0}).codeAusfuehrung();
+        EXPECT_FALSE(lok) << f.a << f.b;
+        EXPECT_EQ(message, f.grund);
+    }
+    EXPECT_DOUBLE_EQ(punktListe.at("A").x, 3);
 }
 
 TEST_F(Ausfuehrung, Code3LoestAufCode1Nicht) {
