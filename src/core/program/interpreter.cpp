@@ -403,7 +403,18 @@ const Eintrag befehle[] = {
     {Befehl::einhuellen, [](const Felder& f) { einhuellen(f.neun(), f.altn); }},
     {Befehl::rechteckPrep, [](const Felder& f) { genRechteckPrep(f.neun(), f.altn, f.ob1, f.ob2()); }},
     {Befehl::gitternetz, [](const Felder& f) { genGitternetz(f.neun(), f.altn, f.ob1, f.ob2()); }},
-    {Befehl::polyPlus, [](const Felder& f) { polyPlus(f.neun(), f.altn); }},
+    // The extension itself ignores names it cannot use; the line says why nothing was added.
+    {Befehl::polyPlus, [](const Felder& f) {
+         const std::string p = stripNamen(f.neun());
+         const std::string q = stripNamen(f.altn);
+         if (!istPolygon(p) || !istPunkt(q)) {
+             lok = false;
+             message = "Das Polygon " + p + " kann nicht verlängert werden: " +
+                       (!istPolygon(p) ? p + " ist kein Polygon." : q + " ist kein Punkt.");
+             return;
+         }
+         polyPlus(p, q);
+     }},
     {Befehl::torte, [](const Felder& f) { genTorte(f.neun(), f.altn, f.ob1, f.ob2()); }},
     {Befehl::polyAusFolge, [](const Felder& f) { genPolyAusFolge(f.neun(), f.altn, f.ob1); }},
     {Befehl::fieberkurve, [](const Felder& f) { genFieberkurve(f.neun(), f.altn, f.ob1, f.ob2()); }},

@@ -257,3 +257,28 @@ TEST_F(Ausfuehrung, Code3LoestAufCode1Nicht) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Ausfuehrung, PolygonVerlaengernNenntDenGrundEinerAbweisung) {
+    for (const char* p : {"A", "B", "C", "D"}) CodeZeile(10, {p, "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(80, {"p", "A,B,C", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    ASSERT_TRUE(polygonListe.count("p"));
+    struct Fall {
+        const char* polygon;
+        const char* punkt;
+        const char* grund;
+    };
+    for (const Fall& f : {Fall{"A", "D", "Das Polygon A kann nicht verlängert werden: A ist kein Polygon."},
+                          Fall{"p", "x", "Das Polygon p kann nicht verlängert werden: x ist kein Punkt."}}) {
+        CodeZeile(159, {f.polygon, f.punkt, "", ""}, {0, 0, 0}).codeAusfuehrung();
+        EXPECT_FALSE(lok);
+        EXPECT_EQ(message, f.grund);
+    }
+    EXPECT_EQ(polygonListe.at("p").ecken.size(), 3u);
+    CodeZeile(159, {"p", "D", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(polygonListe.at("p").ecken.back(), "D");
+}
+
+}  // namespace
