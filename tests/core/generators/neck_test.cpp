@@ -73,7 +73,9 @@ TEST_F(NeckTest, OnEverySideOfATriangle) {
         EXPECT_EQ(streckenListe.at("pas" + nr).von, seiten[i].first);
         EXPECT_EQ(streckenListe.at("pas" + nr).bis, seiten[i].second);
         ASSERT_TRUE(istPolygon("paEck" + nr));
-        if (i < 2) EXPECT_TRUE(istPunkt("MpaEck" + nr));
+        if (i < 2) {
+            EXPECT_TRUE(istPunkt("MpaEck" + nr));
+        }
         EXPECT_TRUE(istPunkt("paEck" + nr + "E1"));
     }
     EXPECT_FALSE(istIndiziert("egal") || zw::index.count("egal"));

@@ -33,16 +33,22 @@ TEST_F(Katalog, BelegungenZeigenJedenTextHoechstensEinmal) {
     for (const Befehlseintrag& e : befehlskatalog()) {
         const Feldbelegung& f = e.felder;
         // Editing a line that defines a name must show the name, or the rebuilt line loses it.
-        if (e.definiertNamen) EXPECT_EQ(f.n, Operand::neun) << nummer(e.befehl);
+        if (e.definiertNamen) {
+            EXPECT_EQ(f.n, Operand::neun) << nummer(e.befehl);
+        }
         if (!f.hatFelder) {
             EXPECT_FALSE(e.definiertNamen) << nummer(e.befehl);
             continue;
         }
         std::set<Operand> gezeigt;
         for (Operand o : {f.n, f.x, f.y, f.z})
-            if (o != Operand::keiner) EXPECT_TRUE(gezeigt.insert(o).second) << nummer(e.befehl);
+            if (o != Operand::keiner) {
+                EXPECT_TRUE(gezeigt.insert(o).second) << nummer(e.befehl);
+            }
         // The count of trace positions travels in :W and in neun at once.
-        if (f.wIstAnzahl) EXPECT_EQ(gezeigt.count(Operand::neun), 0u) << nummer(e.befehl);
+        if (f.wIstAnzahl) {
+            EXPECT_EQ(gezeigt.count(Operand::neun), 0u) << nummer(e.befehl);
+        }
     }
 }
 

@@ -100,7 +100,9 @@ TEST_F(Fensterkatalog, JederCodeHatSatzUndWegInsProgramm) {
         const int code = nummer(b);
         const bool vomProgramm = nurVomProgramm.count(code) == 1;
         EXPECT_NE(erreicht.count(code) == 1, vomProgramm) << code;
-        if (code != 236) EXPECT_TRUE(saetze.count(code)) << code;
+        if (code != 236) {
+            EXPECT_TRUE(saetze.count(code)) << code;
+        }
     }
 }
 

@@ -146,9 +146,11 @@ TEST_F(Vorschlag, VorlageNenntGenauDieFelderDieDerBauerLiestAnIhrenPlaetzen) {
         vc->vorschlag(code);
         EXPECT_EQ(vc->hinweisF, vorlage.code2Text());
         // A field the builder reads is one the sentence asks for.
-        for (const auto& platz : vorlage.ziel)
-            if (!platz.empty())
+        for (const auto& platz : vorlage.ziel) {
+            if (!platz.empty()) {
                 EXPECT_NE(vc->hinweisF.find(platz), std::string::npos) << platz << " in " << vc->hinweisF;
+            }
+        }
 
         // Every field holds its own text, also the fields the code does not read: a field read but
         // not named, or named but not put where the template says, shows in the line.
