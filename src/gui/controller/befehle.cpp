@@ -299,8 +299,8 @@ std::vector<MenueEintrag> tabelleBauen() {
         in("Dreiecke", tat(DA, "Alle Dreiecke zeigen", entbergeAlleDreieckeB, "entbergeAlleDreieckeB")),
         in("Polygone", tat(DA, "Alle Polygone verbergen", verbergeAllePolygoneB, "verbergeAllePolygoneB")),
         in("Polygone", tat(DA, "Alle Polygone zeigen", entbergeAllePolygoneB, "entbergeAllePolygoneB")),
-        in("Objekte", tat(DA, "Alle Objekte ohne Namen", entschrifteAlleObjekteB, "entschrifteAlleObjekteB")),
-        in("Objekte", tat(DA, "Alle Objekte mit Namen", entbergeAlleObjekteB, "entbergeAlleObjekteB")),
+        in("Alle Objekte", tat(DA, "Alle Objekte ohne Namen", entschrifteAlleObjekteB, "entschrifteAlleObjekteB")),
+        in("Alle Objekte", tat(DA, "Alle Objekte mit Namen", entbergeAlleObjekteB, "entbergeAlleObjekteB")),
 
         // Settings and help.
         tat(E, "0 Dezimalen", [](ViewController& v) { v.dezWahl(0); }, "dez0Wahl"),
