@@ -83,14 +83,6 @@ void entbergeAlleObjekteB(ViewController& vc) { sichtbarkeitAlles(vc, modusVolls
 
 void faerbenGenannte(ViewController& vc, int farbNr) { genannteZeile(vc, 260 + farbNr); }
 
-void faerbenSchwarz(ViewController& vc) { faerbenGenannte(vc, 0); }
-void faerbenRot(ViewController& vc) { faerbenGenannte(vc, 1); }
-void faerbenBlau(ViewController& vc) { faerbenGenannte(vc, 2); }
-void faerbenGruen(ViewController& vc) { faerbenGenannte(vc, 3); }
-void faerbenHellblau(ViewController& vc) { faerbenGenannte(vc, 4); }
-void faerbenOrange(ViewController& vc) { faerbenGenannte(vc, 5); }
-void faerbenBraun(ViewController& vc) { faerbenGenannte(vc, 6); }
-
 void faerbeStrecken(ViewController& vc, double farbNr) { artZeile(vc, 183, farbNr); }
 void faerbeStrahlen(ViewController& vc, double farbNr) { artZeile(vc, 184, farbNr); }
 void faerbeGeraden(ViewController& vc, double farbNr) { artZeile(vc, 185, farbNr); }

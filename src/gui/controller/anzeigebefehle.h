@@ -55,15 +55,8 @@ void entschrifteAlleObjekteB(ViewController& vc);
 void entbergeAlleObjekteB(ViewController& vc);
 
 // ---- Colours -----------------------------------------------------------------------------------------
-// The colours of the objects named in :X (codes 260 to 266), built at once without a proposal.
-void faerbenSchwarz(ViewController& vc);
-void faerbenRot(ViewController& vc);
-void faerbenBlau(ViewController& vc);
-void faerbenGruen(ViewController& vc);
-void faerbenHellblau(ViewController& vc);
-void faerbenOrange(ViewController& vc);
-void faerbenBraun(ViewController& vc);
-// Any of them by colour number 0 to 6 (code 260 plus the number).
+// The colour of the objects named in :X by colour number 0 to 6 (codes 260 to 266), built at once
+// without a proposal.
 void faerbenGenannte(ViewController& vc, int farbNr);
 
 // The colour of a whole kind (codes 183 to 188) with the colour number.

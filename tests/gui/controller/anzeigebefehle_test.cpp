@@ -12,6 +12,7 @@
 #include "canvas/polygrafik.h"
 #include "controller/anzeigebefehle.h"
 #include "controller/befehle.h"
+#include "support/leinwand.h"
 #include "support/menue.h"
 #include "generators/spur.h"
 #include "hilfe.h"
@@ -76,15 +77,6 @@ const MenueEintrag& eintragMitTitel(const std::string& titel) {
     return keiner;
 }
 
-QImage leinwandBild() {
-    sichereQApp();
-    PolyGrafik grafik;
-    QImage bild(800, 800, QImage::Format_ARGB32);
-    bild.fill(Qt::white);
-    QPainter maler(&bild);
-    grafik.zeichne(maler, QRectF(0, 0, 800, 800));
-    return bild;
-}
 
 int zaehle(const QImage& bild, const std::function<bool(QColor)>& test) {
     int n = 0;

@@ -6,6 +6,7 @@
 
 #include "canvas/polygrafik.h"
 #include "controller/befehle.h"
+#include "support/leinwand.h"
 #include "hilfe.h"
 #include "support/programm.h"
 #include "zirkelwerk.h"
@@ -14,15 +15,6 @@ using namespace zw;
 using namespace zw::test;
 
 namespace {
-QImage leinwandBild() {
-    sichereQApp();
-    PolyGrafik grafik;
-    QImage bild(800, 800, QImage::Format_ARGB32);
-    bild.fill(Qt::white);
-    QPainter maler(&bild);
-    grafik.zeichne(maler, QRectF(0, 0, 800, 800));
-    return bild;
-}
 
 int geaenderteBildpunkte(const QImage& a, const QImage& b, QRect bereich) {
     int n = 0;
