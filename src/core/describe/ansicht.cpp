@@ -4,6 +4,7 @@
 
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "store/arten.h"
 #include "store/state.h"
 
 namespace zw {
@@ -102,36 +103,41 @@ std::optional<Vektor> mitte(const std::string& p, const std::string& q) {
     return Vektor(0.5 * (a->second.x + b->second.x), 0.5 * (a->second.y + b->second.y));
 }
 
+// Where the label of an object of each kind sits, one overload per record type; a kind whose label
+// has no place of its own (points, polygons, numbers, ...) takes the template and has none.
+std::optional<Vektor> bezOrt(const Gerade& g) {
+    if (auto stueck = rahmenPunkte(g)) return stueck->second;
+    return std::nullopt;
+}
+
+std::optional<Vektor> bezOrt(const Strecke& s) { return mitte(s.von, s.bis); }
+
+std::optional<Vektor> bezOrt(const Strahl& s) { return mitte(s.von, s.durch); }
+
+std::optional<Vektor> bezOrt(const Kreis& k) {
+    auto m = punktListe.find(k.zentrum);
+    if (m == punktListe.end()) return std::nullopt;
+    double w = (k.startWinkel + k.endWinkel) / 2.0 * pi / 180;
+    double cx = std::cos(w), cy = std::sin(w);
+    double n = std::hypot(cx, cy);
+    return Vektor(m->second.x + k.radius * cx / n, m->second.y + k.radius * cy / n);
+}
+
+template <typename Satz>
+std::optional<Vektor> bezOrt(const Satz&) {
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::pair<double, double> bezStelle(const std::string& zelln) {
     auto art = index.find(zelln);
     if (art == index.end()) return {0, 0};
-    std::optional<Vektor> ort;
-    switch (art->second) {
-        case grafikArt::gerade:
-            if (auto g = geradenListe.find(zelln); g != geradenListe.end())
-                if (auto stueck = rahmenPunkte(g->second)) ort = stueck->second;
-            break;
-        case grafikArt::strecke:
-            if (auto s = streckenListe.find(zelln); s != streckenListe.end()) ort = mitte(s->second.von, s->second.bis);
-            break;
-        case grafikArt::strahl:
-            if (auto s = strahlListe.find(zelln); s != strahlListe.end()) ort = mitte(s->second.von, s->second.durch);
-            break;
-        case grafikArt::kreis:
-            if (auto k = kreisListe.find(zelln); k != kreisListe.end()) {
-                auto m = punktListe.find(k->second.zentrum);
-                if (m == punktListe.end()) break;
-                double w = (k->second.startWinkel + k->second.endWinkel) / 2.0 * pi / 180;
-                double cx = std::cos(w), cy = std::sin(w);
-                double n = std::hypot(cx, cy);
-                ort = Vektor(m->second.x + k->second.radius * cx / n, m->second.y + k->second.radius * cy / n);
-            }
-            break;
-        default:
-            break;
-    }
+    std::optional<Vektor> ort = mitListe(art->second, [&](const auto& liste) -> std::optional<Vektor> {
+        auto it = liste.find(zelln);
+        if (it == liste.end()) return std::nullopt;
+        return bezOrt(it->second);
+    });
     if (!ort) return {0, 0};
     return {ort->x1, ort->x2};
 }
