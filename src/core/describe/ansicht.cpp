@@ -4,6 +4,7 @@
 
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "model/toleranzen.h"
 #include "store/arten.h"
 #include "store/state.h"
 
@@ -52,7 +53,7 @@ bool aufStrahl(const Vektor& a, const Vektor& u, const Vektor& p) {
     double vy = p.x2 - a.x2;
     double kreuz = u.x1 * vy - u.x2 * vx;
     double skalar = u.x1 * vx + u.x2 * vy;
-    return std::fabs(kreuz) < 1e-5 && skalar >= 0;
+    return std::fabs(kreuz) < toleranz::kreuz && skalar >= 0;
 }
 
 }  // namespace
@@ -69,10 +70,10 @@ std::optional<std::pair<Vektor, Vektor>> rahmenPunkteStrahl(const Vektor& a, con
     double dx = d.x1 - a.x1;
     double dy = d.x2 - a.x2;
     double laenge = std::hypot(dx, dy);
-    if (!(laenge >= 1e-9) || !std::isfinite(laenge)) return std::nullopt;
+    if (!(laenge >= toleranz::abstandNull) || !std::isfinite(laenge)) return std::nullopt;
     // The carrier line as two points make it: vertical when their x hardly differ, else with b = 1.
     Gerade traeger;
-    if (std::fabs(dx) < 1e-7) {
+    if (std::fabs(dx) < toleranz::null) {
         traeger = Gerade("", 1, 0, a.x1);
     } else {
         double m = (a.x2 - d.x2) / (a.x1 - d.x1);

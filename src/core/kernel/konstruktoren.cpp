@@ -20,6 +20,7 @@
 #include "generators/generators.h"
 #include "kernel/schnitte.h"
 #include "model/namensliste.h"
+#include "model/toleranzen.h"
 #include "numbers/zahlfolge.h"
 #include "store/state.h"
 
@@ -234,7 +235,7 @@ void genStrahl(const std::string& sn, const std::string& vonP, const std::string
         const std::string name = wunschOderEmpfohlen(sn, G::strahl);
         const Punkt* p = punktZeiger(vonP);
         const Punkt* q = punktZeiger(durchP);
-        if (p != nullptr && q != nullptr && p->dist(*q) > 1e-5) {
+        if (p != nullptr && q != nullptr && p->dist(*q) > toleranz::verschieden) {
             einstrahlen(Strahl(name, vonP, durchP));
         } else {
             ablehnen("Die den Strahl definierenden Punkte müssen verschieden sein.");

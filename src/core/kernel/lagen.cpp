@@ -8,6 +8,7 @@
 #include "model/numerik.h"
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "model/toleranzen.h"
 #include "store/arten.h"
 #include "store/store.h"
 
@@ -100,7 +101,7 @@ std::pair<std::string, double> aehnlichkeitsTest(const std::string& x, const std
 
 std::string naechsterPunkt(const Punkt& p) {
     std::string bester;
-    double abstand = 1.0;
+    double abstand = toleranz::fangAbstand;
     for (const auto& [name, q] : punktListe) {
         double d = q.dist(p);
         if (d < abstand) {
