@@ -11,6 +11,7 @@
 #include "kernel/schnitte.h"
 #include "model/numerik.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -145,7 +146,7 @@ struct ZweiGeraden {
         // Crossings that (nearly) coincide mean l (nearly) touches the circle: P lies next to one of the
         // lines. There the crossings carry the rounding of the coordinates magnified to about its square
         // root, and the circles are better built at P.
-        const double rauschen = 1e-6 * (fv[wahl].norm() + r[wahl]);
+        const double rauschen = toleranz::beruehrRauschen * (fv[wahl].norm() + r[wahl]);
         const bool zwei = q[wahl].size() == 2 && (q[wahl][0] - q[wahl][1]).norm() > rauschen &&
                           (q[wahl][0] - sv).norm() > 0 && (q[wahl][1] - sv).norm() > 0;
         if (!zwei) {
@@ -325,7 +326,7 @@ void genKreisDurchZweiPunktAnGerade(const std::string& kn, const std::string& pn
         return;
     }
     const ZweiPunkte z{kn, pn, qn, gn, punktListe.at(pn), punktListe.at(qn), geradenListe.at(gn)};
-    lok = z.p.dist(z.q) > 1e-6;
+    lok = z.p.dist(z.q) > toleranz::beruehrVerschieden;
     if (!lok) {
         message = "Die Punkte " + pn + " und " + qn + " müssen verschieden sein";
         return;

@@ -8,6 +8,7 @@
 #include "mappings/mappings.h"
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "model/toleranzen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -46,7 +47,7 @@ Kreis bogen(const std::string& name, const std::string& zentrum, double r, doubl
 }
 
 // Below this distance of the point from the centre an arc is only a point.
-constexpr double kleinsterRadius = 1e-5;
+using toleranz::kleinsterRadius;
 
 }  // namespace
 
@@ -116,7 +117,7 @@ void genThaleskreis(const std::string& name, const std::string& von, const std::
         message = bis + " ist kein definierter Punkt.\n";
         ok = false;
     }
-    if (ok && abstandPunktPunkt(von, bis) < 0.001) {
+    if (ok && abstandPunktPunkt(von, bis) < toleranz::thalesDurchmesser) {
         message = "Der Durchmesser für den Thaleskreis darf nicht den Wert 0 haben.";
         ok = false;
     }

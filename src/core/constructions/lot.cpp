@@ -4,6 +4,7 @@
 #include "constructions/zellenweise.h"
 #include "kernel/projektion.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -17,7 +18,7 @@ using konstruktion::zuGross;
 namespace {
 
 // Segments and rays whose two points lie closer than this have no usable carrier line.
-constexpr double kuerzesteStuetze = 1e-5;
+constexpr double kuerzesteStuetze = toleranz::verschieden;
 
 // The carrier line of the segment or ray name; nothing, with lok false and a sentence, when its two
 // points (nearly) coincide.

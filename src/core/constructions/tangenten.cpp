@@ -4,6 +4,7 @@
 #include "constructions/constructions.h"
 #include "constructions/zellenweise.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -62,9 +63,9 @@ void kreisTangenten(const std::string& neugn, const std::string& pn, const std::
 
     const double g = k.radius - z.dist(p);
     if (!endlich(g)) return zuGross();
-    if (g > 1e-7) return verweigere(pn + " liegt im Inneren des Kreises " + kname + ".");
+    if (g > toleranz::null) return verweigere(pn + " liegt im Inneren des Kreises " + kname + ".");
 
-    if (std::fabs(g) < 1e-7) {
+    if (std::fabs(g) < toleranz::null) {
         // The tangent at a point of the circle is perpendicular to the radius through it.
         double a = 1, b = 0, c = p.x;
         if (p.y != z.y) {

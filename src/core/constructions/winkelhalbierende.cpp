@@ -5,6 +5,7 @@
 #include "constructions/zellenweise.h"
 #include "kernel/lagen.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -26,7 +27,7 @@ std::optional<Gerade> geradeLaengs(const Vektor& p, const Vektor& r) {
 
 // Below this length the sum of the two unit leg vectors counts as cancelled: the legs point in
 // opposite directions, the angle is a straight one.
-constexpr double gestreckt = 1e-7;
+using toleranz::gestreckt;
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "model/toleranzen.h"
+#include "store/arten.h"
 #include "store/state.h"
 
 namespace zw {
@@ -51,7 +53,7 @@ bool aufStrahl(const Vektor& a, const Vektor& u, const Vektor& p) {
     double vy = p.x2 - a.x2;
     double kreuz = u.x1 * vy - u.x2 * vx;
     double skalar = u.x1 * vx + u.x2 * vy;
-    return std::fabs(kreuz) < 1e-5 && skalar >= 0;
+    return std::fabs(kreuz) < toleranz::kreuz && skalar >= 0;
 }
 
 }  // namespace
@@ -68,10 +70,10 @@ std::optional<std::pair<Vektor, Vektor>> rahmenPunkteStrahl(const Vektor& a, con
     double dx = d.x1 - a.x1;
     double dy = d.x2 - a.x2;
     double laenge = std::hypot(dx, dy);
-    if (!(laenge >= 1e-9) || !std::isfinite(laenge)) return std::nullopt;
+    if (!(laenge >= toleranz::abstandNull) || !std::isfinite(laenge)) return std::nullopt;
     // The carrier line as two points make it: vertical when their x hardly differ, else with b = 1.
     Gerade traeger;
-    if (std::fabs(dx) < 1e-7) {
+    if (std::fabs(dx) < toleranz::null) {
         traeger = Gerade("", 1, 0, a.x1);
     } else {
         double m = (a.x2 - d.x2) / (a.x1 - d.x1);
@@ -102,36 +104,41 @@ std::optional<Vektor> mitte(const std::string& p, const std::string& q) {
     return Vektor(0.5 * (a->second.x + b->second.x), 0.5 * (a->second.y + b->second.y));
 }
 
+// Where the label of an object of each kind sits, one overload per record type; a kind whose label
+// has no place of its own (points, polygons, numbers, ...) takes the template and has none.
+std::optional<Vektor> bezOrt(const Gerade& g) {
+    if (auto stueck = rahmenPunkte(g)) return stueck->second;
+    return std::nullopt;
+}
+
+std::optional<Vektor> bezOrt(const Strecke& s) { return mitte(s.von, s.bis); }
+
+std::optional<Vektor> bezOrt(const Strahl& s) { return mitte(s.von, s.durch); }
+
+std::optional<Vektor> bezOrt(const Kreis& k) {
+    auto m = punktListe.find(k.zentrum);
+    if (m == punktListe.end()) return std::nullopt;
+    double w = (k.startWinkel + k.endWinkel) / 2.0 * pi / 180;
+    double cx = std::cos(w), cy = std::sin(w);
+    double n = std::hypot(cx, cy);
+    return Vektor(m->second.x + k.radius * cx / n, m->second.y + k.radius * cy / n);
+}
+
+template <typename Satz>
+std::optional<Vektor> bezOrt(const Satz&) {
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::pair<double, double> bezStelle(const std::string& zelln) {
     auto art = index.find(zelln);
     if (art == index.end()) return {0, 0};
-    std::optional<Vektor> ort;
-    switch (art->second) {
-        case grafikArt::gerade:
-            if (auto g = geradenListe.find(zelln); g != geradenListe.end())
-                if (auto stueck = rahmenPunkte(g->second)) ort = stueck->second;
-            break;
-        case grafikArt::strecke:
-            if (auto s = streckenListe.find(zelln); s != streckenListe.end()) ort = mitte(s->second.von, s->second.bis);
-            break;
-        case grafikArt::strahl:
-            if (auto s = strahlListe.find(zelln); s != strahlListe.end()) ort = mitte(s->second.von, s->second.durch);
-            break;
-        case grafikArt::kreis:
-            if (auto k = kreisListe.find(zelln); k != kreisListe.end()) {
-                auto m = punktListe.find(k->second.zentrum);
-                if (m == punktListe.end()) break;
-                double w = (k->second.startWinkel + k->second.endWinkel) / 2.0 * pi / 180;
-                double cx = std::cos(w), cy = std::sin(w);
-                double n = std::hypot(cx, cy);
-                ort = Vektor(m->second.x + k->second.radius * cx / n, m->second.y + k->second.radius * cy / n);
-            }
-            break;
-        default:
-            break;
-    }
+    std::optional<Vektor> ort = mitListe(art->second, [&](const auto& liste) -> std::optional<Vektor> {
+        auto it = liste.find(zelln);
+        if (it == liste.end()) return std::nullopt;
+        return bezOrt(it->second);
+    });
     if (!ort) return {0, 0};
     return {ort->x1, ort->x2};
 }

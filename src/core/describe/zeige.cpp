@@ -1,6 +1,7 @@
 #include "describe/zeige.h"
 
 #include <set>
+#include <utility>
 
 #include "store/arten.h"
 #include "model/zahlform.h"
@@ -122,41 +123,46 @@ std::string formelSatz(const std::string& name, const Formel f) {
     return "";
 }
 
+// The sentence of each kind, one overload per record type. beschreibung() reaches the record through
+// the kind table, so a kind without a sentence here does not compile.
+std::string satz(const std::string& name, const Punkt& p) { return punktSatz(name, p); }
+
+std::string satz(const std::string& name, const Gerade& g) {
+    return name + " ist die Gerade mit der Gleichung " + gerundet(g.a) + "x + " + gerundet(g.b) + "y = " +
+           gerundet(g.c) + ".";
+}
+
+std::string satz(const std::string& name, const Strecke& s) {
+    return name + " ist die Strecke zwischen " + s.von + " und " + s.bis;
+}
+
+std::string satz(const std::string& name, const Kreis& k) {
+    return name + " ist der Kreis um " + k.zentrum + " mit Radius " + kurzText(k.radius) + ".";
+}
+
+std::string satz(const std::string&, const Polygon& p) { return " " + p.alsString() + "  ist ein Polygon  ."; }
+
+std::string satz(const std::string& name, const Dreieck& d) {
+    return name + " ist ein Dreieck mit den Ecken  " + d.eck1 + ", " + d.eck2 + " und " + d.eck3 + ".";
+}
+
+std::string satz(const std::string&, const Klumpen& k) { return " " + k.alsString() + " ist ein Klumpen ."; }
+
+std::string satz(const std::string& name, const Strahl& s) {
+    return name + " ist der Strahl von " + s.von + " durch " + s.durch;
+}
+
+// A copy: the calculations may change the formula list while the sentence is built.
+std::string satz(const std::string& name, Formel f) { return formelSatz(name, std::move(f)); }
+
+std::string satz(const std::string&, const Abbildung& a) { return a.alsString(); }
+
+std::string satz(const std::string& name, const Zahlfolge& f) {
+    return name + " ist die " + (f.anzahl() == 0 ? "leere" : "") + " Folge " + listenText(f.glieder) + ".";
+}
+
 std::string beschreibung(const std::string& name, grafikArt art) {
-    switch (art) {
-        case grafikArt::punkt: return punktSatz(name, punktListe.at(name));
-        case grafikArt::gerade: {
-            const Gerade& g = geradenListe.at(name);
-            return name + " ist die Gerade mit der Gleichung " + gerundet(g.a) + "x + " + gerundet(g.b) +
-                   "y = " + gerundet(g.c) + ".";
-        }
-        case grafikArt::strecke: {
-            const Strecke& s = streckenListe.at(name);
-            return name + " ist die Strecke zwischen " + s.von + " und " + s.bis;
-        }
-        case grafikArt::kreis: {
-            const Kreis& k = kreisListe.at(name);
-            return name + " ist der Kreis um " + k.zentrum + " mit Radius " + kurzText(k.radius) + ".";
-        }
-        case grafikArt::polygon: return " " + polygonListe.at(name).alsString() + "  ist ein Polygon  .";
-        case grafikArt::dreieck: {
-            const Dreieck& d = dreieckListe.at(name);
-            return name + " ist ein Dreieck mit den Ecken  " + d.eck1 + ", " + d.eck2 + " und " + d.eck3 + ".";
-        }
-        case grafikArt::klumpen: return " " + klumpenListe.at(name).alsString() + " ist ein Klumpen .";
-        case grafikArt::strahl: {
-            const Strahl& s = strahlListe.at(name);
-            return name + " ist der Strahl von " + s.von + " durch " + s.durch;
-        }
-        // A copy: the calculations may change the formula list while the sentence is built.
-        case grafikArt::formel: return formelSatz(name, formelListe.at(name));
-        case grafikArt::abbildung: return abbildungListe.at(name).alsString();
-        case grafikArt::folge: {
-            const Zahlfolge& f = zahlfolgenListe.at(name);
-            return name + " ist die " + (f.anzahl() == 0 ? "leere" : "") + " Folge " + listenText(f.glieder) + ".";
-        }
-    }
-    return "";
+    return mitListe(art, [&](const auto& liste) { return satz(name, liste.at(name)); });
 }
 
 }  // namespace

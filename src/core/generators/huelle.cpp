@@ -13,6 +13,7 @@
 #include "generators/sammeln.h"
 #include "model/records.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "store/namen.h"
 #include "store/register.h"
 #include "store/state.h"
@@ -26,9 +27,9 @@ constexpr double groessteHuellenKoordinate = 1e100;
 // Three corners are on one line when twice their triangle's area is below this share of the figure's
 // size squared: well above the rounding of the products, well below the bend between neighbouring
 // points of 100,000 on a circle.
-constexpr double relativeKollinearitaet = 1e-14;
+using toleranz::relativeKollinearitaet;
 // Two directions are parallel when the sine of their angle is below this.
-constexpr double parallelSinus = 1e-9;
+using toleranz::parallelSinus;
 
 double kreuz(const Vektor& o, const Vektor& a, const Vektor& b) {
     return (a.x1 - o.x1) * (b.x2 - o.x2) - (a.x2 - o.x2) * (b.x1 - o.x1);
@@ -189,7 +190,7 @@ void zyklischBereinigen(std::vector<std::size_t>& z, const std::vector<Vektor>& 
 std::size_t startpunkt(const std::vector<Vektor>& orte, const std::vector<Nr>& liste, const Vektor& z) {
     auto entfernung = [&](std::size_t i) {
         const double d = std::sqrt((orte[i].x1 - z.x1) * (orte[i].x1 - z.x1) + (orte[i].x2 - z.x2) * (orte[i].x2 - z.x2));
-        return d < 1e-9 ? 0.0 : d;
+        return d < toleranz::abstandNull ? 0.0 : d;
     };
     std::size_t kandidat = liste[1];
     double best = entfernung(kandidat);
@@ -364,7 +365,7 @@ std::optional<Vektor> hoehenSchnittpunktVektorXX(const std::string& apn, const s
     const Vektor a = pa->second.ortsvektor(), b = pb->second.ortsvektor(), c = pc->second.ortsvektor();
     const double d = (a.x2 - b.x2) * (a.x1 - c.x1) - (b.x1 - a.x1) * (c.x2 - a.x2);
     // Collinear corners have no orthocentre.
-    if (std::fabs(d) < 1e-12 * std::max(1.0, (b - a).norm() * (c - a).norm())) return std::nullopt;
+    if (std::fabs(d) < toleranz::hoehenschnittKollinear * std::max(1.0, (b - a).norm() * (c - a).norm())) return std::nullopt;
     const double e = (b - c) * (a - c);
     return c + (e / d) * Vektor(a.x2 - b.x2, b.x1 - a.x1);
 }
@@ -373,7 +374,7 @@ Vektor punktPos(double x, const std::string& obn) {
     if (istKreis(obn)) {
         auto k = kreisListe.find(obn);
         auto m = k != kreisListe.end() ? punktListe.find(k->second.zentrum) : punktListe.end();
-        if (m == punktListe.end() || !(k->second.radius > 1e-5)) return nullvec;
+        if (m == punktListe.end() || !(k->second.radius > toleranz::kleinsterRadius)) return nullvec;
         const double w = 2 * std::acos(-1.0) * x;
         return m->second.ortsvektor() + k->second.radius * Vektor(std::cos(w), std::sin(w));
     }

@@ -11,6 +11,7 @@
 #include "generators/sammeln.h"
 #include "model/records.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "store/namen.h"
 #include "store/register.h"
 #include "store/state.h"
@@ -21,7 +22,7 @@ namespace {
 
 // A position counts as inside when it lies at most this share of the radius (or of the largest
 // coordinate, for circles much smaller than their distance from the origin) outside the circle.
-constexpr double relativeEnthaltenheit = 1e-12;
+using toleranz::relativeEnthaltenheit;
 
 struct Kreisrechnung {
     Vektor m;
@@ -39,7 +40,7 @@ Kreisrechnung umkreis(const Vektor& a, const Vektor& b, const Vektor& c) {
     const double cx = c.x1 - a.x1, cy = c.x2 - a.x2;
     const double d = 2 * (bx * cy - by * cx);
     const double b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
-    if (std::fabs(d) <= 1e-14 * (b2 + c2)) {
+    if (std::fabs(d) <= toleranz::relativeKollinearitaet * (b2 + c2)) {
         const double bc = (b.x1 - c.x1) * (b.x1 - c.x1) + (b.x2 - c.x2) * (b.x2 - c.x2);
         if (bc >= b2 && bc >= c2) return durchmesserKreis(b, c);
         return b2 >= c2 ? durchmesserKreis(a, b) : durchmesserKreis(a, c);

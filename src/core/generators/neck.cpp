@@ -11,6 +11,7 @@
 #include "kernel/kernel.h"
 #include "mappings/mappings.h"
 #include "model/model.h"
+#include "model/toleranzen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -21,7 +22,7 @@ using figur::ganz;
 namespace {
 
 constexpr int maxNeckEcken = 50;
-constexpr double ausgeartet = 2e-5;
+constexpr double ausgeartet = toleranz::neckSeite;
 
 // The corner count of an n-gon line, counts below 3 raised to 3 and the rest truncated toward zero.
 std::optional<int> neckEckenzahl(const std::string& anz) {

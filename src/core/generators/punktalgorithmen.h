@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "model/records.h"
+#include "model/toleranzen.h"
 
 // The point algorithms on bare positions, without names and without the object store.
 namespace zw {
 
 // Positions closer than this are one point for the hull.
-inline constexpr double huellenGleichOrt = 1e-5;
+using toleranz::huellenGleichOrt;
 
 // The corners of the convex hull of the positions, as indices into orte, counterclockwise and not
 // closed. Of positions within huellenGleichOrt of each other only the first counts. Corners on a

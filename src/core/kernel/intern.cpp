@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "store/store.h"
+#include "model/toleranzen.h"
 
 namespace zw::kern {
 
@@ -23,7 +24,7 @@ std::string tempStrecke(const std::string& von, const std::string& bis) {
 bool istPunktStrecke(const Strecke& s) {
     Punkt a = punktAus(s.von);
     Punkt b = punktAus(s.bis);
-    return std::hypot(b.x - a.x, b.y - a.y) < 1e-9;
+    return std::hypot(b.x - a.x, b.y - a.y) < toleranz::abstandNull;
 }
 
 }  // namespace zw::kern

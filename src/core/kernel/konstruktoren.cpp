@@ -12,6 +12,7 @@
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "numbers/state.h"
+#include "store/arten.h"
 #include "store/state.h"
 #include "store/namen.h"
 #include "store/register.h"
@@ -19,6 +20,7 @@
 #include "generators/generators.h"
 #include "kernel/schnitte.h"
 #include "model/namensliste.h"
+#include "model/toleranzen.h"
 #include "numbers/zahlfolge.h"
 #include "store/state.h"
 
@@ -233,7 +235,7 @@ void genStrahl(const std::string& sn, const std::string& vonP, const std::string
         const std::string name = wunschOderEmpfohlen(sn, G::strahl);
         const Punkt* p = punktZeiger(vonP);
         const Punkt* q = punktZeiger(durchP);
-        if (p != nullptr && q != nullptr && p->dist(*q) > 1e-5) {
+        if (p != nullptr && q != nullptr && p->dist(*q) > toleranz::verschieden) {
             einstrahlen(Strahl(name, vonP, durchP));
         } else {
             ablehnen("Die den Strahl definierenden Punkte müssen verschieden sein.");
@@ -372,6 +374,34 @@ void verschiebeUrsprungAuf(const std::string& pn) {
 
 namespace {
 
+// The reversed copy of an object, registered under its name: one overload per kind that has a
+// direction of travel.
+void gewendet(Gerade g) {
+    g.a = -g.a;
+    g.b = -g.b;
+    g.c = -g.c;
+    eingeraden(std::move(g));
+}
+
+void gewendet(Strecke s) {
+    std::swap(s.von, s.bis);
+    einstrecken(std::move(s));
+}
+
+void gewendet(Dreieck d) {
+    std::swap(d.eck2, d.eck3);
+    eindrecken(std::move(d));
+}
+
+void gewendet(Polygon p) {
+    std::reverse(p.ecken.begin(), p.ecken.end());
+    einpolygonen(std::move(p));
+}
+
+// The other kinds are refused before they get here.
+template <typename Satz>
+void gewendet(const Satz&) {}
+
 // The clusters on the path of the current call: a cluster met again inside itself is not entered a
 // second time.
 void reversIn(const std::string& name, std::set<std::string>& pfad) {
@@ -390,43 +420,11 @@ void reversIn(const std::string& name, std::set<std::string>& pfad) {
         message = "Zu wenden sind nur Strecken, Geraden, Dreiecke und Polygone.";
         return;
     }
-    switch (art.value_or(grafikArt::klumpen)) {
-        case grafikArt::gerade: {
-            auto it = geradenListe.find(name);
-            if (it == geradenListe.end()) break;
-            Gerade g = it->second;
-            g.a = -g.a;
-            g.b = -g.b;
-            g.c = -g.c;
-            eingeraden(std::move(g));
-            break;
-        }
-        case grafikArt::strecke: {
-            auto it = streckenListe.find(name);
-            if (it == streckenListe.end()) break;
-            Strecke s = it->second;
-            std::swap(s.von, s.bis);
-            einstrecken(std::move(s));
-            break;
-        }
-        case grafikArt::dreieck: {
-            auto it = dreieckListe.find(name);
-            if (it == dreieckListe.end()) break;
-            Dreieck d = it->second;
-            std::swap(d.eck2, d.eck3);
-            eindrecken(std::move(d));
-            break;
-        }
-        case grafikArt::polygon: {
-            auto it = polygonListe.find(name);
-            if (it == polygonListe.end()) break;
-            Polygon p = it->second;
-            std::reverse(p.ecken.begin(), p.ecken.end());
-            einpolygonen(std::move(p));
-            break;
-        }
-        default: break;
-    }
+    if (art == grafikArt::klumpen) return;
+    mitListe(*art, [&](const auto& liste) {
+        auto it = liste.find(name);
+        if (it != liste.end()) gewendet(it->second);
+    });
 }
 
 }  // namespace
@@ -438,66 +436,98 @@ void revers(const std::string& name) {
 
 // Centroid, Euler line, nine-point circle and circles.
 
+namespace {
+
+// What the centroid of one object is built for: the new point's name and the object's name.
+struct Schwerpunktziel {
+    const std::string& name;
+    const std::string& traeger;
+};
+
+std::optional<Punkt> schwerpunktBei(const Schwerpunktziel& z, const Vektor& v) { return Punkt(z.name, v.x1, v.x2); }
+
+std::string unbekannterTraeger(const std::string& traeger) {
+    return "Es gibt kein geometrisches Objekt mit Namen " + traeger + ".";
+}
+
+// The centroid of an object of each kind as the new point, one overload per record type; nothing, with
+// lok false and the reason, where it cannot be built.
+
+// A point is its own centroid and keeps its display state.
+std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Punkt& p) {
+    Punkt kopie = p;
+    kopie.name = z.name;
+    return kopie;
+}
+
+std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Strecke& s) {
+    return schwerpunktBei(z, s.mittelpunkt());
+}
+
+std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Kreis& k) {
+    const Punkt* m = punktZeiger(k.zentrum);
+    if (m == nullptr) {
+        ablehnen(unbekannterTraeger(z.traeger));
+        return std::nullopt;
+    }
+    return schwerpunktBei(z, m->ortsvektor());
+}
+
+std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Polygon& p) {
+    return schwerpunktBei(z, p.schwerpunktVektor());
+}
+
+std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Dreieck& d) {
+    return schwerpunktBei(z, d.schwerpunktVektor());
+}
+
+// The mean of the cluster's points.
+std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Klumpen& kl) {
+    const std::vector<std::string> zellen = kl.punktZellen();
+    if (zellen.empty()) {
+        ablehnen("Der Klumpen " + z.traeger + " enthält keine  Punkte.");
+        return std::nullopt;
+    }
+    const double k = 1.0 / static_cast<double>(zellen.size());
+    Vektor summe = nullvec;
+    for (const std::string& zelle : zellen) {
+        const Punkt* p = punktZeiger(zelle);
+        if (p != nullptr) summe = summe + p->ortsvektor();
+    }
+    return schwerpunktBei(z, Vektor(k * summe.x1, k * summe.x2));
+}
+
+// Lines, rays, numbers, sequences and mappings are refused before their dictionary is visited.
+template <typename Satz>
+std::optional<Punkt> schwerpunkt(const Schwerpunktziel&, const Satz&) {
+    return std::nullopt;
+}
+
+}  // namespace
+
 void genSchwerPunktVonX(const std::string& pn, const std::string& traeger) {
     const std::string name = taufname(pn, grafikArt::punkt);
     const std::optional<grafikArt> art = artVon(traeger);
-    const std::string unbekannt = "Es gibt kein geometrisches Objekt mit Namen " + traeger + ".";
-    if (!art) return ablehnen(unbekannt);
-    auto neu = [&](const Vektor& v) { einpunkten(Punkt(name, v.x1, v.x2)); };
+    if (!art) return ablehnen(unbekannterTraeger(traeger));
+    // The kinds without a centroid are refused by their kind alone, even where the record is gone.
     switch (*art) {
-        case grafikArt::punkt: {
-            const Punkt* p = punktZeiger(traeger);
-            if (p == nullptr) return ablehnen(unbekannt);
-            Punkt kopie = *p;
-            kopie.name = name;
-            einpunkten(std::move(kopie));
-            break;
-        }
-        case grafikArt::strecke: {
-            auto it = streckenListe.find(traeger);
-            if (it == streckenListe.end()) return ablehnen(unbekannt);
-            neu(it->second.mittelpunkt());
-            break;
-        }
-        case grafikArt::kreis: {
-            auto it = kreisListe.find(traeger);
-            const Punkt* z = it == kreisListe.end() ? nullptr : punktZeiger(it->second.zentrum);
-            if (z == nullptr) return ablehnen(unbekannt);
-            neu(z->ortsvektor());
-            break;
-        }
-        case grafikArt::polygon: {
-            auto it = polygonListe.find(traeger);
-            if (it == polygonListe.end()) return ablehnen(unbekannt);
-            neu(it->second.schwerpunktVektor());
-            break;
-        }
-        case grafikArt::dreieck: {
-            auto it = dreieckListe.find(traeger);
-            if (it == dreieckListe.end()) return ablehnen(unbekannt);
-            neu(it->second.schwerpunktVektor());
-            break;
-        }
-        case grafikArt::klumpen: {
-            auto it = klumpenListe.find(traeger);
-            if (it == klumpenListe.end()) return ablehnen(unbekannt);
-            const std::vector<std::string> zellen = it->second.punktZellen();
-            if (zellen.empty()) return ablehnen("Der Klumpen " + traeger + " enthält keine  Punkte.");
-            const double k = 1.0 / static_cast<double>(zellen.size());
-            Vektor summe = nullvec;
-            for (const std::string& z : zellen) {
-                const Punkt* p = punktZeiger(z);
-                if (p != nullptr) summe = summe + p->ortsvektor();
-            }
-            neu(Vektor(k * summe.x1, k * summe.x2));
-            break;
-        }
         case grafikArt::gerade: return ablehnen("Geraden haben keinen Schwerpunkt");
         case grafikArt::strahl: return ablehnen("Strahlen haben keinen Schwerpunkt");
         case grafikArt::formel:
         case grafikArt::abbildung:
         case grafikArt::folge: return ablehnen("Eine " + rawValue(*art) + " hat keinen Schwerpunkt.");
+        default: break;
     }
+    const Schwerpunktziel ziel{name, traeger};
+    std::optional<Punkt> punkt = mitListe(*art, [&](const auto& liste) -> std::optional<Punkt> {
+        auto it = liste.find(traeger);
+        if (it == liste.end()) {
+            ablehnen(unbekannterTraeger(traeger));
+            return std::nullopt;
+        }
+        return schwerpunkt(ziel, it->second);
+    });
+    if (punkt) einpunkten(std::move(*punkt));
 }
 
 namespace {

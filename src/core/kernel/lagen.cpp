@@ -1,11 +1,15 @@
 #include "kernel/lagen.h"
 
 #include <algorithm>
+#include <map>
+#include <type_traits>
 
 #include "kernel/intern.h"
 #include "model/numerik.h"
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "model/toleranzen.h"
+#include "store/arten.h"
 #include "store/store.h"
 
 namespace zw {
@@ -37,9 +41,53 @@ kreisLagen kreisLage(const Kreis& k1, const Kreis& k2) {
 
 namespace {
 
+using Antwort = std::pair<std::string, double>;
+
 const char* const nurGleicherTyp =
     "Es können nur geometrische Objekte vom gleichen Typ auf Ähnlichkeit überprüft werden.";
 
+std::string gerundet(double v) { return rund(v, dezimalen); }
+
+// The similarity of two objects x and y of one kind, one overload per dictionary type: the kind table
+// hands over the dictionary both live in.
+Antwort aehnlichkeit(const std::string& x, const std::string& y, const std::map<std::string, Strecke>& liste) {
+    double ly = liste.at(y).laenge();
+    double faktor = istNull(ly) ? 0 : liste.at(x).laenge() / ly;
+    return {"Das Längenverhältnis der Strecken " + x + " und " + y + " ist " + gerundet(faktor), faktor};
+}
+
+Antwort aehnlichkeit(const std::string& x, const std::string& y, const std::map<std::string, Kreis>& liste) {
+    double ry = liste.at(y).radius;
+    double faktor = istNull(ry) ? 0 : liste.at(x).radius / ry;
+    if (faktor == 0)
+        return {"Mindestens einer der beiden Kreise " + x + " und " + y + " ist zum Punkt ausgeartet.", 0};
+    return {"Der Ähnlichkeitsfaktor der Kreise " + x + " und " + y + " beträgt " + gerundet(faktor) + ".", faktor};
+}
+
+Antwort aehnlichkeit(const std::string&, const std::string&, const std::map<std::string, Polygon>&) {
+    return {"Fur Polygone ist eine Ähnlichkeitsüberprüfung in Zirkelwerk nicht vorgesehen.", 0};
+}
+
+Antwort aehnlichkeit(const std::string& x, const std::string& y, const std::map<std::string, Dreieck>& liste) {
+    const Dreieck& dx = liste.at(x);
+    const Dreieck& dy = liste.at(y);
+    double faktor = dx.istAehnlichZu(dy);
+    if (istNull(faktor)) return {"Die Dreiecke " + x + " und " + y + " sind nicht ähnlich.", faktor};
+    std::string sinn = dx.orientierung() * dy.orientierung() < 0 ? "gegensinnig" : "gleichsinnig";
+    return {"Die Dreiecke " + x + " und " + y + " sind " + sinn + " ähnlich mit Ähnlichkeitsfaktor " +
+                gerundet(faktor) + ".",
+            faktor};
+}
+
+// Points, lines and rays are all alike, so the question has no answer of interest; clusters, numbers and
+// mappings are not compared at all.
+template <typename Satz>
+Antwort aehnlichkeit(const std::string&, const std::string&, const std::map<std::string, Satz>&) {
+    if constexpr (std::is_same_v<Satz, Punkt> || std::is_same_v<Satz, Gerade> || std::is_same_v<Satz, Strahl>)
+        return {"Die Fragestellung nach dem Längenverhältnis ist hier nicht sinnvoll.", 1};
+    else
+        return {nurGleicherTyp, 0};
+}
 
 }  // namespace
 
@@ -47,50 +95,13 @@ std::pair<std::string, double> aehnlichkeitsTest(const std::string& x, const std
     auto ax = artVon(x);
     auto ay = artVon(y);
     if (!ax || !ay) return {"Keine sinnvollen Objekte", 0};
-    auto f = [](double v) { return rund(v, dezimalen); };
-    switch (*ax) {
-        case grafikArt::punkt:
-        case grafikArt::gerade:
-        case grafikArt::strahl:
-            if (*ay != *ax) break;
-            return {"Die Fragestellung nach dem Längenverhältnis ist hier nicht sinnvoll.", 1};
-        case grafikArt::strecke: {
-            if (*ay != *ax) break;
-            double ly = streckenListe.at(y).laenge();
-            double faktor = istNull(ly) ? 0 : streckenListe.at(x).laenge() / ly;
-            return {"Das Längenverhältnis der Strecken " + x + " und " + y + " ist " + f(faktor), faktor};
-        }
-        case grafikArt::kreis: {
-            if (*ay != *ax) break;
-            double ry = kreisListe.at(y).radius;
-            double faktor = istNull(ry) ? 0 : kreisListe.at(x).radius / ry;
-            if (faktor == 0)
-                return {"Mindestens einer der beiden Kreise " + x + " und " + y + " ist zum Punkt ausgeartet.", 0};
-            return {"Der Ähnlichkeitsfaktor der Kreise " + x + " und " + y + " beträgt " + f(faktor) + ".", faktor};
-        }
-        case grafikArt::polygon:
-            if (*ay != *ax) break;
-            return {"Fur Polygone ist eine Ähnlichkeitsüberprüfung in Zirkelwerk nicht vorgesehen.", 0};
-        case grafikArt::dreieck: {
-            if (*ay != *ax) break;
-            const Dreieck& dx = dreieckListe.at(x);
-            const Dreieck& dy = dreieckListe.at(y);
-            double faktor = dx.istAehnlichZu(dy);
-            if (istNull(faktor)) return {"Die Dreiecke " + x + " und " + y + " sind nicht ähnlich.", faktor};
-            std::string sinn = dx.orientierung() * dy.orientierung() < 0 ? "gegensinnig" : "gleichsinnig";
-            return {"Die Dreiecke " + x + " und " + y + " sind " + sinn + " ähnlich mit Ähnlichkeitsfaktor " +
-                        f(faktor) + ".",
-                    faktor};
-        }
-        default:
-            break;
-    }
-    return {nurGleicherTyp, 0};
+    if (*ax != *ay) return {nurGleicherTyp, 0};
+    return mitListe(*ax, [&](const auto& liste) { return aehnlichkeit(x, y, liste); });
 }
 
 std::string naechsterPunkt(const Punkt& p) {
     std::string bester;
-    double abstand = 1.0;
+    double abstand = toleranz::fangAbstand;
     for (const auto& [name, q] : punktListe) {
         double d = q.dist(p);
         if (d < abstand) {

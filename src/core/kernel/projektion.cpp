@@ -6,6 +6,7 @@
 
 #include "kernel/intern.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -27,7 +28,7 @@ Vektor lotFusspunktVektorK(double x, double y, const Kreis& k) {
     Punkt m = kern::punktAus(k.zentrum);
     Vektor mv(m.x, m.y);
     Vektor d = Vektor(x, y) - mv;
-    if (d * d > 0.01) {
+    if (d * d > toleranz::lotKreisQuadrat) {
         if (auto u = d.normiert()) return mv + k.radius * *u;
     }
     return mv + Vektor(0, k.radius);
@@ -92,7 +93,7 @@ Vektor fasskreisMittelpunktVektor(const Punkt& ap, const Punkt& bp, double w) {
     // tan has no finite value at odd multiples of 90 degrees; a circle over a chord with a straight
     // or vanishing inscribed angle does not exist.
     double rest = std::isfinite(w) ? std::fmod(std::fabs(w), 180.0) : 90.0;
-    if (std::fabs(rest - 90.0) < 1e-9) {
+    if (std::fabs(rest - 90.0) < toleranz::rechterWinkelGrad) {
         lok = false;
         message = "Zu diesem Winkel gibt es keinen Kreis über der Sehne von " + ap.name + " nach " + bp.name + ".";
         return nullvec;

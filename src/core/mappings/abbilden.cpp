@@ -6,6 +6,7 @@
 #include "model/numerik.h"
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "model/toleranzen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -50,7 +51,7 @@ std::optional<Punkt> spiegelungsBild(const Punkt& p, const Abbildung& a) {
     auto m = operandPunkt(k.zentrum, a.name);
     if (!m) return std::nullopt;
     const double d = p.dist(*m);
-    if (!(d > 0.0004)) return scheitern("Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
+    if (!(d > toleranz::spiegelZentrum)) return scheitern("Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
     return neuerPunkt(m->ortsvektor() + (k.radius * k.radius / d) * ((1 / d) * (p.ortsvektor() - m->ortsvektor())));
 }
 

@@ -3,6 +3,7 @@
 #include "mappings/mappings.h"
 #include "model/numerik.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -46,7 +47,7 @@ bool kombiAbbGeeignet(const std::string& s1n, const std::string& s2n) {
     for (const std::string& n : {s1n, s2n}) {
         const Strecke& s = streckenListe.at(n);
         if (!istPunkt(s.von) || !istPunkt(s.bis)) return false;
-        if (!(s.laenge() > 0.0001)) return false;
+        if (!(s.laenge() > toleranz::kuerzesteStrecke)) return false;
     }
     return true;
 }

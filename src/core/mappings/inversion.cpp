@@ -4,6 +4,7 @@
 #include "mappings/mappings.h"
 #include "mappings/rueckbau.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -83,7 +84,7 @@ Bild geradeAnKreisSpiegelung(const Gerade& g, const Kreis& k, const std::string&
     const Vektor mv = m->ortsvektor();
     const Vektor fuss = lotFusspunktVektor(*m, g);
     const double abstand = (fuss - mv).norm();
-    if (abstand < 4e-5) {
+    if (abstand < toleranz::spiegelGerade) {
         message = "Beim Spiegeln am Kreis " + k.name + " ist die Gerade " + g.name + " ihr eigenes Bild.";
         return {g, std::nullopt};
     }
@@ -123,7 +124,7 @@ Bild kreisAnKreisSpiegelung(const Kreis& urk, const Kreis& sk, const std::string
     const double q = d * d - s * s;
     // A concentric circle has no direction towards the centre; every direction serves then.
     const Vektor u = d > 0 ? (1 / d) * nm : Vektor(1, 0);
-    if (d > 0 && std::abs(q) < 4e-4 && std::abs(d - s) < 4e-4) {
+    if (d > 0 && std::abs(q) < toleranz::spiegelZentrum && std::abs(d - s) < toleranz::spiegelZentrum) {
         // Through the mirror centre: the image is the line perpendicular to MN through the image of
         // the point of urk opposite the centre.
         const Vektor fuss = mv + (r2 / (d + s)) * u;

@@ -4,6 +4,7 @@
 #include "mappings/mappings.h"
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "model/toleranzen.h"
 #include "numbers/parser.h"
 #include "store/store.h"
 
@@ -123,7 +124,7 @@ std::optional<Punkt> punktAnKreisSpiegelung(const Punkt& p, const Kreis& k, cons
         return std::nullopt;
     }
     const double d = p.dist(m->second);
-    if (d < 0.0004) {
+    if (d < toleranz::spiegelZentrum) {
         lok = false;
         message = "Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.";
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include "model/numerik.h"
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "model/toleranzen.h"
 #include "numbers/formel.h"
 #include "numbers/intern.h"
 #include "store/state.h"
@@ -166,7 +167,7 @@ std::pair<bool, std::string> klammerTest2(const std::vector<std::string>& q) {
 }
 
 std::pair<bool, double> potenzBegrenzt(double basis, double exponent) {
-    if (std::isfinite(exponent) && std::fabs(exponent) < 1e-7) return {true, 1};
+    if (std::isfinite(exponent) && std::fabs(exponent) < toleranz::null) return {true, 1};
     if (!std::isfinite(exponent) || (std::fabs(exponent) > maxExponent && exponent == std::trunc(exponent))) {
         message = "Der Exponent " + kurzText(exponent) + " ist zu groß.";
         return {false, 0};
@@ -203,7 +204,7 @@ std::pair<bool, double> paarRechnung(double a, char op, double b) {
         message = keineEndlicheZahl;
         return {false, 0};
     }
-    if (std::fabs(erg) < 1e-7) erg = 0;
+    if (std::fabs(erg) < toleranz::null) erg = 0;
     return {true, erg};
 }
 

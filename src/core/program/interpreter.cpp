@@ -9,6 +9,7 @@
 #include "kernel/kernel.h"
 #include "mappings/mappings.h"
 #include "model/model.h"
+#include "model/toleranzen.h"
 #include "numbers/numbers.h"
 #include "program/befehlscodes.h"
 #include "program/generatoren.h"
@@ -89,7 +90,7 @@ void wiederholStart(const Felder& f) {  // 4
     codeFeld[e].nummer[1] = wert(f.altn).second;
 }
 void wiederholEnde(const Felder& f) {  // 5
-    if (f.r2() > 0.1) {
+    if (f.r2() > toleranz::zaehlerRest) {
         codeFeld[aktuelleZeilenNr].nummer[1] = f.r2() - 1;
         springe(f.r1(), 0);
     }

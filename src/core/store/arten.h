@@ -5,8 +5,15 @@
 #include "store/state.h"
 
 // The kind table of the store: the one place where an object kind leads to its dictionary. Deleting,
-// renaming, swapping, cloning, display modes and the existence test visit the dictionaries through mitListe() instead
-// of a switch of their own, so a new kind is one row here and one dictionary in StoreState.
+// renaming, swapping, cloning, display modes and the existence test visit the dictionaries through
+// mitListe() instead of a switch of their own, so a new kind is one row here and one dictionary in
+// StoreState.
+//
+// A higher layer's behaviour per kind (the sentence of an object, the place of its label, its centroid,
+// its similarity test) is an overload set in that layer, one overload per record type, called from the
+// lambda handed to mitListe(): the dictionary's type picks the overload. Where every kind must have its
+// own overload there is no template fallback, so a kind without one does not compile; where most kinds
+// share an answer, a template overload gives it.
 namespace zw {
 
 // Calls besuch with the dictionary of the kind art and returns what it returns. besuch is generic: it

@@ -584,6 +584,34 @@ TEST_F(SchwerpunktTest, Verweigerungen) {
     EXPECT_EQ(tVerteiler.count("#s"), 1u);
 }
 
+TEST_F(SchwerpunktTest, PolygonUndFehlenderDatensatz) {
+    polygon("p", {{0, 0}, {4, 0}, {4, 2}, {0, 2}});
+    genSchwerPunktVonX("S", "p");
+    ASSERT_TRUE(lok);
+    // The mean of the stored corner names, the repeated first corner counted twice.
+    EXPECT_NEAR(punktListe.at("S").x, 1.6, 1e-12);
+    EXPECT_NEAR(punktListe.at("S").y, 0.8, 1e-12);
+
+    // Names the index still lists whose record (or whose circle's centre) is gone name no object.
+    strecke("s", "A", "B");
+    dreieck("d", "A", "B", "C");
+    kreis("k", "B", 1);
+    klumpen("K", {"A"});
+    streckenListe.erase("s");
+    dreieckListe.erase("d");
+    klumpenListe.erase("K");
+    kreis("ohneM", "B", 1);
+    kreisListe.at("ohneM").zentrum = "fehlt";
+    const std::size_t punkte = punktListe.size();
+    for (const std::string traeger : {"s", "d", "K", "ohneM"}) {
+        lok = true;
+        genSchwerPunktVonX("T", traeger);
+        EXPECT_FALSE(lok) << traeger;
+        EXPECT_EQ(message, "Es gibt kein geometrisches Objekt mit Namen " + traeger + ".");
+    }
+    EXPECT_EQ(punktListe.size(), punkte);
+}
+
 TEST_F(SchwerpunktTest, Eulergerade) {
     punkt("E", 3, 0);
     punkt("F", 1.5, 1.5 * std::sqrt(3.0));
