@@ -2,14 +2,25 @@
 // smallest enclosing circle (code 86) from the call to the registered result, each beside the bare
 // algorithm on the same positions, once for seeded random points and once for points on a circle,
 // where every point is a corner of the hull.
+//
+// The ...ImVergleich benchmarks time the command and the bare algorithm by turns in every iteration,
+// so that both see the same load: their counter "verhaeltnis" is the command's time over the
+// algorithm's. PunkteSammeln is the part of both commands that reads the store, and
+// PunktlisteDurchlaufen the least that any reading of 100,000 positions out of the point dictionary
+// costs. On a shared machine run with --benchmark_repetitions=5
+// --benchmark_enable_random_interleaving=true and compare medians.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "generators/sammeln.h"
 #include "support/testplattform.h"
 #include "zirkelwerk.h"
 
@@ -116,5 +127,114 @@ void BM_KreisAlgorithmus(benchmark::State& state) {
     state.counters["radius"] = kleinsterKreis(orte).radius;
 }
 BENCHMARK(BM_KreisAlgorithmus)->Arg(zufaellig)->Arg(aufKurve)->Unit(benchmark::kMillisecond);
+
+// The positions of the cluster's points as both commands gather them, without an algorithm.
+void BM_PunkteSammeln(benchmark::State& state) {
+    auto p = zw::test::frischerZustand();
+    const Lage lage = static_cast<Lage>(state.range(0));
+    punkteImBestand(lage);
+    state.SetLabel(lageName(lage));
+    for (auto _ : state) {
+        generatoren::GesammeltePunkte g = generatoren::gesammeltePunkte("K");
+        benchmark::DoNotOptimize(g.orte.data());
+    }
+    state.counters["punkte"] = static_cast<double>(generatoren::gesammeltePunkte("K").orte.size());
+}
+BENCHMARK(BM_PunkteSammeln)->Arg(zufaellig)->Arg(aufKurve)->Unit(benchmark::kMillisecond);
+
+// One walk through the point dictionary, reading every position: no command that takes its
+// positions from the store gets by with less.
+void BM_PunktlisteDurchlaufen(benchmark::State& state) {
+    auto p = zw::test::frischerZustand();
+    const Lage lage = static_cast<Lage>(state.range(0));
+    punkteImBestand(lage);
+    state.SetLabel(lageName(lage));
+    for (auto _ : state) {
+        double summe = 0;
+        for (const auto& [name, punkt] : punktListe) summe += punkt.x + punkt.y;
+        benchmark::DoNotOptimize(summe);
+    }
+}
+BENCHMARK(BM_PunktlisteDurchlaufen)->Arg(zufaellig)->Arg(aufKurve)->Unit(benchmark::kMillisecond);
+
+// Times the command (befehl, which reports whether it registered its result) and the bare
+// algorithm on the same positions by turns, the order swapped every iteration; the iteration time
+// is the command's. aufraeumen removes the result untimed.
+void imVergleich(benchmark::State& state, const std::function<bool()>& befehl,
+                 const std::function<void(const std::vector<Vektor>&)>& algorithmus,
+                 const std::function<void()>& aufraeumen) {
+    using Uhr = std::chrono::steady_clock;
+    auto p = zw::test::frischerZustand();
+    const Lage lage = static_cast<Lage>(state.range(0));
+    const std::vector<Vektor> orte = punkteImBestand(lage);
+    state.SetLabel(lageName(lage));
+    double befehlZeit = 0, algorithmusZeit = 0;
+    bool befehlZuerst = true;
+    for (auto _ : state) {
+        double dieses = 0;
+        bool registriert = true;
+        auto miss = [&](auto&& lauf, double& summe) {
+            const auto t0 = Uhr::now();
+            lauf();
+            const double s = std::chrono::duration<double>(Uhr::now() - t0).count();
+            summe += s;
+            return s;
+        };
+        auto mitBefehl = [&] {
+            lok = true;
+            dieses = miss([&] { registriert = befehl(); }, befehlZeit);
+        };
+        auto mitAlgorithmus = [&] { miss([&] { algorithmus(orte); }, algorithmusZeit); };
+        if (befehlZuerst) {
+            mitBefehl();
+            mitAlgorithmus();
+        } else {
+            mitAlgorithmus();
+            mitBefehl();
+        }
+        befehlZuerst = !befehlZuerst;
+        if (!registriert) {
+            state.SkipWithError(message.c_str());
+            break;
+        }
+        aufraeumen();
+        state.SetIterationTime(dieses);
+    }
+    if (state.iterations() == 0 || algorithmusZeit <= 0) return;
+    state.counters["algorithmus_ms"] = 1e3 * algorithmusZeit / static_cast<double>(state.iterations());
+    state.counters["verhaeltnis"] = befehlZeit / algorithmusZeit;
+}
+
+void BM_HuelleImVergleich(benchmark::State& state) {
+    imVergleich(
+        state, [] {
+            einhuellen("H", "K");
+            return lok && istPolygon("H");
+        },
+        [](const std::vector<Vektor>& orte) {
+            auto h = huellenEcken(orte);
+            benchmark::DoNotOptimize(h.data());
+        },
+        [] { loesche("H"); });
+}
+BENCHMARK(BM_HuelleImVergleich)->Arg(zufaellig)->Arg(aufKurve)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_KreisImVergleich(benchmark::State& state) {
+    imVergleich(
+        state, [] {
+            minimalEinhuellen("k", "K");
+            return lok && istKreis("k");
+        },
+        [](const std::vector<Vektor>& orte) {
+            Kreisdaten k = kleinsterKreis(orte);
+            benchmark::DoNotOptimize(k);
+        },
+        [] {
+            const std::string zentrum = kreisListe.at("k").zentrum;
+            loesche("k");
+            loesche(zentrum);
+        });
+}
+BENCHMARK(BM_KreisImVergleich)->Arg(zufaellig)->Arg(aufKurve)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
