@@ -198,24 +198,49 @@ void calcWinkelweite(const std::string& s1n, const std::string& schn, const std:
     message = text;
 }
 
+namespace {
+
+// The area of a record of each kind that has one, one overload per record type.
+Ergebnis inhalt(const std::string& obn, const Dreieck& d) {
+    double v = d.inhalt();
+    return {true, v, "Der Inhalt des Dreiecks " + obn + " beträgt " + kurzText(v) + "."};
+}
+
+Ergebnis inhalt(const std::string& obn, const Kreis& k) {
+    double v = k.inhalt();
+    return {true, v, "Der Inhalt des Kreise " + obn + " beträgt " + kurzText(v) + "."};
+}
+
+// A copy: the convexity test may register scratch objects.
+Ergebnis inhalt(const std::string& obn, Polygon p) {
+    if (p.istKonvex()) {
+        double v = p.inhalt();
+        return {true, v, "Der Inhalt des Polygons " + obn + " beträgt " + kurzText(v) + "."};
+    }
+    return {true, 0, "Für das nicht konvexe Polygon " + obn + " ist hier keine Inhalsberechnung vorgesehen"};
+}
+
+// Triangles, circles and polygons.
+template <typename Satz>
+concept mitInhalt = requires(const std::string& obn, const Satz& s) { inhalt(obn, s); };
+
+}  // namespace
+
 Ergebnis calcInhaltC(const std::string& obn) {
-    if (istDreieck(obn)) {
-        double v = dreieckListe.at(obn).inhalt();
-        return {true, v, "Der Inhalt des Dreiecks " + obn + " beträgt " + kurzText(v) + "."};
-    }
-    if (istKreis(obn)) {
-        double v = kreisListe.at(obn).inhalt();
-        return {true, v, "Der Inhalt des Kreise " + obn + " beträgt " + kurzText(v) + "."};
-    }
-    if (istPolygon(obn)) {
-        const Polygon p = polygonListe.at(obn);
-        if (p.istKonvex()) {
-            double v = p.inhalt();
-            return {true, v, "Der Inhalt des Polygons " + obn + " beträgt " + kurzText(v) + "."};
+    const Ergebnis keinInhalt{
+        false, 0, "Eine Inhaltsberechnung wird hier nur für Kreise, Dreiecke und konvexe Polygone angeboten."};
+    auto art = artVon(obn);
+    if (!art) return keinInhalt;
+    return mitListe(*art, [&](const auto& liste) -> Ergebnis {
+        if constexpr (mitInhalt<typename std::decay_t<decltype(liste)>::mapped_type>) {
+            auto it = liste.find(obn);
+            // A name whose record is gone names no area either.
+            if (it == liste.end()) return keinInhalt;
+            return inhalt(obn, it->second);
+        } else {
+            return keinInhalt;
         }
-        return {true, 0, "Für das nicht konvexe Polygon " + obn + " ist hier keine Inhalsberechnung vorgesehen"};
-    }
-    return {false, 0, "Eine Inhaltsberechnung wird hier nur für Kreise, Dreiecke und konvexe Polygone angeboten."};
+    });
 }
 
 void calcInhalt(const std::string& obn) {

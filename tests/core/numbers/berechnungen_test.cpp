@@ -193,7 +193,7 @@ TEST_F(MessungTest, AreaLengthDiameter) {
 
 // Length and diameter answer for every kind; a name the index still lists whose record is gone is
 // unknown where the answer needs the record, and keeps its kind's answer where it does not.
-TEST_F(MessungTest, LengthAndDiameterOfEveryKind) {
+TEST_F(MessungTest, LengthDiameterAndAreaOfEveryKind) {
     punkt("A", 0, 0);
     punkt("B", 3, 4);
     strecke("s", "A", "B");
@@ -240,6 +240,11 @@ TEST_F(MessungTest, LengthAndDiameterOfEveryKind) {
         EXPECT_EQ(calcLaengeC(f.name), f.laenge) << f.name;
         EXPECT_EQ(calcDurchmesserC(f.name), f.durchmesser) << f.name;
     }
+    // Nor has a name whose record is gone an area.
+    for (const char* name : {"wegK", "wegP", "wegD", "s", "K"})
+        EXPECT_EQ(calcInhaltC(name),
+                  Ergebnis(false, 0, "Eine Inhaltsberechnung wird hier nur für Kreise, Dreiecke und konvexe Polygone angeboten."))
+            << name;
 }
 
 TEST_F(MessungTest, Comparisons) {
