@@ -1,10 +1,12 @@
 #include <optional>
+#include <type_traits>
 
 #include "constructions/constructions.h"
 #include "constructions/zellenweise.h"
 #include "kernel/projektion.h"
 #include "model/state.h"
 #include "model/toleranzen.h"
+#include "store/arten.h"
 #include "store/store.h"
 
 namespace zw {
@@ -20,26 +22,70 @@ namespace {
 // Segments and rays whose two points lie closer than this have no usable carrier line.
 constexpr double kuerzesteStuetze = toleranz::verschieden;
 
-// The carrier line of the segment or ray name; nothing, with lok false and a sentence, when its two
-// points (nearly) coincide.
-std::optional<Gerade> traegerVon(const std::string& name, grafikArt art) {
-    std::string von, bis;
-    if (art == grafikArt::strecke) {
-        const Strecke* s = finde(streckenListe, name);
-        if (s != nullptr) von = s->von, bis = s->bis;
-    } else {
-        const Strahl* s = finde(strahlListe, name);
-        if (s != nullptr) von = s->von, bis = s->durch;
-    }
+// The line through the points named von and bis; nothing, with lok false and the sentence entartet,
+// when they (nearly) coincide.
+std::optional<Gerade> traegerDurch(const std::string& von, const std::string& bis, const char* entartet) {
     const Punkt* a = finde(punktListe, von);
     const Punkt* b = finde(punktListe, bis);
     if (a == nullptr || b == nullptr || !(a->dist(*b) > kuerzesteStuetze)) {
-        verweigere(art == grafikArt::strecke ? "Die Strecke darf nicht zum Punkt ausgeartet sein."
-                                             : "Der Strahl darf nicht zum Punkt ausgeartet sein.");
+        verweigere(entartet);
         return std::nullopt;
     }
     return punkte2Gerade(*a, *b);
 }
+
+// The carrier line of a record of each line-like kind, one overload per record type; nothing, with lok
+// false and a sentence, where a segment or ray has no usable one.
+std::optional<Gerade> traeger(const Gerade& g) { return g; }
+
+std::optional<Gerade> traeger(const Strecke& s) {
+    return traegerDurch(s.von, s.bis, "Die Strecke darf nicht zum Punkt ausgeartet sein.");
+}
+
+std::optional<Gerade> traeger(const Strahl& s) {
+    return traegerDurch(s.von, s.durch, "Der Strahl darf nicht zum Punkt ausgeartet sein.");
+}
+
+// How the sentence of a perpendicular names the object it stands on.
+const char* senkrechteZu(const Gerade&) { return "zur Geraden "; }
+const char* senkrechteZu(const Strecke&) { return "zur Strecke "; }
+const char* senkrechteZu(const Strahl&) { return "zum Strahl "; }
+
+// The foot of the perpendicular from p on a record of each kind one can be dropped on; nothing, with
+// lok false and a sentence, where it has no usable carrier line.
+std::optional<Vektor> fusspunkt(const Punkt& p, const Gerade& g) { return lotFusspunktVektor(p, g); }
+
+std::optional<Vektor> fusspunkt(const Punkt& p, const Strecke& s) {
+    std::optional<Gerade> g = traeger(s);
+    if (!g) return std::nullopt;
+    return lotFusspunktVektor(p, *g);
+}
+
+std::optional<Vektor> fusspunkt(const Punkt& p, const Strahl& s) {
+    std::optional<Gerade> g = traeger(s);
+    if (!g) return std::nullopt;
+    return lotFusspunktVektor(p, *g);
+}
+
+std::optional<Vektor> fusspunkt(const Punkt& p, const Kreis& k) { return lotFusspunktVektorK(p.x, p.y, k); }
+
+// How the sentence of a foot names the object it lies on.
+const char* lotAuf(const Gerade&) { return "die Gerade "; }
+const char* lotAuf(const Strecke&) { return "die Strecke "; }
+const char* lotAuf(const Strahl&) { return "den Strahl "; }
+const char* lotAuf(const Kreis&) { return "den Kreis "; }
+
+// Lines, segments and rays; points, circles, figures, clusters, numbers, mappings and sequences have no
+// traeger().
+template <typename Satz>
+concept linienartig = requires(const Satz& s) { traeger(s); };
+
+// Lines, segments, rays and circles.
+template <typename Satz>
+concept lotfaehig = requires(const Punkt& p, const Satz& s) { fusspunkt(p, s); };
+
+template <typename Liste>
+using SatzVon = typename std::decay_t<Liste>::mapped_type;
 
 // The line through p perpendicular to g, registered under n exactly. The second point lies a whole
 // unit from p along the normal of g, so the new line keeps its direction for any size of the
@@ -88,34 +134,29 @@ void genLotFusspunkt(const std::string& pneuname, const std::string& pname, cons
         return verweigere(pname + " ist kein Punkt; von ihm kann kein Lot auf " + gname + " gefällt werden.");
     const Punkt p = *pp;
     auto art = index.find(gname);
-    Vektor f;
-    std::string auf;
-    switch (art == index.end() ? grafikArt::formel : art->second) {
-        case grafikArt::gerade:
-            f = lotFusspunktVektor(p, geradenListe.at(gname));
-            auf = "die Gerade ";
-            break;
-        case grafikArt::strecke:
-        case grafikArt::strahl: {
-            std::optional<Gerade> g = traegerVon(gname, art->second);
-            if (!g) return;
-            f = lotFusspunktVektor(p, *g);
-            auf = art->second == grafikArt::strecke ? "die Strecke " : "den Strahl ";
-            break;
-        }
-        case grafikArt::kreis:
-            f = lotFusspunktVektorK(p.x, p.y, kreisListe.at(gname));
-            auf = "den Kreis ";
-            break;
-        default:
-            return verweigere("Auf " + gname +
-                              " kann kein Lot gefällt werden: nötig ist eine Gerade, eine Strecke, ein Strahl oder "
-                              "ein Kreis.");
+    const char* auf = nullptr;
+    std::optional<Vektor> fuss;
+    if (art != index.end()) {
+        mitListe(art->second, [&](const auto& liste) {
+            if constexpr (lotfaehig<SatzVon<decltype(liste)>>) {
+                const auto* satz = finde(liste, gname);
+                if (satz == nullptr) return;
+                auf = lotAuf(*satz);
+                fuss = fusspunkt(p, *satz);
+            }
+        });
     }
+    // Unknown names, names whose record is gone and the kinds without a foot.
+    if (auf == nullptr)
+        return verweigere("Auf " + gname +
+                          " kann kein Lot gefällt werden: nötig ist eine Gerade, eine Strecke, ein Strahl oder "
+                          "ein Kreis.");
+    if (!fuss) return;
+    const Vektor f = *fuss;
     if (!endlich(f)) return zuGross();
     const std::string n = taufname(pneuname, grafikArt::punkt);
     einpunkten(Punkt(n, f.x1, f.x2));
-    message = n + " wurde als Lotfußpunkt von " + pname + " auf " + auf + gname + " definiert.";
+    message = n + " wurde als Lotfußpunkt von " + pname + " auf " + std::string(auf) + gname + " definiert.";
 }
 
 void genSenkrechteZuGerade(const std::string& neuname, const std::string& gname, const std::string& pname) {
@@ -142,21 +183,23 @@ void genSenkrechte(const std::string& neuname, const std::string& gname, const s
     const Punkt* p = istPunkt(pname) ? finde(punktListe, pname) : nullptr;
     if (!istLinear(gname) || p == nullptr)
         return verweigere(neuname + " konnte nicht als Senkrechte zu " + gname + " durch " + pname + " erzeugt werden.");
-    const grafikArt art = index.at(gname);
+    const char* zu = nullptr;
     std::optional<Gerade> g;
-    std::string zu;
-    if (art == grafikArt::gerade) {
-        g = geradenListe.at(gname);
-        zu = "zur Geraden ";
-    } else {
-        // The carrier line is a plain value: no scratch object can meet an object of the user.
-        g = traegerVon(gname, art);
-        if (!g) return;
-        zu = art == grafikArt::strecke ? "zur Strecke " : "zum Strahl ";
-    }
+    mitListe(index.at(gname), [&](const auto& liste) {
+        if constexpr (linienartig<SatzVon<decltype(liste)>>) {
+            const auto* satz = finde(liste, gname);
+            if (satz == nullptr) return;
+            zu = senkrechteZu(*satz);
+            // The carrier line is a plain value: no scratch object can meet an object of the user.
+            g = traeger(*satz);
+        }
+    });
+    if (zu == nullptr)
+        return verweigere(neuname + " konnte nicht als Senkrechte zu " + gname + " durch " + pname + " erzeugt werden.");
+    if (!g) return;
     const std::string n = taufname(neuname, grafikArt::gerade);
     if (!senkrechteEintragen(n, *g, *p)) return;
-    message = n + " wurde als Senkrechte " + zu + gname + " durch " + pname + " definiert.";
+    message = n + " wurde als Senkrechte " + std::string(zu) + gname + " durch " + pname + " definiert.";
 }
 
 }  // namespace zw

@@ -1,12 +1,14 @@
 // The names of the points an object is built on, and the distance of two named points.
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "generators/generators.h"
 #include "mappings/klumpen.h"
 #include "model/numerik.h"
 #include "model/records.h"
+#include "store/arten.h"
 #include "store/namen.h"
 #include "store/state.h"
 
@@ -14,81 +16,109 @@ namespace zw {
 
 namespace {
 
-void punktfeldAnhaengen(const std::string& on, std::set<std::string>& offen, std::vector<std::string>& feld);
+// The point field of objekt2Punktfeld: the corner names of the figures in order, repeats kept.
+struct Punktfeld {
+    std::set<std::string>& besucht;  // the clusters expanded so far
+    std::vector<std::string>& feld;
+};
+
+// The points a named object adds to the point field, and to the collector's set below.
+void punktfeldAnhaengen(const std::string& on, Punktfeld& z);
+void sammle(std::set<std::string>& m, const std::string& on, std::set<std::string>& besucht);
+
+// What a record of each kind adds to the point field, one overload per record type.
+void anhaengen(Punktfeld& z, const std::string&, const Strecke& s) {
+    z.feld.push_back(s.von);
+    z.feld.push_back(s.bis);
+}
+
+void anhaengen(Punktfeld& z, const std::string&, const Dreieck& d) {
+    z.feld.push_back(d.eck1);
+    z.feld.push_back(d.eck2);
+    z.feld.push_back(d.eck3);
+}
+
+void anhaengen(Punktfeld& z, const std::string&, const Polygon& p) {
+    z.feld.insert(z.feld.end(), p.ecken.begin(), p.ecken.end());
+}
 
 // A cluster may hold itself, directly or through other clusters: each cluster is expanded once per
 // call, so such a cycle ends and nested clusters cannot multiply the work.
-void klumpenfeldAnhaengen(const std::string& kln, std::set<std::string>& besucht, std::vector<std::string>& feld) {
-    auto k = klumpenListe.find(kln);
-    if (k == klumpenListe.end() || !besucht.insert(kln).second) return;
-    for (const std::string& zelle : k->second.zelle) {
+void anhaengen(Punktfeld& z, const std::string& kln, const Klumpen& k) {
+    if (!z.besucht.insert(kln).second) return;
+    for (const std::string& zelle : k.zelle) {
         if (istPunkt(zelle))
-            feld.push_back(zelle);
+            z.feld.push_back(zelle);
         else
-            punktfeldAnhaengen(zelle, besucht, feld);
+            punktfeldAnhaengen(zelle, z);
     }
 }
 
-void punktfeldAnhaengen(const std::string& on, std::set<std::string>& besucht, std::vector<std::string>& feld) {
+// Points, lines, rays and circles add nothing, nor do numbers, mappings and sequences.
+template <typename Satz>
+void anhaengen(Punktfeld&, const std::string&, const Satz&) {}
+
+void punktfeldAnhaengen(const std::string& on, Punktfeld& z) {
     auto art = index.find(on);
     if (art == index.end()) return;
-    switch (art->second) {
-        case grafikArt::strecke:
-            if (auto s = streckenListe.find(on); s != streckenListe.end()) {
-                feld.push_back(s->second.von);
-                feld.push_back(s->second.bis);
-            }
-            break;
-        case grafikArt::dreieck:
-            if (auto d = dreieckListe.find(on); d != dreieckListe.end()) {
-                feld.push_back(d->second.eck1);
-                feld.push_back(d->second.eck2);
-                feld.push_back(d->second.eck3);
-            }
-            break;
-        case grafikArt::polygon:
-            if (auto p = polygonListe.find(on); p != polygonListe.end())
-                feld.insert(feld.end(), p->second.ecken.begin(), p->second.ecken.end());
-            break;
-        case grafikArt::klumpen: klumpenfeldAnhaengen(on, besucht, feld); break;
-        default: break;
-    }
+    mitListe(art->second, [&](const auto& liste) {
+        auto it = liste.find(on);
+        if (it != liste.end()) anhaengen(z, on, it->second);
+    });
 }
+
+void klumpenfeldAnhaengen(const std::string& kln, Punktfeld& z) {
+    auto k = klumpenListe.find(kln);
+    if (k != klumpenListe.end()) anhaengen(z, kln, k->second);
+}
+
+// The collector's set: the points an object is built on, once each.
+struct Sammlung {
+    std::set<std::string>& m;
+    std::set<std::string>& besucht;  // the clusters opened so far
+};
+
+// What a record of each kind adds to the collector's set, one overload per record type.
+void sammeln(Sammlung& z, const std::string& pn, const Punkt&) { z.m.insert(pn); }
+
+void sammeln(Sammlung& z, const std::string&, const Strecke& s) {
+    z.m.insert(s.von);
+    z.m.insert(s.bis);
+}
+
+void sammeln(Sammlung& z, const std::string&, const Strahl& s) { z.m.insert(s.von); }
+
+void sammeln(Sammlung& z, const std::string&, const Kreis& k) { z.m.insert(k.zentrum); }
+
+void sammeln(Sammlung& z, const std::string&, const Dreieck& d) {
+    z.m.insert(d.eck1);
+    z.m.insert(d.eck2);
+    z.m.insert(d.eck3);
+}
+
+void sammeln(Sammlung& z, const std::string&, const Polygon& p) { z.m.insert(p.ecken.begin(), p.ecken.end()); }
+
+void sammeln(Sammlung& z, const std::string& kln, const Klumpen& k) {
+    if (!z.besucht.insert(kln).second) return;
+    for (const std::string& zelle : k.zelle) sammle(z.m, zelle, z.besucht);
+}
+
+// Lines add nothing, nor do numbers, mappings and sequences.
+template <typename Satz>
+void sammeln(Sammlung&, const std::string&, const Satz&) {}
 
 void sammle(std::set<std::string>& m, const std::string& on, std::set<std::string>& besucht) {
     auto art = index.find(on);
     if (art == index.end()) return;
-    switch (art->second) {
-        case grafikArt::punkt: m.insert(on); break;
-        case grafikArt::strecke:
-            if (auto s = streckenListe.find(on); s != streckenListe.end()) {
-                m.insert(s->second.von);
-                m.insert(s->second.bis);
-            }
-            break;
-        case grafikArt::strahl:
-            if (auto s = strahlListe.find(on); s != strahlListe.end()) m.insert(s->second.von);
-            break;
-        case grafikArt::kreis:
-            if (auto k = kreisListe.find(on); k != kreisListe.end()) m.insert(k->second.zentrum);
-            break;
-        case grafikArt::dreieck:
-            if (auto d = dreieckListe.find(on); d != dreieckListe.end()) {
-                m.insert(d->second.eck1);
-                m.insert(d->second.eck2);
-                m.insert(d->second.eck3);
-            }
-            break;
-        case grafikArt::polygon:
-            if (auto p = polygonListe.find(on); p != polygonListe.end())
-                m.insert(p->second.ecken.begin(), p->second.ecken.end());
-            break;
-        case grafikArt::klumpen:
-            if (auto k = klumpenListe.find(on); k != klumpenListe.end() && besucht.insert(on).second)
-                for (const std::string& zelle : k->second.zelle) sammle(m, zelle, besucht);
-            break;
-        default: break;
-    }
+    Sammlung z{m, besucht};
+    mitListe(art->second, [&](const auto& liste) {
+        auto it = liste.find(on);
+        if (it != liste.end())
+            sammeln(z, on, it->second);
+        // A point is known by its name alone, even where its record is gone.
+        else if constexpr (std::is_same_v<typename std::decay_t<decltype(liste)>::mapped_type, Punkt>)
+            m.insert(on);
+    });
 }
 
 }  // namespace
@@ -103,14 +133,16 @@ double punktDifferenz(const std::string& pn, const std::string& qn) {
 std::vector<std::string> objekt2Punktfeld(const std::string& on) {
     std::vector<std::string> feld;
     std::set<std::string> besucht;
-    punktfeldAnhaengen(on, besucht, feld);
+    Punktfeld z{besucht, feld};
+    punktfeldAnhaengen(on, z);
     return feld;
 }
 
 std::vector<std::string> klumpen2Punktfeld(const std::string& kln) {
     std::vector<std::string> feld;
     std::set<std::string> besucht;
-    klumpenfeldAnhaengen(kln, besucht, feld);
+    Punktfeld z{besucht, feld};
+    klumpenfeldAnhaengen(kln, z);
     return feld;
 }
 

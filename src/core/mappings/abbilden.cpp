@@ -1,5 +1,6 @@
 #include <cmath>
 #include <map>
+#include <type_traits>
 
 #include "mappings/mappings.h"
 #include "mappings/rueckbau.h"
@@ -7,6 +8,7 @@
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "model/toleranzen.h"
+#include "store/arten.h"
 #include "store/store.h"
 
 namespace zw {
@@ -37,22 +39,43 @@ std::optional<Punkt> transformiert(const Punkt& bild) {
     return bild;
 }
 
-std::optional<Punkt> spiegelungsBild(const Punkt& p, const Abbildung& a) {
-    auto art = index.find(a.s1);
-    if (art == index.end() || (art->second != grafikArt::punkt && art->second != grafikArt::gerade &&
-                               art->second != grafikArt::kreis))
-        return scheitern("Die Abbildung " + a.name + " spiegelt an " + a.s1 +
-                         ", das weder ein Punkt noch eine Gerade noch ein Kreis ist.");
-    if (art->second == grafikArt::punkt)
-        return neuerPunkt(2 * punktListe.at(a.s1).ortsvektor() - p.ortsvektor());
-    if (art->second == grafikArt::gerade)
-        return neuerPunkt(ortsVektorAnGeradeSpiegelung(p.ortsvektor(), geradenListe.at(a.s1)));
-    const Kreis& k = kreisListe.at(a.s1);
+// The image of p under the reflection a at a point, a line or a circle (the inversion), one overload
+// per record type of the mirror; every other kind is refused.
+std::optional<Punkt> spiegelBild(const Punkt& p, const Abbildung&, const Punkt& zentrum) {
+    return neuerPunkt(2 * zentrum.ortsvektor() - p.ortsvektor());
+}
+
+std::optional<Punkt> spiegelBild(const Punkt& p, const Abbildung&, const Gerade& achse) {
+    return neuerPunkt(ortsVektorAnGeradeSpiegelung(p.ortsvektor(), achse));
+}
+
+std::optional<Punkt> spiegelBild(const Punkt& p, const Abbildung& a, const Kreis& k) {
     auto m = operandPunkt(k.zentrum, a.name);
     if (!m) return std::nullopt;
     const double d = p.dist(*m);
     if (!(d > toleranz::spiegelZentrum)) return scheitern("Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
     return neuerPunkt(m->ortsvektor() + (k.radius * k.radius / d) * ((1 / d) * (p.ortsvektor() - m->ortsvektor())));
+}
+
+std::optional<Punkt> keinSpiegel(const Abbildung& a) {
+    return scheitern("Die Abbildung " + a.name + " spiegelt an " + a.s1 +
+                     ", das weder ein Punkt noch eine Gerade noch ein Kreis ist.");
+}
+
+template <typename Satz>
+std::optional<Punkt> spiegelBild(const Punkt&, const Abbildung& a, const Satz&) {
+    return keinSpiegel(a);
+}
+
+std::optional<Punkt> spiegelungsBild(const Punkt& p, const Abbildung& a) {
+    auto art = index.find(a.s1);
+    if (art == index.end()) return keinSpiegel(a);
+    return mitListe(art->second, [&](const auto& liste) -> std::optional<Punkt> {
+        auto spiegel = liste.find(a.s1);
+        // A mirror whose record is gone is no mirror.
+        if (spiegel == liste.end()) return keinSpiegel(a);
+        return spiegelBild(p, a, spiegel->second);
+    });
 }
 
 std::optional<Punkt> kombiBild(const Punkt& p, const Abbildung& a) {
@@ -131,12 +154,26 @@ std::optional<std::vector<std::string>> bildpunkteAnlegen(const std::vector<std:
     return bilder;
 }
 
-template <typename Figur, typename Registrar>
-void anlegen(Figur f, const std::string& name, Registrar eintragen) {
+// Registers an image of each kind that has one.
+void registrieren(Punkt p) { einpunkten(std::move(p)); }
+void registrieren(Gerade g) { eingeraden(std::move(g)); }
+void registrieren(Strecke s) { einstrecken(std::move(s)); }
+void registrieren(Strahl s) { einstrahlen(std::move(s)); }
+void registrieren(Kreis k) { einkreisen(std::move(k)); }
+void registrieren(Dreieck d) { eindrecken(std::move(d)); }
+void registrieren(Polygon p) { einpolygonen(std::move(p)); }
+void registrieren(Klumpen k) { einklumpen(std::move(k)); }
+
+template <typename Figur>
+void anlegen(Figur f, const std::string& name) {
     f.name = name;
-    eintragen(std::move(f));
+    registrieren(std::move(f));
     abb::angelegt(name);
 }
+
+// The type of the records in the dictionary liste.
+template <typename Liste>
+using SatzVon = typename std::decay_t<Liste>::mapped_type;
 
 }  // namespace
 
@@ -214,7 +251,7 @@ std::optional<Dreieck> dreieckAbbildung(const Dreieck& d, const std::string& abb
     }
     const std::string ecken[3] = {d.eck1, d.eck2, d.eck3};
     std::string namen[3];
-    for (int i = 0; i < 3; ++i) anlegen(bilder[i], namen[i] = bildName(ecken[i], grafikArt::punkt, ""), einpunkten);
+    for (int i = 0; i < 3; ++i) anlegen(bilder[i], namen[i] = bildName(ecken[i], grafikArt::punkt, ""));
     rb.behalten();
     return Dreieck(bildName(d.name, grafikArt::dreieck, ""), namen[0], namen[1], namen[2]);
 }
@@ -253,6 +290,24 @@ std::optional<Gerade> geradenAbbildung(const Gerade& g, const std::string& abbn)
     return bild;
 }
 
+namespace {
+
+// The image of one record under the mapping abbn, one overload per kind that has an image of its own;
+// a cluster's image also needs the name it is built for (klumpenAbbildung).
+std::optional<Punkt> bildVon(const Punkt& p, const std::string& abbn) { return punktAbbildung(p, abbn); }
+std::optional<Gerade> bildVon(const Gerade& g, const std::string& abbn) { return geradenAbbildung(g, abbn); }
+std::optional<Strecke> bildVon(const Strecke& s, const std::string& abbn) { return streckenAbbildung(s, abbn); }
+std::optional<Strahl> bildVon(const Strahl& s, const std::string& abbn) { return strahlAbbildung(s, abbn); }
+std::optional<Kreis> bildVon(const Kreis& k, const std::string& abbn) { return kreisAbbildung(k, abbn); }
+std::optional<Dreieck> bildVon(const Dreieck& d, const std::string& abbn) { return dreieckAbbildung(d, abbn); }
+std::optional<Polygon> bildVon(const Polygon& p, const std::string& abbn) { return polygonAbbildung(p, abbn); }
+
+// Points and figures; clusters, numbers, mappings and sequences have no bildVon.
+template <typename Satz>
+concept figurMitBild = requires(const Satz& s, const std::string& abbn) { bildVon(s, abbn); };
+
+}  // namespace
+
 std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klumpen& k, const std::string& abbn) {
     auto a = abbildungListe.find(abbn);
     if (a == abbildungListe.end()) return scheitern("Die Abbildung " + abbn + " ist unbekannt.");
@@ -269,49 +324,25 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
     std::set<std::string> zellen;
     for (const std::string& m : k.zelle) {
         const grafikArt art = index.at(m);
-        std::string name;
-        bool ok = true;
-        switch (art) {
-            case grafikArt::punkt: {
-                auto b = punktAbbildung(punktListe.at(m), abbn);
-                if ((ok = b.has_value())) anlegen(*b, name = taufname(vorsilbe + m, art), einpunkten);
-                break;
-            }
-            case grafikArt::gerade: {
-                auto b = geradenAbbildung(geradenListe.at(m), abbn);
-                if ((ok = b.has_value())) anlegen(*b, name = taufname(vorsilbe + m, art), eingeraden);
-                break;
-            }
-            case grafikArt::strecke: {
-                auto b = streckenAbbildung(streckenListe.at(m), abbn);
-                if ((ok = b.has_value())) anlegen(*b, name = taufname(vorsilbe + m, art), einstrecken);
-                break;
-            }
-            case grafikArt::strahl: {
-                auto b = strahlAbbildung(strahlListe.at(m), abbn);
-                if ((ok = b.has_value())) anlegen(*b, name = taufname(vorsilbe + m, art), einstrahlen);
-                break;
-            }
-            case grafikArt::dreieck: {
-                auto b = dreieckAbbildung(dreieckListe.at(m), abbn);
-                if ((ok = b.has_value())) anlegen(*b, name = taufname(vorsilbe + m, art), eindrecken);
-                break;
-            }
-            case grafikArt::polygon: {
-                auto b = polygonAbbildung(polygonListe.at(m), abbn);
-                if ((ok = b.has_value())) anlegen(*b, name = taufname(vorsilbe + m, art), einpolygonen);
-                break;
-            }
-            case grafikArt::kreis: {
-                auto b = kreisAbbildung(kreisListe.at(m), abbn);
-                if ((ok = b.has_value())) anlegen(*b, name = taufname(vorsilbe + m, art), einkreisen);
-                break;
-            }
+        const bool ok = mitListe(art, [&](const auto& liste) {
             // Nested clusters, numbers, mappings and sequences have no image.
-            default: break;
-        }
+            if constexpr (!figurMitBild<SatzVon<decltype(liste)>>) {
+                return true;
+            } else {
+                auto satz = liste.find(m);
+                if (satz == liste.end()) {
+                    scheitern("Der Klumpen " + k.name + " enthält das unbekannte Objekt " + m + ".");
+                    return false;
+                }
+                auto b = bildVon(satz->second, abbn);
+                if (!b) return false;
+                const std::string name = taufname(vorsilbe + m, art);
+                anlegen(std::move(*b), name);
+                zellen.insert(name);
+                return true;
+            }
+        });
         if (!ok) return std::nullopt;
-        if (!name.empty()) zellen.insert(name);
     }
     rb.behalten();
     return Klumpen(bildname, zellen);
@@ -343,34 +374,28 @@ std::string abbilden(const std::string& bildname, const std::string& quellname, 
     }
     abb::Rueckbau rb;
     std::string name;
-    auto registriere = [&](auto bild, auto registrar) {
-        if (!bild) return false;
-        name = taufname(bildname, art);
-        anlegen(*bild, name, registrar);
-        return true;
-    };
-    bool ok = false;
-    switch (art) {
-        case grafikArt::punkt: ok = registriere(punktAbbildung(punktListe.at(quellname), abbName), einpunkten); break;
-        case grafikArt::gerade: ok = registriere(geradenAbbildung(geradenListe.at(quellname), abbName), eingeraden); break;
-        case grafikArt::strecke:
-            ok = registriere(streckenAbbildung(streckenListe.at(quellname), abbName), einstrecken);
-            break;
-        case grafikArt::strahl: ok = registriere(strahlAbbildung(strahlListe.at(quellname), abbName), einstrahlen); break;
-        case grafikArt::kreis: ok = registriere(kreisAbbildung(kreisListe.at(quellname), abbName), einkreisen); break;
-        case grafikArt::dreieck:
-            ok = registriere(dreieckAbbildung(dreieckListe.at(quellname), abbName), eindrecken);
-            break;
-        case grafikArt::polygon:
-            ok = registriere(polygonAbbildung(polygonListe.at(quellname), abbName), einpolygonen);
-            break;
-        case grafikArt::klumpen:
-            ok = registriere(klumpenAbbildung(bildname, klumpenListe.at(quellname), abbName), einklumpen);
-            break;
-        default:
+    const bool ok = mitListe(art, [&](const auto& liste) {
+        using Satz = SatzVon<decltype(liste)>;
+        if constexpr (!figurMitBild<Satz> && !std::is_same_v<Satz, Klumpen>) {
             scheitern(quellname + " ist weder Punkt noch Figur noch Klumpen und kann nicht abgebildet werden.");
-            return panne;
-    }
+            return false;
+        } else {
+            auto quelle = liste.find(quellname);
+            if (quelle == liste.end()) {
+                scheitern("Das Objekt " + quellname + " ist unbekannt und kann nicht abgebildet werden.");
+                return false;
+            }
+            std::optional<Satz> bild;
+            if constexpr (std::is_same_v<Satz, Klumpen>)
+                bild = klumpenAbbildung(bildname, quelle->second, abbName);
+            else
+                bild = bildVon(quelle->second, abbName);
+            if (!bild) return false;
+            name = taufname(bildname, art);
+            anlegen(std::move(*bild), name);
+            return true;
+        }
+    });
     if (!ok) return panne;
     rb.behalten();
     if (mitTausch) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
+#include <type_traits>
 
 #include "kernel/kernel.h"
 #include "model/namensliste.h"
@@ -14,6 +17,7 @@
 #include "numbers/parser.h"
 #include "numbers/state.h"
 #include "store/namen.h"
+#include "store/arten.h"
 #include "store/register.h"
 #include "store/state.h"
 
@@ -194,24 +198,49 @@ void calcWinkelweite(const std::string& s1n, const std::string& schn, const std:
     message = text;
 }
 
+namespace {
+
+// The area of a record of each kind that has one, one overload per record type.
+Ergebnis inhalt(const std::string& obn, const Dreieck& d) {
+    double v = d.inhalt();
+    return {true, v, "Der Inhalt des Dreiecks " + obn + " beträgt " + kurzText(v) + "."};
+}
+
+Ergebnis inhalt(const std::string& obn, const Kreis& k) {
+    double v = k.inhalt();
+    return {true, v, "Der Inhalt des Kreise " + obn + " beträgt " + kurzText(v) + "."};
+}
+
+// A copy: the convexity test may register scratch objects.
+Ergebnis inhalt(const std::string& obn, Polygon p) {
+    if (p.istKonvex()) {
+        double v = p.inhalt();
+        return {true, v, "Der Inhalt des Polygons " + obn + " beträgt " + kurzText(v) + "."};
+    }
+    return {true, 0, "Für das nicht konvexe Polygon " + obn + " ist hier keine Inhalsberechnung vorgesehen"};
+}
+
+// Triangles, circles and polygons.
+template <typename Satz>
+concept mitInhalt = requires(const std::string& obn, const Satz& s) { inhalt(obn, s); };
+
+}  // namespace
+
 Ergebnis calcInhaltC(const std::string& obn) {
-    if (istDreieck(obn)) {
-        double v = dreieckListe.at(obn).inhalt();
-        return {true, v, "Der Inhalt des Dreiecks " + obn + " beträgt " + kurzText(v) + "."};
-    }
-    if (istKreis(obn)) {
-        double v = kreisListe.at(obn).inhalt();
-        return {true, v, "Der Inhalt des Kreise " + obn + " beträgt " + kurzText(v) + "."};
-    }
-    if (istPolygon(obn)) {
-        const Polygon p = polygonListe.at(obn);
-        if (p.istKonvex()) {
-            double v = p.inhalt();
-            return {true, v, "Der Inhalt des Polygons " + obn + " beträgt " + kurzText(v) + "."};
+    const Ergebnis keinInhalt{
+        false, 0, "Eine Inhaltsberechnung wird hier nur für Kreise, Dreiecke und konvexe Polygone angeboten."};
+    auto art = artVon(obn);
+    if (!art) return keinInhalt;
+    return mitListe(*art, [&](const auto& liste) -> Ergebnis {
+        if constexpr (mitInhalt<typename std::decay_t<decltype(liste)>::mapped_type>) {
+            auto it = liste.find(obn);
+            // A name whose record is gone names no area either.
+            if (it == liste.end()) return keinInhalt;
+            return inhalt(obn, it->second);
+        } else {
+            return keinInhalt;
         }
-        return {true, 0, "Für das nicht konvexe Polygon " + obn + " ist hier keine Inhalsberechnung vorgesehen"};
-    }
-    return {false, 0, "Eine Inhaltsberechnung wird hier nur für Kreise, Dreiecke und konvexe Polygone angeboten."};
+    });
 }
 
 void calcInhalt(const std::string& obn) {
@@ -220,40 +249,87 @@ void calcInhalt(const std::string& obn) {
     message = text;
 }
 
+namespace {
+
+// The record named n in liste, or nullptr: the index can list a name whose record is gone.
+template <typename Satz>
+const Satz* satzIn(const std::map<std::string, Satz>& liste, const std::string& n) {
+    auto it = liste.find(n);
+    return it == liste.end() ? nullptr : &it->second;
+}
+
+Ergebnis laengeUnbekannt(const std::string& obn) {
+    return {false, 0, "Ein geometrisches Objekt namens " + obn + " ist nicht bekannt."};
+}
+
+// The length of an object of each kind, one overload per dictionary: every kind has an answer of its
+// own, so a kind without one here does not compile. Only the kinds whose answer needs the record
+// look it up.
+Ergebnis laenge(const std::string& obn, const std::map<std::string, Punkt>&) {
+    return {true, 0, "Der Punkt  " + obn + " hat den Umfang " + gerundet(0) + "."};
+}
+
+Ergebnis laenge(const std::string& obn, const std::map<std::string, Gerade>&) {
+    return {true, 0, "Die beidseitig unbegrenzte Gerade " + obn + " hat eine unendliche Länge."};
+}
+
+Ergebnis laenge(const std::string& obn, const std::map<std::string, Strecke>& liste) {
+    const Strecke* s = satzIn(liste, obn);
+    if (s == nullptr) return laengeUnbekannt(obn);
+    double v = s->laenge();
+    return {true, v, "Die Strecke " + obn + " hat die Länge " + gerundet(v) + "."};
+}
+
+Ergebnis laenge(const std::string& obn, const std::map<std::string, Kreis>& liste) {
+    const Kreis* k = satzIn(liste, obn);
+    if (k == nullptr) return laengeUnbekannt(obn);
+    double v = k->umfang();
+    return {true, v, "Der Kreis  " + obn + " hat den Umfang " + gerundet(v) + "."};
+}
+
+Ergebnis laenge(const std::string& obn, const std::map<std::string, Polygon>& liste) {
+    const Polygon* p = satzIn(liste, obn);
+    if (p == nullptr) return laengeUnbekannt(obn);
+    double v = p->laenge();
+    return {true, v, "Das Polygon " + obn + " hat die Gesamtlänge " + gerundet(v) + "."};
+}
+
+Ergebnis laenge(const std::string& obn, const std::map<std::string, Dreieck>& liste) {
+    const Dreieck* d = satzIn(liste, obn);
+    if (d == nullptr) return laengeUnbekannt(obn);
+    double v = d->umfang();
+    return {true, v, "Das Dreieck  " + obn + " hat den Umfang " + gerundet(v) + "."};
+}
+
+Ergebnis laenge(const std::string& obn, const std::map<std::string, Klumpen>&) {
+    return {true, 0, "Der Klumpen " + obn + " hat keine Länge."};
+}
+
+Ergebnis laenge(const std::string& obn, const std::map<std::string, Strahl>&) {
+    return {true, 0, "Der Strahl " + obn + " hat eine unendliche Länge."};
+}
+
+Ergebnis laenge(const std::string& obn, const std::map<std::string, Formel>&) {
+    return {true, 0, "Die Formel " + obn + " hat einen Wert, aber keine Länge."};
+}
+
+Ergebnis laenge(const std::string& obn, const std::map<std::string, Abbildung>&) {
+    return {true, 0, "Die Abbildung " + obn + " hat einen Wert, aber keine Länge."};
+}
+
+// A sequence whose record is gone has no members.
+Ergebnis laenge(const std::string& obn, const std::map<std::string, Zahlfolge>& liste) {
+    const Zahlfolge* f = satzIn(liste, obn);
+    int n = f == nullptr ? 0 : f->anzahl();
+    return {true, 0, "Die Folge " + obn + " hat " + std::to_string(n) + " Glieder."};
+}
+
+}  // namespace
+
 Ergebnis calcLaengeC(const std::string& obn) {
     auto art = artVon(obn);
-    if (!art) return {false, 0, "Ein geometrisches Objekt namens " + obn + " ist nicht bekannt."};
-    switch (*art) {
-        case grafikArt::punkt: return {true, 0, "Der Punkt  " + obn + " hat den Umfang " + gerundet(0) + "."};
-        case grafikArt::gerade:
-            return {true, 0, "Die beidseitig unbegrenzte Gerade " + obn + " hat eine unendliche Länge."};
-        case grafikArt::strecke: {
-            double v = streckenListe.at(obn).laenge();
-            return {true, v, "Die Strecke " + obn + " hat die Länge " + gerundet(v) + "."};
-        }
-        case grafikArt::kreis: {
-            double v = kreisListe.at(obn).umfang();
-            return {true, v, "Der Kreis  " + obn + " hat den Umfang " + gerundet(v) + "."};
-        }
-        case grafikArt::polygon: {
-            double v = polygonListe.at(obn).laenge();
-            return {true, v, "Das Polygon " + obn + " hat die Gesamtlänge " + gerundet(v) + "."};
-        }
-        case grafikArt::dreieck: {
-            double v = dreieckListe.at(obn).umfang();
-            return {true, v, "Das Dreieck  " + obn + " hat den Umfang " + gerundet(v) + "."};
-        }
-        case grafikArt::klumpen: return {true, 0, "Der Klumpen " + obn + " hat keine Länge."};
-        case grafikArt::strahl: return {true, 0, "Der Strahl " + obn + " hat eine unendliche Länge."};
-        case grafikArt::formel: return {true, 0, "Die Formel " + obn + " hat einen Wert, aber keine Länge."};
-        case grafikArt::abbildung: return {true, 0, "Die Abbildung " + obn + " hat einen Wert, aber keine Länge."};
-        case grafikArt::folge: {
-            auto f = zahlfolgenListe.find(obn);
-            int n = f == zahlfolgenListe.end() ? 0 : f->second.anzahl();
-            return {true, 0, "Die Folge " + obn + " hat " + std::to_string(n) + " Glieder."};
-        }
-    }
-    return {false, 0, "Ein geometrisches Objekt namens " + obn + " ist nicht bekannt."};
+    if (!art) return laengeUnbekannt(obn);
+    return mitListe(*art, [&](const auto& liste) { return laenge(obn, liste); });
 }
 
 void calcLaenge(const std::string& obn) {
@@ -262,33 +338,57 @@ void calcLaenge(const std::string& obn) {
     message = text;
 }
 
+namespace {
+
+Ergebnis keinObjekt(const std::string& obn) { return {false, 0, "Es gibt kein Objekt mit Namen " + obn + "."}; }
+
+// The diameter of a record of each kind that has one, one overload per record type.
+Ergebnis durchmesser(const std::string& obn, const Punkt&) {
+    return {true, 0, "Der Punkt " + obn + " hat den Durchmesser 0."};
+}
+
+Ergebnis durchmesser(const std::string& obn, const Strecke& s) {
+    double v = s.laenge();
+    return {true, v, "Die Strecke " + obn + " hat die Länge " + gerundet(v) + "."};
+}
+
+Ergebnis durchmesser(const std::string& obn, const Kreis& k) {
+    double v = 2 * k.radius;
+    return {true, v, "Der Kreis  " + obn + " hat den Durchmesser " + gerundet(v) + "."};
+}
+
+Ergebnis durchmesser(const std::string& obn, const Dreieck& d) {
+    auto [a, b, c] = d.seitenlaengen();
+    double v = std::max({a, b, c});
+    return {true, v, "Die längste Seite des Dreiecks " + obn + " hat die Länge  " + gerundet(v) + "."};
+}
+
+Ergebnis durchmesser(const std::string& obn, const Polygon& p) {
+    double d = 0;
+    for (const auto& a : p.ecken)
+        for (const auto& b : p.ecken) d = std::max(d, punktListe.at(a).dist(punktListe.at(b)));
+    return {true, d, "Das Polygon " + obn + " hat den Durchmesser " + gerundet(d) + "."};
+}
+
+// Lines, rays, clusters, numbers, mappings and sequences have no durchmesser().
+template <typename Satz>
+concept mitDurchmesser = requires(const std::string& obn, const Satz& s) { durchmesser(obn, s); };
+
+}  // namespace
+
 Ergebnis calcDurchmesserC(const std::string& obn) {
     auto art = artVon(obn);
-    if (!art) return {false, 0, "Es gibt kein Objekt mit Namen " + obn + "."};
-    switch (*art) {
-        case grafikArt::punkt: return {true, 0, "Der Punkt " + obn + " hat den Durchmesser 0."};
-        case grafikArt::strecke: {
-            double v = streckenListe.at(obn).laenge();
-            return {true, v, "Die Strecke " + obn + " hat die Länge " + gerundet(v) + "."};
+    if (!art) return keinObjekt(obn);
+    return mitListe(*art, [&](const auto& liste) -> Ergebnis {
+        // The kinds without a diameter say so by their kind alone, even where the record is gone.
+        if constexpr (!mitDurchmesser<typename std::decay_t<decltype(liste)>::mapped_type>) {
+            return {false, 0, obn + " hat keinen Durchmesser."};
+        } else {
+            auto it = liste.find(obn);
+            if (it == liste.end()) return keinObjekt(obn);
+            return durchmesser(obn, it->second);
         }
-        case grafikArt::kreis: {
-            double v = 2 * kreisListe.at(obn).radius;
-            return {true, v, "Der Kreis  " + obn + " hat den Durchmesser " + gerundet(v) + "."};
-        }
-        case grafikArt::dreieck: {
-            auto [a, b, c] = dreieckListe.at(obn).seitenlaengen();
-            double v = std::max({a, b, c});
-            return {true, v, "Die längste Seite des Dreiecks " + obn + " hat die Länge  " + gerundet(v) + "."};
-        }
-        case grafikArt::polygon: {
-            const Polygon& p = polygonListe.at(obn);
-            double d = 0;
-            for (const auto& a : p.ecken)
-                for (const auto& b : p.ecken) d = std::max(d, punktListe.at(a).dist(punktListe.at(b)));
-            return {true, d, "Das Polygon " + obn + " hat den Durchmesser " + gerundet(d) + "."};
-        }
-        default: return {false, 0, obn + " hat keinen Durchmesser."};
-    }
+    });
 }
 
 void calcDurchmesser(const std::string& obn) {

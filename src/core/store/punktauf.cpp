@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/records.h"
+#include "store/arten.h"
 #include "store/namen.h"
 #include "store/register.h"
 #include "store/state.h"
@@ -26,6 +27,44 @@ bool aufEinerSeite(const std::string& pn, const std::vector<std::pair<std::strin
     return drauf;
 }
 
+// Whether the point named pn lies on a record of each kind, one overload per record type.
+bool liegtAuf(const std::string& pn, const Gerade& g) { return g.enthaeltPunkt(pn); }
+
+bool liegtAuf(const std::string& pn, const Strecke& s) {
+    auto p = punktListe.find(pn);
+    return p != punktListe.end() && s.enthaeltPunkt(p->second);
+}
+
+bool liegtAuf(const std::string& pn, const Strahl& s) { return s.enthaeltPunkt(pn); }
+
+bool liegtAuf(const std::string& pn, const Kreis& k) { return k.enthaeltPunkt(pn); }
+
+// The sides are registered for the test, so the record is a copy.
+bool liegtAuf(const std::string& pn, Dreieck d) {
+    return aufEinerSeite(pn, {{d.eck1, d.eck2}, {d.eck2, d.eck3}, {d.eck3, d.eck1}});
+}
+
+// An open polygon is tested without its closing side.
+bool liegtAuf(const std::string& pn, const Polygon& p) {
+    const std::vector<std::string> ecken = p.ecken;
+    std::vector<std::pair<std::string, std::string>> seiten;
+    for (std::size_t i = 0; i + 1 < ecken.size(); ++i) seiten.emplace_back(ecken[i], ecken[i + 1]);
+    return aufEinerSeite(pn, seiten);
+}
+
+// Nothing lies on a point, a cluster, a number, a mapping or a sequence.
+template <typename Satz>
+bool liegtAuf(const std::string&, const Satz&) {
+    return false;
+}
+
+// Whether pn lies on the record named n in liste.
+template <typename Liste>
+bool liegtAufIn(const std::string& pn, const Liste& liste, const std::string& n) {
+    auto it = liste.find(n);
+    return it != liste.end() && liegtAuf(pn, it->second);
+}
+
 }  // namespace
 
 bool istTeilVon(const std::string& kn, const std::string& gn) {
@@ -33,52 +72,19 @@ bool istTeilVon(const std::string& kn, const std::string& gn) {
     if (k == index.end() || k->second != grafikArt::punkt) return false;
     auto g = index.find(gn);
     if (g == index.end()) return false;
-    switch (g->second) {
-        case grafikArt::gerade: return punktAufGerade(kn, gn);
-        case grafikArt::strecke: return punktAufStrecke(kn, gn);
-        case grafikArt::kreis: return punktAufKreis(kn, gn);
-        case grafikArt::polygon: return punktAufPolygon(kn, gn);
-        case grafikArt::dreieck: return punktAufDreieck(kn, gn);
-        case grafikArt::strahl: return punktAufStrahl(kn, gn);
-        default: return false;
-    }
+    return mitListe(g->second, [&](const auto& liste) { return liegtAufIn(kn, liste, gn); });
 }
 
-bool punktAufGerade(const std::string& pn, const std::string& gn) {
-    auto g = geradenListe.find(gn);
-    return g != geradenListe.end() && g->second.enthaeltPunkt(pn);
-}
+bool punktAufGerade(const std::string& pn, const std::string& gn) { return liegtAufIn(pn, geradenListe, gn); }
 
-bool punktAufStrecke(const std::string& pn, const std::string& sn) {
-    auto s = streckenListe.find(sn);
-    auto p = punktListe.find(pn);
-    return s != streckenListe.end() && p != punktListe.end() && s->second.enthaeltPunkt(p->second);
-}
+bool punktAufStrecke(const std::string& pn, const std::string& sn) { return liegtAufIn(pn, streckenListe, sn); }
 
-bool punktAufStrahl(const std::string& pn, const std::string& sn) {
-    auto s = strahlListe.find(sn);
-    return s != strahlListe.end() && s->second.enthaeltPunkt(pn);
-}
+bool punktAufStrahl(const std::string& pn, const std::string& sn) { return liegtAufIn(pn, strahlListe, sn); }
 
-bool punktAufKreis(const std::string& pn, const std::string& kn) {
-    auto k = kreisListe.find(kn);
-    return k != kreisListe.end() && k->second.enthaeltPunkt(pn);
-}
+bool punktAufKreis(const std::string& pn, const std::string& kn) { return liegtAufIn(pn, kreisListe, kn); }
 
-bool punktAufDreieck(const std::string& pn, const std::string& dn) {
-    auto it = dreieckListe.find(dn);
-    if (it == dreieckListe.end()) return false;
-    const Dreieck d = it->second;
-    return aufEinerSeite(pn, {{d.eck1, d.eck2}, {d.eck2, d.eck3}, {d.eck3, d.eck1}});
-}
+bool punktAufDreieck(const std::string& pn, const std::string& dn) { return liegtAufIn(pn, dreieckListe, dn); }
 
-bool punktAufPolygon(const std::string& pn, const std::string& pon) {
-    auto it = polygonListe.find(pon);
-    if (it == polygonListe.end()) return false;
-    const std::vector<std::string> ecken = it->second.ecken;
-    std::vector<std::pair<std::string, std::string>> seiten;
-    for (std::size_t i = 0; i + 1 < ecken.size(); ++i) seiten.emplace_back(ecken[i], ecken[i + 1]);
-    return aufEinerSeite(pn, seiten);
-}
+bool punktAufPolygon(const std::string& pn, const std::string& pon) { return liegtAufIn(pn, polygonListe, pon); }
 
 }  // namespace zw

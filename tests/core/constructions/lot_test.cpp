@@ -191,6 +191,29 @@ TEST_F(Lot, SenkrechteAbgewiesen) {
     EXPECT_TRUE(istFreierTempName("#n"));
 }
 
+// Names the index still lists whose record is gone name nothing to drop a perpendicular on or to
+// stand one on.
+TEST_F(Lot, FigurOhneDatensatz) {
+    punkt("P", 2, 3);
+    geradenListe.erase("g");
+    streckenListe.erase("s");
+    strahlListe.erase("r");
+    kreisListe.erase("k");
+    const std::string keinLot =
+        " kann kein Lot gefällt werden: nötig ist eine Gerade, eine Strecke, ein Strahl oder ein Kreis.";
+    const std::size_t vorher = objektZahl();
+    erwarteAbweisungen({
+        {[] { genLotFusspunkt("F", "P", "g"); }, "Auf g" + keinLot},
+        {[] { genLotFusspunkt("F", "P", "s"); }, "Auf s" + keinLot},
+        {[] { genLotFusspunkt("F", "P", "r"); }, "Auf r" + keinLot},
+        {[] { genLotFusspunkt("F", "P", "k"); }, "Auf k" + keinLot},
+        {[] { genSenkrechte("n", "g", "P"); }, "n konnte nicht als Senkrechte zu g durch P erzeugt werden."},
+        {[] { genSenkrechte("n", "s", "P"); }, "n konnte nicht als Senkrechte zu s durch P erzeugt werden."},
+        {[] { genSenkrechte("n", "r", "P"); }, "n konnte nicht als Senkrechte zu r durch P erzeugt werden."},
+    });
+    EXPECT_EQ(objektZahl(), vorher);
+}
+
 TEST_F(Lot, IstLinear) {
     klumpen("K", {"g"});
     punkt("P", 1, 1);

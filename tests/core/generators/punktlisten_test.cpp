@@ -117,6 +117,29 @@ TEST_F(PunktlistenTest, ClustersThatHoldThemselvesEnd) {
     EXPECT_EQ(klumpen2PunktSet("Z"), Menge({"A"}));
 }
 
+// Names the index still lists whose record is gone add nothing, except a point, which is known by
+// its name alone.
+TEST_F(PunktlistenTest, NamesWhoseRecordIsGone) {
+    lege(Strecke("t", "C", "E"));
+    lege(Klumpen("M", {"A", "t", "q"}));
+    lege(Klumpen("N", {"M", "B"}));
+    legePunkt("P", 7, 7);
+    lege(Klumpen("O", {"P", "s"}));
+    streckenListe.erase("t");
+    polygonListe.erase("q");
+    klumpenListe.erase("M");
+    punktListe.erase("P");
+    for (const char* objekt : {"t", "q", "M"}) {
+        EXPECT_EQ(objekt2Punktfeld(objekt), Namen{}) << objekt;
+        EXPECT_EQ(punktsammler({}, objekt), Menge{}) << objekt;
+    }
+    EXPECT_EQ(objekt2Punktfeld("N"), Namen({"B"}));
+    EXPECT_EQ(punktsammler({}, "N"), Menge({"B"}));
+    EXPECT_EQ(punktsammler({}, "P"), Menge({"P"}));
+    EXPECT_EQ(punktsammler({}, "O"), Menge({"A", "B", "P"}));
+    EXPECT_EQ(sortiert(klumpen2Punktfeld("O")), Namen({"A", "B", "P"}));
+}
+
 TEST_F(PunktlistenTest, DistancesAndSmallHelpers) {
     EXPECT_DOUBLE_EQ(punktDifferenz("A", "B"), 5);
     EXPECT_EQ(punktDifferenz("A", "A"), 0);

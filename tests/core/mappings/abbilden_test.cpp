@@ -303,6 +303,39 @@ TEST_F(Abbilden, RefusalsCreateNothing) {
     EXPECT_EQ(zw::index, vorher);
 }
 
+// Names the index still lists whose record is gone: as source, as cluster member and as mirror they
+// name no object, and nothing is created.
+TEST_F(Abbilden, NamesWhoseRecordIsGone) {
+    punkt("A", 0, 0);
+    punkt("B", 1, 0);
+    punkt("M", 3, 3);
+    strecke("s", "A", "B");
+    strecke("t", "A", "B");
+    klumpen("K", {"A", "t"});
+    klumpen("J", {"B"});
+    gerade("spiegel", 1, 0, 2);
+    lege(Abbildung("spM", abbArt::spiegelung, "M", ""));
+    lege(Abbildung("spS", abbArt::spiegelung, "spiegel", ""));
+    streckenListe.erase("s");
+    streckenListe.erase("t");
+    klumpenListe.erase("J");
+    punktListe.erase("M");
+    geradenListe.erase("spiegel");
+    const auto vorher = zw::index;
+    auto anwenden = [](const char* q, const char* a) {
+        return [q, a] { EXPECT_EQ(abbilden("", q, a, false), "Panne"); };
+    };
+    erwarteAbweisungen({
+        {anwenden("s", "versch"), "Das Objekt s ist unbekannt und kann nicht abgebildet werden."},
+        {anwenden("J", "versch"), "Das Objekt J ist unbekannt und kann nicht abgebildet werden."},
+        {anwenden("K", "versch"), "Der Klumpen K enthält das unbekannte Objekt t."},
+        {anwenden("A", "spM"), "Die Abbildung spM spiegelt an M, das weder ein Punkt noch eine Gerade noch ein Kreis ist."},
+        {anwenden("A", "spS"),
+         "Die Abbildung spS spiegelt an spiegel, das weder ein Punkt noch eine Gerade noch ein Kreis ist."},
+    });
+    EXPECT_EQ(zw::index, vorher);
+}
+
 TEST_F(Abbilden, WantedImageNames) {
     punkt("A", 0, 0);
     EXPECT_EQ(abbilden("Frei", "A", "versch", false), "Frei");

@@ -191,6 +191,62 @@ TEST_F(MessungTest, AreaLengthDiameter) {
     EXPECT_EQ(message, "Die Strecke s hat die Länge 5.");
 }
 
+// Length and diameter answer for every kind; a name the index still lists whose record is gone is
+// unknown where the answer needs the record, and keeps its kind's answer where it does not.
+TEST_F(MessungTest, LengthDiameterAndAreaOfEveryKind) {
+    punkt("A", 0, 0);
+    punkt("B", 3, 4);
+    strecke("s", "A", "B");
+    strahl("r", 0, 0, 1, 0);
+    klumpen("K", {"A", "B"});
+    zahl("z", 2);
+    lege(Abbildung("abb", abbArt::drehung, "A", "90"));
+    strecke("weg", "A", "B");
+    kreis("wegK", "A", 1);
+    polygon("wegP", {{0, 0}, {1, 0}, {0, 1}});
+    dreieck("wegD", {{0, 0}, {1, 0}, {0, 1}});
+    folge("wegF", {1, 2});
+    gerade("wegG", 0, 1, 0);
+    streckenListe.erase("weg");
+    kreisListe.erase("wegK");
+    polygonListe.erase("wegP");
+    dreieckListe.erase("wegD");
+    zahlfolgenListe.erase("wegF");
+    geradenListe.erase("wegG");
+    struct Fall {
+        const char* name;
+        Ergebnis laenge, durchmesser;
+    };
+    const Fall faelle[] = {
+        {"s", {true, 5, "Die Strecke s hat die Länge 5.00."}, {true, 5, "Die Strecke s hat die Länge 5.00."}},
+        {"r", {true, 0, "Der Strahl r hat eine unendliche Länge."}, {false, 0, "r hat keinen Durchmesser."}},
+        {"K", {true, 0, "Der Klumpen K hat keine Länge."}, {false, 0, "K hat keinen Durchmesser."}},
+        {"z", {true, 0, "Die Formel z hat einen Wert, aber keine Länge."}, {false, 0, "z hat keinen Durchmesser."}},
+        {"abb", {true, 0, "Die Abbildung abb hat einen Wert, aber keine Länge."},
+         {false, 0, "abb hat keinen Durchmesser."}},
+        {"weg", {false, 0, "Ein geometrisches Objekt namens weg ist nicht bekannt."},
+         {false, 0, "Es gibt kein Objekt mit Namen weg."}},
+        {"wegK", {false, 0, "Ein geometrisches Objekt namens wegK ist nicht bekannt."},
+         {false, 0, "Es gibt kein Objekt mit Namen wegK."}},
+        {"wegP", {false, 0, "Ein geometrisches Objekt namens wegP ist nicht bekannt."},
+         {false, 0, "Es gibt kein Objekt mit Namen wegP."}},
+        {"wegD", {false, 0, "Ein geometrisches Objekt namens wegD ist nicht bekannt."},
+         {false, 0, "Es gibt kein Objekt mit Namen wegD."}},
+        {"wegF", {true, 0, "Die Folge wegF hat 0 Glieder."}, {false, 0, "wegF hat keinen Durchmesser."}},
+        {"wegG", {true, 0, "Die beidseitig unbegrenzte Gerade wegG hat eine unendliche Länge."},
+         {false, 0, "wegG hat keinen Durchmesser."}},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(calcLaengeC(f.name), f.laenge) << f.name;
+        EXPECT_EQ(calcDurchmesserC(f.name), f.durchmesser) << f.name;
+    }
+    // Nor has a name whose record is gone an area.
+    for (const char* name : {"wegK", "wegP", "wegD", "s", "K"})
+        EXPECT_EQ(calcInhaltC(name),
+                  Ergebnis(false, 0, "Eine Inhaltsberechnung wird hier nur für Kreise, Dreiecke und konvexe Polygone angeboten."))
+            << name;
+}
+
 TEST_F(MessungTest, Comparisons) {
     punkt("A", 1, 1);
     punkt("B", 1, 1.000005);
