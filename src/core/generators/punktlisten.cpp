@@ -1,7 +1,6 @@
 // The names of the points an object is built on, and the distance of two named points.
 #include <set>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "generators/generators.h"
@@ -79,8 +78,6 @@ struct Sammlung {
 };
 
 // What a record of each kind adds to the collector's set, one overload per record type.
-void sammeln(Sammlung& z, const std::string& pn, const Punkt&) { z.m.insert(pn); }
-
 void sammeln(Sammlung& z, const std::string&, const Strecke& s) {
     z.m.insert(s.von);
     z.m.insert(s.bis);
@@ -103,21 +100,22 @@ void sammeln(Sammlung& z, const std::string& kln, const Klumpen& k) {
     for (const std::string& zelle : k.zelle) sammle(z.m, zelle, z.besucht);
 }
 
-// Lines add nothing, nor do numbers, mappings and sequences.
+// Points are taken by name above; lines add nothing, nor do numbers, mappings and sequences.
 template <typename Satz>
 void sammeln(Sammlung&, const std::string&, const Satz&) {}
 
 void sammle(std::set<std::string>& m, const std::string& on, std::set<std::string>& besucht) {
     auto art = index.find(on);
     if (art == index.end()) return;
+    // A point is known by its name alone: no lookup of its record, which a cluster of many points
+    // would pay for every member.
+    if (art->second == grafikArt::punkt) {
+        m.insert(on);
+        return;
+    }
     Sammlung z{m, besucht};
     mitListe(art->second, [&](const auto& liste) {
-        auto it = liste.find(on);
-        if (it != liste.end())
-            sammeln(z, on, it->second);
-        // A point is known by its name alone, even where its record is gone.
-        else if constexpr (std::is_same_v<typename std::decay_t<decltype(liste)>::mapped_type, Punkt>)
-            m.insert(on);
+        if (auto it = liste.find(on); it != liste.end()) sammeln(z, on, it->second);
     });
 }
 
