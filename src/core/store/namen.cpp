@@ -99,6 +99,27 @@ bool nameErlaubt(const std::string& name) {
     return ok;
 }
 
+bool liestSichAlsZahl(const std::string& name) {
+    std::size_t i = 0;
+    const std::size_t n = name.size();
+    auto istZiffer = [&](std::size_t k) { return k < n && name[k] >= '0' && name[k] <= '9'; };
+    if (i < n && (name[i] == '+' || name[i] == '-')) ++i;
+    std::size_t ziffern = 0;
+    while (istZiffer(i)) { ++i; ++ziffern; }
+    if (i < n && name[i] == '.') {
+        ++i;
+        while (istZiffer(i)) { ++i; ++ziffern; }
+    }
+    if (ziffern == 0) return false;
+    if (i < n && (name[i] == 'e' || name[i] == 'E')) {
+        ++i;
+        if (i < n && (name[i] == '+' || name[i] == '-')) ++i;
+        if (!istZiffer(i)) return false;
+        while (istZiffer(i)) ++i;
+    }
+    return i == n;
+}
+
 std::string taufname(const std::string& name, grafikArt art) {
     if (istFreierTempName(name)) {
         std::string n = empfohlenerName(art);

@@ -63,6 +63,16 @@ std::string namensListe(const std::vector<std::string>& namen) {
     return s;
 }
 
+// Why a number, formula or sequence (was: "Zahl oder Formel", "Folge") cannot bear the name; empty when
+// it can. Formula texts and number fields are read by name lookup, so the empty name would stand for
+// an empty field and a name of number form for that number.
+std::string namensFehler(const std::string& name, const std::string& was) {
+    if (name.empty()) return "Eine " + was + " braucht einen Namen.";
+    if (liestSichAlsZahl(name))
+        return "Der Name " + name + " ist selbst eine Zahl; er kann keine " + was + " bezeichnen.";
+    return "";
+}
+
 std::string artWort(const std::string& name) {
     auto it = index.find(name);
     return it != index.end() ? rawValue(it->second) : "Objekt";
@@ -352,6 +362,12 @@ void umbenennEinzel(const std::string& altname, const std::string& neuname) {
         return;
     }
     const grafikArt art = it->second;
+    if ((art == grafikArt::formel || art == grafikArt::folge) && liestSichAlsZahl(neuname)) {
+        lok = false;
+        message += "Umbenennung von " + altname + " zu " + neuname + " ist nicht erfolgt: " +
+                   namensFehler(neuname, art == grafikArt::formel ? "Zahl oder Formel" : "Folge");
+        return;
+    }
     verbrauchteNamen.erase(altname);
     verbrauchteNamen.insert(neuname);
     index[neuname] = art;
@@ -570,6 +586,11 @@ void alleListenLeeren() {
 }
 
 void einfolgen(Zahlfolge f) {
+    if (const std::string fehler = namensFehler(f.name, "Folge"); !fehler.empty()) {
+        lok = false;
+        message = fehler;
+        return;
+    }
     index[f.name] = grafikArt::folge;
     namenReservieren(f.name);
     std::string text = f.name + " = (" + gliederText(f.glieder) + ") wurde in die Zahlfolgenliste eingefügt.";
@@ -602,6 +623,11 @@ std::pair<bool, double> klumpenDicke(const std::string& kn) {
 
 void einformeln(Formel f) {
     const std::string n = checkNamen(f.name, grafikArt::formel);
+    if (const std::string fehler = namensFehler(n, "Zahl oder Formel"); !fehler.empty()) {
+        lok = false;
+        message = fehler;
+        return;
+    }
     // A name that stands for an object of another kind stays that object: overwriting its kind would
     // leave the object behind without its name.
     if (auto art = index.find(n); art != index.end() && art->second != grafikArt::formel) {
