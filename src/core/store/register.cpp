@@ -226,7 +226,22 @@ std::vector<std::string> istVerbandelt(const std::string& name) {
 }
 
 void loesche(const std::string& namen) {
-    for (const std::string& n : gehackterString2Stringfeld(namen)) loescheEinzel(n);
+    // A refused name leaves lok false to the end. Its reason stays in message, one line per refused
+    // name, ahead of the outcome of the last name: a later confirmation alone would report a failed
+    // deletion as done.
+    std::vector<std::string> gruende;
+    bool letzteAbgelehnt = false;
+    for (const std::string& n : gehackterString2Stringfeld(namen)) {
+        lok = true;
+        loescheEinzel(n);
+        letzteAbgelehnt = !lok;
+        if (letzteAbgelehnt) gruende.push_back(message);
+    }
+    if (gruende.empty()) return;
+    std::string text;
+    for (const std::string& g : gruende) text += (text.empty() ? "" : "\n") + g;
+    message = letzteAbgelehnt ? text : text + "\n" + message;
+    lok = false;
 }
 
 void loescheEinzel(const std::string& name) {

@@ -192,6 +192,29 @@ TEST_F(LoeschTest, ListeMitLeeremRest) {
     EXPECT_EQ(message, "Es gibt kein Objekt ");
 }
 
+// A list deletion that refuses a name fails, and says why, however the names after it fare.
+TEST_F(LoeschTest, ListeBehaeltDieGruendeAbgelehnterNamen) {
+    strecke("s", "A", "B");
+    struct Fall {
+        std::string namen, meldung;
+        std::vector<std::string> geblieben, geloescht;
+    };
+    const std::vector<Fall> faelle = {
+        {"A, C", " Punkt A ist Bestandteil von Strecke s, \n Der Punkt C wurde gelöscht.", {"A"}, {"C"}},
+        {"x, y", "Es gibt kein Objekt x\nEs gibt kein Objekt y", {}, {}},
+        {"x, s, B", "Es gibt kein Objekt x\n Der Punkt B wurde gelöscht.", {}, {"s", "B"}},
+    };
+    for (const Fall& f : faelle) {
+        lok = true;
+        message = "";
+        loesche(f.namen);
+        EXPECT_FALSE(lok) << f.namen;
+        EXPECT_EQ(message, f.meldung) << f.namen;
+        for (const std::string& n : f.geblieben) EXPECT_TRUE(zw::index.count(n)) << n;
+        for (const std::string& n : f.geloescht) EXPECT_FALSE(zw::index.count(n)) << n;
+    }
+}
+
 TEST_F(LoeschTest, VerweigertFuerJedeArtVonAbhaengigkeit) {
     punkt("D", 2, 2);
     punkt("E", 3, 3);
