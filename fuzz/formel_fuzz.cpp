@@ -140,11 +140,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         schritt(zeile);
         if (++schritte >= 64) break;
     }
-    // A number, formula or sequence under a name of number form would stand in for that number.
-    for (const auto& [name, f] : formelListe)
-        ZW_PRUEFE(!name.empty() && !liestSichAlsZahl(name), "Formel unter dem Namen '" + name + "'");
-    for (const auto& [name, f] : zahlfolgenListe)
-        ZW_PRUEFE(!name.empty() && !liestSichAlsZahl(name), "Folge unter dem Namen '" + name + "'");
+    // A number, formula or sequence under a name of number form or an operator's name would stand in
+    // for that number or operator.
+    auto lesbar = [](const std::string& n) { return !n.empty() && !liestSichAlsZahl(n) && n != "*"; };
+    for (const auto& [name, f] : formelListe) ZW_PRUEFE(lesbar(name), "Formel unter dem Namen '" + name + "'");
+    for (const auto& [name, f] : zahlfolgenListe) ZW_PRUEFE(lesbar(name), "Folge unter dem Namen '" + name + "'");
     std::vector<std::string> namen;
     for (const auto& [name, f] : formelListe) namen.push_back(name);
     int beschrieben = 0;

@@ -1,6 +1,7 @@
 #include "store/register.h"
 
 #include <string>
+#include <string_view>
 
 #include "model/state.h"
 #include "model/zahltext.h"
@@ -65,11 +66,13 @@ std::string namensListe(const std::vector<std::string>& namen) {
 
 // Why a number, formula or sequence (was: "Zahl oder Formel", "Folge") cannot bear the name; empty when
 // it can. Formula texts and number fields are read by name lookup, so the empty name would stand for
-// an empty field and a name of number form for that number.
+// an empty field, a name of number form for that number and the name "*" for the operator.
 std::string namensFehler(const std::string& name, const std::string& was) {
     if (name.empty()) return "Eine " + was + " braucht einen Namen.";
     if (liestSichAlsZahl(name))
         return "Der Name " + name + " ist selbst eine Zahl; er kann keine " + was + " bezeichnen.";
+    if (name.size() == 1 && std::string_view("+-*/:^()").find(name[0]) != std::string_view::npos)
+        return "Der Name " + name + " ist ein Rechenzeichen; er kann keine " + was + " bezeichnen.";
     return "";
 }
 
@@ -377,11 +380,13 @@ void umbenennEinzel(const std::string& altname, const std::string& neuname) {
         return;
     }
     const grafikArt art = it->second;
-    if ((art == grafikArt::formel || art == grafikArt::folge) && liestSichAlsZahl(neuname)) {
-        lok = false;
-        message += "Umbenennung von " + altname + " zu " + neuname + " ist nicht erfolgt: " +
-                   namensFehler(neuname, art == grafikArt::formel ? "Zahl oder Formel" : "Folge");
-        return;
+    if (art == grafikArt::formel || art == grafikArt::folge) {
+        const std::string fehler = namensFehler(neuname, art == grafikArt::formel ? "Zahl oder Formel" : "Folge");
+        if (!fehler.empty()) {
+            lok = false;
+            message += "Umbenennung von " + altname + " zu " + neuname + " ist nicht erfolgt: " + fehler;
+            return;
+        }
     }
     verbrauchteNamen.erase(altname);
     verbrauchteNamen.insert(neuname);

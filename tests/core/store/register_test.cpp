@@ -76,6 +76,9 @@ TEST_F(RegisterTest, ZahlenFormelnUndFolgenTragenKeinenNamenInZahlform) {
         {[] { folge("7", {1, 2}); }, "Der Name 7" + keineFolge},
         {[] { folge("1e3", {1}); }, "Der Name 1e3" + keineFolge},
         {[] { folge("", {1}); }, "Eine Folge braucht einen Namen."},
+        {[] { einformeln(neueFormel("*", berechnung::zahl, "2", "", "", 2)); },
+         "Der Name * ist ein Rechenzeichen; er kann keine Zahl oder Formel bezeichnen."},
+        {[] { folge("*", {1}); }, "Der Name * ist ein Rechenzeichen; er kann keine Folge bezeichnen."},
     });
     EXPECT_TRUE(formelListe.empty());
     EXPECT_TRUE(zahlfolgenListe.empty());
@@ -428,6 +431,7 @@ TEST_F(UmbenennTest, ZahlUndFolgeNichtInEinenNamenInZahlform) {
     const std::vector<Fall> faelle = {
         {"z", "12", "Der Name 12 ist selbst eine Zahl; er kann keine Zahl oder Formel bezeichnen."},
         {"f", "3", "Der Name 3 ist selbst eine Zahl; er kann keine Folge bezeichnen."},
+        {"z", "*", "Der Name * ist ein Rechenzeichen; er kann keine Zahl oder Formel bezeichnen."},
     };
     for (const Fall& f : faelle) {
         message = "";
