@@ -1,10 +1,12 @@
 #include "store/namen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/records.h"
 #include "model/state.h"
 #include "model/utf8.h"
+#include "model/zahltext.h"
 #include "store/register.h"
 #include "store/attribute.h"
 #include "model/namensliste.h"
@@ -100,24 +102,13 @@ bool nameErlaubt(const std::string& name) {
 }
 
 bool liestSichAlsZahl(const std::string& name) {
-    std::size_t i = 0;
-    const std::size_t n = name.size();
-    auto istZiffer = [&](std::size_t k) { return k < n && name[k] >= '0' && name[k] <= '9'; };
-    if (i < n && (name[i] == '+' || name[i] == '-')) ++i;
-    std::size_t ziffern = 0;
-    while (istZiffer(i)) { ++i; ++ziffern; }
-    if (i < n && name[i] == '.') {
-        ++i;
-        while (istZiffer(i)) { ++i; ++ziffern; }
-    }
-    if (ziffern == 0) return false;
-    if (i < n && (name[i] == 'e' || name[i] == 'E')) {
-        ++i;
-        if (i < n && (name[i] == '+' || name[i] == '-')) ++i;
-        if (!istZiffer(i)) return false;
-        while (istZiffer(i)) ++i;
-    }
-    return i == n;
+    double wert = 0;
+    if (leseZahl(name, wert)) return true;
+    // Beyond the doubles the number reader refuses a text, but the evaluator still takes digits with at
+    // most one point for a number token.
+    const auto punkte = std::count(name.begin(), name.end(), '.');
+    return punkte <= 1 && static_cast<std::size_t>(punkte) < name.size() &&
+           name.find_first_not_of("0123456789.") == std::string::npos;
 }
 
 std::string taufname(const std::string& name, grafikArt art) {
