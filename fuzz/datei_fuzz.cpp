@@ -17,6 +17,33 @@ int ersteEndzeile() {
     return programmZeilen - 1;
 }
 
+// Well-formed UTF-8 by the table of valid byte sequences: the second byte's range depends on the first,
+// which rules out overlong forms, surrogates and code points above U+10FFFF.
+bool wohlgeformtesUtf8(const std::string& s) {
+    auto in = [](unsigned char b, unsigned char von, unsigned char bis) { return b >= von && b <= bis; };
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b0 = static_cast<unsigned char>(s[i]);
+        std::size_t laenge = 0;
+        unsigned char von = 0x80, bis = 0xBF;  // range of the second byte
+        if (b0 < 0x80) laenge = 1;
+        else if (in(b0, 0xC2, 0xDF)) laenge = 2;
+        else if (b0 == 0xE0) laenge = 3, von = 0xA0;
+        else if (in(b0, 0xE1, 0xEC) || in(b0, 0xEE, 0xEF)) laenge = 3;
+        else if (b0 == 0xED) laenge = 3, bis = 0x9F;
+        else if (b0 == 0xF0) laenge = 4, von = 0x90;
+        else if (in(b0, 0xF1, 0xF3)) laenge = 4;
+        else if (b0 == 0xF4) laenge = 4, bis = 0x8F;
+        else return false;
+        if (i + laenge > s.size()) return false;
+        for (std::size_t k = 1; k < laenge; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if (k == 1 ? !in(b, von, bis) : !in(b, 0x80, 0xBF)) return false;
+        }
+        i += laenge;
+    }
+    return true;
+}
+
 // What the save command writes must load again as the same lines up to the first end line.
 void speichernUndLaden(const char* wann) {
     const int ende = ersteEndzeile();
@@ -52,7 +79,8 @@ std::string beschreibung() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const std::string text = fuzz::alsText(daten, groesse);
     fuzz::neuerZustand();
-    // The load command takes only UTF-8 text.
+    // The load command takes only well-formed UTF-8 text.
+    ZW_PRUEFE(istUtf8(text) == wohlgeformtesUtf8(text), "UTF-8-Prüfung irrt sich");
     if (istUtf8(text)) {
         if (!ladeText(text)) {
             ZW_PRUEFE(!message.empty(), "Laden scheitert ohne Grund");

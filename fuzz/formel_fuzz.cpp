@@ -4,6 +4,8 @@
 //   Akname=x|y|z   a calculation of the kind picked by the byte k, with up to three operand texts
 //   Pname=x|y      a point from two formula texts          Sname=a,b,c  a number sequence
 //   ?text          evaluate a text
+//   Lkname=x|y|z   a program line of numbers or sequences, its code picked by the byte k, with the name
+//                  and up to three operand texts
 // Afterwards every stored formula is evaluated and described.
 #include <cmath>
 #include <cstring>
@@ -19,6 +21,17 @@ using namespace zw;
 namespace {
 
 const int arten[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 245, 246, 247, 257, 258, 259};
+
+// Program lines on numbers and sequences: code and third number (64 stores a function when it is not 0).
+struct Zeilenart {
+    int code;
+    double r3;
+};
+const Zeilenart zeilenarten[] = {
+    {64, 0},  {64, 1},  {78, 0},  {79, 0},  {200, 0}, {140, 0}, {141, 0}, {142, 0}, {143, 0},
+    {145, 0}, {146, 0}, {147, 0}, {148, 0}, {149, 0}, {150, 0}, {151, 0}, {152, 0}, {153, 0},
+    {154, 0}, {155, 0}, {156, 0}, {157, 0}, {158, 0}, {66, 0},  {97, 0},  {2, 0},   {244, 0},
+};
 
 bool gleich(std::pair<bool, double> a, std::pair<bool, double> b) {
     if (a.first != b.first) return false;
@@ -62,9 +75,12 @@ void schritt(const std::string& zeile) {
     }
     std::string kopf = zeile.substr(1);
     int art = 0;
-    if (op == 'A') {
+    Zeilenart zeilenart{};
+    if (op == 'A' || op == 'L') {
         if (kopf.empty()) return;
-        art = arten[static_cast<unsigned char>(kopf[0]) % std::size(arten)];
+        const auto k = static_cast<unsigned char>(kopf[0]);
+        art = arten[k % std::size(arten)];
+        zeilenart = zeilenarten[k % std::size(zeilenarten)];
         kopf.erase(0, 1);
     }
     const auto gl = kopf.find('=');
@@ -96,6 +112,20 @@ void schritt(const std::string& zeile) {
             einformeln(f);
             break;
         }
+        case 'L': {
+            const auto t = teile(rest, '|', 3);
+            const std::string a = t[0], b = t.size() > 1 ? t[1] : "", c = t.size() > 2 ? t[2] : "";
+            CodeZeile(zeilenart.code, {name, a, b, c}, {0, 0, zeilenart.r3}).codeAusfuehrung();
+            // A sequence member stored as a named number reads back as the member.
+            if (zeilenart.code == 141 && lok && istFormel(name)) {
+                const auto [ok, v, satz] = calcFolgengliedC(a, b);
+                const auto gelesen = parser(name);
+                ZW_PRUEFE(!ok || (gelesen.first && gelesen.second == v),
+                          "Folgenglied " + a + "(" + b + ") = " + kurzText(v) + " liest sich als " +
+                              kurzText(gelesen.second) + " zurück");
+            }
+            break;
+        }
         default: break;
     }
 }
@@ -110,6 +140,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         schritt(zeile);
         if (++schritte >= 64) break;
     }
+    // A number, formula or sequence under a name of number form or an operator's name would stand in
+    // for that number or operator.
+    auto lesbar = [](const std::string& n) { return !n.empty() && !liestSichAlsZahl(n) && n != "*"; };
+    for (const auto& [name, f] : formelListe) ZW_PRUEFE(lesbar(name), "Formel unter dem Namen '" + name + "'");
+    for (const auto& [name, f] : zahlfolgenListe) ZW_PRUEFE(lesbar(name), "Folge unter dem Namen '" + name + "'");
     std::vector<std::string> namen;
     for (const auto& [name, f] : formelListe) namen.push_back(name);
     int beschrieben = 0;

@@ -1,10 +1,12 @@
 #include "store/namen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/records.h"
 #include "model/state.h"
 #include "model/utf8.h"
+#include "model/zahltext.h"
 #include "store/register.h"
 #include "store/attribute.h"
 #include "model/namensliste.h"
@@ -97,6 +99,16 @@ bool nameErlaubt(const std::string& name) {
     if (!ok) ok = istFreierTempName(name);
     if (tVerteiler.count(name) != 0) ok = false;
     return ok;
+}
+
+bool liestSichAlsZahl(const std::string& name) {
+    double wert = 0;
+    if (leseZahl(name, wert)) return true;
+    // Beyond the doubles the number reader refuses a text, but the evaluator still takes digits with at
+    // most one point for a number token.
+    const auto punkte = std::count(name.begin(), name.end(), '.');
+    return punkte <= 1 && static_cast<std::size_t>(punkte) < name.size() &&
+           name.find_first_not_of("0123456789.") == std::string::npos;
 }
 
 std::string taufname(const std::string& name, grafikArt art) {

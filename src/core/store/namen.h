@@ -32,6 +32,10 @@ std::string nextFreeName(const std::string& anfang);
 void namenReservieren(const std::string& name);
 
 bool nameErlaubt(const std::string& name);
+// Whether a name has the form of a decimal number ("12", "3.0", ".5", "-1", "2e5"). The evaluator and
+// the number fields read such a text as the number, so a number, formula or sequence of that name could
+// never be reached by it and would stand in for the number wherever a name is looked up first.
+bool liestSichAlsZahl(const std::string& name);
 bool istIndiziert(const std::string& name);
 // The name a new object of the kind finally gets; may bind a free temporary name.
 std::string taufname(const std::string& name, grafikArt art);

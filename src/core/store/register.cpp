@@ -1,6 +1,7 @@
 #include "store/register.h"
 
 #include <string>
+#include <string_view>
 
 #include "model/state.h"
 #include "model/zahltext.h"
@@ -61,6 +62,18 @@ std::string namensListe(const std::vector<std::string>& namen) {
     }
     s += ']';
     return s;
+}
+
+// Why a number, formula or sequence (was: "Zahl oder Formel", "Folge") cannot bear the name; empty when
+// it can. Formula texts and number fields are read by name lookup, so the empty name would stand for
+// an empty field, a name of number form for that number and the name "*" for the operator.
+std::string namensFehler(const std::string& name, const std::string& was) {
+    if (name.empty()) return "Eine " + was + " braucht einen Namen.";
+    if (liestSichAlsZahl(name))
+        return "Der Name " + name + " ist selbst eine Zahl; er kann keine " + was + " bezeichnen.";
+    if (name.size() == 1 && std::string_view("+-*/:^()").find(name[0]) != std::string_view::npos)
+        return "Der Name " + name + " ist ein Rechenzeichen; er kann keine " + was + " bezeichnen.";
+    return "";
 }
 
 std::string artWort(const std::string& name) {
@@ -216,7 +229,22 @@ std::vector<std::string> istVerbandelt(const std::string& name) {
 }
 
 void loesche(const std::string& namen) {
-    for (const std::string& n : gehackterString2Stringfeld(namen)) loescheEinzel(n);
+    // A refused name leaves lok false to the end. Its reason stays in message, one line per refused
+    // name, ahead of the outcome of the last name: a later confirmation alone would report a failed
+    // deletion as done.
+    std::vector<std::string> gruende;
+    bool letzteAbgelehnt = false;
+    for (const std::string& n : gehackterString2Stringfeld(namen)) {
+        lok = true;
+        loescheEinzel(n);
+        letzteAbgelehnt = !lok;
+        if (letzteAbgelehnt) gruende.push_back(message);
+    }
+    if (gruende.empty()) return;
+    std::string text;
+    for (const std::string& g : gruende) text += (text.empty() ? "" : "\n") + g;
+    message = letzteAbgelehnt ? text : text + "\n" + message;
+    lok = false;
 }
 
 void loescheEinzel(const std::string& name) {
@@ -352,6 +380,14 @@ void umbenennEinzel(const std::string& altname, const std::string& neuname) {
         return;
     }
     const grafikArt art = it->second;
+    if (art == grafikArt::formel || art == grafikArt::folge) {
+        const std::string fehler = namensFehler(neuname, art == grafikArt::formel ? "Zahl oder Formel" : "Folge");
+        if (!fehler.empty()) {
+            lok = false;
+            message += "Umbenennung von " + altname + " zu " + neuname + " ist nicht erfolgt: " + fehler;
+            return;
+        }
+    }
     verbrauchteNamen.erase(altname);
     verbrauchteNamen.insert(neuname);
     index[neuname] = art;
@@ -570,6 +606,11 @@ void alleListenLeeren() {
 }
 
 void einfolgen(Zahlfolge f) {
+    if (const std::string fehler = namensFehler(f.name, "Folge"); !fehler.empty()) {
+        lok = false;
+        message = fehler;
+        return;
+    }
     index[f.name] = grafikArt::folge;
     namenReservieren(f.name);
     std::string text = f.name + " = (" + gliederText(f.glieder) + ") wurde in die Zahlfolgenliste eingefügt.";
@@ -602,6 +643,11 @@ std::pair<bool, double> klumpenDicke(const std::string& kn) {
 
 void einformeln(Formel f) {
     const std::string n = checkNamen(f.name, grafikArt::formel);
+    if (const std::string fehler = namensFehler(n, "Zahl oder Formel"); !fehler.empty()) {
+        lok = false;
+        message = fehler;
+        return;
+    }
     // A name that stands for an object of another kind stays that object: overwriting its kind would
     // leave the object behind without its name.
     if (auto art = index.find(n); art != index.end() && art->second != grafikArt::formel) {

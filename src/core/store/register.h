@@ -19,13 +19,14 @@ void einkreisen(Kreis k);
 void einabbilden(Abbildung a);
 void einklumpen(Klumpen k);
 // Stores f under its name (replacing a sequence of that name), marks the name as a sequence in index,
-// reserves it and confirms in message. Checks no name and leaves lok alone.
+// reserves it and confirms in message. The empty name, a name of number form and an operator are
+// refused (lok false, a German message); any other name is the caller's choice.
 void einfolgen(Zahlfolge f);
 // Removes the sequence fn from zahlfolgenListe, from index and from the names in use.
 void ausfolgen(const std::string& fn);
 
-// The registrar of every named number and formula; refuses (lok false, a German message) a name
-// that belongs to an object of another kind.
+// The registrar of every named number and formula; refuses (lok false, a German message) the empty
+// name, a name of number form, an operator and a name that belongs to an object of another kind.
 void einformeln(Formel f);
 // The cell count of a cluster or the member count of a sequence; (false, 0) for anything else.
 std::pair<bool, double> klumpenDicke(const std::string& kn);

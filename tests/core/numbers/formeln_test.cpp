@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "support/abweisung.h"
 #include "support/objekte.h"
 #include "support/fixture.h"
 
@@ -36,6 +37,30 @@ TEST_F(FormelnTest, GenZahlEvaluatesOnceGenFormelKeepsTheText) {
     lok = true;
     genZahl("n", "2a");
     EXPECT_EQ(formelListe.at("n").zahlwert, 6);
+}
+
+// The evaluator looks a token up as a name before it reads it as a number or an operator: a number or
+// function named "3.0" would take the place of 3.0 in every formula, and a value written back as "3.0"
+// would no longer read as itself.
+TEST_F(FormelnTest, ANameOfNumberFormLeavesTheNumberAlone) {
+    const std::string grund = " ist selbst eine Zahl; er kann keine Zahl oder Formel bezeichnen.";
+    erwarteAbweisungen({
+        {[] { genFormel("3.0", ""); }, "Der Name 3.0" + grund},
+        {[] { genZahl("12", "5"); }, "Der Name 12" + grund},
+        {[] { CodeZeile(64, {"2", "7", "", ""}, {0, 0, 1}).codeAusfuehrung(); }, "Der Name 2" + grund},
+        {[] { CodeZeile(258, {"5", "1", "9", ""}, {0, 0, 0}).codeAusfuehrung(); }, "Der Name 5" + grund},
+        // "*" is a name character, but the evaluator reads it as the product, also in "-1" written "-1*".
+        {[] { genZahl("*", "2"); }, "Der Name * ist ein Rechenzeichen; er kann keine Zahl oder Formel bezeichnen."},
+    });
+    EXPECT_TRUE(formelListe.empty());
+    genZahl("a", "1");
+    for (const auto& [text, v] : std::vector<std::pair<std::string, double>>{
+             {"3.0", 3}, {"12", 12}, {"2*12+a", 25}, {"2^5", 32}, {"-1.0", -1}, {"3*a", 3}}) {
+        EXPECT_EQ(parser(text), std::make_pair(true, v)) << text;
+        EXPECT_EQ(parser0(text), std::make_pair(true, v)) << text;
+    }
+    // An empty number field names nothing either.
+    EXPECT_FALSE(parser("").first);
 }
 
 TEST_F(FormelnTest, InPlaceArithmeticRewritesTheText) {

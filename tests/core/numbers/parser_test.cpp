@@ -133,8 +133,9 @@ TEST_F(ParserTest, NamesOfNumbersAndFormulas) {
     EXPECT_EQ(parser("kaputt+1"), std::make_pair(false, 0.0));
     EXPECT_FALSE(parser("kaputt").first);
 
-    // A formula named "2" stands for its value wherever the token "2" appears.
-    formel("2", berechnung::komplex, "10");
+    // A formula named "2" stands for its value wherever the token "2" appears. The registrars refuse
+    // such a name, so only a store filled by hand holds one; the evaluator still looks names up first.
+    lege(neueFormel("2", berechnung::komplex, "10"));
     EXPECT_EQ(parser("2+1"), std::make_pair(true, 11.0));
 }
 

@@ -141,6 +141,18 @@ TEST_F(NamenTest, NameErlaubt) {
     EXPECT_FALSE(nameErlaubt("A-1"));
 }
 
+TEST_F(NamenTest, NamenInZahlform) {
+    const std::vector<std::pair<std::string, bool>> faelle = {
+        {"12", true},  {"3.0", true},  {".5", true},   {"5.", true},    {"-1", true},   {"+2", true},
+        {"2e5", true}, {"1E-3", true}, {"007", true},  {"", false},     {".", false},   {"e5", false},
+        {"1e", false}, {"1.2.3", false}, {"a1", false}, {"1a", false},  {"_1", false},  {"1e5x", false},
+        {"--1", false}, {"1-2", false}, {"#1", false},
+        // Too large for a double, yet a number token of the evaluator.
+        {std::string(400, '9'), true}, {std::string(400, '9') + ".5", true},
+    };
+    for (const auto& [name, erwartet] : faelle) EXPECT_EQ(liestSichAlsZahl(name), erwartet) << name;
+}
+
 TEST_F(NamenTest, Taufname) {
     EXPECT_EQ(taufname("B", grafikArt::punkt), "B");
     punkt("B", 0, 0);

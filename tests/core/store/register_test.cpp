@@ -5,6 +5,7 @@
 #include "numbers/state.h"
 #include "program/state.h"
 #include "store/store.h"
+#include "support/abweisung.h"
 #include "support/fixture.h"
 #include "support/objekte.h"
 
@@ -59,6 +60,38 @@ TEST_F(RegisterTest, BestaetigungenAllerRegistrare) {
     EXPECT_EQ(zw::index.at("k"), grafikArt::kreis);
     EXPECT_EQ(attrListe.count("m"), 0u);
     EXPECT_EQ(attrListe.count("K"), 0u);
+}
+
+// Formula texts and number fields look a name up before they read a number, so a number, formula or
+// sequence under a name of number form (or under the empty name) would take the place of that number.
+TEST_F(RegisterTest, ZahlenFormelnUndFolgenTragenKeinenNamenInZahlform) {
+    const std::string keineFormel = " ist selbst eine Zahl; er kann keine Zahl oder Formel bezeichnen.";
+    const std::string keineFolge = " ist selbst eine Zahl; er kann keine Folge bezeichnen.";
+    erwarteAbweisungen({
+        {[] { einformeln(neueFormel("3.0", berechnung::komplex, "", "", "", 0)); }, "Der Name 3.0" + keineFormel},
+        {[] { einformeln(neueFormel("12", berechnung::zahl, "5", "", "", 5)); }, "Der Name 12" + keineFormel},
+        {[] { einformeln(neueFormel("-2", berechnung::max, "1", "1", "", 0)); }, "Der Name -2" + keineFormel},
+        {[] { einformeln(neueFormel("", berechnung::zahl, "5", "", "", 5)); },
+         "Eine Zahl oder Formel braucht einen Namen."},
+        {[] { folge("7", {1, 2}); }, "Der Name 7" + keineFolge},
+        {[] { folge("1e3", {1}); }, "Der Name 1e3" + keineFolge},
+        {[] { folge("", {1}); }, "Eine Folge braucht einen Namen."},
+        {[] { einformeln(neueFormel("*", berechnung::zahl, "2", "", "", 2)); },
+         "Der Name * ist ein Rechenzeichen; er kann keine Zahl oder Formel bezeichnen."},
+        {[] { folge("*", {1}); }, "Der Name * ist ein Rechenzeichen; er kann keine Folge bezeichnen."},
+    });
+    EXPECT_TRUE(formelListe.empty());
+    EXPECT_TRUE(zahlfolgenListe.empty());
+    EXPECT_TRUE(zw::index.empty());
+    EXPECT_TRUE(verbrauchteNamen.empty());
+
+    // Names that merely contain digits stay open to them.
+    lok = true;
+    einformeln(neueFormel("a12", berechnung::zahl, "5", "", "", 5));
+    folge("f1", {1});
+    EXPECT_TRUE(lok);
+    EXPECT_TRUE(istFormel("a12"));
+    EXPECT_TRUE(istFolge("f1"));
 }
 
 TEST_F(RegisterTest, GeradeBekommtFesteAttribute) {
@@ -160,6 +193,29 @@ TEST_F(LoeschTest, ListeMitLeeremRest) {
     loesche("");
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, "Es gibt kein Objekt ");
+}
+
+// A list deletion that refuses a name fails, and says why, however the names after it fare.
+TEST_F(LoeschTest, ListeBehaeltDieGruendeAbgelehnterNamen) {
+    strecke("s", "A", "B");
+    struct Fall {
+        std::string namen, meldung;
+        std::vector<std::string> geblieben, geloescht;
+    };
+    const std::vector<Fall> faelle = {
+        {"A, C", " Punkt A ist Bestandteil von Strecke s, \n Der Punkt C wurde gelöscht.", {"A"}, {"C"}},
+        {"x, y", "Es gibt kein Objekt x\nEs gibt kein Objekt y", {}, {}},
+        {"x, s, B", "Es gibt kein Objekt x\n Der Punkt B wurde gelöscht.", {}, {"s", "B"}},
+    };
+    for (const Fall& f : faelle) {
+        lok = true;
+        message = "";
+        loesche(f.namen);
+        EXPECT_FALSE(lok) << f.namen;
+        EXPECT_EQ(message, f.meldung) << f.namen;
+        for (const std::string& n : f.geblieben) EXPECT_TRUE(zw::index.count(n)) << n;
+        for (const std::string& n : f.geloescht) EXPECT_FALSE(zw::index.count(n)) << n;
+    }
 }
 
 TEST_F(LoeschTest, VerweigertFuerJedeArtVonAbhaengigkeit) {
@@ -364,6 +420,35 @@ TEST_F(UmbenennTest, AbgelehnteUmbenennungen) {
     }
     EXPECT_TRUE(istPunkt("C"));
     EXPECT_TRUE(tVerteiler.empty());
+}
+
+TEST_F(UmbenennTest, ZahlUndFolgeNichtInEinenNamenInZahlform) {
+    einformeln(neueFormel("z", berechnung::zahl, "5", "", "", 5));
+    folge("f", {1, 2});
+    struct Fall {
+        std::string alt, neu, grund;
+    };
+    const std::vector<Fall> faelle = {
+        {"z", "12", "Der Name 12 ist selbst eine Zahl; er kann keine Zahl oder Formel bezeichnen."},
+        {"f", "3", "Der Name 3 ist selbst eine Zahl; er kann keine Folge bezeichnen."},
+        {"z", "*", "Der Name * ist ein Rechenzeichen; er kann keine Zahl oder Formel bezeichnen."},
+    };
+    for (const Fall& f : faelle) {
+        message = "";
+        lok = true;
+        umbenennEinzel(f.alt, f.neu);
+        EXPECT_FALSE(lok) << f.neu;
+        EXPECT_EQ(message, "Umbenennung von " + f.alt + " zu " + f.neu + " ist nicht erfolgt: " + f.grund);
+        EXPECT_EQ(zw::index.count(f.neu), 0u);
+        EXPECT_EQ(verbrauchteNamen.count(f.neu), 0u);
+    }
+    EXPECT_TRUE(istFormel("z"));
+    EXPECT_TRUE(istFolge("f"));
+    // A point may bear such a name: no formula text or number field looks for points.
+    lok = true;
+    umbenennEinzel("C", "12");
+    EXPECT_TRUE(lok);
+    EXPECT_TRUE(istPunkt("12"));
 }
 
 TEST_F(UmbenennTest, FreierPunktNimmtSeineAttributeMit) {
