@@ -64,8 +64,8 @@ std::string namensListe(const std::vector<std::string>& namen) {
     return s;
 }
 
-// Why a number, formula or sequence (was: "Zahl oder Formel", "Folge") cannot bear the name; empty when
-// it can. Formula texts and number fields are read by name lookup, so the empty name would stand for
+// Why a number, formula or sequence cannot bear the name, with `was` ("Zahl oder Formel", "Folge") naming
+// the kind in the sentence; empty when it can. Formula texts and number fields are read by name lookup, so the empty name would stand for
 // an empty field, a name of number form for that number and the name "*" for the operator.
 std::string namensFehler(const std::string& name, const std::string& was) {
     if (name.empty()) return "Eine " + was + " braucht einen Namen.";
