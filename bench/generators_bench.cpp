@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -60,11 +61,20 @@ std::vector<Vektor> punkteImBestand(Lage lage) {
 
 const char* lageName(Lage lage) { return lage == aufKurve ? "Kurve" : "Zufall"; }
 
+// A fresh store holding the points of the benchmark's layout (its argument), named in its label; the
+// store stays as long as this value lives.
+struct Bestand {
+    std::shared_ptr<zw::test::TestPlattform> plattform = zw::test::frischerZustand();
+    std::vector<Vektor> orte;
+    explicit Bestand(benchmark::State& state) {
+        const Lage lage = static_cast<Lage>(state.range(0));
+        orte = punkteImBestand(lage);
+        state.SetLabel(lageName(lage));
+    }
+};
+
 void BM_HuelleBefehl(benchmark::State& state) {
-    auto p = zw::test::frischerZustand();
-    const Lage lage = static_cast<Lage>(state.range(0));
-    punkteImBestand(lage);
-    state.SetLabel(lageName(lage));
+    const Bestand bestand(state);
     for (auto _ : state) {
         lok = true;
         einhuellen("H", "K");
@@ -81,10 +91,8 @@ void BM_HuelleBefehl(benchmark::State& state) {
 BENCHMARK(BM_HuelleBefehl)->Arg(zufaellig)->Arg(aufKurve)->Unit(benchmark::kMillisecond);
 
 void BM_HuelleAlgorithmus(benchmark::State& state) {
-    auto p = zw::test::frischerZustand();
-    const Lage lage = static_cast<Lage>(state.range(0));
-    const std::vector<Vektor> orte = punkteImBestand(lage);
-    state.SetLabel(lageName(lage));
+    const Bestand bestand(state);
+    const std::vector<Vektor>& orte = bestand.orte;
     for (auto _ : state) {
         auto h = huellenEcken(orte);
         benchmark::DoNotOptimize(h.data());
@@ -94,10 +102,7 @@ void BM_HuelleAlgorithmus(benchmark::State& state) {
 BENCHMARK(BM_HuelleAlgorithmus)->Arg(zufaellig)->Arg(aufKurve)->Unit(benchmark::kMillisecond);
 
 void BM_KreisBefehl(benchmark::State& state) {
-    auto p = zw::test::frischerZustand();
-    const Lage lage = static_cast<Lage>(state.range(0));
-    punkteImBestand(lage);
-    state.SetLabel(lageName(lage));
+    const Bestand bestand(state);
     for (auto _ : state) {
         lok = true;
         minimalEinhuellen("k", "K");
@@ -116,10 +121,8 @@ void BM_KreisBefehl(benchmark::State& state) {
 BENCHMARK(BM_KreisBefehl)->Arg(zufaellig)->Arg(aufKurve)->Unit(benchmark::kMillisecond);
 
 void BM_KreisAlgorithmus(benchmark::State& state) {
-    auto p = zw::test::frischerZustand();
-    const Lage lage = static_cast<Lage>(state.range(0));
-    const std::vector<Vektor> orte = punkteImBestand(lage);
-    state.SetLabel(lageName(lage));
+    const Bestand bestand(state);
+    const std::vector<Vektor>& orte = bestand.orte;
     for (auto _ : state) {
         Kreisdaten k = kleinsterKreis(orte);
         benchmark::DoNotOptimize(k);
@@ -130,10 +133,7 @@ BENCHMARK(BM_KreisAlgorithmus)->Arg(zufaellig)->Arg(aufKurve)->Unit(benchmark::k
 
 // The positions of the cluster's points as both commands gather them, without an algorithm.
 void BM_PunkteSammeln(benchmark::State& state) {
-    auto p = zw::test::frischerZustand();
-    const Lage lage = static_cast<Lage>(state.range(0));
-    punkteImBestand(lage);
-    state.SetLabel(lageName(lage));
+    const Bestand bestand(state);
     for (auto _ : state) {
         generatoren::GesammeltePunkte g = generatoren::gesammeltePunkte("K");
         benchmark::DoNotOptimize(g.orte.data());
@@ -145,10 +145,7 @@ BENCHMARK(BM_PunkteSammeln)->Arg(zufaellig)->Arg(aufKurve)->Unit(benchmark::kMil
 // One walk through the point dictionary, reading every position: no command that takes its
 // positions from the store gets by with less.
 void BM_PunktlisteDurchlaufen(benchmark::State& state) {
-    auto p = zw::test::frischerZustand();
-    const Lage lage = static_cast<Lage>(state.range(0));
-    punkteImBestand(lage);
-    state.SetLabel(lageName(lage));
+    const Bestand bestand(state);
     for (auto _ : state) {
         double summe = 0;
         for (const auto& [name, punkt] : punktListe) summe += punkt.x + punkt.y;
@@ -164,10 +161,8 @@ void imVergleich(benchmark::State& state, const std::function<bool()>& befehl,
                  const std::function<void(const std::vector<Vektor>&)>& algorithmus,
                  const std::function<void()>& aufraeumen) {
     using Uhr = std::chrono::steady_clock;
-    auto p = zw::test::frischerZustand();
-    const Lage lage = static_cast<Lage>(state.range(0));
-    const std::vector<Vektor> orte = punkteImBestand(lage);
-    state.SetLabel(lageName(lage));
+    const Bestand bestand(state);
+    const std::vector<Vektor>& orte = bestand.orte;
     double befehlZeit = 0, algorithmusZeit = 0;
     bool befehlZuerst = true;
     for (auto _ : state) {
