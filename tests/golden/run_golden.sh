@@ -12,7 +12,7 @@
 # removes it again. With GOLDEN_UPDATE=1 the outputs that differ are written as the new references
 # instead (a missing reference is recorded too; a reference that agrees within the tolerance is kept,
 # so a build with another compiler rewrites none); look at `git diff` before committing them.
-# Exit status 0 only when every output matches (or was recorded), 1 on a difference, 2 when the tool
+# Exit status 0 only when every output matches (or was recorded), 1 on a difference, 2 when a tool
 # or the programs are missing.
 set -u
 hier="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
