@@ -26,12 +26,12 @@ const Zeilen grundlage{
     CodeZeile(140, {"a", "1,2,3", "", ""}, {0, 0, 0}), CodeZeile(10, {"Z", "1", "1", ""}, {0, 0, 0}),
 };
 
-// The setting, then the line twice in a repeat loop.
-void zweimal(const CodeZeile& z) {
+// The setting, then the lines twice in a repeat loop.
+void zweimal(const Zeilen& zeilen) {
     int nr = 1;
     for (const CodeZeile& g : grundlage) codeFeld[nr++] = g;
     zeile(nr++, 4, {"", "2", "", ""});
-    codeFeld[nr++] = z;
+    for (const CodeZeile& z : zeilen) codeFeld[nr++] = z;
     zeile(nr++, 5);
     neueZeilenNr = nr;
     starte();
@@ -40,41 +40,49 @@ void zweimal(const CodeZeile& z) {
 TEST_F(ZwTest, LinesThatKeepTheirNameRunTwiceInALoop) {
     struct Fall {
         const char* was;
-        CodeZeile zeile;
+        Zeilen zeilen;
         std::function<void()> pruefe;
     };
     const Fall faelle[] = {
-        {"points of a figure", CodeZeile(87, {"K", "T", "", ""}, {0, 0, 0}),
+        {"points of a figure", {CodeZeile(87, {"K", "T", "", ""}, {0, 0, 0})},
          [] { EXPECT_EQ(zellen("K"), (std::set<std::string>{"A", "B", "C"})); }},
-        {"sides of a figure", CodeZeile(88, {"K", "T", "", ""}, {0, 0, 0}),
+        {"sides of a figure", {CodeZeile(88, {"K", "T", "", ""}, {0, 0, 0})},
          [] {
              // The second run's sides have recommended names; the cluster holds those.
              EXPECT_EQ(streckenListe.size(), 6u);
              EXPECT_EQ(zellen("K").size(), 3u);
              EXPECT_EQ(zellen("K").count("A_B"), 0u);
          }},
-        {"point series", CodeZeile(170, {"K", "a", "2", "P"}, {0, 0, 0}),
+        {"point series", {CodeZeile(170, {"K", "a", "2", "P"}, {0, 0, 0})},
          [] { EXPECT_EQ(zellen("K"), (std::set<std::string>{"P3", "P4", "P5"})); }},
-        {"ring of circles", CodeZeile(172, {"K", "3", "1", "Z"}, {0, 0, 0}),
+        {"ring of circles", {CodeZeile(172, {"K", "3", "1", "Z"}, {0, 0, 0})},
          [] {
              EXPECT_EQ(zellen("K").size(), 5u);
              EXPECT_EQ(zellen("K").count("k0"), 0u);
          }},
-        {"polygon from two sequences", CodeZeile(161, {"p", "a", "a", ""}, {0, 0, 0}),
+        {"polygon from two sequences", {CodeZeile(161, {"p", "a", "a", ""}, {0, 0, 0})},
          [] {
              EXPECT_EQ(polygonListe.size(), 1u);
              EXPECT_EQ(ecken("p"), (std::vector<std::string>{"pP_0", "pP_1", "pP_2"}));
              EXPECT_EQ(lagen(ecken("p")), (std::vector<Lage>{{1, 1}, {2, 2}, {3, 3}}));
              EXPECT_FALSE(istPunkt("pP_3"));
          }},
+        // A pie's cluster must be a new name, so the loop deletes it; its circle and spokes are replaced.
+        {"pie chart", {CodeZeile(160, {"t", "a", "1", "Z"}, {0, 0, 0}), CodeZeile(1, {"", "t", "", ""}, {0, 0, 0})},
+         [] {
+             EXPECT_EQ(kreisListe.size(), 1u);
+             EXPECT_EQ(polygonListe.size(), 1u);
+             EXPECT_TRUE(istKreis("tk") && istPolygon("tpoly"));
+         }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         plattform = frischerZustand();
-        zweimal(f.zeile);
+        zweimal(f.zeilen);
         ASSERT_TRUE(lok) << message;
         EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
-        if (f.zeile.code != 161) {
+        // The cluster commands keep theirs as K.
+        if (f.zeilen[0].code != 161 && f.zeilen[0].code != 160) {
             EXPECT_TRUE(istKlumpen("K"));
             EXPECT_EQ(klumpenListe.size(), 1u) << "no second cluster beside K";
         }
