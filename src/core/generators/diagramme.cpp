@@ -49,11 +49,11 @@ const Zahlfolge* datenOderAbgelehnt(const std::string& fn, const std::string& an
     return f;
 }
 
-// A plain decimal number text, taken without its sign; 0 is no size for a chart.
-bool groesse(const std::string& text, const std::string& was, double& wert) {
+// A plain decimal number text, taken without its sign; 0 is refused unless nullErlaubt.
+bool groesse(const std::string& text, const std::string& was, double& wert, bool nullErlaubt) {
     double v = 0;
     if (!leseZahl(text, v)) return ablehnen(was + " " + text + " ist keine Zahl.");
-    if (v == 0) return ablehnen(was + " muss von 0 verschieden sein.");
+    if (v == 0 && !nullErlaubt) return ablehnen(was + " muss von 0 verschieden sein.");
     wert = std::fabs(v);
     return true;
 }
@@ -71,7 +71,7 @@ void genStabdiagramm(const std::string& poln, const std::string& fn, const std::
     const Zahlfolge* f = datenOderAbgelehnt(fn, wurzeln, 2, "Ein Stabdiagramm");
     if (f == nullptr) return;
     double q = 0;
-    if (!groesse(qs, "Die Seitenlänge", q)) return;
+    if (!groesse(qs, "Die Seitenlänge", q, false)) return;
     const long long n = f->anzahl();
     if (!objektzahlErlaubt(3 * n + 1)) return;
 
@@ -126,7 +126,8 @@ void genTorte(const std::string& tn, const std::string& fn, const std::string& r
     const Zahlfolge* f = datenOderAbgelehnt(fn, wn, 3, "Ein Tortendiagramm");
     if (f == nullptr) return;
     double r = 0;
-    if (!groesse(rn, "Der Radius", r)) return;
+    // A pie of radius 0 is a point, as a circle of radius 0 is.
+    if (!groesse(rn, "Der Radius", r, true)) return;
     const Punkt anker = punktListe.at(wn);
     if (!std::isfinite(anker.x + 2 * r) || !std::isfinite(anker.y + 2 * r)) {
         ablehnen("Der Radius " + rn + " ist zu groß für ein Tortendiagramm.");
@@ -145,25 +146,21 @@ void genTorte(const std::string& tn, const std::string& fn, const std::string& r
     const long long n = f->anzahl();
     if (!objektzahlErlaubt(n + 4)) return;
 
+    // The circle and the polygon keep the names they are given: those of a chart drawn before are
+    // replaced, an object of another kind refuses the line.
     const std::string name = checkNamen(tn, grafikArt::klumpen);
-    const std::string kreisname = name + "k";
-    const std::string polyname = name + "poly";
-    if (!nameFrei(kreisname, grafikArt::kreis)) {
-        namensfehler(kreisname);
-        return;
-    }
-    if (!nameFrei(polyname, grafikArt::polygon)) {
-        namensfehler(polyname);
-        return;
-    }
+    const auto kreisname = ersetzenderName(name + "k", grafikArt::kreis);
+    if (!kreisname) return;
+    const auto polyname = ersetzenderName(name + "poly", grafikArt::polygon);
+    if (!polyname) return;
     // The chart's own names are taken before the centre is named, so that a centre that cannot have its
     // composed name does not fall on one of them.
-    for (const std::string& n : {name, kreisname, polyname}) namenReservieren(n);
+    for (const std::string& n : {name, *kreisname, *polyname}) namenReservieren(n);
 
     const std::string zentrum = taufname(name + "Z", grafikArt::punkt);
     const Vektor c(anker.x + r, anker.y + r);
     einpunkten(Punkt(zentrum, c.x1, c.x2));
-    einkreisen(Kreis(kreisname, zentrum, r));
+    einkreisen(Kreis(*kreisname, zentrum, r));
 
     std::vector<std::string> speichen{zentrum};
     double bisher = 0;
@@ -175,8 +172,8 @@ void genTorte(const std::string& tn, const std::string& fn, const std::string& r
         speichen.push_back(rand);
         speichen.push_back(zentrum);
     }
-    einpolygonen(Polygon(polyname, std::move(speichen)));
-    einklumpen(Klumpen(name, {kreisname, polyname}));
+    einpolygonen(Polygon(*polyname, std::move(speichen)));
+    einklumpen(Klumpen(name, {*kreisname, *polyname}));
 }
 
 }  // namespace zw

@@ -65,13 +65,18 @@ Stuetzstellen auswerten(const std::string& f, const std::string& variable, const
     return s;
 }
 
-bool ohneWerte(const std::string& f) {
-    return ablehnen("Die Funktion " + f + " lässt sich an keiner der Stellen auswerten.");
+// A place without a value refuses the whole line, and nothing is drawn: the polygon would join the places
+// on both sides of the gap as if the function had values between them.
+bool alleStellenMitWert(const std::string& f, const Stuetzstellen& s) {
+    if (s.punkte.empty()) return ablehnen("Die Funktion " + f + " lässt sich an keiner der Stellen auswerten.");
+    if (s.fehlend == 0) return true;
+    return ablehnen("Die Funktion " + f + " lässt sich an " + std::to_string(s.fehlend) +
+                    (s.fehlend == 1 ? " Stelle" : " Stellen") + " nicht auswerten, zuerst bei " +
+                    kurzText(s.ersteLuecke) + "; der Graph wurde nicht gezeichnet.");
 }
 
-// The polygon through the places, its hidden corners named after it; a place without a value makes the
-// line fail, although the graph of the other places stands.
-void graphAnlegen(const std::string& pn, const std::string& f, const Stuetzstellen& s) {
+// The polygon through the places, its hidden corners named after it.
+void graphAnlegen(const std::string& pn, const Stuetzstellen& s) {
     const std::string name = belege(pn, grafikArt::polygon);
     std::vector<std::string> ecken;
     for (const Vektor& p : s.punkte) {
@@ -80,11 +85,6 @@ void graphAnlegen(const std::string& pn, const std::string& f, const Stuetzstell
         ecken.push_back(ecke);
     }
     einpolygonen(Polygon(name, std::move(ecken)));
-    if (s.fehlend > 0) {
-        ablehnen("Die Funktion " + f + " lässt sich an " + std::to_string(s.fehlend) +
-                 (s.fehlend == 1 ? " Stelle" : " Stellen") + " nicht auswerten, zuerst bei " +
-                 kurzText(s.ersteLuecke) + "; dort fehlt der Graph.");
-    }
 }
 
 }  // namespace
@@ -101,24 +101,27 @@ void genPolyAusFolge(const std::string& name, const std::string& xfn, const std:
             return;
         }
     }
-    if (!nameFrei(name, grafikArt::polygon)) {
-        namensfehler(name);
-        return;
-    }
     const long long n = std::min(xf->anzahl(), yf->anzahl());
     if (!objektzahlErlaubt(n + 1) || !gliederEndlich(*xf, n) || !gliederEndlich(*yf, n)) return;
 
+    // The polygon and its corners keep the names they are given, so that the line run again replaces
+    // them; a name held by an object of another kind refuses the line before anything is made.
+    const auto pname = ersetzenderName(name, grafikArt::polygon);
+    if (!pname) return;
+    auto eckname = [&](long long i) { return ersetzenderName(*pname + "P_" + std::to_string(i), grafikArt::punkt); };
+    for (long long i = 0; i < n; ++i)
+        if (!eckname(i)) return;
     // The polygon's name is taken first, so that a corner that cannot have its composed name does not
     // fall on it.
-    const std::string pname = belege(name, grafikArt::polygon);
+    namenReservieren(*pname);
     std::vector<std::string> ecken;
     for (long long i = 0; i < n; ++i) {
-        const std::string ecke = taufname(pname + "P_" + std::to_string(i), grafikArt::punkt);
+        const std::string ecke = *eckname(i);
         einpunkten(Punkt(ecke, xf->glieder[static_cast<std::size_t>(i)], yf->glieder[static_cast<std::size_t>(i)],
                          darstellung::verborgen));
         ecken.push_back(ecke);
     }
-    einpolygonen(Polygon(pname, std::move(ecken)));
+    einpolygonen(Polygon(*pname, std::move(ecken)));
 }
 
 void genfuGraph(const std::string& pn, const std::string& fn, const std::string& frmln) {
@@ -146,11 +149,7 @@ void genfuGraph(const std::string& pn, const std::string& fn, const std::string&
     if (!objektzahlErlaubt(n + 1) || !gliederEndlich(*f, n)) return;
 
     const Stuetzstellen s = auswerten(frmln, "x", f->glieder);
-    if (s.punkte.empty()) {
-        ohneWerte(frmln);
-        return;
-    }
-    graphAnlegen(pn, frmln, s);
+    if (alleStellenMitWert(frmln, s)) graphAnlegen(pn, s);
 }
 
 void genxPunktGraph(const std::string& pn, const std::string& anz, const std::string& fn, const std::string& in) {
@@ -225,11 +224,7 @@ void genxPunktGraph(const std::string& pn, const std::string& anz, const std::st
         stellen.push_back(ganz && k == schritte ? b : a + static_cast<double>(k) * h);
 
     const Stuetzstellen s = auswerten(funktion, variable, stellen);
-    if (s.punkte.empty()) {
-        ohneWerte(funktion);
-        return;
-    }
-    graphAnlegen(pn, funktion, s);
+    if (alleStellenMitWert(funktion, s)) graphAnlegen(pn, s);
 }
 
 void genFieberkurve(const std::string& pn, const std::string& fn, const std::string& wurzeln,

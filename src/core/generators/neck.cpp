@@ -111,16 +111,10 @@ void genneck(const std::string& name, const std::string& sn, const std::string& 
             const Strecke& st = streckenListe.at(s);
             auto plan = planeNeck(st.von, st.bis, *p);
             if (!plan) return;
+            if (plan->ausgeartet) return ablehnen(ausgeartetSatz);
             plaene.push_back(*plan);
         }
-        bool fehlte = false;
-        for (const NeckPlan& plan : plaene) {
-            if (plan.ausgeartet)
-                fehlte = true;
-            else
-                baueNeck(name, plan);
-        }
-        if (fehlte) ablehnen(ausgeartetSatz);
+        for (const NeckPlan& plan : plaene) baueNeck(name, plan);
         return;
     }
 
@@ -132,24 +126,19 @@ void genneck(const std::string& name, const std::string& sn, const std::string& 
         const auto p = neckEckenzahl(anz);
         // Each side brings its segment and its polygon of p objects.
         if (!p || !figur::objektzahlErlaubt(static_cast<double>(ecken.size() - 1) * (*p + 1))) return;
+        // A side that is only a point refuses the whole line before any segment or polygon is made.
         std::vector<NeckPlan> plaene;
         for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
             auto plan = planeNeck(ecken[i], ecken[i + 1], *p);
             if (!plan) return;
+            if (plan->ausgeartet) return ablehnen(ausgeartetSatz);
             plaene.push_back(*plan);
         }
-        // A side that is only a point gets neither a segment nor a polygon; the others are built.
-        bool fehlte = false;
         for (std::size_t i = 0; i < plaene.size(); ++i) {
-            if (plaene[i].ausgeartet) {
-                fehlte = true;
-                continue;
-            }
             const std::string nummer = ganz(static_cast<long long>(i) + 1);
             einstrecken(Strecke(taufname(sn + "s" + nummer, grafikArt::strecke), plaene[i].von, plaene[i].bis));
             baueNeck(taufname(sn + "Eck" + nummer, grafikArt::polygon), plaene[i]);
         }
-        if (fehlte) ablehnen(ausgeartetSatz);
         return;
     }
 

@@ -42,6 +42,11 @@ void genKreiseSerieKlumpen(const std::string& pn, const std::string& kn, const s
 void nKreiseRing(const std::string& pn, const std::string& kn, int n, double R) {
     if (!istPunkt(pn)) return ablehnen("Der Mittelpunkt " + pn + " des Kreisrings ist kein Punkt.");
     if (n < 2 || !std::isfinite(R) || R < 0) return ablehnen("Ein Kreisring braucht mindestens zwei Kreise und einen Radius ab 0.");
+    // The wanted name is used unchanged: a ring run again replaces its cluster. It is marked as used
+    // before the circles are named, so that none of them takes it.
+    const auto name = ersetzenderName(kn, grafikArt::klumpen);
+    if (!name) return;
+    namenReservieren(*name);
     const Vektor z = punktListe.at(pn).ortsvektor();
     const double phi = pi / n;
     const double s = std::sin(phi);
@@ -62,8 +67,7 @@ void nKreiseRing(const std::string& pn, const std::string& kn, int n, double R) 
     const std::string innen = taufname("ik", grafikArt::kreis);
     einkreisen(Kreis(innen, pn, R - 2 * r));
     zelle.insert(innen);
-    // The wanted name passes the same check as every other name: an object of that name stays.
-    einklumpen(Klumpen(taufname(kn, grafikArt::klumpen), zelle));
+    einklumpen(Klumpen(*name, zelle));
 }
 
 void genSpiralPunktKlumpenPrep(const std::string& kname, const std::string& anzahl2, const std::string& dick,

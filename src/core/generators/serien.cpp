@@ -105,33 +105,33 @@ void kreisserie(const std::string& kn, const std::string& xfn, const std::string
     if (!objektzahlErlaubt(2 * gemeinsam + 1)) return;
     if (!endlichBis(x, gemeinsam) || !endlichBis(y, gemeinsam) || !endlichBis(r, gemeinsam)) return;
     for (long long i = 0; i < gemeinsam; ++i) {
-        if (!(r.an(i) > 0)) {
-            ablehnen("Der Radius " + kurzText(r.an(i)) + " aus " + rf + " ist nicht positiv; ein Kreis braucht einen "
-                     "positiven Radius.");
+        if (r.an(i) < 0) {
+            ablehnen("Der Radius " + kurzText(r.an(i)) + " aus " + rf + " ist negativ; ein Kreis braucht einen "
+                     "Radius ab 0.");
             return;
         }
     }
 
+    // The circles' names are used unchanged: a circle of that name is replaced, an object of another
+    // kind refuses the line before anything is made.
     const std::string name = checkNamen(wunsch, grafikArt::klumpen);
-    for (long long i = 0; i < gemeinsam; ++i) {
-        const std::string kreisname = name + "k" + std::to_string(i);
-        if (!nameFrei(kreisname, grafikArt::kreis)) {
-            namensfehler(kreisname);
-            return;
-        }
-    }
+    for (long long i = 0; i < gemeinsam; ++i)
+        if (!ersetzenderName(name + "k" + std::to_string(i), grafikArt::kreis)) return;
     // The cluster's and the circles' names are taken before any centre is named, so that a centre
     // that cannot have its composed name does not fall on one of them.
     namenReservieren(name);
-    for (long long i = 0; i < gemeinsam; ++i) namenReservieren(name + "k" + std::to_string(i));
+    std::vector<std::string> kreise;
+    for (long long i = 0; i < gemeinsam; ++i) {
+        kreise.push_back(*ersetzenderName(name + "k" + std::to_string(i), grafikArt::kreis));
+        namenReservieren(kreise.back());
+    }
 
     std::set<std::string> zelle;
     for (long long i = 0; i < gemeinsam; ++i) {
-        const std::string nr = std::to_string(i);
-        const std::string zentrum = taufname("M" + name + "_" + nr, grafikArt::punkt);
+        const std::string zentrum = taufname("M" + name + "_" + std::to_string(i), grafikArt::punkt);
         einpunkten(Punkt(zentrum, x.an(i), y.an(i)));
-        einkreisen(Kreis(name + "k" + nr, zentrum, r.an(i)));
-        zelle.insert(name + "k" + nr);
+        einkreisen(Kreis(kreise[static_cast<std::size_t>(i)], zentrum, r.an(i)));
+        zelle.insert(kreise[static_cast<std::size_t>(i)]);
     }
     einklumpen(Klumpen(name, std::move(zelle)));
     if (gemeinsam < laengste) {
@@ -160,10 +160,6 @@ void genPunktserie(const std::string& kn, const std::string& xfn, const std::str
         namensfehler(pn);
         return;
     }
-    if (!nameFrei(kn, grafikArt::klumpen)) {
-        namensfehler(kn);
-        return;
-    }
     const Operand x = lies(xfn), y = lies(yfn);
     if (!gueltigOderAbgelehnt(x, "Die x-Werte") || !gueltigOderAbgelehnt(y, "Die y-Werte")) return;
     if (!nichtLeer(x) || !nichtLeer(y)) return;
@@ -176,15 +172,18 @@ void genPunktserie(const std::string& kn, const std::string& xfn, const std::str
         n = y.folge->anzahl();
     if (!objektzahlErlaubt(n + 1) || !endlichBis(x, n) || !endlichBis(y, n)) return;
 
-    // The cluster's name is taken first, so that no point of the series can get it.
-    const std::string name = belege(kn, grafikArt::klumpen);
+    // The cluster's name is used unchanged, a cluster of that name replaced. It is taken first, so that
+    // no point of the series can get it.
+    const auto name = ersetzenderName(kn, grafikArt::klumpen);
+    if (!name) return;
+    namenReservieren(*name);
     std::set<std::string> zelle;
     for (long long i = 0; i < n; ++i) {
         const std::string pname = nextFreeName(pn);
         einpunkten(Punkt(pname, x.an(i), y.an(i), darstellung::unbezeichnet));
         zelle.insert(pname);
     }
-    einklumpen(Klumpen(name, std::move(zelle)));
+    einklumpen(Klumpen(*name, std::move(zelle)));
 }
 
 void genKreisserie(const std::string& kn, const std::string& xfn, const std::string& yfn, const std::string& rf) {

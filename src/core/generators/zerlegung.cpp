@@ -84,35 +84,39 @@ double teilungsAnzahl(const std::string& wieviel) {
     return standardTeilung;
 }
 
-// Which clusters are being divided, so that a cluster holding itself is divided once.
-void zerlege(const std::string& klname, double anzahl, const std::string& won, std::set<std::string>& besucht,
-             bool& fehlerGemerkt, std::string& ersterFehler) {
-    message = "";
-    if (istKlumpen(won)) {
-        auto k = klumpenListe.find(won);
-        if (k == klumpenListe.end() || !besucht.insert(won).second) return;
-        // A copy: the divisions register new clusters and points while the members are walked.
-        const std::set<std::string> zelle = k->second.zelle;
-        for (const std::string& z : zelle) {
-            lok = true;
-            zerlege(klname, anzahl, z, besucht, fehlerGemerkt, ersterFehler);
-            if (!lok && !fehlerGemerkt) {
-                fehlerGemerkt = true;
-                ersterFehler = message;
-            }
-        }
+std::string keinTeilbaresObjekt(const std::string& won) {
+    return "Nur für Kreise und Strecken ist eine solche Zerlegung vorgesehen. Unter denen gibt es kein Objekt mit "
+           "dem angegebenen Namen " +
+           won + ". ";
+}
+
+// The objects a division line divides: won itself, or the members of the cluster won, clusters inside it
+// followed; besucht holds the clusters already walked, so that a cluster holding itself is walked once.
+void zuTeilen(const std::string& won, std::set<std::string>& besucht, std::vector<std::string>& objekte) {
+    if (!istKlumpen(won)) {
+        objekte.push_back(won);
         return;
     }
+    auto k = klumpenListe.find(won);
+    if (k == klumpenListe.end() || !besucht.insert(won).second) return;
+    for (const std::string& z : k->second.zelle) zuTeilen(z, besucht, objekte);
+}
+
+// Whether won can be divided into anzahl parts; the reason in message when not. Registers nothing.
+bool teilbar(const std::string& won, double anzahl) {
+    lok = true;
     if (istStrecke(won)) {
-        streckenZerlegung(won, klname, anzahl);
-    } else if (istKreis(won)) {
-        kreisZerlegung2(won, klname, anzahl);
-    } else {
-        lok = false;
-        message = "Nur für Kreise und Strecken ist eine solche Zerlegung vorgesehen. Unter denen gibt es kein "
-                  "Objekt mit dem angegebenen Namen " +
-                  won + ". ";
+        const bool ok = streckenZerlegungSpur(won, anzahl).size() >= 3 && lok;
+        if (!ok) message = streckenFehler(won);
+        return ok;
     }
+    if (istKreis(won)) {
+        const bool ok = kreisZerlegungSpur(won, anzahl).size() > 1 && lok;
+        if (!ok) message = kreisFehler(won);
+        return ok;
+    }
+    message = keinTeilbaresObjekt(won);
+    return false;
 }
 
 }  // namespace
@@ -198,14 +202,23 @@ void distanzPunkte(const std::string& klname, const std::string& wieviel, const 
                   " Teilpunkte sind für eine Zerlegung nicht vorgesehen.";
         return;
     }
+    message = "";
     std::set<std::string> besucht;
-    bool fehlerGemerkt = false;
-    std::string ersterFehler;
-    zerlege(klname, anzahl, won, besucht, fehlerGemerkt, ersterFehler);
-    // Of a cluster the first member that failed is reported, even when later ones succeed.
-    if (fehlerGemerkt) {
-        lok = false;
-        message = ersterFehler;
+    std::vector<std::string> objekte;
+    zuTeilen(won, besucht, objekte);
+    // Every object is checked before the first is divided: a line that fails leaves nothing behind. Of a
+    // cluster the first member that cannot be divided is reported.
+    for (const std::string& o : objekte) {
+        if (!teilbar(o, anzahl)) {
+            lok = false;
+            return;
+        }
+    }
+    for (const std::string& o : objekte) {
+        if (istStrecke(o))
+            streckenZerlegung(o, klname, anzahl);
+        else
+            kreisZerlegung2(o, klname, anzahl);
     }
 }
 

@@ -306,6 +306,68 @@ std::optional<Polygon> bildVon(const Polygon& p, const std::string& abbn) { retu
 template <typename Satz>
 concept figurMitBild = requires(const Satz& s, const std::string& abbn) { bildVon(s, abbn); };
 
+// The mirror circle of a reflection in a circle; nothing for every other mapping.
+const Kreis* spiegelkreis(const Abbildung& a) {
+    if (a.art != abbArt::spiegelung || !istKreis(a.s1)) return nullptr;
+    auto k = kreisListe.find(a.s1);
+    return k == kreisListe.end() ? nullptr : &k->second;
+}
+
+// The inversion takes lines and circles onto lines and circles, not always of their own kind, so the
+// image is not built from mapped sample points: it is the exact image, registered as the kind it is
+// under the name taufname gives for wunsch and that kind. Its name, or nothing (lok false, the reason
+// in message, nothing left registered).
+std::optional<std::string> inversionsbild(const Gerade& g, const Kreis& spiegel, const std::string& wunsch) {
+    abb::Rueckbau rb;
+    auto [gerade, kreis] = geradeAnKreisSpiegelung(g, spiegel, wunsch);
+    std::string name;
+    if (kreis) {
+        name = kreis->name;
+    } else if (gerade) {
+        // A line through the mirror centre is its own image.
+        name = taufname(wunsch, grafikArt::gerade);
+        anlegen(*gerade, name);
+    } else {
+        return std::nullopt;
+    }
+    rb.behalten();
+    return name;
+}
+
+std::optional<std::string> inversionsbild(const Kreis& k, const Kreis& spiegel, const std::string& wunsch) {
+    auto [gerade, kreis] = kreisAnKreisSpiegelung(k, spiegel, wunsch);
+    if (kreis) return kreis->name;
+    if (gerade) return gerade->name;
+    return std::nullopt;
+}
+
+template <typename Satz>
+concept invertierbar = requires(const Satz& s, const Kreis& k) { inversionsbild(s, k, std::string()); };
+
+// Registers the image of the record under the mapping a, named after wunsch: the exact image for a
+// line or circle under an inversion, else the figure from its mapped points under taufname of wunsch
+// and art. The image's name, or nothing with lok false.
+template <typename Satz>
+std::optional<std::string> bildAnlegen(const Satz& quelle, grafikArt art, const Abbildung& a, const std::string& wunsch) {
+    if constexpr (invertierbar<Satz>) {
+        if (const Kreis* spiegel = spiegelkreis(a)) return inversionsbild(quelle, *spiegel, wunsch);
+    }
+    auto b = bildVon(quelle, a.name);
+    if (!b) return std::nullopt;
+    const std::string name = taufname(wunsch, art);
+    anlegen(std::move(*b), name);
+    return name;
+}
+
+// The wanted name of the image of the cluster member m: the prefix followed by m, unless that names a
+// member of the source or the source itself, which an unlocked name would hand over to the image. An
+// image never takes the place of what it is made from: the empty wish then, for a recommended name.
+std::string gliedWunsch(const std::string& vorsilbe, const std::string& m, const Klumpen& quelle) {
+    const std::string wunsch = vorsilbe + m;
+    if (quelle.zelle.count(wunsch) != 0 || wunsch == quelle.name) return "";
+    return wunsch;
+}
+
 }  // namespace
 
 std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klumpen& k, const std::string& abbn) {
@@ -334,11 +396,9 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
                     scheitern("Der Klumpen " + k.name + " enthält das unbekannte Objekt " + m + ".");
                     return false;
                 }
-                auto b = bildVon(satz->second, abbn);
-                if (!b) return false;
-                const std::string name = taufname(vorsilbe + m, art);
-                anlegen(std::move(*b), name);
-                zellen.insert(name);
+                auto name = bildAnlegen(satz->second, art, a->second, gliedWunsch(vorsilbe, m, k));
+                if (!name) return false;
+                zellen.insert(*name);
                 return true;
             }
         });
@@ -385,15 +445,18 @@ std::string abbilden(const std::string& bildname, const std::string& quellname, 
                 scheitern("Das Objekt " + quellname + " ist unbekannt und kann nicht abgebildet werden.");
                 return false;
             }
-            std::optional<Satz> bild;
-            if constexpr (std::is_same_v<Satz, Klumpen>)
-                bild = klumpenAbbildung(bildname, quelle->second, abbName);
-            else
-                bild = bildVon(quelle->second, abbName);
-            if (!bild) return false;
-            name = taufname(bildname, art);
-            anlegen(std::move(*bild), name);
-            return true;
+            if constexpr (std::is_same_v<Satz, Klumpen>) {
+                auto bild = klumpenAbbildung(bildname, quelle->second, abbName);
+                if (!bild) return false;
+                name = taufname(bildname, art);
+                anlegen(std::move(*bild), name);
+                return true;
+            } else {
+                auto bild = bildAnlegen(quelle->second, art, a->second, bildname);
+                if (!bild) return false;
+                name = *bild;
+                return true;
+            }
         }
     });
     if (!ok) return panne;

@@ -115,10 +115,13 @@ Bild kreisAnKreisSpiegelung(const Kreis& urk, const Kreis& sk, const std::string
     auto m = mittelpunkt(sk);
     if (!m) return {std::nullopt, std::nullopt};
     if (!hatRadius(sk)) return keinBild(ohneRadius(sk));
-    if (!hatRadius(urk)) return keinBild(ohneRadius(urk));
+    // A circle of radius 0 is a point drawn as a circle; it inverts like its centre.
+    if (!hatRadius(urk) && urk.radius != 0) return keinBild(ohneRadius(urk));
     const Vektor mv = m->ortsvektor();
     const Vektor nm = n->ortsvektor() - mv;
     const double d = nm.norm();
+    if (urk.radius == 0 && d < toleranz::spiegelZentrum)
+        return keinBild("Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
     const double s = urk.radius;
     const double r2 = sk.radius * sk.radius;
     const double q = d * d - s * s;
@@ -134,6 +137,7 @@ Bild kreisAnKreisSpiegelung(const Kreis& urk, const Kreis& sk, const std::string
         const std::string name = taufname(tn, grafikArt::gerade);
         g->name = name;
         eingeraden(*g);
+        abb::angelegt(name);
         if (!istGerade(name)) {
             if (lok) message = "Die Bildgerade " + name + " ließ sich nicht anlegen.";
             lok = false;

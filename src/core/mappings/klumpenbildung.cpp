@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "generators/generators.h"
@@ -16,6 +17,20 @@ void ablehnen(const std::string& satz) {
     message = satz;
 }
 
+// The name of a cluster built from the object quelle under the wanted name kln: a cluster of that name is
+// replaced; the name of an object of another kind, and the name of quelle itself, are refused. The name
+// is marked as used at once, so that none of the objects made for the cluster can take it.
+std::optional<std::string> klumpenName(const std::string& kln, const std::string& quelle) {
+    auto name = ersetzenderName(kln, grafikArt::klumpen);
+    if (!name) return std::nullopt;
+    if (*name == quelle) {
+        ablehnen("Der Klumpen kann nicht " + quelle + " heißen, denn so heißt das Objekt, aus dem er gebildet wird.");
+        return std::nullopt;
+    }
+    namenReservieren(*name);
+    return name;
+}
+
 }  // namespace
 
 void bildePDekompKlumpen(const std::string& kln, const std::string& poname) {
@@ -24,7 +39,9 @@ void bildePDekompKlumpen(const std::string& kln, const std::string& poname) {
         ablehnen(poname + " hat keine Punkte, die sich sammeln lassen; der Klumpen " + kln + " wurde nicht gebildet.");
         return;
     }
-    einklumpen(Klumpen(taufname(kln, grafikArt::klumpen), std::set<std::string>(punkte.begin(), punkte.end())));
+    auto name = klumpenName(kln, poname);
+    if (!name) return;
+    einklumpen(Klumpen(*name, std::set<std::string>(punkte.begin(), punkte.end())));
 }
 
 void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
@@ -42,6 +59,8 @@ void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
         ablehnen(poname + " ist weder ein Dreieck noch ein Polygon; der Klumpen " + kln + " wurde nicht gebildet.");
         return;
     }
+    auto kname = klumpenName(kln, poname);
+    if (!kname) return;
     std::set<std::string> seiten;
     for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
         const std::string wunsch = ecken[i] + "_" + ecken[i + 1];
@@ -49,7 +68,7 @@ void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
         einstrecken(Strecke(name, ecken[i], ecken[i + 1]));
         seiten.insert(name);
     }
-    einklumpen(Klumpen(taufname(kln, grafikArt::klumpen), seiten));
+    einklumpen(Klumpen(*kname, seiten));
 }
 
 void bildeSpurklumpen(const std::string& kn, const std::string& pn) {
@@ -60,6 +79,8 @@ void bildeSpurklumpen(const std::string& kn, const std::string& pn) {
         ablehnen("Es gibt keine zu sammelnden Spurpunkte.");
         return;
     }
+    auto k = klumpenName(kn, "");
+    if (!k) return;
     std::set<std::string> zellen;
     for (std::size_t i = 0; i < spurpunktVektoren.size(); ++i) {
         const Vektor& v = spurpunktVektoren[i];
@@ -68,9 +89,8 @@ void bildeSpurklumpen(const std::string& kn, const std::string& pn) {
         spurpunktNamen.push_back(name);
         zellen.insert(name);
     }
-    const std::string k = taufname(kn, grafikArt::klumpen);
-    einklumpen(Klumpen(k, zellen));
-    message = "Die Spurpunkte wurden im Klumpen " + k + " gesammelt.";
+    einklumpen(Klumpen(*k, zellen));
+    message = "Die Spurpunkte wurden im Klumpen " + *k + " gesammelt.";
 }
 
 void genPunktAufLinieKlumpen(const std::string& kname, const std::string& lname) {

@@ -125,6 +125,16 @@ std::string taufname(const std::string& name, grafikArt art) {
     return name;
 }
 
+std::optional<std::string> ersetzenderName(const std::string& name, grafikArt art) {
+    auto alt = index.find(name);
+    if (alt == index.end()) return taufname(name, art);
+    if (alt->second == art || (istIndiziert(name) && istVerbandelt(name).empty())) return name;
+    lok = false;
+    message = "Der Name " + name + " gehört schon zu einem Objekt der Art " + rawValue(alt->second) +
+              "; er kann kein Objekt der Art " + rawValue(art) + " bezeichnen.";
+    return std::nullopt;
+}
+
 std::string stern(const std::string& name) { return zeichenAnzahl(name) >= 3 ? name : name + "*"; }
 
 bool istKreuzfrei(const std::string& text) { return text.find('#') == std::string::npos; }

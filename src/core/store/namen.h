@@ -39,6 +39,12 @@ bool liestSichAlsZahl(const std::string& name);
 bool istIndiziert(const std::string& name);
 // The name a new object of the kind finally gets; may bind a free temporary name.
 std::string taufname(const std::string& name, grafikArt art);
+// The name for a command that uses its wanted name unchanged: an object of the same kind under it is
+// replaced, so that a line run again (in a loop, say) builds its object anew. A free temporary name is
+// bound to the kind's recommended name, and a text that cannot be a name (empty, a bound temporary name,
+// other characters) gives the recommended name. Nothing, with lok false and a German sentence, when an
+// object of another kind holds the name; an unlocked one that nothing is built on may be taken over.
+std::optional<std::string> ersetzenderName(const std::string& name, grafikArt art);
 // The name of an image: a name shorter than three characters gets a "*".
 std::string stern(const std::string& name);
 bool istKreuzfrei(const std::string& text);

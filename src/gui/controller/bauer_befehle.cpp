@@ -189,17 +189,18 @@ void bereichereKlu(ViewController& vc) {
     vc.codeBearb(zeile(97, n, x));
 }
 
-// Code 120: the cluster of the points on an object. Running such a line with a name that may not be
-// used or with an object that is not there is not safe, so that input is refused outright.
+// Code 120: the cluster of the points on an object. The object may come into being only further up in
+// a program still being written, so the user decides; the line fails with a sentence when it finds
+// nothing to gather, and a name it may not use is replaced by a recommended one. Enter and Escape
+// leave the input alone.
 void klumpenAusPunktenAufLinie(ViewController& vc) {
     const std::string n = vc.liesName();
     const std::string x = vc.liesXString();
-    if (!nameErlaubt(n) || zw::index.find(x) == zw::index.end()) {
+    if ((!nameErlaubt(n) || zw::index.find(x) == zw::index.end()) &&
         auswahl("Der Klumpenname " + n + " ist hier nicht erlaubt oder " + x +
-                    " ist keine geeignete Linie. Die Anweisung wird nicht angenommen.",
-                "ok", "");
+                    " ist keine geeignete Linie. Soll die Anweisung trotzdem (mit Absturzrisiko) erfolgen?",
+                "ja, dennoch eingeben!", "Nein, Eingabe abbrechen!", 2) != "ja, dennoch eingeben!")
         return;
-    }
     vc.codeBearb(zeile(120, n, x));
 }
 

@@ -157,7 +157,6 @@ TEST_F(Diagramme, PieChartRefusals) {
         {[] { genTorte("t", "zwei", "1", "A"); },
          "Ein Tortendiagramm braucht eine Folge mit mindestens 3 Gliedern; zwei hat 2."},
         {[] { genTorte("t", "f", "r", "A"); }, "Der Radius r ist keine Zahl."},
-        {[] { genTorte("t", "f", "0.0", "A"); }, "Der Radius muss von 0 verschieden sein."},
         {[] { genTorte("t", "f", "1e308", "A"); }, "Der Radius 1e308 ist zu groß für ein Tortendiagramm."},
         {[] { genTorte("t", "nullen", "1", "A"); },
          "Alle Glieder von nullen sind 0; ein Tortendiagramm braucht ein Glied ungleich 0."},
@@ -166,10 +165,15 @@ TEST_F(Diagramme, PieChartRefusals) {
         {[] { genTorte("t", "viele", "1", "A"); },
          "Diese Zeile würde 10001 Objekte erzeugen; mehr als 10000 Objekte in einer Zeile sind nicht vorgesehen."},
         // The rim circle qk would replace the point of that name.
-        {[] { genTorte("q", "f", "1", "A"); }, "Der Name qk ist hier nicht zulässig."},
+        {[] { genTorte("q", "f", "1", "A"); },
+         "Der Name qk gehört schon zu einem Objekt der Art Punkt; er kann kein Objekt der Art Kreis bezeichnen."},
     });
     EXPECT_EQ(bestand(), vorher);
     EXPECT_EQ(lage("qk"), Lage(3, 3));
+    // A pie of radius 0 is drawn as its centre, as a circle of radius 0 is.
+    genTorte("t", "f", "0.0", "A");
+    ASSERT_TRUE(lok) << message;
+    EXPECT_EQ(kreisListe.at("tk").radius, 0);
 }
 
 TEST_F(Diagramme, PieChartCentreLeavesAPointOfItsNameAlone) {

@@ -53,17 +53,19 @@ TEST_F(Graphen, PolygonFromTwoSequences) {
     erwarteGraph("r", {{0, 5}, {1, 6}});
 }
 
-TEST_F(Graphen, PolygonFromTwoSequencesLeavesExistingPointsAlone) {
+// The polygon and its corners keep their names: a point of a corner's name is that corner now, so that
+// the line run again draws the polygon anew instead of a second one beside it.
+TEST_F(Graphen, PolygonFromTwoSequencesReplacesPointsOfItsCornersNames) {
     punkt("qP_1", 9, 9);
     folge("xs", {0, 1, 2});
     genPolyAusFolge("q", "xs", "xs");
     EXPECT_TRUE(lok);
-    EXPECT_EQ(lage("qP_1"), Lage(9, 9));
-    const auto e = ecken("q");
-    ASSERT_EQ(e.size(), 3u);
-    EXPECT_NE(e[1], "qP_1");
-    EXPECT_NE(e[1], "q");
-    EXPECT_EQ(lagen(e), (std::vector<Lage>{{0, 0}, {1, 1}, {2, 2}}));
+    EXPECT_EQ(lage("qP_1"), Lage(1, 1));
+    EXPECT_EQ(ecken("q"), (std::vector<std::string>{"qP_0", "qP_1", "qP_2"}));
+    genPolyAusFolge("q", "xs", "xs");
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(polygonListe.size(), 1u);
+    EXPECT_EQ(punktListe.size(), 3u);
 }
 
 TEST_F(Graphen, FunctionOverASequence) {
@@ -80,10 +82,12 @@ TEST_F(Graphen, APlaceWithoutValueMakesTheGraphFail) {
     genFormel("f", "1/x");
     // The place without a value lies between two with values: the later one must not cover it.
     folge("s", {-1, 0, 2});
+    const auto vorher = bestand();
     genfuGraph("g", "s", "f");
     EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Die Funktion f lässt sich an 1 Stelle nicht auswerten, zuerst bei 0.0; dort fehlt der Graph.");
-    erwarteGraph("g", {{-1, -1}, {2, 0.5}});
+    EXPECT_EQ(message,
+              "Die Funktion f lässt sich an 1 Stelle nicht auswerten, zuerst bei 0.0; der Graph wurde nicht gezeichnet.");
+    EXPECT_EQ(bestand(), vorher);
     erwarteUnveraendert("x", 7);
 
     folge("nullen", {0, 0});
@@ -167,10 +171,12 @@ TEST_F(Graphen, TheSamplesOfAnIntervalEndExactlyAtItsEnd) {
 
 TEST_F(Graphen, FunctionOverAnIntervalFailsAtAPlaceWithoutValue) {
     genFormel("f", "1/t");
+    const auto vorher = bestand();
     genxPunktGraph("g", "2", "f,t", "-1,1");
     EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Die Funktion f lässt sich an 1 Stelle nicht auswerten, zuerst bei 0.0; dort fehlt der Graph.");
-    erwarteGraph("g", {{-1, -1}, {1, 1}});
+    EXPECT_EQ(message,
+              "Die Funktion f lässt sich an 1 Stelle nicht auswerten, zuerst bei 0.0; der Graph wurde nicht gezeichnet.");
+    EXPECT_EQ(bestand(), vorher);
     erwarteUnveraendert("t", -3);
 }
 

@@ -108,7 +108,15 @@ TEST_F(NeckTest, RefusalsCreateNothing) {
     std::vector<std::pair<double, double>> viele;
     for (int i = 0; i < 300; ++i) viele.push_back({std::cos(i * 0.02), std::sin(i * 0.02)});
     polygon("gross", viele);
+    // A square whose third side is only a point, and a cluster holding that side beside a good segment.
+    punkt("D", 1, 1);
+    punkt("E", 1, 1);
+    einpolygonen(Polygon("dell", {"A", "B", "D", "E", "A"}));
+    strecke("de", "D", "E");
+    klumpen("Q", {"s", "de"});
     erwarteAbweisungenOhneObjekte({
+        {[] { genneck("q", "dell", "4"); }, "Die Strecke darf nicht zu einem Punkt ausgeartet sein."},
+        {[] { genneck("q", "Q", "4"); }, "Die Strecke darf nicht zu einem Punkt ausgeartet sein."},
         {[] { genneck("q", "s", "51"); }, "Die Eckenzahl 51 ist nicht sinnvoll."},
         {[] { genneck("q", "s", "50.5"); }, "Die Eckenzahl 50.5 ist nicht sinnvoll."},
         {[] { genneck("q", "s", "-7"); }, "Die Eckenzahl -7 ist nicht sinnvoll."},

@@ -59,6 +59,7 @@ TEST_F(Programmzeilen, AGraphWithAPlaceWithoutValueStopsTheRun) {
     EXPECT_FALSE(lok);
     EXPECT_NE(message.find("Fehler in Zeile 7"), std::string::npos) << message;
     EXPECT_FALSE(istPunkt("Z"));
+    EXPECT_FALSE(istPolygon("g"));
     EXPECT_EQ(formelListe.at("x").zahlwert, 5);
 }
 

@@ -67,15 +67,19 @@ TEST_F(RingTest, CountAndRadiusConversions) {
 
 TEST_F(RingTest, TheClusterNeverTakesAnotherObjectsName) {
     punkt("P", 5, 5);
-    genKreiseSerieKlumpen("Z", "P", "3", "1");
-    ASSERT_TRUE(lok) << message;
+    erwarteAbweisungenOhneObjekte({
+        {[] { genKreiseSerieKlumpen("Z", "P", "3", "1"); },
+         "Der Name P gehört schon zu einem Objekt der Art Punkt; er kann kein Objekt der Art Klumpen bezeichnen."},
+    });
     EXPECT_TRUE(istPunkt("P"));
-    EXPECT_EQ(punktListe.count("P"), 1u);
-    EXPECT_EQ(klumpenListe.count("P"), 0u);
-    EXPECT_EQ(klumpenListe.size(), 1u);
-    // Run again: the second ring gets names of its own and the first stays whole.
+    // Run twice under one name: the second ring's cluster replaces the first; its circles are new.
+    lok = true;
     genKreiseSerieKlumpen("Z", "R", "3", "1");
-    EXPECT_EQ(klumpenListe.size(), 2u);
+    genKreiseSerieKlumpen("Z", "R", "3", "1");
+    ASSERT_TRUE(lok) << message;
+    EXPECT_EQ(klumpenListe.size(), 1u);
+    EXPECT_EQ(klumpenListe.at("R").zelle.count("k0"), 0u);
+    EXPECT_EQ(klumpenListe.at("R").zelle.size(), 5u);
     EXPECT_NEAR(kreisListe.at("k0").radius, std::sin(60 * grad) / (1 + std::sin(60 * grad)), eps);
 }
 

@@ -75,7 +75,8 @@ TEST_F(Serien, PointSeriesRefusals) {
     erwarteAbweisungen({
         {[] { genPunktserie("K", "a", "1", "A"); }, "Der Name A ist hier nicht zulässig."},
         {[] { genPunktserie("K", "a", "1", "#7"); }, "Der Name #7 ist hier nicht zulässig."},
-        {[] { genPunktserie("A", "a", "1", "P"); }, "Der Name A ist hier nicht zulässig."},
+        {[] { genPunktserie("A", "a", "1", "P"); },
+         "Der Name A gehört schon zu einem Objekt der Art Punkt; er kann kein Objekt der Art Klumpen bezeichnen."},
         {[] { genPunktserie("K", "A", "1", "P"); }, "Die x-Werte A sind weder eine Zahl noch eine Zahlenfolge."},
         {[] { genPunktserie("K", "1", "1+", "P"); }, "Die y-Werte 1+ sind weder eine Zahl noch eine Zahlenfolge."},
         {[] { genPunktserie("K", "leer", "1", "P"); }, "Die Zahlenfolge leer hat keine Glieder."},
@@ -147,12 +148,13 @@ TEST_F(Serien, CircleSeriesRefusals) {
         {[] { genKreisserie("C", "0", "0", "A"); }, "Die Radien A sind weder eine Zahl noch eine Zahlenfolge."},
         {[] { genKreisserie("A", "xs", "0", "1"); }, "Der Name A ist hier nicht zulässig."},
         {[] { genKreisserie("C", "xs", "0", "rs"); },
-         "Der Radius -2.0 aus rs ist nicht positiv; ein Kreis braucht einen positiven Radius."},
-        {[] { genKreisserie("C", "xs", "0", "0"); },
-         "Der Radius 0.0 aus 0 ist nicht positiv; ein Kreis braucht einen positiven Radius."},
+         "Der Radius -2.0 aus rs ist negativ; ein Kreis braucht einen Radius ab 0."},
+        {[] { genKreisserie("C", "xs", "0", "-0.5"); },
+         "Der Radius -0.5 aus -0.5 ist negativ; ein Kreis braucht einen Radius ab 0."},
         {[] { genKreisserie("C", "xs", "leer", "1"); }, "Die Zahlenfolge leer hat keine Glieder."},
         // The circle Dk1 would replace the point of that name.
-        {[] { genKreisserie("D", "xs", "0", "1"); }, "Der Name Dk1 ist hier nicht zulässig."},
+        {[] { genKreisserie("D", "xs", "0", "1"); },
+         "Der Name Dk1 gehört schon zu einem Objekt der Art Punkt; er kann kein Objekt der Art Kreis bezeichnen."},
         {[] { genKreisserie("C", "viele", "0", "1"); },
          "Diese Zeile würde 10001 Objekte erzeugen; mehr als 10000 Objekte in einer Zeile sind nicht vorgesehen."},
         {[] { genKreisserie2("C", "1", "xs", "1"); },
@@ -161,6 +163,10 @@ TEST_F(Serien, CircleSeriesRefusals) {
     });
     EXPECT_EQ(bestand(), vorher);
     EXPECT_EQ(lage("Dk1"), Lage(4, 4));
+    // Circles of radius 0 are circles too.
+    genKreisserie("N", "xs", "0", "0");
+    ASSERT_TRUE(lok) << message;
+    EXPECT_EQ(kreisListe.at("Nk2").radius, 0);
 }
 
 TEST_F(Serien, CircleSeriesWithTwoSequencesForTheCentres) {

@@ -153,15 +153,20 @@ TEST_F(ZerlegungTest, RefusalsRegisterNothing) {
     EXPECT_EQ(objekte(), vorher);
 }
 
-TEST_F(ZerlegungTest, ClusterReportsItsFirstFailure) {
-    // The point A fails before the segment s in the cluster's order; s is divided all the same.
+TEST_F(ZerlegungTest, ClusterReportsItsFirstFailureAndDividesNothing) {
+    // The point A fails before the segment s in the cluster's order; s is left undivided.
     lege(Klumpen("K", {"A", "s", "K"}));
-    lok = true;
-    distanzPunkte("T", "3", "K");
-    EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Nur für Kreise und Strecken ist eine solche Zerlegung vorgesehen. Unter denen gibt es "
-                       "kein Objekt mit dem angegebenen Namen A. ");
-    EXPECT_EQ(klumpenListe.at("T").zelle, Menge({"TP1"}));
+    // The circle k cannot be divided into one point, so the segment t is not divided either.
+    lege(Strecke("t", "B", "M"));
+    lege(Klumpen("J", {"t", "k"}));
+    const std::size_t objekteVorher = objekte();
+    erwarteAbweisungen({
+        {[] { distanzPunkte("T", "3", "K"); },
+         "Nur für Kreise und Strecken ist eine solche Zerlegung vorgesehen. Unter denen gibt es kein Objekt mit dem "
+         "angegebenen Namen A. "},
+        {[] { distanzPunkte("T", "1", "J"); }, "Fehler beim Mittelpunkt des Kreises k oder Anzahl der Teilpunkte."},
+    });
+    EXPECT_EQ(objekte(), objekteVorher);
 
     // Every member gets a cluster of its own; a nested cluster that holds the outer one ends.
     lege(Klumpen("L", {"s", "N"}));

@@ -366,6 +366,169 @@ TEST_F(Abbilden, CompressionOfASegmentIsFine) {
     EXPECT_NEAR(punktListe.at("A*").y, 2, eps);
 }
 
+// ---- lines and circles under the reflection in a circle ----------------------------------------------
+
+// A line a·x + b·y = c, or a circle about (a, b) with radius c.
+struct Linie {
+    bool kreis;
+    double a, b, c;
+};
+
+// The point of the figure at parameter t: along a line, round a circle (t an angle).
+Lage punktAuf(const Linie& f, double t) {
+    if (f.kreis) return {f.a + f.c * std::cos(t), f.b + f.c * std::sin(t)};
+    const double n = std::hypot(f.a, f.b);
+    const double fx = f.a * f.c / (n * n), fy = f.b * f.c / (n * n);
+    return {fx - f.b / n * t, fy + f.a / n * t};
+}
+
+// How far (x, y) lies from the registered line or circle n.
+double abstandVon(const std::string& n, double x, double y) {
+    if (istGerade(n)) {
+        const Gerade& g = geradenListe.at(n);
+        return std::abs(g.a * x + g.b * y - g.c) / std::hypot(g.a, g.b);
+    }
+    const Kreis& k = kreisListe.at(n);
+    const Punkt& m = punktListe.at(k.zentrum);
+    return std::abs(std::hypot(x - m.x, y - m.y) - k.radius);
+}
+
+// The image of a line or circle under the reflection in a circle is the true one, whether the line or
+// circle is mapped alone or as a member of a cluster: the images of points of the figure lie on it.
+TEST_F(ZwTest, InversionGivesLinesAndCirclesTheirTrueImages) {
+    struct Fall {
+        const char* was;
+        Lage mitte;
+        double radius;
+        Linie quelle;
+        grafikArt bildArt;
+    };
+    const Fall faelle[] = {
+        {"line x = 1", {0, 0}, 2, {false, 1, 0, 1}, grafikArt::kreis},
+        {"circle about (3, 0)", {0, 0}, 2, {true, 3, 0, 1}, grafikArt::kreis},
+        {"line through the centre", {0, 0}, 2, {false, 1, -1, 0}, grafikArt::gerade},
+        {"circle through the centre", {0, 0}, 2, {true, 1, 0, 1}, grafikArt::gerade},
+        {"slanted line", {1, -1}, 3, {false, 3, 4, 12}, grafikArt::kreis},
+        {"concentric circle", {1, -1}, 3, {true, 1, -1, 0.5}, grafikArt::kreis},
+        {"circle round the centre", {1, -1}, 3, {true, 2, 0, 4}, grafikArt::kreis},
+        {"circle of radius 0", {0, 0}, 2, {true, 4, 0, 0}, grafikArt::kreis},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        plattform = frischerZustand();
+        kreis("s", f.mitte.first, f.mitte.second, f.radius);
+        lege(Abbildung("inv", abbArt::spiegelung, "s", ""));
+        if (f.quelle.kreis) {
+            kreis("q", f.quelle.a, f.quelle.b, f.quelle.c);
+        } else {
+            gerade("q", f.quelle.a, f.quelle.b, f.quelle.c);
+        }
+        klumpen("K", {"q"});
+        lok = true;
+        const std::string bild = abbilden("", "q", "inv", false);
+        ASSERT_TRUE(lok) << message;
+        abbilden("L", "K", "inv", false);
+        ASSERT_TRUE(lok) << message;
+        for (const std::string& n : {bild, std::string("Lq")}) {
+            ASSERT_EQ(artVon(n), f.bildArt) << n;
+            for (double t : {-1.3, 0.7, 2.9}) {
+                const auto [x, y] = punktAuf(f.quelle, t);
+                auto b = punktAbbildung(Punkt("P", x, y), "inv");
+                ASSERT_TRUE(b.has_value()) << message;
+                EXPECT_NEAR(abstandVon(n, b->x, b->y), 0, 1e-9 * std::max(1.0, std::hypot(b->x, b->y)))
+                    << n << " t = " << t;
+            }
+        }
+    }
+}
+
+TEST_F(ZwTest, InversionOfTheClassroomLineAndCircle) {
+    kreis("s", 0, 0, 2);
+    lege(Abbildung("inv", abbArt::spiegelung, "s", ""));
+    gerade("g", 1, 0, 1);
+    kreis("k", 3, 0, 1);
+    auto bogen = kreisListe.at("k");
+    bogen.startWinkel = 30;
+    bogen.endWinkel = 120;
+    kreisListe["k"] = bogen;
+    const std::string g = abbilden("gb", "g", "inv", false);
+    const std::string k = abbilden("", "k", "inv", false);
+    ASSERT_TRUE(istKreis(g) && istKreis(k)) << message;
+    EXPECT_EQ(g, "gb");
+    const Punkt& gm = punktListe.at(kreisListe.at(g).zentrum);
+    EXPECT_NEAR(gm.x, 2, eps);
+    EXPECT_NEAR(gm.y, 0, eps);
+    EXPECT_NEAR(kreisListe.at(g).radius, 2, eps);
+    // The arc is inverted as its full circle.
+    const Kreis& kb = kreisListe.at(k);
+    EXPECT_NEAR(punktListe.at(kb.zentrum).x, 1.5, eps);
+    EXPECT_NEAR(kb.radius, 0.5, eps);
+    EXPECT_EQ(kb.startWinkel, 0);
+    EXPECT_EQ(kb.endWinkel, 360);
+}
+
+// A program that maps a line through the mirror centre goes on; a point on the centre still has no
+// image, and a line whose image is of another kind cannot swap names with it.
+TEST_F(ZwTest, InversionLinesInAProgram) {
+    zeile(1, 10, {"O", "0", "0", ""});
+    zeile(2, 40, {"s", "O", "2", ""});
+    zeile(3, 55, {"inv", "s", "", ""});
+    zeile(4, 20, {"g", "1", "1", "0"});
+    zeile(5, 251, {"gb", "g", "inv", ""});
+    zeile(6, 20, {"h", "1", "0", "1"});
+    zeile(7, 251, {"hb", "h", "inv", ""});
+    neueZeilenNr = 8;
+    starte();
+    ASSERT_TRUE(lok) << message;
+    EXPECT_TRUE(istGerade("gb"));
+    EXPECT_TRUE(istKreis("hb"));
+
+    erwarteAbweisungen({
+        {[] { abbilden("", "O", "inv", false); }, "Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten."},
+        {[] { abbilden("hc", "h", "inv", true); },
+         "Das Bild hc ist angelegt, doch die Namen ließen sich nicht tauschen: Es können nur die Namen gleichartiger "
+         "Objekte getauscht werden"},
+    });
+    EXPECT_TRUE(istGerade("h"));
+    EXPECT_TRUE(istKreis("hc"));
+}
+
+// The images of a cluster's members never take the name of a member, whatever the image is called.
+TEST_F(ZwTest, ClusterImageLeavesItsSourcesWhereTheyAre) {
+    punkt("A", 0, 0);
+    punkt("B", 2, 0);
+    punkt("V1", 0, 0);
+    punkt("V2", 1, 0);
+    lege(Abbildung("tr", abbArt::verschiebung, "V1", "V2"));
+    klumpen("K", {"A", "B"});
+    indiziere("A");
+    for (const std::string wunsch : {"#1", "", "L"}) {
+        SCOPED_TRACE("image name \"" + wunsch + "\"");
+        lok = true;
+        const std::string n = abbilden(wunsch, "K", "tr", false);
+        ASSERT_TRUE(lok) << message;
+        EXPECT_NEAR(punktListe.at("A").x, 0, eps);
+        EXPECT_NEAR(punktListe.at("B").x, 2, eps);
+        const std::set<std::string>& bilder = klumpenListe.at(n).zelle;
+        ASSERT_EQ(bilder.size(), 2u);
+        std::set<double> xs;
+        for (const std::string& b : bilder) {
+            EXPECT_TRUE(b != "A" && b != "B" && b != "K") << b;
+            xs.insert(punktListe.at(b).x);
+        }
+        EXPECT_EQ(xs, (std::set<double>{1, 3}));
+    }
+    EXPECT_TRUE(istPunkt("LA"));
+    // A prefix that makes a member's name stands back too: "A" followed by "A" would be AA, a member.
+    punkt("AA", 5, 5);
+    klumpen("M", {"A", "AA"});
+    indiziere("AA");
+    const std::string m = abbilden("A", "M", "tr", false);
+    EXPECT_NEAR(punktListe.at("AA").x, 5, eps);
+    EXPECT_EQ(klumpenListe.at(m).zelle.count("AA"), 0u);
+    EXPECT_EQ(klumpenListe.at(m).zelle.count("AAA"), 1u);
+}
+
 using AbbildenZeilen = ZwTest;
 
 TEST_F(AbbildenZeilen, ImageAndImageWithSwap) {

@@ -135,6 +135,7 @@ TEST_F(Inversion, RefusalsLeaveNothingBehind) {
     gerade("g", 0, 1, 0);
     gerade("nix", 0, 0, 1);
     lege(Kreis("null", "M", 0));
+    lege(Kreis("mitte", "C", 0));
     const auto vorher = zw::index;
     erwarteAbweisungen({
         {[] { punktAnKreisSpiegeln("P", "k", ""); }, "Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten."},
@@ -145,9 +146,15 @@ TEST_F(Inversion, RefusalsLeaveNothingBehind) {
         {[] { geradeAnKreisSpiegeln("g", "null", ""); }, "Der Kreis null hat keinen Radius; es gibt kein Bild."},
         {[] { kreisAnKreisSpiegeln("k", "g", ""); },
          "Spiegelung eines Kreises k am Kreis g konnte nicht durchgeführt werden."},
-        {[] { kreisAnKreisSpiegeln("null", "k", ""); }, "Der Kreis null hat keinen Radius; es gibt kein Bild."},
+        {[] { kreisAnKreisSpiegeln("mitte", "k", ""); },
+         "Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten."},
     });
     EXPECT_EQ(zw::index, vorher);
+    // A circle of radius 0 off the mirror centre inverts like its centre.
+    const std::string p = kreisAnKreisSpiegeln("null", "k", "");
+    ASSERT_TRUE(istKreis(p)) << message;
+    EXPECT_EQ(kreisListe.at(p).radius, 0);
+    erwarteLage(kreisListe.at(p).zentrum, -1, 1);
 }
 
 }  // namespace

@@ -30,10 +30,15 @@ TEST_F(KlumpenBildung, PointsOfAFigure) {
     EXPECT_EQ(zellen("K"), (Zellen{"A", "B", "C", "D"}));
     bildePDekompKlumpen("L", "T");
     EXPECT_EQ(zellen("L"), (Zellen{"A", "B", "C"}));
-    // The name of another object is never taken over.
+    // The name of another object is never taken over: the line is refused.
+    lok = true;
     bildePDekompKlumpen("A", "T");
+    EXPECT_FALSE(lok);
     EXPECT_TRUE(istPunkt("A"));
-    EXPECT_EQ(klumpenListe.size(), 3u);
+    EXPECT_EQ(klumpenListe.size(), 2u);
+    // A cluster of the same name is replaced.
+    bildePDekompKlumpen("K", "T");
+    EXPECT_EQ(zellen("K"), (Zellen{"A", "B", "C"}));
 }
 
 TEST_F(KlumpenBildung, SidesOfTriangleAndPolygon) {

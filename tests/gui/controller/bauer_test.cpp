@@ -463,27 +463,60 @@ TEST_F(Bauer, BildUnterAbbildungPrueftDenNamenNachDerArtDesUrbilds) {
     EXPECT_EQ(*bauen(252, "b", "q", "d"), CodeZeile(252, {"b", "q", "d", ""}, {0, 0, 0}));
 }
 
-TEST_F(Bauer, PunkteAufLinieNurMitErlaubtemNamenUndVorhandenemObjekt) {
-    // Any registered object passes, a point too; the name must be free and usable.
+TEST_F(Bauer, PunkteAufLinieFragtBeiUnbekanntemObjektOderNamen) {
+    // Any registered object passes, a point too; a name that is free and usable passes without a question.
     EXPECT_EQ(*bauen(120, " k 1", "a"), CodeZeile(120, {"k1", "a", "", ""}, {0, 0, 0}));
     EXPECT_EQ(*bauen(120, "k", "f"), CodeZeile(120, {"k", "f", "", ""}, {0, 0, 0}));
     EXPECT_TRUE(fragen().empty());
-    struct Ablehnung {
+    struct Fall {
         std::string n, x;
     };
-    for (const auto& [n, x] : std::vector<Ablehnung>{{"a", "b"}, {"", "a"}, {"k-1", "a"}, {"k", "q"}, {"k", ""}}) {
-        plattform->gestellt.clear();
-        // Even an answer that would have meant "enter it anyway" builds nothing.
-        plattform->antworten = {"ja, dennoch eingeben!", "ja, dennoch eingeben!"};
-        EXPECT_FALSE(bauen(120, n, x)) << n << " " << x;
-        ASSERT_FALSE(plattform->gestellt.empty());
-        const std::string gelesen = x.empty() ? "*leer*" : x;
-        EXPECT_EQ(plattform->gestellt.back().nachricht,
-                  "Der Klumpenname " + n + " ist hier nicht erlaubt oder " + gelesen +
-                      " ist keine geeignete Linie. Die Anweisung wird nicht angenommen.");
-        EXPECT_EQ(plattform->gestellt.back().knoepfe, (std::vector<std::string>{"ok", ""}));
+    // The object may come into being only further up in a program still being written: the user decides.
+    // Enter and Escape choose "Nein", and so does closing the question without an answer.
+    for (const auto& [n, x] : std::vector<Fall>{{"a", "b"}, {"", "a"}, {"k-1", "a"}, {"k", "q"}, {"k", ""}}) {
+        for (const std::string antwort : {"Nein, Eingabe abbrechen!", "", "ja, dennoch eingeben!"}) {
+            SCOPED_TRACE(n + " " + x + " " + antwort);
+            plattform->gestellt.clear();
+            // An empty :X is first met by the warning about the empty field.
+            plattform->antworten = {antwort};
+            if (x.empty()) plattform->antworten.push_front("ok");
+            const auto z = bauen(120, n, x);
+            ASSERT_EQ(plattform->gestellt.size(), x.empty() ? 2u : 1u);
+            const Frage& f = plattform->gestellt.back();
+            const std::string gelesen = x.empty() ? "*leer*" : x;
+            EXPECT_EQ(f.nachricht, "Der Klumpenname " + n + " ist hier nicht erlaubt oder " + gelesen +
+                                       " ist keine geeignete Linie. Soll die Anweisung trotzdem (mit Absturzrisiko) "
+                                       "erfolgen?");
+            EXPECT_EQ(f.knoepfe, (std::vector<std::string>{"ja, dennoch eingeben!", "Nein, Eingabe abbrechen!"}));
+            EXPECT_EQ(f.sicher, 1);
+            if (antwort == "ja, dennoch eingeben!") {
+                ASSERT_TRUE(z);
+                EXPECT_EQ(*z, CodeZeile(120, {n, gelesen, "", ""}, {0, 0, 0}));
+            } else {
+                EXPECT_FALSE(z);
+            }
+        }
     }
     EXPECT_EQ(bauerName(120), "klumpenAusPunktenAufLinie");
+}
+
+// A line written for an object that an earlier line makes runs safely: it gathers the points once the
+// object is there, and fails with a sentence where nothing is to be gathered.
+TEST_F(Bauer, PunkteAufLinieVorIhremObjektLaeuftSicher) {
+    plattform->antworten = {"ja, dennoch eingeben!"};
+    const auto z = bauen(120, "K", "g");
+    ASSERT_TRUE(z);
+    codeFeld[1] = CodeZeile(10, {"a", "0", "0", ""}, {0, 0, 0});
+    codeFeld[2] = CodeZeile(20, {"g", "0", "1", "0"}, {0, 0, 0});
+    codeFeld[3] = *z;
+    codeFeld[4] = CodeZeile(120, {"L", "weg", "", ""}, {0, 0, 0});
+    neueZeilenNr = 5;
+    programmStarten();
+    EXPECT_FALSE(lok);
+    EXPECT_NE(message.find("Klumpenbildung ist gescheitert."), std::string::npos) << message;
+    EXPECT_NE(message.find("Fehler in Zeile 4"), std::string::npos) << message;
+    ASSERT_TRUE(istKlumpen("K"));
+    EXPECT_TRUE(klumpenListe.at("K").zelle.count("a"));
 }
 
 TEST_F(Bauer, SchnittpunkteMitZweiNamen) {
