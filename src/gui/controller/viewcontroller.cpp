@@ -285,8 +285,8 @@ std::string ViewController::eingabeKontrolle(const std::vector<std::string>& nam
 void ViewController::vorschlag(int code) {
     codevorschlag = code;
     // The placeholders stand where the builder puts the fields it reads, so the sentence asks for
-    // exactly the input that Do it takes.
-    hinweisF = vorschlagsVorlage(code).code2Text();
+    // exactly the input that Do it takes; a field it cannot show gets a line of its own.
+    hinweisF = vorschlagsHinweis(code);
     tuEsSichtbar = true;
     tusNichtSichtbar = true;
 }
