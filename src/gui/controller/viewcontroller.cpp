@@ -342,6 +342,8 @@ void ViewController::codeBearb(const CodeZeile& z) {
     z.codeAusfuehrung();
     if (lok) {
         eintrag(z);
+        // What the info field said was about the construction before this line.
+        info2Feld.clear();
     } else if (auswahl(message +
                            "\nDie Anweisung kann aufgrund eines Fehlers nicht ausgeführt werden. Soll sie "
                            "dennoch gespeichert werden?",
@@ -381,11 +383,13 @@ void ViewController::einfueg(const CodeZeile& codez) {
                             codez.code2Text() + "?",
                         "Ja, überschreiben", "Lieber nicht") == "Ja, überschreiben") {
                 codeFeld[i] = codez;
+                info2Feld.clear();
                 listVonBis(std::max(1, static_cast<int>(n) - 5),
                            std::min(maximaleZeilenNummer - 1, static_cast<int>(n) + 5));
             }
         } else {
             codeFeld[i] = codez;
+            info2Feld.clear();
             listAllAb(0);
         }
     }
@@ -421,6 +425,8 @@ void ViewController::ausfuehrung() {
         alletVsFreigeben();
         execListe();
         undoMoeglich = false;
+        // The run built every object anew: nothing the info field said about the old ones holds.
+        info2Feld.clear();
         listAllAb(1);
         hinweis(message);
     } else {
@@ -469,6 +475,7 @@ void ViewController::weiterB() {
     aktuelleZeilenNr = haltzeile;
     haltzeile = 0;
     progAusfuehrung();
+    info2Feld.clear();
     hinweis(message);
     weiterSichtbar = haltzeile >= 1;
 }
@@ -499,6 +506,8 @@ void ViewController::neuStart() {
     alleListenLeeren();
     initCodes();
     paramFelderLeeren();
+    // A line number of the old program names no line of the empty one.
+    nummerF.clear();
     // A halted run of the old program must not be continued on the new one.
     haltzeile = 0;
     weiterSichtbar = false;
