@@ -166,8 +166,14 @@ TEST_F(Meldungen, ExponenthinweisNurWoDieAblehnungDieZahlNennt) {
     EXPECT_EQ(prms[0], 1e9);
 }
 
-TEST_F(Meldungen, ExponenthinweisBeiWiederholungUndImLauf) {
+TEST_F(Meldungen, ExponenthinweisBeiZahlWiederholungUndImLauf) {
     const std::string zeile = exponentfaelle()[0].zeile;
+    plattform->antworten = {"Zahl", "Nein, besser nicht!"};
+    befehl(64, "f", "1e9");
+    EXPECT_EQ(letzteFrage(), "Der Text 1e9 lässt sich nicht als Zahl auswerten.\n" + zeile +
+                                 "\nDie Anweisung kann aufgrund eines Fehlers nicht ausgeführt werden. Soll sie "
+                                 "dennoch gespeichert werden?");
+
     vc->vorschlag(4);
     vc->xWertFeld = "1e9";
     vc->tuEsA();
