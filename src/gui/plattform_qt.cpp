@@ -1,8 +1,11 @@
 #include "plattform_qt.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,23 +26,54 @@ std::string QtPlattform::dokumentenOrdner() {
     return ordner.toStdString();
 }
 
+namespace {
+
+// A message box in which Escape (and the window's close button) ends a question that has no harmless
+// button without an answer; a plain message box ignores both there and leaves the user stuck.
+class Fragefenster : public QMessageBox {
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (escapeButton() == nullptr && e->matches(QKeySequence::Cancel)) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (escapeButton() == nullptr) {
+            QDialog::closeEvent(e);
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+};
+
+}  // namespace
+
 std::string QtPlattform::frage(const Frage& f) {
-    QMessageBox box;
+    Fragefenster box;
     box.setWindowTitle(QStringLiteral("Zirkelwerk"));
     box.setText(QString::fromStdString(f.nachricht));
     box.setInformativeText(QString::fromStdString(f.info));
-    std::vector<QPushButton*> knoepfe;
+    // The buttons with their index in the question; an empty title makes no button.
+    std::vector<std::pair<std::size_t, QPushButton*>> knoepfe;
     // One role for all buttons keeps them in the order given; Qt would otherwise sort them by role.
-    for (const auto& titel : f.knoepfe)
-        knoepfe.push_back(box.addButton(QString::fromStdString(titel), QMessageBox::ActionRole));
-    if (knoepfe.empty()) knoepfe.push_back(box.addButton(QStringLiteral("OK"), QMessageBox::ActionRole));
-    if (f.sicher >= 0 && static_cast<std::size_t>(f.sicher) < knoepfe.size()) {
-        box.setDefaultButton(knoepfe[static_cast<std::size_t>(f.sicher)]);
-        box.setEscapeButton(knoepfe[static_cast<std::size_t>(f.sicher)]);
-    }
+    for (std::size_t i = 0; i < f.knoepfe.size(); ++i)
+        if (!f.knoepfe[i].empty())
+            knoepfe.emplace_back(i, box.addButton(QString::fromStdString(f.knoepfe[i]), QMessageBox::ActionRole));
+    QPushButton* ersatz = nullptr;
+    if (knoepfe.empty()) ersatz = box.addButton(QStringLiteral("OK"), QMessageBox::ActionRole);
+    auto knopfZu = [&](int index) -> QPushButton* {
+        for (const auto& [i, k] : knoepfe)
+            if (static_cast<int>(i) == index) return k;
+        return nullptr;
+    };
+    if (QPushButton* k = knopfZu(f.sicher)) box.setDefaultButton(k);
+    if (QPushButton* k = ersatz ? ersatz : knopfZu(harmloserKnopf(f))) box.setEscapeButton(k);
     box.exec();
-    for (std::size_t i = 0; i < knoepfe.size(); ++i)
-        if (box.clickedButton() == knoepfe[i]) return i < f.knoepfe.size() ? f.knoepfe[i] : std::string("OK");
+    if (ersatz && box.clickedButton() == ersatz) return std::string("OK");
+    for (const auto& [i, k] : knoepfe)
+        if (box.clickedButton() == k) return f.knoepfe[i];
     return std::string();
 }
 

@@ -24,6 +24,7 @@ void genZahl(const std::string& fn, const std::string& formel) {
     auto [ok, v] = parser0(formel);
     if (!ok) {
         lok = false;
+        message = "Der Text " + formel + " lässt sich nicht als Zahl auswerten.";
         return;
     }
     genZahl(fn, formel, v);

@@ -1,10 +1,12 @@
 #include "platform/platform.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -38,6 +40,36 @@ std::string StandardPlattform::dokumentenOrdner() {
 
 std::string StandardPlattform::frage(const Frage& f) {
     return f.knoepfe.empty() ? std::string() : f.knoepfe.front();
+}
+
+int harmloserKnopf(const Frage& f) {
+    const int anzahl = static_cast<int>(f.knoepfe.size());
+    auto istKnopf = [&](int i) { return i >= 0 && i < anzahl && !f.knoepfe[static_cast<std::size_t>(i)].empty(); };
+    if (istKnopf(f.sicher)) return f.sicher;
+    // The words of a title, ASCII letters lowered; bytes of other letters (umlauts) stay inside a word.
+    auto lehntAb = [](const std::string& titel) {
+        static const std::set<std::string> verneinungen = {"nicht", "nein", "nichts", "abbrechen"};
+        std::string wort;
+        for (std::size_t i = 0; i <= titel.size(); ++i) {
+            const unsigned char c = i < titel.size() ? static_cast<unsigned char>(titel[i]) : ' ';
+            if (std::isalpha(c) || c >= 0x80) {
+                wort += static_cast<char>(std::tolower(c));
+            } else if (!wort.empty()) {
+                if (verneinungen.count(wort)) return true;
+                wort.clear();
+            }
+        }
+        return false;
+    };
+    int einziger = -1;
+    int knoepfe = 0;
+    for (int i = 0; i < anzahl; ++i) {
+        if (!istKnopf(i)) continue;
+        if (lehntAb(f.knoepfe[static_cast<std::size_t>(i)])) return i;
+        einziger = i;
+        ++knoepfe;
+    }
+    return knoepfe == 1 ? einziger : -1;
 }
 
 void installierePlattform(std::shared_ptr<Plattform> p) {

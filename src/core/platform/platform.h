@@ -10,7 +10,8 @@
 // functions below; the window installs its Qt implementation, tests install a scripted one.
 namespace zw {
 
-// A modal question: a message, an informative text and up to three buttons, in order.
+// A modal question: a message, an informative text and up to three buttons, in order. A button with an
+// empty title is no button: the question shows only the others.
 struct Frage {
     std::string nachricht;
     std::string info;
@@ -19,6 +20,12 @@ struct Frage {
     // A question whose first answer cannot be undone names its harmless answer here.
     int sicher = -1;
 };
+
+// The button that changes nothing, which Escape chooses (its index in knoepfe): the one the question
+// names in `sicher`; else the first whose title declines ("nicht", "Nein", "Nichts", "Abbrechen" as a
+// word); else the only button of a one-answer alert. -1 when every answer acts: Escape then ends the
+// question without an answer, which every caller takes as none of its options.
+int harmloserKnopf(const Frage& f);
 
 class Plattform {
 public:

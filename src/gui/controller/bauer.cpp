@@ -182,6 +182,41 @@ CodeZeile belegteZeile(int code, const std::string& n, const std::string& x, con
 
 CodeZeile vorschlagsVorlage(int code) { return belegteZeile(code, ":N", ":X", ":Y", ":Z", ":W"); }
 
+namespace {
+
+// What a field means for a code whose sentence shows a number in its place: the spiral, parabola and
+// ellipse keep :W as the line's first number.
+struct Feldbedeutung {
+    int code;
+    const char* feld;
+    const char* bedeutung;
+};
+constexpr Feldbedeutung feldbedeutungen[] = {
+    {173, ":W", "Winkelabstand der Spiralpunkte in Grad"},
+    {174, ":W", "Dichte, der Abstand der Schritte längs der Achse (größer als 0)"},
+    {175, ":W", "Abstand zwischen Brennpunkt und Hauptscheitel"},
+};
+
+}  // namespace
+
+std::string vorschlagsHinweis(int code) {
+    std::string hinweis = vorschlagsVorlage(code).code2Text();
+    const Feldbelegung* f = belegung(code);
+    if (f == nullptr) return hinweis;
+    const std::pair<const char*, bool> gelesen[] = {
+        {":N", f->n != Operand::keiner}, {":X", f->x != Operand::keiner}, {":Y", f->y != Operand::keiner},
+        {":Z", liestZ(*f)},              {":W", f->wIstR1 || f->wIstAnzahl}};
+    const std::string satz = hinweis;
+    for (const auto& [feld, liest] : gelesen) {
+        if (!liest || satz.find(feld) != std::string::npos) continue;
+        std::string bedeutung = "Zahl";
+        for (const auto& b : feldbedeutungen)
+            if (b.code == code && std::string(b.feld) == feld) bedeutung = b.bedeutung;
+        hinweis += "\n" + std::string(feld) + ": " + bedeutung;
+    }
+    return hinweis;
+}
+
 Werte liesWerte(ViewController& vc, int code) {
     Werte w;
     const Feldbelegung* f = belegung(code);

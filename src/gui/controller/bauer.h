@@ -55,6 +55,10 @@ CodeZeile belegteZeile(int code, const std::string& n, const std::string& x = ""
                        const std::string& z = "", const std::string& w = "");
 // The template line of a proposal: the names of the fields the code's builder reads, in their places.
 CodeZeile vorschlagsVorlage(int code);
+// The hint of a proposal: the sentence of the template line and, below it, one line for each field
+// the builder reads that the sentence does not name (a number of the line shows its value there, not
+// the field), telling what to type into it.
+std::string vorschlagsHinweis(int code);
 
 // The value fields :X, :Y and :Z, read with the readers of the fields the code's layout names and only
 // with those, so that no field the line does not use is read or warned about: all three through

@@ -108,7 +108,7 @@ void wennStart(ViewController& vc) {
 void rekursStart(ViewController& vc) {
     const std::string x = vc.liesXString();
     if (const std::string einwand = wiederholungsEinwand(x); !einwand.empty()) {
-        vc.hinweis(einwand);
+        vc.hinweis(mitExponentHinweis(einwand, {x}));
         piep();
         return;
     }

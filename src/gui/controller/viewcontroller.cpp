@@ -62,6 +62,90 @@ int ganzzahlWert(const std::string& text) {
 }
 
 namespace {
+
+// The numbers in exponent form that stand in a text as tokens of their own ("1e9", "2.5E-3" in
+// "2*2.5E-3"), not as part of a name such as "a1e5"; the sign before one is not part of it.
+std::vector<std::string> exponentZahlen(const std::string& t) {
+    std::vector<std::string> zahlen;
+    const std::size_t n = t.size();
+    auto ziffer = [&](std::size_t k) { return k < n && std::isdigit(static_cast<unsigned char>(t[k])); };
+    auto imWort = [&](std::size_t k) {
+        const auto c = static_cast<unsigned char>(t[k]);
+        return std::isalnum(c) || c == '_' || c == '#' || c == '.' || c >= 0x80;
+    };
+    std::size_t i = 0;
+    while (i < n) {
+        const bool anfang = ziffer(i) || (t[i] == '.' && ziffer(i + 1));
+        if (!anfang || (i > 0 && imWort(i - 1))) {
+            ++i;
+            continue;
+        }
+        const std::size_t a = i;
+        while (ziffer(i)) ++i;
+        if (i < n && t[i] == '.') ++i;
+        while (ziffer(i)) ++i;
+        if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+            std::size_t j = i + 1;
+            if (j < n && (t[j] == '+' || t[j] == '-')) ++j;
+            if (ziffer(j)) {
+                while (ziffer(j)) ++j;
+                if (j == n || !imWort(j)) {
+                    zahlen.push_back(t.substr(a, j - a));
+                    i = j;
+                    continue;
+                }
+            }
+        }
+        while (i < n && imWort(i)) ++i;
+    }
+    return zahlen;
+}
+
+// How to write a number of exponent form so that every reader takes it: written out (when that is
+// short) and as a power of ten, which the evaluator computes.
+std::string exponentErsatz(const std::string& zahl) {
+    double v = 0;
+    if (!leseZahl(zahl, v)) return zahl + " ist zu groß für eine Zahl";
+    const std::size_t e = zahl.find_first_of("eE");
+    const std::string mantisse = zahl.substr(0, e);
+    std::size_t k = e + 1;
+    const bool negativ = k < zahl.size() && zahl[k] == '-';
+    if (k < zahl.size() && (zahl[k] == '+' || zahl[k] == '-')) ++k;
+    long long hoch = 0;
+    for (; k < zahl.size(); ++k) hoch = std::min<long long>(hoch * 10 + (zahl[k] - '0'), 100000);
+    // Beyond 10^308 the power itself is no number.
+    std::string potenz;
+    if (hoch != 0 && hoch <= 308 && v != 0) {
+        const std::string zehner = "10^" + std::to_string(hoch);
+        potenz = negativ ? mantisse + "/" + zehner : (mantisse == "1" ? zehner : mantisse + "*" + zehner);
+    }
+    std::string ausgeschrieben = auswertbarerText(v);
+    if (ausgeschrieben.size() > 2 && ausgeschrieben.compare(ausgeschrieben.size() - 2, 2, ".0") == 0)
+        ausgeschrieben.resize(ausgeschrieben.size() - 2);
+    std::string ersatz;
+    if (ausgeschrieben.size() <= 24 || potenz.empty()) ersatz = ausgeschrieben;
+    if (!potenz.empty()) ersatz += (ersatz.empty() ? "" : " oder ") + potenz;
+    return "statt " + zahl + " bitte " + ersatz + " schreiben";
+}
+
+}  // namespace
+
+std::string mitExponentHinweis(const std::string& meldung, const std::vector<std::string>& eingaben) {
+    std::vector<std::string> zahlen;
+    for (const auto& text : eingaben)
+        for (const auto& z : exponentZahlen(text))
+            if (meldung.find(z) != std::string::npos &&
+                std::find(zahlen.begin(), zahlen.end(), z) == zahlen.end())
+                zahlen.push_back(z);
+    if (zahlen.empty()) return meldung;
+    // A few are enough to show the rule.
+    if (zahlen.size() > 3) zahlen.resize(3);
+    std::string satz = "Zahlen in Exponentschreibweise wie " + zahlen.front() + " werden nicht gelesen: ";
+    for (std::size_t i = 0; i < zahlen.size(); ++i) satz += (i ? "; " : "") + exponentErsatz(zahlen[i]);
+    return meldung + "\n" + satz + ".";
+}
+
+namespace {
 std::function<void()> vorJederFrage;
 
 std::string fragen(const Frage& f) {
@@ -285,8 +369,8 @@ std::string ViewController::eingabeKontrolle(const std::vector<std::string>& nam
 void ViewController::vorschlag(int code) {
     codevorschlag = code;
     // The placeholders stand where the builder puts the fields it reads, so the sentence asks for
-    // exactly the input that Do it takes.
-    hinweisF = vorschlagsVorlage(code).code2Text();
+    // exactly the input that Do it takes; a field it cannot show gets a line of its own.
+    hinweisF = vorschlagsHinweis(code);
     tuEsSichtbar = true;
     tusNichtSichtbar = true;
 }
@@ -342,7 +426,9 @@ void ViewController::codeBearb(const CodeZeile& z) {
     z.codeAusfuehrung();
     if (lok) {
         eintrag(z);
-    } else if (auswahl(message +
+        // What the info field said was about the construction before this line.
+        info2Feld.clear();
+    } else if (auswahl(mitExponentHinweis(message, {z.ziel.begin(), z.ziel.end()}) +
                            "\nDie Anweisung kann aufgrund eines Fehlers nicht ausgeführt werden. Soll sie "
                            "dennoch gespeichert werden?",
                        "Nein, besser nicht!",
@@ -381,11 +467,13 @@ void ViewController::einfueg(const CodeZeile& codez) {
                             codez.code2Text() + "?",
                         "Ja, überschreiben", "Lieber nicht") == "Ja, überschreiben") {
                 codeFeld[i] = codez;
+                info2Feld.clear();
                 listVonBis(std::max(1, static_cast<int>(n) - 5),
                            std::min(maximaleZeilenNummer - 1, static_cast<int>(n) + 5));
             }
         } else {
             codeFeld[i] = codez;
+            info2Feld.clear();
             listAllAb(0);
         }
     }
@@ -421,8 +509,10 @@ void ViewController::ausfuehrung() {
         alletVsFreigeben();
         execListe();
         undoMoeglich = false;
+        // The run built every object anew: nothing the info field said about the old ones holds.
+        info2Feld.clear();
         listAllAb(1);
-        hinweis(message);
+        hinweis(laufMeldung());
     } else {
         auswahl(t1 + "," + t2, "ok", "");
         listAllAb(1);
@@ -469,8 +559,16 @@ void ViewController::weiterB() {
     aktuelleZeilenNr = haltzeile;
     haltzeile = 0;
     progAusfuehrung();
-    hinweis(message);
+    info2Feld.clear();
+    hinweis(laufMeldung());
     weiterSichtbar = haltzeile >= 1;
+}
+
+std::string ViewController::laufMeldung() const {
+    // A run that failed stands at its failing line.
+    if (lok || aktuelleZeilenNr < 1 || aktuelleZeilenNr >= static_cast<int>(codeFeld.size())) return message;
+    const auto& ziel = codeFeld[static_cast<std::size_t>(aktuelleZeilenNr)].ziel;
+    return mitExponentHinweis(message, {ziel.begin(), ziel.end()});
 }
 
 void ViewController::letzteParamsB() {
@@ -499,6 +597,8 @@ void ViewController::neuStart() {
     alleListenLeeren();
     initCodes();
     paramFelderLeeren();
+    // A line number of the old program names no line of the empty one.
+    nummerF.clear();
     // A halted run of the old program must not be continued on the new one.
     haltzeile = 0;
     weiterSichtbar = false;

@@ -185,6 +185,8 @@ public:
 
 private:
     bool textPruefen(const CodeZeile& z);
+    // The closing text of a run for the hint field, with the note on exponent form when it failed.
+    std::string laufMeldung() const;
     bool dateinamePruefen(const std::string& name);
 };
 
@@ -197,5 +199,10 @@ std::string zeilenTextform(const CodeZeile& z);
 
 // Reads a field as the platform reads an integer: leading blanks, optional sign, digits; 0 otherwise.
 int ganzzahlWert(const std::string& text);
+
+// A refusal with, when it quotes a number in exponent form ("1e9") that stands in one of the typed
+// texts, a second line saying that the formula evaluator reads no exponent form and how to write the
+// number instead; otherwise the refusal unchanged.
+std::string mitExponentHinweis(const std::string& meldung, const std::vector<std::string>& eingaben);
 
 }  // namespace zw

@@ -31,6 +31,7 @@ TEST_F(FormelnTest, GenZahlEvaluatesOnceGenFormelKeepsTheText) {
         lok = true;
         genZahl("m", t);
         EXPECT_FALSE(lok) << t;
+        EXPECT_EQ(message, "Der Text " + std::string(t) + " lässt sich nicht als Zahl auswerten.");
         EXPECT_FALSE(istFormel("m")) << t;
     }
     // An earlier formula of the name stays as it was.

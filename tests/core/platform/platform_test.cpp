@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "support/fixture.h"
 
@@ -89,4 +91,36 @@ TEST_F(PlattformTest, ResetStelltDieVorgabenHer) {
     EXPECT_TRUE(lok);
     EXPECT_EQ(message, "");
     EXPECT_EQ(dezimalen, 2);
+}
+
+TEST(HarmloserKnopf, EscapeWaehltDieAntwortDieNichtsAendert) {
+    struct Fall {
+        std::vector<std::string> knoepfe;
+        int sicher;
+        int harmlos;
+    };
+    const std::vector<Fall> faelle = {
+        // The question names its harmless answer.
+        {{"Dennoch neu starten!", "Nicht neu starten!"}, 1, 1},
+        {{"Ja, ohne Speichern beenden", "Nein, noch nicht beenden", "Ja, beenden und speichern"}, 1, 1},
+        // A declining title, wherever it stands.
+        {{"ja, dennoch eingeben!", "Nein, Eingabe abbrechen!"}, -1, 1},
+        {{"Nein, besser nicht!", "Trotzdem in die Konstruktionsliste eintragen!"}, -1, 0},
+        {{"Lieber doch nicht.", "Ja. löschen"}, -1, 0},
+        {{"ja", "lieber nicht"}, -1, 1},
+        {{"Zahl", "Funktion", "Abbrechen"}, -1, 2},
+        {{"Laden", "Vom Datenträger Löschen", "Nichts dergleichen!."}, -1, 2},
+        // One answer: the alert's only button, also beside an empty title, which is no button.
+        {{"ok", ""}, -1, 0},
+        {{"Schade"}, -1, 0},
+        // Every answer acts: none is harmless.
+        {{"Bei jeder Ausführung neu", "Jetzt festlegen"}, -1, -1},
+        // A word only inside another word does not decline ("Nichtigkeit", "Neinsager").
+        {{"Nichtigkeit prüfen", "Neinsager fragen"}, -1, -1},
+        // An empty title named as harmless is no button.
+        {{"Ja", ""}, 1, 0},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(harmloserKnopf(Frage{"?", "", f.knoepfe, f.sicher}), f.harmlos) << f.knoepfe.front();
+    }
 }

@@ -1,42 +1,68 @@
-// The real message boxes: the keyboard's quick answers of a question that could lose work.
+// The real message boxes: the keyboard's quick answers of a question that could lose work, the buttons
+// of a one-answer alert, and Escape in every question with more than one answer.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "controller/anzeigebefehle.h"
 #include "controller/state.h"
 #include "controller/viewcontroller.h"
 #include "plattform_qt.h"
 #include "support/fixture.h"
+#include "support/menue.h"
+#include "support/programm.h"
 #include "support/qtanwendung.h"
 
 namespace {
 
-// Presses a key in the message box as soon as it is open.
-void drueckeSpaeter(int taste, bool& offen) {
+// What a test saw of the message box it answered.
+struct Beobachtung {
+    bool offen = false;
+    std::vector<std::string> knoepfe;  // the titles of its buttons, left to right
+    std::string escapeKnopf;           // the title of the button Escape chooses, empty when there is none
+};
+
+// Presses a key in the message box as soon as it is open and records what the box showed.
+void drueckeSpaeter(int taste, Beobachtung& gesehen) {
     // The pending timer holds the attempt; the attempt itself holds only a weak reference, so it is
     // freed once no timer waits for it any more.
     auto versuch = std::make_shared<std::function<void(int)>>();
     std::weak_ptr<std::function<void(int)>> schwach = versuch;
-    *versuch = [taste, &offen, schwach](int rest) {
+    *versuch = [taste, &gesehen, schwach](int rest) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
             if (auto selbst = schwach.lock(); selbst && rest > 0)
                 QTimer::singleShot(10, [selbst, rest] { (*selbst)(rest - 1); });
             return;
         }
-        offen = true;
+        gesehen.offen = true;
+        QList<QAbstractButton*> knoepfe = box->buttons();
+        std::sort(knoepfe.begin(), knoepfe.end(),
+                  [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+        for (auto* k : knoepfe) gesehen.knoepfe.push_back(k->text().toStdString());
+        if (box->escapeButton()) gesehen.escapeKnopf = box->escapeButton()->text().toStdString();
         QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier);
         QApplication::sendEvent(box, &druck);
         // A key that the box ignores would leave it open: close it so the test goes on and fails.
-        QTimer::singleShot(50, [] {
-            if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) b->done(-1);
+        QTimer::singleShot(50, [&gesehen] {
+            if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                gesehen.knoepfe.push_back("(blieb offen)");
+                b->done(-1);
+            }
         });
     };
     QTimer::singleShot(0, [versuch] { (*versuch)(300); });
@@ -45,9 +71,17 @@ void drueckeSpaeter(int taste, bool& offen) {
 class EchteFragen : public ZwTest {
 protected:
     void SetUp() override {
-        ZwTest::SetUp();
         zw::test::sichereQApp();
-        zw::installierePlattform(std::make_shared<zw::QtPlattform>());
+        frisch();
+    }
+    // A fresh state with the real questions; the Documents folder is the scripted platform's empty one.
+    void frisch() {
+        ZwTest::SetUp();
+        auto qt = std::make_shared<zw::QtPlattform>();
+        qt->setzeDokumentenOrdner(plattform->ordner);
+        zw::installierePlattform(qt);
+        zw::resetControllerState();
+        ende.clear();
         zw::controllerState.prozessEnde = [this](int s) { ende.push_back(s); };
     }
     void TearDown() override {
@@ -57,15 +91,36 @@ protected:
     std::vector<int> ende;
 };
 
+// Everything a question could change: the program, the objects, the saved block, the protocol, the
+// loop limit, the files in the Documents folder and the end of the process.
+struct Stand {
+    std::vector<zw::CodeZeile> programm;
+    std::map<std::string, zw::grafikArt> objekte;
+    std::vector<zw::CodeZeile> block;
+    std::string protokoll;
+    int maxrep;
+    std::set<std::string> dateien;
+    std::size_t enden;
+
+    bool operator==(const Stand&) const = default;
+};
+
+Stand stand(const std::vector<int>& ende) {
+    std::set<std::string> dateien;
+    for (const auto& e : std::filesystem::directory_iterator(zw::dokumentenOrdner()))
+        dateien.insert(e.path().filename().string());
+    return {zw::codeFeld, zw::index, zw::codeBlock, zw::protokoll, zw::maxrep, dateien, ende.size()};
+}
+
 }  // namespace
 
 TEST_F(EchteFragen, EnterUndEscapeBeendenDasProgrammNicht) {
     zw::ViewController vc;
     for (int taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        bool offen = false;
-        drueckeSpaeter(taste, offen);
+        Beobachtung gesehen;
+        drueckeSpaeter(taste, gesehen);
         vc.beenden();
-        EXPECT_TRUE(offen) << taste;
+        EXPECT_TRUE(gesehen.offen) << taste;
         EXPECT_TRUE(ende.empty()) << taste;
     }
 }
@@ -74,9 +129,145 @@ TEST_F(EchteFragen, EnterVerwirftBeimNeustartNichts) {
     zw::ViewController vc;
     zw::codeFeld[1] = zw::CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0});
     zw::neueZeilenNr = 2;
-    bool offen = false;
-    drueckeSpaeter(Qt::Key_Return, offen);
+    Beobachtung gesehen;
+    drueckeSpaeter(Qt::Key_Return, gesehen);
     vc.neuStart();
-    EXPECT_TRUE(offen);
+    EXPECT_TRUE(gesehen.offen);
     EXPECT_EQ(zw::codeFeld[1].code, 10);
+}
+
+TEST_F(EchteFragen, EineAntwortZeigtGenauIhrenKnopf) {
+    // Alerts that only inform: their one button, no second one without a title; Escape closes them.
+    struct Fall {
+        const char* name;
+        std::function<void(zw::ViewController&)> aktion;
+        std::vector<std::string> knoepfe;
+    };
+    const std::vector<Fall> faelle = {
+        {"Hilfe", [](zw::ViewController& vc) { waehleMenuepunkt(vc, "showhelp"); }, {"ok"}},
+        {"leeres Protokoll", [](zw::ViewController& vc) { waehleMenuepunkt(vc, "protokollZeigenB"); }, {"Aha"}},
+        {"Spur mit 10^9 Punkten",
+         [](zw::ViewController& vc) {
+             vc.codeBearb(zw::test::punktZeile("A", "0", "0"));
+             vc.codeBearb(zw::test::punktZeile("B", "1", "0"));
+             vc.codeBearb(zw::CodeZeile(60, {"s", "A", "B", ""}, {0, 0, 0}));
+             vc.vorschlag(101);
+             vc.xWertFeld = "A";
+             vc.yWertFeld = "s";
+             vc.zWertFeld = "B";
+             vc.wWertFeld = "1000000000";
+             vc.tuEsA();
+         },
+         {"ok"}},
+        {"Misserfolg im Infofeld",
+         [](zw::ViewController& vc) {
+             zw::lok = false;
+             vc.info("Das ging nicht.");
+         },
+         {"Schade"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        frisch();
+        zw::ViewController vc;
+        Beobachtung gesehen;
+        // The first alert of the action is the one looked at.
+        drueckeSpaeter(Qt::Key_Escape, gesehen);
+        f.aktion(vc);
+        EXPECT_TRUE(gesehen.offen);
+        EXPECT_EQ(gesehen.knoepfe, f.knoepfe);
+        EXPECT_EQ(gesehen.escapeKnopf, f.knoepfe.front());
+    }
+}
+
+TEST_F(EchteFragen, EscapeAendertInKeinerFrageEtwas) {
+    // Every question with more than one answer, reached as the user reaches it; Escape chooses the
+    // answer that changes nothing, or ends the question without an answer where every answer acts.
+    struct Fall {
+        const char* name;
+        std::function<void(zw::ViewController&)> vorbereiten;
+        std::function<void(zw::ViewController&)> fragen;
+        std::string harmlos;  // empty: no answer of the question is harmless
+    };
+    auto felder = [](zw::ViewController& vc, int code, const std::string& n, const std::string& x,
+                     const std::string& y = "") {
+        vc.vorschlag(code);
+        vc.namensFeld = n;
+        vc.xWertFeld = x;
+        vc.yWertFeld = y;
+        vc.tuEsA();
+    };
+    auto mitPunktA = [](zw::ViewController& vc) { vc.codeBearb(zw::test::punktZeile("A", "0", "0")); };
+    auto imEditModus = [mitPunktA](zw::ViewController& vc) {
+        mitPunktA(vc);
+        vc.waehleEditModus();
+        vc.nummerF = "1";
+    };
+    auto mitDatei = [mitPunktA](zw::ViewController& vc) {
+        mitPunktA(vc);
+        ASSERT_TRUE(zw::schreibeDateiAtomar(zw::dokumentenOrdner() + "/Zir_probe.zrk", zw::codefeld2String()));
+        vc.namensFeld = "probe";
+    };
+    const std::vector<Fall> faelle = {
+        {"Name vergeben, Ersatz angeboten",
+         [mitPunktA](zw::ViewController& vc) {
+             mitPunktA(vc);
+             zw::strikteNamenWahl = false;
+         },
+         [felder](zw::ViewController& vc) { felder(vc, 10, "A", "1", "2"); }, "Nein, Eingabe abbrechen!"},
+        {"fehlgeschlagene Zeile speichern", mitPunktA,
+         [](zw::ViewController& vc) { vc.codeBearb(zw::test::punktZeile("B", "unsinn", "1")); },
+         "Nein, besser nicht!"},
+        {"Zeile überschreiben", imEditModus,
+         [](zw::ViewController& vc) { vc.codeBearb(zw::test::punktZeile("B", "3", "3")); }, "Lieber nicht"},
+        {"Zeilen löschen", imEditModus, [](zw::ViewController& vc) { vc.zeileLoeschB(); }, "Lieber doch nicht"},
+        {"Block sichern", imEditModus, [](zw::ViewController& vc) { vc.blockSichernB(); }, "Lieber doch nicht"},
+        {"Neustart", mitPunktA, [](zw::ViewController& vc) { vc.neuStart(); }, "Nicht neu starten!"},
+        {"Speichern", [](zw::ViewController& vc) { vc.namensFeld = "probe"; },
+         [](zw::ViewController& vc) { vc.speichernB(); }, "Lieber doch nicht."},
+        {"Exportieren", [](zw::ViewController& vc) { vc.namensFeld = "probe"; },
+         [](zw::ViewController& vc) { vc.exportB(); }, "Lieber doch nicht."},
+        {"Datei löschen", mitDatei, [](zw::ViewController& vc) { vc.loescheFileB(); }, "Lieber doch nicht."},
+        {"Datei laden", mitDatei, [](zw::ViewController& vc) { vc.ladenB(); }, "Lieber doch nicht."},
+        {"gewählte Datei",
+         [mitDatei](zw::ViewController& vc) {
+             mitDatei(vc);
+             vc.dateiWahl = [] { return std::optional<std::string>(zw::dokumentenOrdner() + "/Zir_probe.zrk"); };
+         },
+         [](zw::ViewController& vc) { vc.zeigeFilesB(); }, "Nichts dergleichen!."},
+        {"Wiederholungsgrenze", [](zw::ViewController& vc) { vc.xWertFeld = "40"; },
+         [](zw::ViewController& vc) { vc.setzeRepMax(); }, "lieber nicht"},
+        {"Objekte löschen, eines fehlt", mitPunktA, [felder](zw::ViewController& vc) { felder(vc, 1, "", "A,Q"); },
+         "Lieber doch nicht"},
+        {"Zahlname eines Punktes", mitPunktA, [felder](zw::ViewController& vc) { felder(vc, 247, "A", "4"); },
+         "Nein, Eingabe abbrechen!"},
+        {"Zahl oder Funktion", nullptr, [felder](zw::ViewController& vc) { felder(vc, 64, "f", "2"); },
+         "Abbrechen"},
+        {"Bild unter unbekannter Abbildung", mitPunktA,
+         [felder](zw::ViewController& vc) { felder(vc, 251, "A2", "A", "M"); }, "Nein, Eingabe abbrechen!"},
+        {"Wenn ohne bekannte Bedingung", nullptr, [felder](zw::ViewController& vc) { felder(vc, 72, "", "b"); },
+         "Nein, Eingabe abbrechen!"},
+        {"Protokoll löschen", [](zw::ViewController&) { zw::protokoll = "Wert\n"; },
+         [](zw::ViewController& vc) { waehleMenuepunkt(vc, "loescheProtokollB"); }, "Nein, lieber doch nicht"},
+        {"Alle Objekte löschen", mitPunktA,
+         [](zw::ViewController& vc) { waehleMenuepunkt(vc, "loescheAlleObjekteB"); }, "Lieber doch nicht."},
+        // Both answers write a line: no answer is harmless, so Escape ends the question without one.
+        {"Zufallspunkte neu oder fest", nullptr, [felder](zw::ViewController& vc) { felder(vc, 63, "Z", "2"); },
+         ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        frisch();
+        zw::ViewController vc;
+        if (f.vorbereiten) f.vorbereiten(vc);
+        const Stand vorher = stand(ende);
+        Beobachtung gesehen;
+        drueckeSpaeter(Qt::Key_Escape, gesehen);
+        f.fragen(vc);
+        EXPECT_TRUE(gesehen.offen);
+        EXPECT_GE(gesehen.knoepfe.size(), 2u);
+        EXPECT_EQ(std::count(gesehen.knoepfe.begin(), gesehen.knoepfe.end(), "(blieb offen)"), 0);
+        EXPECT_EQ(gesehen.escapeKnopf, f.harmlos);
+        EXPECT_TRUE(stand(ende) == vorher);
+    }
 }

@@ -44,10 +44,11 @@ TEST(QtPlattform, FrageZeigtKnoepfeInIhrerReihenfolgeUndLiefertDenTitel) {
     EXPECT_EQ(titel, (QStringList{"Ja, ohne Speichern beenden", "Nein, noch nicht beenden",
                                   "Ja, beenden und speichern"}));
 
+    // An empty title makes no button: the alert has its one answer.
     titel.clear();
-    klickeSpaeter(1, titel);
-    EXPECT_EQ(p.frage(zw::Frage{"Schade", "", {"ok", ""}}), "");  // the empty title is a button too
-    EXPECT_EQ(titel, (QStringList{"ok", ""}));
+    klickeSpaeter(0, titel);
+    EXPECT_EQ(p.frage(zw::Frage{"Schade", "", {"ok", ""}}), "ok");
+    EXPECT_EQ(titel, (QStringList{"ok"}));
 }
 
 TEST(QtPlattform, DokumentenOrdnerWirdAngelegtUndIstEinstellbar) {

@@ -176,11 +176,13 @@ TEST_F(Lauf, NeustartNurNachZustimmung) {
     plattform->antworten = {"Dennoch neu starten!"};
     attrListe["A"].col = farbe::rot;
     maxrep = 50;
+    // A line number of the old program must not stay in the line field.
+    vc->nummerF = "44";
     vc->neuStart();
     EXPECT_EQ(codeFeld[1].code, 99);
     EXPECT_EQ(neueZeilenNr, 1);
     EXPECT_TRUE(punktListe.empty());
-    EXPECT_EQ(vc->namensFeld + vc->xWertFeld + vc->listFeld + vc->info2Feld + vc->hinweisF, "");
+    EXPECT_EQ(vc->namensFeld + vc->xWertFeld + vc->listFeld + vc->info2Feld + vc->hinweisF + vc->nummerF, "");
     EXPECT_EQ(attrListe.at("A").col, farbe::rot);
     EXPECT_EQ(maxrep, 50);
 }

@@ -144,7 +144,8 @@ TEST_F(Vorschlag, VorlageNenntGenauDieFelderDieDerBauerLiestAnIhrenPlaetzen) {
         SCOPED_TRACE("code " + std::to_string(code));
         const CodeZeile vorlage = vorschlagsVorlage(code);
         vc->vorschlag(code);
-        EXPECT_EQ(vc->hinweisF, vorlage.code2Text());
+        // The sentence stands first, unchanged; lines below it may name further fields.
+        EXPECT_EQ(vc->hinweisF.substr(0, vc->hinweisF.find('\n')), vorlage.code2Text());
         // A field the builder reads is one the sentence asks for.
         for (const auto& platz : vorlage.ziel) {
             if (!platz.empty()) {
@@ -187,6 +188,45 @@ TEST_F(Vorschlag, NurDieGenanntenFelderGefuelltGibtKeineLeerWarnung) {
         EXPECT_FALSE(leerWarnungGezeigt());
         EXPECT_EQ(z.code, code);
     }
+}
+
+TEST_F(Vorschlag, JedesFeldDasDieZeileVeraendertStehtImHinweis) {
+    // A field whose text changes the line that Do it writes is read by the builder, so the hint must
+    // ask for it, whether the sentence has a place for it or not.
+    for (int code : vorgeschlageneCodes()) {
+        SCOPED_TRACE("code " + std::to_string(code));
+        const Felder f = werte(code);
+        const CodeZeile grund = bauen(code, f);
+        for (std::size_t feld = 0; feld < f.size(); ++feld) {
+            Felder anders = f;
+            anders[feld] += "9";
+            if (bauen(code, anders) == grund) continue;
+            vc->vorschlag(code);
+            EXPECT_NE(vc->hinweisF.find(feldNamen[feld]), std::string::npos) << feldNamen[feld] << " in "
+                                                                             << vc->hinweisF;
+        }
+    }
+}
+
+TEST_F(Vorschlag, EinFeldOhnePlatzImSatzBekommtEineZeileImHinweis) {
+    // The sentences of these codes show the number that :W gives, not the field.
+    struct Fall {
+        int code;
+        std::string zeile;
+    };
+    const std::vector<Fall> faelle = {
+        {173, ":W: Winkelabstand der Spiralpunkte in Grad"},
+        {174, ":W: Dichte, der Abstand der Schritte längs der Achse (größer als 0)"},
+        {175, ":W: Abstand zwischen Brennpunkt und Hauptscheitel"},
+    };
+    for (const Fall& f : faelle) {
+        vc->vorschlag(f.code);
+        EXPECT_EQ(vc->hinweisF, vorschlagsVorlage(f.code).code2Text() + "\n" + f.zeile) << f.code;
+        EXPECT_EQ(vorschlagsVorlage(f.code).code2Text().find(":W"), std::string::npos) << f.code;
+    }
+    // A sentence that names every field it reads gets no further line.
+    vc->vorschlag(10);
+    EXPECT_EQ(vc->hinweisF, ":N sei der Punkt mit den Koordinaten (:X; :Y).");
 }
 
 TEST_F(Vorschlag, DieFelderStehenImSatzDortWoDerBauerSieHinschreibt) {

@@ -1,0 +1,190 @@
+// What the output fields say after a command: the info field keeps no text that a later command made
+// untrue, and a refused number in exponent form says how to write it instead.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controller/anzeigebefehle.h"
+#include "hilfe.h"
+#include "support/menue.h"
+#include "support/programm.h"
+#include "zirkelwerk.h"
+
+using namespace zw;
+using namespace zw::test;
+
+using Meldungen = ControllerTest;
+
+TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
+    struct Fall {
+        const char* name;
+        std::function<void(ViewController&)> vorher;  // leaves a text in the info field
+        std::function<void(ViewController&)> befehl;
+        bool ersetzt;
+    };
+    auto tausch = [](ViewController& vc, const std::string& x, const std::string& y) {
+        vc.vorschlag(65);
+        vc.xWertFeld = x;
+        vc.yWertFeld = y;
+        vc.tuEsA();
+    };
+    auto abgelehnterTausch = [tausch](ViewController& vc) { tausch(vc, "A", "Q"); };
+    const std::vector<Fall> faelle = {
+        {"Lauf nach dem Löschen aller Objekte",
+         [this](ViewController& vc) {
+             plattform->antworten = {"ja, weg damit!"};
+             waehleMenuepunkt(vc, "loescheAlleObjekteB");
+         },
+         [](ViewController& vc) { vc.execB(); }, true},
+        {"Tausch nach abgelehntem Tausch", abgelehnterTausch, [tausch](ViewController& vc) { tausch(vc, "A", "B"); },
+         true},
+        {"Punkt nach der Liste der Punkte", [](ViewController& vc) { waehleMenuepunkt(vc, "zeigePunkte"); },
+         [](ViewController& vc) { vc.codeBearb(punktZeile("C", "3", "3")); }, true},
+        {"Weiter nach einem Halt",
+         [abgelehnterTausch](ViewController& vc) {
+             vc.codeBearb(CodeZeile(111, {"", "", "", ""}, {0, 0, 0}));
+             vc.execB();
+             abgelehnterTausch(vc);
+         },
+         [](ViewController& vc) { vc.weiterB(); }, true},
+        {"Zeile im Editiermodus geschrieben",
+         [this, abgelehnterTausch](ViewController& vc) {
+             vc.waehleEditModus();
+             abgelehnterTausch(vc);
+             vc.nummerF = "1";
+             plattform->antworten = {"Ja, überschreiben"};
+         },
+         [](ViewController& vc) { vc.codeBearb(punktZeile("C", "3", "3")); }, true},
+        // A command that fails, and a run that is refused, change nothing the text is about.
+        {"fehlgeschlagene Zeile", abgelehnterTausch,
+         [this](ViewController& vc) {
+             plattform->antworten = {"Nein, besser nicht!"};
+             vc.codeBearb(punktZeile("C", "unsinn", "3"));
+         },
+         false},
+        {"abgelehnter Lauf", abgelehnterTausch,
+         [](ViewController& vc) {
+             codeFeld[static_cast<std::size_t>(neueZeilenNr)] = CodeZeile(74, {"", "", "", ""}, {0, 0, 0});
+             ++neueZeilenNr;
+             vc.execB();
+         },
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        plattform = frischerZustand();
+        vc = std::make_unique<ViewController>();
+        punkt("A", "1", "1");
+        punkt("B", "2", "2");
+        vc->xWertFeld = "1";
+        f.vorher(*vc);
+        const std::string vorher = vc->info2Feld;
+        ASSERT_FALSE(vorher.empty());
+        f.befehl(*vc);
+        EXPECT_EQ(vc->info2Feld, f.ersetzt ? "" : vorher);
+    }
+    // The run after deleting all objects built them again.
+    EXPECT_TRUE(punktListe.count("A") && punktListe.count("B"));
+}
+
+namespace {
+
+// A typed text with a number of exponent form, the line that its refusal gets, the text that replaces
+// the number when the user follows it ("" when there is none) and the value the text then has.
+struct Exponentfall {
+    std::string eingabe;
+    std::string zahl;
+    std::string zeile;
+    std::string ersatz;
+    double wert;
+};
+
+const std::vector<Exponentfall>& exponentfaelle() {
+    static const std::vector<Exponentfall> t = {
+        {"1e9", "1e9",
+         "Zahlen in Exponentschreibweise wie 1e9 werden nicht gelesen: statt 1e9 bitte 1000000000 oder 10^9 "
+         "schreiben.",
+         "1000000000", 1e9},
+        {"-2.5E-3", "2.5E-3",
+         "Zahlen in Exponentschreibweise wie 2.5E-3 werden nicht gelesen: statt 2.5E-3 bitte 0.0025 oder "
+         "2.5/10^3 schreiben.",
+         "2.5/10^3", -2.5e-3},
+        {"2*1e+3", "1e+3",
+         "Zahlen in Exponentschreibweise wie 1e+3 werden nicht gelesen: statt 1e+3 bitte 1000 oder 10^3 "
+         "schreiben.",
+         "10^3", 2000},
+        {"1e300", "1e300",
+         "Zahlen in Exponentschreibweise wie 1e300 werden nicht gelesen: statt 1e300 bitte 10^300 schreiben.",
+         "10^300", 1e300},
+        {"1e400", "1e400",
+         "Zahlen in Exponentschreibweise wie 1e400 werden nicht gelesen: 1e400 ist zu groß für eine Zahl.", "", 0},
+    };
+    return t;
+}
+
+}  // namespace
+
+TEST_F(Meldungen, ExponentschreibweiseSagtWieDieZahlZuSchreibenIst) {
+    for (const auto& f : exponentfaelle()) {
+        SCOPED_TRACE(f.eingabe);
+        plattform->gestellt.clear();
+        plattform->antworten = {"Nein, besser nicht!"};
+        punkt("P", f.eingabe, "0");
+        ASSERT_EQ(plattform->gestellt.size(), 1u);
+        const std::string frage = plattform->gestellt[0].nachricht;
+        const std::string meldung = frage.substr(0, frage.find('\n'));
+        EXPECT_NE(meldung.find(f.eingabe), std::string::npos) << meldung;
+        EXPECT_EQ(frage, meldung + "\n" + f.zeile +
+                             "\nDie Anweisung kann aufgrund eines Fehlers nicht ausgeführt werden. Soll sie "
+                             "dennoch gespeichert werden?");
+        EXPECT_FALSE(punktListe.count("P"));
+        if (f.ersatz.empty()) continue;
+        // What the line tells works: the point is where the number says.
+        std::string eingabe = f.eingabe;
+        eingabe.replace(eingabe.find(f.zahl), f.zahl.size(), f.ersatz);
+        punkt("P", eingabe, "0");
+        ASSERT_TRUE(punktListe.count("P")) << eingabe;
+        EXPECT_NEAR(punktListe.at("P").x, f.wert, std::fabs(f.wert) * 1e-12) << eingabe;
+        vc->codeBearb(CodeZeile(1, {"", "P", "", ""}, {0, 0, 0}));
+    }
+}
+
+TEST_F(Meldungen, ExponenthinweisNurWoDieAblehnungDieZahlNennt) {
+    // A name that merely contains such letters and digits is no number, and a refusal that does not
+    // quote the typed number gets no word on it.
+    plattform->antworten = {"Nein, besser nicht!"};
+    punkt("P", "a1e5", "0");
+    ASSERT_EQ(plattform->gestellt.size(), 1u);
+    EXPECT_EQ(plattform->gestellt[0].nachricht.find("Exponent"), std::string::npos);
+    EXPECT_EQ(mitExponentHinweis("Es gibt keinen Punkt Q.", {"Q", "1e9"}), "Es gibt keinen Punkt Q.");
+    // A run parameter reads exponent form: it is a number of the line, not a text for the evaluator.
+    vc->xWertFeld = "1e9";
+    vc->execB();
+    EXPECT_EQ(prms[0], 1e9);
+}
+
+TEST_F(Meldungen, ExponenthinweisBeiZahlWiederholungUndImLauf) {
+    const std::string zeile = exponentfaelle()[0].zeile;
+    plattform->antworten = {"Zahl", "Nein, besser nicht!"};
+    befehl(64, "f", "1e9");
+    EXPECT_EQ(letzteFrage(), "Der Text 1e9 lässt sich nicht als Zahl auswerten.\n" + zeile +
+                                 "\nDie Anweisung kann aufgrund eines Fehlers nicht ausgeführt werden. Soll sie "
+                                 "dennoch gespeichert werden?");
+
+    vc->vorschlag(4);
+    vc->xWertFeld = "1e9";
+    vc->tuEsA();
+    EXPECT_EQ(vc->hinweisF, "Keine Wiederholung eingefügt: 1e9 hat keinen Zahlenwert.\n" + zeile);
+
+    // A line read from a file fails only in the run; its error names the line and then the same advice.
+    codeFeld[1] = punktZeile("P", "1e9", "0");
+    neueZeilenNr = 2;
+    vc->xWertFeld = "1";
+    vc->execB();
+    const std::string gezeigt = vc->hinweisF + vc->listFeld;
+    EXPECT_NE(gezeigt.find(" Fehler in Zeile 1:   "), std::string::npos) << gezeigt;
+    EXPECT_NE(gezeigt.find("\n" + zeile), std::string::npos) << gezeigt;
+}
