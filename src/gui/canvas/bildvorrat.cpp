@@ -46,6 +46,7 @@ const QImage& Bildvorrat::markenBild(double radius, QColor farbe) {
 }
 
 void Bildvorrat::namenPruefen(const QFont& schrift) {
+    // The names' pictures may take this many bytes before they are all made anew.
     constexpr long long hoechstens = 48LL << 20;
     if (schrift.pixelSize() != namenGroesse_ || namenBytes_ > hoechstens) {
         namen_.clear();

@@ -48,15 +48,16 @@ double bogenWeite(int start, int ende) {
 bool gezeichnet(darstellung v) { return v != darstellung::verborgen; }
 
 // Finds keys that are sought in ascending order, as when another dictionary is walked by name: a
-// few steps on from the last place, a fresh search when the key lies further away.
+// few steps on from the last place (up to `schritte`), a fresh search when the key lies further away.
 template <typename Map>
 class Laeufer {
 public:
+    static constexpr int schritte = 8;
     using Stelle = decltype(std::declval<Map&>().begin());
     explicit Laeufer(Map& m) : m_(m), it_(m.begin()) {}
     void vonVorn() { it_ = m_.begin(); }
     Stelle finde(const std::string& k) {
-        for (int i = 0; i < 8 && it_ != m_.end() && it_->first < k; ++i) ++it_;
+        for (int i = 0; i < schritte && it_ != m_.end() && it_->first < k; ++i) ++it_;
         if (it_ != m_.end() && it_->first < k) it_ = m_.lower_bound(k);
         if (it_ != m_.end() && it_->first == k) return it_;
         return m_.end();
