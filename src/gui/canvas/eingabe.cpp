@@ -57,7 +57,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
-// Input
+// Keys, wheel and mouse
 
 void PolyGrafik::flagsChanged(Qt::KeyboardModifiers f) {
     tasten_.shift = f.testFlag(Qt::ShiftModifier);
