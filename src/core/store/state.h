@@ -76,9 +76,6 @@ struct StoreState {
     // The copy of attrListe taken when the object lists were last emptied.
     std::map<std::string, Attribut> resAttrListe;
     std::map<std::string, KombiAbbEintrag> kombiAbbListe;
-
-    // Canvas scratch: the two visible end points of each line or ray drawn in the current pass.
-    std::map<std::string, std::pair<Vektor, Vektor>> rahmenListe;
 };
 
 inline StoreState storeState;
@@ -104,7 +101,6 @@ inline std::map<std::string, std::string>& kommentare = storeState.kommentare;
 inline std::map<std::string, Attribut>& attrListe = storeState.attrListe;
 inline std::map<std::string, Attribut>& resAttrListe = storeState.resAttrListe;
 inline std::map<std::string, KombiAbbEintrag>& kombiAbbListe = storeState.kombiAbbListe;
-inline std::map<std::string, std::pair<Vektor, Vektor>>& rahmenListe = storeState.rahmenListe;
 
 void resetStoreState();
 
