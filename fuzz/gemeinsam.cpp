@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include "support/endlich.h"
 #include "support/testplattform.h"
 #include "zirkelwerk.h"
 
@@ -29,6 +30,17 @@ void neuerZustand() {
     resetAll();
     zufallSaat(12345);
     installierePlattform(plattform);
+}
+
+void alleZahlenEndlich(const std::string& wann) {
+    const std::string objekt = test::ersteNichtEndlicheZahl();
+    ZW_PRUEFE(objekt.empty(), objekt + " hat eine Zahl, die nicht endlich ist, " + wann);
+}
+
+void keineUnendlichenTexte(const std::string& text, const std::string& eingabe, const std::string& wann) {
+    // A name spelt so would show the letters without any such number behind them.
+    if (eingabe.find("inf") != std::string::npos || eingabe.find("nan") != std::string::npos) return;
+    ZW_PRUEFE(!test::zeigtUnendlich(text), "\"inf\" oder \"nan\" im Text " + wann + ": " + text);
 }
 
 }  // namespace zw::fuzz

@@ -28,6 +28,14 @@ void kleineGrenzen(Zustand& z) {
     if constexpr (requires { z.objektGrenze; }) z.objektGrenze = 20000;
 }
 
+// Every number of every stored object is finite: point coordinates, line coefficients, radii, the values
+// of mappings, numbers and similarity parameters, and sequence members. `wann` says where in the run.
+void alleZahlenEndlich(const std::string& wann);
+
+// No number text "inf" or "nan" stands in the text as a word of its own, unless the input itself holds
+// such letters (a name may be spelt so).
+void keineUnendlichenTexte(const std::string& text, const std::string& eingabe, const std::string& wann);
+
 }  // namespace zw::fuzz
 
 #define ZW_PRUEFE(bedingung, was)                                                   \

@@ -79,6 +79,11 @@ struct StoreState {
 
     // Canvas scratch: the two visible end points of each line or ray drawn in the current pass.
     std::map<std::string, std::pair<Vektor, Vektor>> rahmenListe;
+
+    // The sentence of the last record a registrar turned away because a number of it was not finite;
+    // the executor empties it before each line and fails the line with it, whatever the operation
+    // wrote after the refusal.
+    std::string verweigerteEintragung;
 };
 
 inline StoreState storeState;
