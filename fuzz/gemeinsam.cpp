@@ -18,6 +18,19 @@ void verletzt(const char* datei, int zeile, const std::string& was) {
     std::abort();
 }
 
+std::vector<std::string> teile(const std::string& s, char trenner, std::size_t hoechstens) {
+    std::vector<std::string> aus;
+    std::size_t start = 0;
+    while (aus.size() + 1 < hoechstens) {
+        const auto p = s.find(trenner, start);
+        if (p == std::string::npos) break;
+        aus.push_back(s.substr(start, p - start));
+        start = p + 1;
+    }
+    aus.push_back(s.substr(start));
+    return aus;
+}
+
 void neuerZustand() {
     static const auto plattform = std::make_shared<test::TestPlattform>();
     if (plattform->ordner.empty()) verletzt(__FILE__, __LINE__, "kein temporärer Dokumentenordner");

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Shared by the fuzz harnesses. A broken promise aborts, so that libFuzzer keeps the input and the
 // replay of the corpus in the ordinary tests fails with the text on stderr.
@@ -14,6 +15,9 @@ namespace zw::fuzz {
 inline std::string alsText(const std::uint8_t* daten, std::size_t groesse) {
     return std::string(reinterpret_cast<const char*>(daten), groesse);
 }
+
+// The pieces of s between the separators, at most hoechstens of them: the last takes the rest.
+std::vector<std::string> teile(const std::string& s, char trenner, std::size_t hoechstens);
 
 // The state of a fresh start: every folder's state reset, the random source seeded, and a scripted platform
 // whose Documents folder is an empty temporary folder. The platform and its folder live as long as the

@@ -15,21 +15,9 @@
 #include "zirkelwerk.h"
 
 using namespace zw;
+using zw::fuzz::teile;
 
 namespace {
-
-std::vector<std::string> teile(const std::string& s, char trenner, std::size_t hoechstens) {
-    std::vector<std::string> aus;
-    std::size_t start = 0;
-    while (aus.size() + 1 < hoechstens) {
-        const auto p = s.find(trenner, start);
-        if (p == std::string::npos) break;
-        aus.push_back(s.substr(start, p - start));
-        start = p + 1;
-    }
-    aus.push_back(s.substr(start));
-    return aus;
-}
 
 // The figure every input starts with: points near the origin, at 1e16, at 1e300 and at ±1.7e308, with
 // lines, segments, a ray, circles, a triangle, a polygon, a cluster, numbers and a sequence on them.

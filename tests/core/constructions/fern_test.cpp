@@ -129,6 +129,12 @@ TEST_F(FerneKoordinaten, TabelleDerKonstruktionen) {
         punkt("I", grenze, grenze);
         punkt("J", grenze, -grenze);
     };
+    const auto dreieck154 = [] {
+        punkt("A", -1e154, -1e154);
+        punkt("B", 1e154, -1e154);
+        punkt("C", 0.5e154, 1e154);
+        eindrecken(Dreieck("d", "A", "B", "C"));
+    };
     const std::vector<FernerFall> faelle = {
         {"Berührkreise durch P(1e300, 0) an zwei Geraden",
          [] {
@@ -289,35 +295,23 @@ TEST_F(FerneKoordinaten, TabelleDerKonstruktionen) {
          },
          zeile(B::lotFusspunkt, {"F", "", "P", "l"}), [] { return beiPunkt("F", 1, 0); }},
         {"Eulergerade eines Dreiecks bei ±1e154",
-         [] {
-             punkt("A", -1e154, -1e154);
-             punkt("B", 1e154, -1e154);
-             punkt("C", 0.5e154, 1e154);
-             eindrecken(Dreieck("d", "A", "B", "C"));
-         },
+         dreieck154,
          zeile(B::eulergerade, {"e", "d"}),
          [] {
              const Dreieck& d = dreieckListe.at("d");
              const Vektor s = d.schwerpunktVektor(), h = d.hoehenSchnittpunktVektor();
              const std::string f = aufGerade("e", s.x1, s.x2);
              return f.empty() ? aufGerade("e", h.x1, h.x2) : f;
-         },
-         true},
+         }},
         {"Feuerbachkreis eines Dreiecks bei ±1e154",
-         [] {
-             punkt("A", -1e154, -1e154);
-             punkt("B", 1e154, -1e154);
-             punkt("C", 0.5e154, 1e154);
-             eindrecken(Dreieck("d", "A", "B", "C"));
-         },
+         dreieck154,
          zeile(B::feuerbachkreis, {"fk", "d"}),
          [] {
              const Kreis& k = kreisListe.at("fk");
              const Punkt& m = punktListe.at(k.zentrum);
              // Through the midpoint of AB, (0, −1e154).
              return nah(std::hypot(m.x, m.y + 1e154), k.radius) ? std::string() : std::string("nicht durch die Seitenmitte");
-         },
-         true},
+         }},
         {"Parabel mit dem Schrittabstand 1e200",
          [] {
              punkt("F", 0, 1);
