@@ -94,6 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             zufallSaat(7);
             programmStarten();
             ZW_PRUEFE(!message.empty(), "Lauf endet ohne Meldung");
+            fuzz::alleZahlenEndlich("nach dem Lauf");
+            fuzz::keineUnendlichenTexte(message, text, "nach dem Lauf");
             const bool erstesLok = lok;
             const std::string ersteMeldung = message;
             const auto ersteObjekte = index;

@@ -501,8 +501,15 @@ void CodeZeile::codeAusfuehrung() const {
     if (code >= 0 && code <= hoechsterCode) {
         Aktion a = befehlsTabelle()[code];
         const std::string vorher = message;
+        storeState.verweigerteEintragung.clear();
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
         if (a != nullptr && (imLauf || !istSteuerCode(code))) a(f);
+        // An object the store turned away fails the line with its reason, also where the operation
+        // went on and wrote its success sentence: a line is refused or done, never both.
+        if (const std::string& satz = storeState.verweigerteEintragung; !satz.empty()) {
+            lok = false;
+            if (message.find(satz) == std::string::npos) message = satz;
+        }
         // A refusal that wrote nothing would leave the user with the text of an earlier line, or none.
         if (!lok && (message.empty() || message == vorher))
             message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";

@@ -7,6 +7,7 @@
 #include "model/zahltext.h"
 #include "store/namen.h"
 #include "store/attribute.h"
+#include "store/endlichkeit.h"
 #include "model/namensliste.h"
 #include "store/arten.h"
 #include "store/state.h"
@@ -98,6 +99,7 @@ void bindungenLoesen(const std::string& punktname) {
 }  // namespace
 
 void einpunkten(Punkt p) {
+    if (!endlichEintragbar(p)) return;
     p.name = checkNamen(p.name, grafikArt::punkt);
     const std::string name = p.name;
     eintragen(name, grafikArt::punkt);
@@ -143,6 +145,7 @@ void einpolygonen(Polygon p) {
 }
 
 void eingeraden(Gerade g) {
+    if (!endlichEintragbar(g)) return;
     g.name = checkNamen(g.name, grafikArt::gerade);
     const std::string name = g.name;
     eintragen(name, grafikArt::gerade);
@@ -168,6 +171,7 @@ void einstrahlen(Strahl s) {
 }
 
 void einkreisen(Kreis k) {
+    if (!endlichEintragbar(k)) return;
     const std::string name = k.name;
     eintragen(name, grafikArt::kreis);
     // The centre is a registered point; its entry is confirmed, never invented for a name that holds
@@ -185,6 +189,7 @@ void einkreisen(Kreis k) {
 }
 
 void einabbilden(Abbildung a) {
+    if (!endlichEintragbar(a)) return;
     const std::string name = a.name;
     eintragen(name, grafikArt::abbildung);
     message = "Die Abbildung " + name + " wurde in die Abbildungsliste eingefügt.";
@@ -606,6 +611,7 @@ void alleListenLeeren() {
 }
 
 void einfolgen(Zahlfolge f) {
+    if (!endlichEintragbar(f)) return;
     if (const std::string fehler = namensFehler(f.name, "Folge"); !fehler.empty()) {
         lok = false;
         message = fehler;
@@ -642,6 +648,7 @@ std::pair<bool, double> klumpenDicke(const std::string& kn) {
 }
 
 void einformeln(Formel f) {
+    if (!endlichEintragbar(f)) return;
     const std::string n = checkNamen(f.name, grafikArt::formel);
     if (const std::string fehler = namensFehler(n, "Zahl oder Formel"); !fehler.empty()) {
         lok = false;

@@ -76,6 +76,11 @@ struct StoreState {
     // The copy of attrListe taken when the object lists were last emptied.
     std::map<std::string, Attribut> resAttrListe;
     std::map<std::string, KombiAbbEintrag> kombiAbbListe;
+
+    // The sentence of the last record a registrar turned away because a number of it was not finite;
+    // the executor empties it before each line and fails the line with it, whatever the operation
+    // wrote after the refusal.
+    std::string verweigerteEintragung;
 };
 
 inline StoreState storeState;
