@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/grenzen.h"
+
 // Shared by the fuzz harnesses. A broken promise aborts, so that libFuzzer keeps the input and the
 // replay of the corpus in the ordinary tests fails with the text on stderr.
 namespace zw::fuzz {
@@ -21,11 +23,12 @@ inline std::string alsText(const std::uint8_t* daten, std::size_t groesse) {
 void neuerZustand();
 
 // Small limits for one run, so that an input costs milliseconds: a program may loop, but not for long.
-// The object bound is set where the program state has one.
 template <class Zustand>
 void kleineGrenzen(Zustand& z) {
     z.schrittGrenze = 2000;
-    if constexpr (requires { z.objektGrenze; }) z.objektGrenze = 20000;
+    grenzenState.objektGrenze = 20000;
+    grenzenState.arbeitsGrenze = 200000;
+    grenzenState.speicherGrenze = std::size_t{64} << 20;
 }
 
 }  // namespace zw::fuzz

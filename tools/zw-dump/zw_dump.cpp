@@ -61,7 +61,12 @@ std::string felder(const std::string& name, grafikArt art) {
         case grafikArt::formel:
             if (auto it = formelListe.find(name); it != formelListe.end()) {
                 t += "\t" + std::to_string(rawValue(it->second.art));
-                zahl(auswertungsErgebnis(it->second).second);
+                // A formula that cannot be evaluated has no value: a 0 would read as one.
+                const auto [ok, v] = auswertungsErgebnis(it->second);
+                if (ok)
+                    zahl(v);
+                else
+                    text("nicht auswertbar");
             }
             break;
         case grafikArt::folge:

@@ -4,7 +4,9 @@
 #include "generators/spur.h"
 #include "mappings/mappings.h"
 #include "store/punktauf.h"
+#include "model/grenzen.h"
 #include "model/state.h"
+#include "store/groesse.h"
 #include "store/store.h"
 
 namespace zw {
@@ -24,6 +26,7 @@ void bildePDekompKlumpen(const std::string& kln, const std::string& poname) {
         ablehnen(poname + " hat keine Punkte, die sich sammeln lassen; der Klumpen " + kln + " wurde nicht gebildet.");
         return;
     }
+    if (!speicherReichtFuer(klumpenBytes(punkte.size()))) return;
     einklumpen(Klumpen(taufname(kln, grafikArt::klumpen), std::set<std::string>(punkte.begin(), punkte.end())));
 }
 
@@ -42,6 +45,7 @@ void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
         ablehnen(poname + " ist weder ein Dreieck noch ein Polygon; der Klumpen " + kln + " wurde nicht gebildet.");
         return;
     }
+    if (!objekteReichen(static_cast<double>(index.size()), static_cast<double>(ecken.size()))) return;
     std::set<std::string> seiten;
     for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
         const std::string wunsch = ecken[i] + "_" + ecken[i + 1];

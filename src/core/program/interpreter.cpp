@@ -4,18 +4,22 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "constructions/constructions.h"
 #include "kernel/kernel.h"
 #include "mappings/mappings.h"
+#include "model/grenzen.h"
 #include "model/model.h"
 #include "model/toleranzen.h"
 #include "numbers/numbers.h"
 #include "program/befehlscodes.h"
+#include "program/katalog.h"
 #include "program/generatoren.h"
 #include "describe/describe.h"
 #include "generators/generators.h"
 #include "program/state.h"
+#include "store/groesse.h"
 #include "store/store.h"
 
 namespace zw {
@@ -148,6 +152,7 @@ void spur(const Felder& f) {  // 101
         // The store is emptied in every case; a failing set-up keeps the trace line unarmed.
         alleListenLeeren();
         if (!lok) return;
+        arbeite(static_cast<long long>(liste.size()));
         scoutliste = std::move(liste);
         codeFeld[hier].nummer[0] = n;
         aktuelleZeilenNr = 0;
@@ -461,6 +466,33 @@ const std::array<Aktion, hoechsterCode + 1>& befehlsTabelle() {
     return tabelle;
 }
 
+// The codes that look at every object of the store, or of one kind, whatever their fields name.
+constexpr Befehl ueberAlleObjekte[] = {
+    Befehl::alleStrahlenVereinheitlichen, Befehl::allePolygoneVereinheitlichen, Befehl::allePunkteVereinheitlichen,
+    Befehl::alleGeradenVereinheitlichen,  Befehl::alleStreckenVereinheitlichen, Befehl::alleDreieckeVereinheitlichen,
+    Befehl::alleObjekteVereinheitlichen,  Befehl::alleKreiseVereinheitlichen,   Befehl::faerbeAlleStrecken,
+    Befehl::faerbeAlleStrahlen,           Befehl::faerbeAlleGeraden,            Befehl::faerbeAlleDreiecke,
+    Befehl::faerbeAllePolygone,           Befehl::faerbeAlleKreise,             Befehl::verschiebeUrsprungAuf,
+    Befehl::strahlenKlumpen,              Befehl::punkteKlumpen,                Befehl::kreiseKlumpen,
+    Befehl::dreieckeKlumpen,              Befehl::polygoneKlumpen,              Befehl::streckenKlumpen,
+    Befehl::geradenKlumpen,               Befehl::punktAufLinieKlumpen,
+};
+
+bool ueberAlle(int c) {
+    for (Befehl b : ueberAlleObjekte)
+        if (nummer(b) == c) return true;
+    return false;
+}
+
+// The texts of a line within their bound, and the name it defines within the bound of names; otherwise
+// lok false and the sentence, before the line does anything.
+bool texteErlaubt(const CodeZeile& cz) {
+    for (const std::string& t : cz.ziel)
+        if (!zeilenTextErlaubt(t, "Der Text")) return false;
+    const Befehlseintrag* e = katalogEintrag(cz.code);
+    return e == nullptr || !e->definiertNamen || istFreierTempName(cz.ziel[0]) || namensLaengeErlaubt(cz.ziel[0]);
+}
+
 bool istSteuerCode(int c) {
     return (c >= 4 && c <= 7) || (c >= 72 && c <= 76) || c == 101 || c == 111;
 }
@@ -496,16 +528,24 @@ std::string CodeZeile::zahlText(double z) {
 }
 
 void CodeZeile::codeAusfuehrung() const {
-    Felder f{*this, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
+    // A line executed outside a run has a budget of its own.
+    if (!imLauf) arbeitNeuBeginnen();
     lok = true;
+    if (!texteErlaubt(*this)) return;
+    Felder f{*this, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
+    arbeite(1);
+    if (code >= 0 && code <= hoechsterCode && ueberAlle(code)) arbeite(static_cast<long long>(index.size()));
     if (code >= 0 && code <= hoechsterCode) {
         Aktion a = befehlsTabelle()[code];
-        const std::string vorher = message;
+        // The line starts without a text, so that a reason it gives is told from the text of an earlier
+        // line even where both read the same.
+        std::string vorher = std::exchange(message, std::string());
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
         if (a != nullptr && (imLauf || !istSteuerCode(code))) a(f);
         // A refusal that wrote nothing would leave the user with the text of an earlier line, or none.
-        if (!lok && (message.empty() || message == vorher))
-            message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";
+        if (!lok && message.empty()) message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";
+        // A line that says nothing leaves the earlier text standing.
+        if (lok && message.empty()) message = std::move(vorher);
     }
     // The scratch point "_" of the intersection commands goes after every line; an object of another
     // kind that the user named "_" stays registered.
@@ -576,9 +616,11 @@ void progAusfuehrung() {
         return;
     }
     imLauf = true;
+    arbeitNeuBeginnen();
     bool laeuft = true;
     bool angehalten = false;
     long long schritte = 0;
+    programState.ausgefuehrteZeilen = 0;
     while (lok && laeuft) {
         message = "";
         if (aktuelleZeilenNr >= programmZeilen - 1) {  // cannot happen: line 499 is an end line
@@ -594,15 +636,24 @@ void progAusfuehrung() {
                       " Zeilen ausgeführt. Ist eine Schleife ohne Ende programmiert?";
             break;
         }
+        programState.ausgefuehrteZeilen = schritte;
         const CodeZeile zeile = codeFeld[aktuelleZeilenNr];
-        zeile.codeAusfuehrung();
-        // No line makes more than some ten thousand objects, so checking after each one stops a run
-        // long before memory runs out.
-        if (lok && index.size() > programState.objektGrenze) {
+        // Once the work budget is spent, the next line is refused before it runs.
+        if (arbeitAufgebraucht()) {
             lok = false;
-            message = "Die Konstruktion hat mehr als " + std::to_string(programState.objektGrenze) +
+            message = arbeitsSatz();
+        } else {
+            zeile.codeAusfuehrung();
+        }
+        // A line whose result size is known refuses to pass the object bound beforehand; the others make
+        // some ten thousand objects at most, so checking after each line stops a run long before memory
+        // runs out. The store's bytes are measured seldom, the work after every line.
+        if (lok && index.size() > grenzenState.objektGrenze) {
+            lok = false;
+            message = "Die Konstruktion hat mehr als " + std::to_string(grenzenState.objektGrenze) +
                       " Objekte; der Lauf wird angehalten.";
         }
+        if (lok) (void)speicherReicht();
         if (lok) {
             if (zeile.code == 99) laeuft = false;
             if (haltzeile == 0) message = "Ende der Anweisungsliste erreicht.";
