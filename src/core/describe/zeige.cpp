@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "model/grenzen.h"
 #include "store/arten.h"
 #include "model/zahlform.h"
 #include "model/state.h"
@@ -208,7 +209,11 @@ std::string zeige(const std::string& name) {
 }
 
 void insProtokoll(const std::string& x) {
-    protokoll += "\n" + zeige(x);
+    const std::string text = zeige(x);
+    // The log grows with the run: its bytes count for the store's bound, its length as work.
+    arbeite(static_cast<long long>(text.size() / 16 + 1));
+    speicherZuwachs(text.size() + 1);
+    protokoll += "\n" + text;
     message = "";
 }
 

@@ -33,24 +33,15 @@ void resetGrenzenState() { grenzenState = GrenzenState{}; }
 
 void arbeitNeuBeginnen() { grenzenState.arbeit = 0; }
 
-bool arbeitAufgebraucht() { return grenzenState.arbeit > grenzenState.arbeitsGrenze; }
+BudgetWache::BudgetWache() : vorher_(grenzenState.budgetAktiv) { grenzenState.budgetAktiv = true; }
+BudgetWache::~BudgetWache() { grenzenState.budgetAktiv = vorher_; }
+
+bool arbeitAufgebraucht() { return grenzenState.budgetAktiv && grenzenState.arbeit > grenzenState.arbeitsGrenze; }
 
 std::string arbeitsSatz() {
     return "Das Arbeitsbudget von " + std::to_string(grenzenState.arbeitsGrenze) +
            " Schritten (angelegte, gelöschte und durchlaufene Objekte) ist aufgebraucht. "
            "Ist eine Schleife ohne Ende programmiert?";
-}
-
-bool arbeitReicht(double n) {
-    const double rest = static_cast<double>(grenzenState.arbeitsGrenze - grenzenState.arbeit);
-    if (n <= rest) return true;
-    if (rest < 0) {
-        ablehnen(arbeitsSatz());
-    } else {
-        ablehnen("Diese Zeile bräuchte mehr als die " + rund(rest, 0) + " Arbeitsschritte, die vom Arbeitsbudget von " +
-                 std::to_string(grenzenState.arbeitsGrenze) + " Schritten noch übrig sind.");
-    }
-    return false;
 }
 
 bool objekteReichen(double bestand, double n) {

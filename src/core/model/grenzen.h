@@ -31,6 +31,9 @@ struct GrenzenState {
     // positions over a construction of some fifteen objects, stays within it.
     long long arbeitsGrenze = 12'000'000;
     long long arbeit = 0;
+    // True while a run or a line spends its budget: outside of them (listings, drawing) nothing is
+    // refused for want of work.
+    bool budgetAktiv = false;
     // Registered objects at which a run is stopped, and which a line whose result size is known
     // beforehand may not pass.
     std::size_t objektGrenze = 1'000'000;
@@ -48,8 +51,19 @@ inline GrenzenState grenzenState;
 
 void resetGrenzenState();
 
-// A new budget: a run starts with it, and so does a line executed outside a run.
+// A new budget: a run starts with it, and so does a line executed outside a run. The budget holds
+// while the guard lives.
 void arbeitNeuBeginnen();
+class BudgetWache {
+public:
+    BudgetWache();
+    ~BudgetWache();
+    BudgetWache(const BudgetWache&) = delete;
+    BudgetWache& operator=(const BudgetWache&) = delete;
+
+private:
+    bool vorher_;
+};
 
 
 // Counts n units of work.
@@ -58,12 +72,8 @@ inline void arbeite(long long n) { grenzenState.arbeit += n; }
 // Counts bytes that the store has taken on, for the next measurement of its size.
 inline void speicherZuwachs(std::size_t bytes) { grenzenState.seitMessung += bytes; }
 
-// Whether the budget is spent.
+// Whether the budget of the running line or run is spent.
 bool arbeitAufgebraucht();
-
-// Whether the budget still holds n units for a step whose cost is known before it starts; otherwise
-// lok false and the sentence of the spent budget, so that the caller refuses the step unchanged.
-bool arbeitReicht(double n);
 
 // The sentence of a spent budget.
 std::string arbeitsSatz();

@@ -478,6 +478,27 @@ constexpr Befehl ueberAlleObjekte[] = {
     Befehl::geradenKlumpen,               Befehl::punktAufLinieKlumpen,
 };
 
+// The size of the object a field names: the cells of a cluster, the corners of a polygon, the members of
+// a sequence; one for any other object or text. An operation walks the objects it is given at least once.
+long long operandenGroesse(const std::string& name) {
+    auto art = index.find(name);
+    if (art == index.end()) return 1;
+    switch (art->second) {
+        case grafikArt::klumpen:
+            if (auto k = klumpenListe.find(name); k != klumpenListe.end()) return static_cast<long long>(k->second.zelle.size());
+            break;
+        case grafikArt::polygon:
+            if (auto p = polygonListe.find(name); p != polygonListe.end()) return static_cast<long long>(p->second.ecken.size());
+            break;
+        case grafikArt::folge:
+            if (auto f = zahlfolgenListe.find(name); f != zahlfolgenListe.end())
+                return static_cast<long long>(f->second.glieder.size());
+            break;
+        default: break;
+    }
+    return 1;
+}
+
 bool ueberAlle(int c) {
     for (Befehl b : ueberAlleObjekte)
         if (nummer(b) == c) return true;
@@ -530,10 +551,12 @@ std::string CodeZeile::zahlText(double z) {
 void CodeZeile::codeAusfuehrung() const {
     // A line executed outside a run has a budget of its own.
     if (!imLauf) arbeitNeuBeginnen();
+    BudgetWache budget;
     lok = true;
     if (!texteErlaubt(*this)) return;
     Felder f{*this, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
-    arbeite(1);
+    arbeite(operandenGroesse(aufgeloest(ziel[0])) + operandenGroesse(f.altn) + operandenGroesse(f.ob1) +
+            operandenGroesse(aufgeloest(ziel[3])));
     if (code >= 0 && code <= hoechsterCode && ueberAlle(code)) arbeite(static_cast<long long>(index.size()));
     if (code >= 0 && code <= hoechsterCode) {
         Aktion a = befehlsTabelle()[code];
@@ -617,6 +640,7 @@ void progAusfuehrung() {
     }
     imLauf = true;
     arbeitNeuBeginnen();
+    BudgetWache budget;
     bool laeuft = true;
     bool angehalten = false;
     long long schritte = 0;
@@ -638,22 +662,22 @@ void progAusfuehrung() {
         }
         programState.ausgefuehrteZeilen = schritte;
         const CodeZeile zeile = codeFeld[aktuelleZeilenNr];
-        // Once the work budget is spent, the next line is refused before it runs.
+        // Once the work budget is spent or the store has passed its bound, the next line is refused
+        // before it runs.
         if (arbeitAufgebraucht()) {
             lok = false;
             message = arbeitsSatz();
-        } else {
+        } else if (speicherReicht()) {
             zeile.codeAusfuehrung();
         }
         // A line whose result size is known refuses to pass the object bound beforehand; the others make
         // some ten thousand objects at most, so checking after each line stops a run long before memory
-        // runs out. The store's bytes are measured seldom, the work after every line.
+        // runs out.
         if (lok && index.size() > grenzenState.objektGrenze) {
             lok = false;
             message = "Die Konstruktion hat mehr als " + std::to_string(grenzenState.objektGrenze) +
                       " Objekte; der Lauf wird angehalten.";
         }
-        if (lok) (void)speicherReicht();
         if (lok) {
             if (zeile.code == 99) laeuft = false;
             if (haltzeile == 0) message = "Ende der Anweisungsliste erreicht.";

@@ -90,6 +90,24 @@ void sammle(std::vector<std::string>& ergebnis, const Liste& liste, const std::s
         if (pruef(r)) ergebnis.push_back(eintrag + n);
 }
 
+// Each deletion looks at every figure that may hold the name (istVerbandelt): a long list in a large
+// store is refused beforehand when it would pass the work budget of the run, so that it deletes all
+// of its names or none.
+bool loeschArbeitReicht(std::size_t namen) {
+    if (!grenzenState.budgetAktiv || namen == 0) return true;
+    double weite = static_cast<double>(dreieckListe.size() + polygonListe.size() + streckenListe.size() +
+                                       strahlListe.size() + kreisListe.size() + klumpenListe.size() +
+                                       2 * abbildungListe.size() + arbeitJeObjekt);
+    for (const auto& [n, p] : polygonListe) weite += static_cast<double>(p.ecken.size());
+    const double kosten = static_cast<double>(namen) * weite;
+    if (static_cast<double>(grenzenState.arbeit) + kosten <= static_cast<double>(grenzenState.arbeitsGrenze))
+        return true;
+    lok = false;
+    message = "Das Löschen von " + std::to_string(namen) + " Objekten bräuchte mehr Arbeit, als vom Arbeitsbudget von " +
+              std::to_string(grenzenState.arbeitsGrenze) + " Schritten noch übrig ist.";
+    return false;
+}
+
 // Frees the temporary names bound to a point that has gone.
 void bindungenLoesen(const std::string& punktname) {
     std::vector<std::string> gebunden;
@@ -247,14 +265,9 @@ void loesche(const std::string& namen) {
     // deletion as done.
     std::vector<std::string> gruende;
     bool letzteAbgelehnt = false;
-    for (const std::string& n : gehackterString2Stringfeld(namen)) {
-        // Each name looks at every figure that may hold it: a long list in a large store stops once the
-        // run's budget is spent, keeping the deletions done so far.
-        if (arbeitAufgebraucht()) {
-            gruende.push_back(arbeitsSatz());
-            letzteAbgelehnt = true;
-            break;
-        }
+    const std::vector<std::string> liste = gehackterString2Stringfeld(namen);
+    if (!loeschArbeitReicht(liste.size())) return;
+    for (const std::string& n : liste) {
         lok = true;
         loescheEinzel(n);
         letzteAbgelehnt = !lok;
@@ -322,13 +335,9 @@ void klumpenSamtInhaltLoeschen(const std::string& name) {
     if (!istKlumpen(name)) return;
     auto it = klumpenListe.find(name);
     const std::set<std::string> zelle = it != klumpenListe.end() ? it->second.zelle : std::set<std::string>{};
+    if (!loeschArbeitReicht(zelle.size() + 1)) return;
     auslisten(name);
     for (const std::string& z : zelle) {
-        if (arbeitAufgebraucht()) {
-            lok = false;
-            message = arbeitsSatz();
-            return;
-        }
         // A cluster listed among its own cells has just gone.
         if (z == name) continue;
         if (istPunkt(z)) {
