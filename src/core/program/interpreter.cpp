@@ -555,8 +555,11 @@ void CodeZeile::codeAusfuehrung() const {
     lok = true;
     if (!texteErlaubt(*this)) return;
     Felder f{*this, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
+    // A line walks the objects its fields name and reads its texts (a list of names is split into
+    // characters first).
     arbeite(operandenGroesse(aufgeloest(ziel[0])) + operandenGroesse(f.altn) + operandenGroesse(f.ob1) +
-            operandenGroesse(aufgeloest(ziel[3])));
+            operandenGroesse(aufgeloest(ziel[3])) +
+            static_cast<long long>((ziel[0].size() + ziel[1].size() + ziel[2].size() + ziel[3].size()) / 8));
     if (code >= 0 && code <= hoechsterCode && ueberAlle(code)) arbeite(static_cast<long long>(index.size()));
     if (code >= 0 && code <= hoechsterCode) {
         Aktion a = befehlsTabelle()[code];
