@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/eigenesbudget.h"
 #include "model/grenzen.h"
 #include "model/numerik.h"
 #include "model/state.h"
@@ -218,6 +219,7 @@ std::pair<bool, double> paarOperation(double op1, const std::string& opZeichen, 
 }
 
 std::pair<bool, double> parser0(const std::string& formel) {
+    EigenesBudget budget;
     auto [ok, feld] = formel2Feld2(formel);
     if (!ok || feld.empty()) return {false, 0};
     // Each token is work of the run; formulas that name long formulas many levels deep stop once the
@@ -313,6 +315,7 @@ std::string formelZahlText(double v) {
 }
 
 std::pair<bool, double> parser(const std::string& formel) {
+    EigenesBudget budget;
     auto k = index.find(formel);
     if (k != index.end() && k->second == grafikArt::formel) {
         auto f = formelListe.find(formel);

@@ -570,6 +570,8 @@ void CodeZeile::codeAusfuehrung() const {
         if (a != nullptr && (imLauf || !istSteuerCode(code))) a(f);
         // A refusal that wrote nothing would leave the user with the text of an earlier line, or none.
         if (!lok && message.empty()) message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";
+        // A line that ran out of work in the middle names that as its reason.
+        if (!lok && arbeitAufgebraucht()) message = arbeitsSatz();
         // A line that says nothing leaves the earlier text standing.
         if (lok && message.empty()) message = std::move(vorher);
     }

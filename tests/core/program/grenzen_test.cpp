@@ -246,3 +246,27 @@ TEST_F(Grenzen, EineZuTiefeFormelketteNenntIhrenGrund) {
 }
 
 }  // namespace
+
+namespace {
+
+// A formula evaluated outside a run (for its description) has a budget of its own: the evaluation ends,
+// a formula it could not evaluate says so, and the run's counter is left as it was.
+TEST_F(Grenzen, EineAuswertungAusserhalbEinesLaufsHatEinEigenesBudget) {
+    grenzenState.arbeitsGrenze = 2000;
+    z(64, {"g0", summe(10), "", ""}, {0, 0, 1}).codeAusfuehrung();
+    for (int i = 1; i <= 30; ++i) {
+        std::string text = "g" + std::to_string(i - 1);
+        for (int k = 1; k < 40; ++k) text += "+g" + std::to_string(i - 1);
+        z(64, {"g" + std::to_string(i), text, "", ""}, {0, 0, 1}).codeAusfuehrung();
+        ASSERT_TRUE(lok) << message;
+    }
+    grenzenState.arbeit = 17;
+    const std::string flach = zeige("g1");
+    EXPECT_NE(flach.find(" mit dem Wert 400.00."), std::string::npos) << flach;
+    const std::string tief = zeige("g30");
+    EXPECT_NE(tief.find("; ihr Wert lässt sich nicht ermitteln."), std::string::npos) << tief;
+    EXPECT_EQ(grenzenState.arbeit, 17);
+    EXPECT_FALSE(grenzenState.budgetAktiv);
+}
+
+}  // namespace
