@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "constructions/constructions.h"
@@ -478,38 +479,37 @@ constexpr Befehl ueberAlleObjekte[] = {
     Befehl::geradenKlumpen,               Befehl::punktAufLinieKlumpen,
 };
 
-// The size of the object a field names: the cells of a cluster, the corners of a polygon, the members of
-// a sequence; one for any other object or text. An operation walks the objects it is given at least once.
+// The size of the objects a field names: the cells of a cluster, the corners of a polygon, the members
+// of a sequence; one for any other object or text. An operation walks the objects it is given at least
+// once. Only these three dictionaries are searched, and only when they hold anything, so that a line
+// costs no more for it than a few comparisons.
 long long operandenGroesse(const std::string& name) {
-    auto art = index.find(name);
-    if (art == index.end()) return 1;
-    switch (art->second) {
-        case grafikArt::klumpen:
-            if (auto k = klumpenListe.find(name); k != klumpenListe.end()) return static_cast<long long>(k->second.zelle.size());
-            break;
-        case grafikArt::polygon:
-            if (auto p = polygonListe.find(name); p != polygonListe.end()) return static_cast<long long>(p->second.ecken.size());
-            break;
-        case grafikArt::folge:
-            if (auto f = zahlfolgenListe.find(name); f != zahlfolgenListe.end())
-                return static_cast<long long>(f->second.glieder.size());
-            break;
-        default: break;
-    }
-    return 1;
+    long long n = 1;
+    if (name.empty()) return n;
+    if (!klumpenListe.empty())
+        if (auto k = klumpenListe.find(name); k != klumpenListe.end()) n += static_cast<long long>(k->second.zelle.size());
+    if (!polygonListe.empty())
+        if (auto p = polygonListe.find(name); p != polygonListe.end()) n += static_cast<long long>(p->second.ecken.size());
+    if (!zahlfolgenListe.empty())
+        if (auto f = zahlfolgenListe.find(name); f != zahlfolgenListe.end())
+            n += static_cast<long long>(f->second.glieder.size());
+    return n;
 }
 
-bool ueberAlle(int c) {
-    for (Befehl b : ueberAlleObjekte)
-        if (nummer(b) == c) return true;
-    return false;
-}
+constexpr std::array<bool, hoechsterCode + 1> ueberAlleTabelle = [] {
+    std::array<bool, hoechsterCode + 1> t{};
+    for (Befehl b : ueberAlleObjekte) t[static_cast<std::size_t>(b)] = true;
+    return t;
+}();
+
+bool ueberAlle(int c) { return c >= 0 && c <= hoechsterCode && ueberAlleTabelle[static_cast<std::size_t>(c)]; }
 
 // The texts of a line within their bound, and the name it defines within the bound of names; otherwise
 // lok false and the sentence, before the line does anything.
 bool texteErlaubt(const CodeZeile& cz) {
     for (const std::string& t : cz.ziel)
-        if (!zeilenTextErlaubt(t, "Der Text")) return false;
+        if (t.size() > maxZeilenTextLaenge && !zeilenTextErlaubt(t, "Der Text")) return false;
+    if (cz.ziel[0].size() <= maxNamensLaenge) return true;
     const Befehlseintrag* e = katalogEintrag(cz.code);
     return e == nullptr || !e->definiertNamen || istFreierTempName(cz.ziel[0]) || namensLaengeErlaubt(cz.ziel[0]);
 }
@@ -550,22 +550,31 @@ std::string CodeZeile::zahlText(double z) {
 
 void CodeZeile::codeAusfuehrung() const {
     // A line executed outside a run has a budget of its own.
-    if (!imLauf) arbeitNeuBeginnen();
-    BudgetWache budget;
+    std::optional<BudgetWache> budget;
+    if (!imLauf) {
+        arbeitNeuBeginnen();
+        budget.emplace();
+    }
     lok = true;
     if (!texteErlaubt(*this)) return;
     Felder f{*this, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
     // A line walks the objects its fields name and reads its texts (a list of names is split into
     // characters first).
-    arbeite(operandenGroesse(aufgeloest(ziel[0])) + operandenGroesse(f.altn) + operandenGroesse(f.ob1) +
-            operandenGroesse(aufgeloest(ziel[3])) +
-            static_cast<long long>((ziel[0].size() + ziel[1].size() + ziel[2].size() + ziel[3].size()) / 8));
-    if (code >= 0 && code <= hoechsterCode && ueberAlle(code)) arbeite(static_cast<long long>(index.size()));
+    long long groesse = 4;
+    if (!klumpenListe.empty() || !polygonListe.empty() || !zahlfolgenListe.empty())
+        groesse = operandenGroesse(tVerteiler.empty() ? ziel[0] : aufgeloest(ziel[0])) + operandenGroesse(f.altn) +
+                  operandenGroesse(f.ob1) + operandenGroesse(tVerteiler.empty() ? ziel[3] : aufgeloest(ziel[3]));
+    arbeite(groesse + static_cast<long long>((ziel[0].size() + ziel[1].size() + ziel[2].size() + ziel[3].size()) / 8));
+    if (ueberAlle(code)) arbeite(static_cast<long long>(index.size()));
     if (code >= 0 && code <= hoechsterCode) {
         Aktion a = befehlsTabelle()[code];
         // The line starts without a text, so that a reason it gives is told from the text of an earlier
         // line even where both read the same.
-        std::string vorher = std::exchange(message, std::string());
+        std::string vorher;
+        if (!message.empty()) {
+            vorher = std::move(message);
+            message.clear();
+        }
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
         if (a != nullptr && (imLauf || !istSteuerCode(code))) a(f);
         // A refusal that wrote nothing would leave the user with the text of an earlier line, or none.
@@ -573,7 +582,7 @@ void CodeZeile::codeAusfuehrung() const {
         // A line that ran out of work in the middle names that as its reason.
         if (!lok && arbeitAufgebraucht()) message = arbeitsSatz();
         // A line that says nothing leaves the earlier text standing.
-        if (lok && message.empty()) message = std::move(vorher);
+        if (lok && message.empty() && !vorher.empty()) message = std::move(vorher);
     }
     // The scratch point "_" of the intersection commands goes after every line; an object of another
     // kind that the user named "_" stays registered.
@@ -665,14 +674,14 @@ void progAusfuehrung() {
                       " Zeilen ausgeführt. Ist eine Schleife ohne Ende programmiert?";
             break;
         }
-        programState.ausgefuehrteZeilen = schritte;
         const CodeZeile zeile = codeFeld[aktuelleZeilenNr];
         // Once the work budget is spent or the store has passed its bound, the next line is refused
         // before it runs.
-        if (arbeitAufgebraucht()) {
+        // The bounds are looked at here first, so that a line costs no call for them while they are far.
+        if (grenzenState.arbeit > grenzenState.arbeitsGrenze && arbeitAufgebraucht()) {
             lok = false;
             message = arbeitsSatz();
-        } else if (speicherReicht()) {
+        } else if (grenzenState.seitMessung < grenzenState.messAbstand || speicherReicht()) {
             zeile.codeAusfuehrung();
         }
         // A line whose result size is known refuses to pass the object bound beforehand; the others make
@@ -696,6 +705,7 @@ void progAusfuehrung() {
                 message = " Fehler in Zeile " + n + ":   " + zeile.code2Text() + "\n " + message;
         }
     }
+    programState.ausgefuehrteZeilen = schritte;
     if (!lok) scoutZuruecksetzen(angehalten);
     imLauf = false;
 }
