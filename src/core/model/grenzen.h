@@ -82,8 +82,8 @@ std::string arbeitsSatz();
 // lok false and a sentence naming the bound, so that the caller refuses the line before it makes any.
 bool objekteReichen(double bestand, double n);
 
-// Whether a text of a line is short enough; otherwise lok false and a sentence naming was ("Die Formel",
-// "Die Namensliste", ...) and the bound.
+// Whether a text of a line is short enough; otherwise lok false and a sentence that begins with was
+// ("Der Text"), shows the text's first characters and names its length and the bound.
 bool zeilenTextErlaubt(const std::string& text, const std::string& was);
 
 // Why a name is too long, empty when it is not.
