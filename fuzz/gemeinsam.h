@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/grenzen.h"
+
 // Shared by the fuzz harnesses. A broken promise aborts, so that libFuzzer keeps the input and the
 // replay of the corpus in the ordinary tests fails with the text on stderr.
 namespace zw::fuzz {
@@ -25,11 +27,12 @@ std::vector<std::string> teile(const std::string& s, char trenner, std::size_t h
 void neuerZustand();
 
 // Small limits for one run, so that an input costs milliseconds: a program may loop, but not for long.
-// The object bound is set where the program state has one.
 template <class Zustand>
 void kleineGrenzen(Zustand& z) {
     z.schrittGrenze = 2000;
-    if constexpr (requires { z.objektGrenze; }) z.objektGrenze = 20000;
+    grenzenState.objektGrenze = 20000;
+    grenzenState.arbeitsGrenze = 200000;
+    grenzenState.speicherGrenze = std::size_t{64} << 20;
 }
 
 // Every number of every stored object is finite: point coordinates, line coefficients, radii, the values

@@ -329,9 +329,15 @@ void genTraegerGerade(const std::string& gn, const std::string& sn) {
 void genGeradeDurchGleichung(const std::string& gn, const std::string& aa, const std::string& bb,
                              const std::string& cc) {
     const std::string name = wunschOderEmpfohlen(gn, grafikArt::gerade);
+    lok = true;
     const double a = string2Double(aa);
     const double b = string2Double(bb);
     const double c = string2Double(cc);
+    // A formula that cannot be evaluated has cleared lok: it gives no coefficient, not a 0.
+    if (!lok) {
+        if (message.empty()) message = "Die Koeffizienten " + aa + ", " + bb + ", " + cc + " lassen sich nicht auswerten.";
+        return;
+    }
     if (a * a + b * b != 0) {
         eingeraden(Gerade(name, a, b, c));
     } else {

@@ -5,7 +5,9 @@
 #include "generators/spur.h"
 #include "mappings/mappings.h"
 #include "store/punktauf.h"
+#include "model/grenzen.h"
 #include "model/state.h"
+#include "store/groesse.h"
 #include "store/store.h"
 
 namespace zw {
@@ -41,6 +43,7 @@ void bildePDekompKlumpen(const std::string& kln, const std::string& poname) {
     }
     auto name = klumpenName(kln, poname);
     if (!name) return;
+    if (!speicherReichtFuer(klumpenBytes(punkte.size()))) return;
     einklumpen(Klumpen(*name, std::set<std::string>(punkte.begin(), punkte.end())));
 }
 
@@ -61,6 +64,7 @@ void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
     }
     auto kname = klumpenName(kln, poname);
     if (!kname) return;
+    if (!objekteReichen(static_cast<double>(index.size()), static_cast<double>(ecken.size()))) return;
     std::set<std::string> seiten;
     for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
         const std::string wunsch = ecken[i] + "_" + ecken[i + 1];

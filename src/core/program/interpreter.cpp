@@ -4,18 +4,23 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "constructions/constructions.h"
 #include "kernel/kernel.h"
 #include "mappings/mappings.h"
+#include "model/grenzen.h"
 #include "model/model.h"
 #include "model/toleranzen.h"
 #include "numbers/numbers.h"
 #include "program/befehlscodes.h"
+#include "program/katalog.h"
 #include "program/generatoren.h"
 #include "describe/describe.h"
 #include "generators/generators.h"
 #include "program/state.h"
+#include "store/groesse.h"
 #include "store/store.h"
 
 namespace zw {
@@ -148,6 +153,7 @@ void spur(const Felder& f) {  // 101
         // The store is emptied in every case; a failing set-up keeps the trace line unarmed.
         alleListenLeeren();
         if (!lok) return;
+        arbeite(static_cast<long long>(liste.size()));
         scoutliste = std::move(liste);
         codeFeld[hier].nummer[0] = n;
         aktuelleZeilenNr = 0;
@@ -461,6 +467,53 @@ const std::array<Aktion, hoechsterCode + 1>& befehlsTabelle() {
     return tabelle;
 }
 
+// The codes that look at every object of the store, or of one kind, whatever their fields name.
+constexpr Befehl ueberAlleObjekte[] = {
+    Befehl::alleStrahlenVereinheitlichen, Befehl::allePolygoneVereinheitlichen, Befehl::allePunkteVereinheitlichen,
+    Befehl::alleGeradenVereinheitlichen,  Befehl::alleStreckenVereinheitlichen, Befehl::alleDreieckeVereinheitlichen,
+    Befehl::alleObjekteVereinheitlichen,  Befehl::alleKreiseVereinheitlichen,   Befehl::faerbeAlleStrecken,
+    Befehl::faerbeAlleStrahlen,           Befehl::faerbeAlleGeraden,            Befehl::faerbeAlleDreiecke,
+    Befehl::faerbeAllePolygone,           Befehl::faerbeAlleKreise,             Befehl::verschiebeUrsprungAuf,
+    Befehl::strahlenKlumpen,              Befehl::punkteKlumpen,                Befehl::kreiseKlumpen,
+    Befehl::dreieckeKlumpen,              Befehl::polygoneKlumpen,              Befehl::streckenKlumpen,
+    Befehl::geradenKlumpen,               Befehl::punktAufLinieKlumpen,
+};
+
+// The size of the objects a field names: the cells of a cluster, the corners of a polygon, the members
+// of a sequence; one for any other object or text. An operation walks the objects it is given at least
+// once. Only these three dictionaries are searched, and only when they hold anything, so that a line
+// costs no more for it than a few comparisons.
+long long operandenGroesse(const std::string& name) {
+    long long n = 1;
+    if (name.empty()) return n;
+    if (!klumpenListe.empty())
+        if (auto k = klumpenListe.find(name); k != klumpenListe.end()) n += static_cast<long long>(k->second.zelle.size());
+    if (!polygonListe.empty())
+        if (auto p = polygonListe.find(name); p != polygonListe.end()) n += static_cast<long long>(p->second.ecken.size());
+    if (!zahlfolgenListe.empty())
+        if (auto f = zahlfolgenListe.find(name); f != zahlfolgenListe.end())
+            n += static_cast<long long>(f->second.glieder.size());
+    return n;
+}
+
+constexpr std::array<bool, hoechsterCode + 1> ueberAlleTabelle = [] {
+    std::array<bool, hoechsterCode + 1> t{};
+    for (Befehl b : ueberAlleObjekte) t[static_cast<std::size_t>(b)] = true;
+    return t;
+}();
+
+bool ueberAlle(int c) { return c >= 0 && c <= hoechsterCode && ueberAlleTabelle[static_cast<std::size_t>(c)]; }
+
+// The texts of a line within their bound, and the name it defines within the bound of names; otherwise
+// lok false and the sentence, before the line does anything.
+bool texteErlaubt(const CodeZeile& cz) {
+    for (const std::string& t : cz.ziel)
+        if (t.size() > maxZeilenTextLaenge && !zeilenTextErlaubt(t, "Der Text")) return false;
+    if (cz.ziel[0].size() <= maxNamensLaenge) return true;
+    const Befehlseintrag* e = katalogEintrag(cz.code);
+    return e == nullptr || !e->definiertNamen || istFreierTempName(cz.ziel[0]) || namensLaengeErlaubt(cz.ziel[0]);
+}
+
 bool istSteuerCode(int c) {
     return (c >= 4 && c <= 7) || (c >= 72 && c <= 76) || c == 101 || c == 111;
 }
@@ -496,11 +549,32 @@ std::string CodeZeile::zahlText(double z) {
 }
 
 void CodeZeile::codeAusfuehrung() const {
-    Felder f{*this, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
+    // A line executed outside a run has a budget of its own.
+    std::optional<BudgetWache> budget;
+    if (!imLauf) {
+        arbeitNeuBeginnen();
+        budget.emplace();
+    }
     lok = true;
+    if (!texteErlaubt(*this)) return;
+    Felder f{*this, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
+    // A line walks the objects its fields name and reads its texts (a list of names is split into
+    // characters first).
+    long long groesse = 4;
+    if (!klumpenListe.empty() || !polygonListe.empty() || !zahlfolgenListe.empty())
+        groesse = operandenGroesse(tVerteiler.empty() ? ziel[0] : aufgeloest(ziel[0])) + operandenGroesse(f.altn) +
+                  operandenGroesse(f.ob1) + operandenGroesse(tVerteiler.empty() ? ziel[3] : aufgeloest(ziel[3]));
+    arbeite(groesse + static_cast<long long>((ziel[0].size() + ziel[1].size() + ziel[2].size() + ziel[3].size()) / 8));
+    if (ueberAlle(code)) arbeite(static_cast<long long>(index.size()));
     if (code >= 0 && code <= hoechsterCode) {
         Aktion a = befehlsTabelle()[code];
-        const std::string vorher = message;
+        // The line starts without a text, so that a reason it gives is told from the text of an earlier
+        // line even where both read the same.
+        std::string vorher;
+        if (!message.empty()) {
+            vorher = std::move(message);
+            message.clear();
+        }
         storeState.verweigerteEintragung.clear();
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
         if (a != nullptr && (imLauf || !istSteuerCode(code))) a(f);
@@ -511,8 +585,11 @@ void CodeZeile::codeAusfuehrung() const {
             if (message.find(satz) == std::string::npos) message = satz;
         }
         // A refusal that wrote nothing would leave the user with the text of an earlier line, or none.
-        if (!lok && (message.empty() || message == vorher))
-            message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";
+        if (!lok && message.empty()) message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";
+        // A line that ran out of work in the middle names that as its reason.
+        if (!lok && arbeitAufgebraucht()) message = arbeitsSatz();
+        // A line that says nothing leaves the earlier text standing.
+        if (lok && message.empty() && !vorher.empty()) message = std::move(vorher);
     }
     // The scratch point "_" of the intersection commands goes after every line; an object of another
     // kind that the user named "_" stays registered.
@@ -583,9 +660,12 @@ void progAusfuehrung() {
         return;
     }
     imLauf = true;
+    arbeitNeuBeginnen();
+    BudgetWache budget;
     bool laeuft = true;
     bool angehalten = false;
     long long schritte = 0;
+    programState.ausgefuehrteZeilen = 0;
     while (lok && laeuft) {
         message = "";
         if (aktuelleZeilenNr >= programmZeilen - 1) {  // cannot happen: line 499 is an end line
@@ -602,12 +682,21 @@ void progAusfuehrung() {
             break;
         }
         const CodeZeile zeile = codeFeld[aktuelleZeilenNr];
-        zeile.codeAusfuehrung();
-        // No line makes more than some ten thousand objects, so checking after each one stops a run
-        // long before memory runs out.
-        if (lok && index.size() > programState.objektGrenze) {
+        // Once the work budget is spent or the store has passed its bound, the next line is refused
+        // before it runs.
+        // The bounds are looked at here first, so that a line costs no call for them while they are far.
+        if (grenzenState.arbeit > grenzenState.arbeitsGrenze && arbeitAufgebraucht()) {
             lok = false;
-            message = "Die Konstruktion hat mehr als " + std::to_string(programState.objektGrenze) +
+            message = arbeitsSatz();
+        } else if (grenzenState.seitMessung < grenzenState.messAbstand || speicherReicht()) {
+            zeile.codeAusfuehrung();
+        }
+        // A line whose result size is known refuses to pass the object bound beforehand; the others make
+        // some ten thousand objects at most, so checking after each line stops a run long before memory
+        // runs out.
+        if (lok && index.size() > grenzenState.objektGrenze) {
+            lok = false;
+            message = "Die Konstruktion hat mehr als " + std::to_string(grenzenState.objektGrenze) +
                       " Objekte; der Lauf wird angehalten.";
         }
         if (lok) {
@@ -623,6 +712,7 @@ void progAusfuehrung() {
                 message = " Fehler in Zeile " + n + ":   " + zeile.code2Text() + "\n " + message;
         }
     }
+    programState.ausgefuehrteZeilen = schritte;
     if (!lok) scoutZuruecksetzen(angehalten);
     imLauf = false;
 }

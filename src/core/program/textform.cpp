@@ -131,9 +131,19 @@ void string2Codefeld(const std::string& s) {
         lok = false;
         message = falscheDatei;
     };
+    // A text beyond the bound of line texts is refused where it is read, with the line it stands in.
+    auto zuLang = [](const CodeZeile& z, int i) {
+        for (const std::string& t : z.ziel) {
+            if (zeilenTextErlaubt(t, "Der Text")) continue;
+            message = "Zeile " + std::to_string(i) + ": " + message;
+            return true;
+        }
+        return false;
+    };
 
     CodeZeile kopf;
     if (!leser.oeffnen() || !leser.code(kopf.code) || !leser.rest(kopf)) return scheitern();
+    if (zuLang(kopf, 0)) return;
     if (kopf.code != 99) naechste += 1;
     neu[0] = kopf;
 
@@ -147,6 +157,7 @@ void string2Codefeld(const std::string& s) {
         if (zeile.code == 0) break;
         if (zeile.code != 99) naechste += 1;
         if (!leser.rest(zeile)) return scheitern();
+        if (zuLang(zeile, i)) return;
         neu[i] = zeile;
     }
     for (int i = z - 2; i < programmZeilen; ++i) neu[i] = endZeile();

@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/grenzen.h"
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/attribute.h"
 #include "store/endlichkeit.h"
@@ -70,6 +72,7 @@ std::string namensListe(const std::vector<std::string>& namen) {
 // an empty field, a name of number form for that number and the name "*" for the operator.
 std::string namensFehler(const std::string& name, const std::string& was) {
     if (name.empty()) return "Eine " + was + " braucht einen Namen.";
+    if (std::string satz = namensLaengenFehler(name); !satz.empty()) return satz;
     if (liestSichAlsZahl(name))
         return "Der Name " + name + " ist selbst eine Zahl; er kann keine " + was + " bezeichnen.";
     if (name.size() == 1 && std::string_view("+-*/:^()").find(name[0]) != std::string_view::npos)
@@ -86,6 +89,24 @@ template <typename Liste, typename Pruef>
 void sammle(std::vector<std::string>& ergebnis, const Liste& liste, const std::string& eintrag, Pruef pruef) {
     for (const auto& [n, r] : liste)
         if (pruef(r)) ergebnis.push_back(eintrag + n);
+}
+
+// Each deletion looks at every figure that may hold the name (istVerbandelt): a long list in a large
+// store is refused beforehand when it would pass the work budget of the run, so that it deletes all
+// of its names or none.
+bool loeschArbeitReicht(std::size_t namen) {
+    if (!grenzenState.budgetAktiv || namen == 0) return true;
+    double weite = static_cast<double>(dreieckListe.size() + polygonListe.size() + streckenListe.size() +
+                                       strahlListe.size() + kreisListe.size() + klumpenListe.size() +
+                                       2 * abbildungListe.size() + arbeitJeObjekt);
+    for (const auto& [n, p] : polygonListe) weite += static_cast<double>(p.ecken.size());
+    const double kosten = static_cast<double>(namen) * weite;
+    if (static_cast<double>(grenzenState.arbeit) + kosten <= static_cast<double>(grenzenState.arbeitsGrenze))
+        return true;
+    lok = false;
+    message = "Das Löschen von " + std::to_string(namen) + " Objekten bräuchte mehr Arbeit, als vom Arbeitsbudget von " +
+              std::to_string(grenzenState.arbeitsGrenze) + " Schritten noch übrig ist.";
+    return false;
 }
 
 // Frees the temporary names bound to a point that has gone.
@@ -140,6 +161,8 @@ void einpolygonen(Polygon p) {
     message += " mit Ecken ";
     message += namensListe(p.ecken);
     message += " wurde in die Polygonliste eingefügt.";
+    arbeite(static_cast<long long>(p.ecken.size()));
+    speicherZuwachs(p.ecken.size() * 48);
     polygonListe[name] = std::move(p);
     attributZuweisen(name);
 }
@@ -202,19 +225,27 @@ void einklumpen(Klumpen k) {
     eintragen(name, grafikArt::klumpen);
     message = name + " mit Zellen " + namensListe({k.zelle.begin(), k.zelle.end()}) +
               " wurde in die Klumpenliste eingefügt.";
+    arbeite(static_cast<long long>(k.zelle.size()));
+    speicherZuwachs(k.zelle.size() * bytesJeZelle);
     klumpenListe[name] = std::move(k);
 }
 
 std::vector<std::string> istVerbandelt(const std::string& name) {
     std::vector<std::string> e;
+    // Every figure that may hold the name is looked at.
+    arbeite(static_cast<long long>(klumpenListe.size() + 2 * abbildungListe.size()));
     if (istPunkt(name)) {
+        arbeite(static_cast<long long>(dreieckListe.size() + polygonListe.size() + streckenListe.size() +
+                                       strahlListe.size() + kreisListe.size()));
         auto t = texte.find(name);
         if (t != texte.end()) e.push_back("Text: " + t->second + " ");
         sammle(e, dreieckListe, "Dreieck ",
                [&](const Dreieck& d) { return d.eck1 == name || d.eck2 == name || d.eck3 == name; });
-        for (const auto& [n, p] : polygonListe)
+        for (const auto& [n, p] : polygonListe) {
+            arbeite(static_cast<long long>(p.ecken.size()));
             for (const std::string& ecke : p.ecken)
                 if (ecke == name) e.push_back("Polygon " + n);
+        }
         sammle(e, streckenListe, "Strecke ", [&](const Strecke& s) { return s.von == name || s.bis == name; });
         sammle(e, strahlListe, "Strahl ", [&](const Strahl& s) { return s.von == name || s.durch == name; });
         sammle(e, kreisListe, " Kreis ", [&](const Kreis& k) { return k.zentrum == name; });
@@ -239,7 +270,9 @@ void loesche(const std::string& namen) {
     // deletion as done.
     std::vector<std::string> gruende;
     bool letzteAbgelehnt = false;
-    for (const std::string& n : gehackterString2Stringfeld(namen)) {
+    const std::vector<std::string> liste = gehackterString2Stringfeld(namen);
+    if (!loeschArbeitReicht(liste.size())) return;
+    for (const std::string& n : liste) {
         lok = true;
         loescheEinzel(n);
         letzteAbgelehnt = !lok;
@@ -287,6 +320,7 @@ void loescheEinzel(const std::string& name) {
     ausDictionaryEntfernen(name, art);
     index.erase(name);
     verbrauchteNamen.erase(name);
+    arbeite(arbeitJeObjekt);
     if (art == grafikArt::punkt) {
         texte.erase(name);
         bindungenLoesen(name);
@@ -306,12 +340,14 @@ void klumpenSamtInhaltLoeschen(const std::string& name) {
     if (!istKlumpen(name)) return;
     auto it = klumpenListe.find(name);
     const std::set<std::string> zelle = it != klumpenListe.end() ? it->second.zelle : std::set<std::string>{};
+    if (!loeschArbeitReicht(zelle.size() + 1)) return;
     auslisten(name);
     for (const std::string& z : zelle) {
         // A cluster listed among its own cells has just gone.
         if (z == name) continue;
         if (istPunkt(z)) {
             if (istVerbandelt(z).empty()) {
+                arbeite(arbeitJeObjekt);
                 punktListe.erase(z);
                 index.erase(z);
                 verbrauchteNamen.erase(z);
@@ -330,6 +366,7 @@ void auslisten(const std::string& name) {
         return;
     }
     verbrauchteNamen.erase(name);
+    arbeite(arbeitJeObjekt);
     const std::string wort = artWort(name);
     auto it = index.find(name);
     if (it != index.end()) {
@@ -590,6 +627,8 @@ bool istPunktKlumpen(const std::string& name) {
 }
 
 void alleListenLeeren() {
+    // Every object goes, and the display data is copied.
+    arbeite(static_cast<long long>(index.size() + attrListe.size()));
     punktListe.clear();
     geradenListe.clear();
     kreisListe.clear();
@@ -620,6 +659,8 @@ void einfolgen(Zahlfolge f) {
     index[f.name] = grafikArt::folge;
     namenReservieren(f.name);
     std::string text = f.name + " = (" + gliederText(f.glieder) + ") wurde in die Zahlfolgenliste eingefügt.";
+    arbeite(static_cast<long long>(f.glieder.size()));
+    speicherZuwachs(f.glieder.size() * sizeof(double));
     zahlfolgenListe[f.name] = std::move(f);
     message = text;
 }
@@ -666,6 +707,7 @@ void einformeln(Formel f) {
     index[n] = grafikArt::formel;
     f.name = n;
     namenReservieren(n);
+    speicherZuwachs(f.x.size() + f.y.size() + f.z.size());
     formelListe[n] = std::move(f);
 }
 
