@@ -41,9 +41,9 @@ void bildePDekompKlumpen(const std::string& kln, const std::string& poname) {
         ablehnen(poname + " hat keine Punkte, die sich sammeln lassen; der Klumpen " + kln + " wurde nicht gebildet.");
         return;
     }
+    if (!speicherReichtFuer(klumpenBytes(punkte.size()))) return;
     auto name = klumpenName(kln, poname);
     if (!name) return;
-    if (!speicherReichtFuer(klumpenBytes(punkte.size()))) return;
     einklumpen(Klumpen(*name, std::set<std::string>(punkte.begin(), punkte.end())));
 }
 
@@ -62,9 +62,9 @@ void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
         ablehnen(poname + " ist weder ein Dreieck noch ein Polygon; der Klumpen " + kln + " wurde nicht gebildet.");
         return;
     }
+    if (!objekteReichen(static_cast<double>(index.size()), static_cast<double>(ecken.size()))) return;
     auto kname = klumpenName(kln, poname);
     if (!kname) return;
-    if (!objekteReichen(static_cast<double>(index.size()), static_cast<double>(ecken.size()))) return;
     std::set<std::string> seiten;
     for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
         const std::string wunsch = ecken[i] + "_" + ecken[i + 1];
