@@ -46,6 +46,7 @@ struct Felder {
 };
 
 std::string aufgeloest(const std::string& s) {
+    if (tVerteiler.empty()) return s;
     auto it = tVerteiler.find(s);
     return it == tVerteiler.end() ? s : it->second;
 }
@@ -593,8 +594,9 @@ void CodeZeile::codeAusfuehrung() const {
     }
     // The scratch point "_" of the intersection commands goes after every line; an object of another
     // kind that the user named "_" stays registered.
-    punktListe.erase("_");
-    if (auto k = index.find("_"); k != index.end() && k->second == grafikArt::punkt) index.erase(k);
+    static const std::string kratzpunkt = "_";
+    punktListe.erase(kratzpunkt);
+    if (auto k = index.find(kratzpunkt); k != index.end() && k->second == grafikArt::punkt) index.erase(k);
 }
 
 std::vector<int> bekannteCodes() {
@@ -667,7 +669,7 @@ void progAusfuehrung() {
     long long schritte = 0;
     programState.ausgefuehrteZeilen = 0;
     while (lok && laeuft) {
-        message = "";
+        message.clear();
         if (aktuelleZeilenNr >= programmZeilen - 1) {  // cannot happen: line 499 is an end line
             lok = false;
             message = "Das Programm hat keine Endzeile.";
@@ -701,7 +703,6 @@ void progAusfuehrung() {
         }
         if (lok) {
             if (zeile.code == 99) laeuft = false;
-            if (haltzeile == 0) message = "Ende der Anweisungsliste erreicht.";
         } else {
             laeuft = false;
             const std::string n = std::to_string(aktuelleZeilenNr);
@@ -713,6 +714,8 @@ void progAusfuehrung() {
         }
     }
     programState.ausgefuehrteZeilen = schritte;
+    // Every line starts without a text, so only the last line's success needs the closing sentence.
+    if (lok && haltzeile == 0) message = "Ende der Anweisungsliste erreicht.";
     if (!lok) scoutZuruecksetzen(angehalten);
     imLauf = false;
 }
