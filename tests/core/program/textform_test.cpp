@@ -221,6 +221,22 @@ TEST_F(Textform, LesenUndLoeschen) {
     EXPECT_FALSE(std::filesystem::exists(plattform->ordner + "/Zir_Weg.zrk"));
 }
 
+TEST_F(Textform, ZuGrosseDateiWirdNichtGelesen) {
+    // A sparse file: its size is what counts, nothing of it need be written.
+    const std::string pfad = plattform->ordner + "/Zir_Riesig.zrk";
+    ASSERT_TRUE(schreibeDateiAtomar(pfad, "&"));
+    std::filesystem::resize_file(pfad, maxDateiBytes + 1);
+    const auto vorher = codeFeld;
+    EXPECT_FALSE(ladeKonstruktion("Riesig"));
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Die Datei Zir_Riesig.zrk ist 65 MB groß; eine Zirkelwerk-Datei hat höchstens 64 MB.");
+    EXPECT_EQ(codeFeld, vorher);
+    // At the bound the file is read (and refused for what it holds, not for its size).
+    std::filesystem::resize_file(pfad, maxDateiBytes);
+    EXPECT_EQ(zuGrosseDatei("Zir_Riesig", "zrk"), "");
+    EXPECT_EQ(zuGrosseDatei("Zir_Fehlt", "zrk"), "");
+}
+
 TEST_F(Textform, DateinamenVerlassenNieDenDokumentenOrdner) {
     const std::string aussen = std::filesystem::path(plattform->ordner).parent_path().string();
     const std::vector<std::string> namen = {"../x", "a/b", "a\\b", "..", ".versteckt", "", "a\nb", "a\tb",
