@@ -1,13 +1,21 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "store/state.h"
 
-// The kind table of the store: the one place where an object kind leads to its dictionary. Deleting,
-// renaming, swapping, cloning, display modes and the existence test visit the dictionaries through
-// mitListe() instead of a switch of their own, so a new kind is one row here and one dictionary in
-// StoreState.
+// The kind table of the store: one row per object kind. A row leads the kind to its dictionary and
+// says how a new object of the kind is registered (its name, its display attributes, its confirmation),
+// which names its record refers to, and the words that describe it. Registering, deleting, renaming,
+// swapping, cloning, emptying the lists, display modes, colours, listings and the existence test visit
+// the kinds through this table (mitListe(), mitZeile(), fuerJedeArt()) instead of a switch of their own,
+// so a new kind is one row here, its record and one dictionary in StoreState.
 //
 // A higher layer's behaviour per kind (the sentence of an object, the place of its label, its centroid,
 // its similarity test) is an overload set in that layer, one overload per record type, called from the
@@ -16,25 +24,206 @@
 // share an answer, a template overload gives it.
 namespace zw {
 
+// How the registrar takes the wanted name of a new object.
+enum class Namensregel {
+    wieGegeben,  // the caller has chosen the name already
+    geprueft,    // a free temporary name is bound to a recommended one (checkNamen)
+    zahlName,    // as geprueft, then the rules of a number's name; the name of an object of another kind
+                 // is refused
+    folgenName,  // the rules of a number's name only
+};
+
+// Which display attributes a new object gets.
+enum class Attributregel {
+    keine,   // nothing of it is drawn with attributes of its own
+    vorrat,  // those kept when the lists were last emptied, otherwise the defaults (attributZuweisen)
+    linie,   // always the defaults of a line: offset (2, 4), width 2, black
+};
+
+// Where the name of an object stands in the drawing.
+enum class Beschriftung {
+    keine,        // no name is drawn
+    amPunkt,      // beside the point
+    anBezStelle,  // at the place bezStelle() gives
+};
+
+// Which names a record may depend on in one stage of the dependency test.
+enum class Namenskreis {
+    punkte,  // points
+    alle,    // any name
+    linien,  // segments, lines, circles and mappings
+};
+
+// One way a record of the type R refers to other objects: the entries of the dependency test
+// (istVerbandelt) for the names of the circle `namen`, listed at position `reihe` of the test.
+template <typename R>
+struct Verweis {
+    int reihe = 0;  // 0: no reference
+    Namenskreis namen = Namenskreis::punkte;
+    const char* eintrag = "";  // the words of the entry before the dependant's name
+    // How often the record refers to the name: one entry each time.
+    std::size_t (*anzahl)(const R& r, const std::string& name) = nullptr;
+    // The work of looking through one record beyond one unit; nullptr: none.
+    std::size_t (*laenge)(const R& r) = nullptr;
+};
+
+template <typename R>
+struct ArtZeile {
+    grafikArt art;
+    std::map<std::string, R> StoreState::*liste;
+    const char* artikel;    // the article of the kind's word in sentences: "Der"
+    const char* wort;       // the kind's word in sentences: "Punkt"
+    const char* einerKopf;  // the header of a listing of one object: "\n1 Punkt:\n"
+    const char* mehrzahl;   // the word of a listing of any other count: "Punkte"
+    std::size_t namenPool;  // the pool of recommended names (namenPool())
+    Namensregel namen;
+    Attributregel attribut;
+    Beschriftung beschriftung = Beschriftung::keine;
+    // The sentence the registrar leaves in message; nullptr: message stays as it is.
+    void (*bestaetigung)(std::string& satz, const R& r) = nullptr;
+    // What registering the record does beyond its own entries (work and bytes of its members, say).
+    void (*zusatz)(const R& r) = nullptr;
+    std::array<Verweis<R>, 2> verweise{};
+};
+
+// The behaviour columns of the rows, in arten.cpp.
+void bestaetigung(std::string& satz, const Punkt& p);
+void bestaetigung(std::string& satz, const Gerade& g);
+void bestaetigung(std::string& satz, const Strecke& s);
+void bestaetigung(std::string& satz, const Strahl& s);
+void bestaetigung(std::string& satz, const Kreis& k);
+void bestaetigung(std::string& satz, const Dreieck& d);
+void bestaetigung(std::string& satz, const Polygon& p);
+void bestaetigung(std::string& satz, const Klumpen& k);
+void bestaetigung(std::string& satz, const Abbildung& a);
+void bestaetigung(std::string& satz, const Zahlfolge& f);
+void zusatz(const Kreis& k);
+void zusatz(const Polygon& p);
+void zusatz(const Klumpen& k);
+void zusatz(const Formel& f);
+void zusatz(const Zahlfolge& f);
+
+// The rows stand in the order in which the window lists the kinds.
+inline constexpr std::tuple artTabelle{
+    ArtZeile<Punkt>{
+        .art = grafikArt::punkt, .liste = &StoreState::punktListe, .artikel = "Der", .wort = "Punkt",
+        .einerKopf = "\n1 Punkt:\n", .mehrzahl = "Punkte", .namenPool = 0, .namen = Namensregel::geprueft,
+        .attribut = Attributregel::vorrat, .beschriftung = Beschriftung::amPunkt, .bestaetigung = bestaetigung},
+    ArtZeile<Gerade>{
+        .art = grafikArt::gerade, .liste = &StoreState::geradenListe, .artikel = "Die", .wort = "Gerade",
+        .einerKopf = "\n1 Gerade:\n", .mehrzahl = "Geraden", .namenPool = 1, .namen = Namensregel::geprueft,
+        .attribut = Attributregel::linie, .beschriftung = Beschriftung::anBezStelle, .bestaetigung = bestaetigung},
+    ArtZeile<Strecke>{
+        .art = grafikArt::strecke, .liste = &StoreState::streckenListe, .artikel = "Die", .wort = "Strecke",
+        .einerKopf = "\n1 Strecke:\n", .mehrzahl = "Strecken", .namenPool = 1, .namen = Namensregel::geprueft,
+        .attribut = Attributregel::vorrat, .beschriftung = Beschriftung::anBezStelle, .bestaetigung = bestaetigung,
+        .verweise = {{{.reihe = 3, .namen = Namenskreis::punkte, .eintrag = "Strecke ",
+                       .anzahl = [](const Strecke& s, const std::string& n) -> std::size_t {
+                           return s.von == n || s.bis == n;
+                       }}}}},
+    ArtZeile<Strahl>{
+        .art = grafikArt::strahl, .liste = &StoreState::strahlListe, .artikel = "Der", .wort = "Strahl",
+        .einerKopf = "\n1 Strahl:\n", .mehrzahl = "Strahlen", .namenPool = 1, .namen = Namensregel::wieGegeben,
+        .attribut = Attributregel::vorrat, .beschriftung = Beschriftung::anBezStelle, .bestaetigung = bestaetigung,
+        .verweise = {{{.reihe = 4, .namen = Namenskreis::punkte, .eintrag = "Strahl ",
+                       .anzahl = [](const Strahl& s, const std::string& n) -> std::size_t {
+                           return s.von == n || s.durch == n;
+                       }}}}},
+    ArtZeile<Kreis>{
+        .art = grafikArt::kreis, .liste = &StoreState::kreisListe, .artikel = "Der", .wort = "Kreis",
+        .einerKopf = "\n1 Kreis:\n", .mehrzahl = "Kreise", .namenPool = 2, .namen = Namensregel::wieGegeben,
+        .attribut = Attributregel::vorrat, .beschriftung = Beschriftung::anBezStelle, .bestaetigung = bestaetigung,
+        .zusatz = zusatz,
+        .verweise = {{{.reihe = 5, .namen = Namenskreis::punkte, .eintrag = " Kreis ",
+                       .anzahl = [](const Kreis& k, const std::string& n) -> std::size_t {
+                           return k.zentrum == n;
+                       }}}}},
+    ArtZeile<Dreieck>{
+        .art = grafikArt::dreieck, .liste = &StoreState::dreieckListe, .artikel = "Das", .wort = "Dreieck",
+        .einerKopf = "\n1 Dreieck\n", .mehrzahl = "Dreiecke", .namenPool = 4, .namen = Namensregel::wieGegeben,
+        .attribut = Attributregel::vorrat, .bestaetigung = bestaetigung,
+        .verweise = {{{.reihe = 1, .namen = Namenskreis::punkte, .eintrag = "Dreieck ",
+                       .anzahl = [](const Dreieck& d, const std::string& n) -> std::size_t {
+                           return d.eck1 == n || d.eck2 == n || d.eck3 == n;
+                       }}}}},
+    ArtZeile<Polygon>{
+        .art = grafikArt::polygon, .liste = &StoreState::polygonListe, .artikel = "Das", .wort = "Polygon",
+        .einerKopf = "\n1 Polygon:\n", .mehrzahl = "Polygone", .namenPool = 3, .namen = Namensregel::geprueft,
+        .attribut = Attributregel::vorrat, .bestaetigung = bestaetigung, .zusatz = zusatz,
+        .verweise = {{{.reihe = 2, .namen = Namenskreis::punkte, .eintrag = "Polygon ",
+                       .anzahl = [](const Polygon& p, const std::string& n) -> std::size_t {
+                           return static_cast<std::size_t>(std::count(p.ecken.begin(), p.ecken.end(), n));
+                       },
+                       .laenge = [](const Polygon& p) { return p.ecken.size(); }}}}},
+    ArtZeile<Klumpen>{
+        .art = grafikArt::klumpen, .liste = &StoreState::klumpenListe, .artikel = "Der", .wort = "Klumpen",
+        .einerKopf = "\n1 Klumpen:\n", .mehrzahl = "Klumpen", .namenPool = 3, .namen = Namensregel::geprueft,
+        .attribut = Attributregel::keine, .bestaetigung = bestaetigung, .zusatz = zusatz,
+        .verweise = {{{.reihe = 7, .namen = Namenskreis::alle, .eintrag = "Klumpen ",
+                       .anzahl = [](const Klumpen& k, const std::string& n) -> std::size_t {
+                           return k.zelle.count(n);
+                       }}}}},
+    // A mapping names its centre, mirror point or segments in s1, s2 and fpn; reflections name their
+    // mirror line or circle and compressions their line, which a mapping needs as much as the segments
+    // of a similarity mapping.
+    ArtZeile<Abbildung>{
+        .art = grafikArt::abbildung, .liste = &StoreState::abbildungListe, .artikel = "Die", .wort = "Abbildung",
+        .einerKopf = "\n1 Abbildung:\n", .mehrzahl = "Abbildungen", .namenPool = 6,
+        .namen = Namensregel::wieGegeben, .attribut = Attributregel::keine, .bestaetigung = bestaetigung,
+        .verweise = {{{.reihe = 6, .namen = Namenskreis::punkte, .eintrag = " Abbildung ",
+                       .anzahl = [](const Abbildung& a, const std::string& n) -> std::size_t {
+                           return a.s1 == n || a.s2 == n || a.fpn == n;
+                       }},
+                      {.reihe = 8, .namen = Namenskreis::linien, .eintrag = "Abbildung ",
+                       .anzahl = [](const Abbildung& a, const std::string& n) -> std::size_t {
+                           return a.s1 == n || a.s2 == n;
+                       }}}}},
+    ArtZeile<Formel>{
+        .art = grafikArt::formel, .liste = &StoreState::formelListe, .artikel = "Die", .wort = "Formel",
+        .einerKopf = "\n1 Formel:\n", .mehrzahl = "Formeln", .namenPool = 5, .namen = Namensregel::zahlName,
+        .attribut = Attributregel::keine, .zusatz = zusatz},
+    ArtZeile<Zahlfolge>{
+        .art = grafikArt::folge, .liste = &StoreState::zahlfolgenListe, .artikel = "Die", .wort = "Folge",
+        .einerKopf = "\n1 Zahlenfolge:\n", .mehrzahl = "Zahlenfolgen", .namenPool = 5,
+        .namen = Namensregel::folgenName, .attribut = Attributregel::keine, .bestaetigung = bestaetigung,
+        .zusatz = zusatz},
+};
+
+inline constexpr std::size_t anzahlArten = std::tuple_size_v<std::remove_const_t<decltype(artTabelle)>>;
+
+// The row of the record type R.
+template <typename R>
+constexpr const ArtZeile<R>& artZeile() {
+    return std::get<ArtZeile<R>>(artTabelle);
+}
+
+// Calls f with each row, in table order.
+template <typename F>
+void fuerJedeArt(F&& f) {
+    std::apply([&](const auto&... zeile) { (f(zeile), ...); }, artTabelle);
+}
+
+// Calls f with the row of the kind art and returns what it returns. f is generic: it takes each row
+// type, as a lambda with an auto& parameter does.
+template <std::size_t I = 0, typename F>
+decltype(auto) mitZeile(grafikArt art, F&& f) {
+    const auto& zeile = std::get<I>(artTabelle);
+    if constexpr (I + 1 == anzahlArten) {
+        // Every kind has a row; the last one is left when no other was the kind.
+        return std::forward<F>(f)(zeile);
+    } else {
+        if (zeile.art == art) return std::forward<F>(f)(zeile);
+        return mitZeile<I + 1>(art, std::forward<F>(f));
+    }
+}
+
 // Calls besuch with the dictionary of the kind art and returns what it returns. besuch is generic: it
 // takes each dictionary type, as a lambda with an auto& parameter does.
 template <typename Besuch>
 decltype(auto) mitListe(grafikArt art, Besuch&& besuch) {
-    switch (art) {
-        case grafikArt::punkt: return std::forward<Besuch>(besuch)(punktListe);
-        case grafikArt::gerade: return std::forward<Besuch>(besuch)(geradenListe);
-        case grafikArt::strecke: return std::forward<Besuch>(besuch)(streckenListe);
-        case grafikArt::kreis: return std::forward<Besuch>(besuch)(kreisListe);
-        case grafikArt::polygon: return std::forward<Besuch>(besuch)(polygonListe);
-        case grafikArt::dreieck: return std::forward<Besuch>(besuch)(dreieckListe);
-        case grafikArt::klumpen: return std::forward<Besuch>(besuch)(klumpenListe);
-        case grafikArt::strahl: return std::forward<Besuch>(besuch)(strahlListe);
-        case grafikArt::formel: return std::forward<Besuch>(besuch)(formelListe);
-        case grafikArt::abbildung: return std::forward<Besuch>(besuch)(abbildungListe);
-        case grafikArt::folge: return std::forward<Besuch>(besuch)(zahlfolgenListe);
-    }
-    // Every kind has a row above; an enumerator without one is a fault of this table.
-    __builtin_unreachable();
+    return mitZeile(art, [&](const auto& zeile) -> decltype(auto) {
+        return std::forward<Besuch>(besuch)(storeState.*zeile.liste);
+    });
 }
 
 // The words of a kind in sentences, and whether its objects carry display attributes.

@@ -1,5 +1,8 @@
 #include "store/register.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,23 +53,6 @@ void ablegen(Liste& liste, const std::string& name, Wert&& wert) {
         liste.emplace_hint(it, name, std::forward<Wert>(wert));
 }
 
-// A polygon may have a hundred thousand corners: the text is built in place, in one allocation.
-std::string namensListe(const std::vector<std::string>& namen) {
-    std::size_t laenge = 2;
-    for (const std::string& n : namen) laenge += n.size() + 4;
-    std::string s;
-    s.reserve(laenge);
-    s += '[';
-    for (std::size_t i = 0; i < namen.size(); ++i) {
-        if (i > 0) s += ", ";
-        s += '"';
-        s += namen[i];
-        s += '"';
-    }
-    s += ']';
-    return s;
-}
-
 // Why a number, formula or sequence cannot bear the name, with `was` ("Zahl oder Formel", "Folge") naming
 // the kind in the sentence; empty when it can. Formula texts and number fields are read by name lookup, so the empty name would stand for
 // an empty field, a name of number form for that number and the name "*" for the operator.
@@ -85,10 +71,82 @@ std::string artWort(const std::string& name) {
     return it != index.end() ? rawValue(it->second) : "Objekt";
 }
 
-template <typename Liste, typename Pruef>
-void sammle(std::vector<std::string>& ergebnis, const Liste& liste, const std::string& eintrag, Pruef pruef) {
-    for (const auto& [n, r] : liste)
-        if (pruef(r)) ergebnis.push_back(eintrag + n);
+// The word that names a number's or a sequence's kind in the sentences of namensFehler.
+const char* zahlWort(Namensregel regel) { return regel == Namensregel::folgenName ? "Folge" : "Zahl oder Formel"; }
+
+// Gives r the name its kind's rule makes of the wanted one. False, with lok false and the reason in
+// message, when the rule refuses the name.
+template <typename R>
+bool nameNachRegel(R& r, const ArtZeile<R>& zeile) {
+    if (zeile.namen == Namensregel::wieGegeben) return true;
+    if (zeile.namen != Namensregel::folgenName) r.name = checkNamen(r.name, zeile.art);
+    if (zeile.namen == Namensregel::geprueft) return true;
+    std::string fehler = namensFehler(r.name, zahlWort(zeile.namen));
+    // A name that stands for an object of another kind stays that object: overwriting its kind would
+    // leave the object behind without its name.
+    if (auto alt = index.find(r.name); fehler.empty() && zeile.namen == Namensregel::zahlName &&
+                                       alt != index.end() && alt->second != zeile.art)
+        fehler = "Der Name " + r.name + " gehört schon zu einem Objekt der Art " + rawValue(alt->second) +
+                 "; er kann keine Zahl oder Formel bezeichnen.";
+    if (fehler.empty()) return true;
+    lok = false;
+    message = fehler;
+    return false;
+}
+
+void attributeNachRegel(const std::string& name, Attributregel regel) {
+    switch (regel) {
+        case Attributregel::keine: break;
+        case Attributregel::vorrat: attributZuweisen(name); break;
+        case Attributregel::linie: attrListe[name] = Attribut(2, 4, 2, farbe::schwarz); break;
+    }
+}
+
+// The registrar of every kind, led by the kind's row: the finiteness guard for a record with numbers,
+// the name by the kind's rule, the entry in index and the names in use, the kind's further entries, its
+// confirmation in message, the record and its display attributes.
+template <typename R>
+void registrieren(R r) {
+    constexpr const ArtZeile<R>& zeile = artZeile<R>();
+    if constexpr (requires { endlichEintragbar(r); })
+        if (!endlichEintragbar(r)) return;
+    if (!nameNachRegel(r, zeile)) return;
+    const std::string name = r.name;
+    eintragen(name, zeile.art);
+    if constexpr (zeile.zusatz != nullptr) zeile.zusatz(r);
+    if constexpr (zeile.bestaetigung != nullptr) zeile.bestaetigung(message, r);
+    ablegen(storeState.*zeile.liste, name, std::move(r));
+    attributeNachRegel(name, zeile.attribut);
+}
+
+// Whether a name of the kind art (none: unregistered) belongs to the names kreis.
+bool imKreis(Namenskreis kreis, const std::optional<grafikArt>& art) {
+    switch (kreis) {
+        case Namenskreis::punkte: return art == grafikArt::punkt;
+        case Namenskreis::alle: return true;
+        case Namenskreis::linien:
+            return art == grafikArt::strecke || art == grafikArt::abbildung || art == grafikArt::gerade ||
+                   art == grafikArt::kreis;
+    }
+    return false;
+}
+
+// The last position a reference takes in the dependency test.
+constexpr int letzteReihe() {
+    int letzte = 0;
+    std::apply([&](const auto&... zeile) {
+        ((letzte = std::max({letzte, zeile.verweise[0].reihe, zeile.verweise[1].reihe})), ...);
+    }, artTabelle);
+    return letzte;
+}
+
+// Every reference of the table's rows, as f(row, reference), for the references that exist.
+template <typename F>
+void fuerJedenVerweis(F&& f) {
+    fuerJedeArt([&](const auto& zeile) {
+        for (const auto& v : zeile.verweise)
+            if (v.reihe != 0) f(zeile, v);
+    });
 }
 
 // Each deletion looks at every figure that may hold the name (istVerbandelt): a long list in a large
@@ -96,10 +154,13 @@ void sammle(std::vector<std::string>& ergebnis, const Liste& liste, const std::s
 // of its names or none.
 bool loeschArbeitReicht(std::size_t namen) {
     if (!grenzenState.budgetAktiv || namen == 0) return true;
-    double weite = static_cast<double>(dreieckListe.size() + polygonListe.size() + streckenListe.size() +
-                                       strahlListe.size() + kreisListe.size() + klumpenListe.size() +
-                                       2 * abbildungListe.size() + arbeitJeObjekt);
-    for (const auto& [n, p] : polygonListe) weite += static_cast<double>(p.ecken.size());
+    double weite = static_cast<double>(arbeitJeObjekt);
+    fuerJedenVerweis([&](const auto& zeile, const auto& v) {
+        const auto& liste = storeState.*zeile.liste;
+        weite += static_cast<double>(liste.size());
+        if (v.laenge)
+            for (const auto& [n, r] : liste) weite += static_cast<double>(v.laenge(r));
+    });
     const double kosten = static_cast<double>(namen) * weite;
     if (static_cast<double>(grenzenState.arbeit) + kosten <= static_cast<double>(grenzenState.arbeitsGrenze))
         return true;
@@ -119,148 +180,39 @@ void bindungenLoesen(const std::string& punktname) {
 
 }  // namespace
 
-void einpunkten(Punkt p) {
-    if (!endlichEintragbar(p)) return;
-    p.name = checkNamen(p.name, grafikArt::punkt);
-    const std::string name = p.name;
-    eintragen(name, grafikArt::punkt);
-    message.clear();
-    message += name;
-    message += " = (";
-    kurzTextAnhaengen(message, p.x);
-    message += ", ";
-    kurzTextAnhaengen(message, p.y);
-    message += ") wurde in die Punktliste eingefügt.";
-    ablegen(punktListe, name, std::move(p));
-    attributZuweisen(name);
-}
-
-void einstrecken(Strecke s) {
-    s.name = checkNamen(s.name, grafikArt::strecke);
-    const std::string name = s.name;
-    eintragen(name, grafikArt::strecke);
-    message = "Die Strecke " + name + " wurde als Verbindung von " + s.von + " und " + s.bis + " erzeugt.";
-    streckenListe[name] = std::move(s);
-    attributZuweisen(name);
-}
-
-void eindrecken(Dreieck d) {
-    const std::string name = d.name;
-    eintragen(name, grafikArt::dreieck);
-    message = "Das Dreieck " + name + " mit den Ecken " + d.eck1 + ", " + d.eck2 + ", " + d.eck3 +
-              " wurde definiert. ";
-    dreieckListe[name] = std::move(d);
-    attributZuweisen(name);
-}
-
-void einpolygonen(Polygon p) {
-    p.name = checkNamen(p.name, grafikArt::polygon);
-    const std::string name = p.name;
-    eintragen(name, grafikArt::polygon);
-    message = name;
-    message += " mit Ecken ";
-    message += namensListe(p.ecken);
-    message += " wurde in die Polygonliste eingefügt.";
-    arbeite(static_cast<long long>(p.ecken.size()));
-    speicherZuwachs(p.ecken.size() * 48);
-    polygonListe[name] = std::move(p);
-    attributZuweisen(name);
-}
-
-void eingeraden(Gerade g) {
-    if (!endlichEintragbar(g)) return;
-    g.name = checkNamen(g.name, grafikArt::gerade);
-    const std::string name = g.name;
-    eintragen(name, grafikArt::gerade);
-    message.clear();
-    message += name;
-    message += " mit Gleichung ";
-    kurzTextAnhaengen(message, g.a);
-    message += "x + ";
-    kurzTextAnhaengen(message, g.b);
-    message += "y = ";
-    kurzTextAnhaengen(message, g.c);
-    message += " wurde in die Geradenliste eingefügt.";
-    ablegen(geradenListe, name, std::move(g));
-    attrListe[name] = Attribut(2, 4, 2, farbe::schwarz);
-}
-
-void einstrahlen(Strahl s) {
-    const std::string name = s.name;
-    eintragen(name, grafikArt::strahl);
-    message = " " + name + " wurde als Strahl von " + s.von + " und " + s.durch + " erzeugt.";
-    strahlListe[name] = std::move(s);
-    attributZuweisen(name);
-}
-
-void einkreisen(Kreis k) {
-    if (!endlichEintragbar(k)) return;
-    const std::string name = k.name;
-    eintragen(name, grafikArt::kreis);
-    // The centre is a registered point; its entry is confirmed, never invented for a name that holds
-    // no point.
-    if (punktListe.count(k.zentrum) != 0) index[k.zentrum] = grafikArt::punkt;
-    message.clear();
-    message += name;
-    message += " mit Mittelpunkt ";
-    message += k.zentrum;
-    message += " und Radius ";
-    kurzTextAnhaengen(message, k.radius);
-    message += " wurde in die Kreisliste eingefügt.";
-    ablegen(kreisListe, name, std::move(k));
-    attributZuweisen(name);
-}
-
-void einabbilden(Abbildung a) {
-    if (!endlichEintragbar(a)) return;
-    const std::string name = a.name;
-    eintragen(name, grafikArt::abbildung);
-    message = "Die Abbildung " + name + " wurde in die Abbildungsliste eingefügt.";
-    abbildungListe[name] = std::move(a);
-}
-
-void einklumpen(Klumpen k) {
-    k.name = checkNamen(k.name, grafikArt::klumpen);
-    const std::string name = k.name;
-    eintragen(name, grafikArt::klumpen);
-    message = name + " mit Zellen " + namensListe({k.zelle.begin(), k.zelle.end()}) +
-              " wurde in die Klumpenliste eingefügt.";
-    arbeite(static_cast<long long>(k.zelle.size()));
-    speicherZuwachs(k.zelle.size() * bytesJeZelle);
-    klumpenListe[name] = std::move(k);
-}
+void einpunkten(Punkt p) { registrieren(std::move(p)); }
+void einstrecken(Strecke s) { registrieren(std::move(s)); }
+void eindrecken(Dreieck d) { registrieren(std::move(d)); }
+void einpolygonen(Polygon p) { registrieren(std::move(p)); }
+void eingeraden(Gerade g) { registrieren(std::move(g)); }
+void einstrahlen(Strahl s) { registrieren(std::move(s)); }
+void einkreisen(Kreis k) { registrieren(std::move(k)); }
+void einabbilden(Abbildung a) { registrieren(std::move(a)); }
+void einklumpen(Klumpen k) { registrieren(std::move(k)); }
+void einfolgen(Zahlfolge f) { registrieren(std::move(f)); }
+void einformeln(Formel f) { registrieren(std::move(f)); }
 
 std::vector<std::string> istVerbandelt(const std::string& name) {
-    std::vector<std::string> e;
-    // Every figure that may hold the name is looked at.
-    arbeite(static_cast<long long>(klumpenListe.size() + 2 * abbildungListe.size()));
-    if (istPunkt(name)) {
-        arbeite(static_cast<long long>(dreieckListe.size() + polygonListe.size() + streckenListe.size() +
-                                       strahlListe.size() + kreisListe.size()));
+    const std::optional<grafikArt> art = artVon(name);
+    // The entries of each position of the test, gathered in one walk of the table.
+    std::array<std::vector<std::string>, letzteReihe() + 1> nachReihe;
+    if (art == grafikArt::punkt) {
         auto t = texte.find(name);
-        if (t != texte.end()) e.push_back("Text: " + t->second + " ");
-        sammle(e, dreieckListe, "Dreieck ",
-               [&](const Dreieck& d) { return d.eck1 == name || d.eck2 == name || d.eck3 == name; });
-        for (const auto& [n, p] : polygonListe) {
-            arbeite(static_cast<long long>(p.ecken.size()));
-            for (const std::string& ecke : p.ecken)
-                if (ecke == name) e.push_back("Polygon " + n);
+        if (t != texte.end()) nachReihe[0].push_back("Text: " + t->second + " ");
+    }
+    fuerJedenVerweis([&](const auto& zeile, const auto& v) {
+        if (!imKreis(v.namen, art)) return;
+        const auto& liste = storeState.*zeile.liste;
+        // Every record of the kind is looked at.
+        arbeite(static_cast<long long>(liste.size()));
+        std::vector<std::string>& e = nachReihe[static_cast<std::size_t>(v.reihe)];
+        for (const auto& [n, r] : liste) {
+            if (v.laenge) arbeite(static_cast<long long>(v.laenge(r)));
+            for (std::size_t k = v.anzahl(r, name); k > 0; --k) e.push_back(v.eintrag + n);
         }
-        sammle(e, streckenListe, "Strecke ", [&](const Strecke& s) { return s.von == name || s.bis == name; });
-        sammle(e, strahlListe, "Strahl ", [&](const Strahl& s) { return s.von == name || s.durch == name; });
-        sammle(e, kreisListe, " Kreis ", [&](const Kreis& k) { return k.zentrum == name; });
-        sammle(e, abbildungListe, " Abbildung ",
-               [&](const Abbildung& a) { return a.s1 == name || a.s2 == name || a.fpn == name; });
-    }
-    sammle(e, klumpenListe, "Klumpen ", [&](const Klumpen& k) { return k.zelle.count(name) != 0; });
-    auto it = index.find(name);
-    // Reflections name their mirror line or circle and compressions their line: a mapping needs these
-    // as much as the segments of a similarity mapping.
-    if (it != index.end() &&
-        (it->second == grafikArt::strecke || it->second == grafikArt::abbildung ||
-         it->second == grafikArt::gerade || it->second == grafikArt::kreis)) {
-        sammle(e, abbildungListe, "Abbildung ", [&](const Abbildung& a) { return a.s1 == name || a.s2 == name; });
-    }
+    });
+    std::vector<std::string> e = std::move(nachReihe[0]);
+    for (std::size_t i = 1; i < nachReihe.size(); ++i) e.insert(e.end(), nachReihe[i].begin(), nachReihe[i].end());
     return e;
 }
 
@@ -422,8 +374,10 @@ void umbenennEinzel(const std::string& altname, const std::string& neuname) {
         return;
     }
     const grafikArt art = it->second;
-    if (art == grafikArt::formel || art == grafikArt::folge) {
-        const std::string fehler = namensFehler(neuname, art == grafikArt::formel ? "Zahl oder Formel" : "Folge");
+    // A number or a sequence takes the new name only where it could have been registered under it.
+    const Namensregel regel = mitZeile(art, [](const auto& zeile) { return zeile.namen; });
+    if (regel == Namensregel::zahlName || regel == Namensregel::folgenName) {
+        const std::string fehler = namensFehler(neuname, zahlWort(regel));
         if (!fehler.empty()) {
             lok = false;
             message += "Umbenennung von " + altname + " zu " + neuname + " ist nicht erfolgt: " + fehler;
@@ -462,19 +416,6 @@ void attributAnpassung(const std::string& alt, const std::string& neu) {
 
 namespace {
 
-// Registers a record of any kind through the registrar of its kind.
-void registriere(Punkt r) { einpunkten(std::move(r)); }
-void registriere(Gerade r) { eingeraden(std::move(r)); }
-void registriere(Strecke r) { einstrecken(std::move(r)); }
-void registriere(Strahl r) { einstrahlen(std::move(r)); }
-void registriere(Kreis r) { einkreisen(std::move(r)); }
-void registriere(Dreieck r) { eindrecken(std::move(r)); }
-void registriere(Polygon r) { einpolygonen(std::move(r)); }
-void registriere(Klumpen r) { einklumpen(std::move(r)); }
-void registriere(Abbildung r) { einabbilden(std::move(r)); }
-void registriere(Formel r) { einformeln(std::move(r)); }
-void registriere(Zahlfolge r) { einfolgen(std::move(r)); }
-
 template <typename Liste>
 bool tauscheIn(Liste& liste, const std::string& n1, const std::string& n2) {
     auto i1 = liste.find(n1);
@@ -484,8 +425,8 @@ bool tauscheIn(Liste& liste, const std::string& n1, const std::string& n2) {
     auto r2 = i2->second;
     r1.name = n2;
     r2.name = n1;
-    registriere(std::move(r1));
-    registriere(std::move(r2));
+    registrieren(std::move(r1));
+    registrieren(std::move(r2));
     return true;
 }
 
@@ -499,23 +440,11 @@ std::pair<bool, std::string> tausche(const std::string& name1, const std::string
     const grafikArt art = i1->second;
     if (art == grafikArt::formel) return {false, "Namensvertauschung für Formeln ist nicht vorgesehen."};
     if (art == grafikArt::folge) return {false, "Namensvertauschung für Folgen ist nicht vorgesehen."};
-    bool ok = false;
-    if (art == grafikArt::punkt) {
-        // Each point keeps its display mode, remark and constructed flag; it only changes name.
-        auto p1 = punktListe.find(name1);
-        auto p2 = punktListe.find(name2);
-        if (p1 != punktListe.end() && p2 != punktListe.end()) {
-            Punkt a = p2->second;
-            Punkt b = p1->second;
-            a.name = name1;
-            b.name = name2;
-            einpunkten(std::move(a));
-            einpunkten(std::move(b));
-            ok = true;
-        }
-    } else {
-        ok = mitListe(art, [&](auto& liste) { return tauscheIn(liste, name1, name2); });
-    }
+    // Each record keeps everything but its name. Points are registered under name1 first, the other
+    // kinds under name2 first; the confirmation of the one registered last stays in message.
+    const bool ok = mitListe(art, [&](auto& liste) {
+        return art == grafikArt::punkt ? tauscheIn(liste, name2, name1) : tauscheIn(liste, name1, name2);
+    });
     if (ok && art == grafikArt::abbildung) {
         // The parameters of a similarity mapping go with the mapping.
         auto k1 = kombiAbbListe.find(name1);
@@ -629,40 +558,14 @@ bool istPunktKlumpen(const std::string& name) {
 void alleListenLeeren() {
     // Every object goes, and the display data is copied.
     arbeite(static_cast<long long>(index.size() + attrListe.size()));
-    punktListe.clear();
-    geradenListe.clear();
-    kreisListe.clear();
-    polygonListe.clear();
-    dreieckListe.clear();
-    streckenListe.clear();
-    klumpenListe.clear();
-    strahlListe.clear();
-    formelListe.clear();
-    abbildungListe.clear();
+    fuerJedeArt([](const auto& zeile) { (storeState.*zeile.liste).clear(); });
     index.clear();
     verbrauchteNamen.clear();
     spurpunktNamen.clear();
     resAttrListe = attrListe;
     tempWertliste.clear();
     ersatznummer = 100;
-    zahlfolgenListe.clear();
     alletVsFreigeben();
-}
-
-void einfolgen(Zahlfolge f) {
-    if (!endlichEintragbar(f)) return;
-    if (const std::string fehler = namensFehler(f.name, "Folge"); !fehler.empty()) {
-        lok = false;
-        message = fehler;
-        return;
-    }
-    index[f.name] = grafikArt::folge;
-    namenReservieren(f.name);
-    std::string text = f.name + " = (" + gliederText(f.glieder) + ") wurde in die Zahlfolgenliste eingefügt.";
-    arbeite(static_cast<long long>(f.glieder.size()));
-    speicherZuwachs(f.glieder.size() * sizeof(double));
-    zahlfolgenListe[f.name] = std::move(f);
-    message = text;
 }
 
 void ausfolgen(const std::string& fn) {
@@ -686,29 +589,6 @@ std::pair<bool, double> klumpenDicke(const std::string& kn) {
         return {true, static_cast<double>(f->second.anzahl())};
     }
     return {false, 0};
-}
-
-void einformeln(Formel f) {
-    if (!endlichEintragbar(f)) return;
-    const std::string n = checkNamen(f.name, grafikArt::formel);
-    if (const std::string fehler = namensFehler(n, "Zahl oder Formel"); !fehler.empty()) {
-        lok = false;
-        message = fehler;
-        return;
-    }
-    // A name that stands for an object of another kind stays that object: overwriting its kind would
-    // leave the object behind without its name.
-    if (auto art = index.find(n); art != index.end() && art->second != grafikArt::formel) {
-        lok = false;
-        message = "Der Name " + n + " gehört schon zu einem Objekt der Art " + rawValue(art->second) +
-                  "; er kann keine Zahl oder Formel bezeichnen.";
-        return;
-    }
-    index[n] = grafikArt::formel;
-    f.name = n;
-    namenReservieren(n);
-    speicherZuwachs(f.x.size() + f.y.size() + f.z.size());
-    formelListe[n] = std::move(f);
 }
 
 }  // namespace zw

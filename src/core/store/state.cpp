@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "store/arten.h"
+
 namespace zw {
 
 void resetStoreState() { storeState = StoreState{}; }
@@ -120,20 +122,7 @@ const std::set<std::string>& empfohleneAbbildungNamenMenge() {
 }
 
 std::size_t namenPoolNummer(grafikArt art) {
-    switch (art) {
-        case grafikArt::punkt: return 0;
-        case grafikArt::gerade:
-        case grafikArt::strecke:
-        case grafikArt::strahl: return 1;
-        case grafikArt::kreis: return 2;
-        case grafikArt::polygon:
-        case grafikArt::klumpen: return 3;
-        case grafikArt::dreieck: return 4;
-        case grafikArt::formel:
-        case grafikArt::folge: return 5;
-        case grafikArt::abbildung: return 6;
-    }
-    return 0;
+    return mitZeile(art, [](const auto& zeile) { return zeile.namenPool; });
 }
 
 const std::set<std::string>& namenPool(grafikArt art) {

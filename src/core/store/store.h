@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/arten.h"
 #include "store/attribute.h"
 #include "store/groesse.h"
 #include "store/namen.h"

@@ -39,6 +39,16 @@ const std::vector<Fall>& faelle() {
 
 }  // namespace
 
+// A kind without a row would be led to the last row's dictionary.
+TEST_F(Arten, JedeArtHatIhreZeile) {
+    std::size_t arten = 0;
+    for (int i = 0; !rawValue(static_cast<grafikArt>(i)).empty(); ++i, ++arten) {
+        const auto art = static_cast<grafikArt>(i);
+        EXPECT_EQ(mitZeile(art, [](const auto& zeile) { return zeile.art; }), art) << rawValue(art);
+    }
+    EXPECT_EQ(arten, anzahlArten);
+}
+
 TEST_F(Arten, JedeArtFindetNurIhreEigeneListe) {
     for (const Fall& f : faelle()) {
         plattform = frischerZustand();

@@ -125,6 +125,17 @@ TEST_F(RegisterTest, EntsperrterNameEinerAnderenArtLaesstKeinenAltenSatzZurueck)
     EXPECT_EQ(kombiAbbListe.count("m"), 0u);
 }
 
+// A sequence takes an unlocked name of another kind over as every other kind does: the old record
+// leaves its dictionary, so that the name has one record and the drawing no stale point.
+TEST_F(RegisterTest, FolgeUnterEntsperrtemNamenLaesstKeinenAltenSatzZurueck) {
+    punkt("P", 1, 1);
+    indizierteNamen.insert("P");
+    folge("P", {1, 2});
+    EXPECT_EQ(zw::index.at("P"), grafikArt::folge);
+    EXPECT_EQ(punktListe.count("P"), 0u);
+    EXPECT_EQ(zahlfolgenListe.count("P"), 1u);
+}
+
 TEST_F(RegisterTest, KreisTraegtSeinenMittelpunktNichtAlsPhantomEin) {
     kreis("k", "Z", 1);
     EXPECT_EQ(zw::index.count("Z"), 0u);
@@ -153,6 +164,22 @@ TEST_F(AbhaengigkeitTest, ReihenfolgeDerEintraege) {
     texte["C"] = "Hier";
     EXPECT_EQ(istVerbandelt("C"),
               (std::vector<std::string>{"Text: Hier ", "Dreieck d", "Polygon p", " Abbildung m", "Klumpen K"}));
+}
+
+// Every kind that refers to names has its place in the list, whatever the order the objects were made in.
+TEST_F(AbhaengigkeitTest, JedeArtAnIhrerStelle) {
+    klumpen("K", {"A", "s"});
+    einabbilden(Abbildung("n", abbArt::kombiAbb, "s", "t"));
+    einabbilden(Abbildung("m", abbArt::drehung, "A", "90"));
+    kreis("k", "A", 1);
+    einstrahlen(Strahl("r", "A", "B"));
+    strecke("s", "A", "B");
+    einpolygonen(Polygon("p", {"A", "B"}));
+    dreieck("d", "A", "B", "C");
+    texte["A"] = "T";
+    EXPECT_EQ(istVerbandelt("A"), (std::vector<std::string>{"Text: T ", "Dreieck d", "Polygon p", "Strecke s",
+                                                            "Strahl r", " Kreis k", " Abbildung m", "Klumpen K"}));
+    EXPECT_EQ(istVerbandelt("s"), (std::vector<std::string>{"Klumpen K", "Abbildung n"}));
 }
 
 TEST_F(AbhaengigkeitTest, StreckenAbbildungenUndUnbekannte) {
