@@ -68,9 +68,7 @@ std::string beschreibung() {
         if (++beschrieben > 40) break;
         text += zeige(name);
     }
-    text += allePunkteBeschreiben() + alleGeradenBeschreiben() + alleKreiseBeschreiben() +
-            allePolygoneBeschreiben() + alleFormelnBeschreiben() + alleKlumpenBeschreiben() +
-            alleFolgenBeschreiben() + alleAbbildungenBeschreiben();
+    fuerJedeArt([&](const auto& zeile) { text += alleBeschreiben(zeile.art); });
     return text;
 }
 

@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         auswerten(name);
         if (++beschrieben <= 20) (void)zeige(name);
     }
-    (void)alleFormelnBeschreiben();
-    (void)alleFolgenBeschreiben();
+    (void)alleBeschreiben(grafikArt::formel);
+    (void)alleBeschreiben(grafikArt::folge);
     return 0;
 }

@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         zeile(z, codes, text);
         if (++schritte >= 16) break;
     }
-    (void)allePunkteBeschreiben();
-    (void)alleFolgenBeschreiben();
+    (void)alleBeschreiben(grafikArt::punkt);
+    (void)alleBeschreiben(grafikArt::folge);
     return 0;
 }

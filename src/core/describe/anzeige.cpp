@@ -13,15 +13,6 @@ namespace zw {
 
 namespace {
 
-// Sets the mode of every record of one kind in place. The objects are not registered anew: a
-// kind-wide mode line must not give the user's colours, line widths and label offsets away.
-template <typename Liste>
-void vereinheitlichen(Liste& liste, double vcode) {
-    const darstellung modus = visionDecode(vcode);
-    for (auto& [name, objekt] : liste) objekt.vision = modus;
-    message = "";
-}
-
 template <typename Liste>
 void setzeModus(Liste& liste, const std::string& name, darstellung vision) {
     auto eintrag = liste.find(name);
@@ -38,20 +29,21 @@ darstellung visionDecode(double c) {
     return darstellung::vollsichtbar;
 }
 
-void alleStrahlenVereinheitlichen(double vcode) { vereinheitlichen(strahlListe, vcode); }
-void allePolygoneVereinheitlichen(double vcode) { vereinheitlichen(polygonListe, vcode); }
-void allePunkteVereinheitlichen(double vcode) { vereinheitlichen(punktListe, vcode); }
-void alleGeradenVereinheitlichen(double vcode) { vereinheitlichen(geradenListe, vcode); }
-void alleStreckenVereinheitlichen(double vcode) { vereinheitlichen(streckenListe, vcode); }
-void alleDreieckeVereinheitlichen(double vcode) { vereinheitlichen(dreieckListe, vcode); }
-void alleKreiseVereinheitlichen(double vcode) { vereinheitlichen(kreisListe, vcode); }
+// The records are not registered anew: a kind-wide mode line must not give the user's colours, line
+// widths and label offsets away.
+void alleVereinheitlichen(grafikArt art, double vcode) {
+    const darstellung modus = visionDecode(vcode);
+    mitListe(art, [&](auto& liste) {
+        if constexpr (requires { liste.begin()->second.vision; })
+            for (auto& [name, objekt] : liste) objekt.vision = modus;
+    });
+    message = "";
+}
 
 void alleObjekteVereinheitlichen(double vcode) {
-    allePunkteVereinheitlichen(vcode);
-    alleGeradenVereinheitlichen(vcode);
-    alleStreckenVereinheitlichen(vcode);
-    alleKreiseVereinheitlichen(vcode);
-    alleStrahlenVereinheitlichen(vcode);
+    fuerJedeArt([&](const auto& zeile) {
+        if (zeile.beschriftung != Beschriftung::keine) alleVereinheitlichen(zeile.art, vcode);
+    });
     message = "";
 }
 

@@ -11,16 +11,11 @@ namespace zw {
 // other (a number without a whole part included) with name.
 darstellung visionDecode(double c);
 
-// The display mode of every object of one kind. Only the mode changes: colours, line widths and
-// label offsets stay. message ends empty.
-void alleStrahlenVereinheitlichen(double vcode);
-void allePolygoneVereinheitlichen(double vcode);
-void allePunkteVereinheitlichen(double vcode);
-void alleGeradenVereinheitlichen(double vcode);
-void alleStreckenVereinheitlichen(double vcode);
-void alleDreieckeVereinheitlichen(double vcode);
-void alleKreiseVereinheitlichen(double vcode);
-// Points, lines, segments, circles and rays at once; triangles and polygons keep their modes.
+// The display mode of every object of the kind art; kinds without a display mode stay as they are. Only
+// the mode changes: colours, line widths and label offsets stay. message ends empty.
+void alleVereinheitlichen(grafikArt art, double vcode);
+// The same for every kind whose names are drawn (points, lines, segments, rays and circles); triangles
+// and polygons keep their modes.
 void alleObjekteVereinheitlichen(double vcode);
 
 // The mode of the objects named in objekte (a list of names, or the name of a cluster, whose cells are

@@ -16,15 +16,6 @@ namespace {
 constexpr std::array<farbe, 7> farbFolge = {farbe::schwarz, farbe::rot,      farbe::blau, farbe::gruen,
                                             farbe::hellblau, farbe::orange, farbe::braun};
 
-template <typename Liste>
-void faerbeAlle(const Liste& liste, int farbNr) {
-    const farbe col = farbDecodierung(farbNr);
-    for (const auto& [name, objekt] : liste) {
-        auto eintrag = attrListe.find(name);
-        if (eintrag != attrListe.end()) eintrag->second.col = col;
-    }
-}
-
 }  // namespace
 
 int farbCodierung(farbe color) {
@@ -70,12 +61,15 @@ std::pair<bool, std::string> farbwechsel(const std::string& name, farbe col) {
     return {ok, fehler};
 }
 
-void faerbeAlleStrecken(int farbNr) { faerbeAlle(streckenListe, farbNr); }
-void faerbeAlleStrahlen(int farbNr) { faerbeAlle(strahlListe, farbNr); }
-void faerbeAlleGeraden(int farbNr) { faerbeAlle(geradenListe, farbNr); }
-void faerbeAlleDreiecke(int farbNr) { faerbeAlle(dreieckListe, farbNr); }
-void faerbeAllePolygone(int farbNr) { faerbeAlle(polygonListe, farbNr); }
-void faerbeAlleKreise(int farbNr) { faerbeAlle(kreisListe, farbNr); }
+void faerbeAlle(grafikArt art, int farbNr) {
+    const farbe col = farbDecodierung(farbNr);
+    mitListe(art, [&](const auto& liste) {
+        for (const auto& [name, objekt] : liste) {
+            auto eintrag = attrListe.find(name);
+            if (eintrag != attrListe.end()) eintrag->second.col = col;
+        }
+    });
+}
 
 std::vector<AttributTupel> attrListeCodieren() {
     std::vector<AttributTupel> liste;

@@ -30,13 +30,8 @@ int farbNummer(double real1);
 // unknown name. Writes neither lok nor message.
 std::pair<bool, std::string> farbwechsel(const std::string& name, farbe col);
 
-// The colour of farbNr for every object of a kind that has an attribute entry.
-void faerbeAlleStrecken(int farbNr);
-void faerbeAlleStrahlen(int farbNr);
-void faerbeAlleGeraden(int farbNr);
-void faerbeAlleDreiecke(int farbNr);
-void faerbeAllePolygone(int farbNr);
-void faerbeAlleKreise(int farbNr);
+// The colour of farbNr for every object of the kind art that has an attribute entry.
+void faerbeAlle(grafikArt art, int farbNr);
 
 // One attribute entry with its colour as number: name, dx, dy, width, colour number.
 using AttributTupel = std::tuple<std::string, int, int, int, int>;

@@ -34,13 +34,6 @@ double Zahlfolge::mminim() const {
 
 std::string Zahlfolge::alsString() const { return name + " = " + gliederText(glieder); }
 
-std::string alleFolgenBeschreiben() {
-    std::size_t n = zahlfolgenListe.size();
-    std::string s = "\n" + std::to_string(n) + " " + (n == 1 ? "Zahlenfolge" : "Zahlenfolgen") + ":\n";
-    for (const auto& [name, f] : zahlfolgenListe) s += f.alsString() + "\n";
-    return s;
-}
-
 int anzahl(const std::string& fn) {
     if (wert(fn).first) return 1;
     auto k = index.find(fn);

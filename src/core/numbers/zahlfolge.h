@@ -10,8 +10,6 @@
 
 namespace zw {
 
-// "\n<n> Zahlenfolgen:\n" and one line per sequence, sorted by name.
-std::string alleFolgenBeschreiben();
 // 1 when fn evaluates as a number, else the member count of the sequence fn, else 0.
 int anzahl(const std::string& fn);
 // An unregistered sequence with the empty name and anzahl copies of wert (none for anzahl <= 0).

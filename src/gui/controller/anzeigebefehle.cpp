@@ -27,17 +27,13 @@ void artZeile(ViewController& vc, int code, double zahl) {
 
 const char* const objekteKopf = "Definierte geometrische Objekte:\n ";
 
-// The listing of one kind under its header, or the kind's empty text.
-template <typename Liste>
-void artZeigen(ViewController& vc, const char* kopf, const Liste& liste, std::string (*listing)(),
-               const char* leer) {
+// The listing of one kind under its header, or " Keine " and the kind's plural.
+void artZeigen(ViewController& vc, const char* kopf, grafikArt art) {
     lok = true;
-    vc.info(std::string(kopf) + (liste.empty() ? std::string(leer) : "\n" + listing()));
-}
-
-template <typename Liste>
-void allesAnhaengen(std::string& t, const Liste& liste, std::string (*listing)(), const char* leer) {
-    t += liste.empty() ? std::string(leer) : listing();
+    const std::string text = mitZeile(art, [&](const auto& zeile) {
+        return (storeState.*zeile.liste).empty() ? " Keine " + std::string(zeile.mehrzahl) : "\n" + alleBeschreiben(art);
+    });
+    vc.info(kopf + text);
 }
 
 }  // namespace
@@ -118,52 +114,25 @@ void zeigeB(ViewController& vc) {
         vc.hinweis(out);
 }
 
-void zeigePunkte(ViewController& vc) {
-    artZeigen(vc, objekteKopf, punktListe, allePunkteBeschreiben, " Keine Punkte");
-}
-void zeigeGeraden(ViewController& vc) {
-    artZeigen(vc, objekteKopf, geradenListe, alleGeradenBeschreiben, " Keine Geraden");
-}
-void zeigeKreise(ViewController& vc) { artZeigen(vc, objekteKopf, kreisListe, alleKreiseBeschreiben, " Keine Kreise"); }
-void zeigeDreiecke(ViewController& vc) {
-    artZeigen(vc, objekteKopf, dreieckListe, alleDreieckeBeschreiben, " Keine Dreiecke");
-}
-void zeigeStrecken(ViewController& vc) {
-    artZeigen(vc, objekteKopf, streckenListe, alleStreckenBeschreiben, " Keine Strecken");
-}
-void zeigeStrahlen(ViewController& vc) {
-    artZeigen(vc, objekteKopf, strahlListe, alleStrahlenBeschreiben, " Keine Strahlen");
-}
-void zeigePolygone(ViewController& vc) {
-    artZeigen(vc, objekteKopf, polygonListe, allePolygoneBeschreiben, " Keine Polygone");
-}
-void zeigeKlumpen(ViewController& vc) {
-    artZeigen(vc, "Definierte geometrische Objekte\n ", klumpenListe, alleKlumpenBeschreiben, " Keine Klumpen");
-}
-void zeigeFormeln(ViewController& vc) {
-    artZeigen(vc, "Definierte Formeln:\n ", formelListe, alleFormelnBeschreiben, " Keine Formeln");
-}
-void zeigeAbbildungen(ViewController& vc) {
-    artZeigen(vc, "Definierte Abbildungen:\n ", abbildungListe, alleAbbildungenBeschreiben, " Keine Abbildungen");
-}
-void zeigeZahlenfolgen(ViewController& vc) {
-    artZeigen(vc, "Definierte Zahlenfolgen:\n ", zahlfolgenListe, alleFolgenBeschreiben, " Keine Zahlenfolgen");
-}
+void zeigePunkte(ViewController& vc) { artZeigen(vc, objekteKopf, grafikArt::punkt); }
+void zeigeGeraden(ViewController& vc) { artZeigen(vc, objekteKopf, grafikArt::gerade); }
+void zeigeKreise(ViewController& vc) { artZeigen(vc, objekteKopf, grafikArt::kreis); }
+void zeigeDreiecke(ViewController& vc) { artZeigen(vc, objekteKopf, grafikArt::dreieck); }
+void zeigeStrecken(ViewController& vc) { artZeigen(vc, objekteKopf, grafikArt::strecke); }
+void zeigeStrahlen(ViewController& vc) { artZeigen(vc, objekteKopf, grafikArt::strahl); }
+void zeigePolygone(ViewController& vc) { artZeigen(vc, objekteKopf, grafikArt::polygon); }
+void zeigeKlumpen(ViewController& vc) { artZeigen(vc, "Definierte geometrische Objekte\n ", grafikArt::klumpen); }
+void zeigeFormeln(ViewController& vc) { artZeigen(vc, "Definierte Formeln:\n ", grafikArt::formel); }
+void zeigeAbbildungen(ViewController& vc) { artZeigen(vc, "Definierte Abbildungen:\n ", grafikArt::abbildung); }
+void zeigeZahlenfolgen(ViewController& vc) { artZeigen(vc, "Definierte Zahlenfolgen:\n ", grafikArt::folge); }
 
 void allesZeigenB(ViewController& vc) {
     lok = true;
     std::string t = "Definierte geometrische Objekte\n";
-    allesAnhaengen(t, punktListe, allePunkteBeschreiben, "\nPunkte: Keine\n");
-    allesAnhaengen(t, geradenListe, alleGeradenBeschreiben, "\nGeraden: Keine\n");
-    allesAnhaengen(t, streckenListe, alleStreckenBeschreiben, "\nStrecken: Keine\n");
-    allesAnhaengen(t, strahlListe, alleStrahlenBeschreiben, "\nStrahlen: Keine\n");
-    allesAnhaengen(t, kreisListe, alleKreiseBeschreiben, "\nKreise: Keine\n");
-    allesAnhaengen(t, dreieckListe, alleDreieckeBeschreiben, "\nDreiecke: Keine\n");
-    allesAnhaengen(t, polygonListe, allePolygoneBeschreiben, "\nPolygone: Keine\n");
-    allesAnhaengen(t, klumpenListe, alleKlumpenBeschreiben, "\nKlumpen: Keine\n");
-    allesAnhaengen(t, abbildungListe, alleAbbildungenBeschreiben, "\nAbbildungen: Keine\n");
-    allesAnhaengen(t, formelListe, alleFormelnBeschreiben, "\nFormeln: Keine\n");
-    allesAnhaengen(t, zahlfolgenListe, alleFolgenBeschreiben, "\nZahlenfolgen: Keine\n");
+    fuerJedeArt([&](const auto& zeile) {
+        t += (storeState.*zeile.liste).empty() ? "\n" + std::string(zeile.mehrzahl) + ": Keine\n"
+                                               : alleBeschreiben(zeile.art);
+    });
     vc.info(t);
 }
 

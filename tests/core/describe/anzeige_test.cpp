@@ -51,29 +51,32 @@ TEST_F(AnzeigeTest, AlleObjekteLaesstDreieckeUndPolygone) {
 
 TEST_F(AnzeigeTest, JedeArtFuerSich) {
     struct Fall {
-        void (*operation)(double);
+        grafikArt art;
         double code;
         std::vector<darstellung> erwartet;
     };
     const std::vector<Fall> faelle = {
-        {allePunkteVereinheitlichen, 1, {U, S, S, S, S, S, S}},
-        {alleGeradenVereinheitlichen, 0, {S, V, S, S, S, S, S}},
-        {alleStreckenVereinheitlichen, 1.5, {S, S, U, S, S, S, S}},
-        {alleStrahlenVereinheitlichen, 0, {S, S, S, V, S, S, S}},
-        {alleKreiseVereinheitlichen, -0.5, {S, S, S, S, V, S, S}},
-        {alleDreieckeVereinheitlichen, 1, {S, S, S, S, S, U, S}},
-        {allePolygoneVereinheitlichen, 1, {S, S, S, S, S, S, U}},
+        {grafikArt::punkt, 1, {U, S, S, S, S, S, S}},
+        {grafikArt::gerade, 0, {S, V, S, S, S, S, S}},
+        {grafikArt::strecke, 1.5, {S, S, U, S, S, S, S}},
+        {grafikArt::strahl, 0, {S, S, S, V, S, S, S}},
+        {grafikArt::kreis, -0.5, {S, S, S, S, V, S, S}},
+        {grafikArt::dreieck, 1, {S, S, S, S, S, U, S}},
+        {grafikArt::polygon, 1, {S, S, S, S, S, S, U}},
+        // Clusters have no display mode of their own: their cells keep theirs.
+        {grafikArt::klumpen, 0, {S, S, S, S, S, S, S}},
     };
     for (const auto& f : faelle) {
         resetAll();
         legeVonJederArt();
         for (auto& [n, d] : dreieckListe) d.vision = S;
+        lege(Klumpen("K", {"A", "g"}));
         message = "alt";
-        f.operation(f.code);
+        alleVereinheitlichen(f.art, f.code);
         EXPECT_EQ(modi(), f.erwartet);
         EXPECT_EQ(message, "");
     }
-    allePolygoneVereinheitlichen(2);
+    alleVereinheitlichen(grafikArt::polygon, 2);
     EXPECT_EQ(polygonListe.at("p").vision, S);
 }
 
@@ -87,9 +90,9 @@ TEST_F(AnzeigeTest, ArtweiterModusBehaeltAttribute) {
     attrListe["p"] = Attribut(3, 3, 3, farbe::orange);
     const auto vorher = attrListe;
     const auto indexVorher = zw::index;
-    alleKreiseVereinheitlichen(0);
-    alleGeradenVereinheitlichen(1);
-    allePolygoneVereinheitlichen(1);
+    alleVereinheitlichen(grafikArt::kreis, 0);
+    alleVereinheitlichen(grafikArt::gerade, 1);
+    alleVereinheitlichen(grafikArt::polygon, 1);
     alleObjekteVereinheitlichen(2);
     EXPECT_EQ(attrListe, vorher);
     EXPECT_EQ(zw::index, indexVorher);
@@ -100,7 +103,7 @@ TEST_F(AnzeigeTest, ArtweiterModusBehaeltAttribute) {
 
 TEST_F(AnzeigeTest, LeereArtLeertNurDieMessage) {
     message = "alt";
-    allePolygoneVereinheitlichen(0);
+    alleVereinheitlichen(grafikArt::polygon, 0);
     EXPECT_EQ(message, "");
     EXPECT_TRUE(polygonListe.empty());
 }

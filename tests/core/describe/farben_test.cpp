@@ -123,26 +123,26 @@ TEST_F(FarbenTest, AlleEinerArtFaerben) {
     kreisListe["ohne"] = Kreis("ohne", "M", 2);
     attrListe["g"] = Attribut(5, 6, 7, farbe::schwarz);
 
-    faerbeAlleGeraden(2);
+    faerbeAlle(grafikArt::gerade, 2);
     EXPECT_EQ(attrListe.at("g"), Attribut(5, 6, 7, farbe::blau));
     EXPECT_EQ(attrListe.at("r").col, farbe::schwarz);
 
-    faerbeAlleKreise(6);
+    faerbeAlle(grafikArt::kreis, 6);
     EXPECT_EQ(attrListe.at("k").col, farbe::braun);
     EXPECT_FALSE(attrListe.count("ohne"));
 
-    faerbeAlleStrahlen(1);
-    faerbeAlleStrecken(3);
-    faerbeAlleDreiecke(4);
-    faerbeAllePolygone(5);
+    faerbeAlle(grafikArt::strahl, 1);
+    faerbeAlle(grafikArt::strecke, 3);
+    faerbeAlle(grafikArt::dreieck, 4);
+    faerbeAlle(grafikArt::polygon, 5);
     EXPECT_EQ(attrListe.at("r").col, farbe::rot);
     EXPECT_EQ(attrListe.at("s").col, farbe::gruen);
     EXPECT_EQ(attrListe.at("d").col, farbe::hellblau);
     EXPECT_EQ(attrListe.at("p").col, farbe::orange);
 
-    faerbeAllePolygone(9);
+    faerbeAlle(grafikArt::polygon, 9);
     EXPECT_EQ(attrListe.at("p").col, farbe::schwarz);
-    faerbeAlleStrecken(-3);
+    faerbeAlle(grafikArt::strecke, -3);
     EXPECT_EQ(attrListe.at("s").col, farbe::schwarz);
 }
 
@@ -151,7 +151,7 @@ TEST_F(FarbenTest, LeereArtAendertNichts) {
     lok = false;
     message = "alt";
     const auto vorher = attrListe;
-    faerbeAlleKreise(1);
+    faerbeAlle(grafikArt::kreis, 1);
     EXPECT_EQ(attrListe, vorher);
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, "alt");

@@ -11,16 +11,15 @@ class ListenTest : public ZwTest {};
 }  // namespace
 
 TEST_F(ListenTest, LeererBestandNurKoepfe) {
-    EXPECT_EQ(allePunkteBeschreiben(), "\n0 Punkte:\n");
-    EXPECT_EQ(alleGeradenBeschreiben(), "\n0 Geraden:\n");
-    EXPECT_EQ(alleStreckenBeschreiben(), "\n0 Strecken:\n");
-    EXPECT_EQ(alleStrahlenBeschreiben(), "\n0 Strahlen:\n");
-    EXPECT_EQ(alleKreiseBeschreiben(), "\n0 Kreise:\n");
-    EXPECT_EQ(alleDreieckeBeschreiben(), "\n0 Dreiecke:\n");
-    EXPECT_EQ(allePolygoneBeschreiben(), "\n0 Polygone:\n");
-    EXPECT_EQ(alleFormelnBeschreiben(), "\n0 Formeln:\n");
-    EXPECT_EQ(alleAbbildungenBeschreiben(), "\n0 Abbildungen:\n");
-    EXPECT_EQ(alleKlumpenBeschreiben(), "\n0 Klumpen:\n");
+    const std::vector<std::pair<grafikArt, std::string>> faelle = {
+        {grafikArt::punkt, "\n0 Punkte:\n"},         {grafikArt::gerade, "\n0 Geraden:\n"},
+        {grafikArt::strecke, "\n0 Strecken:\n"},     {grafikArt::strahl, "\n0 Strahlen:\n"},
+        {grafikArt::kreis, "\n0 Kreise:\n"},         {grafikArt::dreieck, "\n0 Dreiecke:\n"},
+        {grafikArt::polygon, "\n0 Polygone:\n"},     {grafikArt::formel, "\n0 Formeln:\n"},
+        {grafikArt::abbildung, "\n0 Abbildungen:\n"}, {grafikArt::klumpen, "\n0 Klumpen:\n"},
+        {grafikArt::folge, "\n0 Zahlenfolgen:\n"},
+    };
+    for (const auto& [art, kopf] : faelle) EXPECT_EQ(alleBeschreiben(art), kopf) << rawValue(art);
     EXPECT_TRUE(punktnamenliste().empty());
 }
 
@@ -36,31 +35,35 @@ TEST_F(ListenTest, EinzahlUndMehrzahl) {
     lege(Polygon("p", {"A", "B"}));
     lege(Abbildung("m", abbArt::spiegelung, "A", ""));
 
-    EXPECT_EQ(allePunkteBeschreiben(), "\n1 Punkt:\n" + punktListe.at("A").alsString() + "\n");
-    EXPECT_EQ(alleDreieckeBeschreiben(), "\n1 Dreieck\n" + dreieckListe.at("d").alsString() + "\n");
-    EXPECT_EQ(alleKlumpenBeschreiben(), "\n1 Klumpen:\nK = {A}\n");
-    EXPECT_EQ(alleFormelnBeschreiben(), "\n1 Formel:\n" + formelListe.at("z").alsString() + "\n");
-    EXPECT_EQ(alleGeradenBeschreiben(), "\n1 Gerade:\n" + geradenListe.at("g").alsString() + "\n");
-    EXPECT_EQ(alleStreckenBeschreiben(), "\n1 Strecke:\n" + streckenListe.at("s").alsString() + "\n");
-    EXPECT_EQ(alleStrahlenBeschreiben(), "\n1 Strahl:\n" + strahlListe.at("r").alsString() + "\n");
-    EXPECT_EQ(alleKreiseBeschreiben(), "\n1 Kreis:\n" + kreisListe.at("k").alsString() + "\n");
-    EXPECT_EQ(allePolygoneBeschreiben(), "\n1 Polygon:\np mit Eckenfolge [A,B]\n");
-    EXPECT_EQ(alleAbbildungenBeschreiben(), "\n1 Abbildung:\n" + abbildungListe.at("m").alsString() + "\n");
+    const std::vector<std::pair<grafikArt, std::string>> faelle = {
+        {grafikArt::punkt, "\n1 Punkt:\n" + punktListe.at("A").alsString() + "\n"},
+        // One triangle: the header has no colon.
+        {grafikArt::dreieck, "\n1 Dreieck\n" + dreieckListe.at("d").alsString() + "\n"},
+        {grafikArt::klumpen, "\n1 Klumpen:\nK = {A}\n"},
+        {grafikArt::formel, "\n1 Formel:\n" + formelListe.at("z").alsString() + "\n"},
+        {grafikArt::gerade, "\n1 Gerade:\n" + geradenListe.at("g").alsString() + "\n"},
+        {grafikArt::strecke, "\n1 Strecke:\n" + streckenListe.at("s").alsString() + "\n"},
+        {grafikArt::strahl, "\n1 Strahl:\n" + strahlListe.at("r").alsString() + "\n"},
+        {grafikArt::kreis, "\n1 Kreis:\n" + kreisListe.at("k").alsString() + "\n"},
+        {grafikArt::polygon, "\n1 Polygon:\np mit Eckenfolge [A,B]\n"},
+        {grafikArt::abbildung, "\n1 Abbildung:\n" + abbildungListe.at("m").alsString() + "\n"},
+    };
+    for (const auto& [art, text] : faelle) EXPECT_EQ(alleBeschreiben(art), text) << rawValue(art);
 
     lege(neueFormel("y", berechnung::zahl, "2", "", "", 2));
     lege(Dreieck("e", "A", "B", "C"));
     lege(Klumpen("L", {}));
-    EXPECT_EQ(alleFormelnBeschreiben().substr(0, 12), "\n2 Formeln:\n");
-    EXPECT_EQ(alleDreieckeBeschreiben().substr(0, 13), "\n2 Dreiecke:\n");
-    EXPECT_EQ(alleKlumpenBeschreiben(), "\n2 Klumpen:\nK = {A}\nL = }\n");
+    EXPECT_EQ(alleBeschreiben(grafikArt::formel).substr(0, 12), "\n2 Formeln:\n");
+    EXPECT_EQ(alleBeschreiben(grafikArt::dreieck).substr(0, 13), "\n2 Dreiecke:\n");
+    EXPECT_EQ(alleBeschreiben(grafikArt::klumpen), "\n2 Klumpen:\nK = {A}\nL = }\n");
 }
 
 TEST_F(ListenTest, NamenNachCodepunkten) {
     for (const std::string n : {"B", "a", "A10", "A2", "_x", "*", "Ä"}) lege(Punkt(n, 0, 0));
     std::string erwartet = "\n7 Punkte:\n";
     for (const std::string n : {"*", "A10", "A2", "B", "_x", "a", "Ä"}) erwartet += punktListe.at(n).alsString() + "\n";
-    EXPECT_EQ(allePunkteBeschreiben(), erwartet);
-    EXPECT_EQ(allePunkteBeschreiben(), erwartet);
+    EXPECT_EQ(alleBeschreiben(grafikArt::punkt), erwartet);
+    EXPECT_EQ(alleBeschreiben(grafikArt::punkt), erwartet);
     EXPECT_EQ(punktnamenliste().size(), 7u);
 }
 
@@ -68,8 +71,8 @@ TEST_F(ListenTest, ListenAendernKeinenZustand) {
     lege(neueFormel("w", berechnung::xwert, "X"));
     lok = true;
     message = "alt";
-    alleFormelnBeschreiben();
-    allePunkteBeschreiben();
+    alleBeschreiben(grafikArt::formel);
+    alleBeschreiben(grafikArt::punkt);
     EXPECT_TRUE(lok);
     EXPECT_EQ(message, "alt");
 }

@@ -21,14 +21,14 @@ TEST_F(FolgenTest, RecordTextRegistryAndListing) {
     EXPECT_EQ(Zahlfolge("m", {3, -1, 7, 2}).maxim(), 7);
     EXPECT_EQ(Zahlfolge("m", {3, -1, 7, 2}).mminim(), -1);
 
-    EXPECT_EQ(alleFolgenBeschreiben(), "\n0 Zahlenfolgen:\n");
+    EXPECT_EQ(alleBeschreiben(grafikArt::folge), "\n0 Zahlenfolgen:\n");
     folge("b", {0.5});
     EXPECT_EQ(message, "b = ([0.5]) wurde in die Zahlfolgenliste eingefügt.");
-    EXPECT_EQ(alleFolgenBeschreiben(), "\n1 Zahlenfolge:\nb = [0.5]\n");
+    EXPECT_EQ(alleBeschreiben(grafikArt::folge), "\n1 Zahlenfolge:\nb = [0.5]\n");
     folge("a", {1, 2});
     folge("b", {});
     EXPECT_EQ(message, "b = ([]) wurde in die Zahlfolgenliste eingefügt.");
-    EXPECT_EQ(alleFolgenBeschreiben(), "\n2 Zahlenfolgen:\na = [1.0, 2.0]\nb = []\n");
+    EXPECT_EQ(alleBeschreiben(grafikArt::folge), "\n2 Zahlenfolgen:\na = [1.0, 2.0]\nb = []\n");
     EXPECT_EQ(zw::index.at("b"), grafikArt::folge);
     EXPECT_EQ(verbrauchteNamen.count("b"), 1u);
 
