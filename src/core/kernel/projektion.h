@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <tuple>
 
 #include "model/records.h"
@@ -15,6 +16,19 @@ Vektor lotFusspunktVektorStrecke(double x, double y, const Strecke& s);
 Vektor lotFusspunktVektorDreieck(double x, double y, const Dreieck& d);
 Vektor lotFusspunktVektorPolygon(double x, double y, const Polygon& p);
 Vektor lotFusspunktVektorStrahl(double x, double y, const Strahl& s);
+
+// The point of a figure of any kind near the position (x, y), one overload per kind of figure that has
+// one; nothing for the other kinds (points, clusters, mappings, numbers, sequences).
+inline std::optional<Vektor> lotFussAuf(double x, double y, const Gerade& g) { return lotFusspunktVektorG(x, y, g); }
+inline std::optional<Vektor> lotFussAuf(double x, double y, const Strecke& s) { return lotFusspunktVektorStrecke(x, y, s); }
+inline std::optional<Vektor> lotFussAuf(double x, double y, const Strahl& s) { return lotFusspunktVektorStrahl(x, y, s); }
+inline std::optional<Vektor> lotFussAuf(double x, double y, const Kreis& k) { return lotFusspunktVektorK(x, y, k); }
+inline std::optional<Vektor> lotFussAuf(double x, double y, const Dreieck& d) { return lotFusspunktVektorDreieck(x, y, d); }
+inline std::optional<Vektor> lotFussAuf(double x, double y, const Polygon& p) { return lotFusspunktVektorPolygon(x, y, p); }
+template <typename Satz>
+std::optional<Vektor> lotFussAuf(double, double, const Satz&) {
+    return std::nullopt;
+}
 
 // Centre of the circle over the chord AB, h·tan(w) to the left of the chord's midpoint. An angle w
 // without a finite tangent (an odd multiple of 90 degrees, or not a finite number) has no centre:

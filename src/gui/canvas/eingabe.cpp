@@ -15,6 +15,7 @@
 #include "program/interpreter.h"
 #include "program/state.h"
 #include "program/zeilen.h"
+#include "store/arten.h"
 #include "store/namen.h"
 #include "store/register.h"
 #include "store/state.h"
@@ -353,34 +354,12 @@ void PolyGrafik::punktPlatzieren(const std::string& o) {
     double y = mausWert(tempY);
     std::optional<Vektor> fuss;
     auto art = index.find(o);
-    if (art != index.end()) {
-        switch (art->second) {
-            case grafikArt::gerade:
-                if (auto g = geradenListe.find(o); g != geradenListe.end()) fuss = lotFusspunktVektorG(x, y, g->second);
-                break;
-            case grafikArt::strecke:
-                if (auto s = streckenListe.find(o); s != streckenListe.end())
-                    fuss = lotFusspunktVektorStrecke(x, y, s->second);
-                break;
-            case grafikArt::kreis:
-                if (auto k = kreisListe.find(o); k != kreisListe.end()) fuss = lotFusspunktVektorK(x, y, k->second);
-                break;
-            case grafikArt::polygon:
-                if (auto p = polygonListe.find(o); p != polygonListe.end())
-                    fuss = lotFusspunktVektorPolygon(x, y, p->second);
-                break;
-            case grafikArt::dreieck:
-                if (auto d = dreieckListe.find(o); d != dreieckListe.end())
-                    fuss = lotFusspunktVektorDreieck(x, y, d->second);
-                break;
-            case grafikArt::strahl:
-                if (auto s = strahlListe.find(o); s != strahlListe.end())
-                    fuss = lotFusspunktVektorStrahl(x, y, s->second);
-                break;
-            default:
-                break;
-        }
-    }
+    if (art != index.end())
+        fuss = mitListe(art->second, [&](const auto& liste) -> std::optional<Vektor> {
+            auto figur = liste.find(o);
+            if (figur == liste.end()) return std::nullopt;
+            return lotFussAuf(x, y, figur->second);
+        });
     if (!fuss) {
         lok = false;
         return;

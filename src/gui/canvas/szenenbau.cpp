@@ -16,6 +16,7 @@
 #include "describe/ansicht.h"
 #include "generators/spur.h"
 #include "model/state.h"
+#include "store/arten.h"
 #include "store/state.h"
 
 namespace zw {
@@ -46,6 +47,14 @@ double bogenWeite(int start, int ende) {
 }
 
 bool gezeichnet(darstellung v) { return v != darstellung::verborgen; }
+
+// Whether the name of a fully visible object is written at its bezStelle(): a line only while a piece of
+// it lies in the box.
+bool beschriftbar(const Gerade& g) { return rahmenPunkte(g).has_value(); }
+template <typename Satz>
+bool beschriftbar(const Satz&) {
+    return true;
+}
 
 // Finds keys that are sought in ascending order, as when another dictionary is walked by name: a
 // few steps on from the last place (up to `schritte`), a fresh search when the key lies further away.
@@ -296,18 +305,15 @@ void Szenenbau::baue(Szene& szene, Bildvorrat& bilder) {
         auto [x, y] = bezStelle(name);
         beschrifte(name, x, y, stil.namenDx, stil.namenDy);
     };
-    neueArt();
-    for (const auto& [name, g] : store.geradenListe)
-        if (g.vision == darstellung::vollsichtbar && rahmenPunkte(g)) anBezStelle(name);
-    neueArt();
-    for (const auto& [name, st] : store.streckenListe)
-        if (st.vision == darstellung::vollsichtbar) anBezStelle(name);
-    neueArt();
-    for (const auto& [name, st] : store.strahlListe)
-        if (st.vision == darstellung::vollsichtbar) anBezStelle(name);
-    neueArt();
-    for (const auto& [name, k] : store.kreisListe)
-        if (k.vision == darstellung::vollsichtbar) anBezStelle(name);
+    fuerJedeArt([&](const auto& zeile) {
+        using Satz = typename std::remove_reference_t<decltype(store.*zeile.liste)>::mapped_type;
+        if constexpr (requires(const Satz& satz) { satz.vision; }) {
+            if (zeile.beschriftung != Beschriftung::anBezStelle) return;
+            neueArt();
+            for (const auto& [name, objekt] : store.*zeile.liste)
+                if (objekt.vision == darstellung::vollsichtbar && beschriftbar(objekt)) anBezStelle(name);
+        }
+    });
 
     // Texts are laid out on the GUI thread only: bands draw the steps before the first text, the rest
     // is drawn there on top of them.
