@@ -23,8 +23,6 @@ using namespace folgenbild;
 
 namespace {
 
-bool namensfehler(const std::string& name) { return ablehnen("Der Name " + name + " ist hier nicht zulässig."); }
-
 // The sequence, a point as anchor and at least mindestens members; otherwise a refusal.
 const Zahlfolge* datenOderAbgelehnt(const std::string& fn, const std::string& anker, long long mindestens,
                                     const std::string& diagramm) {
@@ -52,8 +50,14 @@ const Zahlfolge* datenOderAbgelehnt(const std::string& fn, const std::string& an
 // A plain decimal number text, taken without its sign; 0 is refused unless nullErlaubt.
 bool groesse(const std::string& text, const std::string& was, double& wert, bool nullErlaubt) {
     double v = 0;
-    if (!leseZahl(text, v)) return ablehnen(was + " " + text + " ist keine Zahl.");
-    if (v == 0 && !nullErlaubt) return ablehnen(was + " muss von 0 verschieden sein.");
+    if (!leseZahl(text, v)) {
+        ablehnen(was + " " + text + " ist keine Zahl.");
+        return false;
+    }
+    if (v == 0 && !nullErlaubt) {
+        ablehnen(was + " muss von 0 verschieden sein.");
+        return false;
+    }
     wert = std::fabs(v);
     return true;
 }

@@ -11,12 +11,6 @@
 
 namespace zw::folgenbild {
 
-bool ablehnen(const std::string& satz) {
-    lok = false;
-    message = satz;
-    return false;
-}
-
 const Zahlfolge* folge(const std::string& name) {
     auto art = index.find(name);
     if (art == index.end() || art->second != grafikArt::folge) return nullptr;
@@ -26,8 +20,14 @@ const Zahlfolge* folge(const std::string& name) {
 
 bool objektzahlErlaubt(long long anzahl) {
     if (anzahl <= maxObjekte) return true;
-    return ablehnen("Diese Zeile würde " + std::to_string(anzahl) + " Objekte erzeugen; mehr als " +
-                    std::to_string(maxObjekte) + " Objekte in einer Zeile sind nicht vorgesehen.");
+    ablehnen("Diese Zeile würde " + std::to_string(anzahl) + " Objekte erzeugen; mehr als " +
+             std::to_string(maxObjekte) + " Objekte in einer Zeile sind nicht vorgesehen.");
+    return false;
+}
+
+bool namensfehler(const std::string& name) {
+    ablehnen("Der Name " + name + " ist hier nicht zulässig.");
+    return false;
 }
 
 bool nameFrei(const std::string& name, grafikArt art) {

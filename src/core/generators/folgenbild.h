@@ -15,14 +15,15 @@ namespace zw::folgenbild {
 // The most objects one program line of these generators may create.
 inline constexpr long long maxObjekte = 10000;
 
-// lok false and the sentence in message; false, so that a check can end with `return ablehnen(...)`.
-bool ablehnen(const std::string& satz);
-
 // The sequence registered under name, or nothing.
 const Zahlfolge* folge(const std::string& name);
 
 // True when a line may create anzahl objects; otherwise refuses with a sentence.
 bool objektzahlErlaubt(long long anzahl);
+
+// Refuses a name that a new object of these generators cannot take; false, so that a check can end
+// with `return namensfehler(name)`.
+bool namensfehler(const std::string& name);
 
 // Whether a new object of the kind may take the name: nameErlaubt, and an unlocked name of another
 // kind is not taken from under the objects that are built on it.

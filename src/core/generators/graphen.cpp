@@ -25,8 +25,6 @@ using namespace folgenbild;
 
 namespace {
 
-bool namensfehler(const std::string& name) { return ablehnen("Der Name " + name + " ist hier nicht zulässig."); }
-
 const Zahlfolge* folgeOderAbgelehnt(const std::string& fn) {
     const Zahlfolge* f = folgenbild::folge(fn);
     if (f == nullptr) ablehnen(fn + " ist keine Zahlenfolge.");
@@ -34,10 +32,13 @@ const Zahlfolge* folgeOderAbgelehnt(const std::string& fn) {
 }
 
 bool gliederEndlich(const Zahlfolge& f, long long n) {
-    for (long long i = 0; i < n; ++i)
-        if (!std::isfinite(f.glieder[static_cast<std::size_t>(i)]))
-            return ablehnen("Die Zahlenfolge " + f.name + " enthält den Wert " +
-                            kurzText(f.glieder[static_cast<std::size_t>(i)]) + ", der keine endliche Zahl ist.");
+    for (long long i = 0; i < n; ++i) {
+        if (!std::isfinite(f.glieder[static_cast<std::size_t>(i)])) {
+            ablehnen("Die Zahlenfolge " + f.name + " enthält den Wert " +
+                     kurzText(f.glieder[static_cast<std::size_t>(i)]) + ", der keine endliche Zahl ist.");
+            return false;
+        }
+    }
     return true;
 }
 
@@ -68,11 +69,14 @@ Stuetzstellen auswerten(const std::string& f, const std::string& variable, const
 // A place without a value refuses the whole line, and nothing is drawn: the polygon would join the places
 // on both sides of the gap as if the function had values between them.
 bool alleStellenMitWert(const std::string& f, const Stuetzstellen& s) {
-    if (s.punkte.empty()) return ablehnen("Die Funktion " + f + " lässt sich an keiner der Stellen auswerten.");
-    if (s.fehlend == 0) return true;
-    return ablehnen("Die Funktion " + f + " lässt sich an " + std::to_string(s.fehlend) +
-                    (s.fehlend == 1 ? " Stelle" : " Stellen") + " nicht auswerten, zuerst bei " +
-                    kurzText(s.ersteLuecke) + "; der Graph wurde nicht gezeichnet.");
+    if (s.fehlend == 0 && !s.punkte.empty()) return true;
+    if (s.punkte.empty())
+        ablehnen("Die Funktion " + f + " lässt sich an keiner der Stellen auswerten.");
+    else
+        ablehnen("Die Funktion " + f + " lässt sich an " + std::to_string(s.fehlend) +
+                 (s.fehlend == 1 ? " Stelle" : " Stellen") + " nicht auswerten, zuerst bei " +
+                 kurzText(s.ersteLuecke) + "; der Graph wurde nicht gezeichnet.");
+    return false;
 }
 
 // The polygon through the places, its hidden corners named after it.

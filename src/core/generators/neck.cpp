@@ -16,7 +16,6 @@
 
 namespace zw {
 
-using figur::ablehnen;
 using figur::ganz;
 
 namespace {

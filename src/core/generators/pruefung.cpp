@@ -11,11 +11,6 @@
 
 namespace zw::figur {
 
-void ablehnen(const std::string& satz) {
-    lok = false;
-    message = satz;
-}
-
 bool objektzahlErlaubt(double anzahl) {
     if (anzahl <= maxObjekteJeZeile) return true;
     const std::string grenze = ganz(maxObjekteJeZeile);

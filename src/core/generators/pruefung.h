@@ -11,9 +11,6 @@
 // reading of count texts and the points gathered from a cluster.
 namespace zw::figur {
 
-// lok false and the sentence as message.
-void ablehnen(const std::string& satz);
-
 // Whether one line may create this many objects; otherwise lok false and a sentence naming the bound.
 // Callers count in Double before any conversion, so an absurd count cannot overflow on the way.
 bool objektzahlErlaubt(double anzahl);

@@ -14,7 +14,6 @@
 
 namespace zw {
 
-using figur::ablehnen;
 using figur::ganz;
 
 namespace {

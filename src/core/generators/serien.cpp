@@ -48,23 +48,26 @@ Operand lies(const std::string& text) {
 
 bool gueltigOderAbgelehnt(const Operand& o, const std::string& was) {
     if (o.gueltig()) return true;
-    return ablehnen(was + " " + o.text + " sind weder eine Zahl noch eine Zahlenfolge.");
+    ablehnen(was + " " + o.text + " sind weder eine Zahl noch eine Zahlenfolge.");
+    return false;
 }
 
 bool nichtLeer(const Operand& o) {
     if (o.numerisch || o.folge->anzahl() > 0) return true;
-    return ablehnen("Die Zahlenfolge " + o.text + " hat keine Glieder.");
+    ablehnen("Die Zahlenfolge " + o.text + " hat keine Glieder.");
+    return false;
 }
 
 // The values at the indices 0 … n−1 are finite numbers.
 bool endlichBis(const Operand& o, long long n) {
-    for (long long i = 0; i < n; ++i)
-        if (!std::isfinite(o.an(i)))
-            return ablehnen("Der Wert " + kurzText(o.an(i)) + " aus " + o.text + " ist keine endliche Zahl.");
+    for (long long i = 0; i < n; ++i) {
+        if (!std::isfinite(o.an(i))) {
+            ablehnen("Der Wert " + kurzText(o.an(i)) + " aus " + o.text + " ist keine endliche Zahl.");
+            return false;
+        }
+    }
     return true;
 }
-
-bool namensfehler(const std::string& name) { return ablehnen("Der Name " + name + " ist hier nicht zulässig."); }
 
 // The circle series and its variant that takes the centres from two sequences only.
 void kreisserie(const std::string& kn, const std::string& xfn, const std::string& yfn, const std::string& rf,

@@ -30,11 +30,6 @@ namespace zw {
 namespace {
 
 
-void ablehnen(const std::string& text) {
-    lok = false;
-    message = text;
-}
-
 std::string wunschOderEmpfohlen(const std::string& name, grafikArt art) {
     return nameErlaubt(name) ? name : empfohlenerName(art);
 }

@@ -14,11 +14,6 @@ namespace zw {
 
 namespace {
 
-void ablehnen(const std::string& satz) {
-    lok = false;
-    message = satz;
-}
-
 // The name of a cluster built from the object quelle under the wanted name kln: a cluster of that name is
 // replaced; the name of an object of another kind, and the name of quelle itself, are refused. The name
 // is marked as used at once, so that none of the objects made for the cluster can take it.

@@ -10,11 +10,6 @@ namespace zw {
 
 namespace {
 
-void ablehnen(const std::string& satz) {
-    lok = false;
-    message = satz;
-}
-
 // The first characters of a long text, so that a sentence about it stays short.
 std::string anfang(const std::string& text) {
     constexpr std::size_t zeichen = 20;

@@ -4,4 +4,9 @@ namespace zw {
 
 void resetModelState() { modelState = ModelState{}; }
 
+void ablehnen(const std::string& satz) {
+    lok = false;
+    message = satz;
+}
+
 }  // namespace zw

@@ -71,4 +71,7 @@ inline std::vector<std::pair<double, double>>& gitternetz = modelState.gitternet
 
 void resetModelState();
 
+// A refusal: lok false and the sentence, which says why, as message.
+void ablehnen(const std::string& satz);
+
 }  // namespace zw

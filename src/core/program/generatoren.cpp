@@ -13,11 +13,6 @@ namespace zw {
 
 namespace {
 
-void ablehnen(const std::string& text) {
-    lok = false;
-    message = text;
-}
-
 // The corners of a registered triangle, or nothing when a corner is missing.
 bool eckenVon(const std::string& dname, Punkt& a, Punkt& b, Punkt& c) {
     auto d = dreieckListe.find(dname);

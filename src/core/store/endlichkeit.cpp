@@ -16,8 +16,7 @@ bool endlich(std::initializer_list<double> werte) {
 }
 
 bool verweigern(const std::string& satz) {
-    lok = false;
-    message = satz;
+    ablehnen(satz);
     storeState.verweigerteEintragung = satz;
     return false;
 }
