@@ -22,6 +22,7 @@
 #include "kernel/schnitte.h"
 #include "model/namensliste.h"
 #include "model/toleranzen.h"
+#include "model/zahlform.h"
 #include "numbers/zahlfolge.h"
 #include "store/state.h"
 
@@ -73,21 +74,6 @@ void fuerPunktZellen(const std::string& kn, bool alleZaehlen, F mache) {
         gemacht = true;
     }
     if (!gemacht) keinePunkteImKlumpen(kn);
-}
-
-// A whole decimal number: optional sign, then digits only. Longer digit runs than any sensible count
-// are read as "too many" instead of overflowing.
-std::optional<long long> ganzeZahl(const std::string& s) {
-    std::size_t i = 0;
-    bool negativ = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativ = s[i++] == '-';
-    if (i == s.size()) return std::nullopt;
-    long long v = 0;
-    for (; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9') return std::nullopt;
-        if (v < 1'000'000'000) v = v * 10 + (s[i] - '0');
-    }
-    return negativ ? -v : v;
 }
 
 }  // namespace
@@ -163,7 +149,9 @@ void genPunktX(const std::string& pn, const std::string& x, const std::string& y
 }
 
 void genZufallspunkte(const std::string& pn, const std::string& ns) {
-    const long long anzahl = ganzeZahl(ns).value_or(1);
+    // Longer digit runs than any sensible count are read as "too many" instead of overflowing.
+    const Ganzzahl gelesen = liesGanzzahl(ns, 1'000'000'000);
+    const long long anzahl = gelesen.laenge != 0 && gelesen.laenge == ns.size() ? gelesen.wert : 1;
     if (anzahl < 1) return ablehnen("Die Anzahl der Zufallspunkte muss mindestens 1 sein.");
     if (anzahl > maxZufallspunkte)
         return ablehnen("Mehr als " + std::to_string(maxZufallspunkte) +

@@ -56,6 +56,35 @@ bool ueberlaeuft(const std::string& zahl, bool hexadezimal) {
 
 }  // namespace
 
+Ganzzahl liesGanzzahl(std::string_view text, long long grenze) {
+    std::size_t i = 0;
+    const bool negativ = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) i = 1;
+    const std::size_t start = i;
+    const unsigned long long hoechstens = static_cast<unsigned long long>(grenze) + (negativ ? 1 : 0);
+    unsigned long long betrag = 0;
+    bool ueberlauf = false;
+    for (; i < text.size() && istZiffer(text[i]); ++i) {
+        const auto ziffer = static_cast<unsigned long long>(text[i] - '0');
+        if (ziffer > hoechstens || betrag > (hoechstens - ziffer) / 10) {
+            betrag = hoechstens;
+            ueberlauf = true;
+        } else {
+            betrag = betrag * 10 + ziffer;
+        }
+    }
+    if (i == start) return {};
+    // Unsigned arithmetic wraps, so the negation reaches −grenze − 1 without an overflow.
+    const long long wert = negativ ? static_cast<long long>(0ULL - betrag) : static_cast<long long>(betrag);
+    return {wert, i, ueberlauf};
+}
+
+std::optional<long long> ganzzahlText(std::string_view text, long long grenze) {
+    const Ganzzahl z = liesGanzzahl(text, grenze);
+    if (z.laenge == 0 || z.laenge != text.size() || z.ueberlauf) return std::nullopt;
+    return z.wert;
+}
+
 std::optional<long long> ganzeZahl(double v) {
     if (!std::isfinite(v)) return std::nullopt;
     const double ganz = std::trunc(v);

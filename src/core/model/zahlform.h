@@ -1,13 +1,33 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zw {
 
 // The whole part of v (fraction dropped toward zero), or nothing when v is not finite or its whole
 // part does not fit a 64-bit signed number.
 std::optional<long long> ganzeZahl(double v);
+
+// A whole decimal number read from the start of a text.
+struct Ganzzahl {
+    long long wert = 0;       // 0 when no digit was read
+    std::size_t laenge = 0;   // the characters read, the sign included; 0 when no digit follows the sign
+    bool ueberlauf = false;   // the digits wrote a number beyond the bound; wert is held at the bound
+};
+
+// Reads an optional sign and the decimal digits after it from the start of the text, up to the first
+// other character. A number beyond grenze, or below −grenze − 1, is held there: a count or a line number
+// typed with thirty digits stays a number its reader can compare.
+Ganzzahl liesGanzzahl(std::string_view text, long long grenze = std::numeric_limits<long long>::max());
+
+// The whole text as one whole decimal number (an optional sign and digits only) within −grenze − 1 …
+// grenze; nothing for any other text.
+std::optional<long long> ganzzahlText(std::string_view text,
+                                      long long grenze = std::numeric_limits<long long>::max());
 
 // True when the whole text reads as one floating-point number: optional sign, digits with at most one
 // point and an optional exponent, a hexadecimal number ("0x1.8p3"), or inf, infinity or nan in any

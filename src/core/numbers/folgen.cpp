@@ -1,13 +1,13 @@
 #include "numbers/folgen.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <limits>
 
 #include "kernel/kernel.h"
 #include "model/namensliste.h"
 #include "model/state.h"
+#include "model/zahlform.h"
 #include "model/zahltext.h"
 #include "numbers/parser.h"
 #include "numbers/state.h"
@@ -35,21 +35,6 @@ bool folgenLaenge(double wert, const std::string& text, long long& n) {
     }
     // A negative count of any size asks for no members.
     n = wert <= 0 ? 0 : static_cast<long long>(std::trunc(wert));
-    return true;
-}
-
-// "+12", "-3", "7": an optional sign and decimal digits only, within the 64-bit range.
-bool ganzzahlText(const std::string& s, long long& n) {
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    if (i == s.size()) return false;
-    for (std::size_t k = i; k < s.size(); ++k)
-        if (s[k] < '0' || s[k] > '9') return false;
-    errno = 0;
-    char* ende = nullptr;
-    long long v = std::strtoll(s.c_str(), &ende, 10);
-    if (errno == ERANGE || *ende != '\0') return false;
-    n = v;
     return true;
 }
 
@@ -148,9 +133,10 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
 void genTeilfolge(const std::string& neuname, const std::string& altname, const std::string& von,
                   const std::string& bis) {
     lok = nameErlaubt(neuname) && !verbrauchteNamen.count(neuname) && istFolge(altname);
-    long long v = 0, b = 0;
-    lok = lok && ganzzahlText(von, v) && ganzzahlText(bis, b);
+    const std::optional<long long> vonNr = ganzzahlText(von), bisNr = ganzzahlText(bis);
+    lok = lok && vonNr && bisNr;
     if (!lok) return;
+    const long long v = *vonNr, b = *bisNr;
     const auto& a = glieder(altname);
     long long n = static_cast<long long>(a.size());
     long long erstes = v < 1 ? 0 : v - 1;
@@ -227,8 +213,7 @@ void genUniboFolge(const std::string& fn, const std::string& anz, const std::str
     lok = nameErlaubt(fn);
     if (!lok) return;
     long long n = 2;
-    long long gelesen = 0;
-    if (ganzzahlText(anz, gelesen)) n = std::max<long long>(2, gelesen);
+    if (const auto gelesen = ganzzahlText(anz)) n = std::max<long long>(2, *gelesen);
     if (!folgenLaenge(static_cast<double>(n), anz, n)) return;
     auto [oks, s] = wert(start);
     auto [okf, f] = wert(fak);

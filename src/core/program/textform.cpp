@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "model/model.h"
+#include "model/zahlform.h"
 #include "platform/platform.h"
 #include "program/state.h"
 #include "program/zeilen.h"
@@ -41,11 +42,10 @@ public:
     }
     bool code(int& c) {
         std::string t;
-        if (!feld(t) || t.empty()) return false;
-        std::size_t start = (t[0] == '+') ? 1 : 0;
-        if (start == 1 && (t.size() == 1 || t[1] == '-')) return false;
-        auto [ende, fehler] = std::from_chars(t.data() + start, t.data() + t.size(), c);
-        return fehler == std::errc() && ende == t.data() + t.size();
+        if (!feld(t)) return false;
+        const auto nr = ganzzahlText(t, std::numeric_limits<int>::max());
+        if (nr) c = static_cast<int>(*nr);
+        return nr.has_value();
     }
     // The four texts and three numbers behind the code.
     bool rest(CodeZeile& z) {

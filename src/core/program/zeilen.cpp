@@ -7,6 +7,7 @@
 
 #include "mappings/mappings.h"
 #include "model/model.h"
+#include "model/zahlform.h"
 #include "program/interpreter.h"
 #include "program/katalog.h"
 #include "program/state.h"
@@ -31,16 +32,6 @@ bool istDefinierenderCode(int c) {
 // The text of slot o of the line; o is not keiner.
 const std::string& text(const CodeZeile& z, Operand o) { return z.ziel[static_cast<std::size_t>(o)]; }
 std::string& text(CodeZeile& z, Operand o) { return z.ziel[static_cast<std::size_t>(o)]; }
-
-// A number text of digits; runs too long for an Int saturate.
-long long zifferWert(const std::string& t) {
-    long long v = 0;
-    for (char c : t) {
-        v = v * 10 + (c - '0');
-        if (v > 1'000'000'000) return 1'000'000'000;
-    }
-    return v;
-}
 
 }  // namespace
 
@@ -127,8 +118,9 @@ std::pair<int, int> zeilenWahl(const std::string& s) {
             }
             bisText = ziffern;
         }
-        von = zifferWert(vonText);
-        bis = zifferWert(bisText);
+        // Runs of digits too long for an Int are held at a billion.
+        von = liesGanzzahl(vonText, 1'000'000'000).wert;
+        bis = liesGanzzahl(bisText, 1'000'000'000).wert;
     }
     if (bis > neueZeilenNr - 1) bis = neueZeilenNr - 1;
     if (bis == 0) bis = neueZeilenNr - 1;
