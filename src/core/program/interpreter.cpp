@@ -1,6 +1,7 @@
 // Execution of one program line and of the whole program list.
 #include "program/interpreter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -13,6 +14,7 @@
 #include "numbers/numbers.h"
 #include "program/befehlscodes.h"
 #include "program/generatoren.h"
+#include "program/katalog.h"
 #include "describe/describe.h"
 #include "generators/generators.h"
 #include "program/state.h"
@@ -446,23 +448,18 @@ const Eintrag befehle[] = {
     {Befehl::punktAufLinieKlumpen, [](const Felder& f) { genPunktAufLinieKlumpen(f.neun(), f.altnRoh()); }},
 };
 
-constexpr int hoechsterCode = 266;
+constexpr int hoechsterCode = nummer(alleBefehle.back());
 
 const std::array<Aktion, hoechsterCode + 1>& befehlsTabelle() {
     static const auto tabelle = [] {
         std::array<Aktion, hoechsterCode + 1> t{};
         for (const auto& e : befehle) t[nummer(e.code)] = e.aktion;
-        for (int c = nummer(Befehl::rechneInhalt); c <= nummer(Befehl::rechneWurzel); ++c)
-            t[c] = [](const Felder& f) { einformeln(codeZeile2Formel(f.cz)); };
-        for (int c = nummer(Befehl::rechneAbs); c <= nummer(Befehl::rechneExp); ++c)
-            t[c] = [](const Felder& f) { einformeln(codeZeile2Formel(f.cz)); };
+        // Every formula line registers the formula its texts describe.
+        for (const Befehlseintrag& e : befehlskatalog())
+            if (e.formelArt) t[nummer(e.befehl)] = [](const Felder& f) { einformeln(codeZeile2Formel(f.cz)); };
         return t;
     }();
     return tabelle;
-}
-
-bool istSteuerCode(int c) {
-    return (c >= 4 && c <= 7) || (c >= 72 && c <= 76) || c == 101 || c == 111;
 }
 
 // A trace stopped by an error or a halt while it still has passes to come puts its scout back at the
@@ -498,11 +495,11 @@ std::string CodeZeile::zahlText(double z) {
 void CodeZeile::codeAusfuehrung() const {
     Felder f{*this, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
     lok = true;
-    if (code >= 0 && code <= hoechsterCode) {
-        Aktion a = befehlsTabelle()[code];
+    if (const std::optional<Befehl> b = befehlAus(code)) {
+        Aktion a = befehlsTabelle()[zw::nummer(*b)];
         const std::string vorher = message;
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
-        if (a != nullptr && (imLauf || !istSteuerCode(code))) a(f);
+        if (a != nullptr && (imLauf || !katalogEintrag(*b).steuer.steuert())) a(f);
         // A refusal that wrote nothing would leave the user with the text of an earlier line, or none.
         if (!lok && (message.empty() || message == vorher))
             message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";
@@ -541,19 +538,15 @@ std::pair<bool, std::string> sprungzieleKontrolle() {
     if (static_cast<int>(codeFeld.size()) != programmZeilen) codeFeld.resize(programmZeilen, endZeile());
     for (int i = 1; i < programmZeilen; ++i) {
         const CodeZeile& z = codeFeld[i];
-        if (z.code == 99) break;
+        const std::optional<Befehl> b = befehlAus(z.code);
+        if (b == Befehl::endzeile) break;
+        if (!b) continue;
         int k = 0;
         bool gut = true;
-        switch (z.code) {
-            case 4: case 73: gut = ganzImBereich(z.nummer[0], 1, programmZeilen - 2, k); break;
-            case 5: case 6: case 7: case 72: case 75: case 76:
-                gut = ganzImBereich(z.nummer[0], 0, programmZeilen - 2, k);
-                break;
-            case 101:  // a pass count that is not whole would never reach 0
-                gut = ganzImBereich(z.nummer[0], -1, 100000, k) && ganzImBereich(z.nummer[1], 0, programmZeilen - 1, k);
-                break;
-            default: break;
-        }
+        if (const std::optional<int> ab = katalogEintrag(*b).steuer.kleinsteAdresse)
+            gut = ganzImBereich(z.nummer[0], *ab, programmZeilen - 2, k);
+        else if (*b == Befehl::spur)  // a pass count that is not whole would never reach 0
+            gut = ganzImBereich(z.nummer[0], -1, 100000, k) && ganzImBereich(z.nummer[1], 0, programmZeilen - 1, k);
         if (!gut)
             return {false, "Ungültige Sprungadresse oder ungültiger Zähler in Zeile " + std::to_string(i) +
                                ". Bitte das Programm mit 'Ausführen' neu starten."};
@@ -656,13 +649,8 @@ void laufparameterEinformeln(int i, double v, berechnung art) {
 
 Formel codeZeile2Formel(const CodeZeile& cz) {
     Formel f(cz.ziel[0]);
-    const int c = cz.code;
-    if (c >= 231 && c <= 244 && c != 236)
-        f.art = *berechnungAusRaw(c - 230);
-    else if ((c >= 245 && c <= 247) || (c >= 257 && c <= 259))
-        f.art = *berechnungAusRaw(c);
-    else
-        f.art = berechnung::komplex;
+    const std::optional<Befehl> b = befehlAus(cz.code);
+    f.art = b ? katalogEintrag(*b).formelArt.value_or(berechnung::komplex) : berechnung::komplex;
     f.x = cz.ziel[1];
     f.y = cz.ziel[2];
     f.z = cz.ziel[3];
@@ -672,10 +660,13 @@ Formel codeZeile2Formel(const CodeZeile& cz) {
 
 // ---- structure check ----------------------------------------------------------------------------------
 
-void einkellern(int code, int zeile) { stapel.emplace_back(code, zeile); }
-std::pair<int, int> peek() { return stapel.empty() ? std::pair<int, int>{0, 0} : stapel.back(); }
+void einkellern(Befehl b, int zeile) { stapel.emplace_back(b, zeile); }
+std::optional<std::pair<Befehl, int>> peek() {
+    if (stapel.empty()) return std::nullopt;
+    return stapel.back();
+}
 void auskellern() {
-    if (stapel.size() > 1) stapel.pop_back();
+    if (!stapel.empty()) stapel.pop_back();
 }
 void adressiere(int i, int v) {
     if (i >= 0 && i < static_cast<int>(codeFeld.size())) codeFeld[i].nummer[0] = v;
@@ -684,36 +675,31 @@ void adressiere(int i, int v) {
 std::pair<bool, std::string> strukturKontrolle() {
     bool erfolg = true;
     std::string text;
-    stapel.assign(1, {0, 0});
+    stapel.clear();
     for (int i = 0; i < programmZeilen; ++i) {
-        const auto [tc, s] = peek();
         CodeZeile& z = codeFeld[i];
-        switch (z.code) {
-            case 4: case 6: case 72: case 75: einkellern(z.code, i); break;
-            case 5:
-                if (tc != 4) { erfolg = false; break; }
-                adressiere(i, s); adressiere(s, i); auskellern();
-                break;
-            case 7:
-                if (tc != 6) { erfolg = false; break; }
-                adressiere(i, s); adressiere(s, i - 1); z.nummer[1] = maxrep; auskellern();
-                break;
-            case 73:
-                if (tc != 72) { erfolg = false; break; }
-                adressiere(s, i); auskellern(); einkellern(73, i);
-                break;
-            case 74:
-                if (tc != 72 && tc != 73) { erfolg = false; break; }
-                adressiere(s, i); auskellern();
-                break;
-            case 76:
-                if (tc != 75) { erfolg = false; break; }
-                adressiere(i, s - 1); adressiere(s, i); z.nummer[1] = maxrep; auskellern();
-                break;
-            default: break;
+        const std::optional<Befehl> b = befehlAus(z.code);
+        if (!b) continue;
+        const Steuerung& st = katalogEintrag(*b).steuer;
+        if (st.rolle == Steuerrolle::anfang) {
+            einkellern(*b, i);
+            continue;
         }
+        if (st.rolle != Steuerrolle::mitte && st.rolle != Steuerrolle::ende) continue;
+        const auto offen = peek();
+        // A closing line that closes no open block spoils the check; the lines after it are still linked.
+        if (!offen || std::find(st.schliesst.begin(), st.schliesst.end(), offen->first) == st.schliesst.end()) {
+            erfolg = false;
+            continue;
+        }
+        const int s = offen->second;
+        if (st.zurueck) adressiere(i, s + *st.zurueck);
+        adressiere(s, i + st.vor);
+        if (st.zaehler) z.nummer[1] = maxrep;
+        auskellern();
+        if (st.rolle == Steuerrolle::mitte) einkellern(*b, i);
     }
-    if (peek() != std::pair<int, int>{0, 0}) {
+    if (peek()) {
         lok = false;
         erfolg = false;
         text = "Fehler bei einer Kontrollstruktur.";

@@ -18,13 +18,19 @@ namespace {
 
 int betrag(int code) { return code == std::numeric_limits<int>::min() ? 0 : std::abs(code); }
 
+// The row of a line's command, whether the line is switched on or off; nullptr for no command.
+const Befehlseintrag* eintrag(int code) {
+    const std::optional<Befehl> b = befehlAus(betrag(code));
+    return b ? &katalogEintrag(*b) : nullptr;
+}
+
 const Feldbelegung* belegung(int code) {
-    const Befehlseintrag* e = katalogEintrag(code);
+    const Befehlseintrag* e = eintrag(code);
     return e == nullptr || !e->felder.hatFelder ? nullptr : &e->felder;
 }
 
 bool istDefinierenderCode(int c) {
-    const Befehlseintrag* e = katalogEintrag(c);
+    const Befehlseintrag* e = eintrag(c);
     return e != nullptr && e->definiertNamen;
 }
 

@@ -155,8 +155,8 @@ namespace {
 
 // The layout of a code, or nullptr for a code whose line takes nothing from the fields.
 const Feldbelegung* belegung(int code) {
-    const Befehlseintrag* e = katalogEintrag(code);
-    return e == nullptr || !e->felder.hatFelder ? nullptr : &e->felder;
+    const std::optional<Befehl> b = befehlAus(code);
+    return !b || !katalogEintrag(*b).felder.hatFelder ? nullptr : &katalogEintrag(*b).felder;
 }
 
 // The translation's :Z only carries a text back into an edited line; its builder does not read it.
