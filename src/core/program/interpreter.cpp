@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "constructions/constructions.h"
@@ -157,7 +158,7 @@ void spur(const Felder& f) {  // 101
     }
     if (f.r1() > 0) {
         int s = 0;
-        if (!ganzImBereich(f.r2(), 1, programmZeilen - 2, s) || codeFeld[s].code != 10) {
+        if (!ganzImBereich(f.r2(), 1, programmZeilen - 2, s) || !codeFeld[s].ist(Befehl::punktX)) {
             lok = false;
             message = "Der Scout der Spur muss durch eine Punktzeile mit Koordinaten definiert sein.";
             return;
@@ -468,9 +469,9 @@ const std::array<Aktion, hoechsterCode + 1>& befehlsTabelle() {
 void scoutZuruecksetzen(bool angehalten) {
     for (int i = 0; i < programmZeilen; ++i) {
         const CodeZeile& z = codeFeld[i];
-        if (z.code != 101 || !(z.nummer[0] > 0)) continue;
+        if (!z.ist(Befehl::spur) || !(z.nummer[0] > 0)) continue;
         int s = 0;
-        if (!ganzImBereich(z.nummer[1], 1, programmZeilen - 2, s) || codeFeld[s].code != 10) continue;
+        if (!ganzImBereich(z.nummer[1], 1, programmZeilen - 2, s) || !codeFeld[s].ist(Befehl::punktX)) continue;
         codeFeld[s].ziel[1] = auswertbarerText(codeFeld[s].nummer[1]);
         codeFeld[s].ziel[2] = auswertbarerText(codeFeld[s].nummer[2]);
     }
@@ -480,6 +481,26 @@ void scoutZuruecksetzen(bool angehalten) {
 }  // namespace
 
 // ---- the line record ------------------------------------------------------------------------------------
+
+CodeZeile CodeZeile::gespeichert(int speicherNummer, std::array<std::string, 4> ziel_,
+                                 std::array<double, 3> nummer_) {
+    CodeZeile z(Befehl::endzeile, std::move(ziel_), nummer_);
+    z.code = speicherNummer;
+    return z;
+}
+
+std::optional<Befehl> CodeZeile::befehlAuchAbgeschaltet() const {
+    // The most negative int has no positive counterpart and names no command.
+    return code == std::numeric_limits<int>::min() ? std::nullopt : befehlAus(std::abs(code));
+}
+
+void CodeZeile::abschalten() {
+    if (code > 0) code = -code;
+}
+
+void CodeZeile::einschalten() {
+    if (code < 0 && code != std::numeric_limits<int>::min()) code = -code;
+}
 
 std::string CodeZeile::zahlText(double z) {
     static const char* const worte[] = {"Drei", "Vier", "Fünf", "Sechs", "Sieben", "Acht", "Neun", "Zehn",
@@ -495,7 +516,7 @@ std::string CodeZeile::zahlText(double z) {
 void CodeZeile::codeAusfuehrung() const {
     Felder f{*this, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
     lok = true;
-    if (const std::optional<Befehl> b = befehlAus(code)) {
+    if (const std::optional<Befehl> b = befehl()) {
         Aktion a = befehlsTabelle()[zw::nummer(*b)];
         const std::string vorher = message;
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
@@ -538,7 +559,7 @@ std::pair<bool, std::string> sprungzieleKontrolle() {
     if (static_cast<int>(codeFeld.size()) != programmZeilen) codeFeld.resize(programmZeilen, endZeile());
     for (int i = 1; i < programmZeilen; ++i) {
         const CodeZeile& z = codeFeld[i];
-        const std::optional<Befehl> b = befehlAus(z.code);
+        const std::optional<Befehl> b = z.befehl();
         if (b == Befehl::endzeile) break;
         if (!b) continue;
         int k = 0;
@@ -597,12 +618,12 @@ void progAusfuehrung() {
                       " Objekte; der Lauf wird angehalten.";
         }
         if (lok) {
-            if (zeile.code == 99) laeuft = false;
+            if (zeile.ist(Befehl::endzeile)) laeuft = false;
             if (haltzeile == 0) message = "Ende der Anweisungsliste erreicht.";
         } else {
             laeuft = false;
             const std::string n = std::to_string(aktuelleZeilenNr);
-            angehalten = zeile.code == 111;
+            angehalten = zeile.ist(Befehl::halt);
             if (angehalten)
                 message = "Programmstopp durch Anweisung in Zeile " + n + " - weiter mit 'Weiter'.";
             else
@@ -649,7 +670,7 @@ void laufparameterEinformeln(int i, double v, berechnung art) {
 
 Formel codeZeile2Formel(const CodeZeile& cz) {
     Formel f(cz.ziel[0]);
-    const std::optional<Befehl> b = befehlAus(cz.code);
+    const std::optional<Befehl> b = cz.befehl();
     f.art = b ? katalogEintrag(*b).formelArt.value_or(berechnung::komplex) : berechnung::komplex;
     f.x = cz.ziel[1];
     f.y = cz.ziel[2];
@@ -678,7 +699,7 @@ std::pair<bool, std::string> strukturKontrolle() {
     stapel.clear();
     for (int i = 0; i < programmZeilen; ++i) {
         CodeZeile& z = codeFeld[i];
-        const std::optional<Befehl> b = befehlAus(z.code);
+        const std::optional<Befehl> b = z.befehl();
         if (!b) continue;
         const Steuerung& st = katalogEintrag(*b).steuer;
         if (st.rolle == Steuerrolle::anfang) {
@@ -712,7 +733,7 @@ std::pair<bool, std::string> spurEinrichtungKontrolle() {
     std::string text, scout, anzahlText;
     int spurAnzahl = 0, spurZeile = 0, scoutZeile = 0;
     for (int i = 0; i < programmZeilen; ++i) {
-        if (codeFeld[i].code != 101) continue;
+        if (!codeFeld[i].ist(Befehl::spur)) continue;
         scout = codeFeld[i].ziel[1];
         anzahlText = codeFeld[i].ziel[0];
         spurZeile = i;
@@ -722,7 +743,7 @@ std::pair<bool, std::string> spurEinrichtungKontrolle() {
     if (!scout.empty()) {
         for (int i = 0; i < programmZeilen; ++i) {
             CodeZeile& z = codeFeld[i];
-            if (z.code != 10 || z.ziel[0] != scout) continue;
+            if (!z.ist(Befehl::punktX) || z.ziel[0] != scout) continue;
             scoutZeile = i;
             double x = 0, y = 0;
             erfolg = leseZahl(z.ziel[1], x) && leseZahl(z.ziel[2], y);
@@ -759,7 +780,8 @@ std::pair<std::string, std::string> korrXY(const std::string& x, grafikArt xart,
 
 void sprungZumEnde() {
     if (aktuelleZeilenNr < 0) aktuelleZeilenNr = 0;
-    while (aktuelleZeilenNr < programmZeilen - 1 && codeFeld[aktuelleZeilenNr].code != 99) aktuelleZeilenNr += 1;
+    while (aktuelleZeilenNr < programmZeilen - 1 && !codeFeld[aktuelleZeilenNr].ist(Befehl::endzeile))
+        aktuelleZeilenNr += 1;
 }
 
 }  // namespace zw

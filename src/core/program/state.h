@@ -52,7 +52,7 @@ inline std::vector<std::pair<Befehl, int>>& stapel = programState.stapel;
 inline std::string& letzterDateiname = programState.letzterDateiname;
 
 // The blank line that the insert-line action writes.
-inline const CodeZeile leerCodeZeile{100, {"", "", "", ""}, {0, 0, 0}};
+inline const CodeZeile leerCodeZeile = CodeZeile::leerzeile();
 
 void resetProgramState();
 

@@ -14,6 +14,7 @@
 #include "zirkelwerk.h"
 #include "generators/spur.h"
 #include "describe/ansicht.h"
+#include "program/katalog.h"
 
 namespace zw {
 
@@ -195,7 +196,7 @@ std::string zeilenTextform(const CodeZeile& z) {
         }
         return r + "\"";
     };
-    std::string s = "CodeZeile(code: " + std::to_string(z.code) + ", ziel: [";
+    std::string s = "CodeZeile(code: " + std::to_string(z.speicherNummer()) + ", ziel: [";
     for (std::size_t i = 0; i < z.ziel.size(); ++i) s += (i ? ", " : "") + zitat(z.ziel[i]);
     s += "], nummer: [";
     for (std::size_t i = 0; i < z.nummer.size(); ++i) s += (i ? ", " : "") + kurzText(z.nummer[i]);
@@ -462,7 +463,7 @@ void ViewController::einfueg(const CodeZeile& codez) {
     } else {
         auto i = static_cast<std::size_t>(n);
         const CodeZeile alt = codeFeld[i];
-        if (alt.code != 0) {
+        if (alt.speicherNummer() != 0) {
             if (auswahl("Wirklich die Zeile \n" + alt.code2Text() + " \n überschreiben durch die Zeile\n" +
                             codez.code2Text() + "?",
                         "Ja, überschreiben", "Lieber nicht") == "Ja, überschreiben") {
@@ -484,7 +485,7 @@ void ViewController::einfueg(const CodeZeile& codez) {
 int ViewController::endZeilenNummer() const {
     int letzte = static_cast<int>(codeFeld.size()) - 1;
     int i = 1;
-    while (i < letzte && codeFeld[static_cast<std::size_t>(i)].code != 99) ++i;
+    while (i < letzte && !codeFeld[static_cast<std::size_t>(i)].ist(Befehl::endzeile)) ++i;
     return i;
 }
 
@@ -714,15 +715,13 @@ void ViewController::zeileLoeschB() {
 
 void ViewController::deaktiviereZeile(int von, int bis) {
     for (int i = std::max(1, von); i <= std::min(bis, maximaleZeilenNummer - 2); ++i) {
-        auto& z = codeFeld[static_cast<std::size_t>(i)];
-        z.code = -std::abs(z.code);
+        codeFeld[static_cast<std::size_t>(i)].abschalten();
     }
 }
 
 void ViewController::aktiviereZeile(int von, int bis) {
     for (int i = std::max(1, von); i <= std::min(bis, maximaleZeilenNummer - 2); ++i) {
-        auto& z = codeFeld[static_cast<std::size_t>(i)];
-        z.code = std::abs(z.code);
+        codeFeld[static_cast<std::size_t>(i)].einschalten();
     }
 }
 
@@ -751,7 +750,7 @@ void ViewController::editModeVerweis(const std::string& was) {
 // Listings
 
 void ViewController::listAllB() {
-    if (codeFeld[1].code == 99) {
+    if (codeFeld[1].ist(Befehl::endzeile)) {
         piep();
         botschaft("Die Anweisungsliste ist leer.");
     } else {
@@ -781,13 +780,7 @@ void ViewController::listVonBis(int von, int bis) {
     std::string text;
     for (int i = lo; i <= hi; ++i) {
         const CodeZeile& z = codeFeld[static_cast<std::size_t>(i)];
-        if (z.code == 99) continue;
-        if (z.code >= 500) {
-            CodeZeile alt(z.code - 500, z.ziel, z.nummer);
-            text += "(" + std::to_string(i) + ".  " + alt.code2Text() + ") - inaktiv\n";
-        } else {
-            text += std::to_string(i) + ".  " + z.code2Text() + "\n";
-        }
+        if (!z.ist(Befehl::endzeile)) text += listenzeile(i, z);
     }
     botschaft(text);
 }
@@ -796,7 +789,7 @@ std::string ViewController::konstruktionstext() const {
     std::string text;
     for (int i = 1; i <= maximaleZeilenNummer - 2; ++i) {
         const CodeZeile& z = codeFeld[static_cast<std::size_t>(i)];
-        if (z.code != 99) text += std::to_string(i) + ".  " + z.code2Text() + "\n";
+        if (!z.ist(Befehl::endzeile)) text += std::to_string(i) + ".  " + z.code2Text() + "\n";
     }
     return text;
 }
@@ -867,19 +860,15 @@ void ViewController::DoIt() {
     std::string z = liesZString();
     double w = liesWDouble();
     const CodeZeile& alt = gezeigterInhalt;
-    int c = alt.code;
-    if (c == 68) x = xWertFeld;
-    CodeZeile zeile = codeRekonstruktion(c, n, x, y, z, w);
-    switch (std::abs(c)) {
-        case 22: case 23: case 50: case 51: case 52: case 53:
-            zeile.nummer[0] = alt.nummer[0];
-            break;
-        case 64: case 231: case 232: case 233: case 234: case 235: case 236: case 237: case 238: case 239:
-        case 240: case 241: case 242: case 243: case 244:
-            zeile.nummer[2] = alt.nummer[2];
-            break;
-        default:
-            break;
+    // A comment keeps its blanks.
+    if (alt.ist(Befehl::kommentar)) x = xWertFeld;
+    CodeZeile zeile = codeRekonstruktion(alt, n, x, y, z, w);
+    // The number the line carries while it is edited is the shown line's, whatever line's fields were
+    // read since.
+    if (const std::optional<Befehl> b = alt.befehlAuchAbgeschaltet()) {
+        const Traeger t = katalogEintrag(*b).felder.traeger;
+        if (t == Traeger::real1) zeile.nummer[0] = alt.nummer[0];
+        if (t == Traeger::real3) zeile.nummer[2] = alt.nummer[2];
     }
     if (!textPruefen(zeile)) {
         doItSichtbar = false;

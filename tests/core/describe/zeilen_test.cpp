@@ -164,9 +164,9 @@ TEST_F(ZeilenTest, TempNameAlsGanzerOperand) {
 }
 
 TEST_F(ZeilenTest, ZeileNenntIhrenSatz) {
-    EXPECT_EQ(CodeZeile(10, {"P", "1.5", "b/2", ""}, {0, 0, 0}).code2Text(),
+    EXPECT_EQ(CodeZeile(Befehl::punktX, {"P", "1.5", "b/2", ""}, {0, 0, 0}).code2Text(),
               "P sei der Punkt mit den Koordinaten (1.50; b/2).");
-    EXPECT_EQ(CodeZeile(-1, {"", "A", "", ""}, {0, 0, 0}).code2Text(), "Deaktiviert: Lösche A.");
+    EXPECT_EQ(CodeZeile::gespeichert(-1, {"", "A", "", ""}, {0, 0, 0}).code2Text(), "Deaktiviert: Lösche A.");
 }
 
 TEST_F(ZeilenTest, ProtokollzeileNutztDieBeschreibung) {

@@ -323,7 +323,7 @@ TEST_F(NamenTest, VolleListeRuehrtDieLetzteEndzeileNichtAn) {
     EXPECT_EQ(neueZeilenNr, 499);
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, "Die Konstruktionsliste ist voll: es kann keine weitere Anweisung eingetragen werden.");
-    EXPECT_EQ(codeFeld[499].code, 99);
+    EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);
 }
 
 TEST_F(NamenTest, FremdeNamenZwischenDenPoolnamenStoerenDieWahlNicht) {

@@ -127,13 +127,13 @@ TEST_F(EchteFragen, EnterUndEscapeBeendenDasProgrammNicht) {
 
 TEST_F(EchteFragen, EnterVerwirftBeimNeustartNichts) {
     zw::ViewController vc;
-    zw::codeFeld[1] = zw::CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0});
+    zw::codeFeld[1] = zw::CodeZeile(zw::Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0});
     zw::neueZeilenNr = 2;
     Beobachtung gesehen;
     drueckeSpaeter(Qt::Key_Return, gesehen);
     vc.neuStart();
     EXPECT_TRUE(gesehen.offen);
-    EXPECT_EQ(zw::codeFeld[1].code, 10);
+    EXPECT_EQ(zw::codeFeld[1].befehl(), zw::Befehl::punktX);
 }
 
 TEST_F(EchteFragen, EineAntwortZeigtGenauIhrenKnopf) {
@@ -150,7 +150,7 @@ TEST_F(EchteFragen, EineAntwortZeigtGenauIhrenKnopf) {
          [](zw::ViewController& vc) {
              vc.codeBearb(zw::test::punktZeile("A", "0", "0"));
              vc.codeBearb(zw::test::punktZeile("B", "1", "0"));
-             vc.codeBearb(zw::CodeZeile(60, {"s", "A", "B", ""}, {0, 0, 0}));
+             vc.codeBearb(zw::CodeZeile(zw::Befehl::strecke, {"s", "A", "B", ""}, {0, 0, 0}));
              vc.vorschlag(101);
              vc.xWertFeld = "A";
              vc.yWertFeld = "s";

@@ -35,13 +35,13 @@ const std::vector<CodeZeile>& bauZeilen() {
         punktZeile("B", "3", "0"),
         punktZeile("C", "0", "2"),
         punktZeile("D", "3", "2"),
-        CodeZeile(21, {"g", "", "A", "C"}, {0, 0, 0}),
-        CodeZeile(60, {"s", "A", "B", ""}, {0, 0, 0}),
-        CodeZeile(58, {"r", "A", "D", ""}, {0, 0, 0}),
-        CodeZeile(40, {"k", "A", "1", ""}, {0, 0, 0}),
-        CodeZeile(30, {"d", "A,B,C", "", ""}, {0, 0, 0}),
-        CodeZeile(80, {"p", "A,B,D,C", "", ""}, {0, 0, 0}),
-        CodeZeile(90, {"K", "s,k", "", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::geradeDurch2Punkte, {"g", "", "A", "C"}, {0, 0, 0}),
+        CodeZeile(Befehl::strecke, {"s", "A", "B", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::strahl, {"r", "A", "D", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::kreis, {"k", "A", "1", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::dreieck, {"d", "A,B,C", "", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::polygon, {"p", "A,B,D,C", "", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::klumpen, {"K", "s,k", "", ""}, {0, 0, 0}),
     };
     return z;
 }
@@ -325,7 +325,7 @@ TEST_F(Anzeige, UnbekannterNameFaerbtDieAnderenUndFragtNachDemSpeichern) {
     EXPECT_EQ(plattform->gestellt[0].nachricht,
               "\nKein geometrischesObjekt Gibts bekannt.\nDie Anweisung kann aufgrund eines Fehlers nicht "
               "ausgeführt werden. Soll sie dennoch gespeichert werden?");
-    EXPECT_EQ(neueZeile().code, 99);
+    EXPECT_EQ(neueZeile().befehl(), Befehl::endzeile);
     EXPECT_FALSE(lok);
 
     // A cluster's name colours its cells; within a list it is passed over without a message.
@@ -453,7 +453,7 @@ TEST_F(Anzeige, EinObjektZeigen) {
         std::string hinweis;
         int piepser;
     };
-    CodeZeile(10, {"E", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"E", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
     tVerteiler["#1"] = "E";
     const Fall faelle[] = {
         {" E ", zeige("E"), 0},
@@ -609,9 +609,9 @@ TEST_F(Anzeige, AlleObjekteLoeschenAbgelehntListetDasProgramm) {
 TEST_F(Anzeige, SpurenLoeschenVerbirgtSpurpunkteUndUebergehtVerschwundene) {
     // T1 and T2 stand for points gathered from trace positions, in a cluster; the point of T3 was
     // deleted with the cluster that held it, but its name stays in the list.
-    CodeZeile(10, {"T1", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(10, {"T2", "2", "1", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(90, {"TK", "T1,T2", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"T1", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"T2", "2", "1", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::klumpen, {"TK", "T1,T2", "", ""}, {0, 0, 0}).codeAusfuehrung();
     spurpunktNamen = {"T1", "T3", "T2"};
     spurpunktVektoren = {Vektor(1, 1), Vektor(2, 1)};
     attrListe.at("T1").xVersatz = 25;
@@ -669,7 +669,7 @@ TEST_F(Anzeige, SpurbefehlWeistFalscheEingabenAbUndSchreibtKeineZeile) {
         EXPECT_EQ(plattform->gestellt[0].nachricht, f.satz);
         EXPECT_EQ(plattform->gestellt[0].knoepfe, (std::vector<std::string>{"ok", ""}));
         EXPECT_FALSE(lok);
-        EXPECT_EQ(neueZeile().code, 99);
+        EXPECT_EQ(neueZeile().befehl(), Befehl::endzeile);
     }
 }
 
@@ -685,7 +685,7 @@ TEST_F(Anzeige, SpurzeileImEditModusAnDerGewaehltenStelle) {
     vc->zWertFeld = "B";
     vc->wWertFeld = " 1 2";
     vc->tuEsA();
-    EXPECT_EQ(neueZeile(), CodeZeile(101, {"12", "A", "k", "B"}, {0, 0, 0}));
+    EXPECT_EQ(neueZeile(), CodeZeile(Befehl::spur, {"12", "A", "k", "B"}, {0, 0, 0}));
     EXPECT_EQ(codeFeld[static_cast<std::size_t>(ersteFreieZeile() + 1)].code, 99);
     EXPECT_TRUE(spurpunktVektoren.empty());
 }
@@ -694,7 +694,7 @@ TEST_F(Anzeige, SpurzeileImEditModusAnDerGewaehltenStelle) {
 TEST_F(Anzeige, SpurImLaufUndSpurenLoeschen) {
     // The scout S runs along the segment s; the midpoint M of S and C draws the trace.
     codeFeld[static_cast<std::size_t>(neueZeilenNr++)] = punktZeile("S", "1", "0");
-    codeFeld[static_cast<std::size_t>(neueZeilenNr++)] = CodeZeile(11, {"M", "", "S", "C"}, {0, 0, 0});
+    codeFeld[static_cast<std::size_t>(neueZeilenNr++)] = CodeZeile(Befehl::mittelPunkt, {"M", "", "S", "C"}, {0, 0, 0});
     vc->execB();
     ASSERT_TRUE(punktListe.count("M")) << vc->hinweisF;
     vc->xWertFeld = "S";
@@ -703,7 +703,7 @@ TEST_F(Anzeige, SpurImLaufUndSpurenLoeschen) {
     vc->wWertFeld = "5";
     vc->vorschlag(101);
     vc->tuEsA();
-    ASSERT_EQ(codeFeld[static_cast<std::size_t>(neueZeilenNr - 1)], CodeZeile(101, {"5", "S", "s", "M"}, {0, 0, 0}));
+    ASSERT_EQ(codeFeld[static_cast<std::size_t>(neueZeilenNr - 1)], CodeZeile(Befehl::spur, {"5", "S", "s", "M"}, {0, 0, 0}));
     vc->xWertFeld = vc->yWertFeld = vc->zWertFeld = vc->wWertFeld = "";
     vc->execB();
     EXPECT_EQ(spurpunktVektoren.size(), 5u) << vc->hinweisF;

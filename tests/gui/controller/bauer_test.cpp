@@ -188,7 +188,7 @@ protected:
         plattform->gestellt.clear();
     }
 
-    static CodeZeile frei() { return CodeZeile(0, {"", "", "", ""}, {0, 0, 0}); }
+    static CodeZeile frei() { return CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0}); }
     void leer() {
         codeFeld[1] = frei();
         vc->nummerF = "1";
@@ -259,18 +259,18 @@ TEST_F(Bauer, JederVorgeschlageneCodeHatSeinenBauer) {
 }
 
 TEST_F(Bauer, ZweiOperandenInXWerdenVerteilt) {
-    EXPECT_EQ(*bauen(21, "g", "a,b", "c"), CodeZeile(21, {"g", "", "a", "b"}, {0, 0, 0}));
-    EXPECT_EQ(*bauen(44, "k", "a;b;c"), CodeZeile(44, {"k", "a", "b", "c"}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(21, "g", "a,b", "c"), CodeZeile(Befehl::geradeDurch2Punkte, {"g", "", "a", "b"}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(44, "k", "a;b;c"), CodeZeile(Befehl::kreiseDurchPunktAnZweiGeraden, {"k", "a", "b", "c"}, {0, 0, 0}));
     // Three parts are not spread over two operands.
-    EXPECT_EQ(*bauen(60, "s", "a,b,c", "b"), CodeZeile(60, {"s", "a,b,c", "b", ""}, {0, 0, 0}));
-    EXPECT_EQ(*bauen(232, "d1", "a,b"), CodeZeile(232, {"d1", "a", "b", ""}, {0, 0, 2}));
+    EXPECT_EQ(*bauen(60, "s", "a,b,c", "b"), CodeZeile(Befehl::strecke, {"s", "a,b,c", "b", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(232, "d1", "a,b"), CodeZeile(Befehl::rechneAbstand, {"d1", "a", "b", ""}, {0, 0, 2}));
     // Blanks go; :Y of the text command keeps them.
-    EXPECT_EQ(*bauen(42, " k 1 ", "a, b, c"), CodeZeile(42, {"k1", "a,b,c", "", ""}, {0, 0, 0}));
-    EXPECT_EQ(*bauen(190, "", "a", "  zwei  Worte "), CodeZeile(190, {"", "a", "  zwei  Worte ", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(42, " k 1 ", "a, b, c"), CodeZeile(Befehl::kreisDurch3, {"k1", "a,b,c", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(190, "", "a", "  zwei  Worte "), CodeZeile(Befehl::punktBetextung, {"", "a", "  zwei  Worte ", ""}, {0, 0, 0}));
 }
 
 TEST_F(Bauer, LeeresXWirdGemeldetUndAlsLeerEingetragen) {
-    EXPECT_EQ(*bauen(27, "g", ""), CodeZeile(27, {"g", "*leer*", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(27, "g", ""), CodeZeile(Befehl::traegerGerade, {"g", "*leer*", "", ""}, {0, 0, 0}));
     ASSERT_EQ(plattform->gestellt.size(), 1u);
     EXPECT_EQ(plattform->gestellt[0].info, "Das Eingabfeld :X darf hier nicht leer sein");
 }
@@ -357,7 +357,7 @@ TEST_F(Bauer, RechnungBehaeltFormelnamenUndErsetztFigurennamen) {
     // The name of a figure would take over its index entry: the recommended number name is offered.
     const std::string empfohlen = taufname("a", grafikArt::formel);
     plattform->antworten = {"ok"};
-    EXPECT_EQ(*bauen(245, "a", "60"), CodeZeile(245, {empfohlen, "60", "", ""}, {0, 0, 245}));
+    EXPECT_EQ(*bauen(245, "a", "60"), CodeZeile(Befehl::rechneCos, {empfohlen, "60", "", ""}, {0, 0, 245}));
     EXPECT_EQ(fragen().back(), "a ist als Name der Zahl nicht verwendbar. Darf stattdessen der Name " + empfohlen +
                                    " verwendet werden?");
     plattform->antworten = {"Nein, Eingabe abbrechen!"};
@@ -380,10 +380,10 @@ TEST_F(Bauer, RechnungBehaeltFormelnamenUndErsetztFigurennamen) {
 
 TEST_F(Bauer, ZahlOderFunktion) {
     plattform->antworten = {"Zahl"};
-    EXPECT_EQ(*bauen(64, "z", "2*3"), CodeZeile(64, {"z", "2*3", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(64, "z", "2*3"), CodeZeile(Befehl::zahlOderFunktion, {"z", "2*3", "", ""}, {0, 0, 0}));
     EXPECT_EQ(plattform->gestellt.back().knoepfe, (std::vector<std::string>{"Zahl", "Funktion", "Abbrechen"}));
     plattform->antworten = {"Funktion"};
-    EXPECT_EQ(*bauen(64, "h", "x^2"), CodeZeile(64, {"h", "x^2", "", ""}, {0, 0, 1}));
+    EXPECT_EQ(*bauen(64, "h", "x^2"), CodeZeile(Befehl::zahlOderFunktion, {"h", "x^2", "", ""}, {0, 0, 1}));
     plattform->antworten = {"Abbrechen"};
     EXPECT_FALSE(bauen(64, "z", "1"));
     // A function holding a temporary name is taken with a hint.
@@ -435,7 +435,7 @@ TEST_F(Bauer, KlumpenBereichernKlonenLoeschen) {
     EXPECT_EQ(plattform->piepser, 1);
     EXPECT_EQ(vc->hinweisF, "unbekannt ist kein vorhandenes Objekt.");
     vc->listFeld.clear();
-    EXPECT_EQ(*bauen(82, "b", "a"), CodeZeile(82, {"b", "a", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(82, "b", "a"), CodeZeile(Befehl::klon, {"b", "a", "", ""}, {0, 0, 0}));
     EXPECT_EQ(vc->listFeld.rfind("Der Name b ist nicht verwendbar; der Klon erhält einen empfohlenen Namen.", 0), 0u);
 
     EXPECT_FALSE(bauen(1, "", "u,v"));
@@ -460,13 +460,13 @@ TEST_F(Bauer, BildUnterAbbildungPrueftDenNamenNachDerArtDesUrbilds) {
     EXPECT_EQ(fragen().front(), "q ist kein vorhandenes Objekt. f ist keine Abbildung. Soll die Anweisung "
                                 "trotzdem eingegeben werden?");
     plattform->antworten = {"ja, dennoch eingeben!"};
-    EXPECT_EQ(*bauen(252, "b", "q", "d"), CodeZeile(252, {"b", "q", "d", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(252, "b", "q", "d"), CodeZeile(Befehl::abbildenUndTauschen, {"b", "q", "d", ""}, {0, 0, 0}));
 }
 
 TEST_F(Bauer, PunkteAufLinieFragtBeiUnbekanntemObjektOderNamen) {
     // Any registered object passes, a point too; a name that is free and usable passes without a question.
-    EXPECT_EQ(*bauen(120, " k 1", "a"), CodeZeile(120, {"k1", "a", "", ""}, {0, 0, 0}));
-    EXPECT_EQ(*bauen(120, "k", "f"), CodeZeile(120, {"k", "f", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(120, " k 1", "a"), CodeZeile(Befehl::punktAufLinieKlumpen, {"k1", "a", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(120, "k", "f"), CodeZeile(Befehl::punktAufLinieKlumpen, {"k", "f", "", ""}, {0, 0, 0}));
     EXPECT_TRUE(fragen().empty());
     struct Fall {
         std::string n, x;
@@ -491,7 +491,7 @@ TEST_F(Bauer, PunkteAufLinieFragtBeiUnbekanntemObjektOderNamen) {
             EXPECT_EQ(f.sicher, 1);
             if (antwort == "ja, dennoch eingeben!") {
                 ASSERT_TRUE(z);
-                EXPECT_EQ(*z, CodeZeile(120, {n, gelesen, "", ""}, {0, 0, 0}));
+                EXPECT_EQ(*z, CodeZeile(Befehl::punktAufLinieKlumpen, {n, gelesen, "", ""}, {0, 0, 0}));
             } else {
                 EXPECT_FALSE(z);
             }
@@ -506,10 +506,10 @@ TEST_F(Bauer, PunkteAufLinieVorIhremObjektLaeuftSicher) {
     plattform->antworten = {"ja, dennoch eingeben!"};
     const auto z = bauen(120, "K", "g");
     ASSERT_TRUE(z);
-    codeFeld[1] = CodeZeile(10, {"a", "0", "0", ""}, {0, 0, 0});
-    codeFeld[2] = CodeZeile(20, {"g", "0", "1", "0"}, {0, 0, 0});
+    codeFeld[1] = CodeZeile(Befehl::punktX, {"a", "0", "0", ""}, {0, 0, 0});
+    codeFeld[2] = CodeZeile(Befehl::geradeDurchGleichung, {"g", "0", "1", "0"}, {0, 0, 0});
     codeFeld[3] = *z;
-    codeFeld[4] = CodeZeile(120, {"L", "weg", "", ""}, {0, 0, 0});
+    codeFeld[4] = CodeZeile(Befehl::punktAufLinieKlumpen, {"L", "weg", "", ""}, {0, 0, 0});
     neueZeilenNr = 5;
     programmStarten();
     EXPECT_FALSE(lok);
@@ -520,13 +520,13 @@ TEST_F(Bauer, PunkteAufLinieVorIhremObjektLaeuftSicher) {
 }
 
 TEST_F(Bauer, SchnittpunkteMitZweiNamen) {
-    EXPECT_EQ(*bauen(70, "S1, S2", "x", "a", "b"), CodeZeile(70, {"S1,S2", "", "a", "b"}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(70, "S1, S2", "x", "a", "b"), CodeZeile(Befehl::schnittpunkte, {"S1,S2", "", "a", "b"}, {0, 0, 0}));
     EXPECT_FALSE(bauen(70, "S1,a", "x", "a", "b"));
 }
 
 TEST_F(Bauer, ZufallspunkteNeuOderFest) {
     plattform->antworten = {"Bei jeder Ausführung neu"};
-    EXPECT_EQ(*bauen(63, "R", "3"), CodeZeile(63, {"R", "3", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(63, "R", "3"), CodeZeile(Befehl::zufallspunkte, {"R", "3", "", ""}, {0, 0, 0}));
     plattform->antworten = {"Fehler"};
     EXPECT_FALSE(bauen(63, "R", "3"));
 
@@ -535,21 +535,21 @@ TEST_F(Bauer, ZufallspunkteNeuOderFest) {
     plattform->antworten = {"Jetzt festlegen"};
     direkt(63, "R", "3");
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(codeFeld[i].code, 10) << i;
+        EXPECT_EQ(codeFeld[i].befehl(), Befehl::punktX) << i;
         EXPECT_EQ(codeFeld[i].neun(), "R" + std::to_string(i));
         EXPECT_TRUE(istPunkt("R" + std::to_string(i)));
         double x = 0;
         EXPECT_TRUE(leseZahl(codeFeld[i].altn(), x)) << codeFeld[i].altn();
     }
-    EXPECT_EQ(codeFeld[4].code, 99);
+    EXPECT_EQ(codeFeld[4].befehl(), Befehl::endzeile);
 }
 
 TEST_F(Bauer, FesteZufallspunkteFuellenHoechstensDieListe) {
     direktModus();
     plattform->antworten = {"Jetzt festlegen"};
     direkt(63, "R", "99999999999999999999");
-    EXPECT_EQ(codeFeld[498].code, 10);
-    EXPECT_EQ(codeFeld[499].code, 99);
+    EXPECT_EQ(codeFeld[498].befehl(), Befehl::punktX);
+    EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);
     EXPECT_EQ(vc->endZeilenNummer(), 499);
 }
 
@@ -574,7 +574,7 @@ TEST_F(Bauer, DirektGebauteZeilenLaufen) {
     plattform->antworten = {"Zahl"};
     direkt(64, "z", "2*3");
     ASSERT_TRUE(istFormel("z"));
-    EXPECT_EQ(codeFeld[7].code, 64);
+    EXPECT_EQ(codeFeld[7].befehl(), Befehl::zahlOderFunktion);
     EXPECT_EQ(neueZeilenNr, 8);
 }
 

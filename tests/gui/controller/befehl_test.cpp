@@ -31,7 +31,7 @@ TEST_F(Strasse, EinPunktVomVorschlagBisZurLeinwand) {
     QImage vorher = leinwandBild();
 
     vc->vorschlag(10);
-    EXPECT_EQ(vc->hinweisF, CodeZeile(10, {":N", ":X", ":Y", ":Z"}, {0, 0, 0}).code2Text());
+    EXPECT_EQ(vc->hinweisF, CodeZeile(Befehl::punktX, {":N", ":X", ":Y", ":Z"}, {0, 0, 0}).code2Text());
     EXPECT_NE(vc->hinweisF.find(":N"), std::string::npos);
     EXPECT_TRUE(vc->tuEsSichtbar);
     EXPECT_TRUE(vc->tusNichtSichtbar);
@@ -44,7 +44,7 @@ TEST_F(Strasse, EinPunktVomVorschlagBisZurLeinwand) {
     EXPECT_FALSE(vc->tuEsSichtbar);
     EXPECT_FALSE(vc->tusNichtSichtbar);
     EXPECT_EQ(codeFeld[1], punktZeile("P", "1", "2"));
-    EXPECT_EQ(codeFeld[2].code, 99);
+    EXPECT_EQ(codeFeld[2].befehl(), Befehl::endzeile);
     EXPECT_EQ(neueZeilenNr, 2);
     EXPECT_EQ(vc->nummerF, "1");
     EXPECT_EQ(vc->hinweisF, codeFeld[1].code2Text());
@@ -64,7 +64,7 @@ TEST_F(Strasse, TuEsOhneVorschlagMachtNichtsUndVerbirgtKnoepfe) {
     vc->tuEsA();
     EXPECT_FALSE(vc->tuEsSichtbar);
     EXPECT_FALSE(vc->tusNichtSichtbar);
-    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     EXPECT_EQ(plattform->piepser, 0);
 }
 
@@ -88,7 +88,7 @@ TEST_F(Strasse, AbgelehnterNameHinterlaesstKeineZeile) {
     vc->vorschlag(10);
     vc->namensFeld = "A";
     vc->tuEsA();
-    EXPECT_EQ(codeFeld[2].code, 99);
+    EXPECT_EQ(codeFeld[2].befehl(), Befehl::endzeile);
     EXPECT_FALSE(vc->tuEsSichtbar);
     EXPECT_EQ(vc->hinweisF, "Fehler bei der Parametereingabe.");
 }
@@ -143,7 +143,7 @@ TEST_F(Bearbeitung, FehlschlagFragtUndSpeichertNurAufWunsch) {
               std::string::npos);
     EXPECT_EQ(plattform->gestellt[0].knoepfe,
               (std::vector<std::string>{"Nein, besser nicht!", "Trotzdem in die Konstruktionsliste eintragen!"}));
-    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     EXPECT_EQ(neueZeilenNr, 1);
 
     plattform->antworten = {"Trotzdem in die Konstruktionsliste eintragen!"};
@@ -161,13 +161,13 @@ TEST_F(Bearbeitung, WartenAufStartVerweigertJedeZeileUndHaltEndet) {
     EXPECT_EQ(haltzeile, 0);
     EXPECT_FALSE(vc->weiterSichtbar);
     EXPECT_EQ(letzteFrage(), "Zuerst einmal die Programmausführung ('Führe alle Anweisungen aus') starten");
-    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     EXPECT_FALSE(punktListe.count("P"));
 }
 
 TEST_F(Bearbeitung, UndZeichenWirdAbgelehnt) {
-    vc->codeBearb(CodeZeile(68, {"", "Text & mehr", "", ""}, {0, 0, 0}));
-    EXPECT_EQ(codeFeld[1].code, 99);
+    vc->codeBearb(CodeZeile(Befehl::kommentar, {"", "Text & mehr", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     EXPECT_EQ(plattform->piepser, 1);
     EXPECT_NE(letzteFrage().find("Das Zeichen & darf in keiner Eingabe vorkommen"), std::string::npos);
 }
@@ -182,7 +182,7 @@ TEST_F(Bearbeitung, ListingBeginntNeunZeilenVorDerNeuenZeile) {
 TEST_F(Bearbeitung, VolleListeBehaeltIhreLetzteEndzeile) {
     programmMit(498);
     vc->codeBearb(punktZeile("Q", "1", "1"));
-    EXPECT_EQ(codeFeld[499].code, 99);
+    EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);
     EXPECT_FALSE(punktListe.count("Q"));  // refused before it runs
     EXPECT_EQ(letzteFrage(), "Die Anweisungsliste ist voll: Es können höchstens 498 Anweisungen gespeichert werden.");
     EXPECT_EQ(vc->endZeilenNummer(), 499);
@@ -200,7 +200,7 @@ TEST_F(Bearbeitung, EditModusSchreibtNurInVorhandeneZeilen) {
         EXPECT_EQ(plattform->gestellt.back().knoepfe, (std::vector<std::string>{"Aha", ""}));
         EXPECT_FALSE(vc->doItSichtbar);
     }
-    EXPECT_EQ(codeFeld[6].code, 99);
+    EXPECT_EQ(codeFeld[6].befehl(), Befehl::endzeile);
 
     vc->nummerF = "3";
     std::string alterSatz = codeFeld[3].code2Text();
@@ -222,5 +222,5 @@ TEST_F(Bearbeitung, EditModusSchreibtNurInVorhandeneZeilen) {
 
 TEST_F(Bearbeitung, AlleTempNamenFreigebenIstEineSofortZeile) {
     vc->tempVTotalFreigabeB();
-    EXPECT_EQ(codeFeld[1], CodeZeile(181, {"", "", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(codeFeld[1], CodeZeile(Befehl::alletVsFreigeben, {"", "", "", ""}, {0, 0, 0}));
 }

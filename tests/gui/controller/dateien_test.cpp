@@ -71,7 +71,7 @@ TEST_F(Dateien, SpeichernUndNurLadenRundreise) {
     EXPECT_EQ(vc->listFeld, listing(1) + "\n");
 
     vc->codeBearb(punktZeile("C", "0", "0"));  // refused until the program runs
-    EXPECT_EQ(codeFeld[3].code, 99);
+    EXPECT_EQ(codeFeld[3].befehl(), Befehl::endzeile);
     vc->xWertFeld = "1";
     vc->execB();
     EXPECT_FALSE(warteAufStart);
@@ -86,7 +86,7 @@ TEST_F(Dateien, LadenUndSofortAusfuehrenAuchUeberEineVolleListe) {
     vc->xWertFeld = "1";
     lade("zwei", "Laden und sofort ausführen");
     EXPECT_EQ(neueZeilenNr, 3);  // counted from the file, not added to the old program
-    EXPECT_EQ(codeFeld[3].code, 99);
+    EXPECT_EQ(codeFeld[3].befehl(), Befehl::endzeile);
     EXPECT_TRUE(punktListe.count("A"));
     EXPECT_FALSE(punktListe.count("P3"));
     EXPECT_EQ(vc->nummerF, "");

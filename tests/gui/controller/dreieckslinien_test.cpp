@@ -35,8 +35,8 @@ TEST_F(DreieckslinienImMenue, SeitenhalbierendeUndMittelsenkrechten) {
     EXPECT_DOUBLE_EQ(punktListe.at("Md").x, 2);
     EXPECT_DOUBLE_EQ(punktListe.at("Md").y, 1.5);
     // both lines were stored without a question
-    EXPECT_EQ(codeFeld[ersteZeile].code, 34);
-    EXPECT_EQ(codeFeld[ersteZeile + 1].code, 35);
+    EXPECT_EQ(codeFeld[ersteZeile].befehl(), Befehl::dreiecksSchwerlinien);
+    EXPECT_EQ(codeFeld[ersteZeile + 1].befehl(), Befehl::dreiecksMittelsenkrechten);
     EXPECT_TRUE(plattform->gestellt.empty()) << letzteFrage();
 
     programmStarten();

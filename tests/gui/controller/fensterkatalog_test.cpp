@@ -62,7 +62,7 @@ class Fensterkatalog : public ControllerTest {
 protected:
     void editSlot() {
         aktuellerModus = eingabeArt::edit;
-        codeFeld[1] = CodeZeile(0, {"", "", "", ""}, {0, 0, 0});
+        codeFeld[1] = CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0});
         vc->nummerF = "1";
     }
 };

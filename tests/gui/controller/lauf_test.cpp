@@ -139,7 +139,7 @@ TEST_F(Lauf, AbgelehnterLaufLeertNichts) {
     texte["A"] = "Text";
     indizierteNamen.insert("A");
     warteAufStart = true;
-    programm({punktZeile("A", "1", "1"), CodeZeile(4, {"", "3", "", ""}, {0, 0, 0})});
+    programm({punktZeile("A", "1", "1"), CodeZeile(Befehl::wiederholStart, {"", "3", "", ""}, {0, 0, 0})});
     vc->execB();
     EXPECT_EQ(letzteFrage().rfind("Fehler bei einer Kontrollstruktur.,", 0), 0u);
     EXPECT_TRUE(punktListe.count("A"));
@@ -148,7 +148,7 @@ TEST_F(Lauf, AbgelehnterLaufLeertNichts) {
     EXPECT_TRUE(warteAufStart);
     EXPECT_EQ(vc->listFeld, listing(1) + "\n");
 
-    programm({CodeZeile(74, {"", "", "", ""}, {0, 0, 0})});
+    programm({CodeZeile(Befehl::bedingungEnde, {"", "", "", ""}, {0, 0, 0})});
     vc->execB();
     EXPECT_EQ(letzteFrage(), ",");
 }
@@ -179,7 +179,7 @@ TEST_F(Lauf, NeustartNurNachZustimmung) {
     // A line number of the old program must not stay in the line field.
     vc->nummerF = "44";
     vc->neuStart();
-    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     EXPECT_EQ(neueZeilenNr, 1);
     EXPECT_TRUE(punktListe.empty());
     EXPECT_EQ(vc->namensFeld + vc->xWertFeld + vc->listFeld + vc->info2Feld + vc->hinweisF + vc->nummerF, "");

@@ -56,7 +56,7 @@ TEST_F(Editieren, LeerzeileEinfuegenInBeidenModi) {
     vc->nummerF = "8";  // = neueZeilenNr: appended
     vc->einfuegZeileB();
     EXPECT_EQ(codeFeld[8], leerCodeZeile);
-    EXPECT_EQ(codeFeld[9].code, 99);
+    EXPECT_EQ(codeFeld[9].befehl(), Befehl::endzeile);
     EXPECT_EQ(neueZeilenNr, 9);
 
     for (const char* nr : {"0", "10", "x"}) {
@@ -74,7 +74,7 @@ TEST_F(Editieren, LeerzeileInVolleListeWirdAbgelehnt) {
     vc->einfuegZeileB();
     EXPECT_EQ(neueZeilenNr, 498);
     EXPECT_EQ(codeFeld[1].neun(), "P1");
-    EXPECT_EQ(codeFeld[499].code, 99);
+    EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);
     EXPECT_EQ(plattform->piepser, 1);
 }
 
@@ -139,15 +139,15 @@ TEST_F(Editieren, LoeschenFragtMitDemBereich) {
     vc->zeileLoeschB();
     EXPECT_EQ(namenDerZeilen(4), (std::vector<std::string>{"P1", "P2", "P5", "P6"}));
     EXPECT_EQ(neueZeilenNr, 5);
-    EXPECT_EQ(codeFeld[5].code, 99);
+    EXPECT_EQ(codeFeld[5].befehl(), Befehl::endzeile);
 }
 
 TEST_F(Editieren, AbUndEinschaltenVonZeilen) {
     codeFeld[3].code = -10;
     vc->nummerF = "2-4";
     vc->deaktiviereZeile();
-    for (int i : {2, 3, 4}) EXPECT_EQ(codeFeld[i].code, -10) << i;
-    EXPECT_EQ(codeFeld[5].code, 10);
+    for (int i : {2, 3, 4}) EXPECT_EQ(codeFeld[i].speicherNummer(), -10) << i;
+    EXPECT_EQ(codeFeld[5].befehl(), Befehl::punktX);
     EXPECT_EQ(vc->hinweisF, "Die Zeilen 2 bis 4 sind deaktiviert.");
     EXPECT_NE(vc->listFeld.find("2.  Deaktiviert: "), std::string::npos);
     EXPECT_NE(vc->listFeld.find("6.  "), std::string::npos);
@@ -161,10 +161,10 @@ TEST_F(Editieren, AbUndEinschaltenVonZeilen) {
 TEST_F(Editieren, AbschaltenReichtHoechstensBisZeile498) {
     programmMit(498);
     vc->deaktiviereZeile(490, 499);
-    EXPECT_EQ(codeFeld[498].code, -10);
-    EXPECT_EQ(codeFeld[499].code, 99);
+    EXPECT_EQ(codeFeld[498].speicherNummer(), -10);
+    EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);
     vc->deaktiviereZeile(5, 3);  // backwards: nothing changes
-    EXPECT_EQ(codeFeld[4].code, 10);
+    EXPECT_EQ(codeFeld[4].befehl(), Befehl::punktX);
 }
 
 using Listen = ControllerTest;
@@ -242,20 +242,20 @@ TEST_F(NeuBearbeiten, UngueltigeNummerOderDirektModusPiepen) {
 }
 
 TEST_F(NeuBearbeiten, CommitGiltDerGezeigtenZeileNichtDerNummerImFeld) {
-    codeFeld[4] = CodeZeile(53, {"d", "Z", "30", ""}, {7, 0, 0});
+    codeFeld[4] = CodeZeile(Befehl::drehung, {"d", "Z", "30", ""}, {7, 0, 0});
     vc->nummerF = "3";
     vc->editZeileB();
     vc->nummerF = "4";  // another line's number typed after showing line 3
     plattform->antworten = {"Ja, überschreiben"};
     vc->DoIt();
-    EXPECT_EQ(codeFeld[4], CodeZeile(53, {"d", "Z", "30", ""}, {7, 0, 0}));
+    EXPECT_EQ(codeFeld[4], CodeZeile(Befehl::drehung, {"d", "Z", "30", ""}, {7, 0, 0}));
     EXPECT_EQ(codeFeld[3], punktZeile("P", "1", "2"));
     EXPECT_EQ(vc->nummerF, "3");
 }
 
 TEST_F(NeuBearbeiten, MitgetrageneZahlKommtAusDerGezeigtenZeile) {
-    codeFeld[4] = CodeZeile(53, {"d", "Z", "30", ""}, {7, 0, 0});
-    codeFeld[2] = CodeZeile(53, {"e", "Z", "45", ""}, {9, 0, 0});
+    codeFeld[4] = CodeZeile(Befehl::drehung, {"d", "Z", "30", ""}, {7, 0, 0});
+    codeFeld[2] = CodeZeile(Befehl::drehung, {"e", "Z", "45", ""}, {9, 0, 0});
     vc->nummerF = "4";
     vc->editZeileB();
     parameter(2);  // another line shown meanwhile by the interpreter's tools
@@ -264,6 +264,33 @@ TEST_F(NeuBearbeiten, MitgetrageneZahlKommtAusDerGezeigtenZeile) {
     vc->DoIt();
     EXPECT_EQ(codeFeld[4].ob1(), "60");
     EXPECT_EQ(codeFeld[4].nummer[0], 7);
+}
+
+// Every line that carries a number while it is edited gets it back from the shown line.
+TEST_F(NeuBearbeiten, JedeMitgetrageneZahlKommtAusDerGezeigtenZeile) {
+    struct Fall {
+        CodeZeile gezeigt, andere;
+    };
+    // Kind-wide display lines carry their first number, formula lines their third.
+    const Fall faelle[] = {
+        {CodeZeile(Befehl::allePunkteVereinheitlichen, {}, {1, 0, 0}),
+         CodeZeile(Befehl::allePunkteVereinheitlichen, {}, {2, 0, 0})},
+        {CodeZeile(Befehl::faerbeAlleKreise, {}, {3, 0, 0}), CodeZeile(Befehl::faerbeAlleKreise, {}, {5, 0, 0})},
+        {CodeZeile(Befehl::rechneCos, {"c", "30", "", ""}, {0, 0, 245}),
+         CodeZeile(Befehl::zahlOderFunktion, {"f", "x*x", "", ""}, {0, 0, 1})},
+        {CodeZeile(Befehl::zahlOderFunktion, {"g", "2", "", ""}, {0, 0, 0}),
+         CodeZeile(Befehl::zahlOderFunktion, {"f", "x*x", "", ""}, {0, 0, 1})},
+    };
+    for (const Fall& f : faelle) {
+        codeFeld[4] = f.gezeigt;
+        codeFeld[2] = f.andere;
+        vc->nummerF = "4";
+        vc->editZeileB();
+        parameter(2);
+        plattform->antworten = {"Ja, überschreiben"};
+        vc->DoIt();
+        EXPECT_EQ(codeFeld[4], f.gezeigt) << f.gezeigt.code2Text();
+    }
 }
 
 TEST_F(NeuBearbeiten, VeraenderteZeileWirdNichtUeberschrieben) {
@@ -276,14 +303,14 @@ TEST_F(NeuBearbeiten, VeraenderteZeileWirdNichtUeberschrieben) {
 }
 
 TEST_F(NeuBearbeiten, AbgeschalteteZeileUndKommentarBehaltenIhreArt) {
-    codeFeld[2] = CodeZeile(-10, {"Q", "1", "1", ""}, {0, 0, 0});
-    codeFeld[4] = CodeZeile(68, {"", "ein  Kommentar", "", ""}, {0, 0, 0});
+    codeFeld[2] = CodeZeile::gespeichert(-10, {"Q", "1", "1", ""}, {0, 0, 0});
+    codeFeld[4] = CodeZeile(Befehl::kommentar, {"", "ein  Kommentar", "", ""}, {0, 0, 0});
     vc->nummerF = "2";
     vc->editZeileB();
     EXPECT_EQ(vc->hinweisF.rfind("2:  Deaktiviert: ", 0), 0u);
     plattform->antworten = {"Ja, überschreiben", "Ja, überschreiben"};
     vc->DoIt();
-    EXPECT_EQ(codeFeld[2].code, -10);
+    EXPECT_EQ(codeFeld[2].speicherNummer(), -10);
 
     vc->nummerF = "4";
     vc->editZeileB();
@@ -385,7 +412,7 @@ TEST_F(Bloecke, ZuGrosserBlockAendertNichts) {
     vc->blockEinfuegenB();
     EXPECT_EQ(codeFeld, vorher);
     EXPECT_EQ(neueZeilenNr, 491);
-    EXPECT_EQ(codeFeld[499].code, 99);
+    EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);
 }
 
 TEST_F(Bloecke, BlockUeberlebtNeustart) {
@@ -393,7 +420,7 @@ TEST_F(Bloecke, BlockUeberlebtNeustart) {
     plattform->antworten = {"Ja, Anweisungsblock sichern!", "Dennoch neu starten!"};
     vc->blockSichernB();
     vc->neuStart();
-    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     vc->waehleEditModus();
     vc->nummerF = "0";
     vc->blockEinfuegenB();

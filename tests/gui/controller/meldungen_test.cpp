@@ -45,7 +45,7 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
          [](ViewController& vc) { vc.codeBearb(punktZeile("C", "3", "3")); }, true},
         {"Weiter nach einem Halt",
          [abgelehnterTausch](ViewController& vc) {
-             vc.codeBearb(CodeZeile(111, {"", "", "", ""}, {0, 0, 0}));
+             vc.codeBearb(CodeZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0}));
              vc.execB();
              abgelehnterTausch(vc);
          },
@@ -67,7 +67,7 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
          false},
         {"abgelehnter Lauf", abgelehnterTausch,
          [](ViewController& vc) {
-             codeFeld[static_cast<std::size_t>(neueZeilenNr)] = CodeZeile(74, {"", "", "", ""}, {0, 0, 0});
+             codeFeld[static_cast<std::size_t>(neueZeilenNr)] = CodeZeile(Befehl::bedingungEnde, {"", "", "", ""}, {0, 0, 0});
              ++neueZeilenNr;
              vc.execB();
          },
@@ -148,7 +148,7 @@ TEST_F(Meldungen, ExponentschreibweiseSagtWieDieZahlZuSchreibenIst) {
         punkt("P", eingabe, "0");
         ASSERT_TRUE(punktListe.count("P")) << eingabe;
         EXPECT_NEAR(punktListe.at("P").x, f.wert, std::fabs(f.wert) * 1e-12) << eingabe;
-        vc->codeBearb(CodeZeile(1, {"", "P", "", ""}, {0, 0, 0}));
+        vc->codeBearb(CodeZeile(Befehl::loeschen, {"", "P", "", ""}, {0, 0, 0}));
     }
 }
 

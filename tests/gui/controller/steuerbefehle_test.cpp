@@ -52,7 +52,7 @@ protected:
     // Edit mode with line 1 free: what a command hands on lands there unexecuted.
     void editSlot() {
         aktuellerModus = eingabeArt::edit;
-        codeFeld[1] = CodeZeile(0, {"", "", "", ""}, {0, 0, 0});
+        codeFeld[1] = CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0});
         vc->nummerF = "1";
     }
     std::optional<CodeZeile> geschrieben() const {
@@ -130,37 +130,37 @@ TEST_F(Steuerbefehle, JederBauerSchreibtSeineZeile) {
         CodeZeile zeile;
     };
     const std::vector<Fall> faelle = {
-        {72, {"", "b"}, CodeZeile(72, {"", "b", "", ""}, {999, 0, -1})},
-        {4, {"", " 3 "}, CodeZeile(4, {"", "3", "", ""}, {0, 0, 0})},
-        {4, {"", "3.7"}, CodeZeile(4, {"", "3.7", "", ""}, {0, 0, 0})},
+        {72, {"", "b"}, CodeZeile(Befehl::wenn, {"", "b", "", ""}, {999, 0, -1})},
+        {4, {"", " 3 "}, CodeZeile(Befehl::wiederholStart, {"", "3", "", ""}, {0, 0, 0})},
+        {4, {"", "3.7"}, CodeZeile(Befehl::wiederholStart, {"", "3.7", "", ""}, {0, 0, 0})},
         // A count by name keeps the name: it is evaluated again whenever the line runs.
-        {4, {"", "f5"}, CodeZeile(4, {"", "f5", "", ""}, {0, 0, 0})},
-        {7, {"", "b"}, CodeZeile(7, {"", "b", "", ""}, {0, 0, 0})},
-        {75, {"", "b"}, CodeZeile(75, {"", "b", "", ""}, {0, 0, 0})},
-        {47, {"", "P"}, CodeZeile(47, {"", "P", "", ""}, {0, 0, 0})},
-        {47, {"", "z"}, CodeZeile(47, {"", "z", "", ""}, {0, 0, 0})},
+        {4, {"", "f5"}, CodeZeile(Befehl::wiederholStart, {"", "f5", "", ""}, {0, 0, 0})},
+        {7, {"", "b"}, CodeZeile(Befehl::bisBedingung, {"", "b", "", ""}, {0, 0, 0})},
+        {75, {"", "b"}, CodeZeile(Befehl::solange, {"", "b", "", ""}, {0, 0, 0})},
+        {47, {"", "P"}, CodeZeile(Befehl::insProtokoll, {"", "P", "", ""}, {0, 0, 0})},
+        {47, {"", "z"}, CodeZeile(Befehl::insProtokoll, {"", "z", "", ""}, {0, 0, 0})},
         // A temporary name is taken whether it is bound or not; blanks alone read as the empty text.
-        {47, {"", "#t"}, CodeZeile(47, {"", "#t", "", ""}, {0, 0, 0})},
-        {47, {"", "   "}, CodeZeile(47, {"", "", "", ""}, {0, 0, 0})},
-        {68, {"", "  zwei  Worte "}, CodeZeile(68, {"", "  zwei  Worte ", "", ""}, {0, 0, 0})},
-        {68, {"", ""}, CodeZeile(68, {"", "", "", ""}, {0, 0, 0})},
-        {87, {"k1", "d1"}, CodeZeile(87, {"k1", "d1", "", ""}, {0, 0, 0})},
-        {87, {" k 2", "p1"}, CodeZeile(87, {"k2", "p1", "", ""}, {0, 0, 0})},
-        {88, {"k1", "p1"}, CodeZeile(88, {"k1", "p1", "", ""}, {0, 0, 0})},
-        {78, {"z", "2.5"}, CodeZeile(78, {"z", "2.5", "", ""}, {0, 0, 0})},
-        {78, {"z", "-2"}, CodeZeile(78, {"z", "-2", "", ""}, {0, 0, 0})},
-        {78, {"z", "f5"}, CodeZeile(78, {"z", "f5", "", ""}, {0, 0, 0})},
-        {79, {"z", "3"}, CodeZeile(79, {"z", "3", "", ""}, {0, 0, 0})},
-        {79, {"z", "f5"}, CodeZeile(79, {"z", "f5", "", ""}, {0, 0, 0})},
-        {200, {"z", "-1.5"}, CodeZeile(200, {"z", "-1.5", "", ""}, {0, 0, 0})},
-        {200, {"z", "f5"}, CodeZeile(200, {"z", "f5", "", ""}, {0, 0, 0})},
+        {47, {"", "#t"}, CodeZeile(Befehl::insProtokoll, {"", "#t", "", ""}, {0, 0, 0})},
+        {47, {"", "   "}, CodeZeile(Befehl::insProtokoll, {"", "", "", ""}, {0, 0, 0})},
+        {68, {"", "  zwei  Worte "}, CodeZeile(Befehl::kommentar, {"", "  zwei  Worte ", "", ""}, {0, 0, 0})},
+        {68, {"", ""}, CodeZeile(Befehl::kommentar, {"", "", "", ""}, {0, 0, 0})},
+        {87, {"k1", "d1"}, CodeZeile(Befehl::bildePDekompKlumpen, {"k1", "d1", "", ""}, {0, 0, 0})},
+        {87, {" k 2", "p1"}, CodeZeile(Befehl::bildePDekompKlumpen, {"k2", "p1", "", ""}, {0, 0, 0})},
+        {88, {"k1", "p1"}, CodeZeile(Befehl::bildeSDekompKlumpen, {"k1", "p1", "", ""}, {0, 0, 0})},
+        {78, {"z", "2.5"}, CodeZeile(Befehl::plusN, {"z", "2.5", "", ""}, {0, 0, 0})},
+        {78, {"z", "-2"}, CodeZeile(Befehl::plusN, {"z", "-2", "", ""}, {0, 0, 0})},
+        {78, {"z", "f5"}, CodeZeile(Befehl::plusN, {"z", "f5", "", ""}, {0, 0, 0})},
+        {79, {"z", "3"}, CodeZeile(Befehl::malN, {"z", "3", "", ""}, {0, 0, 0})},
+        {79, {"z", "f5"}, CodeZeile(Befehl::malN, {"z", "f5", "", ""}, {0, 0, 0})},
+        {200, {"z", "-1.5"}, CodeZeile(Befehl::minusN, {"z", "-1.5", "", ""}, {0, 0, 0})},
+        {200, {"z", "f5"}, CodeZeile(Befehl::minusN, {"z", "f5", "", ""}, {0, 0, 0})},
         // Renaming checks nothing: the run decides.
-        {2, {"R, S", "P, Q"}, CodeZeile(2, {"R,S", "P,Q", "", ""}, {0, 0, 0})},
-        {2, {"R", "gibtsnicht"}, CodeZeile(2, {"R", "gibtsnicht", "", ""}, {0, 0, 0})},
-        {65, {"", "P", "Q"}, CodeZeile(65, {"", "P", "Q", ""}, {0, 0, 0})},
+        {2, {"R, S", "P, Q"}, CodeZeile(Befehl::umbenennen, {"R,S", "P,Q", "", ""}, {0, 0, 0})},
+        {2, {"R", "gibtsnicht"}, CodeZeile(Befehl::umbenennen, {"R", "gibtsnicht", "", ""}, {0, 0, 0})},
+        {65, {"", "P", "Q"}, CodeZeile(Befehl::tauschen, {"", "P", "Q", ""}, {0, 0, 0})},
         // Two names in :X are the pair, whatever :Y holds; two numbers pass here, the run decides.
-        {65, {"", "P,Q", "g"}, CodeZeile(65, {"", "P", "Q", ""}, {0, 0, 0})},
-        {65, {"", "z", "f5"}, CodeZeile(65, {"", "z", "f5", ""}, {0, 0, 0})},
+        {65, {"", "P,Q", "g"}, CodeZeile(Befehl::tauschen, {"", "P", "Q", ""}, {0, 0, 0})},
+        {65, {"", "z", "f5"}, CodeZeile(Befehl::tauschen, {"", "z", "f5", ""}, {0, 0, 0})},
     };
     for (const auto& f : faelle) {
         plattform->gestellt.clear();
@@ -181,7 +181,7 @@ TEST_F(Steuerbefehle, WennOhneBekannteBedingungFragtNach) {
     EXPECT_EQ(plattform->gestellt[0].knoepfe,
               (std::vector<std::string>{"ja, dennoch eingeben!", "Nein, Eingabe abbrechen!"}));
     plattform->antworten = {"ja, dennoch eingeben!"};
-    EXPECT_EQ(*bauen(72, {"", "1"}), CodeZeile(72, {"", "1", "", ""}, {999, 0, -1}));
+    EXPECT_EQ(*bauen(72, {"", "1"}), CodeZeile(Befehl::wenn, {"", "1", "", ""}, {999, 0, -1}));
     // A point is no condition either.
     test::punkt("P", 0, 0);
     plattform->gestellt.clear();
@@ -322,7 +322,7 @@ TEST_F(Steuerbefehle, EntsperrenWirktSofortAuchImEditModus) {
     ASSERT_FALSE(istIndiziert("P"));
     auto z = sofort("indizierB", {"", "P, Q"});
     ASSERT_TRUE(z);
-    EXPECT_EQ(*z, CodeZeile(77, {"", "P,Q", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*z, CodeZeile(Befehl::indiziere, {"", "P,Q", "", ""}, {0, 0, 0}));
     EXPECT_TRUE(istIndiziert("P"));
     EXPECT_TRUE(istIndiziert("Q"));
     // A point name unlocked may be given to a new point at once.
@@ -334,7 +334,7 @@ TEST_F(Steuerbefehle, EntsperrenWirktSofortAuchImEditModus) {
     EXPECT_EQ(vc->hinweisF, "Kein entsperrbares Objekt bei ");
     EXPECT_EQ(plattform->piepser, 1);
     // An empty field warns and writes its line with the placeholder.
-    EXPECT_EQ(*sofort("indizierB", {"", ""}), CodeZeile(77, {"", "*leer*", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*sofort("indizierB", {"", ""}), CodeZeile(Befehl::indiziere, {"", "*leer*", "", ""}, {0, 0, 0}));
 }
 
 // ---- running what the commands build -----------------------------------------------------------------
@@ -464,7 +464,7 @@ TEST_F(Steuerbefehle, WiederholungMitFormelAnzahlUndVerschachtelt) {
     direkt(78, {"s", "1"});
     direkt("rekursionEnde");
     direkt("rekursionEnde");
-    EXPECT_EQ(codeFeld[3], CodeZeile(4, {"", "m", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(codeFeld[3], CodeZeile(Befehl::wiederholStart, {"", "m", "", ""}, {0, 0, 0}));
     vc->execB();
     EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
     EXPECT_DOUBLE_EQ(zahlwert("s"), 6);
@@ -477,7 +477,7 @@ TEST_F(Steuerbefehle, HaltImProgrammHaeltDenLaufAn) {
     direkt("haltB");
     direkt(10, {"B", "1", "0"});
     EXPECT_TRUE(plattform->gestellt.empty()) << fragen().front();
-    EXPECT_EQ(codeFeld[2], CodeZeile(111, {"", "", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(codeFeld[2], CodeZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0}));
     EXPECT_EQ(haltzeile, 0);
     vc->execB();
     EXPECT_EQ(vc->hinweisF, "Programmstopp durch Anweisung in Zeile 2 - weiter mit 'Weiter'.");

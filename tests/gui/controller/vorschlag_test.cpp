@@ -117,7 +117,7 @@ protected:
     // Proposes the code, fills the fields, presses Do it, and gives the line written into line 1
     // (code 0 when the builder handed nothing on).
     CodeZeile bauen(int code, const Felder& f) {
-        codeFeld[1] = CodeZeile(0, {"", "", "", ""}, {0, 0, 0});
+        codeFeld[1] = CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0});
         vc->nummerF = "1";
         plattform->gestellt.clear();
         vc->vorschlag(code);
@@ -169,7 +169,7 @@ TEST_F(Vorschlag, VorlageNenntGenauDieFelderDieDerBauerLiestAnIhrenPlaetzen) {
         }
         // Re-editing the line shows it in the same fields and rebuilds it unchanged.
         const auto gezeigt = parameter(1);
-        EXPECT_EQ(codeRekonstruktion(code, gezeigt[0], gezeigt[1], gezeigt[2], gezeigt[3], 7).ziel, z.ziel);
+        EXPECT_EQ(codeRekonstruktion(z, gezeigt[0], gezeigt[1], gezeigt[2], gezeigt[3], 7).ziel, z.ziel);
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(Vorschlag, SchnittpunkteOhneXWarnenNichtUndLesenXNicht) {
     // The two objects come from :Y and :Z; whatever stands in :X is no part of the line.
     for (const std::string& x : {std::string(), std::string("S1")}) {
         const CodeZeile z = bauen(70, {"Q", x, "S1", "M1", ""});
-        EXPECT_EQ(z, CodeZeile(70, {"Q", "", "S1", "M1"}, {0, 0, 0})) << x;
+        EXPECT_EQ(z, CodeZeile(Befehl::schnittpunkte, {"Q", "", "S1", "M1"}, {0, 0, 0})) << x;
         EXPECT_FALSE(leerWarnungGezeigt()) << x;
     }
 }
