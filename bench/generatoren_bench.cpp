@@ -112,7 +112,9 @@ void BM_Kreisring(benchmark::State& state) {
 BENCHMARK(BM_Kreisring)->Unit(benchmark::kMillisecond);
 
 void BM_Spirale(benchmark::State& state) {
-    lauf(state, [] { punkt("Z", 0, 0); }, CodeZeile(Befehl::spiralPunktKlumpenPrep, {"sp", "9998", "1", "Z"}, {7, 0, 0}));
+    lauf(
+        state, [] { punkt("Z", 0, 0); },
+        CodeZeile(Befehl::spiralPunktKlumpenPrep, {"sp", "9998", "1", "Z"}, {7, 0, 0}));
 }
 BENCHMARK(BM_Spirale)->Unit(benchmark::kMillisecond);
 

@@ -1300,7 +1300,8 @@ void PolyGrafik::punktSetzen() {
         QString titel = punktButton ? punktButton->text() : QString();
         if (titel == QLatin1String(titelUndo)) {
             int n = neueZeilenNr - 1;
-            if (n >= 1 && n < int(codeFeld.size()) && codeFeld[n].ist(Befehl::punktX) && codeFeld[n].neun() == letzterPunkt) {
+            if (n >= 1 && n < int(codeFeld.size()) && codeFeld[n].ist(Befehl::punktX) &&
+                codeFeld[n].neun() == letzterPunkt) {
                 loesche(letzterPunkt);
                 if (mausfeld) mausfeld->clear();
                 neueZeilenNr -= 1;

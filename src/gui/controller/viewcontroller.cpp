@@ -367,7 +367,7 @@ std::string ViewController::eingabeKontrolle(const std::vector<std::string>& nam
 // ---------------------------------------------------------------------------------------------------
 // Proposal and Do it
 
-void ViewController::vorschlag(int code) {
+void ViewController::vorschlag(Befehl code) {
     codevorschlag = code;
     // The placeholders stand where the builder puts the fields it reads, so the sentence asks for
     // exactly the input that Do it takes; a field it cannot show gets a line of its own.
@@ -377,7 +377,7 @@ void ViewController::vorschlag(int code) {
 }
 
 void ViewController::tuEsA() {
-    bauerAufrufen(*this, codevorschlag);
+    if (codevorschlag) bauerAufrufen(*this, *codevorschlag);
     tuEsSichtbar = false;
     tusNichtSichtbar = false;
 }
@@ -1218,6 +1218,6 @@ void ViewController::listBlock() {
         info("Bereitgestellter AnweisungsBlock: \n\n" + listingBlock());
 }
 
-void ViewController::tempVTotalFreigabeB() { codeBearb(CodeZeile(181, {"", "", "", ""}, {0, 0, 0})); }
+void ViewController::tempVTotalFreigabeB() { codeBearb(CodeZeile(Befehl::alletVsFreigeben)); }
 
 }  // namespace zw

@@ -42,8 +42,7 @@ public:
     std::string listFeld;
     std::string info2Feld;
 
-    int codevorschlag = 0;
-    int codezusatz = 0;
+    std::optional<Befehl> codevorschlag;  // the code of the proposal shown, nothing before the first
 
     // Buttons and switches of the window.
     bool tuEsSichtbar = false;       // Do it of a proposal
@@ -96,7 +95,7 @@ public:
     std::string eingabeKontrolle(const std::vector<std::string>& namen, const std::vector<grafikArt>& arten);
 
     // Proposal and Do it.
-    void vorschlag(int code);
+    void vorschlag(Befehl code);
     void tuEsA();
     void tusNichtA();
 

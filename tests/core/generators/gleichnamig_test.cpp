@@ -21,9 +21,12 @@ using Zeilen = std::vector<CodeZeile>;
 
 // The setting every program starts from: the triangle T of A, B, C, the sequence a and the point Z.
 const Zeilen grundlage{
-    CodeZeile(Befehl::punktX, {"A", "0", "0", ""}, {0, 0, 0}),  CodeZeile(Befehl::punktX, {"B", "4", "0", ""}, {0, 0, 0}),
-    CodeZeile(Befehl::punktX, {"C", "0", "3", ""}, {0, 0, 0}),  CodeZeile(Befehl::dreieck, {"T", "A,B,C", "", ""}, {0, 0, 0}),
-    CodeZeile(Befehl::folge, {"a", "1,2,3", "", ""}, {0, 0, 0}), CodeZeile(Befehl::punktX, {"Z", "1", "1", ""}, {0, 0, 0}),
+    CodeZeile(Befehl::punktX, {"A", "0", "0", ""}, {0, 0, 0}),
+    CodeZeile(Befehl::punktX, {"B", "4", "0", ""}, {0, 0, 0}),
+    CodeZeile(Befehl::punktX, {"C", "0", "3", ""}, {0, 0, 0}),
+    CodeZeile(Befehl::dreieck, {"T", "A,B,C", "", ""}, {0, 0, 0}),
+    CodeZeile(Befehl::folge, {"a", "1,2,3", "", ""}, {0, 0, 0}),
+    CodeZeile(Befehl::punktX, {"Z", "1", "1", ""}, {0, 0, 0}),
 };
 
 // The setting, then the lines twice in a repeat loop.
@@ -44,23 +47,32 @@ TEST_F(ZwTest, LinesThatKeepTheirNameRunTwiceInALoop) {
         std::function<void()> pruefe;
     };
     const Fall faelle[] = {
-        {"points of a figure", {CodeZeile(Befehl::bildePDekompKlumpen, {"K", "T", "", ""}, {0, 0, 0})},
-         [] { EXPECT_EQ(zellen("K"), (std::set<std::string>{"A", "B", "C"})); }},
-        {"sides of a figure", {CodeZeile(Befehl::bildeSDekompKlumpen, {"K", "T", "", ""}, {0, 0, 0})},
+        {"points of a figure",
+         {CodeZeile(Befehl::bildePDekompKlumpen, {"K", "T", "", ""}, {0, 0, 0})},
+         [] {
+             EXPECT_EQ(zellen("K"), (std::set<std::string>{"A", "B", "C"}));
+         }},
+        {"sides of a figure",
+         {CodeZeile(Befehl::bildeSDekompKlumpen, {"K", "T", "", ""}, {0, 0, 0})},
          [] {
              // The second run's sides have recommended names; the cluster holds those.
              EXPECT_EQ(streckenListe.size(), 6u);
              EXPECT_EQ(zellen("K").size(), 3u);
              EXPECT_EQ(zellen("K").count("A_B"), 0u);
          }},
-        {"point series", {CodeZeile(Befehl::punktserie, {"K", "a", "2", "P"}, {0, 0, 0})},
-         [] { EXPECT_EQ(zellen("K"), (std::set<std::string>{"P3", "P4", "P5"})); }},
-        {"ring of circles", {CodeZeile(Befehl::kreiseSerieKlumpen, {"K", "3", "1", "Z"}, {0, 0, 0})},
+        {"point series",
+         {CodeZeile(Befehl::punktserie, {"K", "a", "2", "P"}, {0, 0, 0})},
+         [] {
+             EXPECT_EQ(zellen("K"), (std::set<std::string>{"P3", "P4", "P5"}));
+         }},
+        {"ring of circles",
+         {CodeZeile(Befehl::kreiseSerieKlumpen, {"K", "3", "1", "Z"}, {0, 0, 0})},
          [] {
              EXPECT_EQ(zellen("K").size(), 5u);
              EXPECT_EQ(zellen("K").count("k0"), 0u);
          }},
-        {"polygon from two sequences", {CodeZeile(Befehl::polyAusFolge, {"p", "a", "a", ""}, {0, 0, 0})},
+        {"polygon from two sequences",
+         {CodeZeile(Befehl::polyAusFolge, {"p", "a", "a", ""}, {0, 0, 0})},
          [] {
              EXPECT_EQ(polygonListe.size(), 1u);
              EXPECT_EQ(ecken("p"), (std::vector<std::string>{"pP_0", "pP_1", "pP_2"}));
@@ -68,7 +80,9 @@ TEST_F(ZwTest, LinesThatKeepTheirNameRunTwiceInALoop) {
              EXPECT_FALSE(istPunkt("pP_3"));
          }},
         // A pie's cluster must be a new name, so the loop deletes it; its circle and spokes are replaced.
-        {"pie chart", {CodeZeile(Befehl::torte, {"t", "a", "1", "Z"}, {0, 0, 0}), CodeZeile(Befehl::loeschen, {"", "t", "", ""}, {0, 0, 0})},
+        {"pie chart",
+         {CodeZeile(Befehl::torte, {"t", "a", "1", "Z"}, {0, 0, 0}),
+          CodeZeile(Befehl::loeschen, {"", "t", "", ""}, {0, 0, 0})},
          [] {
              EXPECT_EQ(kreisListe.size(), 1u);
              EXPECT_EQ(polygonListe.size(), 1u);

@@ -45,7 +45,8 @@ TEST_F(Ausfuehrung, ZeilenOhneBefehlAendernNichts) {
 }
 
 TEST_F(Ausfuehrung, DerHilfspunktUnterstrichUeberlebtKeineZeile) {
-    for (auto z : {CodeZeile(Befehl::punktX, {"_", "1", "2", ""}, {0, 0, 0}), CodeZeile(Befehl::punktX, {"_", "x+", "2", ""}, {0, 0, 0}),
+    for (auto z : {CodeZeile(Befehl::punktX, {"_", "1", "2", ""}, {0, 0, 0}),
+                   CodeZeile(Befehl::punktX, {"_", "x+", "2", ""}, {0, 0, 0}),
                    CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0})}) {
         lege(Punkt("_", 0, 0), ohneAttribut);
         z.codeAusfuehrung();
@@ -261,7 +262,8 @@ TEST_F(Ausfuehrung, Code3LoestAufCode1Nicht) {
 namespace {
 
 TEST_F(Ausfuehrung, PolygonVerlaengernNenntDenGrundEinerAbweisung) {
-    for (const char* p : {"A", "B", "C", "D"}) CodeZeile(Befehl::punktX, {p, "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    for (const char* p : {"A", "B", "C", "D"})
+        CodeZeile(Befehl::punktX, {p, "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
     CodeZeile(Befehl::polygon, {"p", "A,B,C", "", ""}, {0, 0, 0}).codeAusfuehrung();
     ASSERT_TRUE(polygonListe.count("p"));
     struct Fall {

@@ -36,7 +36,9 @@ TEST_F(Struktur, PaareBekommenIhreAdressenUndZaehler) {
     using B = Befehl;
     const B P = B::punktX;
     const Fall faelle[] = {
-        {{B::wiederholStart, P, B::wiederholEnde}, {{1, 3}, {3, 1}}, {{3, 77}}},  // the start line loads C(3) at run time
+        {{B::wiederholStart, P, B::wiederholEnde},
+         {{1, 3}, {3, 1}},
+         {{3, 77}}},  // the start line loads C(3) at run time
         {{B::bisStart, P, B::bisBedingung}, {{1, 2}, {3, 1}}, {{3, 30}}},
         {{B::wenn, P, B::sonst, P, B::bedingungEnde}, {{1, 3}, {3, 5}, {5, 77}}, {}},  // A(5) keeps its old value
         {{B::wenn, P, B::bedingungEnde}, {{1, 3}}, {}},

@@ -204,8 +204,9 @@ TEST_F(Zeilen, Listings) {
     punktZeile(1, "A", "1", "2");
     gespeicherteZeile(2, -21, {"g", "", "A", "B"});
     gespeicherteZeile(7, 521, {"h", "", "A", "B"});
-    const std::string erwartet = "1.  " + codeFeld[1].code2Text() + "\n2.  " + codeFeld[2].code2Text() + "\n(7.  " +
-                                 CodeZeile(Befehl::geradeDurch2Punkte, {"h", "", "A", "B"}, {0, 0, 0}).code2Text() + ") - inaktiv\n";
+    const std::string erwartet =
+        "1.  " + codeFeld[1].code2Text() + "\n2.  " + codeFeld[2].code2Text() + "\n(7.  " +
+        CodeZeile(Befehl::geradeDurch2Punkte, {"h", "", "A", "B"}, {0, 0, 0}).code2Text() + ") - inaktiv\n";
     EXPECT_EQ(listing(1), erwartet);
     codeFeld[499] = CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0});
     EXPECT_EQ(listing(1), erwartet) << "line 499 is never listed";

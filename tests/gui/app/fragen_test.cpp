@@ -151,7 +151,7 @@ TEST_F(EchteFragen, EineAntwortZeigtGenauIhrenKnopf) {
              vc.codeBearb(zw::test::punktZeile("A", "0", "0"));
              vc.codeBearb(zw::test::punktZeile("B", "1", "0"));
              vc.codeBearb(zw::CodeZeile(zw::Befehl::strecke, {"s", "A", "B", ""}, {0, 0, 0}));
-             vc.vorschlag(101);
+             vc.vorschlag(zw::Befehl::spur);
              vc.xWertFeld = "A";
              vc.yWertFeld = "s";
              vc.zWertFeld = "B";
@@ -189,7 +189,7 @@ TEST_F(EchteFragen, EscapeAendertInKeinerFrageEtwas) {
         std::function<void(zw::ViewController&)> fragen;
         std::string harmlos;  // empty: no answer of the question is harmless
     };
-    auto felder = [](zw::ViewController& vc, int code, const std::string& n, const std::string& x,
+    auto felder = [](zw::ViewController& vc, zw::Befehl code, const std::string& n, const std::string& x,
                      const std::string& y = "") {
         vc.vorschlag(code);
         vc.namensFeld = n;
@@ -214,7 +214,8 @@ TEST_F(EchteFragen, EscapeAendertInKeinerFrageEtwas) {
              mitPunktA(vc);
              zw::strikteNamenWahl = false;
          },
-         [felder](zw::ViewController& vc) { felder(vc, 10, "A", "1", "2"); }, "Nein, Eingabe abbrechen!"},
+         [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::punktX, "A", "1", "2"); },
+         "Nein, Eingabe abbrechen!"},
         {"fehlgeschlagene Zeile speichern", mitPunktA,
          [](zw::ViewController& vc) { vc.codeBearb(zw::test::punktZeile("B", "unsinn", "1")); },
          "Nein, besser nicht!"},
@@ -237,23 +238,25 @@ TEST_F(EchteFragen, EscapeAendertInKeinerFrageEtwas) {
          [](zw::ViewController& vc) { vc.zeigeFilesB(); }, "Nichts dergleichen!."},
         {"Wiederholungsgrenze", [](zw::ViewController& vc) { vc.xWertFeld = "40"; },
          [](zw::ViewController& vc) { vc.setzeRepMax(); }, "lieber nicht"},
-        {"Objekte löschen, eines fehlt", mitPunktA, [felder](zw::ViewController& vc) { felder(vc, 1, "", "A,Q"); },
-         "Lieber doch nicht"},
-        {"Zahlname eines Punktes", mitPunktA, [felder](zw::ViewController& vc) { felder(vc, 247, "A", "4"); },
+        {"Objekte löschen, eines fehlt", mitPunktA,
+         [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::loeschen, "", "A,Q"); }, "Lieber doch nicht"},
+        {"Zahlname eines Punktes", mitPunktA,
+         [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::rechneWurzel, "A", "4"); },
          "Nein, Eingabe abbrechen!"},
-        {"Zahl oder Funktion", nullptr, [felder](zw::ViewController& vc) { felder(vc, 64, "f", "2"); },
-         "Abbrechen"},
+        {"Zahl oder Funktion", nullptr,
+         [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::zahlOderFunktion, "f", "2"); }, "Abbrechen"},
         {"Bild unter unbekannter Abbildung", mitPunktA,
-         [felder](zw::ViewController& vc) { felder(vc, 251, "A2", "A", "M"); }, "Nein, Eingabe abbrechen!"},
-        {"Wenn ohne bekannte Bedingung", nullptr, [felder](zw::ViewController& vc) { felder(vc, 72, "", "b"); },
+         [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::abbilden, "A2", "A", "M"); },
          "Nein, Eingabe abbrechen!"},
+        {"Wenn ohne bekannte Bedingung", nullptr,
+         [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::wenn, "", "b"); }, "Nein, Eingabe abbrechen!"},
         {"Protokoll löschen", [](zw::ViewController&) { zw::protokoll = "Wert\n"; },
          [](zw::ViewController& vc) { waehleMenuepunkt(vc, "loescheProtokollB"); }, "Nein, lieber doch nicht"},
         {"Alle Objekte löschen", mitPunktA,
          [](zw::ViewController& vc) { waehleMenuepunkt(vc, "loescheAlleObjekteB"); }, "Lieber doch nicht."},
         // Both answers write a line: no answer is harmless, so Escape ends the question without one.
-        {"Zufallspunkte neu oder fest", nullptr, [felder](zw::ViewController& vc) { felder(vc, 63, "Z", "2"); },
-         ""},
+        {"Zufallspunkte neu oder fest", nullptr,
+         [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::zufallspunkte, "Z", "2"); }, ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -30,7 +30,7 @@ using Strasse = ControllerTest;
 TEST_F(Strasse, EinPunktVomVorschlagBisZurLeinwand) {
     QImage vorher = leinwandBild();
 
-    vc->vorschlag(10);
+    vc->vorschlag(Befehl::punktX);
     EXPECT_EQ(vc->hinweisF, CodeZeile(Befehl::punktX, {":N", ":X", ":Y", ":Z"}, {0, 0, 0}).code2Text());
     EXPECT_NE(vc->hinweisF.find(":N"), std::string::npos);
     EXPECT_TRUE(vc->tuEsSichtbar);
@@ -69,12 +69,12 @@ TEST_F(Strasse, TuEsOhneVorschlagMachtNichtsUndVerbirgtKnoepfe) {
 }
 
 TEST_F(Strasse, ZweiterVorschlagErsetztErstenAbbrechenBehaeltIhn) {
-    vc->vorschlag(21);
-    vc->vorschlag(10);
+    vc->vorschlag(Befehl::geradeDurch2Punkte);
+    vc->vorschlag(Befehl::punktX);
     std::string vorlage = vc->hinweisF;
     vc->tusNichtA();
     EXPECT_FALSE(vc->tuEsSichtbar);
-    EXPECT_EQ(vc->codevorschlag, 10);
+    EXPECT_EQ(vc->codevorschlag, Befehl::punktX);
     EXPECT_EQ(vc->hinweisF, vorlage);
     vc->namensFeld = "Q";
     vc->xWertFeld = "0";
@@ -85,7 +85,7 @@ TEST_F(Strasse, ZweiterVorschlagErsetztErstenAbbrechenBehaeltIhn) {
 
 TEST_F(Strasse, AbgelehnterNameHinterlaesstKeineZeile) {
     punkt("A", "0", "0");
-    vc->vorschlag(10);
+    vc->vorschlag(Befehl::punktX);
     vc->namensFeld = "A";
     vc->tuEsA();
     EXPECT_EQ(codeFeld[2].befehl(), Befehl::endzeile);
@@ -97,35 +97,38 @@ TEST_F(Strasse, DoItRuftDenBauerDesVorgeschlagenenCodes) {
     // The table is shared by the whole program: keep the registered builder and put it back.
     auto& tabelle = bauerTabelle();
     std::optional<Bauer> vorher;
-    if (auto it = tabelle.find(9); it != tabelle.end()) vorher = it->second;
+    if (auto it = tabelle.find(Befehl::schwerPunktVonX); it != tabelle.end()) vorher = it->second;
 
     int aufrufe = 0;
-    registriereBauer(9, [&](ViewController&) { ++aufrufe; });
-    vc->vorschlag(9);
+    registriereBauer(Befehl::schwerPunktVonX, [&](ViewController&) { ++aufrufe; });
+    vc->vorschlag(Befehl::schwerPunktVonX);
     vc->tuEsA();
     EXPECT_EQ(aufrufe, 1);
     // A code without a menu row has no builder to call.
-    vc->vorschlag(3);
+    vc->vorschlag(Befehl::klumpenSamtInhaltLoeschen);
     vc->tuEsA();
     EXPECT_EQ(aufrufe, 1);
-    if (vorher) registriereBauer(9, *vorher);
+    if (vorher) registriereBauer(Befehl::schwerPunktVonX, *vorher);
 }
 
 TEST_F(Strasse, DieMenuetabelleSchlaegtJedenCodeGenauEinmalVor) {
-    std::map<int, int> zaehler;
+    std::map<Befehl, int> zaehler;
     for (const auto& e : menueEintraege())
-        if (e.code != 0) {
-            ++zaehler[e.code];
+        if (e.code) {
+            ++zaehler[*e.code];
         }
     EXPECT_EQ(zaehler.size(), 147u);
     for (const auto& [code, n] : zaehler) EXPECT_EQ(n, 1) << code;
-    for (int code : {1, 10, 145, 146, 259}) EXPECT_NE(vorschlagsEintrag(code), nullptr);
-    for (int code : {0, 3, 5, 111, 181}) EXPECT_EQ(vorschlagsEintrag(code), nullptr);
+    using B = Befehl;
+    for (B code : {B::loeschen, B::punktX, B::rotationLinks, B::rotationRechts, B::rechneExp})
+        EXPECT_NE(vorschlagsEintrag(code), nullptr) << code;
+    for (B code : {B::klumpenSamtInhaltLoeschen, B::wiederholEnde, B::halt, B::alletVsFreigeben})
+        EXPECT_EQ(vorschlagsEintrag(code), nullptr) << code;
     // Every entry either proposes a code that has a builder or acts at once, and the window can tell
     // its items apart by their object names.
     std::set<std::string> kennungen;
     for (const auto& e : menueEintraege()) {
-        EXPECT_TRUE(e.code != 0 ? bauerTabelle().count(e.code) == 1 : static_cast<bool>(e.aktion)) << e.titel;
+        EXPECT_TRUE(e.code ? bauerTabelle().count(*e.code) == 1 : static_cast<bool>(e.aktion)) << e.titel;
         EXPECT_TRUE(kennungen.insert(e.kennung).second) << e.kennung;
     }
 }

@@ -19,7 +19,7 @@ protected:
     }
 
     // The road of one command: propose the code, fill the fields, press Do it.
-    void befehl(int code, const std::string& n, const std::string& x, const std::string& y = "",
+    void befehl(zw::Befehl code, const std::string& n, const std::string& x, const std::string& y = "",
                 const std::string& z = "") {
         vc->vorschlag(code);
         vc->namensFeld = n;
@@ -28,7 +28,9 @@ protected:
         vc->zWertFeld = z;
         vc->tuEsA();
     }
-    void punkt(const std::string& n, const std::string& x, const std::string& y) { befehl(10, n, x, y); }
+    void punkt(const std::string& n, const std::string& x, const std::string& y) {
+        befehl(zw::Befehl::punktX, n, x, y);
+    }
 
     // The message texts of the questions asked so far.
     std::string letzteFrage() const {

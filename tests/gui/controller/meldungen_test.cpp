@@ -26,7 +26,7 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
         bool ersetzt;
     };
     auto tausch = [](ViewController& vc, const std::string& x, const std::string& y) {
-        vc.vorschlag(65);
+        vc.vorschlag(Befehl::tauschen);
         vc.xWertFeld = x;
         vc.yWertFeld = y;
         vc.tuEsA();
@@ -39,8 +39,8 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
              waehleMenuepunkt(vc, "loescheAlleObjekteB");
          },
          [](ViewController& vc) { vc.execB(); }, true},
-        {"Tausch nach abgelehntem Tausch", abgelehnterTausch, [tausch](ViewController& vc) { tausch(vc, "A", "B"); },
-         true},
+        {"Tausch nach abgelehntem Tausch", abgelehnterTausch,
+         [tausch](ViewController& vc) { tausch(vc, "A", "B"); }, true},
         {"Punkt nach der Liste der Punkte", [](ViewController& vc) { waehleMenuepunkt(vc, "zeigePunkte"); },
          [](ViewController& vc) { vc.codeBearb(punktZeile("C", "3", "3")); }, true},
         {"Weiter nach einem Halt",
@@ -67,7 +67,8 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
          false},
         {"abgelehnter Lauf", abgelehnterTausch,
          [](ViewController& vc) {
-             codeFeld[static_cast<std::size_t>(neueZeilenNr)] = CodeZeile(Befehl::bedingungEnde, {"", "", "", ""}, {0, 0, 0});
+             codeFeld[static_cast<std::size_t>(neueZeilenNr)] =
+                 CodeZeile(Befehl::bedingungEnde, {"", "", "", ""}, {0, 0, 0});
              ++neueZeilenNr;
              vc.execB();
          },
@@ -169,12 +170,12 @@ TEST_F(Meldungen, ExponenthinweisNurWoDieAblehnungDieZahlNennt) {
 TEST_F(Meldungen, ExponenthinweisBeiZahlWiederholungUndImLauf) {
     const std::string zeile = exponentfaelle()[0].zeile;
     plattform->antworten = {"Zahl", "Nein, besser nicht!"};
-    befehl(64, "f", "1e9");
+    befehl(Befehl::zahlOderFunktion, "f", "1e9");
     EXPECT_EQ(letzteFrage(), "Der Text 1e9 lässt sich nicht als Zahl auswerten.\n" + zeile +
                                  "\nDie Anweisung kann aufgrund eines Fehlers nicht ausgeführt werden. Soll sie "
                                  "dennoch gespeichert werden?");
 
-    vc->vorschlag(4);
+    vc->vorschlag(Befehl::wiederholStart);
     vc->xWertFeld = "1e9";
     vc->tuEsA();
     EXPECT_EQ(vc->hinweisF, "Keine Wiederholung eingefügt: 1e9 hat keinen Zahlenwert.\n" + zeile);
