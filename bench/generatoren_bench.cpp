@@ -70,7 +70,10 @@ void BM_PunktZeilen(benchmark::State& state) {
     auto p = test::frischerZustand();
     const int n = maxObjekteJeZeile;
     std::vector<CodeZeile> zeilen;
-    for (int i = 0; i < n; ++i) zeilen.emplace_back(10, std::array<std::string, 4>{"P" + std::to_string(i), std::to_string(i), "0", ""}, std::array<double, 3>{0, 0, 0});
+    for (int i = 0; i < n; ++i)
+        zeilen.emplace_back(Befehl::punktX,
+                            std::array<std::string, 4>{"P" + std::to_string(i), std::to_string(i), "0", ""},
+                            std::array<double, 3>{0, 0, 0});
     for (auto _ : state) {
         state.PauseTiming();
         resetAll();

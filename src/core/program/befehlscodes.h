@@ -6,8 +6,9 @@
 #include <optional>
 
 // The command codes of program lines, each with the number it is stored under in a construction file.
-// A line keeps the number (CodeZeile::code): a switched-off line stores it negated, and the older
-// files 500 more. The blank line 100 is no command.
+// The program names a command by its Befehl; only the text form of the list reads and writes the numbers,
+// and befehlAus() turns a number back into a command. A switched-off line stores the number negated (the
+// older files 500 more); the blank line 100 is no command (see CodeZeile).
 namespace zw {
 
 enum class Befehl : int {

@@ -15,16 +15,13 @@ namespace zw {
 // the command endzeile, the blank line stores 100. A file may hold any other number; such a line names
 // no command, does nothing when it runs and reads as a line in error.
 struct CodeZeile {
-    int code = 99;
     std::array<std::string, 4> ziel;
     std::array<double, 3> nummer{0, 0, 0};
 
     // The end line.
     CodeZeile() = default;
     explicit CodeZeile(Befehl b, std::array<std::string, 4> ziel_ = {}, std::array<double, 3> nummer_ = {0, 0, 0})
-        : code(zw::nummer(b)), ziel(std::move(ziel_)), nummer(nummer_) {}
-    CodeZeile(int code_, std::array<std::string, 4> ziel_, std::array<double, 3> nummer_)
-        : code(code_), ziel(std::move(ziel_)), nummer(nummer_) {}
+        : ziel(std::move(ziel_)), nummer(nummer_), code(zw::nummer(b)) {}
     // A line with the number as a construction file stores it, whatever the number names.
     static CodeZeile gespeichert(int speicherNummer, std::array<std::string, 4> ziel_ = {},
                                  std::array<double, 3> nummer_ = {0, 0, 0});
@@ -78,9 +75,11 @@ struct CodeZeile {
 private:
     static constexpr int leerzeilenNummer = 100;
     static constexpr int alteAbschaltung = 500;
+
+    int code = zw::nummer(Befehl::endzeile);
 };
 
-// The end line: code 99, four empty texts, numbers 0, 0, 0.
+// The end line: four empty texts, numbers 0, 0, 0.
 inline CodeZeile endZeile() { return CodeZeile(Befehl::endzeile); }
 
 }  // namespace zw

@@ -531,10 +531,10 @@ void CodeZeile::codeAusfuehrung() const {
     if (auto k = index.find("_"); k != index.end() && k->second == grafikArt::punkt) index.erase(k);
 }
 
-std::vector<int> bekannteCodes() {
-    std::vector<int> codes;
-    for (int c = 0; c <= hoechsterCode; ++c)
-        if (befehlsTabelle()[c] != nullptr) codes.push_back(c);
+std::vector<Befehl> bekannteCodes() {
+    std::vector<Befehl> codes;
+    for (Befehl b : alleBefehle)
+        if (befehlsTabelle()[nummer(b)] != nullptr) codes.push_back(b);
     return codes;
 }
 

@@ -33,8 +33,8 @@ inline constexpr const char* laufparameterNamen[4] = {"nnx", "nny", "nnz", "nnw"
 // so that the evaluator reads it back as v (a field of 0.00001 gives "0.00001", never "1e-05").
 void laufparameterEinformeln(int i, double v, berechnung art);
 
-// The command codes that codeAusfuehrung() knows (the end line 99 included), ascending, and their number.
-std::vector<int> bekannteCodes();
+// The commands that codeAusfuehrung() knows (the end line included), ascending, and their number.
+std::vector<Befehl> bekannteCodes();
 int anzahlBekannterCodes();
 
 // Runs the program behind the cursor aktuelleZeilenNr until the end line, a failing line or a halt.

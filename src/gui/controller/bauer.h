@@ -92,31 +92,31 @@ void baueRechnung(ViewController& vc, const Rechenplan& r);
 std::optional<std::string> formelNameWahl(const std::string& wunsch, bool frage, bool mitPiep);
 
 // The builders with a test or a question of their own.
-void loeschmal(ViewController& vc);                   // 1
-void definiereKreis(ViewController& vc);              // 40
+void loeschmal(ViewController& vc);                   // loeschen
+void definiereKreis(ViewController& vc);              // kreis
 void definiereKreis(ViewController& vc, const std::string& kn, const std::string& zn, const std::string& rd);
-void verschieb(ViewController& vc);                   // 56
-void schermal(ViewController& vc);                    // 57
-void definiereZufallsP(ViewController& vc);           // 63
-void formelAuswertung(ViewController& vc);            // 64
+void verschieb(ViewController& vc);                   // verschiebung
+void schermal(ViewController& vc);                    // scherung
+void definiereZufallsP(ViewController& vc);           // zufallspunkte
+void formelAuswertung(ViewController& vc);            // zahlOderFunktion
 void formelSpeichern(ViewController& vc, const std::string& fname, const std::string& formel);
-void defSchnittpunkte(ViewController& vc);            // 70
-void definiereNeck(ViewController& vc);               // 81
-void defKlon(ViewController& vc);                     // 82
-void bereichereKlu(ViewController& vc);               // 97
-void klumpenAusPunktenAufLinie(ViewController& vc);   // 120
-void genFlg(ViewController& vc);                      // 140
+void defSchnittpunkte(ViewController& vc);            // schnittpunkte
+void definiereNeck(ViewController& vc);               // neck
+void defKlon(ViewController& vc);                     // klon
+void bereichereKlu(ViewController& vc);               // bereichern
+void klumpenAusPunktenAufLinie(ViewController& vc);   // punktAufLinieKlumpen
+void genFlg(ViewController& vc);                      // folge
 void genFolge(ViewController& vc, const std::string& name, const std::string& gliedblock);
-void rotiere(ViewController& vc, double richtung);    // 145 (−1), 146 (+1)
-void teilfolge(ViewController& vc);                   // 147
-void ohneErstes(ViewController& vc);                  // 154
-void ohneLetztes(ViewController& vc);                 // 155
-void folgePlus(ViewController& vc);                   // 156
-void folgeMal(ViewController& vc);                    // 157
-void folgeMinus(ViewController& vc);                  // 158
-void textAnPunkt(ViewController& vc);                 // 190
-void abbOTausch(ViewController& vc);                  // 251
-void abbMTausch(ViewController& vc);                  // 252
+void rotiere(ViewController& vc, double richtung);    // rotationLinks (−1), rotationRechts (+1)
+void teilfolge(ViewController& vc);                   // teilfolge
+void ohneErstes(ViewController& vc);                  // folgeOhneErstes
+void ohneLetztes(ViewController& vc);                 // folgeOhneLetztes
+void folgePlus(ViewController& vc);                   // summenFolge2
+void folgeMal(ViewController& vc);                    // produktFolge2
+void folgeMinus(ViewController& vc);                  // differenzFolge2
+void textAnPunkt(ViewController& vc);                 // punktBetextung
+void abbOTausch(ViewController& vc);                  // abbilden
+void abbMTausch(ViewController& vc);                  // abbildenUndTauschen
 void abbildung(ViewController& vc, bool mitQTTausch);
 
 // The name of the builder registered for a code ("" when none of these builders serves it).

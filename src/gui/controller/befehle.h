@@ -50,7 +50,7 @@ void bauerAufrufen(ViewController& vc, Befehl code);
 // Carries out a menu entry: proposes its code or calls its action.
 void menueAusfuehren(ViewController& vc, const MenueEintrag& e);
 
-// The first builder: a free point at the coordinates :X, :Y (code 10).
+// The first builder: a free point at the coordinates :X, :Y (punktX).
 void definiereP(ViewController& vc);
 
 }  // namespace zw

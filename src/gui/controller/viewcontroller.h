@@ -175,7 +175,7 @@ public:
     void blockZeigenB();
     void listBlock();
 
-    // The immediate action of code 181: releases all temporary names by a program line.
+    // The immediate action of alletVsFreigeben: releases all temporary names by a program line.
     void tempVTotalFreigabeB();
 
     // The line shown for re-editing (0 when none is shown); the commit writes there and nowhere else.

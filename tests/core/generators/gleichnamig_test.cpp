@@ -96,7 +96,7 @@ TEST_F(ZwTest, LinesThatKeepTheirNameRunTwiceInALoop) {
         ASSERT_TRUE(lok) << message;
         EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
         // The cluster commands keep theirs as K.
-        if (f.zeilen[0].code != 161 && f.zeilen[0].code != 160) {
+        if (!f.zeilen[0].ist(Befehl::polyAusFolge) && !f.zeilen[0].ist(Befehl::torte)) {
             EXPECT_TRUE(istKlumpen("K"));
             EXPECT_EQ(klumpenListe.size(), 1u) << "no second cluster beside K";
         }

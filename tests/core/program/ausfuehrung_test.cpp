@@ -23,10 +23,30 @@ class Ausfuehrung : public ZwTest {};
 TEST_F(Ausfuehrung, DieTabelleKenntGenau183Codes) {
     EXPECT_EQ(anzahlBekannterCodes(), 183);
     const auto codes = bekannteCodes();
-    auto kennt = [&](int c) { return std::find(codes.begin(), codes.end(), c) != codes.end(); };
-    for (int c : {1, 4, 18, 68, 99, 101, 111, 141, 175, 181, 210, 230, 231, 236, 247, 248, 252, 257, 259, 266})
+    auto kennt = [&](Befehl c) { return std::find(codes.begin(), codes.end(), c) != codes.end(); };
+    for (Befehl c : {Befehl::loeschen,
+                     Befehl::wiederholStart,
+                     Befehl::leererBefehl,
+                     Befehl::kommentar,
+                     Befehl::endzeile,
+                     Befehl::spur,
+                     Befehl::halt,
+                     Befehl::folgenglied,
+                     Befehl::ellipsePrep,
+                     Befehl::alletVsFreigeben,
+                     Befehl::stauchung,
+                     Befehl::ohneText,
+                     Befehl::rechneInhalt,
+                     Befehl::rechneFormel,
+                     Befehl::rechneWurzel,
+                     Befehl::feuerbachkreis,
+                     Befehl::abbildenUndTauschen,
+                     Befehl::rechneAbs,
+                     Befehl::rechneExp,
+                     Befehl::faerbeBraun})
         EXPECT_TRUE(kennt(c)) << c;
-    for (int c : {0, 100, 102, 106, 110, 165, 182, 189, 250, 253, 256, 267}) EXPECT_FALSE(kennt(c)) << c;
+    // A number without a name has no command, so nothing can run it.
+    for (int c : {0, 100, 102, 106, 110, 165, 182, 189, 250, 253, 256, 267}) EXPECT_FALSE(befehlAus(c)) << c;
 }
 
 TEST_F(Ausfuehrung, ZeilenOhneBefehlAendernNichts) {
@@ -36,7 +56,7 @@ TEST_F(Ausfuehrung, ZeilenOhneBefehlAendernNichts) {
     const auto idx = zw::index;
     for (int code : {-23, 0, 100, 102, 523, 267, -10, 510, 99, 1000000, -2147483647 - 1}) {
         message = "unverändert";
-        CodeZeile(code, {"X", "A", "B", "C"}, {1, 2, 3}).codeAusfuehrung();
+        CodeZeile::gespeichert(code, {"X", "A", "B", "C"}, {1, 2, 3}).codeAusfuehrung();
         EXPECT_TRUE(lok) << code;
         EXPECT_EQ(message, "unverändert") << code;
         EXPECT_EQ(punktListe.size(), punkte.size()) << code;
@@ -102,13 +122,15 @@ TEST_F(Ausfuehrung, FormelzeileWirdZurFormelIhresCodes) {
 
 TEST_F(Ausfuehrung, ArtDerFormelKommtVomCodeNichtVonNummer2) {
     struct Fall {
-        int code;
+        Befehl code;
         berechnung art;
     };
-    for (const Fall& f : {Fall{231, berechnung::inhalt}, Fall{235, berechnung::winkel}, Fall{236, berechnung::komplex},
-                          Fall{244, berechnung::folgenglied}, Fall{245, berechnung::cos},
-                          Fall{247, berechnung::wurzel}, Fall{257, berechnung::abs}, Fall{259, berechnung::exp},
-                          Fall{12, berechnung::komplex}}) {
+    for (const Fall& f :
+         {Fall{Befehl::rechneInhalt, berechnung::inhalt}, Fall{Befehl::rechneWinkel, berechnung::winkel},
+          Fall{Befehl::rechneFormel, berechnung::komplex},
+          Fall{Befehl::rechneFolgengliedWert, berechnung::folgenglied}, Fall{Befehl::rechneCos, berechnung::cos},
+          Fall{Befehl::rechneWurzel, berechnung::wurzel}, Fall{Befehl::rechneAbs, berechnung::abs},
+          Fall{Befehl::rechneExp, berechnung::exp}, Fall{Befehl::distanzPunkte, berechnung::komplex}}) {
         const Formel g = codeZeile2Formel(CodeZeile(f.code, {"w", "a", "b", "c"}, {7, 0, 1}));
         EXPECT_EQ(g.art, f.art) << f.code;
         EXPECT_EQ(g.zahlwert, 7);
@@ -131,7 +153,7 @@ TEST_F(Ausfuehrung, FormelnUnterTemporaeremNamenUndWiederholt) {
 
 TEST_F(Ausfuehrung, EinformelnMachtAusKeinemAnderenObjektEineFormel) {
     CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
-    for (int code : {231, 236, 259}) {
+    for (Befehl code : {Befehl::rechneInhalt, Befehl::rechneFormel, Befehl::rechneExp}) {
         CodeZeile(code, {"A", "k", "", ""}, {0, 0, 0}).codeAusfuehrung();
         EXPECT_FALSE(lok) << code;
         EXPECT_FALSE(message.empty());
@@ -173,8 +195,9 @@ TEST_F(Ausfuehrung, JedeAbgelehnteZeileNenntEinenGrund) {
         {"", "", "", ""}, {"nix", "nix", "nix", "nix"}, {"A", "A", "A", "A"}, {"g", "k", "A", "1/0"}, {"#", "#1", ",", ";"}};
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::array<double, 3> zahlen[] = {{0, 0, 0}, {nan, nan, nan}, {-1e300, 1e300, -1}};
-    for (int code : bekannteCodes()) {
-        if (code == 99 || code == 111) continue;  // the end line and the halt line stop a run by design
+    for (Befehl code : bekannteCodes()) {
+        if (code == Befehl::endzeile || code == Befehl::halt)
+            continue;  // the end line and the halt line stop a run by design
         for (const auto& z : felder) {
             for (const auto& n : zahlen) {
                 resetAll();
@@ -222,7 +245,9 @@ TEST_F(Ausfuehrung, NamenskorrekturImDirektmodusSchreibtNichtInDieListe) {
     CodeZeile(Befehl::punktX, {"Z", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
     aktuelleZeilenNr = 0;
     const auto vorher = codeFeld;
-    for (int code : {53, 54, 55, 56, 57, 210}) CodeZeile(code, {"", "Z", "2", "Z"}, {0, 0, 0}).codeAusfuehrung();
+    for (Befehl code : {Befehl::drehung, Befehl::streckung, Befehl::spiegelung, Befehl::verschiebung,
+                        Befehl::scherung, Befehl::stauchung})
+        CodeZeile(code, {"", "Z", "2", "Z"}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_EQ(codeFeld, vorher);
 }
 

@@ -64,7 +64,7 @@ TEST_F(Katalog, FormelzeilenTragenIhreArtInDerDrittenZahl) {
         if (!e.formelArt) continue;
         ++formelzeilen;
         EXPECT_EQ(e.felder.traeger, Traeger::real3) << nummer(e.befehl);
-        EXPECT_EQ(codeZeile2Formel(CodeZeile(nummer(e.befehl), {"f", "1", "", ""}, {0, 0, 0})).art, *e.formelArt)
+        EXPECT_EQ(codeZeile2Formel(CodeZeile(e.befehl, {"f", "1", "", ""}, {0, 0, 0})).art, *e.formelArt)
             << nummer(e.befehl);
     }
     EXPECT_GT(formelzeilen, 0);
@@ -101,8 +101,8 @@ TEST_F(Katalog, DefinitionszeileWirdNurBeiNamengebendenCodesGefunden) {
     // Line 1 makes P; line 2 names P in neun without defining it (only a defining line is found).
     for (const Fall& fall : {Fall{Befehl::punktX, 2}, Fall{Befehl::loeschen, 1}, Fall{Befehl::umkreis, 2},
                              Fall{Befehl::einhuellen, 2}, Fall{Befehl::kommentar, 1}}) {
-        zeileSchreiben(1, CodeZeile(nummer(Befehl::punktX), {"P", "1", "2", ""}, {0, 0, 0}));
-        zeileSchreiben(2, CodeZeile(nummer(fall.befehl), {"P", "Q", "R", ""}, {0, 0, 0}));
+        zeileSchreiben(1, CodeZeile(Befehl::punktX, {"P", "1", "2", ""}, {0, 0, 0}));
+        zeileSchreiben(2, CodeZeile(fall.befehl, {"P", "Q", "R", ""}, {0, 0, 0}));
         neueZeilenNr = 3;
         zw::index["P"] = grafikArt::punkt;
         EXPECT_EQ(editTest("P").second, fall.erwarteteZeile) << nummer(fall.befehl);

@@ -246,7 +246,9 @@ TEST_F(Lauf, SteuerzeilenImDirektmodusAendernDieListeNicht) {
     zeile(2, Befehl::solangeEnde, {"", "", "", ""}, {0, 30, 0});
     aktuelleZeilenNr = 2;  // where an earlier run stopped
     const auto vorher = codeFeld;
-    for (int code : {4, 5, 6, 7, 72, 73, 75, 76, 101, 111}) {
+    for (Befehl code :
+         {Befehl::wiederholStart, Befehl::wiederholEnde, Befehl::bisStart, Befehl::bisBedingung, Befehl::wenn,
+          Befehl::sonst, Befehl::solange, Befehl::solangeEnde, Befehl::spur, Befehl::halt}) {
         CodeZeile(code, {"3", "0", "", ""}, {1, 5, 0}).codeAusfuehrung();
         EXPECT_TRUE(lok) << code;
     }

@@ -197,7 +197,7 @@ TEST_F(Struktur, ZahlTextUndNeuerName) {
     EXPECT_EQ(CodeZeile::zahlText(18), "18-");
     EXPECT_EQ(CodeZeile::zahlText(std::numeric_limits<double>::quiet_NaN()), "Gibt-Es-Nicht");
     EXPECT_EQ(CodeZeile::zahlText(std::numeric_limits<double>::infinity()), "Gibt-Es-Nicht");
-    CodeZeile z(40, {"k", "M", "2", "x"}, {1, 2, 3});
+    CodeZeile z(Befehl::kreis, {"k", "M", "2", "x"}, {1, 2, 3});
     z.neuerName("k2");
     EXPECT_EQ(z, CodeZeile(Befehl::kreis, {"k2", "M", "2", "x"}, {1, 2, 3}));
 }

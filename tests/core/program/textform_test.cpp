@@ -53,14 +53,18 @@ TEST_F(Textform, TexteUndZahlenKommenUnveraendertZurueck) {
     gespeicherteZeile(1, -23, {"Größe", "a b  c", "Äpfel;Öl", "ß"}, {0.1, 0.00001, -1});
     zeile(2, Befehl::zahlOderFunktion, {"x", "1/3", "", ""}, {1.0 / 3, 1e300, -0.0});
     zeile(3, Befehl::spur, {"20", "S", "s", "P"}, {-1, 4, 0});
+    // Numbers that name no command keep their number: the older switched-off form, the blank line
+    // switched off, and numbers no command has.
+    int nr = 4;
+    for (int n : {512, -100, 777, -2147483647 - 1}) gespeicherteZeile(nr++, n, {"a", "", "", ""}, {1, 0, 0});
     const auto vorher = codeFeld;
     auto [gut, text] = programmText();
     ASSERT_TRUE(gut);
     initCodes();
     string2Codefeld(text);
     ASSERT_TRUE(lok) << message;
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(codeFeld[i], vorher[i]) << i;
-    EXPECT_EQ(neueZeilenNr, 4);
+    for (int i = 1; i < nr; ++i) EXPECT_EQ(codeFeld[i], vorher[i]) << i;
+    EXPECT_EQ(neueZeilenNr, nr);
 }
 
 TEST_F(Textform, KaputteTexteAendernNichts) {

@@ -175,7 +175,7 @@ TEST_F(Zeilen, LoeschenSchliesstDieLuecke) {
 }
 
 TEST_F(Zeilen, ZeileSchreibenNurInnerhalbDerListe) {
-    const CodeZeile z(10, {"A", "1", "1", ""}, {0, 0, 0});
+    const CodeZeile z(Befehl::punktX, {"A", "1", "1", ""}, {0, 0, 0});
     for (int nr : {0, 499, 500, -1}) {
         lok = true;
         EXPECT_FALSE(zeileSchreiben(nr, z));

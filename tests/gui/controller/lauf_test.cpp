@@ -9,7 +9,7 @@ using namespace zw;
 using namespace zw::test;
 
 namespace {
-const CodeZeile haltZeile(111, {"", "", "", ""}, {0, 0, 0});
+const CodeZeile haltZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0});
 
 void programm(const std::vector<CodeZeile>& zeilen) {
     for (std::size_t i = 1; i < codeFeld.size(); ++i) codeFeld[i] = endZeile();

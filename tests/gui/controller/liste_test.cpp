@@ -143,7 +143,7 @@ TEST_F(Editieren, LoeschenFragtMitDemBereich) {
 }
 
 TEST_F(Editieren, AbUndEinschaltenVonZeilen) {
-    codeFeld[3].code = -10;
+    codeFeld[3].abschalten();
     vc->nummerF = "2-4";
     vc->deaktiviereZeile();
     for (int i : {2, 3, 4}) EXPECT_EQ(codeFeld[i].speicherNummer(), -10) << i;
@@ -171,12 +171,12 @@ using Listen = ControllerTest;
 
 TEST_F(Listen, BereicheInaktiveZeilenUndKonstruktionstext) {
     programmMit(5);
-    codeFeld[2].code = -10;
-    codeFeld[4].code = 512;
+    codeFeld[2].abschalten();
+    codeFeld[4] = CodeZeile::gespeichert(512, codeFeld[4].ziel, codeFeld[4].nummer);
     vc->nummerF = "1-5";
     vc->listAllAbB();
     EXPECT_NE(vc->listFeld.find("2.  Deaktiviert: "), std::string::npos);
-    CodeZeile alt(12, codeFeld[4].ziel, codeFeld[4].nummer);
+    CodeZeile alt(Befehl::distanzPunkte, codeFeld[4].ziel, codeFeld[4].nummer);
     EXPECT_NE(vc->listFeld.find("(4.  " + alt.code2Text() + ") - inaktiv\n"), std::string::npos);
 
     vc->nummerF = "5-3";

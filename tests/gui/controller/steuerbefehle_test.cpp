@@ -56,7 +56,7 @@ protected:
         vc->nummerF = "1";
     }
     std::optional<CodeZeile> geschrieben() const {
-        if (codeFeld[1].code == 0) return std::nullopt;
+        if (codeFeld[1].speicherNummer() == 0) return std::nullopt;
         return codeFeld[1];
     }
 
@@ -386,8 +386,14 @@ TEST_F(Steuerbefehle, ObjektUndZahlbefehleWirkenImDirektmodus) {
 
     // Every line ran and was stored without a question.
     EXPECT_TRUE(plattform->gestellt.empty()) << fragen().front();
-    const std::vector<int> codes = {87, 88, 78, 79, 200, 65, 2};
-    for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(codeFeld[i + 1].code, codes[i]) << i;
+    const std::vector<Befehl> codes = {Befehl::bildePDekompKlumpen,
+                                       Befehl::bildeSDekompKlumpen,
+                                       Befehl::plusN,
+                                       Befehl::malN,
+                                       Befehl::minusN,
+                                       Befehl::tauschen,
+                                       Befehl::umbenennen};
+    for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(codeFeld[i + 1].befehl(), codes[i]) << i;
     EXPECT_EQ(neueZeilenNr, 8);
 }
 
