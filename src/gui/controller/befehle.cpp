@@ -4,6 +4,10 @@
 #include <deque>
 
 #include "controller/anzeigebefehle.h"
+#include "controller/dateibefehle.h"
+#include "controller/einstellungsbefehle.h"
+#include "controller/laufbefehle.h"
+#include "controller/listenbefehle.h"
 #include "controller/steuerbefehle.h"
 #include "controller/viewcontroller.h"
 #include "zirkelwerk.h"
@@ -46,42 +50,36 @@ MenueEintrag in(const char* unter, MenueEintrag e) {
     return e;
 }
 
-// A member of the controller that shares its name with an overload taking arguments.
-template <void (ViewController::*M)()>
-void mitglied(ViewController& v) {
-    (v.*M)();
-}
-
 std::vector<MenueEintrag> tabelleBauen() {
     std::vector<MenueEintrag> t = {
         // Files and the program list.
-        tat(DT, "Speichern unter Name :N", &ViewController::speichernB, "speichernB"),
-        tat(DT, "Erneut speichern", &ViewController::speichernAlt, "speichernAlt", "Ctrl+S"),
-        tat(DT, "Aktuelle Liste überschreiben", &ViewController::ueberschreibeAktuelles, "ueberschreibeAktuelles"),
-        tat(DT, "Als Letztstand speichern", &ViewController::speichereLetztstandB, "speichereLetztstandB"),
-        tat(DT, "Laden (Name :N)", &ViewController::ladenB, "ladenB"),
-        tat(DT, "Letztstand laden", &ViewController::switchN, "switchN"),
-        tat(DT, "Dateiübersicht …", &ViewController::zeigeFilesB, "zeigeFilesB", "Ctrl+O"),
-        tat(DT, "Datei :N löschen", &ViewController::loescheFileB, "loescheFileB"),
-        tat(DT, "Konstruktionsbeschreibung exportieren", &ViewController::exportB, "exportB"),
-        tat(DT, "Beenden", &ViewController::beenden, "beenden", "Ctrl+Q"),
+        tat(DT, "Speichern unter Name :N", speichernB, "speichernB"),
+        tat(DT, "Erneut speichern", speichernAlt, "speichernAlt", "Ctrl+S"),
+        tat(DT, "Aktuelle Liste überschreiben", ueberschreibeAktuelles, "ueberschreibeAktuelles"),
+        tat(DT, "Als Letztstand speichern", speichereLetztstandB, "speichereLetztstandB"),
+        tat(DT, "Laden (Name :N)", ladenB, "ladenB"),
+        tat(DT, "Letztstand laden", switchN, "switchN"),
+        tat(DT, "Dateiübersicht …", zeigeFilesB, "zeigeFilesB", "Ctrl+O"),
+        tat(DT, "Datei :N löschen", loescheFileB, "loescheFileB"),
+        tat(DT, "Konstruktionsbeschreibung exportieren", exportB, "exportB"),
+        tat(DT, "Beenden", beenden, "beenden", "Ctrl+Q"),
 
-        tat(PR, "Führe alle Anweisungen aus", &ViewController::execB, "execB", "F5"),
-        tat(PR, "Weiter", &ViewController::weiterB, "weiterB", "F6"),
-        tat(PR, "Letzte Parameter", &ViewController::letzteParamsB, "letzteParamsB"),
-        tat(PR, "Neustart", &ViewController::neuStartB, "neuStartB"),
-        tat(PR, "Ganze Anweisungsliste zeigen", &ViewController::listAllB, "listAllB", "Ctrl+L"),
-        tat(PR, "Zeilen (Nr.) zeigen", &ViewController::listAllAbB, "listAllAbB"),
-        tat(PR, "Leerzeile einfügen (Nr.)", &ViewController::einfuegZeileB, "einfuegZeileB"),
-        tat(PR, "Zeile verschieben (a,b)", &ViewController::verschiebZeile, "verschiebZeile"),
-        tat(PR, "Zeilen löschen (Nr.)", &ViewController::zeileLoeschB, "zeileLoeschB"),
-        tat(PR, "Zeilen deaktivieren (Nr.)", mitglied<&ViewController::deaktiviereZeile>, "deaktiviereZeile"),
-        tat(PR, "Zeilen aktivieren (Nr.)", mitglied<&ViewController::aktiviereZeile>, "aktiviereZeile"),
-        tat(PR, "Zeile (Nr.) bearbeiten", &ViewController::editZeileB, "editZeileB"),
-        tat(PR, "Definitionszeile von :X bearbeiten", &ViewController::editNB, "editNB"),
-        tat(PR, "Anweisungsblock sichern (Nr.)", &ViewController::blockSichernB, "blockSichernB"),
-        tat(PR, "Anweisungsblock einfügen hinter (Nr.)", &ViewController::blockEinfuegenB, "blockEinfuegenB"),
-        tat(PR, "Anweisungsblock zeigen", &ViewController::blockZeigenB, "blockZeigenB"),
+        tat(PR, "Führe alle Anweisungen aus", execB, "execB", "F5"),
+        tat(PR, "Weiter", weiterB, "weiterB", "F6"),
+        tat(PR, "Letzte Parameter", letzteParamsB, "letzteParamsB"),
+        tat(PR, "Neustart", neuStartB, "neuStartB"),
+        tat(PR, "Ganze Anweisungsliste zeigen", listAllB, "listAllB", "Ctrl+L"),
+        tat(PR, "Zeilen (Nr.) zeigen", listAllAbB, "listAllAbB"),
+        tat(PR, "Leerzeile einfügen (Nr.)", einfuegZeileB, "einfuegZeileB"),
+        tat(PR, "Zeile verschieben (a,b)", verschiebZeile, "verschiebZeile"),
+        tat(PR, "Zeilen löschen (Nr.)", zeileLoeschB, "zeileLoeschB"),
+        tat(PR, "Zeilen deaktivieren (Nr.)", deaktiviereZeile, "deaktiviereZeile"),
+        tat(PR, "Zeilen aktivieren (Nr.)", aktiviereZeile, "aktiviereZeile"),
+        tat(PR, "Zeile (Nr.) bearbeiten", editZeileB, "editZeileB"),
+        tat(PR, "Definitionszeile von :X bearbeiten", editNB, "editNB"),
+        tat(PR, "Anweisungsblock sichern (Nr.)", blockSichernB, "blockSichernB"),
+        tat(PR, "Anweisungsblock einfügen hinter (Nr.)", blockEinfuegenB, "blockEinfuegenB"),
+        tat(PR, "Anweisungsblock zeigen", blockZeigenB, "blockZeigenB"),
 
         // Points.
         vor(P, "Punkt (Koordinaten)", Befehl::punktX, "definierePunktB"),
@@ -243,7 +241,7 @@ std::vector<MenueEintrag> tabelleBauen() {
         vor(O, "Klon", Befehl::klon, "defKlonB"),
         tat(O, "Namen entsperren", indizierB, "indizierB"),
         vor(O, "Temporäre Namen freigeben", Befehl::gibFrei, "tempVFreigabeB"),
-        tat(O, "Alle temporären Namen freigeben", &ViewController::tempVTotalFreigabeB, "tempVTotalFreigabeB"),
+        tat(O, "Alle temporären Namen freigeben", tempVTotalFreigabeB, "tempVTotalFreigabeB"),
         in("Anzeigen", tat(O, "Objekt :X zeigen", zeigeB, "zeigeB")),
         in("Anzeigen", tat(O, "Alles zeigen", allesZeigenB, "allesZeigenB")),
         in("Anzeigen", tat(O, "Alle Punkte zeigen", zeigePunkte, "zeigePunkte")),
@@ -306,28 +304,19 @@ std::vector<MenueEintrag> tabelleBauen() {
         in("Alle Objekte", tat(DA, "Alle Objekte mit Namen", entbergeAlleObjekteB, "entbergeAlleObjekteB")),
 
         // Settings and help.
-        tat(
-            E, "0 Dezimalen", [](ViewController& v) { v.dezWahl(0); }, "dez0Wahl"),
-        tat(
-            E, "1 Dezimale", [](ViewController& v) { v.dezWahl(1); }, "dez1Wahl"),
-        tat(
-            E, "2 Dezimalen", [](ViewController& v) { v.dezWahl(2); }, "dez2Wahl"),
-        tat(
-            E, "3 Dezimalen", [](ViewController& v) { v.dezWahl(3); }, "dez3Wahl"),
-        tat(
-            E, "4 Dezimalen", [](ViewController& v) { v.dezWahl(4); }, "dez4Wahl"),
-        tat(
-            E, "5 Dezimalen", [](ViewController& v) { v.dezWahl(5); }, "dez5Wahl"),
-        tat(
-            E, "6 Dezimalen", [](ViewController& v) { v.dezWahl(6); }, "dez6Wahl"),
-        tat(
-            E, "7 Dezimalen", [](ViewController& v) { v.dezWahl(7); }, "dez7Wahl"),
-        tat(
-            E, "8 Dezimalen", [](ViewController& v) { v.dezWahl(8); }, "dez8Wahl"),
-        tat(E, "Maximale Wiederholungen (:X)", &ViewController::setzeRepMax, "setzeRepMax"),
-        tat(E, "Strikte Namenswahl ein", &ViewController::strikteWahlAktivieren, "strikteWahlAktivieren"),
-        tat(E, "Strikte Namenswahl aus", &ViewController::strikteWahlDeAktivieren, "strikteWahlDeAktivieren"),
-        tat(H, "Hilfe und Info", &ViewController::showhelp, "showhelp"),
+        tat(E, "0 Dezimalen", [](ViewController& v) { dezWahl(v, 0); }, "dez0Wahl"),
+        tat(E, "1 Dezimale", [](ViewController& v) { dezWahl(v, 1); }, "dez1Wahl"),
+        tat(E, "2 Dezimalen", [](ViewController& v) { dezWahl(v, 2); }, "dez2Wahl"),
+        tat(E, "3 Dezimalen", [](ViewController& v) { dezWahl(v, 3); }, "dez3Wahl"),
+        tat(E, "4 Dezimalen", [](ViewController& v) { dezWahl(v, 4); }, "dez4Wahl"),
+        tat(E, "5 Dezimalen", [](ViewController& v) { dezWahl(v, 5); }, "dez5Wahl"),
+        tat(E, "6 Dezimalen", [](ViewController& v) { dezWahl(v, 6); }, "dez6Wahl"),
+        tat(E, "7 Dezimalen", [](ViewController& v) { dezWahl(v, 7); }, "dez7Wahl"),
+        tat(E, "8 Dezimalen", [](ViewController& v) { dezWahl(v, 8); }, "dez8Wahl"),
+        tat(E, "Maximale Wiederholungen (:X)", setzeRepMax, "setzeRepMax"),
+        tat(E, "Strikte Namenswahl ein", strikteWahlAktivieren, "strikteWahlAktivieren"),
+        tat(E, "Strikte Namenswahl aus", strikteWahlDeAktivieren, "strikteWahlDeAktivieren"),
+        tat(H, "Hilfe und Info", showhelp, "showhelp"),
     };
     // The colour commands: every colour for the objects named in :X and for whole kinds, in the submenu
     // Farbe, one submenu per target.

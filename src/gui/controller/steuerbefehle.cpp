@@ -79,6 +79,8 @@ void rekursionEnde(ViewController& vc) { sofort(vc, Befehl::wiederholEnde); }
 void solangeStart(ViewController& vc) { sofort(vc, Befehl::bisStart); }
 void whileDoEnde(ViewController& vc) { sofort(vc, Befehl::solangeEnde); }
 
+void tempVTotalFreigabeB(ViewController& vc) { vc.codeBearb(CodeZeile(Befehl::alletVsFreigeben)); }
+
 void indizierB(ViewController& vc) {
     const std::string x = vc.liesXString();
     // The names are free at once, also in edit mode, where the line is only written into the list.

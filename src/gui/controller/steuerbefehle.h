@@ -18,6 +18,8 @@ void solangeStart(ViewController& vc);   // bisStart
 void whileDoEnde(ViewController& vc);    // solangeEnde
 // Unlocks the names of :X at once, then builds its line (indiziere).
 void indizierB(ViewController& vc);
+// Releases all temporary names by a program line (alletVsFreigeben).
+void tempVTotalFreigabeB(ViewController& vc);
 
 // Builders of the control lines.
 void wennStart(ViewController& vc);       // wenn

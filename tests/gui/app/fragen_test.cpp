@@ -19,6 +19,10 @@
 #include <vector>
 
 #include "controller/anzeigebefehle.h"
+#include "controller/dateibefehle.h"
+#include "controller/einstellungsbefehle.h"
+#include "controller/laufbefehle.h"
+#include "controller/listenbefehle.h"
 #include "controller/state.h"
 #include "controller/viewcontroller.h"
 #include "plattform_qt.h"
@@ -119,7 +123,7 @@ TEST_F(EchteFragen, EnterUndEscapeBeendenDasProgrammNicht) {
     for (int taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         Beobachtung gesehen;
         drueckeSpaeter(taste, gesehen);
-        vc.beenden();
+        beenden(vc);
         EXPECT_TRUE(gesehen.offen) << taste;
         EXPECT_TRUE(ende.empty()) << taste;
     }
@@ -131,7 +135,7 @@ TEST_F(EchteFragen, EnterVerwirftBeimNeustartNichts) {
     zw::neueZeilenNr = 2;
     Beobachtung gesehen;
     drueckeSpaeter(Qt::Key_Return, gesehen);
-    vc.neuStart();
+    neuStart(vc);
     EXPECT_TRUE(gesehen.offen);
     EXPECT_EQ(zw::codeFeld[1].befehl(), zw::Befehl::punktX);
 }
@@ -200,7 +204,7 @@ TEST_F(EchteFragen, EscapeAendertInKeinerFrageEtwas) {
     auto mitPunktA = [](zw::ViewController& vc) { vc.codeBearb(zw::test::punktZeile("A", "0", "0")); };
     auto imEditModus = [mitPunktA](zw::ViewController& vc) {
         mitPunktA(vc);
-        vc.waehleEditModus();
+        waehleEditModus(vc);
         vc.nummerF = "1";
     };
     auto mitDatei = [mitPunktA](zw::ViewController& vc) {
@@ -221,23 +225,23 @@ TEST_F(EchteFragen, EscapeAendertInKeinerFrageEtwas) {
          "Nein, besser nicht!"},
         {"Zeile überschreiben", imEditModus,
          [](zw::ViewController& vc) { vc.codeBearb(zw::test::punktZeile("B", "3", "3")); }, "Lieber nicht"},
-        {"Zeilen löschen", imEditModus, [](zw::ViewController& vc) { vc.zeileLoeschB(); }, "Lieber doch nicht"},
-        {"Block sichern", imEditModus, [](zw::ViewController& vc) { vc.blockSichernB(); }, "Lieber doch nicht"},
-        {"Neustart", mitPunktA, [](zw::ViewController& vc) { vc.neuStart(); }, "Nicht neu starten!"},
+        {"Zeilen löschen", imEditModus, [](zw::ViewController& vc) { zeileLoeschB(vc); }, "Lieber doch nicht"},
+        {"Block sichern", imEditModus, [](zw::ViewController& vc) { blockSichernB(vc); }, "Lieber doch nicht"},
+        {"Neustart", mitPunktA, [](zw::ViewController& vc) { neuStart(vc); }, "Nicht neu starten!"},
         {"Speichern", [](zw::ViewController& vc) { vc.namensFeld = "probe"; },
-         [](zw::ViewController& vc) { vc.speichernB(); }, "Lieber doch nicht."},
+         [](zw::ViewController& vc) { speichernB(vc); }, "Lieber doch nicht."},
         {"Exportieren", [](zw::ViewController& vc) { vc.namensFeld = "probe"; },
-         [](zw::ViewController& vc) { vc.exportB(); }, "Lieber doch nicht."},
-        {"Datei löschen", mitDatei, [](zw::ViewController& vc) { vc.loescheFileB(); }, "Lieber doch nicht."},
-        {"Datei laden", mitDatei, [](zw::ViewController& vc) { vc.ladenB(); }, "Lieber doch nicht."},
+         [](zw::ViewController& vc) { exportB(vc); }, "Lieber doch nicht."},
+        {"Datei löschen", mitDatei, [](zw::ViewController& vc) { loescheFileB(vc); }, "Lieber doch nicht."},
+        {"Datei laden", mitDatei, [](zw::ViewController& vc) { ladenB(vc); }, "Lieber doch nicht."},
         {"gewählte Datei",
          [mitDatei](zw::ViewController& vc) {
              mitDatei(vc);
              vc.dateiWahl = [] { return std::optional<std::string>(zw::dokumentenOrdner() + "/Zir_probe.zrk"); };
          },
-         [](zw::ViewController& vc) { vc.zeigeFilesB(); }, "Nichts dergleichen!."},
+         [](zw::ViewController& vc) { zeigeFilesB(vc); }, "Nichts dergleichen!."},
         {"Wiederholungsgrenze", [](zw::ViewController& vc) { vc.xWertFeld = "40"; },
-         [](zw::ViewController& vc) { vc.setzeRepMax(); }, "lieber nicht"},
+         [](zw::ViewController& vc) { setzeRepMax(vc); }, "lieber nicht"},
         {"Objekte löschen, eines fehlt", mitPunktA,
          [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::loeschen, "", "A,Q"); }, "Lieber doch nicht"},
         {"Zahlname eines Punktes", mitPunktA,

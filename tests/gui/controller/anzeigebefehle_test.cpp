@@ -191,7 +191,7 @@ TEST_F(Anzeige, ArtweiteZeileTrifftNurWasBeimLaufSchonBesteht) {
     // A point defined by a later line of the program starts visible with its name.
     codeFeld[static_cast<std::size_t>(neueZeilenNr)] = punktZeile("E", "1", "1");
     ++neueZeilenNr;
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(*modusVon("A"), darstellung::verborgen);
     EXPECT_EQ(*modusVon("E"), darstellung::vollsichtbar);
 }
@@ -270,7 +270,7 @@ TEST_F(Anzeige, ImEditModusErstBeimLauf) {
     codeFeld[static_cast<std::size_t>(ersteFreieZeile())] = leerCodeZeile;
     codeFeld[static_cast<std::size_t>(ersteFreieZeile() + 1)] = leerCodeZeile;
     neueZeilenNr = ersteFreieZeile() + 2;
-    vc->waehleEditModus();
+    waehleEditModus(*vc);
     vc->nummerF = std::to_string(ersteFreieZeile());
     verbergeAlleKreiseB(*vc);
     vc->nummerF = std::to_string(ersteFreieZeile() + 1);
@@ -281,7 +281,7 @@ TEST_F(Anzeige, ImEditModusErstBeimLauf) {
     EXPECT_EQ(*modusVon("k"), darstellung::vollsichtbar);
     EXPECT_EQ(attrListe.at("s").col, farbe::schwarz);
 
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(*modusVon("k"), darstellung::verborgen);
     EXPECT_EQ(attrListe.at("s").col, farbe::gruen);
 }
@@ -599,7 +599,7 @@ TEST_F(Anzeige, AlleObjekteLoeschenBestaetigtZeigtErfolgUndLaufBautNeu) {
     EXPECT_EQ(zaehle(leinwandBild(), dunkel), 0) << "no object and no trace dot is drawn";
 
     // The run rebuilds every object with the default attributes.
-    vc->execB();
+    execB(*vc);
     ASSERT_TRUE(streckenListe.count("s"));
     EXPECT_EQ(attrListe.at("s"), Attribut(2, 4, 1, farbe::schwarz));
     EXPECT_EQ(attrListe.at("A").xVersatz, 2);
@@ -690,7 +690,7 @@ TEST_F(Anzeige, SpurbefehlWeistFalscheEingabenAbUndSchreibtKeineZeile) {
 TEST_F(Anzeige, SpurzeileImEditModusAnDerGewaehltenStelle) {
     codeFeld[static_cast<std::size_t>(ersteFreieZeile())] = leerCodeZeile;
     neueZeilenNr = ersteFreieZeile() + 1;
-    vc->waehleEditModus();
+    waehleEditModus(*vc);
     vc->nummerF = std::to_string(ersteFreieZeile());
     plattform->antworten = {"Ja, überschreiben"};
     vc->vorschlag(Befehl::spur);
@@ -710,7 +710,7 @@ TEST_F(Anzeige, SpurImLaufUndSpurenLoeschen) {
     codeFeld[static_cast<std::size_t>(neueZeilenNr++)] = punktZeile("S", "1", "0");
     codeFeld[static_cast<std::size_t>(neueZeilenNr++)] =
         CodeZeile(Befehl::mittelPunkt, {"M", "", "S", "C"}, {0, 0, 0});
-    vc->execB();
+    execB(*vc);
     ASSERT_TRUE(punktListe.count("M")) << vc->hinweisF;
     vc->xWertFeld = "S";
     vc->yWertFeld = "s";
@@ -721,7 +721,7 @@ TEST_F(Anzeige, SpurImLaufUndSpurenLoeschen) {
     ASSERT_EQ(codeFeld[static_cast<std::size_t>(neueZeilenNr - 1)],
               CodeZeile(Befehl::spur, {"5", "S", "s", "M"}, {0, 0, 0}));
     vc->xWertFeld = vc->yWertFeld = vc->zWertFeld = vc->wWertFeld = "";
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(spurpunktVektoren.size(), 5u) << vc->hinweisF;
     for (const auto& v : spurpunktVektoren) EXPECT_NEAR(v.x2, 1, 1e-9);  // halfway between y = 0 and 2
 

@@ -6,6 +6,7 @@
 
 #include "canvas/polygrafik.h"
 #include "controller/befehle.h"
+#include "controller/steuerbefehle.h"
 #include "support/leinwand.h"
 #include "hilfe.h"
 #include "support/programm.h"
@@ -224,6 +225,6 @@ TEST_F(Bearbeitung, EditModusSchreibtNurInVorhandeneZeilen) {
 }
 
 TEST_F(Bearbeitung, AlleTempNamenFreigebenIstEineSofortZeile) {
-    vc->tempVTotalFreigabeB();
+    tempVTotalFreigabeB(*vc);
     EXPECT_EQ(codeFeld[1], CodeZeile(Befehl::alletVsFreigeben, {"", "", "", ""}, {0, 0, 0}));
 }

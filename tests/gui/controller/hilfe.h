@@ -4,13 +4,18 @@
 
 #include <string>
 
+#include "controller/dateibefehle.h"
+#include "controller/einstellungsbefehle.h"
+#include "controller/laufbefehle.h"
+#include "controller/listenbefehle.h"
 #include "controller/viewcontroller.h"
 #include "support/fixture.h"
 #include "support/qtanwendung.h"
 
 using zw::test::sichereQApp;
 
-// A controller on a fresh state, with the scripted platform answering its questions.
+// A controller on a fresh state, with the scripted platform answering its questions; the menu groups
+// that work on it are included, so a test drives each action as the window does.
 class ControllerTest : public ZwTest {
 protected:
     void SetUp() override {

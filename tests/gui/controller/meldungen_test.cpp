@@ -38,7 +38,7 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
              plattform->antworten = {"ja, weg damit!"};
              waehleMenuepunkt(vc, "loescheAlleObjekteB");
          },
-         [](ViewController& vc) { vc.execB(); }, true},
+         [](ViewController& vc) { execB(vc); }, true},
         {"Tausch nach abgelehntem Tausch", abgelehnterTausch,
          [tausch](ViewController& vc) { tausch(vc, "A", "B"); }, true},
         {"Punkt nach der Liste der Punkte", [](ViewController& vc) { waehleMenuepunkt(vc, "zeigePunkte"); },
@@ -46,13 +46,13 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
         {"Weiter nach einem Halt",
          [abgelehnterTausch](ViewController& vc) {
              vc.codeBearb(CodeZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0}));
-             vc.execB();
+             execB(vc);
              abgelehnterTausch(vc);
          },
-         [](ViewController& vc) { vc.weiterB(); }, true},
+         [](ViewController& vc) { weiterB(vc); }, true},
         {"Zeile im Editiermodus geschrieben",
          [this, abgelehnterTausch](ViewController& vc) {
-             vc.waehleEditModus();
+             waehleEditModus(vc);
              abgelehnterTausch(vc);
              vc.nummerF = "1";
              plattform->antworten = {"Ja, überschreiben"};
@@ -70,7 +70,7 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
              codeFeld[static_cast<std::size_t>(neueZeilenNr)] =
                  CodeZeile(Befehl::bedingungEnde, {"", "", "", ""}, {0, 0, 0});
              ++neueZeilenNr;
-             vc.execB();
+             execB(vc);
          },
          false},
     };
@@ -163,7 +163,7 @@ TEST_F(Meldungen, ExponenthinweisNurWoDieAblehnungDieZahlNennt) {
     EXPECT_EQ(mitExponentHinweis("Es gibt keinen Punkt Q.", {"Q", "1e9"}), "Es gibt keinen Punkt Q.");
     // A run parameter reads exponent form: it is a number of the line, not a text for the evaluator.
     vc->xWertFeld = "1e9";
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(prms[0], 1e9);
 }
 
@@ -184,7 +184,7 @@ TEST_F(Meldungen, ExponenthinweisBeiZahlWiederholungUndImLauf) {
     codeFeld[1] = punktZeile("P", "1e9", "0");
     neueZeilenNr = 2;
     vc->xWertFeld = "1";
-    vc->execB();
+    execB(*vc);
     const std::string gezeigt = vc->hinweisF + vc->listFeld;
     EXPECT_NE(gezeigt.find(" Fehler in Zeile 1:   "), std::string::npos) << gezeigt;
     EXPECT_NE(gezeigt.find("\n" + zeile), std::string::npos) << gezeigt;

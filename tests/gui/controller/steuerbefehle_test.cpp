@@ -453,7 +453,7 @@ TEST_F(Steuerbefehle, ProgrammMitAllenKontrollstrukturenLaeuft) {
 
     protokoll.clear();
     vc->xWertFeld.clear();
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.") << listing(1);
     EXPECT_DOUBLE_EQ(zahlwert("z"), 3);
     EXPECT_DOUBLE_EQ(zahlwert("n"), 4);
@@ -465,7 +465,7 @@ TEST_F(Steuerbefehle, ProgrammMitAllenKontrollstrukturenLaeuft) {
     EXPECT_NE(protokoll.find(zeige("z")), std::string::npos) << protokoll;
 
     // The run a second time gives the same.
-    vc->execB();
+    execB(*vc);
     EXPECT_DOUBLE_EQ(zahlwert("n"), 4);
     EXPECT_TRUE(istPunkt("S") && !istPunkt("Q"));
 }
@@ -485,7 +485,7 @@ TEST_F(Steuerbefehle, WiederholungMitFormelAnzahlUndVerschachtelt) {
     direkt("rekursionEnde");
     direkt("rekursionEnde");
     EXPECT_EQ(codeFeld[3], CodeZeile(Befehl::wiederholStart, {"", "m", "", ""}, {0, 0, 0}));
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
     EXPECT_DOUBLE_EQ(zahlwert("s"), 6);
 }
@@ -499,11 +499,11 @@ TEST_F(Steuerbefehle, HaltImProgrammHaeltDenLaufAn) {
     EXPECT_TRUE(plattform->gestellt.empty()) << fragen().front();
     EXPECT_EQ(codeFeld[2], CodeZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0}));
     EXPECT_EQ(haltzeile, 0);
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(vc->hinweisF, "Programmstopp durch Anweisung in Zeile 2 - weiter mit 'Weiter'.");
     EXPECT_TRUE(istPunkt("A"));
     EXPECT_FALSE(istPunkt("B"));
-    vc->weiterB();
+    weiterB(*vc);
     EXPECT_TRUE(istPunkt("B"));
 }
 
