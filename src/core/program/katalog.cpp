@@ -44,8 +44,8 @@ constexpr Feldbelegung spurFelder{k, A, O1, O2, Traeger::keiner, false, false, f
 // end i → s − 1; if s → its else or its end, else → the end.
 using R = Steuerrolle;
 constexpr Steuerung wiederholAnfang{.rolle = R::anfang, .kleinsteAdresse = 1};
-constexpr Steuerung wiederholSchluss{
-        .rolle = R::ende, .schliesst = {Befehl::wiederholStart}, .zurueck = 0, .kleinsteAdresse = 0};
+constexpr Steuerung wiederholSchluss{.rolle = R::ende, .schliesst = {Befehl::wiederholStart}, .zurueck = 0,
+                                     .kleinsteAdresse = 0};
 constexpr Steuerung bisAnfang{.rolle = R::anfang, .kleinsteAdresse = 0};
 constexpr Steuerung bisSchluss{.rolle = R::ende, .schliesst = {Befehl::bisStart}, .zurueck = 0, .vor = -1,
                                .zaehler = true, .kleinsteAdresse = 0};
