@@ -74,6 +74,15 @@ std::string beschreibung() {
     return text;
 }
 
+// A run stops at its bounds: past them by what one line does at most, never by more.
+void grenzenGehalten() {
+    const GrenzenState& g = grenzenState;
+    ZW_PRUEFE(zw::index.size() <= g.objektGrenze + maxObjekteJeZeile, "Lauf über die Objektgrenze");
+    ZW_PRUEFE(g.arbeit <= g.arbeitsGrenze + 4 * static_cast<long long>(g.objektGrenze) + 100000,
+              "Lauf über das Arbeitsbudget: " + std::to_string(g.arbeit));
+    ZW_PRUEFE(speicherSchaetzung() <= 2 * g.speicherGrenze, "Lauf über die Speichergrenze");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -94,6 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             zufallSaat(7);
             programmStarten();
             ZW_PRUEFE(!message.empty(), "Lauf endet ohne Meldung");
+            fuzz::alleZahlenEndlich("nach dem Lauf");
+            fuzz::keineUnendlichenTexte(message, text, "nach dem Lauf");
+            grenzenGehalten();
             const bool erstesLok = lok;
             const std::string ersteMeldung = message;
             const auto ersteObjekte = index;

@@ -17,6 +17,7 @@
 #include "zirkelwerk.h"
 
 using namespace zw;
+using zw::fuzz::teile;
 
 namespace {
 
@@ -42,19 +43,6 @@ bool gleich(std::pair<bool, double> a, std::pair<bool, double> b) {
     if (a.first != b.first) return false;
     if (std::isnan(a.second) || std::isnan(b.second)) return std::isnan(a.second) && std::isnan(b.second);
     return std::memcmp(&a.second, &b.second, sizeof(double)) == 0;
-}
-
-std::vector<std::string> teile(const std::string& s, char trenner, std::size_t hoechstens) {
-    std::vector<std::string> aus;
-    std::size_t start = 0;
-    while (aus.size() + 1 < hoechstens) {
-        const auto p = s.find(trenner, start);
-        if (p == std::string::npos) break;
-        aus.push_back(s.substr(start, p - start));
-        start = p + 1;
-    }
-    aus.push_back(s.substr(start));
-    return aus;
 }
 
 // A value the evaluator gives must survive the way it is written back into a stored formula.

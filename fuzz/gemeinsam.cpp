@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include "support/endlich.h"
 #include "support/testplattform.h"
 #include "zirkelwerk.h"
 
@@ -15,6 +16,19 @@ void verletzt(const char* datei, int zeile, const std::string& was) {
     std::fprintf(stderr, "%s:%d: verletzt: %s\n", datei, zeile, was.c_str());
     std::fflush(stderr);
     std::abort();
+}
+
+std::vector<std::string> teile(const std::string& s, char trenner, std::size_t hoechstens) {
+    std::vector<std::string> aus;
+    std::size_t start = 0;
+    while (aus.size() + 1 < hoechstens) {
+        const auto p = s.find(trenner, start);
+        if (p == std::string::npos) break;
+        aus.push_back(s.substr(start, p - start));
+        start = p + 1;
+    }
+    aus.push_back(s.substr(start));
+    return aus;
 }
 
 void neuerZustand() {
@@ -29,6 +43,17 @@ void neuerZustand() {
     resetAll();
     zufallSaat(12345);
     installierePlattform(plattform);
+}
+
+void alleZahlenEndlich(const std::string& wann) {
+    const std::string objekt = test::ersteNichtEndlicheZahl();
+    ZW_PRUEFE(objekt.empty(), objekt + " hat eine Zahl, die nicht endlich ist, " + wann);
+}
+
+void keineUnendlichenTexte(const std::string& text, const std::string& eingabe, const std::string& wann) {
+    // A name spelt so would show the letters without any such number behind them.
+    if (eingabe.find("inf") != std::string::npos || eingabe.find("nan") != std::string::npos) return;
+    ZW_PRUEFE(!test::zeigtUnendlich(text), "\"inf\" oder \"nan\" im Text " + wann + ": " + text);
 }
 
 }  // namespace zw::fuzz

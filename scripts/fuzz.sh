@@ -25,7 +25,7 @@ cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clan
       "${launcher[@]}" -DCMAKE_CXX_FLAGS_DEBUG="$flags" \
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
       -DZW_TESTS=OFF -DZW_BENCH=OFF -DZW_FUZZ_REPLAY=OFF -DZW_FUZZ_LIBFUZZER=ON
-harnesse=(datei formel zahltext)
+harnesse=(datei formel zahltext zeilen)
 cmake --build "$bau" -j "$jobs" --target "${harnesse[@]/#/fuzz_}"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=1}"

@@ -2,6 +2,7 @@
 
 #include "generators/spur.h"
 #include "describe/ansicht.h"
+#include "model/grenzen.h"
 #include "model/state.h"
 #include "numbers/state.h"
 #include "program/state.h"
@@ -11,6 +12,7 @@ namespace zw {
 
 void resetAll() {
     resetModelState();
+    resetGrenzenState();
     resetStoreState();
     resetProgramState();
     resetNumbersState();

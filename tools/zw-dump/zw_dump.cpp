@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "model/eigenesbudget.h"
 #include "zirkelwerk.h"
 
 namespace {
@@ -61,7 +62,12 @@ std::string felder(const std::string& name, grafikArt art) {
         case grafikArt::formel:
             if (auto it = formelListe.find(name); it != formelListe.end()) {
                 t += "\t" + std::to_string(rawValue(it->second.art));
-                zahl(auswertungsErgebnis(it->second).second);
+                // A formula that cannot be evaluated has no value: a 0 would read as one.
+                const auto [ok, v] = auswertungsErgebnis(it->second);
+                if (ok)
+                    zahl(v);
+                else
+                    text("nicht auswertbar");
             }
             break;
         case grafikArt::folge:
@@ -107,7 +113,11 @@ int main(int argc, char** argv) {
         aus += "zeile\t" + std::to_string(i) + "\t" + codeFeld[i].code2Text() + "\n";
     aus += std::string("lok\t") + (ergebnis ? "true" : "false") + "\n";
     aus += "message\t" + ohneUmbrueche(meldung) + "\n";
-    for (const auto& [name, art] : index) aus += name + "\t" + rawValue(art) + felder(name, art) + "\n";
+    {
+        // The values of formulas naming long formulas many levels deep: the whole listing has one budget.
+        EigenesBudget budget;
+        for (const auto& [name, art] : index) aus += name + "\t" + rawValue(art) + felder(name, art) + "\n";
+    }
     std::cout << aus;
     return 0;
 }

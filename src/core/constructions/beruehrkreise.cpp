@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -53,8 +54,23 @@ struct ZweiGeraden {
                " berühren, konnten nicht konstruiert werden.";
     }
 
+    // Whether the circle about m of radius r passes through P and touches both lines. Far from the
+    // origin the crossings the circles are built from can lose their precision, and a wrong circle is
+    // worse than none.
+    bool beruehrt(const Vektor& m, double r) const {
+        const Punkt z("", m.x1, m.x2);
+        const double mass = std::max({r, std::fabs(p.x), std::fabs(p.y), 1.0});
+        const auto gleich = [&](double d) { return std::fabs(d - r) <= toleranz::beruehrRauschen * mass; };
+        return r > 0 && std::isfinite(r) && gleich(z.dist(p)) && gleich(abstand(g, z)) && gleich(abstand(h, z));
+    }
+
     // Two circles with centres m1 and m2 through P.
     void zweiKreise(const Vektor& m1, double r1, const Vektor& m2, double r2) const {
+        if (!beruehrt(m1, r1) || !beruehrt(m2, r2)) {
+            lok = false;
+            message = gescheitert() + " Ihre Bestimmung ist bei diesen Koordinaten zu ungenau.";
+            return;
+        }
         const std::string n1 = neuerPunkt(m1);
         const std::string n2 = neuerPunkt(m2);
         neuerKreis(kn, n1, r1);

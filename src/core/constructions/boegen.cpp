@@ -90,8 +90,14 @@ void genBogen(const std::string& neukreisname, const std::string& mpName, const 
 
 void genMarkierBogen(const std::string& neukreisname, const std::string& mpName, const std::string& pName,
                      const std::string& wi) {
+    // A width that gives no value, an empty one included, is the default width: the evaluator's refusal
+    // of it is no failure of the arc.
+    const bool vorher = lok;
     auto [ok, w] = wert(wi);
-    if (!ok) w = 20;
+    if (!ok) {
+        w = 20;
+        lok = vorher;
+    }
     const Punkt* zp = istPunkt(mpName) ? finde(punktListe, mpName) : nullptr;
     const Punkt* pp = istPunkt(pName) ? finde(punktListe, pName) : nullptr;
     if (zp == nullptr || pp == nullptr)

@@ -81,7 +81,8 @@ void genMittelPunkt(const std::string& neuname, const std::string& altname1, con
     if (!lok) return;
     const Punkt& p = punktListe.at(altname1);
     const Punkt& q = punktListe.at(altname2);
-    einpunkten(Punkt(n, (p.x + q.x) / 2, (p.y + q.y) / 2));
+    // Halves first: the sum of two far coordinates may lie beyond the finite numbers.
+    einpunkten(Punkt(n, 0.5 * p.x + 0.5 * q.x, 0.5 * p.y + 0.5 * q.y));
     message = n + " wurde als Mittelpunkt zu " + altname1 + " und " + altname2 + " definiert.";
 }
 

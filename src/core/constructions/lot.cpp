@@ -19,15 +19,17 @@ using konstruktion::zuGross;
 
 namespace {
 
-// Segments and rays whose two points lie closer than this have no usable carrier line.
+// A perpendicular stands on segments and rays whose two points lie further apart than this: closer
+// points give no direction that survives the rounding of their coordinates.
 constexpr double kuerzesteStuetze = toleranz::verschieden;
 
 // The line through the points named von and bis; nothing, with lok false and the sentence entartet,
-// when they (nearly) coincide.
-std::optional<Gerade> traegerDurch(const std::string& von, const std::string& bis, const char* entartet) {
+// when they are not more than kuerzer apart.
+std::optional<Gerade> traegerDurch(const std::string& von, const std::string& bis, const char* entartet,
+                                   double kuerzer = kuerzesteStuetze) {
     const Punkt* a = finde(punktListe, von);
     const Punkt* b = finde(punktListe, bis);
-    if (a == nullptr || b == nullptr || !(a->dist(*b) > kuerzesteStuetze)) {
+    if (a == nullptr || b == nullptr || !(a->dist(*b) > kuerzer)) {
         verweigere(entartet);
         return std::nullopt;
     }
@@ -46,17 +48,22 @@ std::optional<Gerade> traeger(const Strahl& s) {
     return traegerDurch(s.von, s.durch, "Der Strahl darf nicht zum Punkt ausgeartet sein.");
 }
 
-// How the sentence of a perpendicular names the object it stands on.
+// How the sentences of a perpendicular name the object it stands on.
 const char* senkrechteZu(const Gerade&) { return "zur Geraden "; }
 const char* senkrechteZu(const Strecke&) { return "zur Strecke "; }
 const char* senkrechteZu(const Strahl&) { return "zum Strahl "; }
+const char* figurWort(const Gerade&) { return "Die Gerade "; }
+const char* figurWort(const Strecke&) { return "Die Strecke "; }
+const char* figurWort(const Strahl&) { return "Der Strahl "; }
 
 // The foot of the perpendicular from p on a record of each kind one can be dropped on; nothing, with
 // lok false and a sentence, where it has no usable carrier line.
 std::optional<Vektor> fusspunkt(const Punkt& p, const Gerade& g) { return lotFusspunktVektor(p, g); }
 
+// The foot needs only the carrier line, which any two points apart by more than the distance counted
+// as 0 have: a segment a few millionths long still has its foot.
 std::optional<Vektor> fusspunkt(const Punkt& p, const Strecke& s) {
-    std::optional<Gerade> g = traeger(s);
+    std::optional<Gerade> g = traegerDurch(s.von, s.bis, "Die Strecke darf nicht zum Punkt ausgeartet sein.", 0);
     if (!g) return std::nullopt;
     return lotFusspunktVektor(p, *g);
 }
@@ -87,18 +94,13 @@ concept lotfaehig = requires(const Punkt& p, const Satz& s) { fusspunkt(p, s); }
 template <typename Liste>
 using SatzVon = typename std::decay_t<Liste>::mapped_type;
 
-// The line through p perpendicular to g, registered under n exactly. The second point lies a whole
-// unit from p along the normal of g, so the new line keeps its direction for any size of the
-// coefficients.
-bool senkrechteEintragen(const std::string& n, const Gerade& g, const Punkt& p) {
-    auto v = g.rVektor().ortho().normiert();
-    std::optional<Gerade> h;
-    if (v) {
-        const Vektor q = p.ortsvektor() + *v;
-        h = punkte2Gerade(p, Punkt("temP", q.x1, q.x2));
-    }
+// The line through p perpendicular to g, registered under n exactly; `von` names the figure g stands
+// for in a refusal. The line is built from p and the normal of g, so it keeps its direction for any size
+// of the coefficients and at any distance from the origin.
+bool senkrechteEintragen(const std::string& n, const Gerade& g, const Punkt& p, const std::string& von) {
+    std::optional<Gerade> h = geradeLaengs(p.ortsvektor(), g.rVektor().ortho());
     if (!h) {
-        verweigere("Die Gerade " + g.name + " hat keine Richtung; eine Senkrechte gibt es nicht.");
+        verweigere(von + " hat keine Richtung, zu der eine Senkrechte errichtet werden könnte.");
         return false;
     }
     if (!endlich(*h)) {
@@ -164,7 +166,7 @@ void genSenkrechteZuGerade(const std::string& neuname, const std::string& gname,
     const Punkt* p = istPunkt(pname) ? finde(punktListe, pname) : nullptr;
     if (g == nullptr || p == nullptr)
         return verweigere(neuname + " konnte nicht als Senkrechte zu " + gname + " durch " + pname + " erzeugt werden.");
-    senkrechteEintragen(neuname, *g, *p);
+    senkrechteEintragen(neuname, *g, *p, "Die Gerade " + gname);
 }
 
 void genSenkrechte(const std::string& neuname, const std::string& gname, const std::string& pname) {
@@ -184,12 +186,14 @@ void genSenkrechte(const std::string& neuname, const std::string& gname, const s
     if (!istLinear(gname) || p == nullptr)
         return verweigere(neuname + " konnte nicht als Senkrechte zu " + gname + " durch " + pname + " erzeugt werden.");
     const char* zu = nullptr;
+    const char* wort = nullptr;
     std::optional<Gerade> g;
     mitListe(index.at(gname), [&](const auto& liste) {
         if constexpr (linienartig<SatzVon<decltype(liste)>>) {
             const auto* satz = finde(liste, gname);
             if (satz == nullptr) return;
             zu = senkrechteZu(*satz);
+            wort = figurWort(*satz);
             // The carrier line is a plain value: no scratch object can meet an object of the user.
             g = traeger(*satz);
         }
@@ -198,7 +202,7 @@ void genSenkrechte(const std::string& neuname, const std::string& gname, const s
         return verweigere(neuname + " konnte nicht als Senkrechte zu " + gname + " durch " + pname + " erzeugt werden.");
     if (!g) return;
     const std::string n = taufname(neuname, grafikArt::gerade);
-    if (!senkrechteEintragen(n, *g, *p)) return;
+    if (!senkrechteEintragen(n, *g, *p, wort + gname)) return;
     message = n + " wurde als Senkrechte " + std::string(zu) + gname + " durch " + pname + " definiert.";
 }
 

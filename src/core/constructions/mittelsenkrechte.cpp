@@ -9,16 +9,17 @@ void genMittelsenkrechte(const std::string& neuname, const std::string& pname1, 
     if (!istPunkt(pname1) || !istPunkt(pname2)) return;
     const Punkt a = punktListe.at(pname1);
     const Punkt b = punktListe.at(pname2);
-    Vektor m((a.x + b.x) / 2, (a.y + b.y) / 2);
+    // Halves first: the sum and the difference of two far points may lie beyond the finite numbers.
+    Vektor m(0.5 * a.x + 0.5 * b.x, 0.5 * a.y + 0.5 * b.y);
     Vektor d = (b.ortsvektor() - a.ortsvektor()).ortho();
     if (d.istNullvektor()) {
         message = neuname + " konnte nicht als Mittelsenkrechte zu " + pname1 + " und " + pname2 + " erzeugt werden.";
         lok = false;
         return;
     }
-    Vektor md = m + d;
-    // The two points lie at least 1e-4 apart, so the line exists.
-    Gerade g = *punkte2Gerade(Punkt("temP1", md.x1, md.x2), Punkt("temp2", m.x1, m.x2));
+    // Built from the midpoint and the direction, the line keeps its direction at any distance from the
+    // origin; the points lie at least 1e-4 apart, so the direction exists.
+    Gerade g = *geradeLaengs(m, (0.5 * b.ortsvektor() - 0.5 * a.ortsvektor()).ortho());
     std::string n = taufname(neuname, grafikArt::gerade);
     g.name = n;
     eingeraden(g);

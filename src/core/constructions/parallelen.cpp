@@ -67,7 +67,15 @@ void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAlt
     std::optional<Gerade> g = richtungsGerade(gAltname);
     if (!g) return;
     const Punkt& p = punktListe.at(pAltname);
-    eingeraden(Gerade(taufname(gNeuname, grafikArt::gerade), g->a, g->b, g->a * p.x + g->b * p.y));
+    Gerade h("", g->a, g->b, g->a * p.x + g->b * p.y);
+    // Through a far point the coefficients of the figure may carry c beyond the finite numbers; the same
+    // parallel is then written from the point and the direction, with smaller coefficients.
+    if (!std::isfinite(h.c)) {
+        std::optional<Gerade> l = geradeLaengs(p.ortsvektor(), g->rVektor());
+        if (l) h = *l;
+    }
+    h.name = taufname(gNeuname, grafikArt::gerade);
+    eingeraden(std::move(h));
 }
 
 void genParalleleImAbstand(const std::string& gNeuname, const std::string& gAltname, const std::string& dist) {

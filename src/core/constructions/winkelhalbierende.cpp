@@ -16,15 +16,6 @@ using konstruktion::zuGross;
 
 namespace {
 
-// The line through p along the direction r, nothing when r has no length. The second point lies a
-// whole unit away, so the line through the two points keeps the direction however short r is.
-std::optional<Gerade> geradeLaengs(const Vektor& p, const Vektor& r) {
-    auto e = r.normiert();
-    if (!e) return std::nullopt;
-    const Vektor q = p + *e;
-    return punkte2Gerade(Punkt("", p.x1, p.x2), Punkt("", q.x1, q.x2));
-}
-
 // Below this length the sum of the two unit leg vectors counts as cancelled: the legs point in
 // opposite directions, the angle is a straight one.
 using toleranz::gestreckt;

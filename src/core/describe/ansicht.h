@@ -45,8 +45,7 @@ struct AnsichtState {
     double fontsize = 14;    // label size, 8 .. 48
     bool achsenkreuzSichtbar = true;
     bool gitterpunkteSichtbar = false;
-    // The grid points `gitternetz` are kept with the shared state (model/state.h), the scratch list
-    // `rahmenListe` of clipped lines and rays with the object store (store/state.h).
+    // The grid points `gitternetz` are kept with the shared state (model/state.h).
 
     // The world position last read out by a left drag, as number texts.
     std::string tempX = "0";
@@ -57,12 +56,6 @@ struct AnsichtState {
     int backupNr = 0;
     std::optional<CodeZeile> backupCode;  // empty until the first move saves a line
     bool undoMoeglich = false;
-
-    // Modifier keys as last reported to the canvas.
-    bool t_Shift = false;
-    bool t_Control = false;
-    bool t_Alt = false;
-    bool t_Command = false;
 };
 
 inline AnsichtState ansichtState;
@@ -86,10 +79,6 @@ inline std::string& letzterPunkt = ansichtState.letzterPunkt;
 inline int& backupNr = ansichtState.backupNr;
 inline std::optional<CodeZeile>& backupCode = ansichtState.backupCode;
 inline bool& undoMoeglich = ansichtState.undoMoeglich;
-inline bool& t_Shift = ansichtState.t_Shift;
-inline bool& t_Control = ansichtState.t_Control;
-inline bool& t_Alt = ansichtState.t_Alt;
-inline bool& t_Command = ansichtState.t_Command;
 
 // ansichtState = AnsichtState{}: the box -4 .. 4, the default drawing settings, no grid.
 void resetCanvasState();

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "model/grenzen.h"
 #include "store/arten.h"
 #include "model/zahlform.h"
 #include "model/state.h"
@@ -49,11 +50,29 @@ std::string punktSatz(const std::string& name, const Punkt& p) {
 }
 
 std::string formelSatz(const std::string& name, const Formel f) {
-    const double v = f.wert();
+    const auto [ausgewertet, v] = auswertungsErgebnis(f);
+    if (!ausgewertet) lok = false;
     const bool null = v == 0.0;
     const std::string& x = f.x;
     const std::string& y = f.y;
     const std::string& z = f.z;
+    // A value that cannot be found is not shown: a 0 in its place would read as a result.
+    auto betraegt = [&](const char* luecke, const std::string& wertText) {
+        return ausgewertet ? "beträgt" + std::string(luecke) + wertText : std::string("lässt sich nicht ermitteln");
+    };
+    if (!ausgewertet) {
+        switch (f.art) {
+            case berechnung::komplex:
+                return name + " ist die Formel " + x + "; ihr Wert lässt sich nicht ermitteln.";
+            case berechnung::kleinergleich:
+            case berechnung::gleich:
+                return name + " ist der Vergleich " + x + (f.art == berechnung::gleich ? " = " : " <= ") + y +
+                       "; er lässt sich nicht auswerten.";
+            case berechnung::istTeilVon:
+                return name + " ist die Frage, ob der Punkt " + x + " auf " + y + " liegt; sie lässt sich nicht beantworten.";
+            default: break;
+        }
+    }
     switch (f.art) {
         case berechnung::zahl: {
             std::string text = name + " ist die Zahl " + x + " ";
@@ -95,30 +114,29 @@ std::string formelSatz(const std::string& name, const Formel f) {
             return name + " ist die " + (null ? "zu verneindende" : "zu bejahende") + " Frage, ob der Punkt " + x +
                    " auf " + y + " liegt.";
         case berechnung::aehnlichkeitsFaktor:
-            return name + " ist der Ähnlichkeitsfaktor zwischen " + x + " und " + y + "; er beträgt  " + kurzText(v) +
-                   ".";
+            return name + " ist der Ähnlichkeitsfaktor zwischen " + x + " und " + y + "; er " + betraegt("  ", kurzText(v)) + ".";
         case berechnung::klumpendicke:
-            return name + " ist die Anzahl der Elemente im Klumpen " + x + " ; sie beträgt " + ganzText(v) + ".";
+            return name + " ist die Anzahl der Elemente im Klumpen " + x + " ; sie " + betraegt(" ", ganzText(v)) + ".";
         case berechnung::xwert:
-            return name + " ist der x-Wert (1. Koordinate) von " + x + "; er beträgt  " + gerundet(v) + ".";
+            return name + " ist der x-Wert (1. Koordinate) von " + x + "; er " + betraegt("  ", gerundet(v)) + ".";
         case berechnung::ywert:
-            return name + " ist der y-Wert (2.Koordinate) von " + x + " ; er beträgt  " + gerundet(v) + ".";
+            return name + " ist der y-Wert (2.Koordinate) von " + x + " ; er " + betraegt("  ", gerundet(v)) + ".";
         case berechnung::gleich:
             return name + " ist der " + (null ? "nicht" : "") + " zutreffende Vergleich " + x + " = " + y + ".";
         case berechnung::folgenglied:
-            return name + " ist " + y + ". Glied der Folge " + x + ". Sein Wert beträgt   " + gerundet(v) + ".";
+            return name + " ist " + y + ". Glied der Folge " + x + ". Sein Wert " + betraegt("   ", gerundet(v)) + ".";
         case berechnung::cos:
-            return name + " ist cos(" + x + "˚). Der Wert beträgt   " + gerundet(v) + ".";
+            return name + " ist cos(" + x + "˚). Der Wert " + betraegt("   ", gerundet(v)) + ".";
         case berechnung::sin:
-            return name + " ist sin(" + x + "˚). Der Wert beträgt   " + gerundet(v) + ".";
+            return name + " ist sin(" + x + "˚). Der Wert " + betraegt("   ", gerundet(v)) + ".";
         case berechnung::wurzel:
-            return name + " ist die Wurzel aus " + x + ". Der Wert beträgt  " + gerundet(v) + ".";
+            return name + " ist die Wurzel aus " + x + ". Der Wert " + betraegt("  ", gerundet(v)) + ".";
         case berechnung::abs:
-            return name + " ist der Betrag von " + x + "˚. Der Wert beträgt   " + gerundet(v) + ".";
+            return name + " ist der Betrag von " + x + "˚. Der Wert " + betraegt("   ", gerundet(v)) + ".";
         case berechnung::max:
-            return name + " ist das Maximum von " + y + " und " + x + ". Sein Wert beträgt   " + gerundet(v) + ".";
+            return name + " ist das Maximum von " + y + " und " + x + ". Sein Wert " + betraegt("   ", gerundet(v)) + ".";
         case berechnung::exp:
-            return name + " ist exp(" + x + "). Der Wert beträgt   " + gerundet(v) + ".";
+            return name + " ist exp(" + x + "). Der Wert " + betraegt("   ", gerundet(v)) + ".";
     }
     return "";
 }
@@ -191,7 +209,11 @@ std::string zeige(const std::string& name) {
 }
 
 void insProtokoll(const std::string& x) {
-    protokoll += "\n" + zeige(x);
+    const std::string text = zeige(x);
+    // The log grows with the run: its bytes count for the store's bound, its length as work.
+    arbeite(static_cast<long long>(text.size() / 16 + 1));
+    speicherZuwachs(text.size() + 1);
+    protokoll += "\n" + text;
     message = "";
 }
 

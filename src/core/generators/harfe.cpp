@@ -58,8 +58,8 @@ void genHarfe1(const std::string& hn, const std::string& s1n, const std::string&
     std::set<std::string> zelle{s1n, s2n};
     for (long long k = 0; k < anzahl; ++k) {
         const double t = k * h;
-        const Vektor p = a + t * (b - a);
-        const Vektor q = c + t * (d - c);
+        const Vektor p = zwischen(a, b, t);
+        const Vektor q = zwischen(c, d, t);
         const std::string pn = taufname("", grafikArt::punkt);
         einpunkten(Punkt(pn, p.x1, p.x2));
         const std::string qn = taufname("", grafikArt::punkt);

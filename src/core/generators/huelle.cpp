@@ -189,7 +189,7 @@ void zyklischBereinigen(std::vector<std::size_t>& z, const std::vector<Vektor>& 
 // second position when it is among the farthest and otherwise to the first of them.
 std::size_t startpunkt(const std::vector<Vektor>& orte, const std::vector<Nr>& liste, const Vektor& z) {
     auto entfernung = [&](std::size_t i) {
-        const double d = std::sqrt((orte[i].x1 - z.x1) * (orte[i].x1 - z.x1) + (orte[i].x2 - z.x2) * (orte[i].x2 - z.x2));
+        const double d = std::hypot(orte[i].x1 - z.x1, orte[i].x2 - z.x2);
         return d < toleranz::abstandNull ? 0.0 : d;
     };
     std::size_t kandidat = liste[1];

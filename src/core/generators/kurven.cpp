@@ -108,8 +108,14 @@ void genParabel(const std::string& kn, const Punkt& f, const Gerade& g, int anz,
         const Gerade h = geradeDurchinRichtung(q, d);
         const Kreis c("", f.name, (q - l).norm());
         const std::vector<Vektor> x = geradeKreisSchnittVektorenFeld(h, c);
-        // A line that merely touches or misses the circle adds no pair.
-        if (x.size() < 2) continue;
+        // Beyond the vertex the line always cuts the circle twice; where the numbers lose that (a step so
+        // large that the crossings lie beyond the finite numbers, or so small that it is rounded away),
+        // the parabola cannot be built, and nothing is registered.
+        const auto endlich = [](const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); };
+        if (x.size() < 2 || !endlich(x[0]) || !endlich(x[1]))
+            return ablehnen("Die Parabel " + basis + " lässt sich mit dem Schrittabstand " + kurzText(dichte) +
+                            " nicht bilden: im Schritt " + ganz(k) +
+                            " schneidet die Hilfsgerade den Hilfskreis nicht in zwei Punkten.");
         ast1.push_back(x[0]);
         ast2.push_back(x[1]);
     }

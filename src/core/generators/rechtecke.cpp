@@ -103,7 +103,7 @@ std::pair<bool, std::vector<Vektor>> genZwPunktlineal(const std::string& vonP, c
     const double q = 1.0 / (n + 1);
     std::vector<Vektor> orte;
     orte.reserve(static_cast<std::size_t>(n));
-    for (int k = 1; k <= n; ++k) orte.push_back(a + (k * q) * (b - a));
+    for (int k = 1; k <= n; ++k) orte.push_back(zwischen(a, b, k * q));
     return {true, orte};
 }
 

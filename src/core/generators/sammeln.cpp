@@ -6,6 +6,7 @@
 
 #include "generators/generators.h"
 #include "mappings/klumpen.h"
+#include "model/grenzen.h"
 #include "store/namen.h"
 #include "store/state.h"
 
@@ -86,6 +87,8 @@ void sammle(const std::string& on, Sammlung& s, bool oben) {
 GesammeltePunkte gesammeltePunkte(const std::string& on) {
     Sammlung s;
     sammle(on, s, true);
+    // The point algorithms walk what is gathered here, a few times at most.
+    arbeite(static_cast<long long>(s.punkte.orte.size()));
     if (s.geordnet) return std::move(s.punkte);
     const GesammeltePunkte& roh = s.punkte;
     std::vector<std::size_t> folge(roh.namen.size());

@@ -138,9 +138,14 @@ std::vector<Vektor> streckenZerlegungSpur(const std::string& sn, double anzahl) 
     const double f = 1.0 / static_cast<double>(n - 1);
     const double sx = f * (ax - bx), sy = f * (ay - by);
     liste.reserve(static_cast<std::size_t>(n));
+    const bool fern = !std::isfinite(sx) || !std::isfinite(sy);
     for (long long k = 0; k < n; ++k) {
         const double kk = static_cast<double>(k);
-        liste.emplace_back(bx + kk * sx, by + kk * sy);
+        // Ends so far apart that their difference is beyond the finite numbers are weighed instead.
+        if (fern)
+            liste.push_back(zwischen(Vektor(bx, by), Vektor(ax, ay), kk * f));
+        else
+            liste.emplace_back(bx + kk * sx, by + kk * sy);
     }
     return liste;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -328,9 +329,15 @@ void genTraegerGerade(const std::string& gn, const std::string& sn) {
 void genGeradeDurchGleichung(const std::string& gn, const std::string& aa, const std::string& bb,
                              const std::string& cc) {
     const std::string name = wunschOderEmpfohlen(gn, grafikArt::gerade);
+    lok = true;
     const double a = string2Double(aa);
     const double b = string2Double(bb);
     const double c = string2Double(cc);
+    // A formula that cannot be evaluated has cleared lok: it gives no coefficient, not a 0.
+    if (!lok) {
+        if (message.empty()) message = "Die Koeffizienten " + aa + ", " + bb + ", " + cc + " lassen sich nicht auswerten.";
+        return;
+    }
     if (a * a + b * b != 0) {
         eingeraden(Gerade(name, a, b, c));
     } else {
@@ -354,6 +361,11 @@ void genStreckeAufStrahl(const std::string& stren, const std::string& lang, cons
     lok = !istNull(d.norm()) && start != nullptr;
     if (!lok) return ablehnen("Die den Strahl " + strahln + " definierenden Punkte fallen zusammen.");
     const Vektor ende = start->ortsvektor() + l * d;
+    // The end point is checked before anything is registered: a segment must not end at a point the
+    // store turned away.
+    if (!std::isfinite(ende.x1) || !std::isfinite(ende.x2))
+        return ablehnen("Der Endpunkt " + bisP + " der Strecke " + stren +
+                        " läge außerhalb der darstellbaren Zahlen; es wurde nichts erzeugt.");
     einpunkten(Punkt(bisP, ende.x1, ende.x2));
     // A free temporary end-point name has just been bound to the name the point is stored under.
     einstrecken(Strecke(stren, s.von, stripNamen(bisP)));
@@ -366,6 +378,11 @@ void verschiebeUrsprungAuf(const std::string& pn) {
     if (u == nullptr || istNull(u->x * u->x + u->y * u->y)) return;
     const double ux = u->x;
     const double uy = u->y;
+    // The points are moved all or none: one of them moved beyond the finite numbers refuses the shift.
+    for (const auto& [name, p] : punktListe)
+        if (!std::isfinite(p.x - ux) || !std::isfinite(p.y - uy))
+            return ablehnen("Der Ursprung kann nicht nach " + pn + " verschoben werden: der Punkt " + name +
+                            " läge dann außerhalb der darstellbaren Zahlen.");
     for (auto& [name, p] : punktListe) p = Punkt(name, p.x - ux, p.y - uy, p.vision);
 }
 
@@ -488,13 +505,13 @@ std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Klumpen& kl) {
         ablehnen("Der Klumpen " + z.traeger + " enthält keine  Punkte.");
         return std::nullopt;
     }
-    const double k = 1.0 / static_cast<double>(zellen.size());
-    Vektor summe = nullvec;
+    // A cell whose point has gone counts with the null vector.
+    std::vector<Vektor> orte;
     for (const std::string& zelle : zellen) {
         const Punkt* p = punktZeiger(zelle);
-        if (p != nullptr) summe = summe + p->ortsvektor();
+        orte.push_back(p != nullptr ? p->ortsvektor() : nullvec);
     }
-    return schwerpunktBei(z, Vektor(k * summe.x1, k * summe.x2));
+    return schwerpunktBei(z, mittelDerOrte(orte));
 }
 
 // Lines, rays, numbers, sequences and mappings are refused before their dictionary is visited.
@@ -532,6 +549,16 @@ void genSchwerPunktVonX(const std::string& pn, const std::string& traeger) {
 
 namespace {
 
+bool endlich(std::initializer_list<Vektor> orte) {
+    for (const Vektor& v : orte)
+        if (!std::isfinite(v.x1) || !std::isfinite(v.x2)) return false;
+    return true;
+}
+
+std::string jenseits(const std::string& was, const std::string& dn) {
+    return was + " des Dreiecks " + dn + " läge außerhalb der darstellbaren Zahlen; es wurde nichts erzeugt.";
+}
+
 const Dreieck* brauchbaresDreieck(const std::string& dn) {
     if (!istDreieck(dn)) return nullptr;
     auto it = dreieckListe.find(dn);
@@ -548,6 +575,9 @@ void genEulergerade(const std::string& gn, const std::string& dn) {
     const Dreieck dr = *d;
     const Vektor s = dr.schwerpunktVektor();
     const Vektor u = dr.umkreisMittelpunktVektor();
+    const Vektor h = dr.hoehenSchnittpunktVektor();
+    // Everything is worked out before anything is registered: the line is built whole or not at all.
+    if (!endlich({s, u, h})) return ablehnen(jenseits("Die Eulergerade", dn));
     if ((s - u).istNullvektor()) return ablehnen("Das Dreieck darf nicht ausgeartet oder gleichseitig sein.");
     const Punkt pm(taufname("M_" + dn, grafikArt::punkt), u.x1, u.x2);
     einpunkten(pm);
@@ -559,7 +589,6 @@ void genEulergerade(const std::string& gn, const std::string& dn) {
         g->name = name;
         eingeraden(*g);
     }
-    const Vektor h = dr.hoehenSchnittpunktVektor();
     einpunkten(Punkt(taufname("H_" + dn, grafikArt::punkt), h.x1, h.x2));
     message = "Die Eulergerade " + name + " wurde am Dreieck " + dn + " eingetragen ";
 }
@@ -572,6 +601,7 @@ void genFeuerbachkreis(const std::string& kn, const std::string& dn) {
     const Vektor n = 0.5 * (dr.umkreisMittelpunktVektor() + dr.hoehenSchnittpunktVektor());
     const std::vector<Vektor> mitten = dr.seitenMittenVektoren();
     const double radius = mitten.empty() ? 0 : (n - mitten.front()).norm();
+    if (!endlich({n, Vektor(radius, 0)})) return ablehnen(jenseits("Der Feuerbachkreis", dn));
     const std::string name = taufname(kn, grafikArt::kreis);
     const std::string zentrum = taufname("M_" + name, grafikArt::punkt);
     einpunkten(Punkt(zentrum, n.x1, n.x2));

@@ -4,6 +4,7 @@
 
 #include "mappings/mappings.h"
 #include "mappings/rueckbau.h"
+#include "model/grenzen.h"
 #include "model/numerik.h"
 #include "model/state.h"
 #include "model/zahltext.h"
@@ -373,15 +374,19 @@ std::string gliedWunsch(const std::string& vorsilbe, const std::string& m, const
 std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klumpen& k, const std::string& abbn) {
     auto a = abbildungListe.find(abbn);
     if (a == abbildungListe.end()) return scheitern("Die Abbildung " + abbn + " ist unbekannt.");
-    // Refusals come first, before anything is registered.
+    // Refusals come first, before anything is registered: the images all at once must keep the store
+    // within its object bound, and their names within the bound of names.
+    if (!objekteReichen(static_cast<double>(index.size()), static_cast<double>(k.zelle.size()) + 1))
+        return std::nullopt;
+    const std::string vorsilbe = bildname.rfind('#', 0) == 0 ? "" : bildname;
     for (const std::string& m : k.zelle) {
+        if (vorsilbe.size() + m.size() > maxNamensLaenge && !namensLaengeErlaubt(vorsilbe + m)) return std::nullopt;
         auto art = index.find(m);
         if (art == index.end())
             return scheitern("Der Klumpen " + k.name + " enthält das unbekannte Objekt " + m + ".");
         if (art->second == grafikArt::kreis && schertOderStaucht(a->second)) return scheitern(kreisNichtScherbar);
     }
     // A temporary name is bound to the cluster alone; its members take names of their own.
-    const std::string vorsilbe = bildname.rfind('#', 0) == 0 ? "" : bildname;
     abb::Rueckbau rb;
     std::set<std::string> zellen;
     for (const std::string& m : k.zelle) {

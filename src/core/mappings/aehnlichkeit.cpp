@@ -4,6 +4,7 @@
 #include "model/numerik.h"
 #include "model/state.h"
 #include "model/toleranzen.h"
+#include "store/endlichkeit.h"
 #include "store/store.h"
 
 namespace zw {
@@ -36,7 +37,9 @@ void definieren(const std::string& abbname, const std::string& s1n, const std::s
     if (!definitionPruefen(abbname, s1n, s2n)) return;
     const KombiAbbParameter k = art == 1 ? defGleichsinnigeAbbildung(s1n, s2n) : defGegensinnigeAbbildung(s1n, s2n);
     const std::string name = taufname(abbname, grafikArt::abbildung);
-    kombiAbbListe[name] = KombiAbbEintrag(art, k.faktor, k.verschiebung, k.zentrum, k.achse, k.winkel);
+    const KombiAbbEintrag eintrag(art, k.faktor, k.verschiebung, k.zentrum, k.achse, k.winkel);
+    if (!endlichEintragbar(name, eintrag)) return;
+    kombiAbbListe[name] = eintrag;
     einabbilden(Abbildung(name, abbArt::kombiAbb, s1n, s2n, "", art == 1 ? 1 : -1));
 }
 

@@ -3,6 +3,7 @@
 #include "model/state.h"
 #include "model/utf8.h"
 #include "numbers/state.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/register.h"
 #include "store/state.h"
@@ -52,6 +53,11 @@ void Klumpen::bereinigt() {
 bool Klumpen::enthaelt(const std::string& n) const { return zelle.count(n) > 0; }
 
 void verklumpe(const std::string& wunschName, grafikArt art) {
+    // The size of the cluster is known before it is made: one that would pass the store's bound is
+    // refused before its name is taken.
+    std::size_t anzahl = 0;
+    for (const auto& [n, a] : index) anzahl += a == art;
+    if (!speicherReichtFuer(klumpenBytes(anzahl))) return;
     std::string k = taufname(wunschName, grafikArt::klumpen);
     std::set<std::string> zellen;
     for (const auto& n : verbrauchteNamen) {

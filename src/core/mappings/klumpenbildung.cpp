@@ -5,7 +5,9 @@
 #include "generators/spur.h"
 #include "mappings/mappings.h"
 #include "store/punktauf.h"
+#include "model/grenzen.h"
 #include "model/state.h"
+#include "store/groesse.h"
 #include "store/store.h"
 
 namespace zw {
@@ -39,6 +41,7 @@ void bildePDekompKlumpen(const std::string& kln, const std::string& poname) {
         ablehnen(poname + " hat keine Punkte, die sich sammeln lassen; der Klumpen " + kln + " wurde nicht gebildet.");
         return;
     }
+    if (!speicherReichtFuer(klumpenBytes(punkte.size()))) return;
     auto name = klumpenName(kln, poname);
     if (!name) return;
     einklumpen(Klumpen(*name, std::set<std::string>(punkte.begin(), punkte.end())));
@@ -59,6 +62,7 @@ void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
         ablehnen(poname + " ist weder ein Dreieck noch ein Polygon; der Klumpen " + kln + " wurde nicht gebildet.");
         return;
     }
+    if (!objekteReichen(static_cast<double>(index.size()), static_cast<double>(ecken.size()))) return;
     auto kname = klumpenName(kln, poname);
     if (!kname) return;
     std::set<std::string> seiten;

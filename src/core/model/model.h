@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/enums.h"
+#include "model/grenzen.h"
 #include "model/namensliste.h"
 #include "model/numerik.h"
 #include "model/records.h"

@@ -26,8 +26,8 @@ struct Vektor {
     bool operator==(const Vektor&) const = default;
 
     double norm() const;
-    // The unit vector; nothing for a length of 0 (or not a number). No tolerance: any positive
-    // length is divided out.
+    // The unit vector; nothing for a length of 0 or a component that is not finite. No tolerance: any
+    // positive length is divided out, also one beyond the largest number.
     std::optional<Vektor> normiert() const;
     // Null when the squared length is below 1e-8, that is the length below 1e-4.
     bool istNullvektor() const;
@@ -49,6 +49,12 @@ double operator*(const Vektor& a, const Vektor& b);
 std::optional<double> winkel(const Vektor& a, const Vektor& b);
 // Whether the positions a, b and c lie on one line (unsnapped cross product below 1e-7).
 bool kollinear(const Vektor& a, const Vektor& b, const Vektor& c);
+// The mean of the positions, (1/n)·(sum of them); where that sum runs beyond the finite numbers, the
+// sum of the positions each divided by n. The null vector for no positions.
+Vektor mittelDerOrte(const std::vector<Vektor>& orte);
+// The position a + t·(b − a) between a and b; where the difference b − a runs beyond the finite numbers,
+// (1 − t)·a + t·b.
+Vektor zwischen(const Vektor& a, const Vektor& b, double t);
 
 // The vector with both components 0: the answer when there is no direction, and a start for sums.
 inline const Vektor nullvec{0, 0};
@@ -140,6 +146,11 @@ struct Strecke {
 
 // The nameless line through p and q; nothing when they are less than 1e-9 apart.
 std::optional<Gerade> punkte2Gerade(const Punkt& p, const Punkt& q);
+// The nameless line through the position p along the direction r, written as punkte2Gerade writes the
+// line through p and p + r/|r|, but with c = a·p.x + b·p.y from the direction itself, so that the
+// direction stays exact however far p lies from the origin. Where that form leaves the finite numbers,
+// the same line with a halved unit normal. Nothing when r has no direction.
+std::optional<Gerade> geradeLaengs(const Vektor& p, const Vektor& r);
 
 // ---------------------------------------------------------------------------------------------------
 

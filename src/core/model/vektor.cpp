@@ -8,12 +8,19 @@
 
 namespace zw {
 
-double Vektor::norm() const { return std::sqrt(x1 * x1 + x2 * x2); }
+// Without squares of the components: the length of a vector far longer than 1e154 stays finite.
+double Vektor::norm() const { return std::hypot(x1, x2); }
 
 std::optional<Vektor> Vektor::normiert() const {
-    double n = norm();
-    if (n > 0) return Vektor(x1 / n, x2 / n);
-    return std::nullopt;
+    if (!std::isfinite(x1) || !std::isfinite(x2)) return std::nullopt;
+    const double n = norm();
+    if (!(n > 0)) return std::nullopt;
+    if (std::isfinite(n)) return Vektor(x1 / n, x2 / n);
+    // Components near the largest number: their length is beyond it, so they are scaled down first.
+    const double s = std::max(std::fabs(x1), std::fabs(x2));
+    const Vektor v(x1 / s, x2 / s);
+    const double m = v.norm();
+    return Vektor(v.x1 / m, v.x2 / m);
 }
 
 bool Vektor::istNullvektor() const { return x1 * x1 + x2 * x2 < toleranz::nullvektorQuadrat; }
@@ -34,14 +41,37 @@ std::optional<double> winkel(const Vektor& a, const Vektor& b) {
     if (a.istNullvektor() || b.istNullvektor()) return std::nullopt;
     double k = a.kreuz(b);
     if (istNull(k)) return (a * b) >= 0 ? 0.0 : 180.0;
+    double skalar = a * b, laengen = a.norm() * b.norm();
+    // Long legs: their product runs beyond the finite numbers, that of their unit vectors does not.
+    if (!std::isfinite(skalar) || !std::isfinite(laengen)) {
+        skalar = *a.normiert() * *b.normiert();
+        laengen = 1;
+    }
     // Rounding can push the cosine of long, nearly parallel vectors a hair beyond ±1.
-    double cosinus = std::clamp((a * b) / (a.norm() * b.norm()), -1.0, 1.0);
+    double cosinus = std::clamp(skalar / laengen, -1.0, 1.0);
     return std::acos(cosinus) * 180 / pi;
 }
 
 bool kollinear(const Vektor& a, const Vektor& b, const Vektor& c) {
     Vektor u = b - a, w = c - a;
     return istNull(u.x1 * w.x2 - u.x2 * w.x1);
+}
+
+Vektor mittelDerOrte(const std::vector<Vektor>& orte) {
+    if (orte.empty()) return nullvec;
+    const double k = 1.0 / static_cast<double>(orte.size());
+    Vektor summe = nullvec;
+    for (const Vektor& v : orte) summe = summe + v;
+    if (std::isfinite(summe.x1) && std::isfinite(summe.x2)) return k * summe;
+    summe = nullvec;
+    for (const Vektor& v : orte) summe = summe + k * v;
+    return summe;
+}
+
+Vektor zwischen(const Vektor& a, const Vektor& b, double t) {
+    const Vektor d = b - a;
+    if (std::isfinite(d.x1) && std::isfinite(d.x2)) return a + t * d;
+    return (1 - t) * a + t * b;
 }
 
 }  // namespace zw

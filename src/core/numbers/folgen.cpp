@@ -76,7 +76,15 @@ void genFolge(const std::string& fname, const std::string& werte) {
     std::vector<double> zahlen;
     for (const auto& stueck : gehackterString2Stringfeld(werte)) {
         double v = 0;
-        if (listenZahl(stueck, v)) zahlen.push_back(v);
+        if (!listenZahl(stueck, v)) continue;
+        // Capped like the generated sequences.
+        if (static_cast<long long>(zahlen.size()) == maxFolgenLaenge) {
+            lok = false;
+            message = "Die Zahlenliste von " + fname + " hat mehr als " + std::to_string(maxFolgenLaenge) +
+                      " Glieder; höchstens " + std::to_string(maxFolgenLaenge) + " Glieder sind möglich.";
+            return;
+        }
+        zahlen.push_back(v);
     }
     einfolgen(Zahlfolge(fname, std::move(zahlen)));
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/eigenesbudget.h"
+#include "model/grenzen.h"
 #include "model/numerik.h"
 #include "model/state.h"
 #include "model/zahltext.h"
@@ -217,8 +219,16 @@ std::pair<bool, double> paarOperation(double op1, const std::string& opZeichen, 
 }
 
 std::pair<bool, double> parser0(const std::string& formel) {
+    EigenesBudget budget;
     auto [ok, feld] = formel2Feld2(formel);
     if (!ok || feld.empty()) return {false, 0};
+    // Each token is work of the run; formulas that name long formulas many levels deep stop once the
+    // budget is spent instead of running on inside one line.
+    arbeite(static_cast<long long>(feld.size()));
+    if (arbeitAufgebraucht()) {
+        message = arbeitsSatz();
+        return {false, 0};
+    }
     if (!klammerTest2(feld).first) return {false, 0};
 
     std::vector<Symbol> term;
@@ -305,6 +315,7 @@ std::string formelZahlText(double v) {
 }
 
 std::pair<bool, double> parser(const std::string& formel) {
+    EigenesBudget budget;
     auto k = index.find(formel);
     if (k != index.end() && k->second == grafikArt::formel) {
         auto f = formelListe.find(formel);

@@ -93,8 +93,9 @@ void genHFPDreieck(const std::string& hfdName, const std::string& dname) {
 void genMittendreieck(const std::string& mdname, const std::string& dname) {
     Punkt a, b, c;
     if (!eckenVon(dname, a, b, c)) return ablehnen("Es gibt kein Dreieck " + dname + ".");
-    const Vektor ecken[3] = {Vektor((b.x + c.x) / 2, (b.y + c.y) / 2), Vektor((c.x + a.x) / 2, (c.y + a.y) / 2),
-                             Vektor((a.x + b.x) / 2, (a.y + b.y) / 2)};
+    // Halves first: the sum of two far coordinates may lie beyond the finite numbers.
+    const auto mitte = [](const Punkt& p, const Punkt& q) { return Vektor(0.5 * p.x + 0.5 * q.x, 0.5 * p.y + 0.5 * q.y); };
+    const Vektor ecken[3] = {mitte(b, c), mitte(c, a), mitte(a, b)};
     dreieckAusPositionen(mdname, ecken);
 }
 

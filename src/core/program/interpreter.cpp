@@ -6,10 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "constructions/constructions.h"
 #include "kernel/kernel.h"
 #include "mappings/mappings.h"
+#include "model/grenzen.h"
 #include "model/model.h"
 #include "model/toleranzen.h"
 #include "numbers/numbers.h"
@@ -19,6 +22,7 @@
 #include "describe/describe.h"
 #include "generators/generators.h"
 #include "program/state.h"
+#include "store/groesse.h"
 #include "store/store.h"
 
 namespace zw {
@@ -44,6 +48,7 @@ struct Felder {
 };
 
 std::string aufgeloest(const std::string& s) {
+    if (tVerteiler.empty()) return s;
     auto it = tVerteiler.find(s);
     return it == tVerteiler.end() ? s : it->second;
 }
@@ -151,6 +156,7 @@ void spur(const Felder& f) {  // 101
         // The store is emptied in every case; a failing set-up keeps the trace line unarmed.
         alleListenLeeren();
         if (!lok) return;
+        arbeite(static_cast<long long>(liste.size()));
         scoutliste = std::move(liste);
         codeFeld[hier].nummer[0] = n;
         aktuelleZeilenNr = 0;
@@ -463,6 +469,53 @@ const std::array<Aktion, hoechsterCode + 1>& befehlsTabelle() {
     return tabelle;
 }
 
+// The codes that look at every object of the store, or of one kind, whatever their fields name.
+constexpr Befehl ueberAlleObjekte[] = {
+    Befehl::alleStrahlenVereinheitlichen, Befehl::allePolygoneVereinheitlichen, Befehl::allePunkteVereinheitlichen,
+    Befehl::alleGeradenVereinheitlichen,  Befehl::alleStreckenVereinheitlichen, Befehl::alleDreieckeVereinheitlichen,
+    Befehl::alleObjekteVereinheitlichen,  Befehl::alleKreiseVereinheitlichen,   Befehl::faerbeAlleStrecken,
+    Befehl::faerbeAlleStrahlen,           Befehl::faerbeAlleGeraden,            Befehl::faerbeAlleDreiecke,
+    Befehl::faerbeAllePolygone,           Befehl::faerbeAlleKreise,             Befehl::verschiebeUrsprungAuf,
+    Befehl::strahlenKlumpen,              Befehl::punkteKlumpen,                Befehl::kreiseKlumpen,
+    Befehl::dreieckeKlumpen,              Befehl::polygoneKlumpen,              Befehl::streckenKlumpen,
+    Befehl::geradenKlumpen,               Befehl::punktAufLinieKlumpen,
+};
+
+// The size of the objects a field names: the cells of a cluster, the corners of a polygon, the members
+// of a sequence; one for any other object or text. An operation walks the objects it is given at least
+// once. Only these three dictionaries are searched, and only when they hold anything, so that a line
+// costs no more for it than a few comparisons.
+long long operandenGroesse(const std::string& name) {
+    long long n = 1;
+    if (name.empty()) return n;
+    if (!klumpenListe.empty())
+        if (auto k = klumpenListe.find(name); k != klumpenListe.end()) n += static_cast<long long>(k->second.zelle.size());
+    if (!polygonListe.empty())
+        if (auto p = polygonListe.find(name); p != polygonListe.end()) n += static_cast<long long>(p->second.ecken.size());
+    if (!zahlfolgenListe.empty())
+        if (auto f = zahlfolgenListe.find(name); f != zahlfolgenListe.end())
+            n += static_cast<long long>(f->second.glieder.size());
+    return n;
+}
+
+constexpr std::array<bool, hoechsterCode + 1> ueberAlleTabelle = [] {
+    std::array<bool, hoechsterCode + 1> t{};
+    for (Befehl b : ueberAlleObjekte) t[nummer(b)] = true;
+    return t;
+}();
+
+bool ueberAlle(Befehl b) { return ueberAlleTabelle[nummer(b)]; }
+
+// The texts of a line within their bound, and the name it defines within the bound of names; otherwise
+// lok false and the sentence, before the line does anything.
+bool texteErlaubt(const CodeZeile& cz) {
+    for (const std::string& t : cz.ziel)
+        if (t.size() > maxZeilenTextLaenge && !zeilenTextErlaubt(t, "Der Text")) return false;
+    if (cz.ziel[0].size() <= maxNamensLaenge) return true;
+    const std::optional<Befehl> b = cz.befehl();
+    return !b || !katalogEintrag(*b).definiertNamen || istFreierTempName(cz.ziel[0]) || namensLaengeErlaubt(cz.ziel[0]);
+}
+
 // A trace stopped by an error or a halt while it still has passes to come puts its scout back at the
 // typed coordinates (a finished trace has done so itself, and a scout line edited since then keeps its
 // new texts). A halt keeps the positions still to visit, so that 'Weiter' goes on with the trace.
@@ -514,21 +567,53 @@ std::string CodeZeile::zahlText(double z) {
 }
 
 void CodeZeile::codeAusfuehrung() const {
-    Felder f{*this, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
+    // A line executed outside a run has a budget of its own.
+    std::optional<BudgetWache> budget;
+    if (!imLauf) {
+        arbeitNeuBeginnen();
+        budget.emplace();
+    }
     lok = true;
+    if (!texteErlaubt(*this)) return;
+    Felder f{*this, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
+    // A line walks the objects its fields name and reads its texts (a list of names is split into
+    // characters first).
+    long long groesse = 4;
+    if (!klumpenListe.empty() || !polygonListe.empty() || !zahlfolgenListe.empty())
+        groesse = operandenGroesse(tVerteiler.empty() ? ziel[0] : aufgeloest(ziel[0])) + operandenGroesse(f.altn) +
+                  operandenGroesse(f.ob1) + operandenGroesse(tVerteiler.empty() ? ziel[3] : aufgeloest(ziel[3]));
+    arbeite(groesse + static_cast<long long>((ziel[0].size() + ziel[1].size() + ziel[2].size() + ziel[3].size()) / 8));
     if (const std::optional<Befehl> b = befehl()) {
+        if (ueberAlle(*b)) arbeite(static_cast<long long>(index.size()));
         Aktion a = befehlsTabelle()[zw::nummer(*b)];
-        const std::string vorher = message;
+        // The line starts without a text, so that a reason it gives is told from the text of an earlier
+        // line even where both read the same.
+        std::string vorher;
+        if (!message.empty()) {
+            vorher = std::move(message);
+            message.clear();
+        }
+        storeState.verweigerteEintragung.clear();
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
         if (a != nullptr && (imLauf || !katalogEintrag(*b).steuer.steuert())) a(f);
+        // An object the store turned away fails the line with its reason, also where the operation
+        // went on and wrote its success sentence: a line is refused or done, never both.
+        if (const std::string& satz = storeState.verweigerteEintragung; !satz.empty()) {
+            lok = false;
+            if (message.find(satz) == std::string::npos) message = satz;
+        }
         // A refusal that wrote nothing would leave the user with the text of an earlier line, or none.
-        if (!lok && (message.empty() || message == vorher))
-            message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";
+        if (!lok && message.empty()) message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";
+        // A line that ran out of work in the middle names that as its reason.
+        if (!lok && arbeitAufgebraucht()) message = arbeitsSatz();
+        // A line that says nothing leaves the earlier text standing.
+        if (lok && message.empty() && !vorher.empty()) message = std::move(vorher);
     }
     // The scratch point "_" of the intersection commands goes after every line; an object of another
     // kind that the user named "_" stays registered.
-    punktListe.erase("_");
-    if (auto k = index.find("_"); k != index.end() && k->second == grafikArt::punkt) index.erase(k);
+    static const std::string kratzpunkt = "_";
+    punktListe.erase(kratzpunkt);
+    if (auto k = index.find(kratzpunkt); k != index.end() && k->second == grafikArt::punkt) index.erase(k);
 }
 
 std::vector<Befehl> bekannteCodes() {
@@ -590,11 +675,14 @@ void progAusfuehrung() {
         return;
     }
     imLauf = true;
+    arbeitNeuBeginnen();
+    BudgetWache budget;
     bool laeuft = true;
     bool angehalten = false;
     long long schritte = 0;
+    programState.ausgefuehrteZeilen = 0;
     while (lok && laeuft) {
-        message = "";
+        message.clear();
         if (aktuelleZeilenNr >= programmZeilen - 1) {  // cannot happen: line 499 is an end line
             lok = false;
             message = "Das Programm hat keine Endzeile.";
@@ -609,17 +697,25 @@ void progAusfuehrung() {
             break;
         }
         const CodeZeile zeile = codeFeld[aktuelleZeilenNr];
-        zeile.codeAusfuehrung();
-        // No line makes more than some ten thousand objects, so checking after each one stops a run
-        // long before memory runs out.
-        if (lok && index.size() > programState.objektGrenze) {
+        // Once the work budget is spent or the store has passed its bound, the next line is refused
+        // before it runs.
+        // The bounds are looked at here first, so that a line costs no call for them while they are far.
+        if (grenzenState.arbeit > grenzenState.arbeitsGrenze && arbeitAufgebraucht()) {
             lok = false;
-            message = "Die Konstruktion hat mehr als " + std::to_string(programState.objektGrenze) +
+            message = arbeitsSatz();
+        } else if (grenzenState.seitMessung < grenzenState.messAbstand || speicherReicht()) {
+            zeile.codeAusfuehrung();
+        }
+        // A line whose result size is known refuses to pass the object bound beforehand; the others make
+        // some ten thousand objects at most, so checking after each line stops a run long before memory
+        // runs out.
+        if (lok && index.size() > grenzenState.objektGrenze) {
+            lok = false;
+            message = "Die Konstruktion hat mehr als " + std::to_string(grenzenState.objektGrenze) +
                       " Objekte; der Lauf wird angehalten.";
         }
         if (lok) {
             if (zeile.ist(Befehl::endzeile)) laeuft = false;
-            if (haltzeile == 0) message = "Ende der Anweisungsliste erreicht.";
         } else {
             laeuft = false;
             const std::string n = std::to_string(aktuelleZeilenNr);
@@ -630,6 +726,9 @@ void progAusfuehrung() {
                 message = " Fehler in Zeile " + n + ":   " + zeile.code2Text() + "\n " + message;
         }
     }
+    programState.ausgefuehrteZeilen = schritte;
+    // Every line starts without a text, so only the last line's success needs the closing sentence.
+    if (lok && haltzeile == 0) message = "Ende der Anweisungsliste erreicht.";
     if (!lok) scoutZuruecksetzen(angehalten);
     imLauf = false;
 }

@@ -33,7 +33,7 @@ struct ProgramState {
     std::vector<std::pair<Befehl, int>> stapel;  // open control lines (command, line) of the check
     std::string letzterDateiname = "Letztstand";      // core of the list file loaded or saved last
     long long schrittGrenze = 10'000'000;     // lines one run may execute before it is stopped
-    std::size_t objektGrenze = 1'000'000;   // registered objects at which a run is stopped
+    long long ausgefuehrteZeilen = 0;         // lines the last run took up, a refused last one included
     bool imLauf = false;                      // true while the program list runs
 };
 

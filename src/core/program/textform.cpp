@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "model/model.h"
@@ -131,11 +132,21 @@ void string2Codefeld(const std::string& s) {
         lok = false;
         message = falscheDatei;
     };
+    // A text beyond the bound of line texts is refused where it is read, with the line it stands in.
+    auto zuLang = [](const CodeZeile& z, int i) {
+        for (const std::string& t : z.ziel) {
+            if (zeilenTextErlaubt(t, "Der Text")) continue;
+            message = "Zeile " + std::to_string(i) + ": " + message;
+            return true;
+        }
+        return false;
+    };
 
     int kopfNummer = 0;
     if (!leser.oeffnen() || !leser.code(kopfNummer)) return scheitern();
     CodeZeile kopf = CodeZeile::gespeichert(kopfNummer);
     if (!leser.rest(kopf)) return scheitern();
+    if (zuLang(kopf, 0)) return;
     if (!kopf.ist(Befehl::endzeile)) naechste += 1;
     neu[0] = kopf;
 
@@ -150,6 +161,7 @@ void string2Codefeld(const std::string& s) {
         CodeZeile zeile = CodeZeile::gespeichert(zeilenNummer);
         if (!zeile.ist(Befehl::endzeile)) naechste += 1;
         if (!leser.rest(zeile)) return scheitern();
+        if (zuLang(zeile, i)) return;
         neu[i] = zeile;
     }
     for (int i = z - 2; i < programmZeilen; ++i) neu[i] = endZeile();
@@ -213,12 +225,24 @@ std::pair<bool, std::string> schreiben(const std::string& name, const std::strin
     return {true, ""};
 }
 
+std::string zuGrosseDatei(const std::string& name, const std::string& ext) {
+    if (!dateinameErlaubt(name)) return "";
+    const std::string ordner = dokumentenOrdner();
+    if (ordner.empty()) return "";
+    std::error_code ec;
+    const std::uintmax_t bytes = std::filesystem::file_size(ordner + "/" + name + "." + ext, ec);
+    if (ec || bytes <= maxDateiBytes) return "";
+    return "Die Datei " + name + "." + ext + " ist " + std::to_string((bytes + (std::uintmax_t{1} << 20) - 1) >> 20) +
+           " MB groß; eine Zirkelwerk-Datei hat höchstens " + std::to_string(maxDateiBytes >> 20) + " MB.";
+}
+
 namespace {
 std::pair<bool, std::string> leseMitEndung(const std::string& name, const std::string& ext) {
     const std::string nichtGefunden = "Keine Zirkelwerk-Datei " + name + " im Dokumenten-Ordner gefunden.";
     if (!dateinameErlaubt(name)) return {false, unzulaessig(name)};
     const std::string ordner = dokumentenOrdner();
     if (ordner.empty()) return {false, ""};
+    if (std::string grund = zuGrosseDatei(name, ext); !grund.empty()) return {false, grund};
     std::string inhalt;
     if (!leseDatei(ordner + "/" + name + "." + ext, inhalt) || !istUtf8(inhalt)) return {false, nichtGefunden};
     return {true, inhalt};
@@ -276,7 +300,8 @@ bool ladeKonstruktion(const std::string& name) {
     auto [ok, text] = lesen("Zir_" + name);
     if (!ok) {
         lok = false;
-        message = "Suchen nach einer Datei Zir_" + name + " war erfolglos.";
+        const std::string grund = zuGrosseDatei("Zir_" + name, "zrk");
+        message = grund.empty() ? "Suchen nach einer Datei Zir_" + name + " war erfolglos." : grund;
         return false;
     }
     if (!ladeText(text)) return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <utility>
 
@@ -31,6 +33,13 @@ std::pair<bool, std::string> schreiben(const std::string& name, const std::strin
 // Reads "<name>.zrk" and "<name>.txt": (true, content) or (false, a German message).
 std::pair<bool, std::string> lesen(const std::string& name);
 std::pair<bool, std::string> lesen2(const std::string& name);
+// A construction file is read whole into memory and takes some times its size while it is read, so a
+// file larger than this is refused before it is read. The largest program a user writes is some
+// hundred kilobytes.
+inline constexpr std::uintmax_t maxDateiBytes = std::uintmax_t{64} << 20;
+// Why "<name>.<ext>" in the Documents folder is too large to be read; empty when it is not (also when
+// it does not exist).
+std::string zuGrosseDatei(const std::string& name, const std::string& ext);
 // Removes "Zir_<fileName>.zrk"; false when that failed.
 bool loescheFile(const std::string& fileName);
 // True when vorschlag has more than two characters and begins with "Zir".

@@ -29,12 +29,25 @@ namespace {
 // there is 0, not "not a number".
 double heronWurzel(double radikand) { return radikand > 0 ? std::sqrt(radikand) : 0.0; }
 
+// The power of two near the longest of the lengths: the measures are worked out on the lengths divided
+// by it and multiplied back, so that the products of sides far above 1e77 stay finite. Dividing by a
+// power of two is exact, so lengths of the drawing's size get the very same measures.
+int massstab(double a, double b, double c) {
+    const double l = std::max({a, b, c});
+    return l > 0 && std::isfinite(l) ? std::ilogb(l) : 0;
+}
+
+double heron(double a, double b, double c) {
+    double s = (a + b + c) / 2;
+    return heronWurzel(((s * (s - a)) * (s - b)) * (s - c));
+}
+
 }  // namespace
 
 double Dreieck::inhalt() const {
     auto [a, b, c] = seitenlaengen();
-    double s = (a + b + c) / 2;
-    return heronWurzel(((s * (s - a)) * (s - b)) * (s - c));
+    const int k = massstab(a, b, c);
+    return std::ldexp(heron(std::ldexp(a, -k), std::ldexp(b, -k), std::ldexp(c, -k)), 2 * k);
 }
 
 double Dreieck::umfang() const {
@@ -65,29 +78,56 @@ std::string Dreieck::alsString() const {
 }
 
 Vektor Dreieck::schwerpunktVektor() const {
-    Vektor s = (ortVon(eck1) + ortVon(eck2)) + ortVon(eck3);
-    return Vektor(s.x1 / 3, s.x2 / 3);
+    const Vektor a = ortVon(eck1), b = ortVon(eck2), c = ortVon(eck3);
+    Vektor s = (a + b) + c;
+    if (std::isfinite(s.x1) && std::isfinite(s.x2)) return Vektor(s.x1 / 3, s.x2 / 3);
+    // Far corners: their sum runs beyond the finite numbers, that of their thirds does not.
+    return mittelDerOrte({a, b, c});
 }
+
+namespace {
+
+// Corners beyond 1e150: the products of their differences run beyond the finite numbers. The centres are
+// then worked out on the corners divided by a power of two near the largest coordinate and multiplied
+// back, which is exact; corners of the drawing's size are left as they are.
+int eckenMassstab(const Vektor& a, const Vektor& b, const Vektor& c) {
+    const double m = std::max({std::fabs(a.x1), std::fabs(a.x2), std::fabs(b.x1), std::fabs(b.x2), std::fabs(c.x1),
+                               std::fabs(c.x2)});
+    return m > 1e150 && std::isfinite(m) ? std::ilogb(m) : 0;
+}
+
+Vektor skaliert(const Vektor& v, int k) { return Vektor(std::ldexp(v.x1, k), std::ldexp(v.x2, k)); }
+
+}  // namespace
 
 Vektor Dreieck::hoehenSchnittpunktVektor() const {
     Vektor a = ortVon(eck1), b = ortVon(eck2), c = ortVon(eck3);
+    const int k = eckenMassstab(a, b, c);
+    a = skaliert(a, -k);
+    b = skaliert(b, -k);
+    c = skaliert(c, -k);
     double q = (a.x2 - b.x2) * (a.x1 - c.x1) - (b.x1 - a.x1) * (c.x2 - a.x2);
     double r = (b.x1 - c.x1) * (a.x1 - c.x1) - (b.x2 - c.x2) * (c.x2 - a.x2);
     double t = r / q;
-    return Vektor(c.x1 + t * (a.x2 - b.x2), c.x2 + t * (b.x1 - a.x1));
+    return skaliert(Vektor(c.x1 + t * (a.x2 - b.x2), c.x2 + t * (b.x1 - a.x1)), k);
 }
 
 Vektor Dreieck::umkreisMittelpunktVektor() const {
     Vektor a = ortVon(eck1), b = ortVon(eck2), c = ortVon(eck3);
+    const int k = eckenMassstab(a, b, c);
+    a = skaliert(a, -k);
+    b = skaliert(b, -k);
+    c = skaliert(c, -k);
     double q = (a.x2 - b.x2) * (a.x1 - c.x1) - (b.x1 - a.x1) * (c.x2 - a.x2);
     double r = (c.x1 - b.x1) * (a.x1 - c.x1) / 2 - (c.x2 - b.x2) * (c.x2 - a.x2) / 2;
     double t = r / q;
-    return Vektor((a.x1 + b.x1) / 2 + t * (a.x2 - b.x2), (a.x2 + b.x2) / 2 + t * (b.x1 - a.x1));
+    return skaliert(Vektor((a.x1 + b.x1) / 2 + t * (a.x2 - b.x2), (a.x2 + b.x2) / 2 + t * (b.x1 - a.x1)), k);
 }
 
 std::vector<Vektor> Dreieck::seitenMittenVektoren() const {
     Vektor a = ortVon(eck1), b = ortVon(eck2), c = ortVon(eck3);
-    return {0.5 * (b + c), 0.5 * (c + a), 0.5 * (a + b)};
+    // Halves first: the sum of two far corners may lie beyond the finite numbers.
+    return {0.5 * b + 0.5 * c, 0.5 * c + 0.5 * a, 0.5 * a + 0.5 * b};
 }
 
 namespace {
@@ -126,16 +166,21 @@ std::string Dreieck::beschreibung() const {
     const double beta = winkelWeite(vc - vb, va - vb);
     const double gamma = winkelWeite(va - vc, vb - vc);
 
-    const double hA = (2 * f) / a, hB = (2 * f) / b, hC = (2 * f) / c;
-    const double s = ((a + b) + c) / 2;
-    const double r = heronWurzel(((s - a) * (s - b)) * (s - c) / s);
-    const double rU = (a * b) / (2 * hC);
-    const double sA = std::sqrt(2 * (b * b + c * c) - a * a) / 2;
-    const double sB = std::sqrt(2 * (c * c + a * a) - b * b) / 2;
-    const double sC = std::sqrt(2 * (a * a + b * b) - c * c) / 2;
-    const double wA = (1 / (b + c)) * std::sqrt(b * c * ((b + c) * (b + c) - a * a));
-    const double wB = (1 / (c + a)) * std::sqrt(c * a * ((c + a) * (c + a) - b * b));
-    const double wC = (1 / (a + b)) * std::sqrt(a * b * ((a + b) * (a + b) - c * c));
+    // The lengths below are worked out on the sides at a scale where their products stay finite.
+    const int k = massstab(a, b, c);
+    const auto laenge = [k](double v) { return std::ldexp(v, k); };
+    const double ak = std::ldexp(a, -k), bk = std::ldexp(b, -k), ck = std::ldexp(c, -k);
+    const double fk = heron(ak, bk, ck);
+    const double hA = laenge((2 * fk) / ak), hB = laenge((2 * fk) / bk), hC = laenge((2 * fk) / ck);
+    const double s = ((ak + bk) + ck) / 2;
+    const double r = laenge(heronWurzel(((s - ak) * (s - bk)) * (s - ck) / s));
+    const double rU = laenge((ak * bk) / (2 * ((2 * fk) / ck)));
+    const double sA = laenge(std::sqrt(2 * (bk * bk + ck * ck) - ak * ak) / 2);
+    const double sB = laenge(std::sqrt(2 * (ck * ck + ak * ak) - bk * bk) / 2);
+    const double sC = laenge(std::sqrt(2 * (ak * ak + bk * bk) - ck * ck) / 2);
+    const double wA = laenge((1 / (bk + ck)) * std::sqrt(bk * ck * ((bk + ck) * (bk + ck) - ak * ak)));
+    const double wB = laenge((1 / (ck + ak)) * std::sqrt(ck * ak * ((ck + ak) * (ck + ak) - bk * bk)));
+    const double wC = laenge((1 / (ak + bk)) * std::sqrt(ak * bk * ((ak + bk) * (ak + bk) - ck * ck)));
 
     t += "Die Gegen-Winkel der genannten Seiten haben die folgenden Weiten: \n";
     t += B + ":" + C + ": " + z(alpha) + "º, " + C + ":" + A + ": " + z(beta) + "º," + A + ":" + B + ": " + z(gamma) +

@@ -85,11 +85,41 @@ bool Strecke::enthaeltVektor(const Vektor& v) const {
     return r;
 }
 
+namespace {
+
+bool endlich(const Gerade& g) { return std::isfinite(g.a) && std::isfinite(g.b) && std::isfinite(g.c); }
+
+// The line through p with the normal (a, b) of a unit direction, halved: every coefficient stays finite
+// for any finite p, as |a·x + b·y| stays below the largest coordinate.
+Gerade mitHalberNormale(const Vektor& p, const Vektor& e) {
+    const double a = -0.5 * e.x2, b = 0.5 * e.x1;
+    return Gerade("", a, b, a * p.x1 + b * p.x2);
+}
+
+}  // namespace
+
 std::optional<Gerade> punkte2Gerade(const Punkt& p, const Punkt& q) {
     if (p.dist(q) == 0) return std::nullopt;
     if (istNull(p.x - q.x)) return Gerade("", 1, 0, p.x);
-    double m = (q.y - p.y) / (q.x - p.x);
-    return Gerade("", -m, 1, p.y - m * p.x);
+    // Halves: the difference of two far points may lie beyond the finite numbers, theirs does not, and
+    // halving is exact, so the slope is the same.
+    const Vektor d(0.5 * q.x - 0.5 * p.x, 0.5 * q.y - 0.5 * p.y);
+    double m = d.x2 / d.x1;
+    Gerade g("", -m, 1, p.y - m * p.x);
+    if (endlich(g)) return g;
+    const std::optional<Vektor> e = d.normiert();
+    if (!e) return std::nullopt;
+    return mitHalberNormale(p.ortsvektor(), *e);
+}
+
+std::optional<Gerade> geradeLaengs(const Vektor& p, const Vektor& r) {
+    const std::optional<Vektor> e = r.normiert();
+    if (!e || !std::isfinite(p.x1) || !std::isfinite(p.x2)) return std::nullopt;
+    if (istNull(e->x1)) return Gerade("", 1, 0, p.x1);
+    const double m = e->x2 / e->x1;
+    Gerade g("", -m, 1, p.x2 - m * p.x1);
+    if (endlich(g)) return g;
+    return mitHalberNormale(p, *e);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -100,7 +130,8 @@ std::string Strahl::zentrum() const { return von; }
 Vektor Strahl::richtung() const {
     Punkt a = punktNamens(von), d = punktNamens(durch);
     if (a.dist(d) == 0) return nullvec;
-    return (d.ortsvektor() - a.ortsvektor()).normiert().value_or(nullvec);
+    // Halves: the difference of two far points may lie beyond the finite numbers, theirs does not.
+    return (0.5 * d.ortsvektor() - 0.5 * a.ortsvektor()).normiert().value_or(nullvec);
 }
 
 std::optional<Gerade> Strahl::traegerGerade() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/grenzen.h"
 #include "model/records.h"
 #include "model/state.h"
 #include "model/utf8.h"
@@ -80,12 +81,18 @@ std::string nextFreeName(const std::string& anfang) {
 }
 
 void namenReservieren(const std::string& name) {
-    if (name != "_") verbrauchteNamen.insert(name);
+    if (name == "_") return;
+    verbrauchteNamen.insert(name);
+    // Every registrar reserves its name: one object made, with its name in the dictionaries, the name
+    // sets and the display data.
+    arbeite(arbeitJeObjekt);
+    speicherZuwachs(6 * (name.size() + 48) + 128);
 }
 
 bool istIndiziert(const std::string& name) { return indizierteNamen.count(name) != 0; }
 
 bool nameErlaubt(const std::string& name) {
+    if (name.size() > maxNamensLaenge && zeichenAnzahl(name) > maxNamensLaenge) return false;
     bool ok = istIndiziert(name) || (!name.empty() && verbrauchteNamen.count(name) == 0);
     // Every allowed character is a single ASCII byte, so the bytes can be tested one by one.
     if (ok) {

@@ -31,11 +31,10 @@ std::string Polygon::alsString() const {
 }
 
 Vektor Polygon::schwerpunktVektor() const {
-    // Without corners there is nothing to average.
-    if (ecken.empty()) return nullvec;
-    Vektor s = nullvec;
-    for (const auto& e : ecken) s = s + ortVon(e);
-    return (1.0 / static_cast<double>(ecken.size())) * s;
+    std::vector<Vektor> orte;
+    orte.reserve(ecken.size());
+    for (const auto& e : ecken) orte.push_back(ortVon(e));
+    return mittelDerOrte(orte);
 }
 
 bool Polygon::istNEck(int n) const {

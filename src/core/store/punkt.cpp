@@ -26,7 +26,7 @@ const char* verborgenMarke(darstellung vision) { return vision == darstellung::v
 }  // namespace modell
 
 double Punkt::dist(const Punkt& p) const {
-    double d = std::sqrt((p.x - x) * (p.x - x) + (p.y - y) * (p.y - y));
+    double d = std::hypot(p.x - x, p.y - y);
     return d < toleranz::abstandNull ? 0.0 : d;
 }
 

@@ -3,10 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "model/grenzen.h"
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/attribute.h"
+#include "store/endlichkeit.h"
 #include "model/namensliste.h"
 #include "store/arten.h"
 #include "store/state.h"
@@ -69,6 +72,7 @@ std::string namensListe(const std::vector<std::string>& namen) {
 // an empty field, a name of number form for that number and the name "*" for the operator.
 std::string namensFehler(const std::string& name, const std::string& was) {
     if (name.empty()) return "Eine " + was + " braucht einen Namen.";
+    if (std::string satz = namensLaengenFehler(name); !satz.empty()) return satz;
     if (liestSichAlsZahl(name))
         return "Der Name " + name + " ist selbst eine Zahl; er kann keine " + was + " bezeichnen.";
     if (name.size() == 1 && std::string_view("+-*/:^()").find(name[0]) != std::string_view::npos)
@@ -87,6 +91,24 @@ void sammle(std::vector<std::string>& ergebnis, const Liste& liste, const std::s
         if (pruef(r)) ergebnis.push_back(eintrag + n);
 }
 
+// Each deletion looks at every figure that may hold the name (istVerbandelt): a long list in a large
+// store is refused beforehand when it would pass the work budget of the run, so that it deletes all
+// of its names or none.
+bool loeschArbeitReicht(std::size_t namen) {
+    if (!grenzenState.budgetAktiv || namen == 0) return true;
+    double weite = static_cast<double>(dreieckListe.size() + polygonListe.size() + streckenListe.size() +
+                                       strahlListe.size() + kreisListe.size() + klumpenListe.size() +
+                                       2 * abbildungListe.size() + arbeitJeObjekt);
+    for (const auto& [n, p] : polygonListe) weite += static_cast<double>(p.ecken.size());
+    const double kosten = static_cast<double>(namen) * weite;
+    if (static_cast<double>(grenzenState.arbeit) + kosten <= static_cast<double>(grenzenState.arbeitsGrenze))
+        return true;
+    lok = false;
+    message = "Das Löschen von " + std::to_string(namen) + " Objekten bräuchte mehr Arbeit, als vom Arbeitsbudget von " +
+              std::to_string(grenzenState.arbeitsGrenze) + " Schritten noch übrig ist.";
+    return false;
+}
+
 // Frees the temporary names bound to a point that has gone.
 void bindungenLoesen(const std::string& punktname) {
     std::vector<std::string> gebunden;
@@ -98,6 +120,7 @@ void bindungenLoesen(const std::string& punktname) {
 }  // namespace
 
 void einpunkten(Punkt p) {
+    if (!endlichEintragbar(p)) return;
     p.name = checkNamen(p.name, grafikArt::punkt);
     const std::string name = p.name;
     eintragen(name, grafikArt::punkt);
@@ -138,11 +161,14 @@ void einpolygonen(Polygon p) {
     message += " mit Ecken ";
     message += namensListe(p.ecken);
     message += " wurde in die Polygonliste eingefügt.";
+    arbeite(static_cast<long long>(p.ecken.size()));
+    speicherZuwachs(p.ecken.size() * 48);
     polygonListe[name] = std::move(p);
     attributZuweisen(name);
 }
 
 void eingeraden(Gerade g) {
+    if (!endlichEintragbar(g)) return;
     g.name = checkNamen(g.name, grafikArt::gerade);
     const std::string name = g.name;
     eintragen(name, grafikArt::gerade);
@@ -168,6 +194,7 @@ void einstrahlen(Strahl s) {
 }
 
 void einkreisen(Kreis k) {
+    if (!endlichEintragbar(k)) return;
     const std::string name = k.name;
     eintragen(name, grafikArt::kreis);
     // The centre is a registered point; its entry is confirmed, never invented for a name that holds
@@ -185,6 +212,7 @@ void einkreisen(Kreis k) {
 }
 
 void einabbilden(Abbildung a) {
+    if (!endlichEintragbar(a)) return;
     const std::string name = a.name;
     eintragen(name, grafikArt::abbildung);
     message = "Die Abbildung " + name + " wurde in die Abbildungsliste eingefügt.";
@@ -197,19 +225,27 @@ void einklumpen(Klumpen k) {
     eintragen(name, grafikArt::klumpen);
     message = name + " mit Zellen " + namensListe({k.zelle.begin(), k.zelle.end()}) +
               " wurde in die Klumpenliste eingefügt.";
+    arbeite(static_cast<long long>(k.zelle.size()));
+    speicherZuwachs(k.zelle.size() * bytesJeZelle);
     klumpenListe[name] = std::move(k);
 }
 
 std::vector<std::string> istVerbandelt(const std::string& name) {
     std::vector<std::string> e;
+    // Every figure that may hold the name is looked at.
+    arbeite(static_cast<long long>(klumpenListe.size() + 2 * abbildungListe.size()));
     if (istPunkt(name)) {
+        arbeite(static_cast<long long>(dreieckListe.size() + polygonListe.size() + streckenListe.size() +
+                                       strahlListe.size() + kreisListe.size()));
         auto t = texte.find(name);
         if (t != texte.end()) e.push_back("Text: " + t->second + " ");
         sammle(e, dreieckListe, "Dreieck ",
                [&](const Dreieck& d) { return d.eck1 == name || d.eck2 == name || d.eck3 == name; });
-        for (const auto& [n, p] : polygonListe)
+        for (const auto& [n, p] : polygonListe) {
+            arbeite(static_cast<long long>(p.ecken.size()));
             for (const std::string& ecke : p.ecken)
                 if (ecke == name) e.push_back("Polygon " + n);
+        }
         sammle(e, streckenListe, "Strecke ", [&](const Strecke& s) { return s.von == name || s.bis == name; });
         sammle(e, strahlListe, "Strahl ", [&](const Strahl& s) { return s.von == name || s.durch == name; });
         sammle(e, kreisListe, " Kreis ", [&](const Kreis& k) { return k.zentrum == name; });
@@ -234,7 +270,9 @@ void loesche(const std::string& namen) {
     // deletion as done.
     std::vector<std::string> gruende;
     bool letzteAbgelehnt = false;
-    for (const std::string& n : gehackterString2Stringfeld(namen)) {
+    const std::vector<std::string> liste = gehackterString2Stringfeld(namen);
+    if (!loeschArbeitReicht(liste.size())) return;
+    for (const std::string& n : liste) {
         lok = true;
         loescheEinzel(n);
         letzteAbgelehnt = !lok;
@@ -282,6 +320,7 @@ void loescheEinzel(const std::string& name) {
     ausDictionaryEntfernen(name, art);
     index.erase(name);
     verbrauchteNamen.erase(name);
+    arbeite(arbeitJeObjekt);
     if (art == grafikArt::punkt) {
         texte.erase(name);
         bindungenLoesen(name);
@@ -301,12 +340,14 @@ void klumpenSamtInhaltLoeschen(const std::string& name) {
     if (!istKlumpen(name)) return;
     auto it = klumpenListe.find(name);
     const std::set<std::string> zelle = it != klumpenListe.end() ? it->second.zelle : std::set<std::string>{};
+    if (!loeschArbeitReicht(zelle.size() + 1)) return;
     auslisten(name);
     for (const std::string& z : zelle) {
         // A cluster listed among its own cells has just gone.
         if (z == name) continue;
         if (istPunkt(z)) {
             if (istVerbandelt(z).empty()) {
+                arbeite(arbeitJeObjekt);
                 punktListe.erase(z);
                 index.erase(z);
                 verbrauchteNamen.erase(z);
@@ -325,6 +366,7 @@ void auslisten(const std::string& name) {
         return;
     }
     verbrauchteNamen.erase(name);
+    arbeite(arbeitJeObjekt);
     const std::string wort = artWort(name);
     auto it = index.find(name);
     if (it != index.end()) {
@@ -585,6 +627,8 @@ bool istPunktKlumpen(const std::string& name) {
 }
 
 void alleListenLeeren() {
+    // Every object goes, and the display data is copied.
+    arbeite(static_cast<long long>(index.size() + attrListe.size()));
     punktListe.clear();
     geradenListe.clear();
     kreisListe.clear();
@@ -606,6 +650,7 @@ void alleListenLeeren() {
 }
 
 void einfolgen(Zahlfolge f) {
+    if (!endlichEintragbar(f)) return;
     if (const std::string fehler = namensFehler(f.name, "Folge"); !fehler.empty()) {
         lok = false;
         message = fehler;
@@ -614,6 +659,8 @@ void einfolgen(Zahlfolge f) {
     index[f.name] = grafikArt::folge;
     namenReservieren(f.name);
     std::string text = f.name + " = (" + gliederText(f.glieder) + ") wurde in die Zahlfolgenliste eingefügt.";
+    arbeite(static_cast<long long>(f.glieder.size()));
+    speicherZuwachs(f.glieder.size() * sizeof(double));
     zahlfolgenListe[f.name] = std::move(f);
     message = text;
 }
@@ -642,6 +689,7 @@ std::pair<bool, double> klumpenDicke(const std::string& kn) {
 }
 
 void einformeln(Formel f) {
+    if (!endlichEintragbar(f)) return;
     const std::string n = checkNamen(f.name, grafikArt::formel);
     if (const std::string fehler = namensFehler(n, "Zahl oder Formel"); !fehler.empty()) {
         lok = false;
@@ -659,6 +707,7 @@ void einformeln(Formel f) {
     index[n] = grafikArt::formel;
     f.name = n;
     namenReservieren(n);
+    speicherZuwachs(f.x.size() + f.y.size() + f.z.size());
     formelListe[n] = std::move(f);
 }
 

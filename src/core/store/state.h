@@ -77,8 +77,10 @@ struct StoreState {
     std::map<std::string, Attribut> resAttrListe;
     std::map<std::string, KombiAbbEintrag> kombiAbbListe;
 
-    // Canvas scratch: the two visible end points of each line or ray drawn in the current pass.
-    std::map<std::string, std::pair<Vektor, Vektor>> rahmenListe;
+    // The sentence of the last record a registrar turned away because a number of it was not finite;
+    // the executor empties it before each line and fails the line with it, whatever the operation
+    // wrote after the refusal.
+    std::string verweigerteEintragung;
 };
 
 inline StoreState storeState;
@@ -104,7 +106,6 @@ inline std::map<std::string, std::string>& kommentare = storeState.kommentare;
 inline std::map<std::string, Attribut>& attrListe = storeState.attrListe;
 inline std::map<std::string, Attribut>& resAttrListe = storeState.resAttrListe;
 inline std::map<std::string, KombiAbbEintrag>& kombiAbbListe = storeState.kombiAbbListe;
-inline std::map<std::string, std::pair<Vektor, Vektor>>& rahmenListe = storeState.rahmenListe;
 
 void resetStoreState();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/attribute.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/punktauf.h"
 #include "store/register.h"

@@ -1,27 +1,30 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 
 #include <map>
-#include <memory>
 #include <string>
-#include <tuple>
 #include <utility>
 
+#include "canvas/bildvorrat.h"
+#include "canvas/maler.h"
+#include "canvas/szene.h"
+#include "canvas/szenenbau.h"
 #include "program/codezeile.h"
 
 class QPainter;
-class QThreadPool;
 
 namespace zw {
 
 // The drawing canvas: shows every visible object of the store in the visible world box, and turns the
 // scroll wheel, mouse drags and its buttons into changes of the view and into points placed, moved or
 // picked by mouse. It keeps no objects of its own; everything it shows is read anew on each pass.
+//
+// A pass builds the scene from the store (szenenbau.h) and replays it (maler.h); the input handlers
+// stand in eingabe.cpp.
 //
 // The window creates the controls and connects them to the outlets below; an outlet left empty is
 // passed over. The canvas is 800 x 800 and fixed at that size.
@@ -56,6 +59,8 @@ public:
     int streifen() const;
     // The threads drawing at once, the caller's own included.
     int zeichenFaeden() const;
+    // The two visible ends (world) of each line the last pass drew, by name.
+    const std::map<std::string, std::pair<Vektor, Vektor>>& rahmenListe() const { return bau_.rahmenListe(); }
 
     QSize sizeHint() const override { return {800, 800}; }
 
@@ -110,27 +115,21 @@ private:
     void zeigeMaus(const std::string& text);
     void neuLauf();
 
-    // What a pass draws, worked out on the GUI thread before anything is drawn.
-    struct Szene;
-    void zeichneStreifen(QPainter& m, const QRect& ziel, int anzahl);
-
-    // Drawing aids kept between passes; they hold only pictures of marks and laid-out names, never
-    // objects, so a pass still shows the store as it is.
-    const QImage& markenBild(double radius, QColor farbe);
-    void namenPruefen(const QFont& schrift);
-    const QImage& namensBild(const std::string& name, const QFont& schrift,
-                             std::map<std::string, QImage>::iterator wo);
-    std::map<std::tuple<int, QRgb, bool>, QImage> marken_;
-    std::map<std::string, QImage> namen_;
-    int namenGroesse_ = -1;
-    double pixelDichte_ = 1;  // device pixels per view point of the pictures
-    long long namenBytes_ = 0;
+    // The modifier keys as last reported to the canvas; the wheel reads them.
+    struct Tasten {
+        bool shift = false;
+        bool control = false;
+        bool alt = false;
+        bool command = false;
+    };
+    Tasten tasten_;
 
     bool glatt_ = true;
     int streifen_ = 0;
-    std::unique_ptr<Szene> szene_;       // the steps of the last pass, kept for their storage
-    QImage puffer_;                      // the bands, side by side in one picture
-    std::unique_ptr<QThreadPool> helfer_;
+    Szene szene_;  // the steps of the last pass, kept for their storage
+    Szenenbau bau_;
+    Bildvorrat bilder_;
+    Maler maler_;
 };
 
 }  // namespace zw

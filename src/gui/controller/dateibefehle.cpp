@@ -106,6 +106,12 @@ void laden(ViewController& vc) {
     if (antwort != sofort && antwort != nurLaden) return;
     auto [gelesen, text] = lesen("Zir_" + name);
     if (!gelesen) {
+        if (const std::string grund = zuGrosseDatei("Zir_" + name, "zrk"); !grund.empty()) {
+            piep();
+            auswahl(grund, "ok", "");
+            lok = false;
+            return;
+        }
         // A file that is there but does not read as text is no construction file; only a missing
         // file was searched for in vain.
         std::error_code ec;

@@ -103,6 +103,8 @@ TEST_F(Boegen, Markierbogen) {
         // a width that is not a number gives 20 degrees
         {90, "breit", 80, 100, "20.0"},
         {90, "", 80, 100, "20.0"},
+        // one the evaluator refuses as well: the arc is built, and lok stays set
+        {90, "1/0", 80, 100, "20.0"},
         {45, "50", 20, 70, "50.0"},
         {180, "20", 170, 190, "20.0"},
         {-90, "30", -105, -75, "30.0"},

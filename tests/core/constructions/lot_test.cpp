@@ -80,7 +80,8 @@ TEST_F(Lot, FusspunktAbgewiesen) {
     polygon("p", {{0, 0}, {1, 0}, {1, 1}});
     punkt("A", 0, 0);
     punkt("A2", 0.000005, 0);
-    strecke("kurz", "A", "A2");
+    punkt("A3", 5e-10, 0);
+    strecke("kurz", "A", "A3");
     einstrahlen(Strahl("kurzr", "A", "A2"));
     klumpen("KS", {"s", "k"});
     klumpen("KP", {"g"});
@@ -100,6 +101,18 @@ TEST_F(Lot, FusspunktAbgewiesen) {
          "Der Klumpen KP enthält keinen Punkt, von dem ein Lot gefällt werden könnte."},
     });
     EXPECT_EQ(objektZahl(), vorher);
+}
+
+// A segment shorter than the distance of two different points still has a carrier line, and the foot
+// lies on it; only ends closer than the distance counted as 0 have none.
+TEST_F(Lot, FusspunktAufKurzerStrecke) {
+    punkt("P", 0, 2);
+    punkt("A", 0, 0);
+    punkt("B", 5e-6, 0);
+    strecke("s", "A", "B");
+    genLotFusspunkt("F", "P", "s");
+    EXPECT_TRUE(lok) << message;
+    erwartePunkt("F", 0, 0);
 }
 
 TEST_F(Lot, Senkrechte) {

@@ -180,25 +180,26 @@ TEST_F(ZeigeTest, PunktbezogeneFormeln) {
     });
 }
 
-TEST_F(ZeigeTest, FehlschlagendeFormelZeigtNull) {
+// A calculation that fails has no value: its sentence says so instead of showing a 0.
+TEST_F(ZeigeTest, FehlschlagendeFormelZeigtKeineNull) {
     lege(neueFormel("t", berechnung::istTeilVon, "X", "s"));
     lege(neueFormel("a", berechnung::abstand, "X", "Y"));
     lege(neueFormel("x", berechnung::xwert, "X"));
     lok = true;
-    EXPECT_EQ(zeige("t"), "t ist die zu verneindende Frage, ob der Punkt X auf s liegt.");
+    EXPECT_EQ(zeige("t"), "t ist die Frage, ob der Punkt X auf s liegt; sie lässt sich nicht beantworten.");
     EXPECT_EQ(zeige("a"), "a ist der Abstand von X zu Y.");
     lok = true;
-    EXPECT_EQ(zeige("x"), "x ist der x-Wert (1. Koordinate) von X; er beträgt  0.00.");
+    EXPECT_EQ(zeige("x"), "x ist der x-Wert (1. Koordinate) von X; er lässt sich nicht ermitteln.");
     EXPECT_FALSE(lok);
 
-    // Each form of the value shows the zero of a failed calculation in its own way.
+    // Each form of the value says so in its own way; a factor that always counts as found keeps its 0.
     lege(neueFormel("d", berechnung::klumpendicke, "X"));
     lege(neueFormel("v", berechnung::kleinergleich, "X", "1"));
     lege(neueFormel("f", berechnung::aehnlichkeitsFaktor, "X", "Y"));
     lok = true;
-    EXPECT_EQ(zeige("d"), "d ist die Anzahl der Elemente im Klumpen X ; sie beträgt 0.");
+    EXPECT_EQ(zeige("d"), "d ist die Anzahl der Elemente im Klumpen X ; sie lässt sich nicht ermitteln.");
     EXPECT_FALSE(lok);
-    EXPECT_EQ(zeige("v"), "v ist der nicht zutreffende Vergleich X <= 1.");
+    EXPECT_EQ(zeige("v"), "v ist der Vergleich X <= 1; er lässt sich nicht auswerten.");
     lok = true;
     EXPECT_EQ(zeige("f"), "f ist der Ähnlichkeitsfaktor zwischen X und Y; er beträgt  0.0.");
     EXPECT_TRUE(lok);

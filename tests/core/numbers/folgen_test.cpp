@@ -100,6 +100,19 @@ TEST_F(FolgenTest, NumberListsAndRules) {
     EXPECT_FALSE(zahlfolgenListe.count("z"));
 }
 
+// A number list is capped like the generated sequences: one member more is refused, the cap itself reads.
+TEST_F(FolgenTest, NumberListsAreCappedLikeGeneratedSequences) {
+    std::string liste = "1";
+    for (long long i = 1; i < maxFolgenLaenge; ++i) liste += ",1";
+    genFolge("F", liste);
+    ASSERT_TRUE(lok) << message.substr(0, 100);
+    EXPECT_EQ(zahlfolgenListe.at("F").glieder.size(), static_cast<std::size_t>(maxFolgenLaenge));
+    genFolge("G", liste + ",2");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Die Zahlenliste von G hat mehr als 1000000 Glieder; höchstens 1000000 Glieder sind möglich.");
+    EXPECT_FALSE(istFolge("G"));
+}
+
 TEST_F(FolgenTest, UnusedBuilderOfLinearRecursions) {
     genUniboFolge("u", "4", "1", "2", 1);
     EXPECT_EQ(glieder("u"), V({1, 3, 7, 15}));

@@ -204,7 +204,7 @@ TEST_F(Lauf, EinLaufOhneEndeAnObjektenWirdAngehalten) {
     zeile(1, Befehl::solange, {"", "1", "", ""}, {3, 0, 0});
     zeile(2, Befehl::zufallspunkte, {"P", "100", "", ""});
     zeile(3, Befehl::solangeEnde, {"", "", "", ""}, {0, 1e300, 0});
-    programState.objektGrenze = 1000;
+    grenzenState.objektGrenze = 1000;
     lok = true;
     aktuelleZeilenNr = 0;
     progAusfuehrung();

@@ -101,6 +101,28 @@ TEST_F(Textform, KaputteTexteAendernNichts) {
     }
 }
 
+// A text beyond the bound of line texts is refused where it is read, with the line and its length; the
+// program list stays as it was. A text of exactly the bound reads.
+TEST_F(Textform, UeberlangeTexteWerdenBeimLesenAbgewiesen) {
+    punktZeile(1, "Alt", "7", "7");
+    const auto vorher = codeFeld;
+    const std::string lang(100001, 'x');
+    for (const std::string& s : {"&99&&&&&4.0&0.0&0.0&&68&&" + lang + "&&&0.0&0.0&0.0&",
+                                 "&99&" + lang + "&&&&4.0&0.0&0.0&&68&&x&&&0.0&0.0&0.0&"}) {
+        string2Codefeld(s);
+        EXPECT_FALSE(lok);
+        EXPECT_NE(message.find(": Der Text xxxxxxxxxxxxxxxxxxxx… ist 100001 Zeichen lang; ein Text einer "
+                               "Programmzeile hat höchstens 100000 Zeichen."),
+                  std::string::npos)
+            << message;
+        EXPECT_TRUE(codeFeld == vorher);
+    }
+    EXPECT_EQ(message.rfind("Zeile 0: ", 0), 0u);
+    string2Codefeld("&99&&&&&4.0&0.0&0.0&&68&&" + lang.substr(1) + "&&&0.0&0.0&0.0&&99&&&&&0.0&0.0&0.0&");
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(codeFeld[1].ziel[1].size(), 100000u);
+}
+
 TEST_F(Textform, KopfzahlNullLiestAchtundneunzigZeilen) {
     std::string s = "&99&&&&&0.0&0.0&0.0&";
     for (int i = 1; i <= 498; ++i) s += "&100&&&&&0.0&0.0&0.0&";
@@ -201,6 +223,22 @@ TEST_F(Textform, LesenUndLoeschen) {
     ASSERT_TRUE(schreiben("Zir_Weg", "x", "zrk").first);
     EXPECT_TRUE(loescheFile("Weg"));
     EXPECT_FALSE(std::filesystem::exists(plattform->ordner + "/Zir_Weg.zrk"));
+}
+
+TEST_F(Textform, ZuGrosseDateiWirdNichtGelesen) {
+    // A sparse file: its size is what counts, nothing of it need be written.
+    const std::string pfad = plattform->ordner + "/Zir_Riesig.zrk";
+    ASSERT_TRUE(schreibeDateiAtomar(pfad, "&"));
+    std::filesystem::resize_file(pfad, maxDateiBytes + 1);
+    const auto vorher = codeFeld;
+    EXPECT_FALSE(ladeKonstruktion("Riesig"));
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Die Datei Zir_Riesig.zrk ist 65 MB groß; eine Zirkelwerk-Datei hat höchstens 64 MB.");
+    EXPECT_EQ(codeFeld, vorher);
+    // At the bound the file is read (and refused for what it holds, not for its size).
+    std::filesystem::resize_file(pfad, maxDateiBytes);
+    EXPECT_EQ(zuGrosseDatei("Zir_Riesig", "zrk"), "");
+    EXPECT_EQ(zuGrosseDatei("Zir_Fehlt", "zrk"), "");
 }
 
 TEST_F(Textform, DateinamenVerlassenNieDenDokumentenOrdner) {

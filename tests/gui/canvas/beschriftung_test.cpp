@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "canvas/stil.h"
 #include "gui/canvas/leinwand_fixture.h"
 
 using namespace zw;
@@ -87,10 +88,7 @@ protected:
     // edge at p.x, and the foot of its text (the baseline plus the font's descent) at p.y, both up to
     // the rounding to whole view points.
     static bool steht(const std::vector<QRectF>& boxen, BildPos p) {
-        QFont schrift(QStringLiteral("Palatino"));
-        schrift.setStyleHint(QFont::Serif);
-        schrift.setPixelSize(int(std::lround(fontsize)));
-        QFontMetricsF masse(schrift);
+        QFontMetricsF masse(zeichenstil().schrift(fontsize));
         const double fuss = masse.ascent() + masse.descent();
         for (const QRectF& r : boxen)
             if (std::fabs(r.left() - p.x) <= 0.51 && std::fabs(r.top() + fuss - (800 - p.y)) <= 0.51) return true;

@@ -17,30 +17,6 @@ protected:
         const int v = c.red();
         return c.green() == v && c.blue() == v && v > 30 && v < 225;
     }
-
-    // Figures of every kind, slanted and round, in several widths and colours, reaching over the
-    // whole height so that every band edge cuts through some of them.
-    static void gemischteSzene() {
-        punkt("A", -3.3, -2.9, darstellung::vollsichtbar);
-        punkt("B", 2.7, -1.1, darstellung::vollsichtbar);
-        punkt("C", 0.4, 3.2, darstellung::vollsichtbar, true);
-        punkt("M", -0.6, 0.35);
-        punkt("R", 1.3, -3.6, darstellung::verborgen);
-        gerade("g1", 1, -2, 0.3, 1, farbe::schwarz);
-        gerade("g2", 3, 1, 0.5, 2, farbe::rot);
-        gerade("g3", -1, 5, 1.7, 5, farbe::blau);
-        gerade("g4", 1, 0.02, -2.2, 3, farbe::gruen);  // nearly upright
-        kreis("k1", "M", 2.9, 0, 360, farbe::blau);
-        kreis("k2", "A", 1.7, 300, 60, farbe::orange);
-        kreis("k3", "C", 0.8, 45, 270, farbe::schwarz);
-        attrListe["k3"].linienBreite = 4;
-        lege(Strahl("r", "B", "C"));
-        lege(Strecke("s", "A", "B"), Attribut(2, 4, 3, farbe::hellblau));
-        lege(Dreieck("d", "A", "B", "C"), Attribut(2, 4, 1, farbe::rot));
-        lege(Polygon("p", {"A", "R", "B", "M", "A"}), Attribut(2, 4, 2, farbe::gruen));
-        spurpunktVektoren = {{-1.5, 1.5}, {1.5, 1.5}};
-        texte["M"] = "Mitte";
-    }
 };
 
 TEST_F(GlaettungTest, SchraegeLinieUndKreisHabenZwischengrau) {
@@ -81,35 +57,28 @@ TEST_F(GlaettungTest, MarkenSindGeglaettet) {
     EXPECT_GT(zaehle(bild(), um(0, 0, 6), zwischengrau), 0);
 }
 
+// Bands are exact: however many there are, and wherever their edges cut through figures, marks and
+// names, every pixel is the one the single band draws; at a density of 2 the edges fall between
+// odd device rows, half-way through a view point.
 TEST_F(GlaettungTest, BaenderErgebenDasselbeBild) {
     gemischteSzene();
     leinwand->rasterAendern();
-    leinwand->setzeStreifen(1);
-    const QImage eines = bild();
-    ASSERT_GT(zaehle(eines, QRect(0, 0, 800, 800), zwischengrau), 0);
-
-    for (int n : {2, 3, 7, 16}) {
-        leinwand->setzeStreifen(n);
-        ASSERT_EQ(leinwand->streifen(), n);
-        const QImage mehrere = bild();
-        // Distance in rows to the nearest edge between two bands.
-        auto randAbstand = [n](int y) {
-            int best = 800;
-            for (int i = 1; i < n; ++i) best = std::min(best, std::abs(y - 800 * i / n));
-            return best;
-        };
-        int zuWeit = 0, fernVomRand = 0;
-        for (int y = 0; y < 800; ++y)
-            for (int x = 0; x < 800; ++x) {
-                const QRgb a = eines.pixel(x, y), b = mehrere.pixel(x, y);
-                if (a == b) continue;
-                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                        std::abs(qBlue(a) - qBlue(b))});
-                if (d > 1) ++zuWeit;
-                if (randAbstand(y) > 2) ++fernVomRand;
-            }
-        EXPECT_EQ(zuWeit, 0) << n << " bands";
-        EXPECT_EQ(fernVomRand, 0) << n << " bands";
+    for (double dichte : {1.0, 2.0}) {
+        leinwand->setzeStreifen(1);
+        const QImage eines = bild(dichte);
+        ASSERT_GT(zaehle(eines, eines.rect(), zwischengrau), 0) << dichte;
+        for (int n : {2, 3, 7, 16}) {
+            leinwand->setzeStreifen(n);
+            ASSERT_EQ(leinwand->streifen(), n);
+            const QImage mehrere = bild(dichte);
+            int anders = 0;
+            QPoint erstes;
+            for (int y = 0; y < eines.height(); ++y)
+                for (int x = 0; x < eines.width(); ++x)
+                    if (eines.pixel(x, y) != mehrere.pixel(x, y) && anders++ == 0) erstes = QPoint(x, y);
+            EXPECT_EQ(anders, 0) << n << " bands at density " << dichte << ", first at (" << erstes.x() << ", "
+                                 << erstes.y() << ")";
+        }
     }
 }
 
@@ -123,10 +92,10 @@ TEST_F(GlaettungTest, WirkungenDesDurchgangsUnabhaengigVonBaendern) {
     geradenListe["verdeckt"].vision = darstellung::verborgen;
     lege(Strahl("r", "A", "B"));
     for (int n : {1, 5}) {
-        rahmenListe.clear();
         xminL->clear();
         leinwand->setzeStreifen(n);
         bild();
+        const auto& rahmenListe = leinwand->rahmenListe();
         ASSERT_EQ(rahmenListe.size(), 1u) << n;
         EXPECT_EQ(rahmenListe.begin()->first, "sichtbar");
         EXPECT_NEAR(rahmenListe.begin()->second.first.x1, -4, 1e-9);
@@ -160,7 +129,6 @@ TEST_F(GlaettungTest, StreifenzahlBleibtImRahmen) {
         else
             EXPECT_EQ(leinwand->streifen(), erwartet) << gesetzt;
     }
-    EXPECT_GE(leinwand->zeichenFaeden(), 1);
 }
 
 }  // namespace

@@ -96,8 +96,39 @@ protected:
         lege(k, Attribut(2, 4, 2, f));
     }
 
-    QImage bild() {
-        QImage img(800, 800, QImage::Format_ARGB32);
+    // Figures of every kind, slanted and round, in several widths and colours, reaching over the
+    // whole height so that every band edge cuts through some of them.
+    static void gemischteSzene() {
+        punkt("A", -3.3, -2.9, darstellung::vollsichtbar);
+        punkt("B", 2.7, -1.1, darstellung::vollsichtbar);
+        punkt("C", 0.4, 3.2, darstellung::vollsichtbar, true);
+        punkt("M", -0.6, 0.35);
+        punkt("R", 1.3, -3.6, darstellung::verborgen);
+        gerade("g1", 1, -2, 0.3, 1, farbe::schwarz);
+        gerade("g2", 3, 1, 0.5, 2, farbe::rot);
+        gerade("g3", -1, 5, 1.7, 5, farbe::blau);
+        gerade("g4", 1, 0.02, -2.2, 3, farbe::gruen);  // nearly upright
+        // Level lines a few rows from a band edge (rows 252 and 531.35; edges of 16 bands at 250, of 3
+        // at 533), their width reaching over it.
+        gerade("h1", 0, 1, 1.6, 5, farbe::rot);
+        gerade("h2", 0, 1, -1.42, 7, farbe::blau);
+        kreis("k1", "M", 2.9, 0, 360, farbe::blau);
+        kreis("k2", "A", 1.7, 300, 60, farbe::orange);
+        kreis("k3", "C", 0.8, 45, 270, farbe::schwarz);
+        attrListe["k3"].linienBreite = 4;
+        lege(Strahl("r", "B", "C"));
+        lege(Strecke("s", "A", "B"), Attribut(2, 4, 3, farbe::hellblau));
+        lege(Dreieck("d", "A", "B", "C"), Attribut(2, 4, 1, farbe::rot));
+        lege(Polygon("p", {"A", "R", "B", "M", "A"}), Attribut(2, 4, 2, farbe::gruen));
+        spurpunktVektoren = {{-1.5, 1.5}, {1.5, 1.5}};
+        texte["M"] = "Mitte";
+    }
+
+    // One pass onto an image of the view, with `dichte` pixels per view point.
+    QImage bild(double dichte = 1) {
+        const int seite = int(std::lround(800 * dichte));
+        QImage img(seite, seite, QImage::Format_ARGB32);
+        img.setDevicePixelRatio(dichte);
         img.fill(Qt::magenta);
         QPainter maler(&img);
         leinwand->zeichne(maler, QRectF(0, 0, 800, 800));

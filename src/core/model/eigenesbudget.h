@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "model/grenzen.h"
+
+namespace zw {
+
+// A work budget of its own for work done outside a run or a line (evaluating formulas for a listing or
+// for the drawing), so that it cannot freeze the window either. Inside a run or a line it changes
+// nothing: the work counts for them. Afterwards the counter stands where it stood before.
+class EigenesBudget {
+public:
+    EigenesBudget() : eigenes_(!grenzenState.budgetAktiv), vorher_(grenzenState.arbeit) {
+        if (!eigenes_) return;
+        arbeitNeuBeginnen();
+        wache_.emplace();
+    }
+    ~EigenesBudget() {
+        if (!eigenes_) return;
+        wache_.reset();
+        grenzenState.arbeit = vorher_;
+    }
+    EigenesBudget(const EigenesBudget&) = delete;
+    EigenesBudget& operator=(const EigenesBudget&) = delete;
+
+private:
+    bool eigenes_;
+    long long vorher_;
+    std::optional<BudgetWache> wache_;
+};
+
+}  // namespace zw

@@ -1,0 +1,431 @@
+#include "canvas/polygrafik.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <optional>
+
+#include "describe/ansicht.h"
+#include "kernel/projektion.h"
+#include "model/numerik.h"
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "platform/platform.h"
+#include "program/interpreter.h"
+#include "program/state.h"
+#include "program/zeilen.h"
+#include "store/namen.h"
+#include "store/register.h"
+#include "store/state.h"
+
+// What the canvas does with the wheel, the mouse, its keys and its buttons.
+namespace zw {
+
+namespace {
+
+const char* const titelBereit = "Punkt!";
+const char* const titelUndo = "undo";
+const char* const titelBack = "back";
+
+// The last line that can hold a command; line 499 always stays an end line.
+constexpr int letzteBefehlsZeile = 498;
+
+// The wheel: one notch is this much angle delta; a notch without keys narrows or widens the box by
+// this much on every side, down to a box this wide at the narrowest.
+constexpr double radRaste = 120.0;
+constexpr double zoomSchritt = 0.1;
+constexpr double engsteBox = 0.4;
+// The bounds of the label size and of an object's line width that the wheel keeps to.
+constexpr double kleinsteSchrift = 8;
+constexpr double groessteSchrift = 48;
+constexpr int breitesteLinie = 48;
+// One press of a label button moves the name this many view points.
+constexpr int namenSchritt = 2;
+
+// A mouse coordinate text as a number: a value that counts as zero becomes exactly 0, so "-0.00" never
+// reaches a program line.
+double mausWert(const std::string& text) {
+    double v = 0;
+    if (!leseZahl(text, v)) v = 0;
+    if (istNull(v)) v = 0;
+    return v;
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Keys, wheel and mouse
+
+void PolyGrafik::flagsChanged(Qt::KeyboardModifiers f) {
+    tasten_.shift = f.testFlag(Qt::ShiftModifier);
+    tasten_.alt = f.testFlag(Qt::AltModifier);
+#ifdef Q_OS_MACOS
+    // Qt reports the Command key as Control and the Control key as Meta there.
+    tasten_.control = f.testFlag(Qt::MetaModifier);
+    tasten_.command = f.testFlag(Qt::ControlModifier);
+#else
+    tasten_.control = f.testFlag(Qt::ControlModifier);
+    tasten_.command = f.testFlag(Qt::MetaModifier);
+#endif
+}
+
+void PolyGrafik::keyPressEvent(QKeyEvent* e) {
+    flagsChanged(e->modifiers());
+    e->ignore();
+}
+
+void PolyGrafik::keyReleaseEvent(QKeyEvent* e) {
+    flagsChanged(e->modifiers());
+    e->ignore();
+}
+
+void PolyGrafik::wheelEvent(QWheelEvent* e) {
+    e->accept();
+    flagsChanged(e->modifiers());
+    // One notch of a wheel is one unit of delta. The X11 backend delivers Alt+wheel as a horizontal
+    // delta; a touchpad sends events with no delta at all at the start and end of a gesture, which
+    // must not zoom.
+    QPoint delta = e->angleDelta();
+    double d;
+    if (delta.y() != 0)
+        d = delta.y() / radRaste;
+    else if (delta.x() != 0 && tasten_.alt)
+        d = delta.x() / radRaste;
+    else
+        return;
+    yValue = d;
+    const Tasten& t = tasten_;
+    if (t.control)
+        horiShift(d);
+    else if (t.alt && !t.command)
+        vertiShift(d);
+    else if (t.command && t.alt)
+        linienBreite(d);
+    else if (t.command)
+        fontSize(d);
+    else
+        zoom(d < 0 ? zoomSchritt : -zoomSchritt);
+    klarSchiff();
+}
+
+void PolyGrafik::mousePressEvent(QMouseEvent* e) {
+    // The left press is taken so that its drag events come here.
+    e->accept();
+    if (e->button() == Qt::RightButton) rightMouseDown();
+}
+
+void PolyGrafik::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    QPointF p(e->position().x(), ansichtHoehe - e->position().y());
+    if (e->buttons() & Qt::LeftButton)
+        mouseDragged(p);
+    else if (e->buttons() & Qt::RightButton)
+        rightMouseDragged(p);
+}
+
+void PolyGrafik::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+
+void PolyGrafik::mouseDragged(const QPointF& p) {
+    std::string x = originalX(p.x());
+    std::string y = originalY(p.y());
+    if (mausfeld) mausfeld->setText(q("(" + x + ", " + y + ")"));
+    angebotBeenden();
+}
+
+void PolyGrafik::rightMouseDragged(const QPointF& p) {
+    if (traegerFeld) traegerFeld->setText(q(punktName(originalXw(p.x()), originalYw(p.y()))));
+    angebotBeenden();
+}
+
+void PolyGrafik::rightMouseDown() {
+    angebotBeenden();
+    leereTraeger();
+    if (mausfeld) mausfeld->clear();
+}
+
+void PolyGrafik::angebotBeenden() {
+    undoMoeglich = false;
+    setzeTitel(titelBereit);
+}
+
+void PolyGrafik::setzeTitel(const char* titel) {
+    if (punktButton) punktButton->setText(QString::fromUtf8(titel));
+}
+
+std::string PolyGrafik::traeger() const { return traegerFeld ? traegerFeld->text().toStdString() : std::string(); }
+
+void PolyGrafik::leereTraeger() {
+    if (traegerFeld) traegerFeld->clear();
+}
+
+void PolyGrafik::zeigeMaus(const std::string& text) {
+    if (!mausfeld) return;
+    QString t = q(text);
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    mausfeld->setText(t);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Operations of the scroll handler
+
+void PolyGrafik::zoom(double wert) {
+    if (wert == 0) return;
+    if (wert > 0 && !(xmax - xmin > engsteBox)) return;
+    xmin += wert;
+    xmax -= wert;
+    ymin += wert;
+    ymax -= wert;
+    aktualisieren();
+}
+
+void PolyGrafik::horiShift(double st) {
+    xmin += st;
+    xmax += st;
+}
+
+void PolyGrafik::vertiShift(double st) {
+    ymin += st;
+    ymax += st;
+}
+
+void PolyGrafik::fontSize(double st) {
+    if (st < 0 && fontsize < groessteSchrift)
+        fontsize += 1;
+    else if (st > 0 && fontsize > kleinsteSchrift)
+        fontsize -= 1;
+}
+
+void PolyGrafik::linienBreite(double st) {
+    auto a = attrListe.find(traeger());
+    if (a == attrListe.end()) return;
+    int& w = a->second.linienBreite;
+    if (st > 0 && w > 1)
+        w -= 1;
+    else if (st < 0 && w < breitesteLinie)
+        w += 1;
+}
+
+void PolyGrafik::klarSchiff() {
+    aktualisieren();
+    undoMoeglich = false;
+    if (mausfeld) mausfeld->clear();
+    setzeTitel(titelBereit);
+    update();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// View commands
+
+void PolyGrafik::aktualisieren() { aktualisiereGitternetz(); }
+
+void PolyGrafik::standardB() {
+    xmin = -4;
+    xmax = 4;
+    ymin = -4;
+    ymax = 4;
+    aktualisieren();
+    update();
+}
+
+void PolyGrafik::allePunkteFangB() {
+    std::tie(xmin, xmax, ymin, ymax) = extremeWerte();
+    aktualisieren();
+    update();
+}
+
+void PolyGrafik::achsenAendern() {
+    achsenkreuzSichtbar = !achsenkreuzSichtbar;
+    update();
+}
+
+void PolyGrafik::rasterAendern() {
+    // The flag first: the grid is built only while it is shown.
+    gitterpunkteSichtbar = !gitterpunkteSichtbar;
+    aktualisiereGitternetz();
+    update();
+}
+
+void PolyGrafik::buchstabenPos(int dx, int dy) {
+    auto a = attrListe.find(traeger());
+    if (a == attrListe.end()) return;
+    a->second.xVersatz += dx;
+    a->second.yVersatz += dy;
+    update();
+}
+
+void PolyGrafik::punktLinksB() { buchstabenPos(-namenSchritt, 0); }
+void PolyGrafik::punktRechtsB() { buchstabenPos(namenSchritt, 0); }
+void PolyGrafik::punktHochB() { buchstabenPos(0, namenSchritt); }
+void PolyGrafik::punktTiefB() { buchstabenPos(0, -namenSchritt); }
+
+// ---------------------------------------------------------------------------------------------------
+// Point placement by mouse
+
+int PolyGrafik::endZeilenNummer2() { return letzteZeilenNummer(); }
+
+void PolyGrafik::punktSetzen() {
+    if (undoMoeglich) {
+        QString titel = punktButton ? punktButton->text() : QString();
+        if (titel == QLatin1String(titelUndo)) {
+            int n = neueZeilenNr - 1;
+            if (n >= 1 && n < int(codeFeld.size()) && codeFeld[n].ist(Befehl::punktX) &&
+                codeFeld[n].neun() == letzterPunkt) {
+                loesche(letzterPunkt);
+                if (mausfeld) mausfeld->clear();
+                neueZeilenNr -= 1;
+                codeFeld[neueZeilenNr] = endZeile();
+            }
+        } else if (titel == QLatin1String(titelBack)) {
+            if (backupCode && backupNr >= 1 && backupNr < int(codeFeld.size())) {
+                codeFeld[backupNr] = *backupCode;
+                zeigeMaus(backupCode->neun());
+                neuLauf();
+            }
+            undoMoeglich = false;
+        }
+        undoMoeglich = false;
+        setzeTitel(titelBereit);
+        leereTraeger();
+        update();
+        return;
+    }
+    std::string t = traeger();
+    if (istGerade(t) || istKreis(t) || istStrecke(t) || istDreieck(t) || istStrahl(t) || istPolygon(t)) {
+        punktPlatzieren(t);
+        leereTraeger();
+    } else if (!istPunkt(t)) {
+        punktFreiwahl();
+    } else {
+        punktVersetzen(t);
+        leereTraeger();
+    }
+}
+
+namespace {
+
+// The line a new point line goes to, or 0 with a message when the list has no room for it.
+int freieZeile(int ende) {
+    if (ende >= 1 && ende <= letzteBefehlsZeile) return ende;
+    lok = false;
+    message = "Die Anweisungsliste ist voll: Für einen weiteren Punkt ist keine Zeile mehr frei.";
+    return 0;
+}
+
+}  // namespace
+
+// Runs a new point line and, when it succeeds, stores it at line nr with one step of undo; a line
+// that fails is not stored and the user sees why.
+void PolyGrafik::neuePunktzeile(int nr, const CodeZeile& zeile, const std::string& anzeige) {
+    zeile.codeAusfuehrung();
+    if (!lok) {
+        zeigeMaus(message);
+        piep();
+        return;
+    }
+    codeFeld[nr] = zeile;
+    neueZeilenNr = nr + 1;
+    zeigeMaus(anzeige);
+    letzterPunkt = zeile.ziel[0];
+    undoMoeglich = true;
+    setzeTitel(titelUndo);
+    leereTraeger();
+    update();
+}
+
+void PolyGrafik::punktFreiwahl() {
+    int nr = freieZeile(endZeilenNummer2());
+    if (nr == 0) {
+        zeigeMaus(message);
+        piep();
+        return;
+    }
+    std::string name = taufname(traeger(), grafikArt::punkt);
+    std::string x = auswertbarerText(mausWert(tempX));
+    std::string y = auswertbarerText(mausWert(tempY));
+    neuePunktzeile(nr, CodeZeile(Befehl::punktX, {name, x, y, ""}, {0, 0, 0}), name + "(" + x + ";" + y + ")");
+}
+
+void PolyGrafik::punktPlatzieren(const std::string& o) {
+    lok = true;
+    double x = mausWert(tempX);
+    double y = mausWert(tempY);
+    std::optional<Vektor> fuss;
+    auto art = index.find(o);
+    if (art != index.end()) {
+        switch (art->second) {
+            case grafikArt::gerade:
+                if (auto g = geradenListe.find(o); g != geradenListe.end()) fuss = lotFusspunktVektorG(x, y, g->second);
+                break;
+            case grafikArt::strecke:
+                if (auto s = streckenListe.find(o); s != streckenListe.end())
+                    fuss = lotFusspunktVektorStrecke(x, y, s->second);
+                break;
+            case grafikArt::kreis:
+                if (auto k = kreisListe.find(o); k != kreisListe.end()) fuss = lotFusspunktVektorK(x, y, k->second);
+                break;
+            case grafikArt::polygon:
+                if (auto p = polygonListe.find(o); p != polygonListe.end())
+                    fuss = lotFusspunktVektorPolygon(x, y, p->second);
+                break;
+            case grafikArt::dreieck:
+                if (auto d = dreieckListe.find(o); d != dreieckListe.end())
+                    fuss = lotFusspunktVektorDreieck(x, y, d->second);
+                break;
+            case grafikArt::strahl:
+                if (auto s = strahlListe.find(o); s != strahlListe.end())
+                    fuss = lotFusspunktVektorStrahl(x, y, s->second);
+                break;
+            default:
+                break;
+        }
+    }
+    if (!fuss) {
+        lok = false;
+        return;
+    }
+    int nr = freieZeile(endZeilenNummer2());
+    if (nr == 0) {
+        zeigeMaus(message);
+        piep();
+        return;
+    }
+    std::string name = empfohlenerName(grafikArt::punkt);
+    neuePunktzeile(nr,
+                   CodeZeile(Befehl::punktX, {name, auswertbarerText(fuss->x1), auswertbarerText(fuss->x2), ""},
+                             {0, 0, 0}),
+                   name + " auf " + o);
+}
+
+void PolyGrafik::punktVersetzen(const std::string& pn) {
+    std::string x = auswertbarerText(mausWert(tempX));
+    std::string y = auswertbarerText(mausWert(tempY));
+    CodeZeile zeile(Befehl::punktX, {pn, x, y, ""}, {0, 0, 0});
+    int n = zeilenNummer(pn);
+    if (n < 1 || n > letzteBefehlsZeile) return;
+    backupNr = n;
+    backupCode = codeFeld[n];
+    loesche(pn);
+    codeFeld[n] = zeile;
+    zeigeMaus(pn + "(" + x + ";" + y + ")");
+    neuLauf();
+    undoMoeglich = true;
+    setzeTitel(titelBack);
+    leereTraeger();
+    update();
+}
+
+void PolyGrafik::neuLauf() {
+    alleListenLeeren();
+    aktuelleZeilenNr = 0;
+    progAusfuehrung();
+    if (!lok) {
+        // The run stopped early: the objects after the failing line are missing, and the user sees why.
+        zeigeMaus(message);
+        piep();
+    }
+}
+
+}  // namespace zw

@@ -1,0 +1,317 @@
+#include "canvas/szenenbau.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "canvas/bildvorrat.h"
+#include "canvas/stil.h"
+#include "canvas/szene.h"
+#include "describe/ansicht.h"
+#include "generators/spur.h"
+#include "model/state.h"
+#include "store/state.h"
+
+namespace zw {
+
+namespace {
+
+QColor qFarbe(farbe f) {
+    FarbKomponenten k = farbwahl(f);
+    return QColor::fromRgbF(float(k.rot), float(k.gruen), float(k.blau), float(k.alpha));
+}
+
+// A view position in the window's own coordinates, whose y grows downwards.
+QPointF ort(double x, double y) {
+    BildPos b = bildPunktOben(x, y);
+    return {b.x, b.y};
+}
+
+// A position given in view coordinates that grow upwards.
+QPointF oben(double x, double y) { return {x, ansichtHoehe - y}; }
+
+// The counter-clockwise sweep from start to end in degrees: 300 to 60 sweeps 120, 0 to 360 the whole.
+double bogenWeite(int start, int ende) {
+    double d = double(ende) - double(start);
+    if (d == 0) return 0;
+    double w = std::fmod(d, 360.0);
+    if (w <= 0) w += 360;
+    return w;
+}
+
+bool gezeichnet(darstellung v) { return v != darstellung::verborgen; }
+
+// Finds keys that are sought in ascending order, as when another dictionary is walked by name: a
+// few steps on from the last place (up to `schritte`), a fresh search when the key lies further away.
+template <typename Map>
+class Laeufer {
+public:
+    static constexpr int schritte = 8;
+    using Stelle = decltype(std::declval<Map&>().begin());
+    explicit Laeufer(Map& m) : m_(m), it_(m.begin()) {}
+    void vonVorn() { it_ = m_.begin(); }
+    Stelle finde(const std::string& k) {
+        for (int i = 0; i < schritte && it_ != m_.end() && it_->first < k; ++i) ++it_;
+        if (it_ != m_.end() && it_->first < k) it_ = m_.lower_bound(k);
+        if (it_ != m_.end() && it_->first == k) return it_;
+        return m_.end();
+    }
+    // Where the key last sought is or would be.
+    Stelle stelle() const { return it_; }
+
+private:
+    Map& m_;
+    Stelle it_;
+};
+
+}  // namespace
+
+void Szenenbau::baue(Szene& szene, Bildvorrat& bilder) {
+    // The pass only reads what it shows.
+    const StoreState& store = storeState;
+    const AnsichtState& ansicht = ansichtState;
+    const SpurState& spur = spurState;
+    const std::vector<std::pair<double, double>>& gitter = modelState.gitternetz;
+    const Zeichenstil& stil = zeichenstil();
+    szene.leeren();
+
+    using Inhalt = Szene::Inhalt;
+    // The colour chosen last stays in force for an object that has no colour of its own.
+    QColor aktuell = stil.tinteAmAnfang;
+    auto attribut = [&](const std::string& name, double& breite) {
+        breite = stil.breiteOhneAttribut;
+        auto a = store.attrListe.find(name);
+        if (a == store.attrListe.end()) return;
+        aktuell = qFarbe(a->second.col);
+        breite = a->second.linienBreite;
+    };
+    auto punktOrt = [&](const std::string& name) -> const Punkt* {
+        auto p = store.punktListe.find(name);
+        return p == store.punktListe.end() ? nullptr : &p->second;
+    };
+
+    // Axis points, in view coordinates that grow upwards.
+    const double s = ansicht.spitz;
+    BildPos a = bildPunkt(ansicht.xmin, 0), b = bildPunkt(ansicht.xmax, 0);
+    BildPos c = bildPunkt(0, ansicht.ymin), d = bildPunkt(0, ansicht.ymax);
+
+    // Rays, one path in the kind colour.
+    {
+        aktuell = qFarbe(aktFarbe().at(grafikArt::strahl));
+        QPainterPath pfad;
+        rahmenListe_.clear();
+        for (const auto& [name, strahl] : store.strahlListe) {
+            if (!gezeichnet(strahl.vision)) continue;
+            if (auto stueck = rahmenPunkteStrahl(strahl)) rahmenListe_[name] = *stueck;
+        }
+        for (const auto& [name, stueck] : rahmenListe_) {
+            pfad.moveTo(ort(stueck.first.x1, stueck.first.x2));
+            pfad.lineTo(ort(stueck.second.x1, stueck.second.x2));
+        }
+        szene.strich(Inhalt::strahlen, nullptr, pfad, aktuell, ansicht.linienDicke + stil.strahlZuschlag);
+        rahmenListe_.clear();
+    }
+
+    // Lines, one path each.
+    for (const auto& [name, gerade] : store.geradenListe) {
+        if (!gezeichnet(gerade.vision)) continue;
+        if (auto stueck = rahmenPunkte(gerade)) rahmenListe_[name] = *stueck;
+    }
+    for (const auto& [name, stueck] : rahmenListe_) {
+        double breite;
+        attribut(name, breite);
+        QPainterPath pfad;
+        pfad.moveTo(ort(stueck.first.x1, stueck.first.x2));
+        pfad.lineTo(ort(stueck.second.x1, stueck.second.x2));
+        szene.strich(Inhalt::gerade, &name, pfad, aktuell, breite);
+    }
+
+    // Circles and arcs, one path each.
+    const double massstab = ansichtMassstab();
+    for (const auto& [name, kreis] : store.kreisListe) {
+        double breite;
+        attribut(name, breite);
+        if (!gezeichnet(kreis.vision)) continue;
+        const Punkt* mp = punktOrt(kreis.zentrum);
+        if (!mp) continue;
+        double r = kreis.radius * massstab;
+        if (!std::isfinite(r)) continue;
+        QPainterPath pfad;
+        QPointF mitte = ort(mp->x, mp->y);
+        std::vector<Szene::Bogen> boegen;
+        if (gezeichnet(mp->vision)) {
+            marke(pfad, mitte, stil.mittelpunktRadius);
+            boegen.push_back({mitte, stil.mittelpunktRadius, 0, 360});
+        }
+        double w = kreis.startWinkel * pi / 180;
+        const double weite = bogenWeite(kreis.startWinkel, kreis.endWinkel);
+        pfad.moveTo(ort(mp->x + kreis.radius * std::cos(w), mp->y + kreis.radius * std::sin(w)));
+        pfad.arcTo(QRectF(mitte.x() - r, mitte.y() - r, 2 * r, 2 * r), kreis.startWinkel, weite);
+        boegen.push_back({mitte, r, double(kreis.startWinkel), weite});
+        // Curves of any other shape (a radius below zero turns the arc over) are cut into pieces.
+        if (!(r > 0)) boegen.clear();
+        szene.strich(Inhalt::kreis, &name, pfad, aktuell, breite, boegen);
+    }
+
+    // Axes; their colour is chosen even when they are hidden.
+    aktuell = stil.achsenFarbe;
+    if (ansicht.achsenkreuzSichtbar) {
+        QPainterPath pfad;
+        pfad.moveTo(oben(a.x - s, a.y));
+        pfad.lineTo(oben(b.x + s, a.y));
+        pfad.moveTo(oben(c.x, c.y - s));
+        pfad.lineTo(oben(d.x, d.y + s));
+        pfad.moveTo(oben(d.x - s, d.y));
+        pfad.lineTo(oben(d.x, d.y + s));
+        pfad.lineTo(oben(d.x + s, d.y));
+        pfad.moveTo(oben(b.x, a.y + s));
+        pfad.lineTo(oben(b.x + s, a.y));
+        pfad.lineTo(oben(b.x, a.y - s));
+        szene.strich(Inhalt::achsen, nullptr, pfad, aktuell, stil.achsenBreite);
+    }
+
+    // Points, trace points and grid points: many equal marks, each stamped from one picture of the
+    // mark drawn once in its colour. A mark wholly outside the view is left out.
+    auto stempel = [&](Inhalt inhalt, const std::string* objekt, const QImage& bild, double radius,
+                       const QPointF& c) {
+        const int rand = markenRand(radius);
+        const double x = std::round(c.x()), y = std::round(c.y());
+        if (x < -rand || y < -rand || x > leinwandSeite + rand || y > leinwandSeite + rand) return;
+        szene.bild(inhalt, objekt, bild, QPointF(int(x) - rand, int(y) - rand));
+    };
+    {
+        aktuell = qFarbe(aktFarbe().at(grafikArt::punkt));
+        const double rf = stil.freierPunktRadius, rk = stil.konstruierterPunktRadius;
+        const QImage& frei = bilder.markenBild(rf, aktuell);
+        const QImage& konstruiert = bilder.markenBild(rk, aktuell);
+        for (const auto& [name, p] : store.punktListe)
+            if (gezeichnet(p.vision))
+                stempel(Inhalt::punkt, &name, p.konstruiert ? konstruiert : frei, p.konstruiert ? rk : rf, ort(p.x, p.y));
+    }
+
+    if (spur.spurpunkteSichtbar) {
+        aktuell = stil.spurFarbe;
+        const QImage& bild = bilder.markenBild(stil.spurRadius, aktuell);
+        for (const Vektor& v : spur.spurpunktVektoren)
+            stempel(Inhalt::spurpunkt, nullptr, bild, stil.spurRadius, ort(v.x1, v.x2));
+    }
+
+    if (ansicht.gitterpunkteSichtbar) {
+        aktuell = stil.gitterFarbe;
+        const QImage& bild = bilder.markenBild(stil.gitterRadius, aktuell);
+        for (const auto& [x, y] : gitter) stempel(Inhalt::gitterpunkt, nullptr, bild, stil.gitterRadius, ort(x, y));
+    }
+
+    // The path through the named points in order; a triangle or segment with a missing point is not
+    // drawn at all, a polygon leaves the missing corner out.
+    auto linienzug = [&](const auto& namen, bool ganzOderGarNicht) -> std::optional<QPainterPath> {
+        QPainterPath pfad;
+        bool erste = true;
+        for (const std::string& n : namen) {
+            const Punkt* p = punktOrt(n);
+            if (!p) {
+                if (ganzOderGarNicht) return std::nullopt;
+                continue;
+            }
+            if (erste) pfad.moveTo(ort(p->x, p->y));
+            else pfad.lineTo(ort(p->x, p->y));
+            erste = false;
+        }
+        return pfad;
+    };
+
+    for (const auto& [name, dreieck] : store.dreieckListe) {
+        double breite;
+        attribut(name, breite);
+        if (!gezeichnet(dreieck.vision)) continue;
+        const std::array<std::string, 4> ecken{dreieck.eck1, dreieck.eck2, dreieck.eck3, dreieck.eck1};
+        if (auto pfad = linienzug(ecken, true)) szene.strich(Inhalt::dreieck, &name, *pfad, aktuell, breite);
+    }
+
+    for (const auto& [name, strecke] : store.streckenListe) {
+        double breite;
+        attribut(name, breite);
+        if (!gezeichnet(strecke.vision)) continue;
+        const std::array<std::string, 2> enden{strecke.von, strecke.bis};
+        if (auto pfad = linienzug(enden, true)) szene.strich(Inhalt::strecke, &name, *pfad, aktuell, breite);
+    }
+
+    for (const auto& [name, polygon] : store.polygonListe) {
+        double breite;
+        attribut(name, breite);
+        if (!gezeichnet(polygon.vision)) continue;
+        szene.strich(Inhalt::polygon, &name, *linienzug(polygon.ecken, false), aktuell, breite);
+    }
+
+    // Labels: the position is the lower-left corner of the text's box, so the baseline sits the
+    // font's descent above it.
+    const QFont schrift = stil.schrift(ansicht.fontsize);
+    szene.schrift = schrift;
+    QFontMetricsF masse(schrift);
+    const double unterlaenge = masse.descent();
+    const double zeilenAbstand = masse.lineSpacing();
+    const double oberlaenge = masse.ascent();
+    auto schreibe = [&](const std::string* punkt, double vx, double vy, const std::string& text) {
+        QStringList zeilen = QString::fromStdString(text).split(QLatin1Char('\n'));
+        double grund = ansichtHoehe - vy - unterlaenge - zeilenAbstand * (zeilen.size() - 1);
+        for (const QString& zeile : zeilen) {
+            szene.text(punkt, QPointF(vx, grund), zeile);
+            grund += zeilenAbstand;
+        }
+    };
+    bilder.namenPruefen(schrift);
+    std::map<std::string, QImage>& namen = bilder.namen();
+    Laeufer attribute(store.attrListe);
+    Laeufer namensBilder(namen);
+    auto beschrifte = [&](const std::string& name, double x, double y, int dx, int dy) {
+        auto attr = attribute.finde(name);
+        auto bild = namensBilder.finde(name);
+        BildPos p = beschriftungsStelle(x, y, attr == store.attrListe.end() ? nullptr : &attr->second, dx, dy);
+        const double links = p.x;
+        const double grund = ansichtHoehe - p.y - unterlaenge;
+        if (links > leinwandSeite || grund < -zeilenAbstand || grund > leinwandSeite + zeilenAbstand) return;
+        const QImage& gezeigt = bild != namen.end() ? bild->second : bilder.namensBild(name, schrift, namensBilder.stelle());
+        szene.bild(Inhalt::name, &name, gezeigt, QPointF(std::round(links), std::round(grund - oberlaenge)));
+    };
+    auto neueArt = [&] {
+        attribute.vonVorn();
+        namensBilder.vonVorn();
+    };
+
+    for (const auto& [name, p] : store.punktListe)
+        if (p.vision == darstellung::vollsichtbar) beschrifte(name, p.x, p.y, stil.punktNamenDx, stil.punktNamenDy);
+    for (const auto& [name, text] : store.texte) {
+        const Punkt* p = punktOrt(name);
+        if (!p) continue;
+        BildPos o = bildPunkt(p->x, p->y);
+        schreibe(&name, o.x, o.y, text);
+    }
+    auto anBezStelle = [&](const std::string& name) {
+        auto [x, y] = bezStelle(name);
+        beschrifte(name, x, y, stil.namenDx, stil.namenDy);
+    };
+    neueArt();
+    for (const auto& [name, g] : store.geradenListe)
+        if (g.vision == darstellung::vollsichtbar && rahmenPunkte(g)) anBezStelle(name);
+    neueArt();
+    for (const auto& [name, st] : store.streckenListe)
+        if (st.vision == darstellung::vollsichtbar) anBezStelle(name);
+    neueArt();
+    for (const auto& [name, st] : store.strahlListe)
+        if (st.vision == darstellung::vollsichtbar) anBezStelle(name);
+    neueArt();
+    for (const auto& [name, k] : store.kreisListe)
+        if (k.vision == darstellung::vollsichtbar) anBezStelle(name);
+
+    // Texts are laid out on the GUI thread only: bands draw the steps before the first text, the rest
+    // is drawn there on top of them.
+    szene.textAbschnitt();
+}
+
+}  // namespace zw
