@@ -468,6 +468,18 @@ TEST_F(Dateien, VorhandeneDateiDieKeinTextIstIstKeineKorrekteDatei) {
     EXPECT_EQ(codeFeld, feld);
 }
 
+// A file too large to be read is named with its size, not called broken or missing, and changes nothing.
+TEST_F(Dateien, ZuGrosseDateiNenntIhreGroesse) {
+    const auto feld = codeFeld;
+    schreibe("Zir_riesig.zrk", "&");
+    fs::resize_file(datei("Zir_riesig.zrk"), maxDateiBytes + 1);  // sparse: nothing of it is written
+    lade("riesig", "Nur Laden");
+    EXPECT_EQ(letzteFrage(), "Die Datei Zir_riesig.zrk ist 65 MB groß; eine Zirkelwerk-Datei hat höchstens 64 MB.");
+    EXPECT_EQ(plattform->piepser, 1);
+    EXPECT_EQ(codeFeld, feld);
+    EXPECT_EQ(aktuellerListenName, "");
+}
+
 // Questions whose first answer loses work name their harmless answer for Enter and Escape.
 TEST_F(Dateien, FolgenschwereFragenHabenEineSichereStandardantwort) {
     struct Fall {
