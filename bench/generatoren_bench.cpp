@@ -70,7 +70,10 @@ void BM_PunktZeilen(benchmark::State& state) {
     auto p = test::frischerZustand();
     const int n = maxObjekteJeZeile;
     std::vector<CodeZeile> zeilen;
-    for (int i = 0; i < n; ++i) zeilen.emplace_back(10, std::array<std::string, 4>{"P" + std::to_string(i), std::to_string(i), "0", ""}, std::array<double, 3>{0, 0, 0});
+    for (int i = 0; i < n; ++i)
+        zeilen.emplace_back(Befehl::punktX,
+                            std::array<std::string, 4>{"P" + std::to_string(i), std::to_string(i), "0", ""},
+                            std::array<double, 3>{0, 0, 0});
     for (auto _ : state) {
         state.PauseTiming();
         resetAll();
@@ -92,7 +95,7 @@ void BM_NEckeAufPolygon(benchmark::State& state) {
         }
         ecken.push_back("E0");
         einpolygonen(Polygon("pa", ecken));
-    }, CodeZeile(81, {"q", "pa", "50", ""}, {0, 0, 0}));
+    }, CodeZeile(Befehl::neck, {"q", "pa", "50", ""}, {0, 0, 0}));
 }
 BENCHMARK(BM_NEckeAufPolygon)->Unit(benchmark::kMillisecond);
 
@@ -101,18 +104,20 @@ void BM_Simplex(benchmark::State& state) {
     lauf(state, [] {
         punkt("Z", 0, 0);
         punkt("B", 1, 0);
-    }, CodeZeile(62, {"S", "140", "B", "Z"}, {0, 0, 0}));
+    }, CodeZeile(Befehl::erzeugeSimplex, {"S", "140", "B", "Z"}, {0, 0, 0}));
 }
 BENCHMARK(BM_Simplex)->Unit(benchmark::kMillisecond);
 
 // 4998 circles with their centres, the outer and inner circle and the cluster: 9999 objects.
 void BM_Kreisring(benchmark::State& state) {
-    lauf(state, [] { punkt("Z", 0, 0); }, CodeZeile(172, {"R", "4998", "100", "Z"}, {0, 0, 0}));
+    lauf(state, [] { punkt("Z", 0, 0); }, CodeZeile(Befehl::kreiseSerieKlumpen, {"R", "4998", "100", "Z"}, {0, 0, 0}));
 }
 BENCHMARK(BM_Kreisring)->Unit(benchmark::kMillisecond);
 
 void BM_Spirale(benchmark::State& state) {
-    lauf(state, [] { punkt("Z", 0, 0); }, CodeZeile(173, {"sp", "9998", "1", "Z"}, {7, 0, 0}));
+    lauf(
+        state, [] { punkt("Z", 0, 0); },
+        CodeZeile(Befehl::spiralPunktKlumpenPrep, {"sp", "9998", "1", "Z"}, {7, 0, 0}));
 }
 BENCHMARK(BM_Spirale)->Unit(benchmark::kMillisecond);
 
@@ -120,7 +125,7 @@ void BM_Parabel(benchmark::State& state) {
     lauf(state, [] {
         punkt("F", 0, 1);
         eingeraden(Gerade("g", 0, 1, -1));
-    }, CodeZeile(174, {"par", "4999", "F", "g"}, {0.01, 0, 0}));
+    }, CodeZeile(Befehl::parabelPrep, {"par", "4999", "F", "g"}, {0.01, 0, 0}));
 }
 BENCHMARK(BM_Parabel)->Unit(benchmark::kMillisecond);
 
@@ -128,7 +133,7 @@ void BM_Ellipse(benchmark::State& state) {
     lauf(state, [] {
         punkt("F1", -3, 0);
         punkt("F2", 3, 0);
-    }, CodeZeile(175, {"ell", "4999", "F1", "F2"}, {2, 0, 0}));
+    }, CodeZeile(Befehl::ellipsePrep, {"ell", "4999", "F1", "F2"}, {2, 0, 0}));
 }
 BENCHMARK(BM_Ellipse)->Unit(benchmark::kMillisecond);
 
@@ -137,7 +142,7 @@ void BM_HarfeStrecken(benchmark::State& state) {
     lauf(state, [] {
         strecke("a", 0, 0, 100, 0);
         strecke("b", 0, 0, 0, 100);
-    }, CodeZeile(61, {"h", "3333", "a", "b"}, {0, 0, 0}));
+    }, CodeZeile(Befehl::harfe, {"h", "3333", "a", "b"}, {0, 0, 0}));
 }
 BENCHMARK(BM_HarfeStrecken)->Unit(benchmark::kMillisecond);
 
@@ -147,7 +152,7 @@ void BM_HarfeKreise(benchmark::State& state) {
         punkt("M2", 10, 0);
         einkreisen(Kreis("k1", "M1", 3));
         einkreisen(Kreis("k2", "M2", 4));
-    }, CodeZeile(61, {"h", "3333", "k1", "k2"}, {0, 0, 0}));
+    }, CodeZeile(Befehl::harfe, {"h", "3333", "k1", "k2"}, {0, 0, 0}));
 }
 BENCHMARK(BM_HarfeKreise)->Unit(benchmark::kMillisecond);
 
@@ -160,7 +165,7 @@ void BM_Rechtecke(benchmark::State& state) {
             zelle.insert("V" + std::to_string(i));
         }
         einklumpen(Klumpen("K", zelle));
-    }, CodeZeile(130, {"r", "K", "1", "2"}, {0, 0, 0}));
+    }, CodeZeile(Befehl::rechteckPrep, {"r", "K", "1", "2"}, {0, 0, 0}));
 }
 BENCHMARK(BM_Rechtecke)->Unit(benchmark::kMillisecond);
 
@@ -172,7 +177,7 @@ void BM_Gitternetz(benchmark::State& state) {
         punkt("C", 100, 100);
         punkt("D", 0, 100);
         einpolygonen(Polygon("v", {"A", "B", "C", "D", "A"}));
-    }, CodeZeile(131, {"net", "v", "1667", "1666"}, {0, 0, 0}));
+    }, CodeZeile(Befehl::gitternetz, {"net", "v", "1667", "1666"}, {0, 0, 0}));
 }
 BENCHMARK(BM_Gitternetz)->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace zw;
 
-void zeile(int nr, int code, std::array<std::string, 4> ziel, std::array<double, 3> nummer = {0, 0, 0}) {
+void zeile(int nr, Befehl code, std::array<std::string, 4> ziel, std::array<double, 3> nummer = {0, 0, 0}) {
     codeFeld[nr] = CodeZeile(code, std::move(ziel), nummer);
 }
 
@@ -29,7 +29,8 @@ void vollesProgramm() {
             {"k" + n, "A" + n, "2", ""},
             {"S" + n, "", "g" + n, "k" + n},
         }};
-        const int codes[] = {10, 10, 21, 40, 70};
+        const Befehl codes[] = {Befehl::punktX, Befehl::punktX, Befehl::geradeDurch2Punkte, Befehl::kreis,
+                                Befehl::schnittpunkte};
         for (int i = 0; i < 5 && nr <= 498; ++i) zeile(nr++, codes[i], gruppe[i]);
     }
 }
@@ -57,9 +58,9 @@ BENCHMARK(BM_Programm500Zeilen)->Unit(benchmark::kMicrosecond);
 
 void BM_Schleife10000Punkte(benchmark::State& state) {
     auto p = zw::test::frischerZustand();
-    zeile(1, 4, {"", "10000", "", ""});
-    zeile(2, 10, {"", "1", "2", ""});
-    zeile(3, 5, {"", "", "", ""});
+    zeile(1, Befehl::wiederholStart, {"", "10000", "", ""});
+    zeile(2, Befehl::punktX, {"", "1", "2", ""});
+    zeile(3, Befehl::wiederholEnde, {"", "", "", ""});
     strukturKontrolle();
     for (auto _ : state) {
         laufen();
@@ -71,16 +72,16 @@ BENCHMARK(BM_Schleife10000Punkte)->Unit(benchmark::kMillisecond);
 // The interpreter's own share: the same length of program and the same loop with lines that do nothing.
 void BM_Programm500LeereZeilen(benchmark::State& state) {
     auto p = zw::test::frischerZustand();
-    for (int nr = 1; nr <= 498; ++nr) zeile(nr, 100, {"", "", "", ""});
+    for (int nr = 1; nr <= 498; ++nr) codeFeld[nr] = CodeZeile::leerzeile();
     for (auto _ : state) laufen();
 }
 BENCHMARK(BM_Programm500LeereZeilen)->Unit(benchmark::kMicrosecond);
 
 void BM_Schleife10000Leerlaeufe(benchmark::State& state) {
     auto p = zw::test::frischerZustand();
-    zeile(1, 4, {"", "10000", "", ""});
-    zeile(2, 18, {"", "", "", ""});
-    zeile(3, 5, {"", "", "", ""});
+    zeile(1, Befehl::wiederholStart, {"", "10000", "", ""});
+    zeile(2, Befehl::leererBefehl, {"", "", "", ""});
+    zeile(3, Befehl::wiederholEnde, {"", "", "", ""});
     strukturKontrolle();
     for (auto _ : state) laufen();
 }

@@ -13,7 +13,7 @@ namespace {
 
 int ersteEndzeile() {
     for (int i = 1; i < programmZeilen; ++i)
-        if (codeFeld[i].code == 99) return i;
+        if (codeFeld[i].ist(Befehl::endzeile)) return i;
     return programmZeilen - 1;
 }
 
@@ -57,7 +57,7 @@ void speichernUndLaden(const char* wann) {
     ZW_PRUEFE(ladeText(text), std::string("gespeicherter Text lädt nicht ") + wann + ": " + text);
     ZW_PRUEFE(std::equal(vorher.begin(), vorher.end(), codeFeld.begin() + 1),
               std::string("gespeicherte Zeilen lesen sich anders zurück ") + wann);
-    ZW_PRUEFE(codeFeld[ende].code == 99, std::string("Endzeile fehlt nach dem Laden ") + wann);
+    ZW_PRUEFE(codeFeld[ende].ist(Befehl::endzeile), std::string("Endzeile fehlt nach dem Laden ") + wann);
 }
 
 // The descriptions of the first objects and the listings of every kind.

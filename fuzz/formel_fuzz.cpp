@@ -25,13 +25,18 @@ const int arten[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 245, 246,
 
 // Program lines on numbers and sequences: code and third number (64 stores a function when it is not 0).
 struct Zeilenart {
-    int code;
+    Befehl code;
     double r3;
 };
 const Zeilenart zeilenarten[] = {
-    {64, 0},  {64, 1},  {78, 0},  {79, 0},  {200, 0}, {140, 0}, {141, 0}, {142, 0}, {143, 0},
-    {145, 0}, {146, 0}, {147, 0}, {148, 0}, {149, 0}, {150, 0}, {151, 0}, {152, 0}, {153, 0},
-    {154, 0}, {155, 0}, {156, 0}, {157, 0}, {158, 0}, {66, 0},  {97, 0},  {2, 0},   {244, 0},
+    {Befehl::zahlOderFunktion, 0}, {Befehl::zahlOderFunktion, 1}, {Befehl::plusN, 0}, {Befehl::malN, 0},
+    {Befehl::minusN, 0}, {Befehl::folge, 0}, {Befehl::folgenglied, 0}, {Befehl::arithFolge, 0},
+    {Befehl::geomFolge, 0}, {Befehl::rotationLinks, 0}, {Befehl::rotationRechts, 0}, {Befehl::teilfolge, 0},
+    {Befehl::riffle, 0}, {Befehl::dekomponiere, 0}, {Befehl::bildfolge, 0}, {Befehl::summenFolge, 0},
+    {Befehl::produktFolge, 0}, {Befehl::appendFolge, 0}, {Befehl::folgeOhneErstes, 0},
+    {Befehl::folgeOhneLetztes, 0}, {Befehl::summenFolge2, 0}, {Befehl::produktFolge2, 0},
+    {Befehl::differenzFolge2, 0}, {Befehl::umkehren, 0}, {Befehl::bereichern, 0}, {Befehl::umbenennen, 0},
+    {Befehl::rechneFolgengliedWert, 0},
 };
 
 bool gleich(std::pair<bool, double> a, std::pair<bool, double> b) {
@@ -63,7 +68,7 @@ void schritt(const std::string& zeile) {
     }
     std::string kopf = zeile.substr(1);
     int art = 0;
-    Zeilenart zeilenart{};
+    Zeilenart zeilenart = zeilenarten[0];
     if (op == 'A' || op == 'L') {
         if (kopf.empty()) return;
         const auto k = static_cast<unsigned char>(kopf[0]);
@@ -105,7 +110,7 @@ void schritt(const std::string& zeile) {
             const std::string a = t[0], b = t.size() > 1 ? t[1] : "", c = t.size() > 2 ? t[2] : "";
             CodeZeile(zeilenart.code, {name, a, b, c}, {0, 0, zeilenart.r3}).codeAusfuehrung();
             // A sequence member stored as a named number reads back as the member.
-            if (zeilenart.code == 141 && lok && istFormel(name)) {
+            if (zeilenart.code == Befehl::folgenglied && lok && istFormel(name)) {
                 const auto [ok, v, satz] = calcFolgengliedC(a, b);
                 const auto gelesen = parser(name);
                 ZW_PRUEFE(!ok || (gelesen.first && gelesen.second == v),

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,14 +50,15 @@ void figur() {
     message.clear();
 }
 
-void zeile(const std::string& text, const std::vector<int>& codes, const std::string& eingabe) {
+void zeile(const std::string& text, const std::vector<Befehl>& codes, const std::string& eingabe) {
     if (text.empty()) return;
-    int code = codes[static_cast<unsigned char>(text[0]) % codes.size()];
+    Befehl code = codes[static_cast<unsigned char>(text[0]) % codes.size()];
     std::size_t rest = 1;
     if (const auto p = text.find(':'); std::isdigit(static_cast<unsigned char>(text[0])) && p != std::string::npos &&
                                        p <= 3 && text.find_first_not_of("0123456789") == p) {
         const int n = std::stoi(text.substr(0, p));
-        code = std::find(codes.begin(), codes.end(), n) != codes.end() ? n : codes[n % codes.size()];
+        const std::optional<Befehl> b = befehlAus(n);
+        code = b && std::find(codes.begin(), codes.end(), *b) != codes.end() ? *b : codes[n % codes.size()];
         rest = p + 1;
     }
     const auto teile1 = teile(text.substr(rest), '#', 4);
@@ -77,7 +79,7 @@ void zeile(const std::string& text, const std::vector<int>& codes, const std::st
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    static const std::vector<int> codes = bekannteCodes();
+    static const std::vector<Befehl> codes = bekannteCodes();
     const std::string text = fuzz::alsText(daten, groesse);
     fuzz::neuerZustand();
     figur();

@@ -9,20 +9,27 @@
 namespace zw {
 // Readable failure output for program lines.
 inline void PrintTo(const CodeZeile& z, std::ostream* os) { *os << cz2String(z); }
+// A command in failure output and messages: its stored number.
+inline std::ostream& operator<<(std::ostream& os, Befehl b) { return os << nummer(b); }
 }  // namespace zw
 
 // Program lines for tests that run or edit the program list.
 namespace zw::test {
 
 // Writes a line into the program list.
-inline void zeile(int nr, int code, std::array<std::string, 4> ziel = {"", "", "", ""},
+inline void zeile(int nr, Befehl b, std::array<std::string, 4> ziel = {"", "", "", ""},
                   std::array<double, 3> nummer = {0, 0, 0}) {
-    codeFeld[nr] = CodeZeile(code, std::move(ziel), nummer);
+    codeFeld[nr] = CodeZeile(b, std::move(ziel), nummer);
+}
+// Writes a line with its number as a file stores it: switched off, blank, or naming no command.
+inline void gespeicherteZeile(int nr, int speicherNummer, std::array<std::string, 4> ziel = {"", "", "", ""},
+                              std::array<double, 3> nummer = {0, 0, 0}) {
+    codeFeld[nr] = CodeZeile::gespeichert(speicherNummer, std::move(ziel), nummer);
 }
 
 // A point line at coordinates, as a value or written into line nr.
 inline CodeZeile punktZeile(const std::string& name, const std::string& x, const std::string& y) {
-    return CodeZeile(10, {name, x, y, ""}, {0, 0, 0});
+    return CodeZeile(Befehl::punktX, {name, x, y, ""}, {0, 0, 0});
 }
 inline void punktZeile(int nr, const std::string& name, const std::string& x, const std::string& y) {
     codeFeld[nr] = punktZeile(name, x, y);

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     std::cout.rdbuf(alt);
 
     std::string aus;
-    for (int i = 1; i < programmZeilen && codeFeld[i].code != 99; ++i)
+    for (int i = 1; i < programmZeilen && !codeFeld[i].ist(Befehl::endzeile); ++i)
         aus += "zeile\t" + std::to_string(i) + "\t" + codeFeld[i].code2Text() + "\n";
     aus += std::string("lok\t") + (ergebnis ? "true" : "false") + "\n";
     aus += "message\t" + ohneUmbrueche(meldung) + "\n";

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <optional>
 
 // The command codes of program lines, each with the number it is stored under in a construction file.
-// A line keeps the number (CodeZeile::code): a switched-off line stores it negated, and the older
-// files 500 more. The blank line 100 is no command.
+// The program names a command by its Befehl; only the text form of the list reads and writes the numbers,
+// and befehlAus() turns a number back into a command. A switched-off line stores the number negated (the
+// older files 500 more); the blank line 100 is no command (see CodeZeile).
 namespace zw {
 
 enum class Befehl : int {
@@ -382,5 +386,24 @@ inline constexpr std::array alleBefehle = {
     Befehl::faerbeOrange,
     Befehl::faerbeBraun,
 };
+
+static_assert(std::is_sorted(alleBefehle.begin(), alleBefehle.end(),
+                             [](Befehl a, Befehl b) { return nummer(a) < nummer(b); }));
+
+// The command a stored number names, or nothing (a switched-off line's number, the blank line, a
+// number no command has). The one place where a number from a file becomes a Befehl.
+constexpr std::optional<Befehl> befehlAus(int n) {
+    const auto* it = std::lower_bound(alleBefehle.begin(), alleBefehle.end(), n,
+                                      [](Befehl b, int wert) { return nummer(b) < wert; });
+    if (it == alleBefehle.end() || nummer(*it) != n) return std::nullopt;
+    return *it;
+}
+
+// The place of a command in alleBefehle (and in every table that follows its order).
+constexpr std::size_t befehlsIndex(Befehl b) {
+    return static_cast<std::size_t>(std::lower_bound(alleBefehle.begin(), alleBefehle.end(), b,
+                                                     [](Befehl x, Befehl y) { return nummer(x) < nummer(y); }) -
+                                    alleBefehle.begin());
+}
 
 }  // namespace zw

@@ -1,8 +1,10 @@
 // Execution of one program line and of the whole program list.
 #include "program/interpreter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -15,8 +17,8 @@
 #include "model/toleranzen.h"
 #include "numbers/numbers.h"
 #include "program/befehlscodes.h"
-#include "program/katalog.h"
 #include "program/generatoren.h"
+#include "program/katalog.h"
 #include "describe/describe.h"
 #include "generators/generators.h"
 #include "program/state.h"
@@ -162,7 +164,7 @@ void spur(const Felder& f) {  // 101
     }
     if (f.r1() > 0) {
         int s = 0;
-        if (!ganzImBereich(f.r2(), 1, programmZeilen - 2, s) || codeFeld[s].code != 10) {
+        if (!ganzImBereich(f.r2(), 1, programmZeilen - 2, s) || !codeFeld[s].ist(Befehl::punktX)) {
             lok = false;
             message = "Der Scout der Spur muss durch eine Punktzeile mit Koordinaten definiert sein.";
             return;
@@ -453,16 +455,15 @@ const Eintrag befehle[] = {
     {Befehl::punktAufLinieKlumpen, [](const Felder& f) { genPunktAufLinieKlumpen(f.neun(), f.altnRoh()); }},
 };
 
-constexpr int hoechsterCode = 266;
+constexpr int hoechsterCode = nummer(alleBefehle.back());
 
 const std::array<Aktion, hoechsterCode + 1>& befehlsTabelle() {
     static const auto tabelle = [] {
         std::array<Aktion, hoechsterCode + 1> t{};
         for (const auto& e : befehle) t[nummer(e.code)] = e.aktion;
-        for (int c = nummer(Befehl::rechneInhalt); c <= nummer(Befehl::rechneWurzel); ++c)
-            t[c] = [](const Felder& f) { einformeln(codeZeile2Formel(f.cz)); };
-        for (int c = nummer(Befehl::rechneAbs); c <= nummer(Befehl::rechneExp); ++c)
-            t[c] = [](const Felder& f) { einformeln(codeZeile2Formel(f.cz)); };
+        // Every formula line registers the formula its texts describe.
+        for (const Befehlseintrag& e : befehlskatalog())
+            if (e.formelArt) t[nummer(e.befehl)] = [](const Felder& f) { einformeln(codeZeile2Formel(f.cz)); };
         return t;
     }();
     return tabelle;
@@ -499,11 +500,11 @@ long long operandenGroesse(const std::string& name) {
 
 constexpr std::array<bool, hoechsterCode + 1> ueberAlleTabelle = [] {
     std::array<bool, hoechsterCode + 1> t{};
-    for (Befehl b : ueberAlleObjekte) t[static_cast<std::size_t>(b)] = true;
+    for (Befehl b : ueberAlleObjekte) t[nummer(b)] = true;
     return t;
 }();
 
-bool ueberAlle(int c) { return c >= 0 && c <= hoechsterCode && ueberAlleTabelle[static_cast<std::size_t>(c)]; }
+bool ueberAlle(Befehl b) { return ueberAlleTabelle[nummer(b)]; }
 
 // The texts of a line within their bound, and the name it defines within the bound of names; otherwise
 // lok false and the sentence, before the line does anything.
@@ -511,12 +512,8 @@ bool texteErlaubt(const CodeZeile& cz) {
     for (const std::string& t : cz.ziel)
         if (t.size() > maxZeilenTextLaenge && !zeilenTextErlaubt(t, "Der Text")) return false;
     if (cz.ziel[0].size() <= maxNamensLaenge) return true;
-    const Befehlseintrag* e = katalogEintrag(cz.code);
-    return e == nullptr || !e->definiertNamen || istFreierTempName(cz.ziel[0]) || namensLaengeErlaubt(cz.ziel[0]);
-}
-
-bool istSteuerCode(int c) {
-    return (c >= 4 && c <= 7) || (c >= 72 && c <= 76) || c == 101 || c == 111;
+    const std::optional<Befehl> b = cz.befehl();
+    return !b || !katalogEintrag(*b).definiertNamen || istFreierTempName(cz.ziel[0]) || namensLaengeErlaubt(cz.ziel[0]);
 }
 
 // A trace stopped by an error or a halt while it still has passes to come puts its scout back at the
@@ -525,9 +522,9 @@ bool istSteuerCode(int c) {
 void scoutZuruecksetzen(bool angehalten) {
     for (int i = 0; i < programmZeilen; ++i) {
         const CodeZeile& z = codeFeld[i];
-        if (z.code != 101 || !(z.nummer[0] > 0)) continue;
+        if (!z.ist(Befehl::spur) || !(z.nummer[0] > 0)) continue;
         int s = 0;
-        if (!ganzImBereich(z.nummer[1], 1, programmZeilen - 2, s) || codeFeld[s].code != 10) continue;
+        if (!ganzImBereich(z.nummer[1], 1, programmZeilen - 2, s) || !codeFeld[s].ist(Befehl::punktX)) continue;
         codeFeld[s].ziel[1] = auswertbarerText(codeFeld[s].nummer[1]);
         codeFeld[s].ziel[2] = auswertbarerText(codeFeld[s].nummer[2]);
     }
@@ -537,6 +534,26 @@ void scoutZuruecksetzen(bool angehalten) {
 }  // namespace
 
 // ---- the line record ------------------------------------------------------------------------------------
+
+CodeZeile CodeZeile::gespeichert(int speicherNummer, std::array<std::string, 4> ziel_,
+                                 std::array<double, 3> nummer_) {
+    CodeZeile z(Befehl::endzeile, std::move(ziel_), nummer_);
+    z.code = speicherNummer;
+    return z;
+}
+
+std::optional<Befehl> CodeZeile::befehlAuchAbgeschaltet() const {
+    // The most negative int has no positive counterpart and names no command.
+    return code == std::numeric_limits<int>::min() ? std::nullopt : befehlAus(std::abs(code));
+}
+
+void CodeZeile::abschalten() {
+    if (code > 0) code = -code;
+}
+
+void CodeZeile::einschalten() {
+    if (code < 0 && code != std::numeric_limits<int>::min()) code = -code;
+}
 
 std::string CodeZeile::zahlText(double z) {
     static const char* const worte[] = {"Drei", "Vier", "Fünf", "Sechs", "Sieben", "Acht", "Neun", "Zehn",
@@ -566,9 +583,9 @@ void CodeZeile::codeAusfuehrung() const {
         groesse = operandenGroesse(tVerteiler.empty() ? ziel[0] : aufgeloest(ziel[0])) + operandenGroesse(f.altn) +
                   operandenGroesse(f.ob1) + operandenGroesse(tVerteiler.empty() ? ziel[3] : aufgeloest(ziel[3]));
     arbeite(groesse + static_cast<long long>((ziel[0].size() + ziel[1].size() + ziel[2].size() + ziel[3].size()) / 8));
-    if (ueberAlle(code)) arbeite(static_cast<long long>(index.size()));
-    if (code >= 0 && code <= hoechsterCode) {
-        Aktion a = befehlsTabelle()[code];
+    if (const std::optional<Befehl> b = befehl()) {
+        if (ueberAlle(*b)) arbeite(static_cast<long long>(index.size()));
+        Aktion a = befehlsTabelle()[zw::nummer(*b)];
         // The line starts without a text, so that a reason it gives is told from the text of an earlier
         // line even where both read the same.
         std::string vorher;
@@ -578,7 +595,7 @@ void CodeZeile::codeAusfuehrung() const {
         }
         storeState.verweigerteEintragung.clear();
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
-        if (a != nullptr && (imLauf || !istSteuerCode(code))) a(f);
+        if (a != nullptr && (imLauf || !katalogEintrag(*b).steuer.steuert())) a(f);
         // An object the store turned away fails the line with its reason, also where the operation
         // went on and wrote its success sentence: a line is refused or done, never both.
         if (const std::string& satz = storeState.verweigerteEintragung; !satz.empty()) {
@@ -599,10 +616,10 @@ void CodeZeile::codeAusfuehrung() const {
     if (auto k = index.find(kratzpunkt); k != index.end() && k->second == grafikArt::punkt) index.erase(k);
 }
 
-std::vector<int> bekannteCodes() {
-    std::vector<int> codes;
-    for (int c = 0; c <= hoechsterCode; ++c)
-        if (befehlsTabelle()[c] != nullptr) codes.push_back(c);
+std::vector<Befehl> bekannteCodes() {
+    std::vector<Befehl> codes;
+    for (Befehl b : alleBefehle)
+        if (befehlsTabelle()[nummer(b)] != nullptr) codes.push_back(b);
     return codes;
 }
 
@@ -627,19 +644,15 @@ std::pair<bool, std::string> sprungzieleKontrolle() {
     if (static_cast<int>(codeFeld.size()) != programmZeilen) codeFeld.resize(programmZeilen, endZeile());
     for (int i = 1; i < programmZeilen; ++i) {
         const CodeZeile& z = codeFeld[i];
-        if (z.code == 99) break;
+        const std::optional<Befehl> b = z.befehl();
+        if (b == Befehl::endzeile) break;
+        if (!b) continue;
         int k = 0;
         bool gut = true;
-        switch (z.code) {
-            case 4: case 73: gut = ganzImBereich(z.nummer[0], 1, programmZeilen - 2, k); break;
-            case 5: case 6: case 7: case 72: case 75: case 76:
-                gut = ganzImBereich(z.nummer[0], 0, programmZeilen - 2, k);
-                break;
-            case 101:  // a pass count that is not whole would never reach 0
-                gut = ganzImBereich(z.nummer[0], -1, 100000, k) && ganzImBereich(z.nummer[1], 0, programmZeilen - 1, k);
-                break;
-            default: break;
-        }
+        if (const std::optional<int> ab = katalogEintrag(*b).steuer.kleinsteAdresse)
+            gut = ganzImBereich(z.nummer[0], *ab, programmZeilen - 2, k);
+        else if (*b == Befehl::spur)  // a pass count that is not whole would never reach 0
+            gut = ganzImBereich(z.nummer[0], -1, 100000, k) && ganzImBereich(z.nummer[1], 0, programmZeilen - 1, k);
         if (!gut)
             return {false, "Ungültige Sprungadresse oder ungültiger Zähler in Zeile " + std::to_string(i) +
                                ". Bitte das Programm mit 'Ausführen' neu starten."};
@@ -702,11 +715,11 @@ void progAusfuehrung() {
                       " Objekte; der Lauf wird angehalten.";
         }
         if (lok) {
-            if (zeile.code == 99) laeuft = false;
+            if (zeile.ist(Befehl::endzeile)) laeuft = false;
         } else {
             laeuft = false;
             const std::string n = std::to_string(aktuelleZeilenNr);
-            angehalten = zeile.code == 111;
+            angehalten = zeile.ist(Befehl::halt);
             if (angehalten)
                 message = "Programmstopp durch Anweisung in Zeile " + n + " - weiter mit 'Weiter'.";
             else
@@ -756,13 +769,8 @@ void laufparameterEinformeln(int i, double v, berechnung art) {
 
 Formel codeZeile2Formel(const CodeZeile& cz) {
     Formel f(cz.ziel[0]);
-    const int c = cz.code;
-    if (c >= 231 && c <= 244 && c != 236)
-        f.art = *berechnungAusRaw(c - 230);
-    else if ((c >= 245 && c <= 247) || (c >= 257 && c <= 259))
-        f.art = *berechnungAusRaw(c);
-    else
-        f.art = berechnung::komplex;
+    const std::optional<Befehl> b = cz.befehl();
+    f.art = b ? katalogEintrag(*b).formelArt.value_or(berechnung::komplex) : berechnung::komplex;
     f.x = cz.ziel[1];
     f.y = cz.ziel[2];
     f.z = cz.ziel[3];
@@ -772,10 +780,13 @@ Formel codeZeile2Formel(const CodeZeile& cz) {
 
 // ---- structure check ----------------------------------------------------------------------------------
 
-void einkellern(int code, int zeile) { stapel.emplace_back(code, zeile); }
-std::pair<int, int> peek() { return stapel.empty() ? std::pair<int, int>{0, 0} : stapel.back(); }
+void einkellern(Befehl b, int zeile) { stapel.emplace_back(b, zeile); }
+std::optional<std::pair<Befehl, int>> peek() {
+    if (stapel.empty()) return std::nullopt;
+    return stapel.back();
+}
 void auskellern() {
-    if (stapel.size() > 1) stapel.pop_back();
+    if (!stapel.empty()) stapel.pop_back();
 }
 void adressiere(int i, int v) {
     if (i >= 0 && i < static_cast<int>(codeFeld.size())) codeFeld[i].nummer[0] = v;
@@ -784,36 +795,31 @@ void adressiere(int i, int v) {
 std::pair<bool, std::string> strukturKontrolle() {
     bool erfolg = true;
     std::string text;
-    stapel.assign(1, {0, 0});
+    stapel.clear();
     for (int i = 0; i < programmZeilen; ++i) {
-        const auto [tc, s] = peek();
         CodeZeile& z = codeFeld[i];
-        switch (z.code) {
-            case 4: case 6: case 72: case 75: einkellern(z.code, i); break;
-            case 5:
-                if (tc != 4) { erfolg = false; break; }
-                adressiere(i, s); adressiere(s, i); auskellern();
-                break;
-            case 7:
-                if (tc != 6) { erfolg = false; break; }
-                adressiere(i, s); adressiere(s, i - 1); z.nummer[1] = maxrep; auskellern();
-                break;
-            case 73:
-                if (tc != 72) { erfolg = false; break; }
-                adressiere(s, i); auskellern(); einkellern(73, i);
-                break;
-            case 74:
-                if (tc != 72 && tc != 73) { erfolg = false; break; }
-                adressiere(s, i); auskellern();
-                break;
-            case 76:
-                if (tc != 75) { erfolg = false; break; }
-                adressiere(i, s - 1); adressiere(s, i); z.nummer[1] = maxrep; auskellern();
-                break;
-            default: break;
+        const std::optional<Befehl> b = z.befehl();
+        if (!b) continue;
+        const Steuerung& st = katalogEintrag(*b).steuer;
+        if (st.rolle == Steuerrolle::anfang) {
+            einkellern(*b, i);
+            continue;
         }
+        if (st.rolle != Steuerrolle::mitte && st.rolle != Steuerrolle::ende) continue;
+        const auto offen = peek();
+        // A closing line that closes no open block spoils the check; the lines after it are still linked.
+        if (!offen || std::find(st.schliesst.begin(), st.schliesst.end(), offen->first) == st.schliesst.end()) {
+            erfolg = false;
+            continue;
+        }
+        const int s = offen->second;
+        if (st.zurueck) adressiere(i, s + *st.zurueck);
+        adressiere(s, i + st.vor);
+        if (st.zaehler) z.nummer[1] = maxrep;
+        auskellern();
+        if (st.rolle == Steuerrolle::mitte) einkellern(*b, i);
     }
-    if (peek() != std::pair<int, int>{0, 0}) {
+    if (peek()) {
         lok = false;
         erfolg = false;
         text = "Fehler bei einer Kontrollstruktur.";
@@ -826,7 +832,7 @@ std::pair<bool, std::string> spurEinrichtungKontrolle() {
     std::string text, scout, anzahlText;
     int spurAnzahl = 0, spurZeile = 0, scoutZeile = 0;
     for (int i = 0; i < programmZeilen; ++i) {
-        if (codeFeld[i].code != 101) continue;
+        if (!codeFeld[i].ist(Befehl::spur)) continue;
         scout = codeFeld[i].ziel[1];
         anzahlText = codeFeld[i].ziel[0];
         spurZeile = i;
@@ -836,7 +842,7 @@ std::pair<bool, std::string> spurEinrichtungKontrolle() {
     if (!scout.empty()) {
         for (int i = 0; i < programmZeilen; ++i) {
             CodeZeile& z = codeFeld[i];
-            if (z.code != 10 || z.ziel[0] != scout) continue;
+            if (!z.ist(Befehl::punktX) || z.ziel[0] != scout) continue;
             scoutZeile = i;
             double x = 0, y = 0;
             erfolg = leseZahl(z.ziel[1], x) && leseZahl(z.ziel[2], y);
@@ -873,7 +879,8 @@ std::pair<std::string, std::string> korrXY(const std::string& x, grafikArt xart,
 
 void sprungZumEnde() {
     if (aktuelleZeilenNr < 0) aktuelleZeilenNr = 0;
-    while (aktuelleZeilenNr < programmZeilen - 1 && codeFeld[aktuelleZeilenNr].code != 99) aktuelleZeilenNr += 1;
+    while (aktuelleZeilenNr < programmZeilen - 1 && !codeFeld[aktuelleZeilenNr].ist(Befehl::endzeile))
+        aktuelleZeilenNr += 1;
 }
 
 }  // namespace zw

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/enums.h"
 #include "numbers/formel.h"
+#include "program/befehlscodes.h"
 #include "program/codezeile.h"
 #include "store/register.h"
 
@@ -31,19 +33,21 @@ inline constexpr const char* laufparameterNamen[4] = {"nnx", "nny", "nnz", "nnw"
 // so that the evaluator reads it back as v (a field of 0.00001 gives "0.00001", never "1e-05").
 void laufparameterEinformeln(int i, double v, berechnung art);
 
-// The command codes that codeAusfuehrung() knows (the end line 99 included), ascending, and their number.
-std::vector<int> bekannteCodes();
+// The commands that codeAusfuehrung() knows (the end line included), ascending, and their number.
+std::vector<Befehl> bekannteCodes();
 int anzahlBekannterCodes();
 
 // Runs the program behind the cursor aktuelleZeilenNr until the end line, a failing line or a halt.
 void progAusfuehrung();
 
-// Formula lines: the Formel that a line of the codes 231 to 247, 257 to 259 describes.
+// Formula lines: the Formel that a formula line (a catalogue row with a formelArt) describes; another
+// line gives a formula of kind komplex.
 Formel codeZeile2Formel(const CodeZeile& cz);
 
-// The stack of open control lines used by the structure check.
-void einkellern(int code, int zeile);
-std::pair<int, int> peek();
+// The stack of open control lines used by the structure check: the opening line's command and number.
+void einkellern(Befehl b, int zeile);
+// The line on top, nothing when no block is open.
+std::optional<std::pair<Befehl, int>> peek();
 void auskellern();
 // Writes v as the jump address (nummer[0]) of line i.
 void adressiere(int i, int v);

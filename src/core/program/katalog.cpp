@@ -1,10 +1,6 @@
 // The catalogue rows, one per command code.
 #include "program/katalog.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <limits>
-
 namespace zw {
 
 namespace {
@@ -43,14 +39,32 @@ constexpr Feldbelegung schnittFelder{N, k, O1, O2};
 constexpr Feldbelegung beraubeFelder{O1, O2, k, k};
 constexpr Feldbelegung spurFelder{k, A, O1, O2, Traeger::keiner, false, false, false, true};
 
+// The control lines, with the jump addresses the structure check gives them (s the opening line, i the
+// closing one): repeat s → i and its end i → s; until s → i − 1 and its end i → s; while s → i and its
+// end i → s − 1; if s → its else or its end, else → the end.
+using R = Steuerrolle;
+constexpr Steuerung wiederholAnfang{.rolle = R::anfang, .kleinsteAdresse = 1};
+constexpr Steuerung wiederholSchluss{.rolle = R::ende, .schliesst = {Befehl::wiederholStart}, .zurueck = 0,
+                                     .kleinsteAdresse = 0};
+constexpr Steuerung bisAnfang{.rolle = R::anfang, .kleinsteAdresse = 0};
+constexpr Steuerung bisSchluss{.rolle = R::ende, .schliesst = {Befehl::bisStart}, .zurueck = 0, .vor = -1,
+                               .zaehler = true, .kleinsteAdresse = 0};
+constexpr Steuerung wennAnfang{.rolle = R::anfang, .kleinsteAdresse = 0};
+constexpr Steuerung sonstMitte{.rolle = R::mitte, .schliesst = {Befehl::wenn}, .kleinsteAdresse = 1};
+constexpr Steuerung wennSchluss{.rolle = R::ende, .schliesst = {Befehl::wenn, Befehl::sonst}};
+constexpr Steuerung solangeAnfang{.rolle = R::anfang, .kleinsteAdresse = 0};
+constexpr Steuerung solangeSchluss{.rolle = R::ende, .schliesst = {Befehl::solange}, .zurueck = -1,
+                                   .zaehler = true, .kleinsteAdresse = 0};
+constexpr Steuerung lenktLauf{.rolle = R::lauf};
+
 constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
         {Befehl::loeschen, nurAltn, false},
         {Befehl::umbenennen, neunAltn, true},
         {Befehl::klumpenSamtInhaltLoeschen, nurAltn, false},
-        {Befehl::wiederholStart, nurAltn, false},
-        {Befehl::wiederholEnde, keineFelder, false},
-        {Befehl::bisStart, keineFelder, false},
-        {Befehl::bisBedingung, nurAltn, false},
+        {Befehl::wiederholStart, nurAltn, false, wiederholAnfang},
+        {Befehl::wiederholEnde, keineFelder, false, wiederholSchluss},
+        {Befehl::bisStart, keineFelder, false, bisAnfang},
+        {Befehl::bisBedingung, nurAltn, false, bisSchluss},
         {Befehl::alleStrahlenVereinheitlichen, nurR1, false},
         {Befehl::schwerPunktVonX, neunAltn, true},
         {Befehl::punktX, punktFelder, true},
@@ -115,11 +129,11 @@ constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
         {Befehl::strahlenKlumpen, nurNeun, true},
         {Befehl::schnittpunkte, schnittFelder, true},
         {Befehl::alleKreiseVereinheitlichen, nurR1, false},
-        {Befehl::wenn, nurAltn, false},
-        {Befehl::sonst, keineFelder, false},
-        {Befehl::bedingungEnde, keineFelder, false},
-        {Befehl::solange, nurAltn, false},
-        {Befehl::solangeEnde, nurAltn, false},
+        {Befehl::wenn, nurAltn, false, wennAnfang},
+        {Befehl::sonst, keineFelder, false, sonstMitte},
+        {Befehl::bedingungEnde, keineFelder, false, wennSchluss},
+        {Befehl::solange, nurAltn, false, solangeAnfang},
+        {Befehl::solangeEnde, nurAltn, false, solangeSchluss},
         {Befehl::indiziere, nurAltn, false},
         {Befehl::plusN, neunAltn, false},
         {Befehl::malN, neunAltn, false},
@@ -143,9 +157,9 @@ constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
         {Befehl::bereichern, neunAltn, false},
         {Befehl::beraubeKlumpenUmZelle, beraubeFelder, false},
         {Befehl::endzeile, keineFelder, false},
-        {Befehl::spur, spurFelder, false},
+        {Befehl::spur, spurFelder, false, lenktLauf},
         {Befehl::thaleskreis, neunAltnOb1, false},
-        {Befehl::halt, keineFelder, false},
+        {Befehl::halt, keineFelder, false, lenktLauf},
         {Befehl::genannteVerbergen, nurAltn, false},
         {Befehl::genannteUnbezeichnet, nurAltn, false},
         {Befehl::genannteSichtbar, nurAltn, false},
@@ -197,29 +211,29 @@ constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
         {Befehl::paralleleDurchPunkt, neunAltnOb1, true},
         {Befehl::paralleleImAbstand, neunAltnOb1, true},
         {Befehl::ohneText, keineFelder, false},
-        {Befehl::rechneInhalt, neunAltnR3, true},
-        {Befehl::rechneAbstand, neunAltnOb1R3, true},
-        {Befehl::rechneDurchmesser, neunAltnR3, true},
-        {Befehl::rechneLaenge, neunAltnR3, true},
-        {Befehl::rechneWinkel, alleVierR3, true},
-        {Befehl::rechneFormel, alleVierR3, false},
-        {Befehl::rechneKleinergleich, neunAltnOb1R3, true},
-        {Befehl::rechneIstTeilVon, neunAltnOb1R3, true},
-        {Befehl::rechneAehnlichkeitsFaktor, neunAltnOb1R3, true},
-        {Befehl::rechneKlumpendicke, neunAltnR3, true},
-        {Befehl::rechneXwert, neunAltnR3, true},
-        {Befehl::rechneYwert, neunAltnR3, true},
-        {Befehl::rechneGleich, neunAltnOb1R3, true},
-        {Befehl::rechneFolgengliedWert, neunAltnOb1R3, true},
-        {Befehl::rechneCos, neunAltnR3, false},
-        {Befehl::rechneSin, neunAltnR3, false},
-        {Befehl::rechneWurzel, neunAltnR3, false},
+        {Befehl::rechneInhalt, neunAltnR3, true, {}, berechnung::inhalt},
+        {Befehl::rechneAbstand, neunAltnOb1R3, true, {}, berechnung::abstand},
+        {Befehl::rechneDurchmesser, neunAltnR3, true, {}, berechnung::durchmesser},
+        {Befehl::rechneLaenge, neunAltnR3, true, {}, berechnung::laenge},
+        {Befehl::rechneWinkel, alleVierR3, true, {}, berechnung::winkel},
+        {Befehl::rechneFormel, alleVierR3, false, {}, berechnung::komplex},
+        {Befehl::rechneKleinergleich, neunAltnOb1R3, true, {}, berechnung::kleinergleich},
+        {Befehl::rechneIstTeilVon, neunAltnOb1R3, true, {}, berechnung::istTeilVon},
+        {Befehl::rechneAehnlichkeitsFaktor, neunAltnOb1R3, true, {}, berechnung::aehnlichkeitsFaktor},
+        {Befehl::rechneKlumpendicke, neunAltnR3, true, {}, berechnung::klumpendicke},
+        {Befehl::rechneXwert, neunAltnR3, true, {}, berechnung::xwert},
+        {Befehl::rechneYwert, neunAltnR3, true, {}, berechnung::ywert},
+        {Befehl::rechneGleich, neunAltnOb1R3, true, {}, berechnung::gleich},
+        {Befehl::rechneFolgengliedWert, neunAltnOb1R3, true, {}, berechnung::folgenglied},
+        {Befehl::rechneCos, neunAltnR3, false, {}, berechnung::cos},
+        {Befehl::rechneSin, neunAltnR3, false, {}, berechnung::sin},
+        {Befehl::rechneWurzel, neunAltnR3, false, {}, berechnung::wurzel},
         {Befehl::feuerbachkreis, neunAltn, false},
         {Befehl::abbilden, neunAltnOb1, true},
         {Befehl::abbildenUndTauschen, neunAltnOb1, true},
-        {Befehl::rechneAbs, neunAltnR3, false},
-        {Befehl::rechneMax, neunAltnOb1R3, false},
-        {Befehl::rechneExp, neunAltnR3, false},
+        {Befehl::rechneAbs, neunAltnR3, false, {}, berechnung::abs},
+        {Befehl::rechneMax, neunAltnOb1R3, false, {}, berechnung::max},
+        {Befehl::rechneExp, neunAltnR3, false, {}, berechnung::exp},
         {Befehl::faerbeSchwarz, nurAltn, false},
         {Befehl::faerbeRot, nurAltn, false},
         {Befehl::faerbeBlau, nurAltn, false},
@@ -233,13 +247,13 @@ constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
 
 const std::array<Befehlseintrag, alleBefehle.size()>& befehlskatalog() { return katalog; }
 
-const Befehlseintrag* katalogEintrag(int code) {
-    if (code == std::numeric_limits<int>::min()) return nullptr;
-    const int betrag = std::abs(code);
-    // The rows follow alleBefehle, in ascending order of the number.
-    auto it = std::lower_bound(katalog.begin(), katalog.end(), betrag,
-                               [](const Befehlseintrag& e, int c) { return nummer(e.befehl) < c; });
-    return it != katalog.end() && nummer(it->befehl) == betrag ? &*it : nullptr;
-}
+// The rows follow alleBefehle, so a command's row stands at its place there.
+static_assert([] {
+    for (std::size_t i = 0; i < katalog.size(); ++i)
+        if (katalog[i].befehl != alleBefehle[i]) return false;
+    return true;
+}());
+
+const Befehlseintrag& katalogEintrag(Befehl b) { return katalog[befehlsIndex(b)]; }
 
 }  // namespace zw

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "model/enums.h"
 #include "program/befehlscodes.h"
 
-// The catalogue of command codes: for each code, which of a line's four texts the input fields show
-// and whether the line defines the name in its first text. The sentence of each code is in
+// The catalogue of command codes: for each code, which of a line's four texts the input fields show,
+// whether the line defines the name in its first text, the part it plays in the flow of a run and,
+// for a formula line, the kind of its formula. The sentence of each code is in
 // program/descriptions/saetze.cpp, the execution in the interpreter's table, both keyed by Befehl.
 namespace zw {
 
@@ -28,16 +31,46 @@ struct Feldbelegung {
     bool hatFelder = true;      // false: the line shows nothing in the fields and is not rebuilt from them
 };
 
+// The part a line plays in the flow of a run.
+enum class Steuerrolle {
+    keine,   // an ordinary line
+    anfang,  // opens a block: repeat, until, if, while
+    mitte,   // closes the first part of a block and opens its second (else)
+    ende,    // closes a block
+    lauf,    // steers the run without a block: the trace, the halt
+};
+
+// What a control line does. Before a run the structure check links every block: its opening line and
+// the line that closes it point at each other through their first numbers (the jump addresses), which
+// the run then follows. Executed directly (not in a run), a control line does nothing.
+struct Steuerung {
+    Steuerrolle rolle = Steuerrolle::keine;
+    // A middle or closing line: the lines whose block it closes (the end of an if closes its else too).
+    std::array<std::optional<Befehl>, 2> schliesst{};
+    // Where the check points the jumps, counted from the opening line s and the closing line i: the
+    // closing line to s + zurueck (nothing: it keeps its number), the opening line to i + vor.
+    std::optional<int> zurueck{};
+    int vor = 0;
+    bool zaehler = false;  // the closing line's counter (its second number) starts at maxrep
+    // The lowest jump address the run accepts in the first number; nothing for a line without one.
+    std::optional<int> kleinsteAdresse{};
+
+    constexpr bool steuert() const { return rolle != Steuerrolle::keine; }
+};
+
 struct Befehlseintrag {
     Befehl befehl;
     Feldbelegung felder;
     bool definiertNamen;  // the line's neun names the object it makes
+    Steuerung steuer{};
+    // A formula line: the kind of the formula its texts make (the kind's raw value travels in its
+    // third number). Nothing for every other line.
+    std::optional<berechnung> formelArt{};
 };
 
 // One row per code of alleBefehle, in the same order.
 const std::array<Befehlseintrag, alleBefehle.size()>& befehlskatalog();
-// The row of a stored number (a switched-off line's negative number included); nullptr for a number
-// that names no command.
-const Befehlseintrag* katalogEintrag(int code);
+// The row of a command.
+const Befehlseintrag& katalogEintrag(Befehl b);
 
 }  // namespace zw

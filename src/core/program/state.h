@@ -9,6 +9,7 @@
 
 #include "model/records.h"
 #include "store/state.h"
+#include "program/befehlscodes.h"
 #include "program/codezeile.h"
 
 namespace zw {
@@ -29,7 +30,7 @@ struct ProgramState {
     double temp = 0;                          // the number a line carries between its fields and back
     std::vector<CodeZeile> codeBlock;         // the saved block of lines
     std::vector<CodeZeile> codeFeldSpiegel;   // scratch copy while a block is inserted
-    std::vector<std::pair<int, int>> stapel{{0, 0}};  // open control lines (code, line) of the check
+    std::vector<std::pair<Befehl, int>> stapel;  // open control lines (command, line) of the check
     std::string letzterDateiname = "Letztstand";      // core of the list file loaded or saved last
     long long schrittGrenze = 10'000'000;     // lines one run may execute before it is stopped
     long long ausgefuehrteZeilen = 0;         // lines the last run took up, a refused last one included
@@ -47,11 +48,11 @@ inline std::vector<Vektor>& scoutliste = programState.scoutliste;
 inline double& temp = programState.temp;
 inline std::vector<CodeZeile>& codeBlock = programState.codeBlock;
 inline std::vector<CodeZeile>& codeFeldSpiegel = programState.codeFeldSpiegel;
-inline std::vector<std::pair<int, int>>& stapel = programState.stapel;
+inline std::vector<std::pair<Befehl, int>>& stapel = programState.stapel;
 inline std::string& letzterDateiname = programState.letzterDateiname;
 
 // The blank line that the insert-line action writes.
-inline const CodeZeile leerCodeZeile{100, {"", "", "", ""}, {0, 0, 0}};
+inline const CodeZeile leerCodeZeile = CodeZeile::leerzeile();
 
 void resetProgramState();
 

@@ -108,7 +108,7 @@ int letzteGeschriebeneZeile() {
 // ---- text form -------------------------------------------------------------------------------------
 
 std::string cz2String(const CodeZeile& cz) {
-    std::string s = "&" + std::to_string(cz.code) + "&";
+    std::string s = "&" + std::to_string(cz.speicherNummer()) + "&";
     for (const auto& t : cz.ziel) s += t + "&";
     for (double n : cz.nummer) s += kurzText(n) + "&";
     return s;
@@ -142,10 +142,12 @@ void string2Codefeld(const std::string& s) {
         return false;
     };
 
-    CodeZeile kopf;
-    if (!leser.oeffnen() || !leser.code(kopf.code) || !leser.rest(kopf)) return scheitern();
+    int kopfNummer = 0;
+    if (!leser.oeffnen() || !leser.code(kopfNummer)) return scheitern();
+    CodeZeile kopf = CodeZeile::gespeichert(kopfNummer);
+    if (!leser.rest(kopf)) return scheitern();
     if (zuLang(kopf, 0)) return;
-    if (kopf.code != 99) naechste += 1;
+    if (!kopf.ist(Befehl::endzeile)) naechste += 1;
     neu[0] = kopf;
 
     const double n = std::trunc(kopf.nummer[0]);
@@ -153,10 +155,11 @@ void string2Codefeld(const std::string& s) {
     if (n == 1 || n == 2 || n > programmZeilen + 1) return scheitern();
     const int z = n >= 1 ? static_cast<int>(n) : programmZeilen;
     for (int i = 1; i <= z - 2; ++i) {
-        CodeZeile zeile;
-        if (!leser.oeffnen() || !leser.code(zeile.code)) return scheitern();
-        if (zeile.code == 0) break;
-        if (zeile.code != 99) naechste += 1;
+        int zeilenNummer = 0;
+        if (!leser.oeffnen() || !leser.code(zeilenNummer)) return scheitern();
+        if (zeilenNummer == 0) break;
+        CodeZeile zeile = CodeZeile::gespeichert(zeilenNummer);
+        if (!zeile.ist(Befehl::endzeile)) naechste += 1;
         if (!leser.rest(zeile)) return scheitern();
         if (zuLang(zeile, i)) return;
         neu[i] = zeile;

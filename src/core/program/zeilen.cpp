@@ -17,15 +17,19 @@ namespace zw {
 
 namespace {
 
-int betrag(int code) { return code == std::numeric_limits<int>::min() ? 0 : std::abs(code); }
+// The row of a line's command, whether the line is switched on or off; nullptr for no command.
+const Befehlseintrag* eintrag(const CodeZeile& z) {
+    const std::optional<Befehl> b = z.befehlAuchAbgeschaltet();
+    return b ? &katalogEintrag(*b) : nullptr;
+}
 
-const Feldbelegung* belegung(int code) {
-    const Befehlseintrag* e = katalogEintrag(code);
+const Feldbelegung* belegung(const CodeZeile& z) {
+    const Befehlseintrag* e = eintrag(z);
     return e == nullptr || !e->felder.hatFelder ? nullptr : &e->felder;
 }
 
-bool istDefinierenderCode(int c) {
-    const Befehlseintrag* e = katalogEintrag(c);
+bool istDefinierenderCode(const CodeZeile& z) {
+    const Befehlseintrag* e = eintrag(z);
     return e != nullptr && e->definiertNamen;
 }
 
@@ -41,7 +45,7 @@ std::array<std::string, 5> parameter(int n) {
     std::array<std::string, 5> felder;
     if (n < 0 || n >= static_cast<int>(codeFeld.size())) return felder;
     const CodeZeile& z = codeFeld[n];
-    const Feldbelegung* b = belegung(z.code);
+    const Feldbelegung* b = belegung(z);
     if (b == nullptr) return felder;
     if (b->n != Operand::keiner) felder[0] = text(z, b->n);
     if (b->x != Operand::keiner) felder[1] = text(z, b->x);
@@ -54,10 +58,10 @@ std::array<std::string, 5> parameter(int n) {
     return felder;
 }
 
-CodeZeile codeRekonstruktion(int code, const std::string& n, const std::string& x, const std::string& y,
-                             const std::string& z, double w) {
-    CodeZeile zeile(code, {"", "", "", ""}, {0, 0, 0});
-    const Feldbelegung* b = belegung(code);
+CodeZeile codeRekonstruktion(const CodeZeile& alt, const std::string& n, const std::string& x,
+                             const std::string& y, const std::string& z, double w) {
+    CodeZeile zeile = CodeZeile::gespeichert(alt.speicherNummer());
+    const Feldbelegung* b = belegung(alt);
     if (b == nullptr) return zeile;
     if (b->n != Operand::keiner) text(zeile, b->n) = n;
     if (b->x != Operand::keiner) text(zeile, b->x) = x;
@@ -130,19 +134,18 @@ std::pair<int, int> zeilenWahl(const std::string& s) {
 
 // ---- listings -------------------------------------------------------------------------------------
 
+std::string listenzeile(int i, const CodeZeile& z) {
+    if (z.inAlterFormAbgeschaltet())
+        return "(" + std::to_string(i) + ".  " + z.ausAlterFormEingeschaltet().code2Text() + ") - inaktiv\n";
+    return std::to_string(i) + ".  " + z.code2Text() + "\n";
+}
+
 std::string listing(int abNr) {
     std::string text;
     if (abNr < 0) abNr = 0;
     for (int i = abNr; i <= static_cast<int>(codeFeld.size()) - 2; ++i) {
         const CodeZeile& cz = codeFeld[i];
-        if (cz.code == nummer(Befehl::endzeile)) continue;
-        if (cz.code >= 500) {
-            CodeZeile kopie = cz;
-            kopie.code -= 500;
-            text += "(" + std::to_string(i) + ".  " + kopie.code2Text() + ") - inaktiv\n";
-        } else {
-            text += std::to_string(i) + ".  " + cz.code2Text() + "\n";
-        }
+        if (!cz.ist(Befehl::endzeile)) text += listenzeile(i, cz);
     }
     return text;
 }
@@ -157,7 +160,7 @@ std::string listingBlock() {
 std::string zorpsListing() {
     std::string text;
     for (int i = 0; i <= 498 && i < static_cast<int>(codeFeld.size()); ++i)
-        text += std::to_string(i) + ".   " + std::to_string(codeFeld[i].code) + " \n";
+        text += std::to_string(i) + ".   " + std::to_string(codeFeld[i].speicherNummer()) + " \n";
     return text;
 }
 
@@ -168,12 +171,12 @@ void blockSichern(int von, int bis) {
     if (von < 0) von = 0;
     if (bis > programmZeilen - 1) bis = programmZeilen - 1;
     for (int i = von; i <= bis; ++i)
-        if (codeFeld[i].code != nummer(Befehl::endzeile)) codeBlock.push_back(codeFeld[i]);
+        if (!codeFeld[i].ist(Befehl::endzeile)) codeBlock.push_back(codeFeld[i]);
 }
 
 int letzteZeilenNummer() {
     for (int i = 1; i < static_cast<int>(codeFeld.size()); ++i)
-        if (codeFeld[i].code == nummer(Befehl::endzeile)) return i;
+        if (codeFeld[i].ist(Befehl::endzeile)) return i;
     return programmZeilen - 1;
 }
 
@@ -209,7 +212,7 @@ std::pair<std::string, int> editTest(const std::string& targetn) {
     const int bis = std::min(neueZeilenNr, programmZeilen - 1);
     for (int i = 1; i <= bis; ++i) {
         const CodeZeile& z = codeFeld[i];
-        if (z.ziel[0] == targetn && istDefinierenderCode(betrag(z.code))) nr = i;
+        if (z.ziel[0] == targetn && istDefinierenderCode(z)) nr = i;
     }
     return {"", nr};
 }
@@ -217,7 +220,7 @@ std::pair<std::string, int> editTest(const std::string& targetn) {
 int zeilenNummer(const std::string& pn) {
     int nr = 0;
     for (int i = 1; i < static_cast<int>(codeFeld.size()); ++i)
-        if (codeFeld[i].code == nummer(Befehl::punktX) && codeFeld[i].ziel[0] == pn) nr = i;
+        if (codeFeld[i].ist(Befehl::punktX) && codeFeld[i].ziel[0] == pn) nr = i;
     return nr;
 }
 
@@ -290,7 +293,7 @@ void verschiebeUrsprungAufX(const std::string& pn) {
     std::vector<std::pair<std::size_t, std::pair<double, double>>> neu;
     for (std::size_t i = 0; i < codeFeld.size(); ++i) {
         const CodeZeile& z = codeFeld[i];
-        if (z.code != nummer(Befehl::punktX)) continue;
+        if (!z.ist(Befehl::punktX)) continue;
         double x = 0, y = 0;
         if (!lies(z.ziel[1], x) || !lies(z.ziel[2], y)) {
             lok = false;
@@ -314,7 +317,7 @@ void aktualisiereZeilennummer() {
     bool ende = false;
     while (i < letzte && !ende) {
         ++i;
-        ende = codeFeld[static_cast<std::size_t>(i)].code == nummer(Befehl::endzeile);
+        ende = codeFeld[static_cast<std::size_t>(i)].ist(Befehl::endzeile);
     }
     if (!ende || i >= letzte) {
         i = letzte;

@@ -9,11 +9,12 @@
 
 namespace zw {
 
-// Program lines and input fields: the five field texts :N, :X, :Y, :Z, :W of line n, and the line
-// built back from them.
+// Program lines and input fields: the five field texts :N, :X, :Y, :Z, :W of line n, and the line alt
+// built back from them (its stored number kept, so a switched-off line stays switched off; a line
+// whose number names no command keeps nothing else).
 std::array<std::string, 5> parameter(int n);
-CodeZeile codeRekonstruktion(int code, const std::string& n, const std::string& x, const std::string& y,
-                             const std::string& z, double w);
+CodeZeile codeRekonstruktion(const CodeZeile& alt, const std::string& n, const std::string& x,
+                             const std::string& y, const std::string& z, double w);
 // Deletes the lines von to bis and closes the gap; line 499 stays an end line.
 void zeilenLoeschen(int von, int bis);
 // Writes a line at line number nr of the program (1 to 498). False with a German message in message
@@ -29,6 +30,9 @@ void aktualisiereZeilennummer();
 // Line ranges, listings and blocks.
 std::pair<int, int> zeilenWahl(const std::string& s);
 std::string listing(int abNr);
+// The entry of line i in a listing: its number and sentence, in brackets and marked inactive for a
+// line an older file stores switched off.
+std::string listenzeile(int i, const CodeZeile& z);
 std::string listingBlock();
 std::string zorpsListing();
 void blockSichern(int von, int bis);

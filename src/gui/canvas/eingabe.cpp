@@ -272,7 +272,8 @@ void PolyGrafik::punktSetzen() {
         QString titel = punktButton ? punktButton->text() : QString();
         if (titel == QLatin1String(titelUndo)) {
             int n = neueZeilenNr - 1;
-            if (n >= 1 && n < int(codeFeld.size()) && codeFeld[n].code == 10 && codeFeld[n].neun() == letzterPunkt) {
+            if (n >= 1 && n < int(codeFeld.size()) && codeFeld[n].ist(Befehl::punktX) &&
+                codeFeld[n].neun() == letzterPunkt) {
                 loesche(letzterPunkt);
                 if (mausfeld) mausfeld->clear();
                 neueZeilenNr -= 1;
@@ -345,7 +346,7 @@ void PolyGrafik::punktFreiwahl() {
     std::string name = taufname(traeger(), grafikArt::punkt);
     std::string x = auswertbarerText(mausWert(tempX));
     std::string y = auswertbarerText(mausWert(tempY));
-    neuePunktzeile(nr, CodeZeile(10, {name, x, y, ""}, {0, 0, 0}), name + "(" + x + ";" + y + ")");
+    neuePunktzeile(nr, CodeZeile(Befehl::punktX, {name, x, y, ""}, {0, 0, 0}), name + "(" + x + ";" + y + ")");
 }
 
 void PolyGrafik::punktPlatzieren(const std::string& o) {
@@ -371,14 +372,16 @@ void PolyGrafik::punktPlatzieren(const std::string& o) {
         return;
     }
     std::string name = empfohlenerName(grafikArt::punkt);
-    neuePunktzeile(nr, CodeZeile(10, {name, auswertbarerText(fuss->x1), auswertbarerText(fuss->x2), ""}, {0, 0, 0}),
+    neuePunktzeile(nr,
+                   CodeZeile(Befehl::punktX, {name, auswertbarerText(fuss->x1), auswertbarerText(fuss->x2), ""},
+                             {0, 0, 0}),
                    name + " auf " + o);
 }
 
 void PolyGrafik::punktVersetzen(const std::string& pn) {
     std::string x = auswertbarerText(mausWert(tempX));
     std::string y = auswertbarerText(mausWert(tempY));
-    CodeZeile zeile(10, {pn, x, y, ""}, {0, 0, 0});
+    CodeZeile zeile(Befehl::punktX, {pn, x, y, ""}, {0, 0, 0});
     int n = zeilenNummer(pn);
     if (n < 1 || n > letzteBefehlsZeile) return;
     backupNr = n;

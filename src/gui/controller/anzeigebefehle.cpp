@@ -1,5 +1,6 @@
 #include "controller/anzeigebefehle.h"
 
+#include <iterator>
 #include <string>
 
 #include "controller/befehle.h"
@@ -13,14 +14,14 @@ namespace zw {
 namespace {
 
 // A line that acts on the objects named in :X: the names stand in the second text.
-void genannteZeile(ViewController& vc, int code) {
+void genannteZeile(ViewController& vc, Befehl code) {
     lok = true;
     const std::string x = vc.liesXString();
     vc.codeBearb(CodeZeile(code, {"", x, "", ""}, {0, 0, 0}));
 }
 
 // A line that acts on a whole kind: no field is read, the mode or colour travels as first number.
-void artZeile(ViewController& vc, int code, double zahl) {
+void artZeile(ViewController& vc, Befehl code, double zahl) {
     lok = true;
     vc.codeBearb(CodeZeile(code, {"", "", "", ""}, {zahl, 0, 0}));
 }
@@ -40,18 +41,34 @@ void artZeigen(ViewController& vc, const char* kopf, grafikArt art) {
 
 // ---- Display modes -----------------------------------------------------------------------------------
 
-void verbergenX(ViewController& vc) { genannteZeile(vc, 116); }
-void entschriftenX(ViewController& vc) { genannteZeile(vc, 117); }
-void entbergenX(ViewController& vc) { genannteZeile(vc, 118); }
+void verbergenX(ViewController& vc) { genannteZeile(vc, Befehl::genannteVerbergen); }
+void entschriftenX(ViewController& vc) { genannteZeile(vc, Befehl::genannteUnbezeichnet); }
+void entbergenX(ViewController& vc) { genannteZeile(vc, Befehl::genannteSichtbar); }
 
-void sichtbarkeitPunkte(ViewController& vc, double modus) { artZeile(vc, 15, modus); }
-void sichtbarkeitGeraden(ViewController& vc, double modus) { artZeile(vc, 16, modus); }
-void sichtbarkeitStrecken(ViewController& vc, double modus) { artZeile(vc, 17, modus); }
-void sichtbarkeitStrahlen(ViewController& vc, double modus) { artZeile(vc, 8, modus); }
-void sichtbarkeitDreiecke(ViewController& vc, double modus) { artZeile(vc, 19, modus); }
-void sichtbarkeitKreise(ViewController& vc, double modus) { artZeile(vc, 71, modus); }
-void sichtbarkeitPolygone(ViewController& vc, double modus) { artZeile(vc, 14, modus); }
-void sichtbarkeitAlles(ViewController& vc, double modus) { artZeile(vc, 51, modus); }
+void sichtbarkeitPunkte(ViewController& vc, double modus) {
+    artZeile(vc, Befehl::allePunkteVereinheitlichen, modus);
+}
+void sichtbarkeitGeraden(ViewController& vc, double modus) {
+    artZeile(vc, Befehl::alleGeradenVereinheitlichen, modus);
+}
+void sichtbarkeitStrecken(ViewController& vc, double modus) {
+    artZeile(vc, Befehl::alleStreckenVereinheitlichen, modus);
+}
+void sichtbarkeitStrahlen(ViewController& vc, double modus) {
+    artZeile(vc, Befehl::alleStrahlenVereinheitlichen, modus);
+}
+void sichtbarkeitDreiecke(ViewController& vc, double modus) {
+    artZeile(vc, Befehl::alleDreieckeVereinheitlichen, modus);
+}
+void sichtbarkeitKreise(ViewController& vc, double modus) {
+    artZeile(vc, Befehl::alleKreiseVereinheitlichen, modus);
+}
+void sichtbarkeitPolygone(ViewController& vc, double modus) {
+    artZeile(vc, Befehl::allePolygoneVereinheitlichen, modus);
+}
+void sichtbarkeitAlles(ViewController& vc, double modus) {
+    artZeile(vc, Befehl::alleObjekteVereinheitlichen, modus);
+}
 
 void verbergeAllePunkteB(ViewController& vc) { sichtbarkeitPunkte(vc, modusVerborgen); }
 void entschrifteAllePunkteB(ViewController& vc) { sichtbarkeitPunkte(vc, modusUnbezeichnet); }
@@ -77,14 +94,20 @@ void entbergeAlleObjekteB(ViewController& vc) { sichtbarkeitAlles(vc, modusVolls
 
 // ---- Colours -----------------------------------------------------------------------------------------
 
-void faerbenGenannte(ViewController& vc, int farbNr) { genannteZeile(vc, 260 + farbNr); }
+void faerbenGenannte(ViewController& vc, int farbNr) {
+    // By colour number, as the colour words are.
+    static constexpr Befehl faerben[] = {Befehl::faerbeSchwarz, Befehl::faerbeRot,      Befehl::faerbeBlau,
+                                         Befehl::faerbeGruen,   Befehl::faerbeHellblau, Befehl::faerbeOrange,
+                                         Befehl::faerbeBraun};
+    if (farbNr >= 0 && farbNr < static_cast<int>(std::size(faerben))) genannteZeile(vc, faerben[farbNr]);
+}
 
-void faerbeStrecken(ViewController& vc, double farbNr) { artZeile(vc, 183, farbNr); }
-void faerbeStrahlen(ViewController& vc, double farbNr) { artZeile(vc, 184, farbNr); }
-void faerbeGeraden(ViewController& vc, double farbNr) { artZeile(vc, 185, farbNr); }
-void faerbeDreiecke(ViewController& vc, double farbNr) { artZeile(vc, 186, farbNr); }
-void faerbePolygone(ViewController& vc, double farbNr) { artZeile(vc, 187, farbNr); }
-void faerbeKreise(ViewController& vc, double farbNr) { artZeile(vc, 188, farbNr); }
+void faerbeStrecken(ViewController& vc, double farbNr) { artZeile(vc, Befehl::faerbeAlleStrecken, farbNr); }
+void faerbeStrahlen(ViewController& vc, double farbNr) { artZeile(vc, Befehl::faerbeAlleStrahlen, farbNr); }
+void faerbeGeraden(ViewController& vc, double farbNr) { artZeile(vc, Befehl::faerbeAlleGeraden, farbNr); }
+void faerbeDreiecke(ViewController& vc, double farbNr) { artZeile(vc, Befehl::faerbeAlleDreiecke, farbNr); }
+void faerbePolygone(ViewController& vc, double farbNr) { artZeile(vc, Befehl::faerbeAllePolygone, farbNr); }
+void faerbeKreise(ViewController& vc, double farbNr) { artZeile(vc, Befehl::faerbeAlleKreise, farbNr); }
 
 void farbAktion(ViewController& vc, FarbZiel ziel, int farbNr) {
     const double nr = farbNr;
@@ -208,7 +231,7 @@ void spurZeigen(ViewController& vc) {
     auto [x, y, z, w] = vc.liesXYZW();
     const std::string t = spurtest(x, y, z, w);
     if (lok)
-        vc.codeBearb(CodeZeile(101, {w, x, y, z}, {0, 0, 0}));
+        vc.codeBearb(CodeZeile(Befehl::spur, {w, x, y, z}, {0, 0, 0}));
     else
         auswahl(t, "ok", "");
 }
@@ -216,10 +239,10 @@ void spurZeigen(ViewController& vc) {
 // ---- Registration ------------------------------------------------------------------------------------
 
 void registriereAnzeigeBefehle() {
-    registriereBauer(116, verbergenX);
-    registriereBauer(117, entschriftenX);
-    registriereBauer(118, entbergenX);
-    registriereBauer(101, spurZeigen);
+    registriereBauer(Befehl::genannteVerbergen, verbergenX);
+    registriereBauer(Befehl::genannteUnbezeichnet, entschriftenX);
+    registriereBauer(Befehl::genannteSichtbar, entbergenX);
+    registriereBauer(Befehl::spur, spurZeigen);
 }
 
 }  // namespace zw

@@ -16,12 +16,13 @@ inline constexpr double modusVerborgen = 0;
 inline constexpr double modusUnbezeichnet = 1;
 inline constexpr double modusVollsichtbar = 2;
 
-// Do it of codes 116, 117, 118: the objects named in :X hidden, without names, with names.
+// Do it of genannteVerbergen, genannteUnbezeichnet, genannteSichtbar: the objects named in :X hidden,
+// without names, with names.
 void verbergenX(ViewController& vc);
 void entschriftenX(ViewController& vc);
 void entbergenX(ViewController& vc);
 
-// The kind-wide mode lines (codes 15, 16, 17, 8, 19, 71, 14, 51) with the mode number.
+// The kind-wide mode lines (alle…Vereinheitlichen) with the mode number.
 void sichtbarkeitPunkte(ViewController& vc, double modus);
 void sichtbarkeitGeraden(ViewController& vc, double modus);
 void sichtbarkeitStrecken(ViewController& vc, double modus);
@@ -55,11 +56,11 @@ void entschrifteAlleObjekteB(ViewController& vc);
 void entbergeAlleObjekteB(ViewController& vc);
 
 // ---- Colours -----------------------------------------------------------------------------------------
-// The colour of the objects named in :X by colour number 0 to 6 (codes 260 to 266), built at once
-// without a proposal.
+// The colour of the objects named in :X by colour number 0 to 6 (faerbeSchwarz … faerbeBraun), built
+// at once without a proposal; another number builds nothing.
 void faerbenGenannte(ViewController& vc, int farbNr);
 
-// The colour of a whole kind (codes 183 to 188) with the colour number.
+// The colour of a whole kind (faerbeAlle…) with the colour number.
 void faerbeStrecken(ViewController& vc, double farbNr);
 void faerbeStrahlen(ViewController& vc, double farbNr);
 void faerbeGeraden(ViewController& vc, double farbNr);
@@ -110,7 +111,7 @@ void loescheSpurenB(ViewController& vc);
 // Empties the protocol after asking.
 void loescheProtokollB(ViewController& vc);
 
-// Do it of code 101: the trace line from :X (scout point), :Y (rail), :Z (traced point), :W (count).
+// Do it of spur: the trace line from :X (scout point), :Y (rail), :Z (traced point), :W (count).
 void spurZeigen(ViewController& vc);
 
 // Registers every builder and action of this group in the menu's tables.

@@ -24,101 +24,101 @@ using A = grafikArt;
 std::vector<Bauplan> tabelle() {
     return {
         // Points.
-        {9, "genSchwerpktvonX", NP::art, A::punkt, K::fehlermeldung},
-        {11, "definereMittelpunkt", NP::art, A::punkt, K::fehlermeldung},
-        {12, "genDistanzpkte", NP::frei, A::klumpen, K::keiner},
-        {13, "definiereLotFP", NP::art, A::punkt, K::fehlermeldung},
+        {Befehl::schwerPunktVonX, "genSchwerpktvonX", NP::art, A::punkt, K::fehlermeldung},
+        {Befehl::mittelPunkt, "definereMittelpunkt", NP::art, A::punkt, K::fehlermeldung},
+        {Befehl::distanzPunkte, "genDistanzpkte", NP::frei, A::klumpen, K::keiner},
+        {Befehl::lotFusspunkt, "definiereLotFP", NP::art, A::punkt, K::fehlermeldung},
         // Lines, segments and rays.
-        {20, "definiereGeradeDGl", NP::art, A::gerade, K::fehlermeldung},
-        {21, "definiereGerade", NP::art, A::gerade, K::fehlermeldung},
-        {23, "definiereSenkrechte", NP::art, A::gerade, K::fehlermeldung},
-        {24, "defTangentenpaar", NP::frei, A::gerade, K::keiner},
-        {25, "genMittelsenkrechte", NP::art, A::gerade, K::keiner},
-        {26, "definiereWinkelhalbierende", NP::art, A::gerade, K::fehlermeldung},
-        {27, "definiereTraegerG", NP::art, A::gerade, K::fehlermeldung},
-        {28, "genWinkelhalbGeradenpaar", NP::frei, A::gerade, K::keiner},
-        {48, "genEuler", NP::art, A::gerade, K::eingabefehler},
-        {58, "defStrahl", NP::art, A::strahl, K::eingabefehler},
-        {59, "defStreckeAufStrahl", NP::art, A::strecke, K::fehlermeldung},
-        {60, "defStrecke", NP::art, A::strecke, K::eingabefehler},
-        {220, "definiereParallele", NP::art, A::gerade, K::fehlermeldung},
-        {221, "defParaImAbstand", NP::art, A::gerade, K::fehlermeldung},
+        {Befehl::geradeDurchGleichung, "definiereGeradeDGl", NP::art, A::gerade, K::fehlermeldung},
+        {Befehl::geradeDurch2Punkte, "definiereGerade", NP::art, A::gerade, K::fehlermeldung},
+        {Befehl::senkrechte, "definiereSenkrechte", NP::art, A::gerade, K::fehlermeldung},
+        {Befehl::kreisTangenten, "defTangentenpaar", NP::frei, A::gerade, K::keiner},
+        {Befehl::mittelsenkrechte, "genMittelsenkrechte", NP::art, A::gerade, K::keiner},
+        {Befehl::winkelhalbierende, "definiereWinkelhalbierende", NP::art, A::gerade, K::fehlermeldung},
+        {Befehl::traegerGerade, "definiereTraegerG", NP::art, A::gerade, K::fehlermeldung},
+        {Befehl::winkelhalbierendeZweierGeraden, "genWinkelhalbGeradenpaar", NP::frei, A::gerade, K::keiner},
+        {Befehl::eulergerade, "genEuler", NP::art, A::gerade, K::eingabefehler},
+        {Befehl::strahl, "defStrahl", NP::art, A::strahl, K::eingabefehler},
+        {Befehl::streckeAufStrahl, "defStreckeAufStrahl", NP::art, A::strecke, K::fehlermeldung},
+        {Befehl::strecke, "defStrecke", NP::art, A::strecke, K::eingabefehler},
+        {Befehl::paralleleDurchPunkt, "definiereParallele", NP::art, A::gerade, K::fehlermeldung},
+        {Befehl::paralleleImAbstand, "defParaImAbstand", NP::art, A::gerade, K::fehlermeldung},
         // Triangles.
-        {29, "defHoehenFPD", NP::art, A::dreieck, K::botschaft},
-        {30, "defDreieck", NP::art, A::dreieck, K::fehlermeldung, true},
-        {32, "defMittendreck", NP::art, A::dreieck, K::botschaft},
-        {33, "genDrWinkelhalbierende", NP::frei, A::gerade, K::keiner},
-        {34, "genDreiecksSchwerlinien", NP::art, A::strecke, K::eingabefehler},
-        {35, "genDrMittelsenkrechten", NP::frei, A::gerade, K::keiner},
-        {36, "defHoehendreck", NP::frei, A::strecke, K::keiner},
+        {Befehl::hFPDreieck, "defHoehenFPD", NP::art, A::dreieck, K::botschaft},
+        {Befehl::dreieck, "defDreieck", NP::art, A::dreieck, K::fehlermeldung, true},
+        {Befehl::mittendreieck, "defMittendreck", NP::art, A::dreieck, K::botschaft},
+        {Befehl::dreiecksWinkelhalbierende, "genDrWinkelhalbierende", NP::frei, A::gerade, K::keiner},
+        {Befehl::dreiecksSchwerlinien, "genDreiecksSchwerlinien", NP::art, A::strecke, K::eingabefehler},
+        {Befehl::dreiecksMittelsenkrechten, "genDrMittelsenkrechten", NP::frei, A::gerade, K::keiner},
+        {Befehl::dreiecksHoehen, "defHoehendreck", NP::frei, A::strecke, K::keiner},
         // Circles and arcs.
-        {22, "defMarkierbogen", NP::art, A::kreis, K::eingabefehler},
-        {37, "genUmkreis", NP::art, A::kreis, K::fehlermeldung, true},
-        {38, "genInkreis", NP::art, A::kreis, K::fehlermeldung, true},
-        {39, "genDrAnkreise", NP::art, A::kreis, K::eingabefehler},
-        {41, "definiereKdP", NP::art, A::kreis, K::eingabefehler},
-        {42, "dreiPkteKreis", NP::art, A::kreis, K::keiner},
-        {43, "defFasskreis", NP::art, A::kreis, K::eingabefehler},
-        {44, "defKreisdXaYuZ", NP::art, A::kreis, K::eingabefehler},
-        {45, "defKreisdXuYaZ", NP::art, A::kreis, K::eingabefehler},
-        {46, "defBogen", NP::art, A::kreis, K::eingabefehler},
-        {86, "genMinikreis", NP::art, A::kreis, K::eingabefehler},
-        {105, "defThaleskreis", NP::art, A::kreis, K::eingabefehler},
-        {248, "genFeuerbach", NP::art, A::kreis, K::eingabefehler},
+        {Befehl::markierBogen, "defMarkierbogen", NP::art, A::kreis, K::eingabefehler},
+        {Befehl::umkreis, "genUmkreis", NP::art, A::kreis, K::fehlermeldung, true},
+        {Befehl::inkreis, "genInkreis", NP::art, A::kreis, K::fehlermeldung, true},
+        {Befehl::ankreise, "genDrAnkreise", NP::art, A::kreis, K::eingabefehler},
+        {Befehl::kreisDurch1, "definiereKdP", NP::art, A::kreis, K::eingabefehler},
+        {Befehl::kreisDurch3, "dreiPkteKreis", NP::art, A::kreis, K::keiner},
+        {Befehl::fasskreis, "defFasskreis", NP::art, A::kreis, K::eingabefehler},
+        {Befehl::kreiseDurchPunktAnZweiGeraden, "defKreisdXaYuZ", NP::art, A::kreis, K::eingabefehler},
+        {Befehl::kreisDurchZweiPunktAnGerade, "defKreisdXuYaZ", NP::art, A::kreis, K::eingabefehler},
+        {Befehl::bogen, "defBogen", NP::art, A::kreis, K::eingabefehler},
+        {Befehl::minimalEinhuellen, "genMinikreis", NP::art, A::kreis, K::eingabefehler},
+        {Befehl::thaleskreis, "defThaleskreis", NP::art, A::kreis, K::eingabefehler},
+        {Befehl::feuerbachkreis, "genFeuerbach", NP::art, A::kreis, K::eingabefehler},
         // Mappings.
-        {49, "drehstreck", NP::art, A::abbildung, K::hinweis},
-        {50, "gleichsinnigeAbb", NP::art, A::abbildung, K::hinweis},
-        {52, "gegensinnigeAbb", NP::art, A::abbildung, K::warnung},
-        {53, "drehmal", NP::art, A::abbildung, K::piep},
-        {54, "streckmal", NP::art, A::abbildung, K::piep},
-        {55, "spiegel", NP::art, A::abbildung, K::piep},
-        {210, "stauchmal", NP::art, A::abbildung, K::piep},
+        {Befehl::drehstreckung, "drehstreck", NP::art, A::abbildung, K::hinweis},
+        {Befehl::gleichsinnigeAbb, "gleichsinnigeAbb", NP::art, A::abbildung, K::hinweis},
+        {Befehl::gegensinnigeAbb, "gegensinnigeAbb", NP::art, A::abbildung, K::warnung},
+        {Befehl::drehung, "drehmal", NP::art, A::abbildung, K::piep},
+        {Befehl::streckung, "streckmal", NP::art, A::abbildung, K::piep},
+        {Befehl::spiegelung, "spiegel", NP::art, A::abbildung, K::piep},
+        {Befehl::stauchung, "stauchmal", NP::art, A::abbildung, K::piep},
         // Polygons and generators.
-        {31, "stabdiagramm", NP::art, A::polygon, K::hinweis},
-        {61, "genHarfe", NP::art, A::klumpen, K::fehlermeldung},
-        {62, "genSimplex", NP::art, A::klumpen, K::fehlermeldung},
-        {80, "definierePolygon", NP::art, A::polygon, K::keiner},
-        {85, "defHuellenPol", NP::art, A::polygon, K::eingabefehler},
-        {130, "genRechteck", NP::art, A::polygon, K::fehlermeldung},
-        {131, "erzGitternetz", NP::art, A::klumpen, K::fehlermeldung},
-        {159, "polygonVerl", NP::frei, A::polygon, K::keiner},
-        {160, "torten", NP::art, A::klumpen, K::hinweis},
-        {161, "folgen2Poly", NP::art, A::polygon, K::hinweis},
-        {162, "fieberkurve", NP::art, A::polygon, K::keiner},
-        {163, "fuGraph", NP::art, A::polygon, K::hinweis},
-        {164, "xPunktGraph", NP::art, A::polygon, K::hinweis},
-        {170, "genPunktserie", NP::frei, A::klumpen, K::keiner},
-        {171, "genKreisserie", NP::frei, A::klumpen, K::keiner},
-        {172, "genKreiseRing", NP::frei, A::klumpen, K::keiner},
-        {173, "genSpiralPunkte", NP::frei, A::klumpen, K::keiner},
-        {174, "genParabelPunkte", NP::frei, A::polygon, K::keiner},
-        {175, "genEllipsenPunkte", NP::frei, A::polygon, K::keiner},
+        {Befehl::stabdiagramm, "stabdiagramm", NP::art, A::polygon, K::hinweis},
+        {Befehl::harfe, "genHarfe", NP::art, A::klumpen, K::fehlermeldung},
+        {Befehl::erzeugeSimplex, "genSimplex", NP::art, A::klumpen, K::fehlermeldung},
+        {Befehl::polygon, "definierePolygon", NP::art, A::polygon, K::keiner},
+        {Befehl::einhuellen, "defHuellenPol", NP::art, A::polygon, K::eingabefehler},
+        {Befehl::rechteckPrep, "genRechteck", NP::art, A::polygon, K::fehlermeldung},
+        {Befehl::gitternetz, "erzGitternetz", NP::art, A::klumpen, K::fehlermeldung},
+        {Befehl::polyPlus, "polygonVerl", NP::frei, A::polygon, K::keiner},
+        {Befehl::torte, "torten", NP::art, A::klumpen, K::hinweis},
+        {Befehl::polyAusFolge, "folgen2Poly", NP::art, A::polygon, K::hinweis},
+        {Befehl::fieberkurve, "fieberkurve", NP::art, A::polygon, K::keiner},
+        {Befehl::fuGraph, "fuGraph", NP::art, A::polygon, K::hinweis},
+        {Befehl::xPunktGraph, "xPunktGraph", NP::art, A::polygon, K::hinweis},
+        {Befehl::punktserie, "genPunktserie", NP::frei, A::klumpen, K::keiner},
+        {Befehl::kreisserie, "genKreisserie", NP::frei, A::klumpen, K::keiner},
+        {Befehl::kreiseSerieKlumpen, "genKreiseRing", NP::frei, A::klumpen, K::keiner},
+        {Befehl::spiralPunktKlumpenPrep, "genSpiralPunkte", NP::frei, A::klumpen, K::keiner},
+        {Befehl::parabelPrep, "genParabelPunkte", NP::frei, A::polygon, K::keiner},
+        {Befehl::ellipsePrep, "genEllipsenPunkte", NP::frei, A::polygon, K::keiner},
         // Clusters.
-        {69, "defStraKlu", NP::art, A::klumpen, K::keiner},
-        {83, "defAlphaKlu", NP::art, A::klumpen, K::keiner},
-        {84, "defAlphaPuKlu", NP::art, A::klumpen, K::keiner},
-        {89, "defSpuKlu", NP::art, A::klumpen, K::keiner},
-        {90, "defKlu", NP::art, A::klumpen, K::keiner},
-        {91, "defPuKlu", NP::art, A::klumpen, K::keiner},
-        {92, "defKreiKlu", NP::art, A::klumpen, K::keiner},
-        {93, "defDreiKlu", NP::art, A::klumpen, K::keiner},
-        {94, "defPoKlu", NP::art, A::klumpen, K::keiner},
-        {95, "defStreKlu", NP::art, A::klumpen, K::keiner},
-        {96, "defGerKlu", NP::art, A::klumpen, K::keiner},
-        {98, "beraubeKlu", NP::frei, A::klumpen, K::keiner},
+        {Befehl::strahlenKlumpen, "defStraKlu", NP::art, A::klumpen, K::keiner},
+        {Befehl::alphaKlumpen, "defAlphaKlu", NP::art, A::klumpen, K::keiner},
+        {Befehl::alphaPunktKlumpen, "defAlphaPuKlu", NP::art, A::klumpen, K::keiner},
+        {Befehl::bildeSpurklumpen, "defSpuKlu", NP::art, A::klumpen, K::keiner},
+        {Befehl::klumpen, "defKlu", NP::art, A::klumpen, K::keiner},
+        {Befehl::punkteKlumpen, "defPuKlu", NP::art, A::klumpen, K::keiner},
+        {Befehl::kreiseKlumpen, "defKreiKlu", NP::art, A::klumpen, K::keiner},
+        {Befehl::dreieckeKlumpen, "defDreiKlu", NP::art, A::klumpen, K::keiner},
+        {Befehl::polygoneKlumpen, "defPoKlu", NP::art, A::klumpen, K::keiner},
+        {Befehl::streckenKlumpen, "defStreKlu", NP::art, A::klumpen, K::keiner},
+        {Befehl::geradenKlumpen, "defGerKlu", NP::art, A::klumpen, K::keiner},
+        {Befehl::beraubeKlumpenUmZelle, "beraubeKlu", NP::frei, A::klumpen, K::keiner},
         // Sequences.
-        {142, "genArithmFolge", NP::frei, A::folge, K::keiner},
-        {143, "genGeomFolge", NP::frei, A::folge, K::keiner},
-        {144, "genFolgeAusPK", NP::art, A::folge, K::fehlermeldung},
-        {148, "riffle", NP::frei, A::folge, K::keiner},
-        {149, "dekomp", NP::frei, A::folge, K::keiner},
-        {150, "folgenBild", NP::frei, A::folge, K::keiner},
-        {151, "genSummenFolge", NP::frei, A::folge, K::keiner},
-        {152, "genProduktFolge", NP::frei, A::folge, K::keiner},
-        {153, "appendix", NP::frei, A::folge, K::keiner},
+        {Befehl::arithFolge, "genArithmFolge", NP::frei, A::folge, K::keiner},
+        {Befehl::geomFolge, "genGeomFolge", NP::frei, A::folge, K::keiner},
+        {Befehl::folgeAusPunktkoordinatenImKlumpen, "genFolgeAusPK", NP::art, A::folge, K::fehlermeldung},
+        {Befehl::riffle, "riffle", NP::frei, A::folge, K::keiner},
+        {Befehl::dekomponiere, "dekomp", NP::frei, A::folge, K::keiner},
+        {Befehl::bildfolge, "folgenBild", NP::frei, A::folge, K::keiner},
+        {Befehl::summenFolge, "genSummenFolge", NP::frei, A::folge, K::keiner},
+        {Befehl::produktFolge, "genProduktFolge", NP::frei, A::folge, K::keiner},
+        {Befehl::appendFolge, "appendix", NP::frei, A::folge, K::keiner},
         // Objects.
-        {66, "revers", NP::keine, A::folge, K::keiner},
-        {180, "tempVFreigabe", NP::keine, A::punkt, K::keiner},
+        {Befehl::umkehren, "revers", NP::keine, A::folge, K::keiner},
+        {Befehl::gibFrei, "tempVFreigabe", NP::keine, A::punkt, K::keiner},
     };
 }
 
@@ -145,7 +145,7 @@ const std::vector<Bauplan>& bauplaene() {
     return t;
 }
 
-const Bauplan* bauplan(int code) {
+const Bauplan* bauplan(Befehl code) {
     for (const auto& b : bauplaene())
         if (b.code == code) return &b;
     return nullptr;
@@ -154,9 +154,9 @@ const Bauplan* bauplan(int code) {
 namespace {
 
 // The layout of a code, or nullptr for a code whose line takes nothing from the fields.
-const Feldbelegung* belegung(int code) {
-    const Befehlseintrag* e = katalogEintrag(code);
-    return e == nullptr || !e->felder.hatFelder ? nullptr : &e->felder;
+const Feldbelegung* belegung(Befehl code) {
+    const Feldbelegung& f = katalogEintrag(code).felder;
+    return f.hatFelder ? &f : nullptr;
 }
 
 // The translation's :Z only carries a text back into an edited line; its builder does not read it.
@@ -164,9 +164,9 @@ bool liestZ(const Feldbelegung& f) { return f.z != Operand::keiner && !f.zNurZur
 
 }  // namespace
 
-CodeZeile belegteZeile(int code, const std::string& n, const std::string& x, const std::string& y,
+CodeZeile belegteZeile(Befehl code, const std::string& n, const std::string& x, const std::string& y,
                        const std::string& z, const std::string& w) {
-    CodeZeile zeile(code, {"", "", "", ""}, {0, 0, 0});
+    CodeZeile zeile(code);
     const Feldbelegung* f = belegung(code);
     if (f == nullptr) return zeile;
     auto setze = [&](Operand o, const std::string& text) {
@@ -180,26 +180,26 @@ CodeZeile belegteZeile(int code, const std::string& n, const std::string& x, con
     return zeile;
 }
 
-CodeZeile vorschlagsVorlage(int code) { return belegteZeile(code, ":N", ":X", ":Y", ":Z", ":W"); }
+CodeZeile vorschlagsVorlage(Befehl code) { return belegteZeile(code, ":N", ":X", ":Y", ":Z", ":W"); }
 
 namespace {
 
 // What a field means for a code whose sentence shows a number in its place: the spiral, parabola and
 // ellipse keep :W as the line's first number.
 struct Feldbedeutung {
-    int code;
+    Befehl code;
     const char* feld;
     const char* bedeutung;
 };
 constexpr Feldbedeutung feldbedeutungen[] = {
-    {173, ":W", "Winkelabstand der Spiralpunkte in Grad"},
-    {174, ":W", "Dichte, der Abstand der Schritte längs der Achse (größer als 0)"},
-    {175, ":W", "Abstand zwischen Brennpunkt und Hauptscheitel"},
+    {Befehl::spiralPunktKlumpenPrep, ":W", "Winkelabstand der Spiralpunkte in Grad"},
+    {Befehl::parabelPrep, ":W", "Dichte, der Abstand der Schritte längs der Achse (größer als 0)"},
+    {Befehl::ellipsePrep, ":W", "Abstand zwischen Brennpunkt und Hauptscheitel"},
 };
 
 }  // namespace
 
-std::string vorschlagsHinweis(int code) {
+std::string vorschlagsHinweis(Befehl code) {
     std::string hinweis = vorschlagsVorlage(code).code2Text();
     const Feldbelegung* f = belegung(code);
     if (f == nullptr) return hinweis;
@@ -217,7 +217,7 @@ std::string vorschlagsHinweis(int code) {
     return hinweis;
 }
 
-Werte liesWerte(ViewController& vc, int code) {
+Werte liesWerte(ViewController& vc, Befehl code) {
     Werte w;
     const Feldbelegung* f = belegung(code);
     if (f == nullptr) return w;
@@ -271,42 +271,42 @@ void baueNachPlan(ViewController& vc, const Bauplan& b) {
 namespace {
 
 struct Sonderbauer {
-    int code;
+    Befehl code;
     const char* name;
     Bauer bauer;
 };
 
 std::vector<Sonderbauer> sonderbauer() {
     return {
-        {1, "loeschmal", [](ViewController& v) { loeschmal(v); }},
-        {40, "definiereKreis", [](ViewController& v) { definiereKreis(v); }},
-        {56, "verschieb", verschieb},
-        {57, "schermal", schermal},
-        {63, "definiereZufallsP", definiereZufallsP},
-        {64, "formelAuswertung", formelAuswertung},
-        {70, "defSchnittpunkte", defSchnittpunkte},
-        {81, "definiereNeck", definiereNeck},
-        {82, "defKlon", defKlon},
-        {97, "bereichereKlu", bereichereKlu},
-        {120, "klumpenAusPunktenAufLinie", klumpenAusPunktenAufLinie},
-        {140, "genFlg", genFlg},
-        {145, "rotiere", [](ViewController& v) { rotiere(v, -1); }},
-        {146, "rotiere", [](ViewController& v) { rotiere(v, 1); }},
-        {147, "teilfolge", teilfolge},
-        {154, "ohneErstes", ohneErstes},
-        {155, "ohneLetztes", ohneLetztes},
-        {156, "folgePlus", folgePlus},
-        {157, "folgeMal", folgeMal},
-        {158, "folgeMinus", folgeMinus},
-        {190, "textAnPunkt", textAnPunkt},
-        {251, "abbOTausch", abbOTausch},
-        {252, "abbMTausch", abbMTausch},
+        {Befehl::loeschen, "loeschmal", [](ViewController& v) { loeschmal(v); }},
+        {Befehl::kreis, "definiereKreis", [](ViewController& v) { definiereKreis(v); }},
+        {Befehl::verschiebung, "verschieb", verschieb},
+        {Befehl::scherung, "schermal", schermal},
+        {Befehl::zufallspunkte, "definiereZufallsP", definiereZufallsP},
+        {Befehl::zahlOderFunktion, "formelAuswertung", formelAuswertung},
+        {Befehl::schnittpunkte, "defSchnittpunkte", defSchnittpunkte},
+        {Befehl::neck, "definiereNeck", definiereNeck},
+        {Befehl::klon, "defKlon", defKlon},
+        {Befehl::bereichern, "bereichereKlu", bereichereKlu},
+        {Befehl::punktAufLinieKlumpen, "klumpenAusPunktenAufLinie", klumpenAusPunktenAufLinie},
+        {Befehl::folge, "genFlg", genFlg},
+        {Befehl::rotationLinks, "rotiere", [](ViewController& v) { rotiere(v, -1); }},
+        {Befehl::rotationRechts, "rotiere", [](ViewController& v) { rotiere(v, 1); }},
+        {Befehl::teilfolge, "teilfolge", teilfolge},
+        {Befehl::folgeOhneErstes, "ohneErstes", ohneErstes},
+        {Befehl::folgeOhneLetztes, "ohneLetztes", ohneLetztes},
+        {Befehl::summenFolge2, "folgePlus", folgePlus},
+        {Befehl::produktFolge2, "folgeMal", folgeMal},
+        {Befehl::differenzFolge2, "folgeMinus", folgeMinus},
+        {Befehl::punktBetextung, "textAnPunkt", textAnPunkt},
+        {Befehl::abbilden, "abbOTausch", abbOTausch},
+        {Befehl::abbildenUndTauschen, "abbMTausch", abbMTausch},
     };
 }
 
 }  // namespace
 
-std::string bauerName(int code) {
+std::string bauerName(Befehl code) {
     if (const Bauplan* b = bauplan(code)) return b->name;
     for (const auto& r : rechenplaene())
         if (r.code == code) return r.name;

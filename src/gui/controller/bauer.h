@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/enums.h"
+#include "program/befehlscodes.h"
 #include "program/codezeile.h"
 
 // The builders of the object, calculation and mapping commands. Most of them differ only in how they
@@ -40,7 +41,7 @@ enum class Kanal {
 
 // One row of the builder table.
 struct Bauplan {
-    int code;
+    Befehl code;
     const char* name;          // the builder's name, as the menu table names it
     NamensPruefung pruefung;
     grafikArt art;             // the kind tested by NamensPruefung::art
@@ -51,14 +52,14 @@ struct Bauplan {
 // The line of a code with the field texts :N, :X, :Y, :Z (and :W where the line keeps it as a text)
 // in the places the code's layout gives them; a field the code does not read is left out. The numbers
 // are 0. A code without a layout gives a line of four empty texts.
-CodeZeile belegteZeile(int code, const std::string& n, const std::string& x = "", const std::string& y = "",
+CodeZeile belegteZeile(Befehl code, const std::string& n, const std::string& x = "", const std::string& y = "",
                        const std::string& z = "", const std::string& w = "");
 // The template line of a proposal: the names of the fields the code's builder reads, in their places.
-CodeZeile vorschlagsVorlage(int code);
+CodeZeile vorschlagsVorlage(Befehl code);
 // The hint of a proposal: the sentence of the template line and, below it, one line for each field
 // the builder reads that the sentence does not name (a number of the line shows its value there, not
 // the field), telling what to type into it.
-std::string vorschlagsHinweis(int code);
+std::string vorschlagsHinweis(Befehl code);
 
 // The value fields :X, :Y and :Z, read with the readers of the fields the code's layout names and only
 // with those, so that no field the line does not use is read or warned about: all three through
@@ -67,18 +68,18 @@ std::string vorschlagsHinweis(int code);
 struct Werte {
     std::string x, y, z;
 };
-Werte liesWerte(ViewController& vc, int code);
+Werte liesWerte(ViewController& vc, Befehl code);
 
 // The table rows, and the row of a code (nullptr for a builder outside the table).
 const std::vector<Bauplan>& bauplaene();
-const Bauplan* bauplan(int code);
+const Bauplan* bauplan(Befehl code);
 // Builds the line of a row from the fields and hands it on, or reports the refused name.
 void baueNachPlan(ViewController& vc, const Bauplan& b);
 
-// The builders of the calculations (codes 231 to 247 and 257 to 259): the formula line with the
-// operands in ziel[1..3] and the kind's raw value in nummer[2].
+// The builders of the calculations (the formula lines of the catalogue): the formula line with the
+// operands in ziel[1..3] and the raw value of its formula kind in nummer[2].
 struct Rechenplan {
-    int code;
+    Befehl code;
     const char* name;
     bool frage;   // a name that may not be used is offered to be replaced (else it is replaced silently)
     bool piep;    // a declined offer sounds the beep
@@ -91,35 +92,35 @@ void baueRechnung(ViewController& vc, const Rechenplan& r);
 std::optional<std::string> formelNameWahl(const std::string& wunsch, bool frage, bool mitPiep);
 
 // The builders with a test or a question of their own.
-void loeschmal(ViewController& vc);                   // 1
-void definiereKreis(ViewController& vc);              // 40
+void loeschmal(ViewController& vc);                   // loeschen
+void definiereKreis(ViewController& vc);              // kreis
 void definiereKreis(ViewController& vc, const std::string& kn, const std::string& zn, const std::string& rd);
-void verschieb(ViewController& vc);                   // 56
-void schermal(ViewController& vc);                    // 57
-void definiereZufallsP(ViewController& vc);           // 63
-void formelAuswertung(ViewController& vc);            // 64
+void verschieb(ViewController& vc);                   // verschiebung
+void schermal(ViewController& vc);                    // scherung
+void definiereZufallsP(ViewController& vc);           // zufallspunkte
+void formelAuswertung(ViewController& vc);            // zahlOderFunktion
 void formelSpeichern(ViewController& vc, const std::string& fname, const std::string& formel);
-void defSchnittpunkte(ViewController& vc);            // 70
-void definiereNeck(ViewController& vc);               // 81
-void defKlon(ViewController& vc);                     // 82
-void bereichereKlu(ViewController& vc);               // 97
-void klumpenAusPunktenAufLinie(ViewController& vc);   // 120
-void genFlg(ViewController& vc);                      // 140
+void defSchnittpunkte(ViewController& vc);            // schnittpunkte
+void definiereNeck(ViewController& vc);               // neck
+void defKlon(ViewController& vc);                     // klon
+void bereichereKlu(ViewController& vc);               // bereichern
+void klumpenAusPunktenAufLinie(ViewController& vc);   // punktAufLinieKlumpen
+void genFlg(ViewController& vc);                      // folge
 void genFolge(ViewController& vc, const std::string& name, const std::string& gliedblock);
-void rotiere(ViewController& vc, double richtung);    // 145 (−1), 146 (+1)
-void teilfolge(ViewController& vc);                   // 147
-void ohneErstes(ViewController& vc);                  // 154
-void ohneLetztes(ViewController& vc);                 // 155
-void folgePlus(ViewController& vc);                   // 156
-void folgeMal(ViewController& vc);                    // 157
-void folgeMinus(ViewController& vc);                  // 158
-void textAnPunkt(ViewController& vc);                 // 190
-void abbOTausch(ViewController& vc);                  // 251
-void abbMTausch(ViewController& vc);                  // 252
+void rotiere(ViewController& vc, double richtung);    // rotationLinks (−1), rotationRechts (+1)
+void teilfolge(ViewController& vc);                   // teilfolge
+void ohneErstes(ViewController& vc);                  // folgeOhneErstes
+void ohneLetztes(ViewController& vc);                 // folgeOhneLetztes
+void folgePlus(ViewController& vc);                   // summenFolge2
+void folgeMal(ViewController& vc);                    // produktFolge2
+void folgeMinus(ViewController& vc);                  // differenzFolge2
+void textAnPunkt(ViewController& vc);                 // punktBetextung
+void abbOTausch(ViewController& vc);                  // abbilden
+void abbMTausch(ViewController& vc);                  // abbildenUndTauschen
 void abbildung(ViewController& vc, bool mitQTTausch);
 
 // The name of the builder registered for a code ("" when none of these builders serves it).
-std::string bauerName(int code);
+std::string bauerName(Befehl code);
 // Registers every builder of this group in the controller's builder table (done once at start-up).
 void registriereAlleBauer();
 

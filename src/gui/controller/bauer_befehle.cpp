@@ -11,6 +11,7 @@
 #include "model/zahltext.h"
 #include "platform/platform.h"
 #include "program/codezeile.h"
+#include "program/katalog.h"
 #include "program/state.h"
 #include "store/namen.h"
 #include "store/state.h"
@@ -45,7 +46,7 @@ std::string verbunden(const std::vector<std::string>& teile, const std::string& 
 }
 
 // The fields :N, :X, :Y, :Z in the places the code's layout gives them.
-CodeZeile zeile(int code, const std::string& n, const std::string& x = "", const std::string& y = "",
+CodeZeile zeile(Befehl code, const std::string& n, const std::string& x = "", const std::string& y = "",
                 const std::string& z = "") {
     return belegteZeile(code, n, x, y, z);
 }
@@ -66,25 +67,25 @@ bool wurdeGespeichert(const ViewController& vc, const CodeZeile& z, int nrVorher
 
 const std::vector<Rechenplan>& rechenplaene() {
     static const std::vector<Rechenplan> t = {
-        {231, "berInhalt", false, false},
-        {232, "berAbstand", false, false},
-        {233, "berDurchmesser", true, true},
-        {234, "berLaenge", false, false},
-        {235, "berWinkel", false, false},
-        {237, "berXlessOrY", true, true},
-        {238, "berXistTeilVonY", true, true},
-        {239, "berAehnlichkeitsFaktor", true, true},
-        {240, "berKlumpendicke", true, false},
-        {241, "berxWert", true, true},
-        {242, "beryWert", true, true},
-        {243, "berXgleichY", true, true},
-        {244, "berFolgenglied", true, true},
-        {245, "berCos", true, true},
-        {246, "berSin", true, true},
-        {247, "berWurzel", true, true},
-        {257, "berAbs", true, true},
-        {258, "berMax", true, true},
-        {259, "berExp", true, true},
+        {Befehl::rechneInhalt, "berInhalt", false, false},
+        {Befehl::rechneAbstand, "berAbstand", false, false},
+        {Befehl::rechneDurchmesser, "berDurchmesser", true, true},
+        {Befehl::rechneLaenge, "berLaenge", false, false},
+        {Befehl::rechneWinkel, "berWinkel", false, false},
+        {Befehl::rechneKleinergleich, "berXlessOrY", true, true},
+        {Befehl::rechneIstTeilVon, "berXistTeilVonY", true, true},
+        {Befehl::rechneAehnlichkeitsFaktor, "berAehnlichkeitsFaktor", true, true},
+        {Befehl::rechneKlumpendicke, "berKlumpendicke", true, false},
+        {Befehl::rechneXwert, "berxWert", true, true},
+        {Befehl::rechneYwert, "beryWert", true, true},
+        {Befehl::rechneGleich, "berXgleichY", true, true},
+        {Befehl::rechneFolgengliedWert, "berFolgenglied", true, true},
+        {Befehl::rechneCos, "berCos", true, true},
+        {Befehl::rechneSin, "berSin", true, true},
+        {Befehl::rechneWurzel, "berWurzel", true, true},
+        {Befehl::rechneAbs, "berAbs", true, true},
+        {Befehl::rechneMax, "berMax", true, true},
+        {Befehl::rechneExp, "berExp", true, true},
     };
     return t;
 }
@@ -107,8 +108,7 @@ void baueRechnung(ViewController& vc, const Rechenplan& r) {
     auto name = formelNameWahl(vc.liesName(), r.frage, r.piep);
     if (!name) return;
     CodeZeile z = zeile(r.code, *name, w.x, w.y, w.z);
-    // The kind's raw value: the code less 230 up to 244, the code itself from 245 on.
-    z.nummer[2] = r.code <= 244 ? r.code - 230 : r.code;
+    z.nummer[2] = rawValue(*katalogEintrag(r.code).formelArt);
     vc.codeBearb(z);
 }
 
@@ -138,7 +138,7 @@ void formelSpeichern(ViewController& vc, const std::string& fname, const std::st
         vc.zeigeWarnung("Die Funktion " + fname + " enthält einen temporären Namen (#); er wird erst bei "
                         "jeder Auswertung aufgelöst.",
                         0);
-    CodeZeile z = zeile(64, fname, formel);
+    CodeZeile z = zeile(Befehl::zahlOderFunktion, fname, formel);
     z.nummer[2] = funktion ? 1.0 : 0.0;
     vc.codeBearb(z);
 }
@@ -161,7 +161,7 @@ void loeschmal(ViewController& vc) {
                 "Ja, löschen!", "Lieber doch nicht") != "Ja, löschen!")
         return;
     // The line holds only what exists, so it runs and is stored without a second question.
-    vc.codeBearb(zeile(1, "", unbekannt.empty() ? x : verbunden(vorhanden, ",")));
+    vc.codeBearb(zeile(Befehl::loeschen, "", unbekannt.empty() ? x : verbunden(vorhanden, ",")));
 }
 
 void defKlon(ViewController& vc) {
@@ -173,7 +173,7 @@ void defKlon(ViewController& vc) {
         return;
     }
     const bool ersetzt = !n.empty() && n != "?" && !nameErlaubt(n) && !istIndiziert(n);
-    vc.codeBearb(zeile(82, n, x));
+    vc.codeBearb(zeile(Befehl::klon, n, x));
     // After the line, whose listing empties the list field.
     if (ersetzt) vc.botschaft("Der Name " + n + " ist nicht verwendbar; der Klon erhält einen empfohlenen Namen.");
 }
@@ -186,7 +186,7 @@ void bereichereKlu(ViewController& vc) {
         vc.info(n + " ist weder ein Klumpen noch eine Zahlenfolge.");
         return;
     }
-    vc.codeBearb(zeile(97, n, x));
+    vc.codeBearb(zeile(Befehl::bereichern, n, x));
 }
 
 // Code 120: the cluster of the points on an object. The object may come into being only further up in
@@ -201,13 +201,13 @@ void klumpenAusPunktenAufLinie(ViewController& vc) {
                     " ist keine geeignete Linie. Soll die Anweisung trotzdem (mit Absturzrisiko) erfolgen?",
                 "ja, dennoch eingeben!", "Nein, Eingabe abbrechen!", 2) != "ja, dennoch eingeben!")
         return;
-    vc.codeBearb(zeile(120, n, x));
+    vc.codeBearb(zeile(Befehl::punktAufLinieKlumpen, n, x));
 }
 
 void textAnPunkt(ViewController& vc) {
     const std::string x = vc.liesXString();
     // The text is taken as typed, blanks included.
-    vc.codeBearb(zeile(190, "", x, vc.yWertFeld));
+    vc.codeBearb(zeile(Befehl::punktBetextung, "", x, vc.yWertFeld));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -224,7 +224,7 @@ void definiereKreis(ViewController& vc) {
 }
 
 void definiereKreis(ViewController& vc, const std::string& kn, const std::string& zn, const std::string& rd) {
-    vc.codeBearb(zeile(40, kn, zn, rd));
+    vc.codeBearb(zeile(Befehl::kreis, kn, zn, rd));
 }
 
 void defSchnittpunkte(ViewController& vc) {
@@ -237,7 +237,7 @@ void defSchnittpunkte(ViewController& vc) {
         vc.fehlermeldung();
         return;
     }
-    vc.codeBearb(zeile(70, n, "", y, z));
+    vc.codeBearb(zeile(Befehl::schnittpunkte, n, "", y, z));
 }
 
 void definiereNeck(ViewController& vc) {
@@ -248,7 +248,7 @@ void definiereNeck(ViewController& vc) {
         vc.eingabefehler();
         return;
     }
-    vc.codeBearb(zeile(81, n, x, y));
+    vc.codeBearb(zeile(Befehl::neck, n, x, y));
 }
 
 void definiereZufallsP(ViewController& vc) {
@@ -260,7 +260,7 @@ void definiereZufallsP(ViewController& vc) {
                                   "festgelegt werden?",
                                   neu, fest);
     if (a == neu) {
-        vc.codeBearb(zeile(63, n, x));
+        vc.codeBearb(zeile(Befehl::zufallspunkte, n, x));
         return;
     }
     if (a != fest) return;
@@ -270,7 +270,7 @@ void definiereZufallsP(ViewController& vc) {
     anzahl = std::min(anzahl, maximaleZeilenNummer - 2);
     for (int i = 1; i <= anzahl; ++i) {
         auto [px, py] = zufallspaar();
-        const CodeZeile z = zeile(10, n + std::to_string(i), kurzText(px), kurzText(py));
+        const CodeZeile z = zeile(Befehl::punktX, n + std::to_string(i), kurzText(px), kurzText(py));
         const int vorher = neueZeilenNr;
         vc.codeBearb(z);
         if (!wurdeGespeichert(vc, z, vorher)) break;
@@ -292,7 +292,7 @@ void verschieb(ViewController& vc) {
         vc.hinweis(fehler);
         return;
     }
-    vc.codeBearb(zeile(56, n, x, y));
+    vc.codeBearb(zeile(Befehl::verschiebung, n, x, y));
 }
 
 void schermal(ViewController& vc) {
@@ -302,7 +302,7 @@ void schermal(ViewController& vc) {
         piep();
         return;
     }
-    vc.codeBearb(zeile(57, n, x, y, z));
+    vc.codeBearb(zeile(Befehl::scherung, n, x, y, z));
 }
 
 void abbOTausch(ViewController& vc) { abbildung(vc, false); }
@@ -325,7 +325,7 @@ void abbildung(ViewController& vc, bool mitQTTausch) {
         if (!ok) return;
         n = m;
     }
-    vc.codeBearb(zeile(mitQTTausch ? 252 : 251, n, x, y));
+    vc.codeBearb(zeile(mitQTTausch ? Befehl::abbildenUndTauschen : Befehl::abbilden, n, x, y));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -340,11 +340,11 @@ void genFlg(ViewController& vc) {
 
 void genFolge(ViewController& vc, const std::string& name, const std::string& gliedblock) {
     // The members stand in the line joined by commas, whichever separators were typed.
-    vc.codeBearb(zeile(140, name, verbunden(gehackterString2Stringfeld(gliedblock), ",")));
+    vc.codeBearb(zeile(Befehl::folge, name, verbunden(gehackterString2Stringfeld(gliedblock), ",")));
 }
 
 void rotiere(ViewController& vc, double richtung) {
-    vc.codeBearb(zeile(richtung < 0 ? 145 : 146, vc.liesName()));
+    vc.codeBearb(zeile(richtung < 0 ? Befehl::rotationLinks : Befehl::rotationRechts, vc.liesName()));
 }
 
 void teilfolge(ViewController& vc) {
@@ -353,12 +353,12 @@ void teilfolge(ViewController& vc) {
         piep();
         return;
     }
-    vc.codeBearb(zeile(147, n, x, y, z));
+    vc.codeBearb(zeile(Befehl::teilfolge, n, x, y, z));
 }
 
 namespace {
 // The commands that change a sequence in place need a sequence.
-void folgeAendern(ViewController& vc, int code, bool mitWert) {
+void folgeAendern(ViewController& vc, Befehl code, bool mitWert) {
     const std::string n = vc.liesName();
     const std::string x = mitWert ? vc.liesXString() : "";
     if (!istEingabeFolge(n)) {
@@ -369,10 +369,10 @@ void folgeAendern(ViewController& vc, int code, bool mitWert) {
 }
 }  // namespace
 
-void ohneErstes(ViewController& vc) { folgeAendern(vc, 154, false); }
-void ohneLetztes(ViewController& vc) { folgeAendern(vc, 155, false); }
-void folgePlus(ViewController& vc) { folgeAendern(vc, 156, true); }
-void folgeMal(ViewController& vc) { folgeAendern(vc, 157, true); }
-void folgeMinus(ViewController& vc) { folgeAendern(vc, 158, true); }
+void ohneErstes(ViewController& vc) { folgeAendern(vc, Befehl::folgeOhneErstes, false); }
+void ohneLetztes(ViewController& vc) { folgeAendern(vc, Befehl::folgeOhneLetztes, false); }
+void folgePlus(ViewController& vc) { folgeAendern(vc, Befehl::summenFolge2, true); }
+void folgeMal(ViewController& vc) { folgeAendern(vc, Befehl::produktFolge2, true); }
+void folgeMinus(ViewController& vc) { folgeAendern(vc, Befehl::differenzFolge2, true); }
 
 }  // namespace zw

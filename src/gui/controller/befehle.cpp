@@ -4,6 +4,10 @@
 #include <deque>
 
 #include "controller/anzeigebefehle.h"
+#include "controller/dateibefehle.h"
+#include "controller/einstellungsbefehle.h"
+#include "controller/laufbefehle.h"
+#include "controller/listenbefehle.h"
 #include "controller/steuerbefehle.h"
 #include "controller/viewcontroller.h"
 #include "zirkelwerk.h"
@@ -30,14 +34,14 @@ const char* const E = "Einstellungen";
 const char* const H = "Hilfe";
 
 // An entry that proposes its code; Do it then calls the builder registered for the code.
-MenueEintrag vor(const char* gruppe, const char* titel, int code, const char* kennung) {
+MenueEintrag vor(const char* gruppe, const char* titel, Befehl code, const char* kennung) {
     return MenueEintrag{gruppe, titel, code, {}, kennung};
 }
 
 // An entry that acts at once.
 MenueEintrag tat(const char* gruppe, const char* titel, Aktion aktion, const char* kennung,
                  const char* taste = nullptr) {
-    return MenueEintrag{gruppe, titel, 0, std::move(aktion), kennung, taste};
+    return MenueEintrag{gruppe, titel, std::nullopt, std::move(aktion), kennung, taste};
 }
 
 // The same entry in a submenu of its menu.
@@ -46,201 +50,198 @@ MenueEintrag in(const char* unter, MenueEintrag e) {
     return e;
 }
 
-// A member of the controller that shares its name with an overload taking arguments.
-template <void (ViewController::*M)()>
-void mitglied(ViewController& v) {
-    (v.*M)();
-}
-
 std::vector<MenueEintrag> tabelleBauen() {
     std::vector<MenueEintrag> t = {
         // Files and the program list.
-        tat(DT, "Speichern unter Name :N", &ViewController::speichernB, "speichernB"),
-        tat(DT, "Erneut speichern", &ViewController::speichernAlt, "speichernAlt", "Ctrl+S"),
-        tat(DT, "Aktuelle Liste überschreiben", &ViewController::ueberschreibeAktuelles, "ueberschreibeAktuelles"),
-        tat(DT, "Als Letztstand speichern", &ViewController::speichereLetztstandB, "speichereLetztstandB"),
-        tat(DT, "Laden (Name :N)", &ViewController::ladenB, "ladenB"),
-        tat(DT, "Letztstand laden", &ViewController::switchN, "switchN"),
-        tat(DT, "Dateiübersicht …", &ViewController::zeigeFilesB, "zeigeFilesB", "Ctrl+O"),
-        tat(DT, "Datei :N löschen", &ViewController::loescheFileB, "loescheFileB"),
-        tat(DT, "Konstruktionsbeschreibung exportieren", &ViewController::exportB, "exportB"),
-        tat(DT, "Beenden", &ViewController::beenden, "beenden", "Ctrl+Q"),
+        tat(DT, "Speichern unter Name :N", speichernB, "speichernB"),
+        tat(DT, "Erneut speichern", speichernAlt, "speichernAlt", "Ctrl+S"),
+        tat(DT, "Aktuelle Liste überschreiben", ueberschreibeAktuelles, "ueberschreibeAktuelles"),
+        tat(DT, "Als Letztstand speichern", speichereLetztstandB, "speichereLetztstandB"),
+        tat(DT, "Laden (Name :N)", ladenB, "ladenB"),
+        tat(DT, "Letztstand laden", switchN, "switchN"),
+        tat(DT, "Dateiübersicht …", zeigeFilesB, "zeigeFilesB", "Ctrl+O"),
+        tat(DT, "Datei :N löschen", loescheFileB, "loescheFileB"),
+        tat(DT, "Konstruktionsbeschreibung exportieren", exportB, "exportB"),
+        tat(DT, "Beenden", beenden, "beenden", "Ctrl+Q"),
 
-        tat(PR, "Führe alle Anweisungen aus", &ViewController::execB, "execB", "F5"),
-        tat(PR, "Weiter", &ViewController::weiterB, "weiterB", "F6"),
-        tat(PR, "Letzte Parameter", &ViewController::letzteParamsB, "letzteParamsB"),
-        tat(PR, "Neustart", &ViewController::neuStartB, "neuStartB"),
-        tat(PR, "Ganze Anweisungsliste zeigen", &ViewController::listAllB, "listAllB", "Ctrl+L"),
-        tat(PR, "Zeilen (Nr.) zeigen", &ViewController::listAllAbB, "listAllAbB"),
-        tat(PR, "Leerzeile einfügen (Nr.)", &ViewController::einfuegZeileB, "einfuegZeileB"),
-        tat(PR, "Zeile verschieben (a,b)", &ViewController::verschiebZeile, "verschiebZeile"),
-        tat(PR, "Zeilen löschen (Nr.)", &ViewController::zeileLoeschB, "zeileLoeschB"),
-        tat(PR, "Zeilen deaktivieren (Nr.)", mitglied<&ViewController::deaktiviereZeile>, "deaktiviereZeile"),
-        tat(PR, "Zeilen aktivieren (Nr.)", mitglied<&ViewController::aktiviereZeile>, "aktiviereZeile"),
-        tat(PR, "Zeile (Nr.) bearbeiten", &ViewController::editZeileB, "editZeileB"),
-        tat(PR, "Definitionszeile von :X bearbeiten", &ViewController::editNB, "editNB"),
-        tat(PR, "Anweisungsblock sichern (Nr.)", &ViewController::blockSichernB, "blockSichernB"),
-        tat(PR, "Anweisungsblock einfügen hinter (Nr.)", &ViewController::blockEinfuegenB, "blockEinfuegenB"),
-        tat(PR, "Anweisungsblock zeigen", &ViewController::blockZeigenB, "blockZeigenB"),
+        tat(PR, "Führe alle Anweisungen aus", execB, "execB", "F5"),
+        tat(PR, "Weiter", weiterB, "weiterB", "F6"),
+        tat(PR, "Letzte Parameter", letzteParamsB, "letzteParamsB"),
+        tat(PR, "Neustart", neuStartB, "neuStartB"),
+        tat(PR, "Ganze Anweisungsliste zeigen", listAllB, "listAllB", "Ctrl+L"),
+        tat(PR, "Zeilen (Nr.) zeigen", listAllAbB, "listAllAbB"),
+        tat(PR, "Leerzeile einfügen (Nr.)", einfuegZeileB, "einfuegZeileB"),
+        tat(PR, "Zeile verschieben (a,b)", verschiebZeile, "verschiebZeile"),
+        tat(PR, "Zeilen löschen (Nr.)", zeileLoeschB, "zeileLoeschB"),
+        tat(PR, "Zeilen deaktivieren (Nr.)", deaktiviereZeile, "deaktiviereZeile"),
+        tat(PR, "Zeilen aktivieren (Nr.)", aktiviereZeile, "aktiviereZeile"),
+        tat(PR, "Zeile (Nr.) bearbeiten", editZeileB, "editZeileB"),
+        tat(PR, "Definitionszeile von :X bearbeiten", editNB, "editNB"),
+        tat(PR, "Anweisungsblock sichern (Nr.)", blockSichernB, "blockSichernB"),
+        tat(PR, "Anweisungsblock einfügen hinter (Nr.)", blockEinfuegenB, "blockEinfuegenB"),
+        tat(PR, "Anweisungsblock zeigen", blockZeigenB, "blockZeigenB"),
 
         // Points.
-        vor(P, "Punkt (Koordinaten)", 10, "definierePunktB"),
-        vor(P, "Mittelpunkt zweier Punkte", 11, "definiereMittelpunktB"),
-        vor(P, "Schwerpunkt eines Objekts", 9, "genSchwerPunktVonX"),
-        vor(P, "Teilungspunkte (N gleiche Teile)", 12, "genDistanzpunkte"),
-        vor(P, "Lotfußpunkt", 13, "definiereLotfusspunktB"),
-        vor(P, "Zufallspunkt(e)", 63, "definiereZufallspunkt"),
-        vor(P, "Schnittpunkte zweier Objekte", 70, "defSchnittpunkteB"),
-        vor(P, "Text an Punkt", 190, "textAnPunktB"),
+        vor(P, "Punkt (Koordinaten)", Befehl::punktX, "definierePunktB"),
+        vor(P, "Mittelpunkt zweier Punkte", Befehl::mittelPunkt, "definiereMittelpunktB"),
+        vor(P, "Schwerpunkt eines Objekts", Befehl::schwerPunktVonX, "genSchwerPunktVonX"),
+        vor(P, "Teilungspunkte (N gleiche Teile)", Befehl::distanzPunkte, "genDistanzpunkte"),
+        vor(P, "Lotfußpunkt", Befehl::lotFusspunkt, "definiereLotfusspunktB"),
+        vor(P, "Zufallspunkt(e)", Befehl::zufallspunkte, "definiereZufallspunkt"),
+        vor(P, "Schnittpunkte zweier Objekte", Befehl::schnittpunkte, "defSchnittpunkteB"),
+        vor(P, "Text an Punkt", Befehl::punktBetextung, "textAnPunktB"),
 
         // Lines, segments, rays.
-        vor(L, "Gerade durch zwei Punkte", 21, "definiereGeradeB"),
-        vor(L, "Gerade aus Gleichung a*x + b*y = c", 20, "definiereGeradeDurchGl"),
-        vor(L, "Senkrechte durch Punkt", 23, "definiereSenkrechteB"),
-        vor(L, "Parallele durch Punkt", 220, "definiereParalleleB"),
-        vor(L, "Parallele im Abstand", 221, "defParalleleImAbstand"),
-        vor(L, "Mittelsenkrechte", 25, "genMittelsenkrechteB"),
-        vor(L, "Winkelhalbierende", 26, "definiereWinkelhalbierendeB"),
-        vor(L, "Winkelhalbierende eines Geradenpaars", 28, "geWinkelhalbierendeZuGeradenpaar"),
-        vor(L, "Tangenten von Punkt an Kreis", 24, "defTangentenpaarB"),
-        vor(L, "Trägergerade(n)", 27, "definiereTraegerGeradeB"),
-        vor(L, "Strecke(n)", 60, "defStreckeB"),
-        vor(L, "Strecke gegebener Länge auf Strahl", 59, "defStreckeAufStrahlB"),
-        vor(L, "Strahl(en)", 58, "defStrahlB"),
+        vor(L, "Gerade durch zwei Punkte", Befehl::geradeDurch2Punkte, "definiereGeradeB"),
+        vor(L, "Gerade aus Gleichung a*x + b*y = c", Befehl::geradeDurchGleichung, "definiereGeradeDurchGl"),
+        vor(L, "Senkrechte durch Punkt", Befehl::senkrechte, "definiereSenkrechteB"),
+        vor(L, "Parallele durch Punkt", Befehl::paralleleDurchPunkt, "definiereParalleleB"),
+        vor(L, "Parallele im Abstand", Befehl::paralleleImAbstand, "defParalleleImAbstand"),
+        vor(L, "Mittelsenkrechte", Befehl::mittelsenkrechte, "genMittelsenkrechteB"),
+        vor(L, "Winkelhalbierende", Befehl::winkelhalbierende, "definiereWinkelhalbierendeB"),
+        vor(L, "Winkelhalbierende eines Geradenpaars", Befehl::winkelhalbierendeZweierGeraden,
+            "geWinkelhalbierendeZuGeradenpaar"),
+        vor(L, "Tangenten von Punkt an Kreis", Befehl::kreisTangenten, "defTangentenpaarB"),
+        vor(L, "Trägergerade(n)", Befehl::traegerGerade, "definiereTraegerGeradeB"),
+        vor(L, "Strecke(n)", Befehl::strecke, "defStreckeB"),
+        vor(L, "Strecke gegebener Länge auf Strahl", Befehl::streckeAufStrahl, "defStreckeAufStrahlB"),
+        vor(L, "Strahl(en)", Befehl::strahl, "defStrahlB"),
 
         // Circles.
-        vor(K, "Kreis (Mittelpunkt, Radius)", 40, "definiereKreisB"),
-        vor(K, "Kreis um Punkt durch Punkt", 41, "defKreisdurchPunkt"),
-        vor(K, "Kreis durch drei Punkte", 42, "dreiPunkteKreis"),
-        vor(K, "Thaleskreis", 105, "defThalesB"),
-        vor(K, "Fasskreisbogen", 43, "defFasskreisB"),
-        vor(K, "Kreisbogen", 46, "defBogenB"),
-        vor(K, "Markierbogen", 22, "defMarkierBogenB"),
-        vor(K, "Kreis durch Punkt an zwei Geraden", 44, "defKreisDurchXAnYundZ"),
-        vor(K, "Kreis durch zwei Punkte an Gerade", 45, "defKreisDurchXundYanZ"),
-        vor(K, "Kleinster umfassender Kreis", 86, "genMinikreisB"),
+        vor(K, "Kreis (Mittelpunkt, Radius)", Befehl::kreis, "definiereKreisB"),
+        vor(K, "Kreis um Punkt durch Punkt", Befehl::kreisDurch1, "defKreisdurchPunkt"),
+        vor(K, "Kreis durch drei Punkte", Befehl::kreisDurch3, "dreiPunkteKreis"),
+        vor(K, "Thaleskreis", Befehl::thaleskreis, "defThalesB"),
+        vor(K, "Fasskreisbogen", Befehl::fasskreis, "defFasskreisB"),
+        vor(K, "Kreisbogen", Befehl::bogen, "defBogenB"),
+        vor(K, "Markierbogen", Befehl::markierBogen, "defMarkierBogenB"),
+        vor(K, "Kreis durch Punkt an zwei Geraden", Befehl::kreiseDurchPunktAnZweiGeraden,
+            "defKreisDurchXAnYundZ"),
+        vor(K, "Kreis durch zwei Punkte an Gerade", Befehl::kreisDurchZweiPunktAnGerade, "defKreisDurchXundYanZ"),
+        vor(K, "Kleinster umfassender Kreis", Befehl::minimalEinhuellen, "genMinikreisB"),
 
         // Triangles.
-        vor(D, "Dreieck (drei Eckpunkte)", 30, "definiereDreieckB"),
-        vor(D, "Umkreis", 37, "genUmkreisB"),
-        vor(D, "Inkreis", 38, "genInkreisB"),
-        vor(D, "Ankreise", 39, "genDreiecksAnkreise"),
-        vor(D, "Feuerbachkreis", 248, "genFeuerbachB"),
-        vor(D, "Eulergerade", 48, "genEulergeradeB"),
-        vor(D, "Höhen", 36, "defHoehenImDreieckB"),
-        vor(D, "Seitenhalbierende", 34, "genDreiecksSchwerlinienB"),
-        vor(D, "Mittelsenkrechten", 35, "genDreiecksMittelsenkrechtenB"),
-        vor(D, "Winkelhalbierende", 33, "genDreiecksWinkelhalbierendeB"),
-        vor(D, "Mittendreieck", 32, "defMittendreieck"),
-        vor(D, "Höhenfußpunktdreieck", 29, "defHoehenfusspunktdreieck"),
+        vor(D, "Dreieck (drei Eckpunkte)", Befehl::dreieck, "definiereDreieckB"),
+        vor(D, "Umkreis", Befehl::umkreis, "genUmkreisB"),
+        vor(D, "Inkreis", Befehl::inkreis, "genInkreisB"),
+        vor(D, "Ankreise", Befehl::ankreise, "genDreiecksAnkreise"),
+        vor(D, "Feuerbachkreis", Befehl::feuerbachkreis, "genFeuerbachB"),
+        vor(D, "Eulergerade", Befehl::eulergerade, "genEulergeradeB"),
+        vor(D, "Höhen", Befehl::dreiecksHoehen, "defHoehenImDreieckB"),
+        vor(D, "Seitenhalbierende", Befehl::dreiecksSchwerlinien, "genDreiecksSchwerlinienB"),
+        vor(D, "Mittelsenkrechten", Befehl::dreiecksMittelsenkrechten, "genDreiecksMittelsenkrechtenB"),
+        vor(D, "Winkelhalbierende", Befehl::dreiecksWinkelhalbierende, "genDreiecksWinkelhalbierendeB"),
+        vor(D, "Mittendreieck", Befehl::mittendreieck, "defMittendreieck"),
+        vor(D, "Höhenfußpunktdreieck", Befehl::hFPDreieck, "defHoehenfusspunktdreieck"),
 
         // Polygons and generators.
-        vor(G, "Polygon (Eckpunkte)", 80, "definierePolygonB"),
-        vor(G, "Regelmäßiges N-Eck über Strecke", 81, "definiereNeckB"),
-        vor(G, "Polygon um Punkt verlängern", 159, "polygonVerlB"),
-        vor(G, "Hüllpolygon eines Punktklumpens", 85, "defHuellenPolygon"),
-        vor(G, "Rechteck (Ecke, Breite, Höhe)", 130, "genRechteckB"),
-        vor(G, "Gitternetz im Viereck", 131, "genGitternetzB"),
-        vor(G, "Harfe", 61, "genHarfeB"),
-        vor(G, "Simplex", 62, "genSimplex"),
-        vor(G, "Punktserie aus Folgen", 170, "genPunktserieB"),
-        vor(G, "Kreisserie aus Folgen", 171, "genKreisserieB"),
-        vor(G, "Kreisring", 172, "genKreiseRingB"),
-        vor(G, "Spiralpunkte", 173, "genSpiralPunkteB"),
-        vor(G, "Parabelpunkte", 174, "genParabelPunkteB"),
-        vor(G, "Ellipsenpunkte", 175, "genEllipsePunkteB"),
-        vor(G, "Stabdiagramm", 31, "stabdiagrammB"),
-        vor(G, "Tortendiagramm", 160, "tortenB"),
-        vor(G, "Fieberkurve", 162, "fieberkurveB"),
-        vor(G, "Polygon aus x- und y-Folge", 161, "polygonB"),
-        vor(G, "Funktionsbild einer Folge", 163, "fuGraphpolygonB"),
-        vor(G, "Funktionsgraph im Intervall", 164, "xPunktGraphpolygonB"),
+        vor(G, "Polygon (Eckpunkte)", Befehl::polygon, "definierePolygonB"),
+        vor(G, "Regelmäßiges N-Eck über Strecke", Befehl::neck, "definiereNeckB"),
+        vor(G, "Polygon um Punkt verlängern", Befehl::polyPlus, "polygonVerlB"),
+        vor(G, "Hüllpolygon eines Punktklumpens", Befehl::einhuellen, "defHuellenPolygon"),
+        vor(G, "Rechteck (Ecke, Breite, Höhe)", Befehl::rechteckPrep, "genRechteckB"),
+        vor(G, "Gitternetz im Viereck", Befehl::gitternetz, "genGitternetzB"),
+        vor(G, "Harfe", Befehl::harfe, "genHarfeB"),
+        vor(G, "Simplex", Befehl::erzeugeSimplex, "genSimplex"),
+        vor(G, "Punktserie aus Folgen", Befehl::punktserie, "genPunktserieB"),
+        vor(G, "Kreisserie aus Folgen", Befehl::kreisserie, "genKreisserieB"),
+        vor(G, "Kreisring", Befehl::kreiseSerieKlumpen, "genKreiseRingB"),
+        vor(G, "Spiralpunkte", Befehl::spiralPunktKlumpenPrep, "genSpiralPunkteB"),
+        vor(G, "Parabelpunkte", Befehl::parabelPrep, "genParabelPunkteB"),
+        vor(G, "Ellipsenpunkte", Befehl::ellipsePrep, "genEllipsePunkteB"),
+        vor(G, "Stabdiagramm", Befehl::stabdiagramm, "stabdiagrammB"),
+        vor(G, "Tortendiagramm", Befehl::torte, "tortenB"),
+        vor(G, "Fieberkurve", Befehl::fieberkurve, "fieberkurveB"),
+        vor(G, "Polygon aus x- und y-Folge", Befehl::polyAusFolge, "polygonB"),
+        vor(G, "Funktionsbild einer Folge", Befehl::fuGraph, "fuGraphpolygonB"),
+        vor(G, "Funktionsgraph im Intervall", Befehl::xPunktGraph, "xPunktGraphpolygonB"),
 
         // Clusters.
-        vor(KL, "Klumpen aus Objekten", 90, "definiereKlumpen"),
-        vor(KL, "Klumpen aller Punkte", 91, "defPunktKlumoenB"),
-        vor(KL, "Klumpen aller Geraden", 96, "definiereGeradenKlumpen"),
-        vor(KL, "Klumpen aller Strecken", 95, "definiereStreckenKlumpen"),
-        vor(KL, "Klumpen aller Strahlen", 69, "definiereStrahlenKlumpen"),
-        vor(KL, "Klumpen aller Kreise", 92, "definiereKreisKlumpen"),
-        vor(KL, "Klumpen aller Dreiecke", 93, "definiereDreieckKlumpen"),
-        vor(KL, "Klumpen aller Polygone", 94, "definierePolygonKlumpen"),
-        vor(KL, "Klumpen aller Spurpunkte", 89, "definiereSpurKlumpen"),
-        vor(KL, "Klumpen nach Namensanfang", 83, "definiereAlphaKlumpen"),
-        vor(KL, "Punktklumpen nach Namensanfang", 84, "definiereAlphaPunktKlumpen"),
-        vor(KL, "Klumpen der Punkte auf Linie", 120, "klumpenAusPunktenAufLinieB"),
-        vor(KL, "Eckpunkte eines Polygons als Klumpen", 87, "p_dekomponierB"),
-        vor(KL, "Seiten eines Polygons als Klumpen", 88, "s_dekomponierB"),
-        vor(KL, "Klumpen bereichern", 97, "bereichereKlumpenB"),
-        vor(KL, "Klumpen berauben", 98, "polyB"),
+        vor(KL, "Klumpen aus Objekten", Befehl::klumpen, "definiereKlumpen"),
+        vor(KL, "Klumpen aller Punkte", Befehl::punkteKlumpen, "defPunktKlumoenB"),
+        vor(KL, "Klumpen aller Geraden", Befehl::geradenKlumpen, "definiereGeradenKlumpen"),
+        vor(KL, "Klumpen aller Strecken", Befehl::streckenKlumpen, "definiereStreckenKlumpen"),
+        vor(KL, "Klumpen aller Strahlen", Befehl::strahlenKlumpen, "definiereStrahlenKlumpen"),
+        vor(KL, "Klumpen aller Kreise", Befehl::kreiseKlumpen, "definiereKreisKlumpen"),
+        vor(KL, "Klumpen aller Dreiecke", Befehl::dreieckeKlumpen, "definiereDreieckKlumpen"),
+        vor(KL, "Klumpen aller Polygone", Befehl::polygoneKlumpen, "definierePolygonKlumpen"),
+        vor(KL, "Klumpen aller Spurpunkte", Befehl::bildeSpurklumpen, "definiereSpurKlumpen"),
+        vor(KL, "Klumpen nach Namensanfang", Befehl::alphaKlumpen, "definiereAlphaKlumpen"),
+        vor(KL, "Punktklumpen nach Namensanfang", Befehl::alphaPunktKlumpen, "definiereAlphaPunktKlumpen"),
+        vor(KL, "Klumpen der Punkte auf Linie", Befehl::punktAufLinieKlumpen, "klumpenAusPunktenAufLinieB"),
+        vor(KL, "Eckpunkte eines Polygons als Klumpen", Befehl::bildePDekompKlumpen, "p_dekomponierB"),
+        vor(KL, "Seiten eines Polygons als Klumpen", Befehl::bildeSDekompKlumpen, "s_dekomponierB"),
+        vor(KL, "Klumpen bereichern", Befehl::bereichern, "bereichereKlumpenB"),
+        vor(KL, "Klumpen berauben", Befehl::beraubeKlumpenUmZelle, "polyB"),
 
         // Mappings.
-        vor(A, "Drehung", 53, "drehungB"),
-        vor(A, "Streckung", 54, "streckungB"),
-        vor(A, "Spiegelung", 55, "spiegelungB"),
-        vor(A, "Verschiebung", 56, "verschiebeB"),
-        vor(A, "Drehstreckung", 49, "drehStreckB"),
-        vor(A, "Gleichsinnige Ähnlichkeitsabbildung", 50, "gleichsinnigeAbbB"),
-        vor(A, "Gegensinnige Ähnlichkeitsabbildung", 52, "gegensinnigeAbbB"),
-        vor(A, "Scherung", 57, "scherungB"),
-        vor(A, "Stauchung", 210, "stauchungB"),
-        vor(A, "Bild eines Objekts", 251, "abbildungB"),
-        vor(A, "Bild eines Objekts mit Namenstausch", 252, "abbildungMitTauschB"),
+        vor(A, "Drehung", Befehl::drehung, "drehungB"),
+        vor(A, "Streckung", Befehl::streckung, "streckungB"),
+        vor(A, "Spiegelung", Befehl::spiegelung, "spiegelungB"),
+        vor(A, "Verschiebung", Befehl::verschiebung, "verschiebeB"),
+        vor(A, "Drehstreckung", Befehl::drehstreckung, "drehStreckB"),
+        vor(A, "Gleichsinnige Ähnlichkeitsabbildung", Befehl::gleichsinnigeAbb, "gleichsinnigeAbbB"),
+        vor(A, "Gegensinnige Ähnlichkeitsabbildung", Befehl::gegensinnigeAbb, "gegensinnigeAbbB"),
+        vor(A, "Scherung", Befehl::scherung, "scherungB"),
+        vor(A, "Stauchung", Befehl::stauchung, "stauchungB"),
+        vor(A, "Bild eines Objekts", Befehl::abbilden, "abbildungB"),
+        vor(A, "Bild eines Objekts mit Namenstausch", Befehl::abbildenUndTauschen, "abbildungMitTauschB"),
 
         // Calculations.
-        vor(B, "Zahl oder Formel", 64, "formelAuswertungM"),
-        vor(B, "Zahl :N plus :X", 78, "plusNButton"),
-        vor(B, "Zahl :N minus :X", 200, "minusNButton"),
-        vor(B, "Zahl :N mal :X", 79, "malNButton"),
-        vor(B, "Länge", 234, "berLaengeM"),
-        vor(B, "Abstand", 232, "berAbstandM"),
-        vor(B, "Winkel", 235, "berWinkelM"),
-        vor(B, "Flächeninhalt", 231, "berInhaltM"),
-        vor(B, "Durchmesser", 233, "berDurchmesserM"),
-        vor(B, "x-Wert", 241, "berxWertM"),
-        vor(B, "y-Wert", 242, "beryWertM"),
-        vor(B, "Ähnlichkeitsfaktor", 239, "berAehnlichktsFaktorM"),
-        vor(B, "Elementanzahl", 240, "berKlumpendickeM"),
-        vor(B, "Folgenglied", 244, "berFolgengliedM"),
-        vor(B, "Wahrheitswert X <= Y", 237, "berXlessOrYM"),
-        vor(B, "Wahrheitswert X liegt auf Y", 238, "berXIstTeilVonYM"),
-        vor(B, "Wahrheitswert X = Y", 243, "berXgleichYM"),
-        vor(B, "cos (Grad)", 245, "berCosM"),
-        vor(B, "sin (Grad)", 246, "berSinM"),
-        vor(B, "Quadratwurzel", 247, "berWurzelM"),
-        vor(B, "Betrag", 257, "berAbsM"),
-        vor(B, "Maximum", 258, "berMaxM"),
-        vor(B, "Exponentialfunktion", 259, "berExpM"),
+        vor(B, "Zahl oder Formel", Befehl::zahlOderFunktion, "formelAuswertungM"),
+        vor(B, "Zahl :N plus :X", Befehl::plusN, "plusNButton"),
+        vor(B, "Zahl :N minus :X", Befehl::minusN, "minusNButton"),
+        vor(B, "Zahl :N mal :X", Befehl::malN, "malNButton"),
+        vor(B, "Länge", Befehl::rechneLaenge, "berLaengeM"),
+        vor(B, "Abstand", Befehl::rechneAbstand, "berAbstandM"),
+        vor(B, "Winkel", Befehl::rechneWinkel, "berWinkelM"),
+        vor(B, "Flächeninhalt", Befehl::rechneInhalt, "berInhaltM"),
+        vor(B, "Durchmesser", Befehl::rechneDurchmesser, "berDurchmesserM"),
+        vor(B, "x-Wert", Befehl::rechneXwert, "berxWertM"),
+        vor(B, "y-Wert", Befehl::rechneYwert, "beryWertM"),
+        vor(B, "Ähnlichkeitsfaktor", Befehl::rechneAehnlichkeitsFaktor, "berAehnlichktsFaktorM"),
+        vor(B, "Elementanzahl", Befehl::rechneKlumpendicke, "berKlumpendickeM"),
+        vor(B, "Folgenglied", Befehl::rechneFolgengliedWert, "berFolgengliedM"),
+        vor(B, "Wahrheitswert X <= Y", Befehl::rechneKleinergleich, "berXlessOrYM"),
+        vor(B, "Wahrheitswert X liegt auf Y", Befehl::rechneIstTeilVon, "berXIstTeilVonYM"),
+        vor(B, "Wahrheitswert X = Y", Befehl::rechneGleich, "berXgleichYM"),
+        vor(B, "cos (Grad)", Befehl::rechneCos, "berCosM"),
+        vor(B, "sin (Grad)", Befehl::rechneSin, "berSinM"),
+        vor(B, "Quadratwurzel", Befehl::rechneWurzel, "berWurzelM"),
+        vor(B, "Betrag", Befehl::rechneAbs, "berAbsM"),
+        vor(B, "Maximum", Befehl::rechneMax, "berMaxM"),
+        vor(B, "Exponentialfunktion", Befehl::rechneExp, "berExpM"),
 
         // Sequences.
-        vor(F, "Zahlenfolge aus Gliedern", 140, "genFolgeB"),
-        vor(F, "Arithmetische Folge", 142, "genArithmFolgeB"),
-        vor(F, "Geometrische Folge", 143, "genGeomFolgeB"),
-        vor(F, "Folge der Punktkoordinaten eines Klumpens", 144, "genFolgeAusPunktklumpenB"),
-        vor(F, "Links rotieren", 145, "lrotB"),
-        vor(F, "Rechts rotieren", 146, "rrotB"),
-        vor(F, "Teilfolge", 147, "teilfolgeB"),
-        vor(F, "Reißverschluss zweier Folgen", 148, "riffleB"),
-        vor(F, "Zerlegen nach geraden und ungeraden Stellen", 149, "dekompB"),
-        vor(F, "Bild unter einer Formel", 150, "folgenBildB"),
-        vor(F, "Summenfolge", 151, "genSummenFolgeB"),
-        vor(F, "Produktfolge", 152, "genProduktFolgeB"),
-        vor(F, "Folge anhängen", 153, "appendB"),
-        vor(F, "Ohne erstes Glied", 154, "ohneErstesB"),
-        vor(F, "Ohne letztes Glied", 155, "ohneLetztesB"),
-        vor(F, "Zahl zu allen Gliedern addieren", 156, "folgePlusB"),
-        vor(F, "Alle Glieder mit Zahl multiplizieren", 157, "folgeMalB"),
-        vor(F, "Zahl von allen Gliedern abziehen", 158, "folgeMinusB"),
-        vor(F, "Umkehren", 66, "reversB"),
+        vor(F, "Zahlenfolge aus Gliedern", Befehl::folge, "genFolgeB"),
+        vor(F, "Arithmetische Folge", Befehl::arithFolge, "genArithmFolgeB"),
+        vor(F, "Geometrische Folge", Befehl::geomFolge, "genGeomFolgeB"),
+        vor(F, "Folge der Punktkoordinaten eines Klumpens", Befehl::folgeAusPunktkoordinatenImKlumpen,
+            "genFolgeAusPunktklumpenB"),
+        vor(F, "Links rotieren", Befehl::rotationLinks, "lrotB"),
+        vor(F, "Rechts rotieren", Befehl::rotationRechts, "rrotB"),
+        vor(F, "Teilfolge", Befehl::teilfolge, "teilfolgeB"),
+        vor(F, "Reißverschluss zweier Folgen", Befehl::riffle, "riffleB"),
+        vor(F, "Zerlegen nach geraden und ungeraden Stellen", Befehl::dekomponiere, "dekompB"),
+        vor(F, "Bild unter einer Formel", Befehl::bildfolge, "folgenBildB"),
+        vor(F, "Summenfolge", Befehl::summenFolge, "genSummenFolgeB"),
+        vor(F, "Produktfolge", Befehl::produktFolge, "genProduktFolgeB"),
+        vor(F, "Folge anhängen", Befehl::appendFolge, "appendB"),
+        vor(F, "Ohne erstes Glied", Befehl::folgeOhneErstes, "ohneErstesB"),
+        vor(F, "Ohne letztes Glied", Befehl::folgeOhneLetztes, "ohneLetztesB"),
+        vor(F, "Zahl zu allen Gliedern addieren", Befehl::summenFolge2, "folgePlusB"),
+        vor(F, "Alle Glieder mit Zahl multiplizieren", Befehl::produktFolge2, "folgeMalB"),
+        vor(F, "Zahl von allen Gliedern abziehen", Befehl::differenzFolge2, "folgeMinusB"),
+        vor(F, "Umkehren", Befehl::umkehren, "reversB"),
 
         // Objects.
-        vor(O, "Objekte löschen", 1, "loescheB"),
-        vor(O, "Umbenennen", 2, "umbenennB"),
-        vor(O, "Namen tauschen", 65, "tauscheXY"),
-        vor(O, "Klon", 82, "defKlonB"),
+        vor(O, "Objekte löschen", Befehl::loeschen, "loescheB"),
+        vor(O, "Umbenennen", Befehl::umbenennen, "umbenennB"),
+        vor(O, "Namen tauschen", Befehl::tauschen, "tauscheXY"),
+        vor(O, "Klon", Befehl::klon, "defKlonB"),
         tat(O, "Namen entsperren", indizierB, "indizierB"),
-        vor(O, "Temporäre Namen freigeben", 180, "tempVFreigabeB"),
-        tat(O, "Alle temporären Namen freigeben", &ViewController::tempVTotalFreigabeB, "tempVTotalFreigabeB"),
+        vor(O, "Temporäre Namen freigeben", Befehl::gibFrei, "tempVFreigabeB"),
+        tat(O, "Alle temporären Namen freigeben", tempVTotalFreigabeB, "tempVTotalFreigabeB"),
         in("Anzeigen", tat(O, "Objekt :X zeigen", zeigeB, "zeigeB")),
         in("Anzeigen", tat(O, "Alles zeigen", allesZeigenB, "allesZeigenB")),
         in("Anzeigen", tat(O, "Alle Punkte zeigen", zeigePunkte, "zeigePunkte")),
@@ -259,27 +260,27 @@ std::vector<MenueEintrag> tabelleBauen() {
         in("Anzeigen", tat(O, "Protokoll zeigen", protokollZeigenB, "protokollZeigenB")),
         tat(O, "Protokoll löschen", loescheProtokollB, "loescheProtokollB"),
         tat(O, "Alle Objekte löschen", loescheAlleObjekteB, "loescheAlleObjekteB"),
-        vor(O, "Spur eines Punktes", 101, "spurZeigenB"),
+        vor(O, "Spur eines Punktes", Befehl::spur, "spurZeigenB"),
         tat(O, "Spuren löschen", loescheSpurenB, "loescheSpurenB"),
 
         // Control structures.
-        vor(S, "Wiederhole :X mal", 4, "rekursionStart"),
+        vor(S, "Wiederhole :X mal", Befehl::wiederholStart, "rekursionStart"),
         tat(S, "Ende der Wiederholung", rekursionEnde, "rekursionEnde"),
         tat(S, "Wiederhole bis (Anfang)", solangeStart, "solangeStart"),
-        vor(S, "Wiederhole bis :X (Ende)", 7, "solangeEnde"),
-        vor(S, "Solange :X (Anfang)", 75, "whileDoStart"),
+        vor(S, "Wiederhole bis :X (Ende)", Befehl::bisBedingung, "solangeEnde"),
+        vor(S, "Solange :X (Anfang)", Befehl::solange, "whileDoStart"),
         tat(S, "Ende der Solange-Schleife", whileDoEnde, "whileDoEnde"),
-        vor(S, "Wenn :X", 72, "wennStartB"),
+        vor(S, "Wenn :X", Befehl::wenn, "wennStartB"),
         tat(S, "Sonst", sonstB, "sonstB"),
         tat(S, "Ende Wenn", wennEndeB, "wennEndeB"),
         tat(S, "Halt", haltB, "haltB"),
-        vor(S, "Kommentar", 68, "hinweisEinfuegen"),
-        vor(S, "Beschreibung von :X ins Protokoll", 47, "anzeigeVonXB"),
+        vor(S, "Kommentar", Befehl::kommentar, "hinweisEinfuegen"),
+        vor(S, "Beschreibung von :X ins Protokoll", Befehl::insProtokoll, "anzeigeVonXB"),
 
         // Display.
-        vor(DA, "Objekte :X verbergen", 116, "verbergeX"),
-        vor(DA, "Namen von :X verbergen", 117, "entschrifteX"),
-        vor(DA, "Objekte :X mit Namen zeigen", 118, "entbergeX"),
+        vor(DA, "Objekte :X verbergen", Befehl::genannteVerbergen, "verbergeX"),
+        vor(DA, "Namen von :X verbergen", Befehl::genannteUnbezeichnet, "entschrifteX"),
+        vor(DA, "Objekte :X mit Namen zeigen", Befehl::genannteSichtbar, "entbergeX"),
         in("Punkte", tat(DA, "Alle Punkte verbergen", verbergeAllePunkteB, "verbergeAllePunkteB")),
         in("Punkte", tat(DA, "Alle Punkte ohne Namen", entschrifteAllePunkteB, "entschrifteAllePunkteB")),
         in("Punkte", tat(DA, "Alle Punkte mit Namen", entbergeAllePunkteB, "entbergeAllePunkteB")),
@@ -303,19 +304,19 @@ std::vector<MenueEintrag> tabelleBauen() {
         in("Alle Objekte", tat(DA, "Alle Objekte mit Namen", entbergeAlleObjekteB, "entbergeAlleObjekteB")),
 
         // Settings and help.
-        tat(E, "0 Dezimalen", [](ViewController& v) { v.dezWahl(0); }, "dez0Wahl"),
-        tat(E, "1 Dezimale", [](ViewController& v) { v.dezWahl(1); }, "dez1Wahl"),
-        tat(E, "2 Dezimalen", [](ViewController& v) { v.dezWahl(2); }, "dez2Wahl"),
-        tat(E, "3 Dezimalen", [](ViewController& v) { v.dezWahl(3); }, "dez3Wahl"),
-        tat(E, "4 Dezimalen", [](ViewController& v) { v.dezWahl(4); }, "dez4Wahl"),
-        tat(E, "5 Dezimalen", [](ViewController& v) { v.dezWahl(5); }, "dez5Wahl"),
-        tat(E, "6 Dezimalen", [](ViewController& v) { v.dezWahl(6); }, "dez6Wahl"),
-        tat(E, "7 Dezimalen", [](ViewController& v) { v.dezWahl(7); }, "dez7Wahl"),
-        tat(E, "8 Dezimalen", [](ViewController& v) { v.dezWahl(8); }, "dez8Wahl"),
-        tat(E, "Maximale Wiederholungen (:X)", &ViewController::setzeRepMax, "setzeRepMax"),
-        tat(E, "Strikte Namenswahl ein", &ViewController::strikteWahlAktivieren, "strikteWahlAktivieren"),
-        tat(E, "Strikte Namenswahl aus", &ViewController::strikteWahlDeAktivieren, "strikteWahlDeAktivieren"),
-        tat(H, "Hilfe und Info", &ViewController::showhelp, "showhelp"),
+        tat(E, "0 Dezimalen", [](ViewController& v) { dezWahl(v, 0); }, "dez0Wahl"),
+        tat(E, "1 Dezimale", [](ViewController& v) { dezWahl(v, 1); }, "dez1Wahl"),
+        tat(E, "2 Dezimalen", [](ViewController& v) { dezWahl(v, 2); }, "dez2Wahl"),
+        tat(E, "3 Dezimalen", [](ViewController& v) { dezWahl(v, 3); }, "dez3Wahl"),
+        tat(E, "4 Dezimalen", [](ViewController& v) { dezWahl(v, 4); }, "dez4Wahl"),
+        tat(E, "5 Dezimalen", [](ViewController& v) { dezWahl(v, 5); }, "dez5Wahl"),
+        tat(E, "6 Dezimalen", [](ViewController& v) { dezWahl(v, 6); }, "dez6Wahl"),
+        tat(E, "7 Dezimalen", [](ViewController& v) { dezWahl(v, 7); }, "dez7Wahl"),
+        tat(E, "8 Dezimalen", [](ViewController& v) { dezWahl(v, 8); }, "dez8Wahl"),
+        tat(E, "Maximale Wiederholungen (:X)", setzeRepMax, "setzeRepMax"),
+        tat(E, "Strikte Namenswahl ein", strikteWahlAktivieren, "strikteWahlAktivieren"),
+        tat(E, "Strikte Namenswahl aus", strikteWahlDeAktivieren, "strikteWahlDeAktivieren"),
+        tat(H, "Hilfe und Info", showhelp, "showhelp"),
     };
     // The colour commands: every colour for the objects named in :X and for whole kinds, in the submenu
     // Farbe, one submenu per target.
@@ -353,8 +354,7 @@ const std::vector<std::string>& menueGruppen() {
     return gruppen;
 }
 
-const MenueEintrag* vorschlagsEintrag(int code) {
-    if (code == 0) return nullptr;
+const MenueEintrag* vorschlagsEintrag(Befehl code) {
     for (const auto& e : menueEintraege())
         if (e.code == code) return &e;
     return nullptr;
@@ -366,16 +366,16 @@ const MenueEintrag* eintragMitKennung(const std::string& kennung) {
     return nullptr;
 }
 
-std::map<int, Bauer>& bauerTabelle() {
-    static std::map<int, Bauer> tabelle = {{10, definiereP}};
+std::map<Befehl, Bauer>& bauerTabelle() {
+    static std::map<Befehl, Bauer> tabelle = {{Befehl::punktX, definiereP}};
     return tabelle;
 }
 
-void registriereBauer(int code, Bauer b) { bauerTabelle()[code] = std::move(b); }
+void registriereBauer(Befehl code, Bauer b) { bauerTabelle()[code] = std::move(b); }
 
 void menueAusfuehren(ViewController& vc, const MenueEintrag& e) {
-    if (e.code != 0)
-        vc.vorschlag(e.code);
+    if (e.code)
+        vc.vorschlag(*e.code);
     else if (e.aktion)
         e.aktion(vc);
 }
@@ -387,11 +387,11 @@ void definiereP(ViewController& vc) {
         vc.fehlermeldung();
         return;
     }
-    vc.codeBearb(CodeZeile(10, {name, x, y, ""}, {0, 0, 0}));
+    vc.codeBearb(CodeZeile(Befehl::punktX, {name, x, y, ""}, {0, 0, 0}));
 }
 
 // The dispatcher of Do it lives with the table: the builder of the proposed code.
-void bauerAufrufen(ViewController& vc, int code) {
+void bauerAufrufen(ViewController& vc, Befehl code) {
     if (!vorschlagsEintrag(code)) return;
     auto& t = bauerTabelle();
     if (auto it = t.find(code); it != t.end() && it->second) it->second(vc);

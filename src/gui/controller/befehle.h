@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "program/befehlscodes.h"
 
 // The menu commands of the window as data: one table of entries, grouped by kind. An entry either
 // proposes a command code (its Do it then calls the builder of that code) or calls a named action of
@@ -20,7 +23,7 @@ using Aktion = std::function<void(ViewController&)>;
 struct MenueEintrag {
     const char* gruppe;            // the menu it stands in
     const char* titel;             // its German title
-    int code = 0;                  // the proposed code, 0 for an entry that acts at once
+    std::optional<Befehl> code;    // the proposed code, nothing for an entry that acts at once
     Aktion aktion;                 // what an entry that acts at once does
     const char* kennung = "";      // the object name of its menu item in the window
     const char* taste = nullptr;   // keyboard shortcut, in the notation of the window library
@@ -32,22 +35,22 @@ const std::vector<MenueEintrag>& menueEintraege();
 // The names of the menus in their order.
 const std::vector<std::string>& menueGruppen();
 // The proposing entry of a code, nullptr for a code without a row.
-const MenueEintrag* vorschlagsEintrag(int code);
+const MenueEintrag* vorschlagsEintrag(Befehl code);
 // The entry whose menu item carries that object name, nullptr for none.
 const MenueEintrag* eintragMitKennung(const std::string& kennung);
 
 // The builders by code. The Do-it dispatch calls the builder of the proposed code. Builders register
 // here when the program starts.
-std::map<int, Bauer>& bauerTabelle();
-void registriereBauer(int code, Bauer b);
+std::map<Befehl, Bauer>& bauerTabelle();
+void registriereBauer(Befehl code, Bauer b);
 
 // The Do-it dispatch: calls the builder of a code that has a proposing entry.
-void bauerAufrufen(ViewController& vc, int code);
+void bauerAufrufen(ViewController& vc, Befehl code);
 
 // Carries out a menu entry: proposes its code or calls its action.
 void menueAusfuehren(ViewController& vc, const MenueEintrag& e);
 
-// The first builder: a free point at the coordinates :X, :Y (code 10).
+// The first builder: a free point at the coordinates :X, :Y (punktX).
 void definiereP(ViewController& vc);
 
 }  // namespace zw

@@ -22,6 +22,10 @@
 #include <map>
 
 #include "controller/befehle.h"
+#include "controller/dateibefehle.h"
+#include "controller/einstellungsbefehle.h"
+#include "controller/laufbefehle.h"
+#include "controller/listenbefehle.h"
 #include "zirkelwerk.h"
 
 #include "canvas/polygrafik.h"
@@ -241,13 +245,13 @@ QWidget* Hauptfenster::eingabeBereich() {
     raster->addWidget(weiter_, 2, 2, 1, 2);
     spalte->addWidget(programm);
     connect(directModeB_, &QRadioButton::clicked, this,
-            [this] { handle([](ViewController& v) { v.waehleDirektModus(); }); });
+            [this] { handle([](ViewController& v) { waehleDirektModus(v); }); });
     connect(editModeB_, &QRadioButton::clicked, this,
-            [this] { handle([](ViewController& v) { v.waehleEditModus(); }); });
-    connect(test2B_, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { v.editZeileB(); }); });
-    connect(doItB_, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { v.DoIt(); }); });
-    connect(ausfuehren, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { v.execB(); }); });
-    connect(weiter_, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { v.weiterB(); }); });
+            [this] { handle([](ViewController& v) { waehleEditModus(v); }); });
+    connect(test2B_, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { editZeileB(v); }); });
+    connect(doItB_, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { DoIt(v); }); });
+    connect(ausfuehren, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { execB(v); }); });
+    connect(weiter_, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { weiterB(v); }); });
 
     // Decimals.
     auto* dezimalen = new QHBoxLayout;
@@ -265,7 +269,7 @@ QWidget* Hauptfenster::eingabeBereich() {
     connect(dezimalenWahlWert_, &QSlider::valueChanged, this, [this](int wert) {
         handle([wert](ViewController& v) {
             v.dezimalenWahlWert = wert;
-            v.dezimalenWahlB();
+            dezimalenWahlB(v);
         });
     });
 
@@ -368,7 +372,7 @@ void Hauptfenster::zeigen() {
 void Hauptfenster::closeEvent(QCloseEvent* e) {
     // Closing the window is quitting: the quit question decides, and only an explicit yes ends.
     e->ignore();
-    handle([](ViewController& v) { v.beenden(); });
+    handle([](ViewController& v) { beenden(v); });
 }
 
 }  // namespace zw

@@ -14,11 +14,11 @@ namespace {
 
 // The jump addresses and counters of control lines are written by the structure check before every
 // run, so a new line carries placeholders.
-CodeZeile zeile(int code, const std::string& n = "", const std::string& x = "", const std::string& y = "") {
+CodeZeile zeile(Befehl code, const std::string& n = "", const std::string& x = "", const std::string& y = "") {
     return CodeZeile(code, {n, x, y, ""}, {0, 0, 0});
 }
 
-void sofort(ViewController& vc, int code) { vc.codeBearb(zeile(code)); }
+void sofort(ViewController& vc, Befehl code) { vc.codeBearb(zeile(code)); }
 
 bool registriert(const std::string& name) { return zw::index.find(name) != zw::index.end(); }
 
@@ -36,7 +36,7 @@ std::string wiederholungsEinwand(const std::string& x) {
     return "";
 }
 
-void dekomponiere(ViewController& vc, int code) {
+void dekomponiere(ViewController& vc, Befehl code) {
     const std::string x = vc.liesXString();
     const std::string n = vc.liesName();
     const bool figur = dreieckListe.count(x) != 0 || polygonListe.count(x) != 0;
@@ -50,18 +50,18 @@ void dekomponiere(ViewController& vc, int code) {
 
 // The arithmetic on a named number: :N must name a formula, :X a number or a formula. A product
 // accepts only a positive number, as its refusal says.
-void rechneAufZahl(ViewController& vc, int code) {
+void rechneAufZahl(ViewController& vc, Befehl code) {
     const std::string n = vc.liesName();
     const std::string x = vc.liesXString();
     double zahl = 0;
     const bool istZahl = leseZahl(x, zahl);
     bool gut = istFormel(n) && (istZahl || istFormel(x));
-    if (code == 79 && istZahl && !(zahl > 0)) gut = false;
+    if (code == Befehl::malN && istZahl && !(zahl > 0)) gut = false;
     if (gut) {
         vc.codeBearb(zeile(code, n, x));
         return;
     }
-    if (code == 79)
+    if (code == Befehl::malN)
         vc.zeigeWarnung("Fehler: :N muss eine definierte Formel, :X eine positive Zahl sein.", 0);
     else
         vc.zeigeWarnung("Fehler: :N muss eine definierte Formel, :X eine Zahl oder definierte Formel sein.", 1);
@@ -72,12 +72,14 @@ void rechneAufZahl(ViewController& vc, int code) {
 // ---------------------------------------------------------------------------------------------------
 // Lines built at once
 
-void haltB(ViewController& vc) { sofort(vc, 111); }
-void sonstB(ViewController& vc) { sofort(vc, 73); }
-void wennEndeB(ViewController& vc) { sofort(vc, 74); }
-void rekursionEnde(ViewController& vc) { sofort(vc, 5); }
-void solangeStart(ViewController& vc) { sofort(vc, 6); }
-void whileDoEnde(ViewController& vc) { sofort(vc, 76); }
+void haltB(ViewController& vc) { sofort(vc, Befehl::halt); }
+void sonstB(ViewController& vc) { sofort(vc, Befehl::sonst); }
+void wennEndeB(ViewController& vc) { sofort(vc, Befehl::bedingungEnde); }
+void rekursionEnde(ViewController& vc) { sofort(vc, Befehl::wiederholEnde); }
+void solangeStart(ViewController& vc) { sofort(vc, Befehl::bisStart); }
+void whileDoEnde(ViewController& vc) { sofort(vc, Befehl::solangeEnde); }
+
+void tempVTotalFreigabeB(ViewController& vc) { vc.codeBearb(CodeZeile(Befehl::alletVsFreigeben)); }
 
 void indizierB(ViewController& vc) {
     const std::string x = vc.liesXString();
@@ -88,7 +90,7 @@ void indizierB(ViewController& vc) {
         piep();
         return;
     }
-    vc.codeBearb(zeile(77, "", x));
+    vc.codeBearb(zeile(Befehl::indiziere, "", x));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -102,7 +104,7 @@ void wennStart(ViewController& vc) {
                 "erfolgen?",
                 "ja, dennoch eingeben!", "Nein, Eingabe abbrechen!") != "ja, dennoch eingeben!")
         return;
-    vc.codeBearb(CodeZeile(72, {"", x, "", ""}, {999, 0, -1}));
+    vc.codeBearb(CodeZeile(Befehl::wenn, {"", x, "", ""}, {999, 0, -1}));
 }
 
 void rekursStart(ViewController& vc) {
@@ -112,7 +114,7 @@ void rekursStart(ViewController& vc) {
         piep();
         return;
     }
-    vc.codeBearb(zeile(4, "", x));
+    vc.codeBearb(zeile(Befehl::wiederholStart, "", x));
 }
 
 void solangEnde(ViewController& vc) {
@@ -121,7 +123,7 @@ void solangEnde(ViewController& vc) {
         vc.zeigeWarnung(keineBedingung, 1);
         return;
     }
-    vc.codeBearb(zeile(7, "", x));
+    vc.codeBearb(zeile(Befehl::bisBedingung, "", x));
 }
 
 void whileStart(ViewController& vc) {
@@ -130,7 +132,7 @@ void whileStart(ViewController& vc) {
         vc.hinweis(keineBedingung);
         return;
     }
-    vc.codeBearb(zeile(75, "", x));
+    vc.codeBearb(zeile(Befehl::solange, "", x));
 }
 
 void anzeigeVonX(ViewController& vc) {
@@ -140,29 +142,29 @@ void anzeigeVonX(ViewController& vc) {
         vc.zeigeWarnung("Dem Programm ist kein Objekt " + x + " bekannt", 0);
         return;
     }
-    vc.codeBearb(zeile(47, "", x));
+    vc.codeBearb(zeile(Befehl::insProtokoll, "", x));
 }
 
 void hinweisEinfueg(ViewController& vc) {
     // A comment is kept as typed, blanks included, and may be empty.
-    vc.codeBearb(zeile(68, "", vc.xWertFeld));
+    vc.codeBearb(zeile(Befehl::kommentar, "", vc.xWertFeld));
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Objects and numbers
 
-void p_dekomponier(ViewController& vc) { dekomponiere(vc, 87); }
-void s_dekomponier(ViewController& vc) { dekomponiere(vc, 88); }
+void p_dekomponier(ViewController& vc) { dekomponiere(vc, Befehl::bildePDekompKlumpen); }
+void s_dekomponier(ViewController& vc) { dekomponiere(vc, Befehl::bildeSDekompKlumpen); }
 
-void plusNButt(ViewController& vc) { rechneAufZahl(vc, 78); }
-void malNButt(ViewController& vc) { rechneAufZahl(vc, 79); }
-void minusNButt(ViewController& vc) { rechneAufZahl(vc, 200); }
+void plusNButt(ViewController& vc) { rechneAufZahl(vc, Befehl::plusN); }
+void malNButt(ViewController& vc) { rechneAufZahl(vc, Befehl::malN); }
+void minusNButt(ViewController& vc) { rechneAufZahl(vc, Befehl::minusN); }
 
 void umbenenn(ViewController& vc) {
     const std::string x = vc.liesXString();
     const std::string n = vc.liesName();
     // Whether the old names exist and the new ones are free is decided when the line runs.
-    vc.codeBearb(zeile(2, n, x));
+    vc.codeBearb(zeile(Befehl::umbenennen, n, x));
 }
 
 void tauschXY(ViewController& vc) {
@@ -173,25 +175,25 @@ void tauschXY(ViewController& vc) {
         vc.info("Der Namenstausch kann so nicht ausgeführt weerden.");
         return;
     }
-    vc.codeBearb(zeile(65, "", x, y));
+    vc.codeBearb(zeile(Befehl::tauschen, "", x, y));
 }
 
 // ---------------------------------------------------------------------------------------------------
 
 void registriereSteuerBefehle() {
-    registriereBauer(72, wennStart);
-    registriereBauer(4, rekursStart);
-    registriereBauer(7, solangEnde);
-    registriereBauer(75, whileStart);
-    registriereBauer(47, anzeigeVonX);
-    registriereBauer(68, hinweisEinfueg);
-    registriereBauer(87, p_dekomponier);
-    registriereBauer(88, s_dekomponier);
-    registriereBauer(78, plusNButt);
-    registriereBauer(79, malNButt);
-    registriereBauer(200, minusNButt);
-    registriereBauer(2, umbenenn);
-    registriereBauer(65, tauschXY);
+    registriereBauer(Befehl::wenn, wennStart);
+    registriereBauer(Befehl::wiederholStart, rekursStart);
+    registriereBauer(Befehl::bisBedingung, solangEnde);
+    registriereBauer(Befehl::solange, whileStart);
+    registriereBauer(Befehl::insProtokoll, anzeigeVonX);
+    registriereBauer(Befehl::kommentar, hinweisEinfueg);
+    registriereBauer(Befehl::bildePDekompKlumpen, p_dekomponier);
+    registriereBauer(Befehl::bildeSDekompKlumpen, s_dekomponier);
+    registriereBauer(Befehl::plusN, plusNButt);
+    registriereBauer(Befehl::malN, malNButt);
+    registriereBauer(Befehl::minusN, minusNButt);
+    registriereBauer(Befehl::umbenennen, umbenenn);
+    registriereBauer(Befehl::tauschen, tauschXY);
 }
 
 }  // namespace zw

@@ -10,31 +10,33 @@ namespace zw {
 class ViewController;
 
 // Built at once, without reading any field.
-void haltB(ViewController& vc);          // 111
-void sonstB(ViewController& vc);         // 73
-void wennEndeB(ViewController& vc);      // 74
-void rekursionEnde(ViewController& vc);  // 5
-void solangeStart(ViewController& vc);   // 6
-void whileDoEnde(ViewController& vc);    // 76
-// Unlocks the names of :X at once, then builds its line (77).
+void haltB(ViewController& vc);          // halt
+void sonstB(ViewController& vc);         // sonst
+void wennEndeB(ViewController& vc);      // bedingungEnde
+void rekursionEnde(ViewController& vc);  // wiederholEnde
+void solangeStart(ViewController& vc);   // bisStart
+void whileDoEnde(ViewController& vc);    // solangeEnde
+// Unlocks the names of :X at once, then builds its line (indiziere).
 void indizierB(ViewController& vc);
+// Releases all temporary names by a program line (alletVsFreigeben).
+void tempVTotalFreigabeB(ViewController& vc);
 
 // Builders of the control lines.
-void wennStart(ViewController& vc);       // 72
-void rekursStart(ViewController& vc);     // 4
-void solangEnde(ViewController& vc);      // 7
-void whileStart(ViewController& vc);      // 75
-void anzeigeVonX(ViewController& vc);     // 47
-void hinweisEinfueg(ViewController& vc);  // 68
+void wennStart(ViewController& vc);       // wenn
+void rekursStart(ViewController& vc);     // wiederholStart
+void solangEnde(ViewController& vc);      // bisBedingung
+void whileStart(ViewController& vc);      // solange
+void anzeigeVonX(ViewController& vc);     // insProtokoll
+void hinweisEinfueg(ViewController& vc);  // kommentar
 
 // Builders of the object and number commands.
-void p_dekomponier(ViewController& vc);  // 87
-void s_dekomponier(ViewController& vc);  // 88
-void plusNButt(ViewController& vc);      // 78
-void malNButt(ViewController& vc);       // 79
-void minusNButt(ViewController& vc);     // 200
-void umbenenn(ViewController& vc);       // 2
-void tauschXY(ViewController& vc);       // 65
+void p_dekomponier(ViewController& vc);  // bildePDekompKlumpen
+void s_dekomponier(ViewController& vc);  // bildeSDekompKlumpen
+void plusNButt(ViewController& vc);      // plusN
+void malNButt(ViewController& vc);       // malN
+void minusNButt(ViewController& vc);     // minusN
+void umbenenn(ViewController& vc);       // umbenennen
+void tauschXY(ViewController& vc);       // tauschen
 
 // Enters the actions and builders above in the controller's tables.
 void registriereSteuerBefehle();

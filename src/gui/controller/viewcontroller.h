@@ -11,10 +11,13 @@
 #include "program/codezeile.h"
 
 // The window controller without any window library: it holds the texts of the input and output
-// fields and the state of the buttons, and every menu command, button and field action of the main
-// window is one of its operations. The Qt window (Hauptfenster) copies its widgets into these fields
-// before an action and shows them again afterwards, so the whole road of a command can be driven and
-// read without widgets.
+// fields and the state of the buttons, reads the fields, shows messages, proposes a command and hands
+// the line of its builder on. The menu groups work on it: the builders (bauer.h), the control and
+// object commands (steuerbefehle.h), the display commands (anzeigebefehle.h), the program list
+// (listenbefehle.h), the files (dateibefehle.h), settings and help (einstellungsbefehle.h) and the
+// program run (laufbefehle.h). The Qt window (Hauptfenster) copies its widgets into these fields before
+// an action and shows them again afterwards, so the whole road of a command can be driven and read
+// without widgets.
 namespace zw {
 
 // The choice dialogs: the title of the chosen option, "Fehler" when the dialog ended otherwise.
@@ -42,8 +45,7 @@ public:
     std::string listFeld;
     std::string info2Feld;
 
-    int codevorschlag = 0;
-    int codezusatz = 0;
+    std::optional<Befehl> codevorschlag;  // the code of the proposal shown, nothing before the first
 
     // Buttons and switches of the window.
     bool tuEsSichtbar = false;       // Do it of a proposal
@@ -73,6 +75,9 @@ public:
     void clrHinweis();
     void botschaft(const std::string& text);
     void info(const std::string& text);
+    // The program list in the list field: from line n on, or lines von to bis.
+    void listAllAb(int n);
+    void listVonBis(int von, int bis);
 
     // Input fields and name checks.
     std::string liesName() const;
@@ -96,7 +101,7 @@ public:
     std::string eingabeKontrolle(const std::vector<std::string>& namen, const std::vector<grafikArt>& arten);
 
     // Proposal and Do it.
-    void vorschlag(int code);
+    void vorschlag(Befehl code);
     void tuEsA();
     void tusNichtA();
 
@@ -105,100 +110,25 @@ public:
     void eintrag(const CodeZeile& cz);
     void einfueg(const CodeZeile& codez);
     int endZeilenNummer() const;
-
-    // Running the program.
-    void execB();
-    void ausfuehrung();
-    void execListe();
-    void parameterEinlesen();
-    void weiterB();
-    void letzteParamsB();
-    void neuStartB();
-    void neuStart();
-
-    // Program-list editing.
-    void modusB();
-    void einfuegZeileB();
-    void verschiebZeile();
-    void zeileLoeschB();
-    void deaktiviereZeile();
-    void aktiviereZeile();
-    void deaktiviereZeile(int von, int bis);
-    void aktiviereZeile(int von, int bis);
-    void editModeVerweis(const std::string& was);
-    // The mode radio buttons: each sets its own switch and calls modusB().
-    void waehleDirektModus();
-    void waehleEditModus();
-
-    // Listings.
-    void listAllB();
-    void listAllAbB();
-    void listAllAb(int n);
-    void listVonBis(int von, int bis);
-    std::string konstruktionstext() const;
-
-    // Re-editing a line.
-    void editZeileB();
-    void editNB();
-    void zeilenInhaltZeigen(int zn);
-    void DoIt();
-
-    // Construction files.
-    void speichernB();
-    void speichernAlt();
-    void ueberschreibeAktuelles();
-    void speichereLetztstandB();
-    void speichern(const std::string& nomen);
-    // Writes the last state without asking; false (with the reason in the second text) when it failed.
-    std::pair<bool, std::string> letztstandSpeichern();
-    void ladenB();
-    void laden();
-    void switchN();
-    void zeigeFilesB();
-    void loescheFileB();
-    void loeschen();
-    void exportB();
-
-    // Settings.
-    void dezimalenWahlB();
-    void dezWahl(int n);
-    void setzeRepMax();
-    void strikteWahlAktivieren();
-    void strikteWahlDeAktivieren();
-
-    // Help and quit.
-    void showhelp();
-    void beenden();
-
-    // Blocks.
-    void blockSichernB();
-    void blockEinfuegenB();
-    void blockZeigenB();
-    void listBlock();
-
-    // The immediate action of code 181: releases all temporary names by a program line.
-    void tempVTotalFreigabeB();
+    // A text holding "&" would split its line in the construction file: such a line is refused with
+    // a question, and false comes back.
+    bool textPruefen(const CodeZeile& z);
 
     // The line shown for re-editing (0 when none is shown); the commit writes there and nowhere else.
     int gezeigteZeile = 0;
     CodeZeile gezeigterInhalt;
-
-private:
-    bool textPruefen(const CodeZeile& z);
-    // The closing text of a run for the hint field, with the note on exponent form when it failed.
-    std::string laufMeldung() const;
-    bool dateinamePruefen(const std::string& name);
 };
 
-// The address of a manual shipped with the program, named by the help command; empty while none is
-// shipped, and then the help names no address that would lead nowhere.
-inline constexpr const char* handbuchAdresse = "";
+// The refusal of a command when the program list is full.
+inline const std::string volleListe =
+    "Die Anweisungsliste ist voll: Es können höchstens 498 Anweisungen gespeichert werden.";
 
-// The text form of a program line in the developer listing of the help command.
-std::string zeilenTextform(const CodeZeile& z);
-
+// A field's text without its blanks.
+std::string ohneBlanks(const std::string& s);
 // Reads a field as the platform reads an integer: leading blanks, optional sign, digits; 0 otherwise.
 int ganzzahlWert(const std::string& text);
+// A whole number as the line-number field takes it: optional sign and digits, nothing else.
+std::optional<long long> strengeGanzzahl(const std::string& s);
 
 // A refusal with, when it quotes a number in exponent form ("1e9") that stands in one of the typed
 // texts, a second line saying that the formula evaluator reads no exponent form and how to write the

@@ -265,10 +265,10 @@ TEST_F(Beruehrkreise, Programmzeilen) {
     gerade("h", 0, 1, 2);
     punkt("P", 1, 1);
     punkt("Q", 1, -1);
-    CodeZeile(44, {"k", "P", "g", "h"}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::kreiseDurchPunktAnZweiGeraden, {"k", "P", "g", "h"}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_TRUE(lok);
     erwarteKreise(kreiseVon({"k", "k2"}), {{0, 1, 1}, {2, 1, 1}}, "44");
-    CodeZeile(45, {"m", "P", "Q", "g"}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::kreisDurchZweiPunktAnGerade, {"m", "P", "Q", "g"}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, "Die Punkte P und Q dürfen nicht auf verschiedenen Seiten der Geraden g liegen.");
 }

@@ -114,7 +114,7 @@ struct FernerFall {
 };
 
 CodeZeile zeile(Befehl b, std::array<std::string, 4> ziel, std::array<double, 3> zahlen = {0, 0, 0}) {
-    return CodeZeile(nummer(b), std::move(ziel), zahlen);
+    return CodeZeile(b, std::move(ziel), zahlen);
 }
 
 constexpr double grenze = 1.7e308;

@@ -161,13 +161,13 @@ TEST_F(Parallelen, ImAbstandVerweigert) {
 TEST_F(Parallelen, Programmzeilen) {
     gerade("g", 0, 1, 0);
     punkt("P", 3, 4);
-    CodeZeile(220, {"p", "g", "P", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::paralleleDurchPunkt, {"p", "g", "P", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_TRUE(lok);
     erwarteParallelDurch("p", 1, 0, 3, 4);
-    CodeZeile(221, {"q", "g", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::paralleleImAbstand, {"q", "g", "2", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_TRUE(lok);
     erwarteParallelDurch("q", 1, 0, 0, 2);
-    CodeZeile(221, {"r", "g", "zwei", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::paralleleImAbstand, {"r", "g", "zwei", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, "Der Abstand zwei der Parallelen ist keine Zahl.");
 }

@@ -18,26 +18,26 @@ class KonstruktionenImProgramm : public ZwTest {};
 // places and stops at none.
 TEST_F(KonstruktionenImProgramm, EinLaufBautAlles) {
     int nr = 0;
-    const auto z = [&nr](int code, std::array<std::string, 4> ziel) { zeile(++nr, code, std::move(ziel)); };
-    z(10, {"A", "0", "0", ""});
-    z(10, {"B", "4", "0", ""});
-    z(10, {"C", "0", "3", ""});
-    z(10, {"P", "5", "0", ""});
-    z(60, {"s", "A", "B", ""});
-    z(40, {"k", "A", "3", ""});
-    z(24, {"t", "", "P", "k"});
-    z(13, {"F", "", "C", "s"});
-    z(23, {"n", "s", "C", ""});
-    z(26, {"w", "B", "A", "C"});
-    z(28, {"v", "", "w", "n"});
-    z(41, {"kd", "A", "P", ""});
-    z(42, {"kd3", "A,B,C", "", ""});
-    z(43, {"fk", "s", "90", ""});
-    z(22, {"mb", "A", "C", "40"});
-    z(105, {"th", "A", "B", ""});
-    z(30, {"d", "A,B,C", "", ""});
-    z(34, {"sl", "d", "", ""});
-    z(35, {"ms", "d", "", ""});
+    const auto z = [&nr](Befehl code, std::array<std::string, 4> ziel) { zeile(++nr, code, std::move(ziel)); };
+    z(Befehl::punktX, {"A", "0", "0", ""});
+    z(Befehl::punktX, {"B", "4", "0", ""});
+    z(Befehl::punktX, {"C", "0", "3", ""});
+    z(Befehl::punktX, {"P", "5", "0", ""});
+    z(Befehl::strecke, {"s", "A", "B", ""});
+    z(Befehl::kreis, {"k", "A", "3", ""});
+    z(Befehl::kreisTangenten, {"t", "", "P", "k"});
+    z(Befehl::lotFusspunkt, {"F", "", "C", "s"});
+    z(Befehl::senkrechte, {"n", "s", "C", ""});
+    z(Befehl::winkelhalbierende, {"w", "B", "A", "C"});
+    z(Befehl::winkelhalbierendeZweierGeraden, {"v", "", "w", "n"});
+    z(Befehl::kreisDurch1, {"kd", "A", "P", ""});
+    z(Befehl::kreisDurch3, {"kd3", "A,B,C", "", ""});
+    z(Befehl::fasskreis, {"fk", "s", "90", ""});
+    z(Befehl::markierBogen, {"mb", "A", "C", "40"});
+    z(Befehl::thaleskreis, {"th", "A", "B", ""});
+    z(Befehl::dreieck, {"d", "A,B,C", "", ""});
+    z(Befehl::dreiecksSchwerlinien, {"sl", "d", "", ""});
+    z(Befehl::dreiecksMittelsenkrechten, {"ms", "d", "", ""});
     neueZeilenNr = nr + 1;
     programmStarten();
     ASSERT_TRUE(lok) << message;
@@ -59,10 +59,10 @@ TEST_F(KonstruktionenImProgramm, EinLaufBautAlles) {
 
 // A refused construction stops the run at its line.
 TEST_F(KonstruktionenImProgramm, AbweisungHaeltDenLauf) {
-    zeile(1, 10, {"A", "0", "0", ""});
-    zeile(2, 10, {"B", "1", "0", ""});
-    zeile(3, 42, {"k", "A,B,A", "", ""});
-    zeile(4, 10, {"C", "2", "2", ""});
+    zeile(1, Befehl::punktX, {"A", "0", "0", ""});
+    zeile(2, Befehl::punktX, {"B", "1", "0", ""});
+    zeile(3, Befehl::kreisDurch3, {"k", "A,B,A", "", ""});
+    zeile(4, Befehl::punktX, {"C", "2", "2", ""});
     neueZeilenNr = 5;
     programmStarten();
     EXPECT_FALSE(lok);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "support/fixture.h"
+#include "support/programm.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
@@ -13,7 +14,7 @@ namespace {
 
 class ZeilenTest : public ZwTest {
 protected:
-    void fuehreAus(int code, std::array<std::string, 4> ziel, std::array<double, 3> nummer = {0, 0, 0}) {
+    void fuehreAus(Befehl code, std::array<std::string, 4> ziel, std::array<double, 3> nummer = {0, 0, 0}) {
         lok = true;
         message = "";
         CodeZeile(code, std::move(ziel), nummer).codeAusfuehrung();
@@ -65,10 +66,10 @@ TEST_F(ZeilenTest, NeuerLaufGibtJederFigurIhrenEintragZurueck) {
 // The user's colours survive a mode line for a whole kind, and so does a line's width.
 TEST_F(ZeilenTest, ModuszeileEinerArtBehaeltFarben) {
     legeAn();
-    fuehreAus(188, {"", "", "", ""}, {1, 0, 0});
+    fuehreAus(Befehl::faerbeAlleKreise, {"", "", "", ""}, {1, 0, 0});
     attrListe["g"].linienBreite = 5;
-    fuehreAus(71, {"", "", "", ""}, {0, 0, 0});
-    fuehreAus(16, {"", "", "", ""}, {1, 0, 0});
+    fuehreAus(Befehl::alleKreiseVereinheitlichen, {"", "", "", ""}, {0, 0, 0});
+    fuehreAus(Befehl::alleGeradenVereinheitlichen, {"", "", "", ""}, {1, 0, 0});
     EXPECT_TRUE(lok);
     EXPECT_EQ(message, "");
     EXPECT_EQ(kreisListe.at("k").vision, darstellung::verborgen);
@@ -79,9 +80,12 @@ TEST_F(ZeilenTest, ModuszeileEinerArtBehaeltFarben) {
 
 // Each mode line of a kind reaches that kind alone; code 51 every kind but triangles and polygons.
 TEST_F(ZeilenTest, ModuszeilenTreffenIhreArt) {
-    const std::vector<std::pair<int, std::vector<std::string>>> faelle = {
-        {8, {"r"}},  {14, {"p"}}, {15, {"A", "B", "C"}}, {16, {"g"}}, {17, {"s"}}, {19, {"d"}}, {71, {"k"}},
-        {51, {"A", "B", "C", "g", "s", "k", "r"}},
+    const std::vector<std::pair<Befehl, std::vector<std::string>>> faelle = {
+        {Befehl::alleStrahlenVereinheitlichen, {"r"}}, {Befehl::allePolygoneVereinheitlichen, {"p"}},
+        {Befehl::allePunkteVereinheitlichen, {"A", "B", "C"}}, {Befehl::alleGeradenVereinheitlichen, {"g"}},
+        {Befehl::alleStreckenVereinheitlichen, {"s"}}, {Befehl::alleDreieckeVereinheitlichen, {"d"}},
+        {Befehl::alleKreiseVereinheitlichen, {"k"}},
+        {Befehl::alleObjekteVereinheitlichen, {"A", "B", "C", "g", "s", "k", "r"}},
     };
     for (const auto& [code, getroffen] : faelle) {
         resetAll();
@@ -104,7 +108,7 @@ TEST_F(ZeilenTest, ModuszeilenTreffenIhreArt) {
 
 TEST_F(ZeilenTest, PolygonzeileLaesstMessageLeer) {
     legeAn();
-    fuehreAus(14, {"", "", "", ""}, {1, 0, 0});
+    fuehreAus(Befehl::allePolygoneVereinheitlichen, {"", "", "", ""}, {1, 0, 0});
     EXPECT_EQ(message, "");
     EXPECT_EQ(polygonListe.at("p").vision, darstellung::unbezeichnet);
 }
@@ -113,9 +117,9 @@ TEST_F(ZeilenTest, FarbzeilenMitUnmoeglichenNummernFaerbenSchwarz) {
     legeAn();
     for (double nr : {9.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                       1e300}) {
-        fuehreAus(183, {"", "", "", ""}, {2, 0, 0});
+        fuehreAus(Befehl::faerbeAlleStrecken, {"", "", "", ""}, {2, 0, 0});
         ASSERT_EQ(attrListe.at("s").col, farbe::blau);
-        fuehreAus(183, {"", "", "", ""}, {nr, 0, 0});
+        fuehreAus(Befehl::faerbeAlleStrecken, {"", "", "", ""}, {nr, 0, 0});
         EXPECT_EQ(attrListe.at("s").col, farbe::schwarz) << nr;
     }
 }
@@ -126,13 +130,15 @@ TEST_F(ZeilenTest, FarbzeilenTreffenIhreFarbeUndIhreArt) {
     legeAn();
     einstrahlen(Strahl("r", "A", "B"));
     for (int k = 0; k < 7; ++k) {
-        fuehreAus(260 + k, {"", "s", "", ""});
+        fuehreAus(*befehlAus(nummer(Befehl::faerbeSchwarz) + k), {"", "s", "", ""});
         EXPECT_TRUE(lok);
         EXPECT_EQ(message, "");
         EXPECT_EQ(attrListe.at("s").col, farbDecodierung(k)) << 260 + k;
     }
-    const std::vector<std::pair<int, std::string>> arten = {{183, "s"}, {184, "r"}, {185, "g"},
-                                                             {186, "d"}, {187, "p"}, {188, "k"}};
+    const std::vector<std::pair<Befehl, std::string>> arten = {
+        {Befehl::faerbeAlleStrecken, "s"}, {Befehl::faerbeAlleStrahlen, "r"}, {Befehl::faerbeAlleGeraden, "g"},
+        {Befehl::faerbeAlleDreiecke, "d"}, {Befehl::faerbeAllePolygone, "p"}, {Befehl::faerbeAlleKreise, "k"},
+    };
     for (const auto& [code, name] : arten) {
         for (const auto& [c, n] : arten) attrListe[n].col = farbe::schwarz;
         fuehreAus(code, {"", "", "", ""}, {5, 0, 0});
@@ -145,7 +151,7 @@ TEST_F(ZeilenTest, FarbzeilenTreffenIhreFarbeUndIhreArt) {
 
 TEST_F(ZeilenTest, GenannteFarbzeileMeldetUnbekannte) {
     legeAn();
-    fuehreAus(263, {"", "A,X", "", ""});
+    fuehreAus(Befehl::faerbeGruen, {"", "A,X", "", ""});
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, "\nKein geometrischesObjekt X bekannt.");
     EXPECT_EQ(attrListe.at("A").col, farbe::gruen);
@@ -154,9 +160,9 @@ TEST_F(ZeilenTest, GenannteFarbzeileMeldetUnbekannte) {
 TEST_F(ZeilenTest, TempNameAlsGanzerOperand) {
     legeAn();
     tVerteiler["#1"] = "A";
-    fuehreAus(116, {"", "#1", "", ""});
+    fuehreAus(Befehl::genannteVerbergen, {"", "#1", "", ""});
     EXPECT_EQ(punktListe.at("A").vision, darstellung::verborgen);
-    fuehreAus(117, {"", "#1,B", "", ""});
+    fuehreAus(Befehl::genannteUnbezeichnet, {"", "#1,B", "", ""});
     EXPECT_EQ(punktListe.at("A").vision, darstellung::verborgen);
     EXPECT_EQ(punktListe.at("B").vision, darstellung::unbezeichnet);
     EXPECT_TRUE(lok);
@@ -164,13 +170,13 @@ TEST_F(ZeilenTest, TempNameAlsGanzerOperand) {
 }
 
 TEST_F(ZeilenTest, ZeileNenntIhrenSatz) {
-    EXPECT_EQ(CodeZeile(10, {"P", "1.5", "b/2", ""}, {0, 0, 0}).code2Text(),
+    EXPECT_EQ(CodeZeile(Befehl::punktX, {"P", "1.5", "b/2", ""}, {0, 0, 0}).code2Text(),
               "P sei der Punkt mit den Koordinaten (1.50; b/2).");
-    EXPECT_EQ(CodeZeile(-1, {"", "A", "", ""}, {0, 0, 0}).code2Text(), "Deaktiviert: Lösche A.");
+    EXPECT_EQ(CodeZeile::gespeichert(-1, {"", "A", "", ""}, {0, 0, 0}).code2Text(), "Deaktiviert: Lösche A.");
 }
 
 TEST_F(ZeilenTest, ProtokollzeileNutztDieBeschreibung) {
     legeAn();
-    fuehreAus(47, {"", "s", "", ""});
+    fuehreAus(Befehl::insProtokoll, {"", "s", "", ""});
     EXPECT_NE(protokoll.find("s ist die Strecke zwischen A und B"), std::string::npos);
 }

@@ -20,7 +20,7 @@ namespace zw::test {
 inline constexpr double eps = 1e-9;
 
 // Executes one program line as the interpreter does for a line of the list.
-inline void fuehreAus(int code, std::array<std::string, 4> ziel, std::array<double, 3> nummer = {0, 0, 0}) {
+inline void fuehreAus(Befehl code, std::array<std::string, 4> ziel, std::array<double, 3> nummer = {0, 0, 0}) {
     CodeZeile(code, std::move(ziel), nummer).codeAusfuehrung();
 }
 

@@ -21,18 +21,21 @@ using Zeilen = std::vector<CodeZeile>;
 
 // The setting every program starts from: the triangle T of A, B, C, the sequence a and the point Z.
 const Zeilen grundlage{
-    CodeZeile(10, {"A", "0", "0", ""}, {0, 0, 0}),  CodeZeile(10, {"B", "4", "0", ""}, {0, 0, 0}),
-    CodeZeile(10, {"C", "0", "3", ""}, {0, 0, 0}),  CodeZeile(30, {"T", "A,B,C", "", ""}, {0, 0, 0}),
-    CodeZeile(140, {"a", "1,2,3", "", ""}, {0, 0, 0}), CodeZeile(10, {"Z", "1", "1", ""}, {0, 0, 0}),
+    CodeZeile(Befehl::punktX, {"A", "0", "0", ""}, {0, 0, 0}),
+    CodeZeile(Befehl::punktX, {"B", "4", "0", ""}, {0, 0, 0}),
+    CodeZeile(Befehl::punktX, {"C", "0", "3", ""}, {0, 0, 0}),
+    CodeZeile(Befehl::dreieck, {"T", "A,B,C", "", ""}, {0, 0, 0}),
+    CodeZeile(Befehl::folge, {"a", "1,2,3", "", ""}, {0, 0, 0}),
+    CodeZeile(Befehl::punktX, {"Z", "1", "1", ""}, {0, 0, 0}),
 };
 
 // The setting, then the lines twice in a repeat loop.
 void zweimal(const Zeilen& zeilen) {
     int nr = 1;
     for (const CodeZeile& g : grundlage) codeFeld[nr++] = g;
-    zeile(nr++, 4, {"", "2", "", ""});
+    zeile(nr++, Befehl::wiederholStart, {"", "2", "", ""});
     for (const CodeZeile& z : zeilen) codeFeld[nr++] = z;
-    zeile(nr++, 5);
+    zeile(nr++, Befehl::wiederholEnde);
     neueZeilenNr = nr;
     starte();
 }
@@ -44,23 +47,32 @@ TEST_F(ZwTest, LinesThatKeepTheirNameRunTwiceInALoop) {
         std::function<void()> pruefe;
     };
     const Fall faelle[] = {
-        {"points of a figure", {CodeZeile(87, {"K", "T", "", ""}, {0, 0, 0})},
-         [] { EXPECT_EQ(zellen("K"), (std::set<std::string>{"A", "B", "C"})); }},
-        {"sides of a figure", {CodeZeile(88, {"K", "T", "", ""}, {0, 0, 0})},
+        {"points of a figure",
+         {CodeZeile(Befehl::bildePDekompKlumpen, {"K", "T", "", ""}, {0, 0, 0})},
+         [] {
+             EXPECT_EQ(zellen("K"), (std::set<std::string>{"A", "B", "C"}));
+         }},
+        {"sides of a figure",
+         {CodeZeile(Befehl::bildeSDekompKlumpen, {"K", "T", "", ""}, {0, 0, 0})},
          [] {
              // The second run's sides have recommended names; the cluster holds those.
              EXPECT_EQ(streckenListe.size(), 6u);
              EXPECT_EQ(zellen("K").size(), 3u);
              EXPECT_EQ(zellen("K").count("A_B"), 0u);
          }},
-        {"point series", {CodeZeile(170, {"K", "a", "2", "P"}, {0, 0, 0})},
-         [] { EXPECT_EQ(zellen("K"), (std::set<std::string>{"P3", "P4", "P5"})); }},
-        {"ring of circles", {CodeZeile(172, {"K", "3", "1", "Z"}, {0, 0, 0})},
+        {"point series",
+         {CodeZeile(Befehl::punktserie, {"K", "a", "2", "P"}, {0, 0, 0})},
+         [] {
+             EXPECT_EQ(zellen("K"), (std::set<std::string>{"P3", "P4", "P5"}));
+         }},
+        {"ring of circles",
+         {CodeZeile(Befehl::kreiseSerieKlumpen, {"K", "3", "1", "Z"}, {0, 0, 0})},
          [] {
              EXPECT_EQ(zellen("K").size(), 5u);
              EXPECT_EQ(zellen("K").count("k0"), 0u);
          }},
-        {"polygon from two sequences", {CodeZeile(161, {"p", "a", "a", ""}, {0, 0, 0})},
+        {"polygon from two sequences",
+         {CodeZeile(Befehl::polyAusFolge, {"p", "a", "a", ""}, {0, 0, 0})},
          [] {
              EXPECT_EQ(polygonListe.size(), 1u);
              EXPECT_EQ(ecken("p"), (std::vector<std::string>{"pP_0", "pP_1", "pP_2"}));
@@ -68,7 +80,9 @@ TEST_F(ZwTest, LinesThatKeepTheirNameRunTwiceInALoop) {
              EXPECT_FALSE(istPunkt("pP_3"));
          }},
         // A pie's cluster must be a new name, so the loop deletes it; its circle and spokes are replaced.
-        {"pie chart", {CodeZeile(160, {"t", "a", "1", "Z"}, {0, 0, 0}), CodeZeile(1, {"", "t", "", ""}, {0, 0, 0})},
+        {"pie chart",
+         {CodeZeile(Befehl::torte, {"t", "a", "1", "Z"}, {0, 0, 0}),
+          CodeZeile(Befehl::loeschen, {"", "t", "", ""}, {0, 0, 0})},
          [] {
              EXPECT_EQ(kreisListe.size(), 1u);
              EXPECT_EQ(polygonListe.size(), 1u);
@@ -82,7 +96,7 @@ TEST_F(ZwTest, LinesThatKeepTheirNameRunTwiceInALoop) {
         ASSERT_TRUE(lok) << message;
         EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
         // The cluster commands keep theirs as K.
-        if (f.zeilen[0].code != 161 && f.zeilen[0].code != 160) {
+        if (!f.zeilen[0].ist(Befehl::polyAusFolge) && !f.zeilen[0].ist(Befehl::torte)) {
             EXPECT_TRUE(istKlumpen("K"));
             EXPECT_EQ(klumpenListe.size(), 1u) << "no second cluster beside K";
         }

@@ -43,7 +43,7 @@ TEST_F(HarfeTest, StringsBetweenTwoSegments) {
         SetUp();
         const std::size_t punkte = punktListe.size();
         // Code 61: cluster name, count, first carrier, second carrier.
-        fuehreAus(61, {"h", f.anzahl, "a", "b"});
+        fuehreAus(Befehl::harfe, {"h", f.anzahl, "a", "b"});
         ASSERT_TRUE(lok) << message;
         EXPECT_EQ(punktListe.size(), punkte + 2 * f.t.size());
         EXPECT_EQ(klumpenListe.at("h").zelle.size(), f.t.size() + 2);

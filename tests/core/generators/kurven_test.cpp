@@ -18,7 +18,7 @@ protected:
 
 TEST_F(KurvenTest, ParabolaFromFocusAndDirectrix) {
     // Code 174: polygon name, step count, focus, directrix, step along the axis.
-    fuehreAus(174, {"par", "2", "F", "g"}, {0.5, 0, 0});
+    fuehreAus(Befehl::parabelPrep, {"par", "2", "F", "g"}, {0.5, 0, 0});
     ASSERT_TRUE(lok) << message;
     EXPECT_EQ(polygonListe.at("par").ecken,
               (std::vector<std::string>{"parP1", "parP2", "parP3", "parP4", "parP5"}));
@@ -93,7 +93,7 @@ protected:
 
 TEST_F(EllipseTest, SumOfFocalDistancesIsTheMajorAxis) {
     // Foci (±3, 0); the vertex 2 beyond each focus makes the sum 10.
-    fuehreAus(175, {"ell", "5", "F1", "F2"}, {2, 0, 0});
+    fuehreAus(Befehl::ellipsePrep, {"ell", "5", "F1", "F2"}, {2, 0, 0});
     ASSERT_TRUE(lok) << message;
     const auto& ecken = polygonListe.at("ell").ecken;
     // Four crossing steps, both main vertices and the first vertex again as a point of its own.

@@ -37,7 +37,7 @@ TEST_F(NeckTest, RegularPolygonsOnTheUnitSegment) {
         SCOPED_TRACE(f.anzahl);
         frischerZustand();
         SetUp();
-        fuehreAus(81, {"q", "s", f.anzahl, ""});
+        fuehreAus(Befehl::neck, {"q", "s", f.anzahl, ""});
         ASSERT_TRUE(lok) << message;
         ASSERT_TRUE(istPolygon("q"));
         erwarteOrt("Mq", f.zentrum.first, f.zentrum.second);
@@ -52,9 +52,9 @@ TEST_F(NeckTest, RegularPolygonsOnTheUnitSegment) {
 
 TEST_F(NeckTest, ReversedSegmentPutsThePolygonOnItsOtherSide) {
     strecke("t", "B", "A");
-    fuehreAus(81, {"q", "t", "4", ""});
+    fuehreAus(Befehl::neck, {"q", "t", "4", ""});
     erwarteOrte(eckorte("q"), {{1, 0}, {0, 0}, {0, -1}, {1, -1}, {1, 0}});
-    fuehreAus(81, {"f", "s", "50", ""});
+    fuehreAus(Befehl::neck, {"f", "s", "50", ""});
     ASSERT_TRUE(lok) << message;
     EXPECT_EQ(polygonListe.at("f").ecken.size(), 51u);
 }
@@ -64,7 +64,7 @@ TEST_F(NeckTest, OnEverySideOfATriangle) {
     einpolygonen(Polygon("pa", {"A", "B", "C", "A"}));
     // A name the figure would like to use belongs to a circle: the circle stays as it is.
     kreis("MpaEck3", "C", 5);
-    fuehreAus(81, {"egal", "pa", "3", ""});
+    fuehreAus(Befehl::neck, {"egal", "pa", "3", ""});
     ASSERT_TRUE(lok) << message;
     const std::pair<std::string, std::string> seiten[] = {{"A", "B"}, {"B", "C"}, {"C", "A"}};
     for (int i = 0; i < 3; ++i) {
@@ -92,7 +92,7 @@ TEST_F(NeckTest, ClusterOfTwoSegmentsNamesTheSecondPolygonFreely) {
     strecke("t", "C", "D");
     punkt("X", 9, 9);
     klumpen("K", {"s", "t", "X"});
-    fuehreAus(81, {"q", "K", "4", ""});
+    fuehreAus(Befehl::neck, {"q", "K", "4", ""});
     ASSERT_TRUE(lok) << message;
     int polygone = 0;
     for (const auto& [n, p] : polygonListe) polygone += p.ecken.size() == 5;
@@ -144,7 +144,7 @@ TEST_F(NeckTest, ClusterRefusesItsBadCountOnce) {
 TEST_F(NeckTest, FourSimplex) {
     punkt("Z", 0, 0);
     punkt("E", 1, 0);
-    fuehreAus(62, {"S", "4", "E", "Z"});
+    fuehreAus(Befehl::erzeugeSimplex, {"S", "4", "E", "Z"});
     ASSERT_TRUE(lok) << message;
     erwarteOrt("SP2", 0, 1);
     erwarteOrt("SP3", -1, 0);
@@ -166,7 +166,7 @@ TEST_F(NeckTest, FourSimplex) {
 TEST_F(NeckTest, SimplexCountWrittenWithAPointIsStillWhole) {
     punkt("Z", 0, 0);
     punkt("E", 1, 0);
-    fuehreAus(62, {"S", "4.0", "E", "Z"});
+    fuehreAus(Befehl::erzeugeSimplex, {"S", "4.0", "E", "Z"});
     ASSERT_TRUE(lok) << message;
     EXPECT_EQ(klumpenListe.at("S").zelle.size(), 6u);
 }

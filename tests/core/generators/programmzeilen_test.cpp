@@ -16,23 +16,23 @@ class Programmzeilen : public ZwTest {
 protected:
     // A sequence a, an anchor W, the number x and the function q = x*x.
     void grundlagen() {
-        zeile(1, 140, {"a", "1,2,3", "", ""});
-        zeile(2, 10, {"W", "0", "0", ""});
-        zeile(3, 64, {"x", "5", "", ""}, {0, 0, 0});
-        zeile(4, 64, {"q", "x*x", "", ""}, {0, 0, 1});
+        zeile(1, Befehl::folge, {"a", "1,2,3", "", ""});
+        zeile(2, Befehl::punktX, {"W", "0", "0", ""});
+        zeile(3, Befehl::zahlOderFunktion, {"x", "5", "", ""}, {0, 0, 0});
+        zeile(4, Befehl::zahlOderFunktion, {"q", "x*x", "", ""}, {0, 0, 1});
     }
 };
 
 TEST_F(Programmzeilen, EachCodeBuildsItsFigure) {
     grundlagen();
-    zeile(5, 31, {"b", "a", "6", "W"});
-    zeile(6, 160, {"t", "a", "1", "W"});
-    zeile(7, 161, {"p", "a", "a", ""});
-    zeile(8, 162, {"k", "a", "W", "3"});
-    zeile(9, 163, {"g", "a", "q", ""});
-    zeile(10, 164, {"h", "4", "q,x", "0,1"});
-    zeile(11, 170, {"K", "a", "q", "P"});
-    zeile(12, 171, {"C", "a", "a", "0.5"});
+    zeile(5, Befehl::stabdiagramm, {"b", "a", "6", "W"});
+    zeile(6, Befehl::torte, {"t", "a", "1", "W"});
+    zeile(7, Befehl::polyAusFolge, {"p", "a", "a", ""});
+    zeile(8, Befehl::fieberkurve, {"k", "a", "W", "3"});
+    zeile(9, Befehl::fuGraph, {"g", "a", "q", ""});
+    zeile(10, Befehl::xPunktGraph, {"h", "4", "q,x", "0,1"});
+    zeile(11, Befehl::punktserie, {"K", "a", "q", "P"});
+    zeile(12, Befehl::kreisserie, {"C", "a", "a", "0.5"});
     neueZeilenNr = 13;
     starte();
     EXPECT_TRUE(lok) << message;
@@ -50,10 +50,10 @@ TEST_F(Programmzeilen, EachCodeBuildsItsFigure) {
 
 TEST_F(Programmzeilen, AGraphWithAPlaceWithoutValueStopsTheRun) {
     grundlagen();
-    zeile(5, 140, {"s", "-1,0,1", "", ""});
-    zeile(6, 64, {"r", "1/x", "", ""}, {0, 0, 1});
-    zeile(7, 163, {"g", "s", "r", ""});
-    zeile(8, 10, {"Z", "1", "1", ""});
+    zeile(5, Befehl::folge, {"s", "-1,0,1", "", ""});
+    zeile(6, Befehl::zahlOderFunktion, {"r", "1/x", "", ""}, {0, 0, 1});
+    zeile(7, Befehl::fuGraph, {"g", "s", "r", ""});
+    zeile(8, Befehl::punktX, {"Z", "1", "1", ""});
     neueZeilenNr = 9;
     starte();
     EXPECT_FALSE(lok);

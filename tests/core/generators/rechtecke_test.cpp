@@ -12,7 +12,7 @@ TEST_F(RechteckTest, AnchorFromACoordinatePair) {
         SCOPED_TRACE(anker);
         frischerZustand();
         // Code 130: rectangle name, anchor, width, height.
-        fuehreAus(130, {"r", anker, "3", "2"});
+        fuehreAus(Befehl::rechteckPrep, {"r", anker, "3", "2"});
         ASSERT_TRUE(lok) << message;
         erwarteOrt("U0", 1, 2);
         EXPECT_EQ(polygonListe.at("r").ecken, (std::vector<std::string>{"rR0", "rR1", "rR2", "rR3", "rR0"}));
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(GitterTest, OneByOne) {
     // Code 131: cluster name, quadrilateral, count between the first and third side, between the others.
-    fuehreAus(131, {"net", "v", "1", "1"});
+    fuehreAus(Befehl::gitternetz, {"net", "v", "1", "1"});
     ASSERT_TRUE(lok) << message;
     erwarteOrt("vP1", 0.5, 0);
     erwarteOrt("vQ1", 0.5, 1);

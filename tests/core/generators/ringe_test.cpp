@@ -17,7 +17,7 @@ protected:
 
 TEST_F(RingTest, SixCirclesInAnAnnulus) {
     // Code 172: cluster name, count, outer radius, centre.
-    fuehreAus(172, {"ring", "6", "3", "Z"});
+    fuehreAus(Befehl::kreiseSerieKlumpen, {"ring", "6", "3", "Z"});
     ASSERT_TRUE(lok) << message;
     for (int k = 0; k < 6; ++k) {
         const std::string nr = std::to_string(k);
@@ -98,7 +98,7 @@ TEST_F(RingTest, RingRefusals) {
 
 TEST_F(RingTest, SpiralOfFourPoints) {
     // Code 173: cluster name, count, winding distance, centre, angle step.
-    fuehreAus(173, {"sp", "4", "1", "Z"}, {90, 0, 0});
+    fuehreAus(Befehl::spiralPunktKlumpenPrep, {"sp", "4", "1", "Z"}, {90, 0, 0});
     ASSERT_TRUE(lok) << message;
     // From the centre outwards the labels run downwards; radius grows by 1 per turn.
     EXPECT_EQ(polygonListe.at("spPoly").ecken, (std::vector<std::string>{"spP4", "spP3", "spP2", "spP1"}));

@@ -203,9 +203,9 @@ TEST_F(ZerlegungTest, CirclePointsForOtherGenerators) {
 TEST_F(ZwTest, TraceOfTwoAlongASegment) {
     punktZeile(1, "A", "0", "0");
     punktZeile(2, "B", "4", "0");
-    zeile(3, 60, {"s", "A", "B", ""});
+    zeile(3, Befehl::strecke, {"s", "A", "B", ""});
     punktZeile(4, "S", "2", "1");
-    zeile(5, 101, {"2", "S", "s", "S"});
+    zeile(5, Befehl::spur, {"2", "S", "s", "S"});
     starte();
     EXPECT_TRUE(lok) << message;
     EXPECT_EQ(spurpunktVektoren, Orte({{2, 1}, {0, 0}}));

@@ -164,13 +164,13 @@ TEST_F(Schnittbefehl, FremdesObjektNamensUnterstrichBleibtAngemeldet) {
 TEST_F(Schnittbefehl, ProgrammzeileMitCode70) {
     // the first figure comes through a bound temporary name, the second as stored
     tVerteiler["#1"] = "k";
-    CodeZeile z(70, {"S", "", "#1", "g"}, {0, 0, 0});
+    CodeZeile z(Befehl::schnittpunkte, {"S", "", "#1", "g"}, {0, 0, 0});
     lok = true;
     z.codeAusfuehrung();
     EXPECT_TRUE(lok) << message;
     EXPECT_EQ(pos("S"), Vektor(-1, 0));
     EXPECT_EQ(pos("S2"), Vektor(1, 0));
-    CodeZeile punktUndGerade(70, {"T", "", "kM", "g"}, {0, 0, 0});
+    CodeZeile punktUndGerade(Befehl::schnittpunkte, {"T", "", "kM", "g"}, {0, 0, 0});
     punktUndGerade.codeAusfuehrung();
     EXPECT_FALSE(lok);
 }

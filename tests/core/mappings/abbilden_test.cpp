@@ -470,13 +470,13 @@ TEST_F(ZwTest, InversionOfTheClassroomLineAndCircle) {
 // A program that maps a line through the mirror centre goes on; a point on the centre still has no
 // image, and a line whose image is of another kind cannot swap names with it.
 TEST_F(ZwTest, InversionLinesInAProgram) {
-    zeile(1, 10, {"O", "0", "0", ""});
-    zeile(2, 40, {"s", "O", "2", ""});
-    zeile(3, 55, {"inv", "s", "", ""});
-    zeile(4, 20, {"g", "1", "1", "0"});
-    zeile(5, 251, {"gb", "g", "inv", ""});
-    zeile(6, 20, {"h", "1", "0", "1"});
-    zeile(7, 251, {"hb", "h", "inv", ""});
+    zeile(1, Befehl::punktX, {"O", "0", "0", ""});
+    zeile(2, Befehl::kreis, {"s", "O", "2", ""});
+    zeile(3, Befehl::spiegelung, {"inv", "s", "", ""});
+    zeile(4, Befehl::geradeDurchGleichung, {"g", "1", "1", "0"});
+    zeile(5, Befehl::abbilden, {"gb", "g", "inv", ""});
+    zeile(6, Befehl::geradeDurchGleichung, {"h", "1", "0", "1"});
+    zeile(7, Befehl::abbilden, {"hb", "h", "inv", ""});
     neueZeilenNr = 8;
     starte();
     ASSERT_TRUE(lok) << message;
@@ -532,12 +532,12 @@ TEST_F(ZwTest, ClusterImageLeavesItsSourcesWhereTheyAre) {
 using AbbildenZeilen = ZwTest;
 
 TEST_F(AbbildenZeilen, ImageAndImageWithSwap) {
-    zeile(1, 10, {"Z", "0", "0", ""});
-    zeile(2, 10, {"P", "1", "0", ""});
-    zeile(3, 53, {"d", "Z", "90", ""});
-    zeile(4, 251, {"B", "P", "d", ""});
-    zeile(5, 252, {"C", "P", "d", ""});
-    zeile(6, 251, {"", "P", "fehlt", ""});
+    zeile(1, Befehl::punktX, {"Z", "0", "0", ""});
+    zeile(2, Befehl::punktX, {"P", "1", "0", ""});
+    zeile(3, Befehl::drehung, {"d", "Z", "90", ""});
+    zeile(4, Befehl::abbilden, {"B", "P", "d", ""});
+    zeile(5, Befehl::abbildenUndTauschen, {"C", "P", "d", ""});
+    zeile(6, Befehl::abbilden, {"", "P", "fehlt", ""});
     neueZeilenNr = 7;
     starte();
     EXPECT_FALSE(lok);

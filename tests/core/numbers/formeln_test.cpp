@@ -48,10 +48,17 @@ TEST_F(FormelnTest, ANameOfNumberFormLeavesTheNumberAlone) {
     erwarteAbweisungen({
         {[] { genFormel("3.0", ""); }, "Der Name 3.0" + grund},
         {[] { genZahl("12", "5"); }, "Der Name 12" + grund},
-        {[] { CodeZeile(64, {"2", "7", "", ""}, {0, 0, 1}).codeAusfuehrung(); }, "Der Name 2" + grund},
-        {[] { CodeZeile(258, {"5", "1", "9", ""}, {0, 0, 0}).codeAusfuehrung(); }, "Der Name 5" + grund},
+        {[] {
+             CodeZeile(Befehl::zahlOderFunktion, {"2", "7", "", ""}, {0, 0, 1}).codeAusfuehrung();
+         },
+         "Der Name 2" + grund},
+        {[] {
+             CodeZeile(Befehl::rechneMax, {"5", "1", "9", ""}, {0, 0, 0}).codeAusfuehrung();
+         },
+         "Der Name 5" + grund},
         // "*" is a name character, but the evaluator reads it as the product, also in "-1" written "-1*".
-        {[] { genZahl("*", "2"); }, "Der Name * ist ein Rechenzeichen; er kann keine Zahl oder Formel bezeichnen."},
+        {[] { genZahl("*", "2"); },
+         "Der Name * ist ein Rechenzeichen; er kann keine Zahl oder Formel bezeichnen."},
     });
     EXPECT_TRUE(formelListe.empty());
     genZahl("a", "1");

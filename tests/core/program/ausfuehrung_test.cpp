@@ -23,20 +23,40 @@ class Ausfuehrung : public ZwTest {};
 TEST_F(Ausfuehrung, DieTabelleKenntGenau183Codes) {
     EXPECT_EQ(anzahlBekannterCodes(), 183);
     const auto codes = bekannteCodes();
-    auto kennt = [&](int c) { return std::find(codes.begin(), codes.end(), c) != codes.end(); };
-    for (int c : {1, 4, 18, 68, 99, 101, 111, 141, 175, 181, 210, 230, 231, 236, 247, 248, 252, 257, 259, 266})
+    auto kennt = [&](Befehl c) { return std::find(codes.begin(), codes.end(), c) != codes.end(); };
+    for (Befehl c : {Befehl::loeschen,
+                     Befehl::wiederholStart,
+                     Befehl::leererBefehl,
+                     Befehl::kommentar,
+                     Befehl::endzeile,
+                     Befehl::spur,
+                     Befehl::halt,
+                     Befehl::folgenglied,
+                     Befehl::ellipsePrep,
+                     Befehl::alletVsFreigeben,
+                     Befehl::stauchung,
+                     Befehl::ohneText,
+                     Befehl::rechneInhalt,
+                     Befehl::rechneFormel,
+                     Befehl::rechneWurzel,
+                     Befehl::feuerbachkreis,
+                     Befehl::abbildenUndTauschen,
+                     Befehl::rechneAbs,
+                     Befehl::rechneExp,
+                     Befehl::faerbeBraun})
         EXPECT_TRUE(kennt(c)) << c;
-    for (int c : {0, 100, 102, 106, 110, 165, 182, 189, 250, 253, 256, 267}) EXPECT_FALSE(kennt(c)) << c;
+    // A number without a name has no command, so nothing can run it.
+    for (int c : {0, 100, 102, 106, 110, 165, 182, 189, 250, 253, 256, 267}) EXPECT_FALSE(befehlAus(c)) << c;
 }
 
 TEST_F(Ausfuehrung, ZeilenOhneBefehlAendernNichts) {
-    CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
     ASSERT_TRUE(istPunkt("A"));
     const auto punkte = punktListe;
     const auto idx = zw::index;
     for (int code : {-23, 0, 100, 102, 523, 267, -10, 510, 99, 1000000, -2147483647 - 1}) {
         message = "unverändert";
-        CodeZeile(code, {"X", "A", "B", "C"}, {1, 2, 3}).codeAusfuehrung();
+        CodeZeile::gespeichert(code, {"X", "A", "B", "C"}, {1, 2, 3}).codeAusfuehrung();
         EXPECT_TRUE(lok) << code;
         EXPECT_EQ(message, "unverändert") << code;
         EXPECT_EQ(punktListe.size(), punkte.size()) << code;
@@ -45,23 +65,24 @@ TEST_F(Ausfuehrung, ZeilenOhneBefehlAendernNichts) {
 }
 
 TEST_F(Ausfuehrung, DerHilfspunktUnterstrichUeberlebtKeineZeile) {
-    for (auto z : {CodeZeile(10, {"_", "1", "2", ""}, {0, 0, 0}), CodeZeile(10, {"_", "x+", "2", ""}, {0, 0, 0}),
-                   CodeZeile(100, {"", "", "", ""}, {0, 0, 0})}) {
+    for (auto z : {CodeZeile(Befehl::punktX, {"_", "1", "2", ""}, {0, 0, 0}),
+                   CodeZeile(Befehl::punktX, {"_", "x+", "2", ""}, {0, 0, 0}),
+                   CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0})}) {
         lege(Punkt("_", 0, 0), ohneAttribut);
         z.codeAusfuehrung();
         EXPECT_EQ(punktListe.count("_"), 0u);
         EXPECT_EQ(zw::index.count("_"), 0u);
     }
     // A line the user named "_" is no scratch point: it stays registered.
-    CodeZeile(20, {"_", "1", "0", "3"}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::geradeDurchGleichung, {"_", "1", "0", "3"}, {0, 0, 0}).codeAusfuehrung();
     ASSERT_TRUE(istGerade("_")) << message;
-    CodeZeile(100, {"", "", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_TRUE(istGerade("_"));
     EXPECT_EQ(geradenListe.count("_"), 1u);
 }
 
 TEST_F(Ausfuehrung, PunktzeileMitLeerenKoordinatenLiegtImUrsprung) {
-    CodeZeile(10, {"P", "", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"P", "", "", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_TRUE(lok) << message;
     ASSERT_TRUE(istPunkt("P"));
     EXPECT_EQ(punktListe.at("P").x, 0);
@@ -69,17 +90,17 @@ TEST_F(Ausfuehrung, PunktzeileMitLeerenKoordinatenLiegtImUrsprung) {
 }
 
 TEST_F(Ausfuehrung, TemporaereNamenWerdenNurInZiel1Und2UndNurAlsGanzesAufgeloest) {
-    CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(10, {"B", "3", "4", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"B", "3", "4", ""}, {0, 0, 0}).codeAusfuehrung();
     tVerteiler["#1"] = "A";
     tVerteiler["#2"] = "B";
-    CodeZeile(60, {"s", "#1", "#2", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::strecke, {"s", "#1", "#2", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_TRUE(lok) << message;
     ASSERT_TRUE(istStrecke("s"));
     EXPECT_EQ(streckenListe.at("s").von, "A");
     EXPECT_EQ(streckenListe.at("s").bis, "B");
     // A text of several names is not resolved.
-    CodeZeile(80, {"p", "#1,#2", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::polygon, {"p", "#1,#2", "", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_FALSE(lok);
     EXPECT_FALSE(istPolygon("p"));
 }
@@ -87,7 +108,7 @@ TEST_F(Ausfuehrung, TemporaereNamenWerdenNurInZiel1Und2UndNurAlsGanzesAufgeloest
 // ---- formula lines --------------------------------------------------------------------------------
 
 TEST_F(Ausfuehrung, FormelzeileWirdZurFormelIhresCodes) {
-    CodeZeile(233, {"d1", "k2", "", ""}, {0, 0, 3}).codeAusfuehrung();
+    CodeZeile(Befehl::rechneDurchmesser, {"d1", "k2", "", ""}, {0, 0, 3}).codeAusfuehrung();
     ASSERT_EQ(formelListe.count("d1"), 1u);
     const Formel& f = formelListe.at("d1");
     EXPECT_EQ(f.art, berechnung::durchmesser);
@@ -101,13 +122,15 @@ TEST_F(Ausfuehrung, FormelzeileWirdZurFormelIhresCodes) {
 
 TEST_F(Ausfuehrung, ArtDerFormelKommtVomCodeNichtVonNummer2) {
     struct Fall {
-        int code;
+        Befehl code;
         berechnung art;
     };
-    for (const Fall& f : {Fall{231, berechnung::inhalt}, Fall{235, berechnung::winkel}, Fall{236, berechnung::komplex},
-                          Fall{244, berechnung::folgenglied}, Fall{245, berechnung::cos},
-                          Fall{247, berechnung::wurzel}, Fall{257, berechnung::abs}, Fall{259, berechnung::exp},
-                          Fall{12, berechnung::komplex}}) {
+    for (const Fall& f :
+         {Fall{Befehl::rechneInhalt, berechnung::inhalt}, Fall{Befehl::rechneWinkel, berechnung::winkel},
+          Fall{Befehl::rechneFormel, berechnung::komplex},
+          Fall{Befehl::rechneFolgengliedWert, berechnung::folgenglied}, Fall{Befehl::rechneCos, berechnung::cos},
+          Fall{Befehl::rechneWurzel, berechnung::wurzel}, Fall{Befehl::rechneAbs, berechnung::abs},
+          Fall{Befehl::rechneExp, berechnung::exp}, Fall{Befehl::distanzPunkte, berechnung::komplex}}) {
         const Formel g = codeZeile2Formel(CodeZeile(f.code, {"w", "a", "b", "c"}, {7, 0, 1}));
         EXPECT_EQ(g.art, f.art) << f.code;
         EXPECT_EQ(g.zahlwert, 7);
@@ -116,21 +139,21 @@ TEST_F(Ausfuehrung, ArtDerFormelKommtVomCodeNichtVonNummer2) {
 }
 
 TEST_F(Ausfuehrung, FormelnUnterTemporaeremNamenUndWiederholt) {
-    CodeZeile(236, {"#r", "2*3", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::rechneFormel, {"#r", "2*3", "", ""}, {0, 0, 0}).codeAusfuehrung();
     ASSERT_EQ(tVerteiler.count("#r"), 1u);
     const std::string n = tVerteiler.at("#r");
     EXPECT_EQ(formelListe.count(n), 1u);
     EXPECT_EQ(formelListe.at(n).art, berechnung::komplex);
     // The same line again replaces the formula; a temporary name in an operand stays as it is.
-    CodeZeile(236, {"f", "#r", "", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(236, {"f", "#r", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::rechneFormel, {"f", "#r", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::rechneFormel, {"f", "#r", "", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_EQ(formelListe.count("f"), 1u);
     EXPECT_EQ(formelListe.at("f").x, "#r");
 }
 
 TEST_F(Ausfuehrung, EinformelnMachtAusKeinemAnderenObjektEineFormel) {
-    CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
-    for (int code : {231, 236, 259}) {
+    CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    for (Befehl code : {Befehl::rechneInhalt, Befehl::rechneFormel, Befehl::rechneExp}) {
         CodeZeile(code, {"A", "k", "", ""}, {0, 0, 0}).codeAusfuehrung();
         EXPECT_FALSE(lok) << code;
         EXPECT_FALSE(message.empty());
@@ -141,26 +164,26 @@ TEST_F(Ausfuehrung, EinformelnMachtAusKeinemAnderenObjektEineFormel) {
 }
 
 TEST_F(Ausfuehrung, Code64ZahlOderFunktion) {
-    CodeZeile(64, {"a", "2+3", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::zahlOderFunktion, {"a", "2+3", "", ""}, {0, 0, 0}).codeAusfuehrung();
     ASSERT_EQ(formelListe.count("a"), 1u);
     EXPECT_EQ(formelListe.at("a").art, berechnung::zahl);
     EXPECT_EQ(formelListe.at("a").zahlwert, 5);
-    CodeZeile(64, {"b", "a*2", "", ""}, {0, 0, 1}).codeAusfuehrung();
+    CodeZeile(Befehl::zahlOderFunktion, {"b", "a*2", "", ""}, {0, 0, 1}).codeAusfuehrung();
     ASSERT_EQ(formelListe.count("b"), 1u);
     EXPECT_EQ(formelListe.at("b").art, berechnung::komplex);
     EXPECT_EQ(formelListe.at("b").x, "a*2");
 }
 
 TEST_F(Ausfuehrung, FolgengliedAlsZahl) {
-    CodeZeile(140, {"f", "1.5 2.25 3", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::folge, {"f", "1.5 2.25 3", "", ""}, {0, 0, 0}).codeAusfuehrung();
     ASSERT_TRUE(lok) << message;
-    CodeZeile(141, {"n", "f", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::folgenglied, {"n", "f", "2", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_TRUE(lok) << message;
     ASSERT_EQ(formelListe.count("n"), 1u);
     EXPECT_EQ(auswertungsErgebnis(formelListe.at("n")).second, 2.25);
     // A member beyond the end: nothing is made, and no error.
     message = "";
-    CodeZeile(141, {"m", "f", "9", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::folgenglied, {"m", "f", "9", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_TRUE(lok);
     EXPECT_EQ(formelListe.count("m"), 0u);
     EXPECT_EQ(message, "");
@@ -172,8 +195,9 @@ TEST_F(Ausfuehrung, JedeAbgelehnteZeileNenntEinenGrund) {
         {"", "", "", ""}, {"nix", "nix", "nix", "nix"}, {"A", "A", "A", "A"}, {"g", "k", "A", "1/0"}, {"#", "#1", ",", ";"}};
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::array<double, 3> zahlen[] = {{0, 0, 0}, {nan, nan, nan}, {-1e300, 1e300, -1}};
-    for (int code : bekannteCodes()) {
-        if (code == 99 || code == 111) continue;  // the end line and the halt line stop a run by design
+    for (Befehl code : bekannteCodes()) {
+        if (code == Befehl::endzeile || code == Befehl::halt)
+            continue;  // the end line and the halt line stop a run by design
         for (const auto& z : felder) {
             for (const auto& n : zahlen) {
                 resetAll();
@@ -195,10 +219,10 @@ TEST_F(Ausfuehrung, FolgengliedAlsZahlBehaeltSeinenWert) {
     const double glieder[] = {-5e-8, 5e-8, -0.25, -1e-300, 123456789.125, -3e20};
     std::string text;
     for (double g : glieder) text += kurzText(g) + " ";
-    CodeZeile(140, {"f", text, "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::folge, {"f", text, "", ""}, {0, 0, 0}).codeAusfuehrung();
     ASSERT_TRUE(lok) << message;
     for (int i = 0; i < static_cast<int>(std::size(glieder)); ++i) {
-        CodeZeile(141, {"n", "f", std::to_string(i + 1), ""}, {0, 0, 0}).codeAusfuehrung();
+        CodeZeile(Befehl::folgenglied, {"n", "f", std::to_string(i + 1), ""}, {0, 0, 0}).codeAusfuehrung();
         ASSERT_TRUE(lok) << message;
         EXPECT_EQ(parser("n"), std::make_pair(true, glieder[i])) << glieder[i];
     }
@@ -208,8 +232,8 @@ TEST_F(Ausfuehrung, FolgengliedAlsZahlBehaeltSeinenWert) {
 
 TEST_F(Ausfuehrung, AbbildungsnameWirdImLaufInDieZeileGeschrieben) {
     punktZeile(1, "Z", "0", "0");
-    zeile(2, 53, {"", "Z", "90", ""}, {0, 0, 0});
-    zeile(3, 49, {"", "Z", "90", "2"}, {0, 0, 0});
+    zeile(2, Befehl::drehung, {"", "Z", "90", ""}, {0, 0, 0});
+    zeile(3, Befehl::drehstreckung, {"", "Z", "90", "2"}, {0, 0, 0});
     zw::test::starte();
     ASSERT_TRUE(lok) << message;
     EXPECT_FALSE(codeFeld[2].ziel[0].empty());
@@ -218,21 +242,23 @@ TEST_F(Ausfuehrung, AbbildungsnameWirdImLaufInDieZeileGeschrieben) {
 }
 
 TEST_F(Ausfuehrung, NamenskorrekturImDirektmodusSchreibtNichtInDieListe) {
-    CodeZeile(10, {"Z", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"Z", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
     aktuelleZeilenNr = 0;
     const auto vorher = codeFeld;
-    for (int code : {53, 54, 55, 56, 57, 210}) CodeZeile(code, {"", "Z", "2", "Z"}, {0, 0, 0}).codeAusfuehrung();
+    for (Befehl code : {Befehl::drehung, Befehl::streckung, Befehl::spiegelung, Befehl::verschiebung,
+                        Befehl::scherung, Befehl::stauchung})
+        CodeZeile(code, {"", "Z", "2", "Z"}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_EQ(codeFeld, vorher);
 }
 
 // ---- codes with their own rules -------------------------------------------------------------------
 
 TEST_F(Ausfuehrung, TauschenMeldetEineAbweisung) {
-    CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(10, {"B", "3", "4", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(64, {"n", "1", "", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(64, {"m", "2", "", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(65, {"", "A", "B", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"B", "3", "4", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::zahlOderFunktion, {"n", "1", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::zahlOderFunktion, {"m", "2", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::tauschen, {"", "A", "B", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_TRUE(lok);
     EXPECT_DOUBLE_EQ(punktListe.at("A").x, 3);
     struct Fall {
@@ -242,7 +268,7 @@ TEST_F(Ausfuehrung, TauschenMeldetEineAbweisung) {
     };
     for (const Fall& f : {Fall{"A", "n", "Es können nur die Namen gleichartiger Objekte getauscht werden"},
                           Fall{"n", "m", "Namensvertauschung für Formeln ist nicht vorgesehen."}}) {
-        CodeZeile(65, {"", f.a, f.b, ""}, {0, 0, 0}).codeAusfuehrung();
+        CodeZeile(Befehl::tauschen, {"", f.a, f.b, ""}, {0, 0, 0}).codeAusfuehrung();
         EXPECT_FALSE(lok) << f.a << f.b;
         EXPECT_EQ(message, f.grund);
     }
@@ -250,9 +276,9 @@ TEST_F(Ausfuehrung, TauschenMeldetEineAbweisung) {
 }
 
 TEST_F(Ausfuehrung, Code3LoestAufCode1Nicht) {
-    CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
     tVerteiler["#1"] = "A";
-    CodeZeile(1, {"", "#1", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::loeschen, {"", "#1", "", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_TRUE(istPunkt("A")) << "code 1 hands the temporary name itself to the deletion";
 }
 
@@ -261,8 +287,9 @@ TEST_F(Ausfuehrung, Code3LoestAufCode1Nicht) {
 namespace {
 
 TEST_F(Ausfuehrung, PolygonVerlaengernNenntDenGrundEinerAbweisung) {
-    for (const char* p : {"A", "B", "C", "D"}) CodeZeile(10, {p, "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(80, {"p", "A,B,C", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    for (const char* p : {"A", "B", "C", "D"})
+        CodeZeile(Befehl::punktX, {p, "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::polygon, {"p", "A,B,C", "", ""}, {0, 0, 0}).codeAusfuehrung();
     ASSERT_TRUE(polygonListe.count("p"));
     struct Fall {
         const char* polygon;
@@ -271,12 +298,12 @@ TEST_F(Ausfuehrung, PolygonVerlaengernNenntDenGrundEinerAbweisung) {
     };
     for (const Fall& f : {Fall{"A", "D", "Das Polygon A kann nicht verlängert werden: A ist kein Polygon."},
                           Fall{"p", "x", "Das Polygon p kann nicht verlängert werden: x ist kein Punkt."}}) {
-        CodeZeile(159, {f.polygon, f.punkt, "", ""}, {0, 0, 0}).codeAusfuehrung();
+        CodeZeile(Befehl::polyPlus, {f.polygon, f.punkt, "", ""}, {0, 0, 0}).codeAusfuehrung();
         EXPECT_FALSE(lok);
         EXPECT_EQ(message, f.grund);
     }
     EXPECT_EQ(polygonListe.at("p").ecken.size(), 3u);
-    CodeZeile(159, {"p", "D", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::polyPlus, {"p", "D", "", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_TRUE(lok);
     EXPECT_EQ(polygonListe.at("p").ecken.back(), "D");
 }

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         ZwTest::SetUp();
         for (auto [n, x, y] : {std::tuple{"A", "0", "0"}, {"B", "4", "0"}, {"C", "0", "3"}, {"Pa", "1", "1"}})
-            CodeZeile(10, {n, x, y, ""}, {0, 0, 0}).codeAusfuehrung();
+            CodeZeile(Befehl::punktX, {n, x, y, ""}, {0, 0, 0}).codeAusfuehrung();
     }
     Vektor ort(const std::string& n) {
         auto it = punktListe.find(n);
@@ -70,7 +70,7 @@ TEST_F(Generatoren, MittenUndHoehenfusspunktDreieck) {
     erwarteAbgelehnt(genMittendreieck, "x", "A");
     erwarteAbgelehnt(genHFPDreieck, "x", "gibtsnicht");
     genDreieck("flach", "A,B,Pa");
-    CodeZeile(10, {"A2", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"A2", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
     zw::test::lege(Dreieck("platt", "A", "A2", "B"), zw::test::ohneAttribut);
     lok = true;
     genHFPDreieck("x", "platt");
@@ -94,7 +94,7 @@ TEST_F(Generatoren, PolygonUndKlumpen) {
 }
 
 TEST_F(Generatoren, KlumpenNachNamensanfang) {
-    CodeZeile(64, {"Pz", "1", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::zahlOderFunktion, {"Pz", "1", "", ""}, {0, 0, 0}).codeAusfuehrung();
     lok = true;
     genAlphaKlumpen("k", "P");
     ASSERT_TRUE(lok) << message;

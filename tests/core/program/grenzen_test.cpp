@@ -16,6 +16,8 @@ using namespace zw::test;
 
 namespace {
 
+using B = Befehl;
+
 class Grenzen : public ZwTest {};
 
 // What a run leaves behind: its names with their kinds and the estimated size of the store.
@@ -41,14 +43,14 @@ std::vector<CodeZeile> programm(const std::vector<CodeZeile>& zeilen) {
     return p;
 }
 
-CodeZeile z(int code, std::array<std::string, 4> ziel = {"", "", "", ""}, std::array<double, 3> nummer = {0, 0, 0}) {
+CodeZeile z(Befehl code, std::array<std::string, 4> ziel = {"", "", "", ""}, std::array<double, 3> nummer = {0, 0, 0}) {
     return CodeZeile(code, std::move(ziel), nummer);
 }
 
 // n lines of 10000 random points with the prefixes Q0_, Q1_, ...
 std::vector<CodeZeile> zufallsZeilen(int n, const std::string& anzahl = "10000") {
     std::vector<CodeZeile> zeilen;
-    for (int i = 0; i < n; ++i) zeilen.push_back(z(63, {"Q" + std::to_string(i) + "_", anzahl, "", ""}));
+    for (int i = 0; i < n; ++i) zeilen.push_back(z(B::zufallspunkte, {"Q" + std::to_string(i) + "_", anzahl, "", ""}));
     return zeilen;
 }
 
@@ -68,7 +70,8 @@ std::string summe(int n) {
 
 // The clusters K of all points and the translation v by (1, 1).
 const std::vector<CodeZeile> klumpenUndVerschiebung = {
-    z(91, {"K", "", "", ""}), z(10, {"U", "0", "0", ""}), z(10, {"V", "1", "1", ""}), z(56, {"v", "U", "V", ""})};
+    z(B::punkteKlumpen, {"K", "", "", ""}), z(B::punktX, {"U", "0", "0", ""}), z(B::punktX, {"V", "1", "1", ""}),
+    z(B::verschiebung, {"v", "U", "V", ""})};
 
 TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
     struct Fall {
@@ -79,83 +82,89 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
     };
     const std::vector<Fall> faelle = {
         {"Zufallspunkte anlegen und wieder löschen ohne Ende",
-         {z(4, {"", "1000000000", "", ""}), z(63, {"P", "100", "", ""}), z(91, {"K", "", "", ""}),
-          z(3, {"", "K", "", ""}), z(5)},
+         {z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::zufallspunkte, {"P", "100", "", ""}),
+          z(B::punkteKlumpen, {"K", "", "", ""}), z(B::klumpenSamtInhaltLoeschen, {"", "K", "", ""}),
+          z(B::wiederholEnde)},
          [] { grenzenState.arbeitsGrenze = 100000; },
          "Arbeitsbudget von 100000 Schritten"},
         {"die Hülle vieler Punkte in jedem Durchgang",
-         mit(zufallsZeilen(1, "3000"), {z(91, {"K", "", "", ""}), z(4, {"", "1000000000", "", ""}),
-                                        z(85, {"H", "K", "", ""}), z(5)}),
+         mit(zufallsZeilen(1, "3000"),
+             {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+              z(B::einhuellen, {"H", "K", "", ""}), z(B::wiederholEnde)}),
          [] { grenzenState.arbeitsGrenze = 100000; },
          "Arbeitsbudget von 100000 Schritten"},
         {"eine Spur, die in jedem Durchgang viele Punkte anlegt",
-         {z(10, {"A", "0", "0", ""}), z(10, {"B", "10", "0", ""}), z(60, {"s", "A", "B", ""}),
-          z(10, {"S", "1", "0", ""}), z(63, {"P", "100", "", ""}), z(101, {"1000", "S", "s", "S"})},
+         {z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "10", "0", ""}), z(B::strecke, {"s", "A", "B", ""}),
+          z(B::punktX, {"S", "1", "0", ""}), z(B::zufallspunkte, {"P", "100", "", ""}),
+          z(B::spur, {"1000", "S", "s", "S"})},
          [] { grenzenState.arbeitsGrenze = 20000; },
          "Arbeitsbudget von 20000 Schritten"},
         {"eine Spur, deren Durchgänge nur wenig Arbeit machen",
-         {z(10, {"A", "0", "0", ""}), z(10, {"B", "10", "0", ""}), z(60, {"s", "A", "B", ""}),
-          z(10, {"S", "1", "0", ""}), z(101, {"100000", "S", "s", "S"})},
+         {z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "10", "0", ""}), z(B::strecke, {"s", "A", "B", ""}),
+          z(B::punktX, {"S", "1", "0", ""}), z(B::spur, {"100000", "S", "s", "S"})},
          [] { grenzenState.arbeitsGrenze = 20000; },
          "Arbeitsbudget von 20000 Schritten"},
         {"Zufallspunkte mit überlangem Namen",
-         {z(10, {"A", "0", "0", ""}), z(63, {langerName, "100", "", ""})},
+         {z(B::punktX, {"A", "0", "0", ""}), z(B::zufallspunkte, {langerName, "100", "", ""})},
          [] {},
          "ist 300 Zeichen lang; ein Name hat höchstens 200 Zeichen."},
         {"ein überlanger Bildname für einen Klumpen",
-         mit(mit(zufallsZeilen(1, "100"), klumpenUndVerschiebung), {z(251, {langerName, "K", "v", ""})}),
+         mit(mit(zufallsZeilen(1, "100"), klumpenUndVerschiebung), {z(B::abbilden, {langerName, "K", "v", ""})}),
          [] {},
          "ein Name hat höchstens 200 Zeichen."},
         {"Bildnamen, die mit der Vorsilbe zu lang würden",
-         mit(mit({z(10, {std::string(150, 'P'), "0", "0", ""}), z(10, {"W", "0", "2", ""})},
+         mit(mit({z(B::punktX, {std::string(150, 'P'), "0", "0", ""}), z(B::punktX, {"W", "0", "2", ""})},
                  klumpenUndVerschiebung),
-             {z(251, {std::string(60, 'B'), "K", "v", ""})}),
+             {z(B::abbilden, {std::string(60, 'B'), "K", "v", ""})}),
          [] {},
          "ein Name hat höchstens 200 Zeichen."},
         {"eine Zahl mit überlangem Namen",
-         {z(64, {langerName, "2", "", ""})},
+         {z(B::zahlOderFunktion, {langerName, "2", "", ""})},
          [] {},
          "ein Name hat höchstens 200 Zeichen."},
         {"ein Klumpen aller Punkte in jedem Durchgang, sein Name wieder frei",
          mit(zufallsZeilen(2, "2000"),
-             {z(4, {"", "1000000000", "", ""}), z(91, {"#k", "", "", ""}), z(180, {"", "#k", "", ""}), z(5)}),
+             {z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::punkteKlumpen, {"#k", "", "", ""}),
+              z(B::gibFrei, {"", "#k", "", ""}), z(B::wiederholEnde)}),
          [] {
              grenzenState.speicherGrenze = std::size_t{4} << 20;
              grenzenState.messAbstand = std::size_t{256} << 10;
          },
          "MB Speicher"},
         {"das Protokoll eines großen Klumpens in jedem Durchgang",
-         mit(zufallsZeilen(1, "2000"), {z(91, {"K", "", "", ""}), z(4, {"", "1000000000", "", ""}),
-                                        z(47, {"", "K", "", ""}), z(5)}),
+         mit(zufallsZeilen(1, "2000"),
+             {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+              z(B::insProtokoll, {"", "K", "", ""}), z(B::wiederholEnde)}),
          [] {
              grenzenState.speicherGrenze = std::size_t{4} << 20;
              grenzenState.messAbstand = std::size_t{256} << 10;
          },
          "MB Speicher"},
         {"eine lange Formel, in jedem Durchgang ausgewertet",
-         {z(64, {"f", summe(20000), "", ""}, {0, 0, 1}), z(4, {"", "1000000000", "", ""}),
-          z(10, {"A", "f", "0", ""}), z(5)},
+         {z(B::zahlOderFunktion, {"f", summe(20000), "", ""}, {0, 0, 1}),
+          z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::punktX, {"A", "f", "0", ""}), z(B::wiederholEnde)},
          [] { grenzenState.arbeitsGrenze = 1000000; },
          "Arbeitsbudget von 1000000 Schritten"},
         {"die Umkehrung einer langen Folge in jedem Durchgang",
-         {z(142, {"F", "50000", "1", "1"}), z(4, {"", "1000000000", "", ""}), z(66, {"", "F", "", ""}), z(5)},
+         {z(B::arithFolge, {"F", "50000", "1", "1"}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+          z(B::umkehren, {"", "F", "", ""}), z(B::wiederholEnde)},
          [] { grenzenState.arbeitsGrenze = 1000000; },
          "Arbeitsbudget von 1000000 Schritten"},
         {"das Bild eines Klumpens über die Objektgrenze",
-         mit(mit(zufallsZeilen(1, "2000"), klumpenUndVerschiebung), {z(251, {"B", "K", "v", ""})}),
+         mit(mit(zufallsZeilen(1, "2000"), klumpenUndVerschiebung), {z(B::abbilden, {"B", "K", "v", ""})}),
          [] { grenzenState.objektGrenze = 3000; },
          "Diese Zeile ergäbe 2001 Objekte mehr"},
         {"die Zerlegung eines Polygons über die Objektgrenze",
-         mit(zufallsZeilen(1, "20"), {z(91, {"K", "", "", ""}), z(85, {"H", "K", "", ""}),
-                                      z(88, {"S", "H", "", ""})}),
+         mit(zufallsZeilen(1, "20"), {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::einhuellen, {"H", "K", "", ""}),
+                                      z(B::bildeSDekompKlumpen, {"S", "H", "", ""})}),
          [] { grenzenState.objektGrenze = 27; },
          "hätte die Konstruktion mehr als 27 Objekte"},
         {"eine überlange Formel",
-         {z(64, {"f", "1" + std::string(100000, '1'), "", ""}, {0, 0, 1})},
+         {z(B::zahlOderFunktion, {"f", "1" + std::string(100000, '1'), "", ""}, {0, 0, 1})},
          [] {},
          "ein Text einer Programmzeile hat höchstens 100000 Zeichen."},
         {"eine überlange Zahlenliste",
-         {z(10, {"A", "0", "0", ""}), z(140, {"F", std::string(150000, ','), "", ""})},
+         {z(B::punktX, {"A", "0", "0", ""}), z(B::folge, {"F", std::string(150000, ','), "", ""})},
          [] {},
          "ist 150000 Zeichen lang"},
     };
@@ -191,20 +200,21 @@ TEST_F(Grenzen, DieGroesstenGewoehnlichenFaelleLaufen) {
     };
     const std::vector<Fall> faelle = {
         {"eine Spur mit 100000 Positionen",
-         {z(10, {"A", "0", "0", ""}), z(10, {"B", "10", "0", ""}), z(60, {"s", "A", "B", ""}),
-          z(10, {"S", "1", "1", ""}), z(11, {"M", "", "A", "S"}), z(101, {"100000", "S", "s", "M"})},
+         {z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "10", "0", ""}), z(B::strecke, {"s", "A", "B", ""}),
+          z(B::punktX, {"S", "1", "1", ""}), z(B::mittelPunkt, {"M", "", "A", "S"}),
+          z(B::spur, {"100000", "S", "s", "M"})},
          [] { EXPECT_EQ(spurpunktVektoren.size(), 100000u); }},
         {"die Hülle von 100000 Punkten",
-         mit(zufallsZeilen(10), {z(91, {"K", "", "", ""}), z(85, {"H", "K", "", ""})}),
+         mit(zufallsZeilen(10), {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::einhuellen, {"H", "K", "", ""})}),
          [] { EXPECT_TRUE(istPolygon("H")); }},
         {"die größte Zeile eines Generators und ihr Bild",
-         mit(mit(zufallsZeilen(1), klumpenUndVerschiebung), {z(251, {"B", "K", "v", ""})}),
+         mit(mit(zufallsZeilen(1), klumpenUndVerschiebung), {z(B::abbilden, {"B", "K", "v", ""})}),
          [] { EXPECT_EQ(klumpenListe.at("B").zelle.size(), 10000u); }},
         {"ein Name von 200 Zeichen",
-         {z(10, {std::string(200, 'N'), "1", "2", ""})},
+         {z(B::punktX, {std::string(200, 'N'), "1", "2", ""})},
          [] { EXPECT_TRUE(istPunkt(std::string(200, 'N'))); }},
         {"eine Formel von 100000 Zeichen",
-         {z(64, {"f", summe(50000), "", ""}, {0, 0, 1}), z(10, {"A", "f", "0", ""})},
+         {z(B::zahlOderFunktion, {"f", summe(50000), "", ""}, {0, 0, 1}), z(B::punktX, {"A", "f", "0", ""})},
          [] { EXPECT_DOUBLE_EQ(punktListe.at("A").x, 50000); }},
     };
     for (const Fall& f : faelle) {
@@ -224,18 +234,19 @@ namespace {
 // A chain of formulas deeper than the evaluator goes: the depth limit's sentence reaches the user, also
 // when the line before failed with the same sentence, and no formula of the chain reads as 0.
 TEST_F(Grenzen, EineZuTiefeFormelketteNenntIhrenGrund) {
-    z(64, {"f0", "1", "", ""}).codeAusfuehrung();
+    z(B::zahlOderFunktion, {"f0", "1", "", ""}).codeAusfuehrung();
     for (int i = 1; i < 1000; ++i)
-        z(64, {"f" + std::to_string(i), "f" + std::to_string(i - 1) + "+1", "", ""}, {0, 0, 1}).codeAusfuehrung();
+        z(B::zahlOderFunktion, {"f" + std::to_string(i), "f" + std::to_string(i - 1) + "+1", "", ""}, {0, 0, 1})
+            .codeAusfuehrung();
     ASSERT_TRUE(lok) << message;
     message.clear();
     for (const char* punkt : {"A", "B"}) {
-        z(10, {punkt, "f999", "0", ""}).codeAusfuehrung();
+        z(B::punktX, {punkt, "f999", "0", ""}).codeAusfuehrung();
         EXPECT_FALSE(lok);
         EXPECT_NE(message.find("ist zu tief verschachtelt."), std::string::npos) << message;
         EXPECT_FALSE(istPunkt(punkt));
     }
-    z(20, {"g", "f999", "1", "0"}).codeAusfuehrung();
+    z(B::geradeDurchGleichung, {"g", "f999", "1", "0"}).codeAusfuehrung();
     EXPECT_FALSE(lok);
     EXPECT_NE(message.find("ist zu tief verschachtelt."), std::string::npos) << message;
     EXPECT_FALSE(istGerade("g"));
@@ -253,11 +264,11 @@ namespace {
 // a formula it could not evaluate says so, and the run's counter is left as it was.
 TEST_F(Grenzen, EineAuswertungAusserhalbEinesLaufsHatEinEigenesBudget) {
     grenzenState.arbeitsGrenze = 2000;
-    z(64, {"g0", summe(10), "", ""}, {0, 0, 1}).codeAusfuehrung();
+    z(B::zahlOderFunktion, {"g0", summe(10), "", ""}, {0, 0, 1}).codeAusfuehrung();
     for (int i = 1; i <= 30; ++i) {
         std::string text = "g" + std::to_string(i - 1);
         for (int k = 1; k < 40; ++k) text += "+g" + std::to_string(i - 1);
-        z(64, {"g" + std::to_string(i), text, "", ""}, {0, 0, 1}).codeAusfuehrung();
+        z(B::zahlOderFunktion, {"g" + std::to_string(i), text, "", ""}, {0, 0, 1}).codeAusfuehrung();
         ASSERT_TRUE(lok) << message;
     }
     grenzenState.arbeit = 17;

@@ -18,8 +18,8 @@ namespace {
 class Lauf : public ZwTest {
 protected:
     // Line nr sets the counter z to 0; the body lines add 1 to it.
-    void zaehlerStart(int nr) { zeile(nr, 64, {"z", "0", "", ""}); }
-    void zaehlen(int nr) { zeile(nr, 78, {"z", "1", "", ""}); }
+    void zaehlerStart(int nr) { zeile(nr, Befehl::zahlOderFunktion, {"z", "0", "", ""}); }
+    void zaehlen(int nr) { zeile(nr, Befehl::plusN, {"z", "1", "", ""}); }
     double zaehler() {
         auto it = formelListe.find("z");
         EXPECT_NE(it, formelListe.end());
@@ -71,7 +71,7 @@ TEST_F(Lauf, EineFehlerhafteZeileHaeltDenLaufAnUndNenntSich) {
 
 TEST_F(Lauf, HaltUndWeiter) {
     punktZeile(1, "A", "1", "2");
-    zeile(4, 111);
+    zeile(4, Befehl::halt);
     punktZeile(2, "B", "1", "2");
     punktZeile(3, "C", "1", "2");
     punktZeile(5, "E", "1", "2");
@@ -99,9 +99,9 @@ TEST_F(Lauf, WiederholeNMal) {
     for (const Fall& f : {Fall{"3", 3}, Fall{"0", 0}, Fall{"2.5", 3}, Fall{"1", 1}}) {
         zw::test::frischerZustand();
         zaehlerStart(1);
-        zeile(2, 4, {"", f.anzahl, "", ""});
+        zeile(2, Befehl::wiederholStart, {"", f.anzahl, "", ""});
         zaehlen(3);
-        zeile(4, 5);
+        zeile(4, Befehl::wiederholEnde);
         zw::test::starte();
         EXPECT_TRUE(lok) << f.anzahl << ": " << message;
         EXPECT_EQ(zaehler(), f.erwartet) << f.anzahl;
@@ -110,11 +110,11 @@ TEST_F(Lauf, WiederholeNMal) {
 
 TEST_F(Lauf, VerschachtelteWiederholungBeginntInJedemDurchlaufNeu) {
     zaehlerStart(1);
-    zeile(2, 4, {"", "3", "", ""});
-    zeile(3, 4, {"", "2", "", ""});
+    zeile(2, Befehl::wiederholStart, {"", "3", "", ""});
+    zeile(3, Befehl::wiederholStart, {"", "2", "", ""});
     zaehlen(4);
-    zeile(5, 5);
-    zeile(6, 5);
+    zeile(5, Befehl::wiederholEnde);
+    zeile(6, Befehl::wiederholEnde);
     zw::test::starte();
     EXPECT_TRUE(lok) << message;
     EXPECT_EQ(zaehler(), 6);
@@ -123,14 +123,14 @@ TEST_F(Lauf, VerschachtelteWiederholungBeginntInJedemDurchlaufNeu) {
 TEST_F(Lauf, WiederholeBis) {
     // A condition that is 1 from the start: the body never runs.
     zaehlerStart(1);
-    zeile(2, 6);
+    zeile(2, Befehl::bisStart);
     zaehlen(3);
-    zeile(4, 7, {"", "1", "", ""});
+    zeile(4, Befehl::bisBedingung, {"", "1", "", ""});
     zw::test::starte();
     EXPECT_TRUE(lok) << message;
     EXPECT_EQ(zaehler(), 0);
     // A condition that stays 0: maxrep passes, then silently on.
-    zeile(4, 7, {"", "0", "", ""});
+    zeile(4, Befehl::bisBedingung, {"", "0", "", ""});
     maxrep = 7;
     zw::test::starte();
     EXPECT_TRUE(lok) << message;
@@ -139,8 +139,8 @@ TEST_F(Lauf, WiederholeBis) {
 }
 
 TEST_F(Lauf, BisMitBedingungOhneWertIstEinFehlerDerBisZeile) {
-    zeile(1, 6);
-    zeile(2, 7, {"", "unbekannt", "", ""});
+    zeile(1, Befehl::bisStart);
+    zeile(2, Befehl::bisBedingung, {"", "unbekannt", "", ""});
     zw::test::starte();
     EXPECT_FALSE(lok);
     EXPECT_EQ(aktuelleZeilenNr, 2);
@@ -150,16 +150,16 @@ TEST_F(Lauf, BisMitBedingungOhneWertIstEinFehlerDerBisZeile) {
 
 TEST_F(Lauf, Solange) {
     zaehlerStart(1);
-    zeile(2, 75, {"", "1", "", ""});
+    zeile(2, Befehl::solange, {"", "1", "", ""});
     zaehlen(3);
-    zeile(4, 76);
+    zeile(4, Befehl::solangeEnde);
     punktZeile(5, "A", "0", "0");
     maxrep = 5;
     zw::test::starte();
     EXPECT_TRUE(lok) << message;
     EXPECT_EQ(zaehler(), 5);
     // A condition of 0 skips the body and goes on directly behind the end line.
-    zeile(2, 75, {"", "0", "", ""});
+    zeile(2, Befehl::solange, {"", "0", "", ""});
     zw::test::starte();
     EXPECT_EQ(zaehler(), 0);
     EXPECT_TRUE(istPunkt("A"));
@@ -167,11 +167,11 @@ TEST_F(Lauf, Solange) {
 
 TEST_F(Lauf, WennSonst) {
     zaehlerStart(1);
-    zeile(2, 72, {"", "0", "", ""});
+    zeile(2, Befehl::wenn, {"", "0", "", ""});
     punktZeile(3, "Dann", "0", "0");
-    zeile(4, 73);
+    zeile(4, Befehl::sonst);
     punktZeile(5, "Sonst", "0", "0");
-    zeile(6, 74);
+    zeile(6, Befehl::bedingungEnde);
     punktZeile(7, "Danach", "0", "0");
     zw::test::starte();
     EXPECT_TRUE(lok) << message;
@@ -179,7 +179,7 @@ TEST_F(Lauf, WennSonst) {
     EXPECT_TRUE(istPunkt("Sonst"));
     EXPECT_TRUE(istPunkt("Danach"));
     // A condition that cannot be evaluated chooses the then branch and is no error.
-    zeile(2, 72, {"", "gibtsnicht", "", ""});
+    zeile(2, Befehl::wenn, {"", "gibtsnicht", "", ""});
     zw::test::starte();
     EXPECT_TRUE(lok) << message;
     EXPECT_TRUE(istPunkt("Dann"));
@@ -189,8 +189,8 @@ TEST_F(Lauf, WennSonst) {
 
 TEST_F(Lauf, EineEndloseSchleifeWirdAbgebrochen) {
     // A while loop whose end line jumps back for ever (its counter never runs out).
-    zeile(1, 75, {"", "1", "", ""}, {2, 0, 0});
-    zeile(2, 76, {"", "", "", ""}, {0, 1e300, 0});
+    zeile(1, Befehl::solange, {"", "1", "", ""}, {2, 0, 0});
+    zeile(2, Befehl::solangeEnde, {"", "", "", ""}, {0, 1e300, 0});
     programState.schrittGrenze = 100000;
     lok = true;
     aktuelleZeilenNr = 0;
@@ -201,9 +201,9 @@ TEST_F(Lauf, EineEndloseSchleifeWirdAbgebrochen) {
 
 TEST_F(Lauf, EinLaufOhneEndeAnObjektenWirdAngehalten) {
     // A loop without end that adds 100 random points per pass.
-    zeile(1, 75, {"", "1", "", ""}, {3, 0, 0});
-    zeile(2, 63, {"P", "100", "", ""});
-    zeile(3, 76, {"", "", "", ""}, {0, 1e300, 0});
+    zeile(1, Befehl::solange, {"", "1", "", ""}, {3, 0, 0});
+    zeile(2, Befehl::zufallspunkte, {"P", "100", "", ""});
+    zeile(3, Befehl::solangeEnde, {"", "", "", ""}, {0, 1e300, 0});
     grenzenState.objektGrenze = 1000;
     lok = true;
     aktuelleZeilenNr = 0;
@@ -216,12 +216,14 @@ TEST_F(Lauf, EinLaufOhneEndeAnObjektenWirdAngehalten) {
 
 TEST_F(Lauf, UngueltigeSprungadressenWerdenVorDemLaufAbgewiesen) {
     struct Fall {
-        int code;
+        Befehl code;
         double adresse;
     };
-    for (const Fall& f : {Fall{4, 0}, Fall{4, 600}, Fall{4, 499}, Fall{73, std::numeric_limits<double>::quiet_NaN()},
-                          Fall{73, 499}, Fall{5, -3}, Fall{72, 2.5}, Fall{76, 499}, Fall{6, 1e12}, Fall{101, 0.5},
-                          Fall{101, -2}}) {
+    using B = Befehl;
+    for (const Fall& f : {Fall{B::wiederholStart, 0}, Fall{B::wiederholStart, 600}, Fall{B::wiederholStart, 499},
+                          Fall{B::sonst, std::numeric_limits<double>::quiet_NaN()}, Fall{B::sonst, 499},
+                          Fall{B::wiederholEnde, -3}, Fall{B::wenn, 2.5}, Fall{B::solangeEnde, 499},
+                          Fall{B::bisStart, 1e12}, Fall{B::spur, 0.5}, Fall{B::spur, -2}}) {
         zw::test::frischerZustand();
         punktZeile(1, "A", "0", "0");
         zeile(2, f.code, {"", "1", "", ""}, {f.adresse, 3, 0});
@@ -241,10 +243,12 @@ TEST_F(Lauf, UngueltigeSprungadressenWerdenVorDemLaufAbgewiesen) {
 
 TEST_F(Lauf, SteuerzeilenImDirektmodusAendernDieListeNicht) {
     punktZeile(1, "A", "0", "0");
-    zeile(2, 76, {"", "", "", ""}, {0, 30, 0});
+    zeile(2, Befehl::solangeEnde, {"", "", "", ""}, {0, 30, 0});
     aktuelleZeilenNr = 2;  // where an earlier run stopped
     const auto vorher = codeFeld;
-    for (int code : {4, 5, 6, 7, 72, 73, 75, 76, 101, 111}) {
+    for (Befehl code :
+         {Befehl::wiederholStart, Befehl::wiederholEnde, Befehl::bisStart, Befehl::bisBedingung, Befehl::wenn,
+          Befehl::sonst, Befehl::solange, Befehl::solangeEnde, Befehl::spur, Befehl::halt}) {
         CodeZeile(code, {"3", "0", "", ""}, {1, 5, 0}).codeAusfuehrung();
         EXPECT_TRUE(lok) << code;
     }
@@ -261,9 +265,9 @@ protected:
     void aufbauen(const std::string& anzahl) {
         punktZeile(1, "A", "0", "0");
         punktZeile(2, "B", "4", "0");
-        zeile(3, 60, {"s", "A", "B", ""});
+        zeile(3, Befehl::strecke, {"s", "A", "B", ""});
         punktZeile(4, "S", "2", "1");
-        zeile(5, 101, {anzahl, "S", "s", "S"});
+        zeile(5, Befehl::spur, {anzahl, "S", "s", "S"});
     }
 };
 
@@ -308,7 +312,7 @@ TEST_F(Spur, EineAnzahlDieKeineGanzeZahlVonMindestensZweiIstWirdAbgewiesen) {
 
 TEST_F(Spur, EineSchieneDieKeineIstSchreibtNieZeileNull) {
     aufbauen("3");
-    zeile(5, 101, {"3", "S", "A", "S"});
+    zeile(5, Befehl::spur, {"3", "S", "A", "S"});
     const CodeZeile kopf = codeFeld[0];
     zw::test::starte();
     EXPECT_FALSE(lok);
@@ -323,9 +327,9 @@ TEST_F(Spur, EineSchieneDieKeineIstSchreibtNieZeileNull) {
 TEST_F(Spur, EinScoutOhneKoordinatenzeileSchreibtNieZeileNull) {
     punktZeile(1, "A", "0", "0");
     punktZeile(2, "B", "4", "0");
-    zeile(3, 60, {"s", "A", "B", ""});
-    zeile(4, 11, {"S", "", "A", "B"});  // the scout is a midpoint
-    zeile(5, 101, {"3", "S", "s", "S"});
+    zeile(3, Befehl::strecke, {"s", "A", "B", ""});
+    zeile(4, Befehl::mittelPunkt, {"S", "", "A", "B"});  // the scout is a midpoint
+    zeile(5, Befehl::spur, {"3", "S", "s", "S"});
     const CodeZeile kopf = codeFeld[0];
     zw::test::starte();
     EXPECT_FALSE(lok);
@@ -335,7 +339,7 @@ TEST_F(Spur, EinScoutOhneKoordinatenzeileSchreibtNieZeileNull) {
 TEST_F(Spur, EinFehlerMittenInDerSpurStelltDenScoutZurueck) {
     aufbauen("4");
     // Q is never a point: the first recording pass has moved the scout and then fails.
-    zeile(5, 101, {"4", "S", "s", "Q"});
+    zeile(5, Befehl::spur, {"4", "S", "s", "Q"});
     zw::test::starte();
     EXPECT_FALSE(lok);
     EXPECT_EQ(codeFeld[4].ziel[1], "2.0");
@@ -345,7 +349,7 @@ TEST_F(Spur, EinFehlerMittenInDerSpurStelltDenScoutZurueck) {
 
 TEST_F(Spur, EinHaltNachDerSpurzeileStelltDenScoutZurueck) {
     aufbauen("3");
-    zeile(6, 111);
+    zeile(6, Befehl::halt);
     zw::test::starte();
     EXPECT_FALSE(lok);
     EXPECT_EQ(haltzeile, 6);
@@ -362,8 +366,8 @@ TEST_F(Spur, HaltInnerhalbDerSpurUndWeiterErgebenDieselbeSpur) {
 
     zw::test::frischerZustand();
     aufbauen("4");
-    zeile(5, 111);  // a halt in every pass, before the trace line
-    zeile(6, 101, {"4", "S", "s", "S"});
+    zeile(5, Befehl::halt);  // a halt in every pass, before the trace line
+    zeile(6, Befehl::spur, {"4", "S", "s", "S"});
     zw::test::starte();
     int halte = 0;
     while (!lok && haltzeile == 5 && halte < 20) {
@@ -388,7 +392,7 @@ TEST_F(Spur, EinFehlerNachBeendeterSpurLaesstEineGeaenderteScoutzeileStehen) {
     ASSERT_TRUE(lok) << message;
     // The scout line is edited afterwards (editing writes its numbers as 0), and a new line fails; the
     // canvas runs the list again without the checks.
-    codeFeld[4] = CodeZeile(10, {"S", "5", "5", ""}, {0, 0, 0});
+    codeFeld[4] = CodeZeile(Befehl::punktX, {"S", "5", "5", ""}, {0, 0, 0});
     punktZeile(6, "F", "x+", "0");
     aktuelleZeilenNr = 0;
     progAusfuehrung();
@@ -399,9 +403,9 @@ TEST_F(Spur, EinFehlerNachBeendeterSpurLaesstEineGeaenderteScoutzeileStehen) {
 
 TEST_F(Spur, KreisPositionen) {
     punktZeile(1, "M", "0", "0");
-    zeile(2, 40, {"k", "M", "2", ""});
+    zeile(2, Befehl::kreis, {"k", "M", "2", ""});
     punktZeile(3, "S", "5", "5");
-    zeile(4, 101, {"4", "S", "k", "S"});
+    zeile(4, Befehl::spur, {"4", "S", "k", "S"});
     zw::test::starte();
     if (!istKreis("k")) GTEST_SKIP() << "circles are not built yet";
     EXPECT_TRUE(lok) << message;

@@ -29,22 +29,26 @@ TEST_F(Struktur, OhneSteuerzeilenGelingtAllesUndNichtsWirdGeschrieben) {
 
 TEST_F(Struktur, PaareBekommenIhreAdressenUndZaehler) {
     struct Fall {
-        std::vector<int> codes;  // lines 1, 2, …; 0 is a point line
+        std::vector<Befehl> codes;  // lines 1, 2, …
         std::vector<std::pair<int, double>> adressen;
         std::vector<std::pair<int, double>> zaehler;
     };
+    using B = Befehl;
+    const B P = B::punktX;
     const Fall faelle[] = {
-        {{4, 0, 5}, {{1, 3}, {3, 1}}, {{3, 77}}},                    // the start line loads C(3) at run time
-        {{6, 0, 7}, {{1, 2}, {3, 1}}, {{3, 30}}},
-        {{72, 0, 73, 0, 74}, {{1, 3}, {3, 5}, {5, 77}}, {}},       // A(5) keeps its old value
-        {{72, 0, 74}, {{1, 3}}, {}},
-        {{75, 0, 76}, {{1, 3}, {3, 0}}, {{3, 30}}},
-        {{4, 72, 74, 5}, {{2, 3}, {1, 4}, {4, 1}}, {}},
+        {{B::wiederholStart, P, B::wiederholEnde},
+         {{1, 3}, {3, 1}},
+         {{3, 77}}},  // the start line loads C(3) at run time
+        {{B::bisStart, P, B::bisBedingung}, {{1, 2}, {3, 1}}, {{3, 30}}},
+        {{B::wenn, P, B::sonst, P, B::bedingungEnde}, {{1, 3}, {3, 5}, {5, 77}}, {}},  // A(5) keeps its old value
+        {{B::wenn, P, B::bedingungEnde}, {{1, 3}}, {}},
+        {{B::solange, P, B::solangeEnde}, {{1, 3}, {3, 0}}, {{3, 30}}},
+        {{B::wiederholStart, B::wenn, B::bedingungEnde, B::wiederholEnde}, {{2, 3}, {1, 4}, {4, 1}}, {}},
     };
     for (const Fall& f : faelle) {
         zw::test::frischerZustand();
         for (std::size_t i = 0; i < f.codes.size(); ++i) {
-            if (f.codes[i] == 0)
+            if (f.codes[i] == P)
                 punktZeile(static_cast<int>(i) + 1, "P", "0", "0");
             else
                 zeile(static_cast<int>(i) + 1, f.codes[i], {"", "3", "", ""}, {77, 77, 0});
@@ -58,8 +62,8 @@ TEST_F(Struktur, PaareBekommenIhreAdressenUndZaehler) {
 }
 
 TEST_F(Struktur, MaxrepWirdBeiJederKontrolleNeuGeschrieben) {
-    zeile(1, 6);
-    zeile(2, 7, {"", "1", "", ""});
+    zeile(1, Befehl::bisStart);
+    zeile(2, Befehl::bisBedingung, {"", "1", "", ""});
     strukturKontrolle();
     EXPECT_EQ(C(2), 30);
     maxrep = 50;
@@ -68,10 +72,10 @@ TEST_F(Struktur, MaxrepWirdBeiJederKontrolleNeuGeschrieben) {
 }
 
 TEST_F(Struktur, KreuzendeStrukturen) {
-    zeile(1, 4);
-    zeile(2, 72);
-    zeile(3, 5);
-    zeile(4, 74);
+    zeile(1, Befehl::wiederholStart);
+    zeile(2, Befehl::wenn);
+    zeile(3, Befehl::wiederholEnde);
+    zeile(4, Befehl::bedingungEnde);
     auto [gut, text] = strukturKontrolle();
     EXPECT_FALSE(gut);
     EXPECT_EQ(text, "Fehler bei einer Kontrollstruktur.");
@@ -81,11 +85,12 @@ TEST_F(Struktur, KreuzendeStrukturen) {
 }
 
 TEST_F(Struktur, EinEndeOhneAnfangScheitertOhneText) {
-    for (int ende : {5, 7, 73, 74, 76}) {
+    for (Befehl ende : {Befehl::wiederholEnde, Befehl::bisBedingung, Befehl::sonst, Befehl::bedingungEnde,
+                        Befehl::solangeEnde}) {
         zw::test::frischerZustand();
         zeile(1, ende);
-        zeile(2, 4);  // a pair behind it is still linked
-        zeile(3, 5);
+        zeile(2, Befehl::wiederholStart);  // a pair behind it is still linked
+        zeile(3, Befehl::wiederholEnde);
         auto [gut, text] = strukturKontrolle();
         EXPECT_FALSE(gut) << ende;
         EXPECT_EQ(text, "") << ende;
@@ -96,13 +101,13 @@ TEST_F(Struktur, EinEndeOhneAnfangScheitertOhneText) {
 }
 
 TEST_F(Struktur, AbgeschalteteStartzeileZaehltNichtUndHinterDerEndzeileWirdGepaart) {
-    zeile(1, -4);
-    zeile(2, 5);
+    gespeicherteZeile(1, -4);
+    zeile(2, Befehl::wiederholEnde);
     EXPECT_FALSE(strukturKontrolle().first);
     zw::test::frischerZustand();
-    zeile(1, 10, {"A", "0", "0", ""});
-    zeile(5, 4);  // behind the end line 2
-    zeile(6, 5);
+    zeile(1, Befehl::punktX, {"A", "0", "0", ""});
+    zeile(5, Befehl::wiederholStart);  // behind the end line 2
+    zeile(6, Befehl::wiederholEnde);
     EXPECT_TRUE(strukturKontrolle().first);
     EXPECT_EQ(A(5), 6);
 }
@@ -111,7 +116,7 @@ TEST_F(Struktur, AbgeschalteteStartzeileZaehltNichtUndHinterDerEndzeileWirdGepaa
 
 TEST_F(Struktur, SpurEinrichtung) {
     punktZeile(1, "S", "1.5", "-2e1");
-    zeile(2, 101, {"5", "S", "s", "S"});
+    zeile(2, Befehl::spur, {"5", "S", "s", "S"});
     auto [gut, text] = spurEinrichtungKontrolle();
     EXPECT_TRUE(gut) << text;
     EXPECT_EQ(A(2), -1);
@@ -137,7 +142,7 @@ TEST_F(Struktur, SpurEinrichtungScheitert) {
                           Fall{"1", "", 1, fehlerhaft}, Fall{"1", "S", 2, fehlerhaft}}) {
         zw::test::frischerZustand();
         punktZeile(1, "S", f.x, "0");
-        for (int i = 0; i < f.spuren; ++i) zeile(2 + i, 101, {"5", f.scout, "s", "S"});
+        for (int i = 0; i < f.spuren; ++i) zeile(2 + i, Befehl::spur, {"5", f.scout, "s", "S"});
         auto [gut, text] = spurEinrichtungKontrolle();
         EXPECT_FALSE(gut) << f.x;
         EXPECT_EQ(text, f.text);
@@ -147,24 +152,24 @@ TEST_F(Struktur, SpurEinrichtungScheitert) {
     // another reason still shows the coordinate message.
     zw::test::frischerZustand();
     punktZeile(1, "S", "2*3", "0");
-    zeile(2, 101, {"5", "S", "s", "S"});
-    zeile(3, 101, {"5", "S", "s", "S"});
+    zeile(2, Befehl::spur, {"5", "S", "s", "S"});
+    zeile(3, Befehl::spur, {"5", "S", "s", "S"});
     punktZeile(4, "S", "1", "0");
     EXPECT_EQ(spurEinrichtungKontrolle(), (std::pair<bool, std::string>{false, koordinaten}));
 }
 
 TEST_F(Struktur, ScoutAusAndererZeileBestehtDieEinrichtung) {
-    zeile(1, 11, {"S", "", "A", "B"});
-    zeile(2, 101, {"5", "S", "s", "S"});
+    zeile(1, Befehl::mittelPunkt, {"S", "", "A", "B"});
+    zeile(2, Befehl::spur, {"5", "S", "s", "S"});
     auto [gut, text] = spurEinrichtungKontrolle();
     EXPECT_TRUE(gut) << text;
     EXPECT_EQ(C(2), 0);
 }
 
 TEST_F(Struktur, KorrXYUndSprungZumEnde) {
-    CodeZeile(10, {"P", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(10, {"Q", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(21, {"g", "", "P", "Q"}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"P", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"Q", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::geradeDurch2Punkte, {"g", "", "P", "Q"}, {0, 0, 0}).codeAusfuehrung();
     using Paar = std::pair<std::string, std::string>;
     EXPECT_EQ(korrXY("P", grafikArt::gerade, "g", grafikArt::punkt), (Paar{"g", "P"}));
     EXPECT_EQ(korrXY("g", grafikArt::gerade, "P", grafikArt::punkt), (Paar{"g", "P"}));
@@ -177,7 +182,7 @@ TEST_F(Struktur, KorrXYUndSprungZumEnde) {
     sprungZumEnde();
     EXPECT_EQ(aktuelleZeilenNr, 3);
     // A list without an end line stops on the last line.
-    for (int i = 1; i < programmZeilen; ++i) zeile(i, 100);
+    for (int i = 1; i < programmZeilen; ++i) gespeicherteZeile(i, 100);
     aktuelleZeilenNr = 1;
     sprungZumEnde();
     EXPECT_EQ(aktuelleZeilenNr, programmZeilen - 1);
@@ -192,14 +197,14 @@ TEST_F(Struktur, ZahlTextUndNeuerName) {
     EXPECT_EQ(CodeZeile::zahlText(18), "18-");
     EXPECT_EQ(CodeZeile::zahlText(std::numeric_limits<double>::quiet_NaN()), "Gibt-Es-Nicht");
     EXPECT_EQ(CodeZeile::zahlText(std::numeric_limits<double>::infinity()), "Gibt-Es-Nicht");
-    CodeZeile z(40, {"k", "M", "2", "x"}, {1, 2, 3});
+    CodeZeile z(Befehl::kreis, {"k", "M", "2", "x"}, {1, 2, 3});
     z.neuerName("k2");
-    EXPECT_EQ(z, CodeZeile(40, {"k2", "M", "2", "x"}, {1, 2, 3}));
+    EXPECT_EQ(z, CodeZeile(Befehl::kreis, {"k2", "M", "2", "x"}, {1, 2, 3}));
 }
 
 TEST_F(Struktur, InitCodesLaesstBlockUndObjekteStehen) {
     punktZeile(1, "A", "0", "0");
-    codeBlock = {CodeZeile(100, {"", "", "", ""}, {0, 0, 0})};
+    codeBlock = {CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0})};
     neueZeilenNr = 2;
     aktuelleZeilenNr = 7;
     haltzeile = 3;

@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(Textform, EineZeile) {
-    EXPECT_EQ(cz2String(CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0})), "&10&A&1&2&&0.0&0.0&0.0&");
-    EXPECT_EQ(cz2String(CodeZeile(-23, {"g", "h", "P", ""}, {0.1, 0.00001, -1})),
+    EXPECT_EQ(cz2String(CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0})), "&10&A&1&2&&0.0&0.0&0.0&");
+    EXPECT_EQ(cz2String(CodeZeile::gespeichert(-23, {"g", "h", "P", ""}, {0.1, 0.00001, -1})),
               "&-23&g&h&P&&0.1&1e-05&-1.0&");
 }
 
@@ -44,23 +44,27 @@ TEST_F(Textform, DasBeispielByteFuerByteUndZurueck) {
     neueZeilenNr = 17;
     string2Codefeld(beispiel());
     EXPECT_TRUE(lok);
-    EXPECT_EQ(codeFeld[1], CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0}));
+    EXPECT_EQ(codeFeld[1], CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}));
     for (int i = 2; i < programmZeilen; ++i) EXPECT_EQ(codeFeld[i], endZeile()) << i;
     EXPECT_EQ(neueZeilenNr, 2);
 }
 
 TEST_F(Textform, TexteUndZahlenKommenUnveraendertZurueck) {
-    zeile(1, -23, {"Größe", "a b  c", "Äpfel;Öl", "ß"}, {0.1, 0.00001, -1});
-    zeile(2, 64, {"x", "1/3", "", ""}, {1.0 / 3, 1e300, -0.0});
-    zeile(3, 101, {"20", "S", "s", "P"}, {-1, 4, 0});
+    gespeicherteZeile(1, -23, {"Größe", "a b  c", "Äpfel;Öl", "ß"}, {0.1, 0.00001, -1});
+    zeile(2, Befehl::zahlOderFunktion, {"x", "1/3", "", ""}, {1.0 / 3, 1e300, -0.0});
+    zeile(3, Befehl::spur, {"20", "S", "s", "P"}, {-1, 4, 0});
+    // Numbers that name no command keep their number: the older switched-off form, the blank line
+    // switched off, and numbers no command has.
+    int nr = 4;
+    for (int n : {512, -100, 777, -2147483647 - 1}) gespeicherteZeile(nr++, n, {"a", "", "", ""}, {1, 0, 0});
     const auto vorher = codeFeld;
     auto [gut, text] = programmText();
     ASSERT_TRUE(gut);
     initCodes();
     string2Codefeld(text);
     ASSERT_TRUE(lok) << message;
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(codeFeld[i], vorher[i]) << i;
-    EXPECT_EQ(neueZeilenNr, 4);
+    for (int i = 1; i < nr; ++i) EXPECT_EQ(codeFeld[i], vorher[i]) << i;
+    EXPECT_EQ(neueZeilenNr, nr);
 }
 
 TEST_F(Textform, KaputteTexteAendernNichts) {
@@ -124,7 +128,7 @@ TEST_F(Textform, KopfzahlNullLiestAchtundneunzigZeilen) {
     for (int i = 1; i <= 498; ++i) s += "&100&&&&&0.0&0.0&0.0&";
     string2Codefeld(s);
     ASSERT_TRUE(lok) << message;
-    EXPECT_EQ(codeFeld[497].code, 100);
+    EXPECT_EQ(codeFeld[497].speicherNummer(), 100);
     EXPECT_EQ(codeFeld[498], endZeile());
     EXPECT_EQ(codeFeld[499], endZeile());
     EXPECT_EQ(neueZeilenNr, 499);
@@ -141,7 +145,7 @@ TEST_F(Textform, CodeNullBeendetDasLesenOhneFehler) {
 }
 
 TEST_F(Textform, EinUndZeichenImTextWirdBeimSchreibenAbgewiesen) {
-    zeile(1, 68, {"", "Kommentar & mehr", "", ""});
+    zeile(1, Befehl::kommentar, {"", "Kommentar & mehr", "", ""});
     auto [gut, text] = programmText();
     EXPECT_FALSE(gut);
     EXPECT_NE(text.find("Zeile 1"), std::string::npos) << text;
@@ -180,7 +184,7 @@ TEST_F(Textform, SpeichernLadenUndErsetzen) {
     EXPECT_EQ(fileNamenKern("file://" + pfad), "Dreieck");
 
     initCodes();
-    CodeZeile(10, {"X", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"X", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
     ASSERT_TRUE(ladeKonstruktion("Dreieck"));
     EXPECT_EQ(codeFeld[1].ziel[0], "B");
     EXPECT_FALSE(istPunkt("X")) << "loading empties the object lists";
@@ -189,7 +193,7 @@ TEST_F(Textform, SpeichernLadenUndErsetzen) {
 TEST_F(Textform, EinMisslungenesLadenLaesstProgrammUndObjekteStehen) {
     ASSERT_TRUE(schreiben("Zir_Kaputt", "&99&&&&&9.0&0.0&0.0&&10&A&1", "zrk").first);
     punktZeile(1, "Alt", "1", "1");
-    CodeZeile(10, {"Alt", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"Alt", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
     attrListe["Alt"] = Attribut(1, 1, 3, farbe::rot);
     const auto vorher = codeFeld;
     for (const char* name : {"Kaputt", "Fehlt"}) {

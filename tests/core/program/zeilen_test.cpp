@@ -18,45 +18,72 @@ protected:
     // The line as the controller rebuilds it from the fields that parameter() showed.
     CodeZeile hinUndZurueck(int nr, double w = 0) {
         auto f = parameter(nr);
-        return codeRekonstruktion(codeFeld[nr].code, f[0], f[1], f[2], f[3], w);
+        return codeRekonstruktion(codeFeld[nr], f[0], f[1], f[2], f[3], w);
     }
 };
 
 // Every code of the executor: its texts survive the way through the input fields.
 TEST_F(Zeilen, TexteUeberlebenDenWegDurchDieFelder) {
     // Which texts each code uses (by position); a code missing here uses none.
-    const std::map<int, std::vector<int>> genutzt = [] {
-        std::map<int, std::vector<int>> m;
-        auto setze = [&](std::initializer_list<int> codes, std::vector<int> t) {
-            for (int c : codes) m[c] = t;
+    using B = Befehl;
+    const std::map<Befehl, std::vector<int>> genutzt = [] {
+        std::map<Befehl, std::vector<int>> m;
+        auto setze = [&](std::initializer_list<Befehl> codes, std::vector<int> t) {
+            for (Befehl c : codes) m[c] = t;
         };
-        setze({1, 3, 4, 7, 47, 66, 67, 68, 72, 75, 76, 77, 116, 117, 118, 180, 260, 261, 262, 263, 264, 265, 266},
+        setze({B::loeschen, B::klumpenSamtInhaltLoeschen, B::wiederholStart, B::bisBedingung, B::insProtokoll,
+               B::umkehren, B::verschiebeUrsprungAuf, B::kommentar, B::wenn, B::solange, B::solangeEnde,
+               B::indiziere, B::genannteVerbergen, B::genannteUnbezeichnet, B::genannteSichtbar, B::gibFrei,
+               B::faerbeSchwarz, B::faerbeRot, B::faerbeBlau, B::faerbeGruen, B::faerbeHellblau, B::faerbeOrange,
+               B::faerbeBraun},
               {1});
-        setze({2, 9, 27, 29, 30, 32, 33, 34, 35, 36, 37, 38, 39, 42, 48, 55, 63, 78, 79, 80, 82, 83, 84, 85, 86,
-               87, 88, 89, 90, 97, 120, 140, 144, 156, 157, 158, 159, 200, 245, 246, 247, 248, 257, 259, 64, 231,
-               233, 234, 240, 241, 242},
+        setze({B::umbenennen, B::schwerPunktVonX, B::traegerGerade, B::hFPDreieck, B::dreieck, B::mittendreieck,
+               B::dreiecksWinkelhalbierende, B::dreiecksSchwerlinien, B::dreiecksMittelsenkrechten,
+               B::dreiecksHoehen, B::umkreis, B::inkreis, B::ankreise, B::kreisDurch3, B::eulergerade,
+               B::spiegelung, B::zufallspunkte, B::plusN, B::malN, B::polygon, B::klon, B::alphaKlumpen,
+               B::alphaPunktKlumpen, B::einhuellen, B::minimalEinhuellen, B::bildePDekompKlumpen,
+               B::bildeSDekompKlumpen, B::bildeSpurklumpen, B::klumpen, B::bereichern, B::punktAufLinieKlumpen,
+               B::folge, B::folgeAusPunktkoordinatenImKlumpen, B::summenFolge2, B::produktFolge2,
+               B::differenzFolge2, B::polyPlus, B::minusN, B::rechneCos, B::rechneSin, B::rechneWurzel,
+               B::feuerbachkreis, B::rechneAbs, B::rechneExp, B::zahlOderFunktion, B::rechneInhalt,
+               B::rechneDurchmesser, B::rechneLaenge, B::rechneKlumpendicke, B::rechneXwert, B::rechneYwert},
               {0, 1});
-        setze({12, 23, 40, 41, 43, 50, 51, 52, 53, 54, 58, 60, 81, 105, 141, 148, 149, 150, 151, 152, 153, 161,
-               163, 210, 220, 221, 251, 252, 258, 56, 232, 237, 238, 239, 243, 244},
+        setze({B::distanzPunkte, B::senkrechte, B::kreis, B::kreisDurch1, B::fasskreis, B::gleichsinnigeAbb,
+               B::alleObjekteVereinheitlichen, B::gegensinnigeAbb, B::drehung, B::streckung, B::strahl,
+               B::strecke, B::neck, B::thaleskreis, B::folgenglied, B::riffle, B::dekomponiere, B::bildfolge,
+               B::summenFolge, B::produktFolge, B::appendFolge, B::polyAusFolge, B::fuGraph, B::stauchung,
+               B::paralleleDurchPunkt, B::paralleleImAbstand, B::abbilden, B::abbildenUndTauschen, B::rechneMax,
+               B::verschiebung, B::rechneAbstand, B::rechneKleinergleich, B::rechneIstTeilVon,
+               B::rechneAehnlichkeitsFaktor, B::rechneGleich, B::rechneFolgengliedWert},
               {0, 1, 2});
-        setze({20, 22, 26, 31, 44, 45, 46, 49, 57, 59, 61, 62, 130, 131, 142, 143, 147, 160, 162, 164, 170, 171, 172,
-               173, 174, 175, 235, 236},
+        setze({B::geradeDurchGleichung, B::markierBogen, B::winkelhalbierende, B::stabdiagramm,
+               B::kreiseDurchPunktAnZweiGeraden, B::kreisDurchZweiPunktAnGerade, B::bogen, B::drehstreckung,
+               B::scherung, B::streckeAufStrahl, B::harfe, B::erzeugeSimplex, B::rechteckPrep, B::gitternetz,
+               B::arithFolge, B::geomFolge, B::teilfolge, B::torte, B::fieberkurve, B::xPunktGraph,
+               B::punktserie, B::kreisserie, B::kreiseSerieKlumpen, B::spiralPunktKlumpenPrep, B::parabelPrep,
+               B::ellipsePrep, B::rechneWinkel, B::rechneFormel},
               {0, 1, 2, 3});
-        setze({11, 13, 21, 24, 25, 28, 70}, {0, 2, 3});
-        setze({65, 190}, {1, 2});
-        setze({69, 91, 92, 93, 94, 95, 96, 145, 146, 154, 155}, {0});
-        setze({98}, {2, 3});
+        setze({B::mittelPunkt, B::lotFusspunkt, B::geradeDurch2Punkte, B::kreisTangenten, B::mittelsenkrechte,
+               B::winkelhalbierendeZweierGeraden, B::schnittpunkte},
+              {0, 2, 3});
+        setze({B::tauschen, B::punktBetextung}, {1, 2});
+        setze({B::strahlenKlumpen, B::punkteKlumpen, B::kreiseKlumpen, B::dreieckeKlumpen, B::polygoneKlumpen,
+               B::streckenKlumpen, B::geradenKlumpen, B::rotationLinks, B::rotationRechts, B::folgeOhneErstes,
+               B::folgeOhneLetztes},
+              {0});
+        setze({B::beraubeKlumpenUmZelle}, {2, 3});
         return m;
     }();
     for (const auto& [code, texte] : genutzt) {
         CodeZeile z(code, {"", "", "", ""}, {0, 0, 0});
         for (int t : texte) z.ziel[t] = "t" + std::to_string(t);
-        if (code == 10) continue;
-        codeFeld[5] = z;
-        for (int vorzeichen : {1, -1}) {
-            codeFeld[5].code = vorzeichen * code;
+        if (code == Befehl::punktX) continue;
+        for (bool aus : {false, true}) {
+            codeFeld[5] = z;
+            if (aus) codeFeld[5].abschalten();
             const CodeZeile neu = hinUndZurueck(5);
-            EXPECT_EQ(neu.code, vorzeichen * code);
+            EXPECT_EQ(neu.abgeschaltet(), aus) << code;
+            EXPECT_EQ(neu.befehlAuchAbgeschaltet(), code);
             EXPECT_EQ(neu.ziel, z.ziel) << "code " << code;
         }
     }
@@ -64,63 +91,70 @@ TEST_F(Zeilen, TexteUeberlebenDenWegDurchDieFelder) {
 
 TEST_F(Zeilen, ZahlenUeberlebenDenWegDurchDieFelder) {
     struct Fall {
-        int code;
+        Befehl code;
         std::array<double, 3> nummer;
     };
     // R1 of the display, colour, arc, perpendicular and mapping codes, R3 of the number and formula codes.
-    for (const Fall& f : {Fall{15, {1, 0, 0}}, Fall{8, {0, 0, 0}}, Fall{71, {2, 0, 0}}, Fall{183, {3, 0, 0}},
-                          Fall{188, {6, 0, 0}}, Fall{22, {45, 0, 0}}, Fall{23, {1, 0, 0}}, Fall{51, {1, 0, 0}},
-                          Fall{53, {1, 0, 0}}, Fall{64, {0, 0, 1}}, Fall{233, {0, 0, 3}}, Fall{245, {0, 0, 245}},
-                          Fall{258, {0, 0, 258}}}) {
+    using B = Befehl;
+    for (const Fall& f : {Fall{B::allePunkteVereinheitlichen, {1, 0, 0}},
+                          Fall{B::alleStrahlenVereinheitlichen, {0, 0, 0}},
+                          Fall{B::alleKreiseVereinheitlichen, {2, 0, 0}}, Fall{B::faerbeAlleStrecken, {3, 0, 0}},
+                          Fall{B::faerbeAlleKreise, {6, 0, 0}},
+                          Fall{B::markierBogen, {45, 0, 0}}, Fall{B::senkrechte, {1, 0, 0}},
+                          Fall{B::alleObjekteVereinheitlichen, {1, 0, 0}}, Fall{B::drehung, {1, 0, 0}},
+                          Fall{B::zahlOderFunktion, {0, 0, 1}}, Fall{B::rechneDurchmesser, {0, 0, 3}},
+                          Fall{B::rechneCos, {0, 0, 245}}, Fall{B::rechneMax, {0, 0, 258}}}) {
         zeile(4, f.code, {"a", "b", "c", "d"}, f.nummer);
         temp = 99;
         EXPECT_EQ(hinUndZurueck(4).nummer, f.nummer) << f.code;
     }
     // Codes 173 to 175 carry R1 in :W.
-    zeile(4, 174, {"p", "10", "F", "g"}, {0.5, 0, 0});
+    zeile(4, Befehl::parabelPrep, {"p", "10", "F", "g"}, {0.5, 0, 0});
     auto felder = parameter(4);
     EXPECT_EQ(felder[4], "0.5");
-    EXPECT_EQ(codeRekonstruktion(174, felder[0], felder[1], felder[2], felder[3], 0.5),
-              CodeZeile(174, {"p", "10", "F", "g"}, {0.5, 0, 0}));
+    EXPECT_EQ(codeRekonstruktion(codeFeld[4], felder[0], felder[1], felder[2], felder[3], 0.5),
+              CodeZeile(Befehl::parabelPrep, {"p", "10", "F", "g"}, {0.5, 0, 0}));
 }
 
 TEST_F(Zeilen, BesondereRegeln) {
     // Code 54 gets R1 0 whatever temp holds; code 53 gets its R1 back.
-    zeile(1, 53, {"m", "Z", "90", ""}, {7, 0, 0});
+    zeile(1, Befehl::drehung, {"m", "Z", "90", ""}, {7, 0, 0});
     parameter(1);
-    EXPECT_EQ(codeRekonstruktion(54, "m", "Z", "2", "", 0).nummer[0], 0);
-    EXPECT_EQ(codeRekonstruktion(53, "m", "Z", "90", "", 0).nummer[0], 7);
+    EXPECT_EQ(codeRekonstruktion(CodeZeile(Befehl::streckung), "m", "Z", "2", "", 0).nummer[0], 0);
+    EXPECT_EQ(codeRekonstruktion(CodeZeile(Befehl::drehung), "m", "Z", "90", "", 0).nummer[0], 7);
     // Code 56 shows no :Z but takes Z3 from it.
-    zeile(2, 56, {"v", "A", "B", "C"});
+    zeile(2, Befehl::verschiebung, {"v", "A", "B", "C"});
     EXPECT_EQ(parameter(2)[3], "");
-    EXPECT_EQ(codeRekonstruktion(56, "v", "A", "B", "D", 0).ziel[3], "D");
+    EXPECT_EQ(codeRekonstruktion(CodeZeile(Befehl::verschiebung), "v", "A", "B", "D", 0).ziel[3], "D");
     // Code 10: an empty coordinate comes back as "0".
-    EXPECT_EQ(codeRekonstruktion(10, "P", "", "", "", 0).ziel, (std::array<std::string, 4>{"P", "0", "0", ""}));
+    EXPECT_EQ(codeRekonstruktion(CodeZeile(Befehl::punktX), "P", "", "", "", 0).ziel,
+              (std::array<std::string, 4>{"P", "0", "0", ""}));
     // Code 25 shows its points in :X and :Y and rebuilds them in Z2 and Z3.
-    zeile(3, 25, {"m", "", "A", "B"});
+    zeile(3, Befehl::mittelsenkrechte, {"m", "", "A", "B"});
     auto f = parameter(3);
     EXPECT_EQ(f[1], "A");
     EXPECT_EQ(f[2], "B");
     // The trace line: :W shows the count; the rebuilt count is w cut to a whole number.
-    zeile(4, 101, {"20", "S", "s", "P"}, {-1, 4, 0});
+    zeile(4, Befehl::spur, {"20", "S", "s", "P"}, {-1, 4, 0});
     f = parameter(4);
     EXPECT_EQ(f[4], "20");
     EXPECT_EQ(f[0], "");
-    const CodeZeile spur = codeRekonstruktion(101, f[0], f[1], f[2], f[3], 20.7);
-    EXPECT_EQ(spur, CodeZeile(101, {"20", "S", "s", "P"}, {0, 0, 0}));
+    const CodeZeile spur = codeRekonstruktion(CodeZeile(Befehl::spur), f[0], f[1], f[2], f[3], 20.7);
+    EXPECT_EQ(spur, CodeZeile(Befehl::spur, {"20", "S", "s", "P"}, {0, 0, 0}));
     // A count that is not finite makes no trace count at all.
-    EXPECT_EQ(codeRekonstruktion(101, "", "S", "s", "P", std::numeric_limits<double>::infinity()).ziel[0], "");
+    const double unendlich = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(codeRekonstruktion(CodeZeile(Befehl::spur), "", "S", "s", "P", unendlich).ziel[0], "");
     // Control lines come back without addresses and counters.
-    zeile(5, 7, {"", "x", "", ""}, {3, 30, 0});
-    EXPECT_EQ(hinUndZurueck(5), CodeZeile(7, {"", "x", "", ""}, {0, 0, 0}));
+    zeile(5, Befehl::bisBedingung, {"", "x", "", ""}, {3, 30, 0});
+    EXPECT_EQ(hinUndZurueck(5), CodeZeile(Befehl::bisBedingung, {"", "x", "", ""}, {0, 0, 0}));
     // A line of code 15 shows five empty fields.
-    zeile(6, 15, {"", "", "", ""}, {1, 0, 0});
+    zeile(6, Befehl::allePunkteVereinheitlichen, {"", "", "", ""}, {1, 0, 0});
     EXPECT_EQ(parameter(6), (std::array<std::string, 5>{}));
 }
 
 TEST_F(Zeilen, LoeschenSchliesstDieLuecke) {
     for (int i = 1; i <= 6; ++i) punktZeile(i, "P" + std::to_string(i), "0", "0");
-    codeFeld[498] = CodeZeile(100, {"", "", "", ""}, {0, 0, 0});
+    codeFeld[498] = CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0});
     neueZeilenNr = 7;
     zeilenLoeschen(3, 4);
     EXPECT_EQ(codeFeld[3].ziel[0], "P5");
@@ -141,7 +175,7 @@ TEST_F(Zeilen, LoeschenSchliesstDieLuecke) {
 }
 
 TEST_F(Zeilen, ZeileSchreibenNurInnerhalbDerListe) {
-    const CodeZeile z(10, {"A", "1", "1", ""}, {0, 0, 0});
+    const CodeZeile z(Befehl::punktX, {"A", "1", "1", ""}, {0, 0, 0});
     for (int nr : {0, 499, 500, -1}) {
         lok = true;
         EXPECT_FALSE(zeileSchreiben(nr, z));
@@ -168,12 +202,13 @@ TEST_F(Zeilen, Zeilenbereiche) {
 
 TEST_F(Zeilen, Listings) {
     punktZeile(1, "A", "1", "2");
-    zeile(2, -21, {"g", "", "A", "B"});
-    zeile(7, 521, {"h", "", "A", "B"});
-    const std::string erwartet = "1.  " + codeFeld[1].code2Text() + "\n2.  " + codeFeld[2].code2Text() + "\n(7.  " +
-                                 CodeZeile(21, {"h", "", "A", "B"}, {0, 0, 0}).code2Text() + ") - inaktiv\n";
+    gespeicherteZeile(2, -21, {"g", "", "A", "B"});
+    gespeicherteZeile(7, 521, {"h", "", "A", "B"});
+    const std::string erwartet =
+        "1.  " + codeFeld[1].code2Text() + "\n2.  " + codeFeld[2].code2Text() + "\n(7.  " +
+        CodeZeile(Befehl::geradeDurch2Punkte, {"h", "", "A", "B"}, {0, 0, 0}).code2Text() + ") - inaktiv\n";
     EXPECT_EQ(listing(1), erwartet);
-    codeFeld[499] = CodeZeile(100, {"", "", "", ""}, {0, 0, 0});
+    codeFeld[499] = CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0});
     EXPECT_EQ(listing(1), erwartet) << "line 499 is never listed";
     EXPECT_EQ(listing(8), "");
     EXPECT_EQ(listing(600), "");
@@ -202,11 +237,11 @@ TEST_F(Zeilen, BloeckeSichernUndEinfuegen) {
     EXPECT_EQ(letzteZeilenNummer(), 9);
 
     // A range with end lines in it copies only the other lines, in their order.
-    zeile(20, 100);
+    gespeicherteZeile(20, 100);
     blockSichern(8, 21);
     ASSERT_EQ(codeBlock.size(), 2u);
     EXPECT_EQ(codeBlock[0].ziel[0], "P4");
-    EXPECT_EQ(codeBlock[1].code, 100);
+    EXPECT_EQ(codeBlock[1].speicherNummer(), 100);
 }
 
 TEST_F(Zeilen, EinBlockDerNichtPasstWirdAbgewiesen) {
@@ -235,23 +270,23 @@ TEST_F(Zeilen, EinBlockDerNichtPasstWirdAbgewiesen) {
 TEST_F(Zeilen, Definitionszeilen) {
     punktZeile(1, "A", "1", "2");
     punktZeile(2, "B", "1", "2");
-    zeile(3, -21, {"g", "", "A", "B"});
-    zeile(4, 21, {"g", "", "A", "B"});
-    zeile(5, 64, {"n", "2", "", ""});
-    zeile(6, 13, {"F", "", "A", "g"});
-    zeile(7, -10, {"A", "5", "5", ""});
+    gespeicherteZeile(3, -21, {"g", "", "A", "B"});
+    zeile(4, Befehl::geradeDurch2Punkte, {"g", "", "A", "B"});
+    zeile(5, Befehl::zahlOderFunktion, {"n", "2", "", ""});
+    zeile(6, Befehl::lotFusspunkt, {"F", "", "A", "g"});
+    gespeicherteZeile(7, -10, {"A", "5", "5", ""});
     neueZeilenNr = 8;
-    CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(10, {"B", "1", "3", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(21, {"g", "", "A", "B"}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(64, {"n", "2", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"B", "1", "3", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::geradeDurch2Punkte, {"g", "", "A", "B"}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::zahlOderFunktion, {"n", "2", "", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_EQ(editTest("g"), (std::pair<std::string, int>{"", 4}));
     EXPECT_EQ(editTest("A"), (std::pair<std::string, int>{"", 7}));
     EXPECT_EQ(editTest("n"), (std::pair<std::string, int>{"", 0}));
     EXPECT_EQ(editTest("X"),
               (std::pair<std::string, int>{
                   "Es konnte keine Definitionszeile für ein GeoObjekt mit Namen X gefunden werden.", 0}));
-    zeile(4, 100);
+    gespeicherteZeile(4, 100);
     EXPECT_EQ(editTest("g").second, 3) << "a switched-off defining line counts";
 
     EXPECT_EQ(zeilenNummer("A"), 1);
@@ -262,13 +297,13 @@ TEST_F(Zeilen, Definitionszeilen) {
 
 TEST_F(Zeilen, Spurtest) {
     punktZeile(1, "S", "1", "1");
-    zeile(2, 11, {"M", "", "S", "S"});
-    CodeZeile(10, {"S", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(10, {"P", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(10, {"T", "0", "1", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(21, {"g", "", "P", "T"}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(60, {"s", "P", "T", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(10, {"M", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
+    zeile(2, Befehl::mittelPunkt, {"M", "", "S", "S"});
+    CodeZeile(Befehl::punktX, {"S", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"P", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"T", "0", "1", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::geradeDurch2Punkte, {"g", "", "P", "T"}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::strecke, {"s", "P", "T", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"M", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
     lok = true;
     EXPECT_EQ(spurtest("M", "g", "P, Q", "1"),
               "In Feld :N ist ein durch Koordinaten definierter Punkt anzugeben. "

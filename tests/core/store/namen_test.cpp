@@ -310,20 +310,20 @@ TEST_F(NamenTest, PraefixSammlungen) {
 TEST_F(NamenTest, NaechsteZeilennummer) {
     aktualisiereZeilennummer();
     EXPECT_EQ(neueZeilenNr, 1);
-    codeFeld[1].code = 10;
-    codeFeld[2].code = 10;
+    codeFeld[1] = CodeZeile(Befehl::punktX);
+    codeFeld[2] = CodeZeile(Befehl::punktX);
     aktualisiereZeilennummer();
     EXPECT_EQ(neueZeilenNr, 3);
     EXPECT_TRUE(lok);
 }
 
 TEST_F(NamenTest, VolleListeRuehrtDieLetzteEndzeileNichtAn) {
-    for (int i = 1; i <= 498; ++i) codeFeld[static_cast<std::size_t>(i)].code = 10;
+    for (int i = 1; i <= 498; ++i) codeFeld[static_cast<std::size_t>(i)] = CodeZeile(Befehl::punktX);
     aktualisiereZeilennummer();
     EXPECT_EQ(neueZeilenNr, 499);
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, "Die Konstruktionsliste ist voll: es kann keine weitere Anweisung eingetragen werden.");
-    EXPECT_EQ(codeFeld[499].code, 99);
+    EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);
 }
 
 TEST_F(NamenTest, FremdeNamenZwischenDenPoolnamenStoerenDieWahlNicht) {

@@ -19,6 +19,10 @@
 #include <vector>
 
 #include "controller/anzeigebefehle.h"
+#include "controller/dateibefehle.h"
+#include "controller/einstellungsbefehle.h"
+#include "controller/laufbefehle.h"
+#include "controller/listenbefehle.h"
 #include "controller/state.h"
 #include "controller/viewcontroller.h"
 #include "plattform_qt.h"
@@ -119,7 +123,7 @@ TEST_F(EchteFragen, EnterUndEscapeBeendenDasProgrammNicht) {
     for (int taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         Beobachtung gesehen;
         drueckeSpaeter(taste, gesehen);
-        vc.beenden();
+        beenden(vc);
         EXPECT_TRUE(gesehen.offen) << taste;
         EXPECT_TRUE(ende.empty()) << taste;
     }
@@ -127,13 +131,13 @@ TEST_F(EchteFragen, EnterUndEscapeBeendenDasProgrammNicht) {
 
 TEST_F(EchteFragen, EnterVerwirftBeimNeustartNichts) {
     zw::ViewController vc;
-    zw::codeFeld[1] = zw::CodeZeile(10, {"A", "1", "2", ""}, {0, 0, 0});
+    zw::codeFeld[1] = zw::CodeZeile(zw::Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0});
     zw::neueZeilenNr = 2;
     Beobachtung gesehen;
     drueckeSpaeter(Qt::Key_Return, gesehen);
-    vc.neuStart();
+    neuStart(vc);
     EXPECT_TRUE(gesehen.offen);
-    EXPECT_EQ(zw::codeFeld[1].code, 10);
+    EXPECT_EQ(zw::codeFeld[1].befehl(), zw::Befehl::punktX);
 }
 
 TEST_F(EchteFragen, EineAntwortZeigtGenauIhrenKnopf) {
@@ -150,8 +154,8 @@ TEST_F(EchteFragen, EineAntwortZeigtGenauIhrenKnopf) {
          [](zw::ViewController& vc) {
              vc.codeBearb(zw::test::punktZeile("A", "0", "0"));
              vc.codeBearb(zw::test::punktZeile("B", "1", "0"));
-             vc.codeBearb(zw::CodeZeile(60, {"s", "A", "B", ""}, {0, 0, 0}));
-             vc.vorschlag(101);
+             vc.codeBearb(zw::CodeZeile(zw::Befehl::strecke, {"s", "A", "B", ""}, {0, 0, 0}));
+             vc.vorschlag(zw::Befehl::spur);
              vc.xWertFeld = "A";
              vc.yWertFeld = "s";
              vc.zWertFeld = "B";
@@ -189,7 +193,7 @@ TEST_F(EchteFragen, EscapeAendertInKeinerFrageEtwas) {
         std::function<void(zw::ViewController&)> fragen;
         std::string harmlos;  // empty: no answer of the question is harmless
     };
-    auto felder = [](zw::ViewController& vc, int code, const std::string& n, const std::string& x,
+    auto felder = [](zw::ViewController& vc, zw::Befehl code, const std::string& n, const std::string& x,
                      const std::string& y = "") {
         vc.vorschlag(code);
         vc.namensFeld = n;
@@ -200,7 +204,7 @@ TEST_F(EchteFragen, EscapeAendertInKeinerFrageEtwas) {
     auto mitPunktA = [](zw::ViewController& vc) { vc.codeBearb(zw::test::punktZeile("A", "0", "0")); };
     auto imEditModus = [mitPunktA](zw::ViewController& vc) {
         mitPunktA(vc);
-        vc.waehleEditModus();
+        waehleEditModus(vc);
         vc.nummerF = "1";
     };
     auto mitDatei = [mitPunktA](zw::ViewController& vc) {
@@ -214,46 +218,49 @@ TEST_F(EchteFragen, EscapeAendertInKeinerFrageEtwas) {
              mitPunktA(vc);
              zw::strikteNamenWahl = false;
          },
-         [felder](zw::ViewController& vc) { felder(vc, 10, "A", "1", "2"); }, "Nein, Eingabe abbrechen!"},
+         [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::punktX, "A", "1", "2"); },
+         "Nein, Eingabe abbrechen!"},
         {"fehlgeschlagene Zeile speichern", mitPunktA,
          [](zw::ViewController& vc) { vc.codeBearb(zw::test::punktZeile("B", "unsinn", "1")); },
          "Nein, besser nicht!"},
         {"Zeile überschreiben", imEditModus,
          [](zw::ViewController& vc) { vc.codeBearb(zw::test::punktZeile("B", "3", "3")); }, "Lieber nicht"},
-        {"Zeilen löschen", imEditModus, [](zw::ViewController& vc) { vc.zeileLoeschB(); }, "Lieber doch nicht"},
-        {"Block sichern", imEditModus, [](zw::ViewController& vc) { vc.blockSichernB(); }, "Lieber doch nicht"},
-        {"Neustart", mitPunktA, [](zw::ViewController& vc) { vc.neuStart(); }, "Nicht neu starten!"},
+        {"Zeilen löschen", imEditModus, [](zw::ViewController& vc) { zeileLoeschB(vc); }, "Lieber doch nicht"},
+        {"Block sichern", imEditModus, [](zw::ViewController& vc) { blockSichernB(vc); }, "Lieber doch nicht"},
+        {"Neustart", mitPunktA, [](zw::ViewController& vc) { neuStart(vc); }, "Nicht neu starten!"},
         {"Speichern", [](zw::ViewController& vc) { vc.namensFeld = "probe"; },
-         [](zw::ViewController& vc) { vc.speichernB(); }, "Lieber doch nicht."},
+         [](zw::ViewController& vc) { speichernB(vc); }, "Lieber doch nicht."},
         {"Exportieren", [](zw::ViewController& vc) { vc.namensFeld = "probe"; },
-         [](zw::ViewController& vc) { vc.exportB(); }, "Lieber doch nicht."},
-        {"Datei löschen", mitDatei, [](zw::ViewController& vc) { vc.loescheFileB(); }, "Lieber doch nicht."},
-        {"Datei laden", mitDatei, [](zw::ViewController& vc) { vc.ladenB(); }, "Lieber doch nicht."},
+         [](zw::ViewController& vc) { exportB(vc); }, "Lieber doch nicht."},
+        {"Datei löschen", mitDatei, [](zw::ViewController& vc) { loescheFileB(vc); }, "Lieber doch nicht."},
+        {"Datei laden", mitDatei, [](zw::ViewController& vc) { ladenB(vc); }, "Lieber doch nicht."},
         {"gewählte Datei",
          [mitDatei](zw::ViewController& vc) {
              mitDatei(vc);
              vc.dateiWahl = [] { return std::optional<std::string>(zw::dokumentenOrdner() + "/Zir_probe.zrk"); };
          },
-         [](zw::ViewController& vc) { vc.zeigeFilesB(); }, "Nichts dergleichen!."},
+         [](zw::ViewController& vc) { zeigeFilesB(vc); }, "Nichts dergleichen!."},
         {"Wiederholungsgrenze", [](zw::ViewController& vc) { vc.xWertFeld = "40"; },
-         [](zw::ViewController& vc) { vc.setzeRepMax(); }, "lieber nicht"},
-        {"Objekte löschen, eines fehlt", mitPunktA, [felder](zw::ViewController& vc) { felder(vc, 1, "", "A,Q"); },
-         "Lieber doch nicht"},
-        {"Zahlname eines Punktes", mitPunktA, [felder](zw::ViewController& vc) { felder(vc, 247, "A", "4"); },
+         [](zw::ViewController& vc) { setzeRepMax(vc); }, "lieber nicht"},
+        {"Objekte löschen, eines fehlt", mitPunktA,
+         [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::loeschen, "", "A,Q"); }, "Lieber doch nicht"},
+        {"Zahlname eines Punktes", mitPunktA,
+         [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::rechneWurzel, "A", "4"); },
          "Nein, Eingabe abbrechen!"},
-        {"Zahl oder Funktion", nullptr, [felder](zw::ViewController& vc) { felder(vc, 64, "f", "2"); },
-         "Abbrechen"},
+        {"Zahl oder Funktion", nullptr,
+         [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::zahlOderFunktion, "f", "2"); }, "Abbrechen"},
         {"Bild unter unbekannter Abbildung", mitPunktA,
-         [felder](zw::ViewController& vc) { felder(vc, 251, "A2", "A", "M"); }, "Nein, Eingabe abbrechen!"},
-        {"Wenn ohne bekannte Bedingung", nullptr, [felder](zw::ViewController& vc) { felder(vc, 72, "", "b"); },
+         [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::abbilden, "A2", "A", "M"); },
          "Nein, Eingabe abbrechen!"},
+        {"Wenn ohne bekannte Bedingung", nullptr,
+         [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::wenn, "", "b"); }, "Nein, Eingabe abbrechen!"},
         {"Protokoll löschen", [](zw::ViewController&) { zw::protokoll = "Wert\n"; },
          [](zw::ViewController& vc) { waehleMenuepunkt(vc, "loescheProtokollB"); }, "Nein, lieber doch nicht"},
         {"Alle Objekte löschen", mitPunktA,
          [](zw::ViewController& vc) { waehleMenuepunkt(vc, "loescheAlleObjekteB"); }, "Lieber doch nicht."},
         // Both answers write a line: no answer is harmless, so Escape ends the question without one.
-        {"Zufallspunkte neu oder fest", nullptr, [felder](zw::ViewController& vc) { felder(vc, 63, "Z", "2"); },
-         ""},
+        {"Zufallspunkte neu oder fest", nullptr,
+         [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::zufallspunkte, "Z", "2"); }, ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

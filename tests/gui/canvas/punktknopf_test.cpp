@@ -20,7 +20,7 @@ protected:
         BildPos b = bildPunktOben(x, y);
         linksZiehen(b.x, b.y);
     }
-    static void zeile(int nr, int code, std::array<std::string, 4> ziel) {
+    static void zeile(int nr, Befehl code, std::array<std::string, 4> ziel) {
         codeFeld[nr] = CodeZeile(code, std::move(ziel), {0, 0, 0});
         neueZeilenNr = letzteZeilenNummer();
     }
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(PunktKnopfTest, FreierPunktOhneZiehenLiegtImUrsprung) {
     leinwand->punktSetzen();
-    ASSERT_EQ(codeFeld[1].code, 10);
+    ASSERT_EQ(codeFeld[1].befehl(), Befehl::punktX);
     const std::string name = codeFeld[1].neun();
     EXPECT_FALSE(name.empty());
     EXPECT_EQ(codeFeld[1].ziel[1], "0.0");
@@ -76,7 +76,7 @@ TEST_F(PunktKnopfTest, KlumpennameGibtFreienPunktMitEmpfohlenemNamen) {
     aktuellerModus = eingabeArt::edit;  // the button executes in either mode
     traegerFeld->setText("K");
     leinwand->punktSetzen();
-    ASSERT_EQ(codeFeld[1].code, 10);
+    ASSERT_EQ(codeFeld[1].befehl(), Befehl::punktX);
     EXPECT_NE(codeFeld[1].neun(), "K");
     EXPECT_EQ(punktListe.count(codeFeld[1].neun()), 1u);
 }
@@ -88,7 +88,7 @@ TEST_F(PunktKnopfTest, UndoNimmtDenPunktZurueck) {
     ASSERT_EQ(knopf->text(), "undo");
     leinwand->punktSetzen();
     EXPECT_EQ(punktListe.count("P"), 0u);
-    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     EXPECT_EQ(neueZeilenNr, 1);
     EXPECT_FALSE(undoMoeglich);
     EXPECT_EQ(knopf->text(), "Punkt!");
@@ -98,7 +98,7 @@ TEST_F(PunktKnopfTest, UndoNimmtDenPunktZurueck) {
 TEST_F(PunktKnopfTest, UndoNachAngehaengterZeileEntferntNichts) {
     traegerFeld->setText("P");
     leinwand->punktSetzen();
-    zeile(2, 10, {"R", "3", "3", ""});  // the controller appended a line in direct mode
+    zeile(2, Befehl::punktX, {"R", "3", "3", ""});  // the controller appended a line in direct mode
     leinwand->punktSetzen();
     EXPECT_EQ(codeFeld[1].neun(), "P");
     EXPECT_EQ(codeFeld[2].neun(), "R");
@@ -114,7 +114,7 @@ TEST_F(PunktKnopfTest, ZiehenBeendetDasAngebot) {
     EXPECT_EQ(knopf->text(), "Punkt!");
     leinwand->punktSetzen();  // a new point, no undo
     EXPECT_EQ(punktListe.count("P"), 1u);
-    EXPECT_EQ(codeFeld[2].code, 10);
+    EXPECT_EQ(codeFeld[2].befehl(), Befehl::punktX);
     EXPECT_EQ(codeFeld[2].ziel[1], "2.0");
 }
 
@@ -124,7 +124,7 @@ TEST_F(PunktKnopfTest, PunktAufGeradeAmLotfusspunkt) {
     ziehenAuf(1, 3);
     traegerFeld->setText("g1");
     leinwand->punktSetzen();
-    ASSERT_EQ(codeFeld[1].code, 10);
+    ASSERT_EQ(codeFeld[1].befehl(), Befehl::punktX);
     const std::string name = codeFeld[1].neun();
     EXPECT_NE(name, "g1");
     EXPECT_EQ(codeFeld[1].ziel[1], "1.0");
@@ -161,7 +161,7 @@ TEST_F(PunktKnopfTest, PunktAufJederArtAmFusspunkt) {
         ziehenAuf(f.mx, f.my);
         traegerFeld->setText(f.objekt);
         leinwand->punktSetzen();
-        ASSERT_EQ(codeFeld[zeile].code, 10) << f.objekt << " " << message;
+        ASSERT_EQ(codeFeld[zeile].befehl(), Befehl::punktX) << f.objekt << " " << message;
         const std::string name = codeFeld[zeile].neun();
         erwartePunkt(name, f.x, f.y);
         EXPECT_EQ(mausfeld->text().toStdString(), name + " auf " + f.objekt);
@@ -173,8 +173,8 @@ TEST_F(PunktKnopfTest, PunktAufJederArtAmFusspunkt) {
 }
 
 TEST_F(PunktKnopfTest, VerschiebenUndZurueck) {
-    zeile(1, 10, {"A", "1", "1", ""});
-    zeile(2, 10, {"B", "2", "2", ""});
+    zeile(1, Befehl::punktX, {"A", "1", "1", ""});
+    zeile(2, Befehl::punktX, {"B", "2", "2", ""});
     lauf();
     ziehenAuf(3, -1);
     traegerFeld->setText("A");
@@ -201,7 +201,7 @@ TEST_F(PunktKnopfTest, PunktOhnePunktzeileBleibt) {
     traegerFeld->setText("M");
     leinwand->punktSetzen();
     erwartePunkt("M", 1, 1);
-    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     EXPECT_TRUE(traegerFeld->text().isEmpty());
     EXPECT_EQ(knopf->text(), "Punkt!");
     EXPECT_FALSE(undoMoeglich);
@@ -220,7 +220,7 @@ TEST_F(PunktKnopfTest, KleineKoordinatenOhneExponent) {
     tempY = "-0.00002";
     traegerFeld->setText("P");
     leinwand->punktSetzen();
-    ASSERT_EQ(codeFeld[1].code, 10) << message;
+    ASSERT_EQ(codeFeld[1].befehl(), Befehl::punktX) << message;
     EXPECT_EQ(codeFeld[1].ziel, (std::array<std::string, 4>{"P", "0.00001", "-0.00002", ""}));
     EXPECT_EQ(mausfeld->text(), "P(0.00001;-0.00002)");
     erwartePunkt("P", 0.00001, -0.00002);
@@ -235,7 +235,7 @@ TEST_F(PunktKnopfTest, KleineKoordinatenOhneExponent) {
     undoMoeglich = false;
     traegerFeld->setText("g1");
     leinwand->punktSetzen();
-    ASSERT_EQ(codeFeld[2].code, 10) << message;
+    ASSERT_EQ(codeFeld[2].befehl(), Befehl::punktX) << message;
     ohneExponent(codeFeld[2]);
     erwartePunkt(codeFeld[2].neun(), fuss.x1, fuss.x2);
 
@@ -258,7 +258,7 @@ TEST_F(PunktKnopfTest, VolleListeWirdAbgewiesen) {
     neueZeilenNr = 499;
     traegerFeld->setText("P");
     leinwand->punktSetzen();
-    EXPECT_EQ(codeFeld[499].code, 99);
+    EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);
     EXPECT_EQ(codeFeld.size(), 500u);
     EXPECT_EQ(punktListe.count("P"), 0u);
     EXPECT_FALSE(lok);
@@ -271,23 +271,23 @@ TEST_F(PunktKnopfTest, VolleListeWirdAbgewiesen) {
     lege(g, ohneAttribut);
     traegerFeld->setText("g1");
     leinwand->punktSetzen();
-    EXPECT_EQ(codeFeld[499].code, 99);
+    EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);
     EXPECT_EQ(punktListe.size(), 0u);
 }
 
 TEST_F(PunktKnopfTest, EndzeileWirdGesuchtWieUeberall) {
-    zeile(1, 10, {"A", "1", "1", ""});
+    zeile(1, Befehl::punktX, {"A", "1", "1", ""});
     lauf();
     neueZeilenNr = 7;  // out of step with the list
     Gerade g("g1", 0, 1, 0);
     lege(g, ohneAttribut);
     traegerFeld->setText("g1");
     leinwand->punktSetzen();
-    EXPECT_EQ(codeFeld[2].code, 10);
-    EXPECT_EQ(codeFeld[7].code, 99);
+    EXPECT_EQ(codeFeld[2].befehl(), Befehl::punktX);
+    EXPECT_EQ(codeFeld[7].befehl(), Befehl::endzeile);
     EXPECT_EQ(neueZeilenNr, 3);
     leinwand->punktSetzen();  // undo finds the line where it was stored
-    EXPECT_EQ(codeFeld[2].code, 99);
+    EXPECT_EQ(codeFeld[2].befehl(), Befehl::endzeile);
 }
 
 TEST_F(PunktKnopfTest, ScheiternderPunktWirdNichtStillGespeichert) {
@@ -296,7 +296,7 @@ TEST_F(PunktKnopfTest, ScheiternderPunktWirdNichtStillGespeichert) {
     lege(leer, ohneAttribut);
     traegerFeld->setText("g0");
     leinwand->punktSetzen();
-    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     EXPECT_EQ(neueZeilenNr, 1);
     EXPECT_FALSE(lok);
     EXPECT_FALSE(mausfeld->text().isEmpty());
@@ -305,8 +305,8 @@ TEST_F(PunktKnopfTest, ScheiternderPunktWirdNichtStillGespeichert) {
 }
 
 TEST_F(PunktKnopfTest, ScheiternderNeulaufZeigtSeineMeldung) {
-    zeile(1, 10, {"A", "1", "1", ""});
-    zeile(2, 10, {"B", "A+", "2", ""});  // cannot be evaluated
+    zeile(1, Befehl::punktX, {"A", "1", "1", ""});
+    zeile(2, Befehl::punktX, {"B", "A+", "2", ""});  // cannot be evaluated
     lauf();
     ziehenAuf(2, 2);
     traegerFeld->setText("A");

@@ -24,8 +24,8 @@ using namespace zw::test;
 
 namespace {
 
-const CodeZeile leer4(int code, double r1) { return CodeZeile(code, {"", "", "", ""}, {r1, 0, 0}); }
-const CodeZeile genannt(int code, const std::string& x) { return CodeZeile(code, {"", x, "", ""}, {0, 0, 0}); }
+const CodeZeile leer4(Befehl code, double r1) { return CodeZeile(code, {"", "", "", ""}, {r1, 0, 0}); }
+const CodeZeile genannt(Befehl code, const std::string& x) { return CodeZeile(code, {"", x, "", ""}, {0, 0, 0}); }
 
 // A small construction with one figure of every kind, as program lines: points A to D, the line g,
 // the segment s, the ray r, the circle k around A, the triangle d, the polygon p and the cluster K.
@@ -35,13 +35,13 @@ const std::vector<CodeZeile>& bauZeilen() {
         punktZeile("B", "3", "0"),
         punktZeile("C", "0", "2"),
         punktZeile("D", "3", "2"),
-        CodeZeile(21, {"g", "", "A", "C"}, {0, 0, 0}),
-        CodeZeile(60, {"s", "A", "B", ""}, {0, 0, 0}),
-        CodeZeile(58, {"r", "A", "D", ""}, {0, 0, 0}),
-        CodeZeile(40, {"k", "A", "1", ""}, {0, 0, 0}),
-        CodeZeile(30, {"d", "A,B,C", "", ""}, {0, 0, 0}),
-        CodeZeile(80, {"p", "A,B,D,C", "", ""}, {0, 0, 0}),
-        CodeZeile(90, {"K", "s,k", "", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::geradeDurch2Punkte, {"g", "", "A", "C"}, {0, 0, 0}),
+        CodeZeile(Befehl::strecke, {"s", "A", "B", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::strahl, {"r", "A", "D", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::kreis, {"k", "A", "1", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::dreieck, {"d", "A,B,C", "", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::polygon, {"p", "A,B,D,C", "", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::klumpen, {"K", "s,k", "", ""}, {0, 0, 0}),
     };
     return z;
 }
@@ -73,7 +73,7 @@ const MenueEintrag& eintragMitTitel(const std::string& titel) {
     for (const auto& e : menueEintraege())
         if (titel == e.titel) return e;
     ADD_FAILURE() << "no menu entry " << titel;
-    static const MenueEintrag keiner{"", "", 0, {}};
+    static const MenueEintrag keiner{"", "", std::nullopt, {}};
     return keiner;
 }
 
@@ -134,23 +134,34 @@ TEST_F(Anzeige, ArtweiteModiSchreibenIhreZeileUndTreffenNurIhreArt) {
     using A = grafikArt;
     struct Fall {
         const char* aktion;
-        int code;
+        Befehl code;
         double modus;
         std::set<A> arten;
     };
     const std::set<A> ohneFlaechen = {A::punkt, A::gerade, A::strecke, A::kreis, A::strahl};
+    using B = Befehl;
     const std::vector<Fall> faelle = {
-        {"verbergeAllePunkteB", 15, 0, {A::punkt}},      {"entschrifteAllePunkteB", 15, 1, {A::punkt}},
-        {"entbergeAllePunkteB", 15, 2, {A::punkt}},      {"verbergeAlleGeradenB", 16, 0, {A::gerade}},
-        {"entschrifteAlleGeradenB", 16, 1, {A::gerade}}, {"entbergeAlleGeradenB", 16, 2, {A::gerade}},
-        {"verbergeAlleStreckenB", 17, 0, {A::strecke}},  {"entschrifteAlleStreckenB", 17, 1, {A::strecke}},
-        {"entbergeAlleStreckenB", 17, 2, {A::strecke}},  {"verbergeAlleStrahlenB", 8, 0, {A::strahl}},
-        {"entschrifteAlleStrahlenB", 8, 1, {A::strahl}}, {"entbergeAlleStrahlenB", 8, 2, {A::strahl}},
-        {"verbergeAlleDreieckeB", 19, 0, {A::dreieck}},  {"entbergeAlleDreieckeB", 19, 2, {A::dreieck}},
-        {"verbergeAlleKreiseB", 71, 0, {A::kreis}},      {"entschrifteAlleKreiseB", 71, 1, {A::kreis}},
-        {"entbergeAlleKreiseB", 71, 2, {A::kreis}},      {"verbergeAllePolygoneB", 14, 0, {A::polygon}},
-        {"entbergeAllePolygoneB", 14, 2, {A::polygon}},  {"entschrifteAlleObjekteB", 51, 1, ohneFlaechen},
-        {"entbergeAlleObjekteB", 51, 2, ohneFlaechen},
+        {"verbergeAllePunkteB", B::allePunkteVereinheitlichen, 0, {A::punkt}},
+        {"entschrifteAllePunkteB", B::allePunkteVereinheitlichen, 1, {A::punkt}},
+        {"entbergeAllePunkteB", B::allePunkteVereinheitlichen, 2, {A::punkt}},
+        {"verbergeAlleGeradenB", B::alleGeradenVereinheitlichen, 0, {A::gerade}},
+        {"entschrifteAlleGeradenB", B::alleGeradenVereinheitlichen, 1, {A::gerade}},
+        {"entbergeAlleGeradenB", B::alleGeradenVereinheitlichen, 2, {A::gerade}},
+        {"verbergeAlleStreckenB", B::alleStreckenVereinheitlichen, 0, {A::strecke}},
+        {"entschrifteAlleStreckenB", B::alleStreckenVereinheitlichen, 1, {A::strecke}},
+        {"entbergeAlleStreckenB", B::alleStreckenVereinheitlichen, 2, {A::strecke}},
+        {"verbergeAlleStrahlenB", B::alleStrahlenVereinheitlichen, 0, {A::strahl}},
+        {"entschrifteAlleStrahlenB", B::alleStrahlenVereinheitlichen, 1, {A::strahl}},
+        {"entbergeAlleStrahlenB", B::alleStrahlenVereinheitlichen, 2, {A::strahl}},
+        {"verbergeAlleDreieckeB", B::alleDreieckeVereinheitlichen, 0, {A::dreieck}},
+        {"entbergeAlleDreieckeB", B::alleDreieckeVereinheitlichen, 2, {A::dreieck}},
+        {"verbergeAlleKreiseB", B::alleKreiseVereinheitlichen, 0, {A::kreis}},
+        {"entschrifteAlleKreiseB", B::alleKreiseVereinheitlichen, 1, {A::kreis}},
+        {"entbergeAlleKreiseB", B::alleKreiseVereinheitlichen, 2, {A::kreis}},
+        {"verbergeAllePolygoneB", B::allePolygoneVereinheitlichen, 0, {A::polygon}},
+        {"entbergeAllePolygoneB", B::allePolygoneVereinheitlichen, 2, {A::polygon}},
+        {"entschrifteAlleObjekteB", B::alleObjekteVereinheitlichen, 1, ohneFlaechen},
+        {"entbergeAlleObjekteB", B::alleObjekteVereinheitlichen, 2, ohneFlaechen},
     };
     const darstellung modi[] = {darstellung::verborgen, darstellung::unbezeichnet, darstellung::vollsichtbar};
     for (const auto& f : faelle) {
@@ -180,7 +191,7 @@ TEST_F(Anzeige, ArtweiteZeileTrifftNurWasBeimLaufSchonBesteht) {
     // A point defined by a later line of the program starts visible with its name.
     codeFeld[static_cast<std::size_t>(neueZeilenNr)] = punktZeile("E", "1", "1");
     ++neueZeilenNr;
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(*modusVon("A"), darstellung::verborgen);
     EXPECT_EQ(*modusVon("E"), darstellung::vollsichtbar);
 }
@@ -188,13 +199,13 @@ TEST_F(Anzeige, ArtweiteZeileTrifftNurWasBeimLaufSchonBesteht) {
 TEST_F(Anzeige, GenannteObjekteUeberVorschlagUndTuEs) {
     struct Fall {
         const char* titel;
-        int code;
+        Befehl code;
         darstellung modus;
     };
     const Fall faelle[] = {
-        {"Objekte :X verbergen", 116, darstellung::verborgen},
-        {"Namen von :X verbergen", 117, darstellung::unbezeichnet},
-        {"Objekte :X mit Namen zeigen", 118, darstellung::vollsichtbar},
+        {"Objekte :X verbergen", Befehl::genannteVerbergen, darstellung::verborgen},
+        {"Namen von :X verbergen", Befehl::genannteUnbezeichnet, darstellung::unbezeichnet},
+        {"Objekte :X mit Namen zeigen", Befehl::genannteSichtbar, darstellung::vollsichtbar},
     };
     const darstellung anders[] = {darstellung::vollsichtbar, darstellung::verborgen, darstellung::verborgen};
     int i = 0;
@@ -224,21 +235,21 @@ TEST_F(Anzeige, GenannteObjekteUeberVorschlagUndTuEs) {
 
 TEST_F(Anzeige, KlumpenNameAlleinTrifftSeineZellenInEinerListeKeine) {
     vc->xWertFeld = "K";
-    vc->vorschlag(116);
+    vc->vorschlag(Befehl::genannteVerbergen);
     vc->tuEsA();
     EXPECT_EQ(*modusVon("s"), darstellung::verborgen);
     EXPECT_EQ(*modusVon("k"), darstellung::verborgen);
     EXPECT_EQ(*modusVon("A"), darstellung::vollsichtbar);
 
     vc->xWertFeld = "K,A";
-    vc->vorschlag(118);
+    vc->vorschlag(Befehl::genannteSichtbar);
     vc->tuEsA();
     EXPECT_EQ(*modusVon("s"), darstellung::verborgen);
     EXPECT_EQ(*modusVon("A"), darstellung::vollsichtbar);
 
     // Blanks only between names run them together into one unknown name.
     vc->xWertFeld = "A B";
-    vc->vorschlag(116);
+    vc->vorschlag(Befehl::genannteVerbergen);
     vc->tuEsA();
     EXPECT_EQ(codeFeld[static_cast<std::size_t>(neueZeilenNr - 1)].altn(), "AB");
     EXPECT_EQ(*modusVon("A"), darstellung::vollsichtbar);
@@ -246,11 +257,11 @@ TEST_F(Anzeige, KlumpenNameAlleinTrifftSeineZellenInEinerListeKeine) {
 
 TEST_F(Anzeige, LeeresXWarntUndSchreibtDieZeileDoch) {
     vc->xWertFeld = "";
-    vc->vorschlag(117);
+    vc->vorschlag(Befehl::genannteUnbezeichnet);
     vc->tuEsA();
     ASSERT_EQ(plattform->gestellt.size(), 1u);
     EXPECT_EQ(plattform->gestellt[0].info, "Das Eingabfeld :X darf hier nicht leer sein");
-    EXPECT_EQ(neueZeile(), genannt(117, "*leer*"));
+    EXPECT_EQ(neueZeile(), genannt(Befehl::genannteUnbezeichnet, "*leer*"));
     for (const auto& [art, n] : figuren) EXPECT_EQ(*modusVon(n), darstellung::vollsichtbar) << n;
 }
 
@@ -259,18 +270,18 @@ TEST_F(Anzeige, ImEditModusErstBeimLauf) {
     codeFeld[static_cast<std::size_t>(ersteFreieZeile())] = leerCodeZeile;
     codeFeld[static_cast<std::size_t>(ersteFreieZeile() + 1)] = leerCodeZeile;
     neueZeilenNr = ersteFreieZeile() + 2;
-    vc->waehleEditModus();
+    waehleEditModus(*vc);
     vc->nummerF = std::to_string(ersteFreieZeile());
     verbergeAlleKreiseB(*vc);
     vc->nummerF = std::to_string(ersteFreieZeile() + 1);
     vc->xWertFeld = "s";
     waehleMenuepunkt(*vc, "objgruen");
-    EXPECT_EQ(codeFeld[static_cast<std::size_t>(ersteFreieZeile())], leer4(71, 0));
-    EXPECT_EQ(codeFeld[static_cast<std::size_t>(ersteFreieZeile() + 1)], genannt(263, "s"));
+    EXPECT_EQ(codeFeld[static_cast<std::size_t>(ersteFreieZeile())], leer4(Befehl::alleKreiseVereinheitlichen, 0));
+    EXPECT_EQ(codeFeld[static_cast<std::size_t>(ersteFreieZeile() + 1)], genannt(Befehl::faerbeGruen, "s"));
     EXPECT_EQ(*modusVon("k"), darstellung::vollsichtbar);
     EXPECT_EQ(attrListe.at("s").col, farbe::schwarz);
 
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(*modusVon("k"), darstellung::verborgen);
     EXPECT_EQ(attrListe.at("s").col, farbe::gruen);
 }
@@ -282,12 +293,14 @@ TEST_F(Anzeige, JedeFarbaktionAufGenannteUndAufJedeArt) {
     // Which figure of the construction stands for each target, and the code of the kind's line.
     struct Ziel {
         const char* name;
-        int code;  // 0: the objects named in :X
+        std::optional<Befehl> code;  // nothing: the objects named in :X
         std::vector<std::string> getroffen;
     };
     const Ziel ziele[] = {
-        {"obj", 0, {"s", "A", "p"}}, {"strecke", 183, {"s"}}, {"gerade", 185, {"g"}},  {"strahl", 184, {"r"}},
-        {"kreis", 188, {"k"}},       {"dreieck", 186, {"d"}}, {"polygon", 187, {"p"}},
+        {"obj", std::nullopt, {"s", "A", "p"}}, {"strecke", Befehl::faerbeAlleStrecken, {"s"}},
+        {"gerade", Befehl::faerbeAlleGeraden, {"g"}}, {"strahl", Befehl::faerbeAlleStrahlen, {"r"}},
+        {"kreis", Befehl::faerbeAlleKreise, {"k"}}, {"dreieck", Befehl::faerbeAlleDreiecke, {"d"}},
+        {"polygon", Befehl::faerbeAllePolygone, {"p"}},
     };
     const farbe farben[] = {farbe::schwarz, farbe::rot,      farbe::blau, farbe::gruen,
                             farbe::hellblau, farbe::orange, farbe::braun};
@@ -304,7 +317,8 @@ TEST_F(Anzeige, JedeFarbaktionAufGenannteUndAufJedeArt) {
             waehleMenuepunkt(*vc, aktion);
 
             EXPECT_FALSE(vc->tuEsSichtbar) << "built at once, without a proposal";
-            EXPECT_EQ(neueZeile(), z.code == 0 ? genannt(260 + nr, "s,A;p") : leer4(z.code, nr));
+            const Befehl genannteFarbe = *befehlAus(nummer(Befehl::faerbeSchwarz) + nr);
+            EXPECT_EQ(neueZeile(), z.code ? leer4(*z.code, nr) : genannt(genannteFarbe, "s,A;p"));
             EXPECT_EQ(vc->hinweisF, neueZeile().code2Text());
             for (const auto& [n, a] : attrListe) {
                 const bool getroffen =
@@ -325,7 +339,7 @@ TEST_F(Anzeige, UnbekannterNameFaerbtDieAnderenUndFragtNachDemSpeichern) {
     EXPECT_EQ(plattform->gestellt[0].nachricht,
               "\nKein geometrischesObjekt Gibts bekannt.\nDie Anweisung kann aufgrund eines Fehlers nicht "
               "ausgeführt werden. Soll sie dennoch gespeichert werden?");
-    EXPECT_EQ(neueZeile().code, 99);
+    EXPECT_EQ(neueZeile().befehl(), Befehl::endzeile);
     EXPECT_FALSE(lok);
 
     // A cluster's name colours its cells; within a list it is passed over without a message.
@@ -333,7 +347,7 @@ TEST_F(Anzeige, UnbekannterNameFaerbtDieAnderenUndFragtNachDemSpeichern) {
     waehleMenuepunkt(*vc, "objblau");
     EXPECT_EQ(attrListe.at("s").col, farbe::blau);
     EXPECT_EQ(attrListe.at("k").col, farbe::blau);
-    EXPECT_EQ(neueZeile(), genannt(262, "K"));
+    EXPECT_EQ(neueZeile(), genannt(Befehl::faerbeBlau, "K"));
     vc->xWertFeld = "K,g";
     waehleMenuepunkt(*vc, "objorange");
     EXPECT_TRUE(lok);
@@ -345,10 +359,10 @@ TEST_F(Anzeige, ArtfarbeOhneObjektDerArtSchreibtDieZeileTrotzdem) {
     plattform = frischerZustand();
     vc = std::make_unique<ViewController>();
     waehleMenuepunkt(*vc, "streckerot");
-    EXPECT_EQ(codeFeld[1], leer4(183, 1));
+    EXPECT_EQ(codeFeld[1], leer4(Befehl::faerbeAlleStrecken, 1));
     EXPECT_TRUE(plattform->gestellt.empty());
     verbergeAllePunkteB(*vc);
-    EXPECT_EQ(codeFeld[2], leer4(15, 0));
+    EXPECT_EQ(codeFeld[2], leer4(Befehl::allePunkteVereinheitlichen, 0));
 }
 
 // Hiding a kind takes it off the canvas; showing it again brings it back in the colour it had.
@@ -453,7 +467,7 @@ TEST_F(Anzeige, EinObjektZeigen) {
         std::string hinweis;
         int piepser;
     };
-    CodeZeile(10, {"E", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"E", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
     tVerteiler["#1"] = "E";
     const Fall faelle[] = {
         {" E ", zeige("E"), 0},
@@ -585,7 +599,7 @@ TEST_F(Anzeige, AlleObjekteLoeschenBestaetigtZeigtErfolgUndLaufBautNeu) {
     EXPECT_EQ(zaehle(leinwandBild(), dunkel), 0) << "no object and no trace dot is drawn";
 
     // The run rebuilds every object with the default attributes.
-    vc->execB();
+    execB(*vc);
     ASSERT_TRUE(streckenListe.count("s"));
     EXPECT_EQ(attrListe.at("s"), Attribut(2, 4, 1, farbe::schwarz));
     EXPECT_EQ(attrListe.at("A").xVersatz, 2);
@@ -609,9 +623,9 @@ TEST_F(Anzeige, AlleObjekteLoeschenAbgelehntListetDasProgramm) {
 TEST_F(Anzeige, SpurenLoeschenVerbirgtSpurpunkteUndUebergehtVerschwundene) {
     // T1 and T2 stand for points gathered from trace positions, in a cluster; the point of T3 was
     // deleted with the cluster that held it, but its name stays in the list.
-    CodeZeile(10, {"T1", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(10, {"T2", "2", "1", ""}, {0, 0, 0}).codeAusfuehrung();
-    CodeZeile(90, {"TK", "T1,T2", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"T1", "1", "1", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"T2", "2", "1", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::klumpen, {"TK", "T1,T2", "", ""}, {0, 0, 0}).codeAusfuehrung();
     spurpunktNamen = {"T1", "T3", "T2"};
     spurpunktVektoren = {Vektor(1, 1), Vektor(2, 1)};
     attrListe.at("T1").xVersatz = 25;
@@ -659,7 +673,7 @@ TEST_F(Anzeige, SpurbefehlWeistFalscheEingabenAbUndSchreibtKeineZeile) {
         SCOPED_TRACE(f.satz);
         plattform->gestellt.clear();
         menueAusfuehren(*vc, spur);
-        EXPECT_EQ(vc->codevorschlag, 101);
+        EXPECT_EQ(vc->codevorschlag, Befehl::spur);
         vc->xWertFeld = f.x;
         vc->yWertFeld = f.y;
         vc->zWertFeld = f.z;
@@ -669,24 +683,24 @@ TEST_F(Anzeige, SpurbefehlWeistFalscheEingabenAbUndSchreibtKeineZeile) {
         EXPECT_EQ(plattform->gestellt[0].nachricht, f.satz);
         EXPECT_EQ(plattform->gestellt[0].knoepfe, (std::vector<std::string>{"ok", ""}));
         EXPECT_FALSE(lok);
-        EXPECT_EQ(neueZeile().code, 99);
+        EXPECT_EQ(neueZeile().befehl(), Befehl::endzeile);
     }
 }
 
 TEST_F(Anzeige, SpurzeileImEditModusAnDerGewaehltenStelle) {
     codeFeld[static_cast<std::size_t>(ersteFreieZeile())] = leerCodeZeile;
     neueZeilenNr = ersteFreieZeile() + 1;
-    vc->waehleEditModus();
+    waehleEditModus(*vc);
     vc->nummerF = std::to_string(ersteFreieZeile());
     plattform->antworten = {"Ja, überschreiben"};
-    vc->vorschlag(101);
+    vc->vorschlag(Befehl::spur);
     vc->xWertFeld = "A";
     vc->yWertFeld = "k";
     vc->zWertFeld = "B";
     vc->wWertFeld = " 1 2";
     vc->tuEsA();
-    EXPECT_EQ(neueZeile(), CodeZeile(101, {"12", "A", "k", "B"}, {0, 0, 0}));
-    EXPECT_EQ(codeFeld[static_cast<std::size_t>(ersteFreieZeile() + 1)].code, 99);
+    EXPECT_EQ(neueZeile(), CodeZeile(Befehl::spur, {"12", "A", "k", "B"}, {0, 0, 0}));
+    EXPECT_EQ(codeFeld[static_cast<std::size_t>(ersteFreieZeile() + 1)].befehl(), Befehl::endzeile);
     EXPECT_TRUE(spurpunktVektoren.empty());
 }
 
@@ -694,18 +708,20 @@ TEST_F(Anzeige, SpurzeileImEditModusAnDerGewaehltenStelle) {
 TEST_F(Anzeige, SpurImLaufUndSpurenLoeschen) {
     // The scout S runs along the segment s; the midpoint M of S and C draws the trace.
     codeFeld[static_cast<std::size_t>(neueZeilenNr++)] = punktZeile("S", "1", "0");
-    codeFeld[static_cast<std::size_t>(neueZeilenNr++)] = CodeZeile(11, {"M", "", "S", "C"}, {0, 0, 0});
-    vc->execB();
+    codeFeld[static_cast<std::size_t>(neueZeilenNr++)] =
+        CodeZeile(Befehl::mittelPunkt, {"M", "", "S", "C"}, {0, 0, 0});
+    execB(*vc);
     ASSERT_TRUE(punktListe.count("M")) << vc->hinweisF;
     vc->xWertFeld = "S";
     vc->yWertFeld = "s";
     vc->zWertFeld = "M";
     vc->wWertFeld = "5";
-    vc->vorschlag(101);
+    vc->vorschlag(Befehl::spur);
     vc->tuEsA();
-    ASSERT_EQ(codeFeld[static_cast<std::size_t>(neueZeilenNr - 1)], CodeZeile(101, {"5", "S", "s", "M"}, {0, 0, 0}));
+    ASSERT_EQ(codeFeld[static_cast<std::size_t>(neueZeilenNr - 1)],
+              CodeZeile(Befehl::spur, {"5", "S", "s", "M"}, {0, 0, 0}));
     vc->xWertFeld = vc->yWertFeld = vc->zWertFeld = vc->wWertFeld = "";
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(spurpunktVektoren.size(), 5u) << vc->hinweisF;
     for (const auto& v : spurpunktVektoren) EXPECT_NEAR(v.x2, 1, 1e-9);  // halfway between y = 0 and 2
 
@@ -725,8 +741,8 @@ TEST(AnzeigeMenue, JederEintragErreichtSeinenBauerOderSeineAktion) {
     for (const auto& e : menueEintraege()) {
         if (std::string(e.gruppe) != "Darstellung" && !eigene.count(e.kennung)) continue;
         SCOPED_TRACE(e.titel);
-        if (e.code != 0) {
-            EXPECT_TRUE(bauerTabelle().count(e.code));
+        if (e.code) {
+            EXPECT_TRUE(bauerTabelle().count(*e.code));
         } else {
             EXPECT_TRUE(static_cast<bool>(e.aktion)) << e.kennung;
         }

@@ -8,6 +8,7 @@
 #include "controller/befehle.h"
 #include "hilfe.h"
 #include "support/objekte.h"
+#include "support/programm.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
@@ -15,10 +16,28 @@ using namespace zw;
 namespace {
 
 // The codes whose builders belong to the controller's own commands (and code 10, its first builder).
-const std::set<int> controllerCodes = {2, 4, 7, 10, 47, 65, 68, 72, 75, 78, 79, 87, 88, 101, 116, 117, 118, 120, 200};
+const std::set<Befehl> controllerCodes = {Befehl::umbenennen,
+                                          Befehl::wiederholStart,
+                                          Befehl::bisBedingung,
+                                          Befehl::punktX,
+                                          Befehl::insProtokoll,
+                                          Befehl::tauschen,
+                                          Befehl::kommentar,
+                                          Befehl::wenn,
+                                          Befehl::solange,
+                                          Befehl::plusN,
+                                          Befehl::malN,
+                                          Befehl::bildePDekompKlumpen,
+                                          Befehl::bildeSDekompKlumpen,
+                                          Befehl::spur,
+                                          Befehl::genannteVerbergen,
+                                          Befehl::genannteUnbezeichnet,
+                                          Befehl::genannteSichtbar,
+                                          Befehl::punktAufLinieKlumpen,
+                                          Befehl::minusN};
 
 struct Fall {
-    int code;
+    Befehl code;
     std::string n, x, y, z, w;
     std::array<std::string, 4> ziel;
     std::array<double, 3> nummer{0, 0, 0};
@@ -29,141 +48,141 @@ struct Fall {
 const std::vector<Fall>& faelle() {
     static const std::vector<Fall> t = {
         // Points.
-        {9, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {11, "n", "a", "b", "", "", {"n", "", "a", "b"}},
-        {12, "n", "5", "b", "", "", {"n", "5", "b", ""}},
-        {13, "n", "a", "b", "", "", {"n", "", "a", "b"}},
-        {70, "n", "x", "b", "c", "", {"n", "", "b", "c"}},
+        {Befehl::schwerPunktVonX, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::mittelPunkt, "n", "a", "b", "", "", {"n", "", "a", "b"}},
+        {Befehl::distanzPunkte, "n", "5", "b", "", "", {"n", "5", "b", ""}},
+        {Befehl::lotFusspunkt, "n", "a", "b", "", "", {"n", "", "a", "b"}},
+        {Befehl::schnittpunkte, "n", "x", "b", "c", "", {"n", "", "b", "c"}},
         // Lines, segments, rays.
-        {20, "n", "1", "2", "3", "", {"n", "1", "2", "3"}},
-        {21, "n", "a", "b", "", "", {"n", "", "a", "b"}},
-        {23, "n", "a", "b", "", "", {"n", "a", "b", ""}},
-        {24, "n", "a", "b", "", "", {"n", "", "a", "b"}},
-        {25, "n", "a", "b", "", "", {"n", "", "a", "b"}},
-        {26, "n", "a", "b", "c", "", {"n", "a", "b", "c"}},
-        {27, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {28, "n", "a", "b", "", "", {"n", "", "a", "b"}},
-        {48, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {58, "n", "a", "b", "", "", {"n", "a", "b", ""}},
-        {59, "n", "2", "b", "c", "", {"n", "2", "b", "c"}},
-        {60, "n", "a", "b", "", "", {"n", "a", "b", ""}},
-        {220, "n", "a", "b", "", "", {"n", "a", "b", ""}},
-        {221, "n", "a", "1.5", "", "", {"n", "a", "1.5", ""}},
+        {Befehl::geradeDurchGleichung, "n", "1", "2", "3", "", {"n", "1", "2", "3"}},
+        {Befehl::geradeDurch2Punkte, "n", "a", "b", "", "", {"n", "", "a", "b"}},
+        {Befehl::senkrechte, "n", "a", "b", "", "", {"n", "a", "b", ""}},
+        {Befehl::kreisTangenten, "n", "a", "b", "", "", {"n", "", "a", "b"}},
+        {Befehl::mittelsenkrechte, "n", "a", "b", "", "", {"n", "", "a", "b"}},
+        {Befehl::winkelhalbierende, "n", "a", "b", "c", "", {"n", "a", "b", "c"}},
+        {Befehl::traegerGerade, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::winkelhalbierendeZweierGeraden, "n", "a", "b", "", "", {"n", "", "a", "b"}},
+        {Befehl::eulergerade, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::strahl, "n", "a", "b", "", "", {"n", "a", "b", ""}},
+        {Befehl::streckeAufStrahl, "n", "2", "b", "c", "", {"n", "2", "b", "c"}},
+        {Befehl::strecke, "n", "a", "b", "", "", {"n", "a", "b", ""}},
+        {Befehl::paralleleDurchPunkt, "n", "a", "b", "", "", {"n", "a", "b", ""}},
+        {Befehl::paralleleImAbstand, "n", "a", "1.5", "", "", {"n", "a", "1.5", ""}},
         // Triangles.
-        {29, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {30, "n", "a,b,c", "", "", "", {"n", "a,b,c", "", ""}},
-        {32, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {33, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {34, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {35, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {36, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::hFPDreieck, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::dreieck, "n", "a,b,c", "", "", "", {"n", "a,b,c", "", ""}},
+        {Befehl::mittendreieck, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::dreiecksWinkelhalbierende, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::dreiecksSchwerlinien, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::dreiecksMittelsenkrechten, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::dreiecksHoehen, "n", "a", "", "", "", {"n", "a", "", ""}},
         // Circles and arcs.
-        {22, "n", "a", "b", "30", "", {"n", "a", "b", "30"}},
-        {37, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {38, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {39, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {40, "n", "a", "2", "", "", {"n", "a", "2", ""}},
-        {41, "n", "a", "b", "", "", {"n", "a", "b", ""}},
-        {42, "n", "a,b,c", "", "", "", {"n", "a,b,c", "", ""}},
-        {43, "n", "a", "60", "", "", {"n", "a", "60", ""}},
-        {44, "n", "a", "b", "c", "", {"n", "a", "b", "c"}},
-        {45, "n", "a", "b", "c", "", {"n", "a", "b", "c"}},
-        {46, "n", "a", "b", "90", "", {"n", "a", "b", "90"}},
-        {86, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {105, "n", "a", "b", "", "", {"n", "a", "b", ""}},
-        {248, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::markierBogen, "n", "a", "b", "30", "", {"n", "a", "b", "30"}},
+        {Befehl::umkreis, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::inkreis, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::ankreise, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::kreis, "n", "a", "2", "", "", {"n", "a", "2", ""}},
+        {Befehl::kreisDurch1, "n", "a", "b", "", "", {"n", "a", "b", ""}},
+        {Befehl::kreisDurch3, "n", "a,b,c", "", "", "", {"n", "a,b,c", "", ""}},
+        {Befehl::fasskreis, "n", "a", "60", "", "", {"n", "a", "60", ""}},
+        {Befehl::kreiseDurchPunktAnZweiGeraden, "n", "a", "b", "c", "", {"n", "a", "b", "c"}},
+        {Befehl::kreisDurchZweiPunktAnGerade, "n", "a", "b", "c", "", {"n", "a", "b", "c"}},
+        {Befehl::bogen, "n", "a", "b", "90", "", {"n", "a", "b", "90"}},
+        {Befehl::minimalEinhuellen, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::thaleskreis, "n", "a", "b", "", "", {"n", "a", "b", ""}},
+        {Befehl::feuerbachkreis, "n", "a", "", "", "", {"n", "a", "", ""}},
         // Mappings.
-        {49, "n", "a", "30", "2", "", {"n", "a", "30", "2"}},
-        {50, "n", "a", "b", "", "", {"n", "a", "b", ""}},
-        {52, "n", "a", "b", "", "", {"n", "a", "b", ""}},
-        {53, "n", "a", "45", "", "", {"n", "a", "45", ""}},
-        {54, "n", "a", "2", "", "", {"n", "a", "2", ""}},
-        {55, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {56, "n", "a", "b", "", "", {"n", "a", "b", ""}},
-        {57, "n", "a", "b", "c", "", {"n", "a", "b", "c"}},
-        {210, "n", "a", "0.5", "", "", {"n", "a", "0.5", ""}},
-        {251, "n", "a", "d", "", "", {"n", "a", "d", ""}},
-        {252, "n", "a", "d", "", "", {"n", "a", "d", ""}},
+        {Befehl::drehstreckung, "n", "a", "30", "2", "", {"n", "a", "30", "2"}},
+        {Befehl::gleichsinnigeAbb, "n", "a", "b", "", "", {"n", "a", "b", ""}},
+        {Befehl::gegensinnigeAbb, "n", "a", "b", "", "", {"n", "a", "b", ""}},
+        {Befehl::drehung, "n", "a", "45", "", "", {"n", "a", "45", ""}},
+        {Befehl::streckung, "n", "a", "2", "", "", {"n", "a", "2", ""}},
+        {Befehl::spiegelung, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::verschiebung, "n", "a", "b", "", "", {"n", "a", "b", ""}},
+        {Befehl::scherung, "n", "a", "b", "c", "", {"n", "a", "b", "c"}},
+        {Befehl::stauchung, "n", "a", "0.5", "", "", {"n", "a", "0.5", ""}},
+        {Befehl::abbilden, "n", "a", "d", "", "", {"n", "a", "d", ""}},
+        {Befehl::abbildenUndTauschen, "n", "a", "d", "", "", {"n", "a", "d", ""}},
         // Polygons and generators.
-        {31, "n", "f", "4", "a", "", {"n", "f", "4", "a"}},
-        {61, "n", "12", "b", "c", "", {"n", "12", "b", "c"}},
-        {62, "n", "5", "b", "c", "", {"n", "5", "b", "c"}},
-        {80, "n", "a,b,c", "", "", "", {"n", "a,b,c", "", ""}},
-        {81, "n", "a", "6", "", "", {"n", "a", "6", ""}},
-        {85, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {130, "n", "a", "2", "1", "", {"n", "a", "2", "1"}},
-        {131, "n", "a", "3", "4", "", {"n", "a", "3", "4"}},
-        {159, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {160, "n", "f", "2", "a", "", {"n", "f", "2", "a"}},
-        {161, "n", "f", "f", "", "", {"n", "f", "f", ""}},
-        {162, "n", "f", "a", "3", "", {"n", "f", "a", "3"}},
-        {163, "n", "f", "x^2", "", "", {"n", "f", "x^2", ""}},
-        {164, "n", "20", "x^2", "-1,1", "", {"n", "20", "x^2", "-1,1"}},
-        {170, "n", "f", "f", "P", "", {"n", "f", "f", "P"}},
-        {171, "n", "f", "f", "1", "", {"n", "f", "f", "1"}},
-        {172, "n", "6", "3", "a", "", {"n", "6", "3", "a"}},
-        {173, "n", "30", "1", "a", "15", {"n", "30", "1", "a"}, {15, 0, 0}},
-        {174, "n", "30", "a", "g", "0.5", {"n", "30", "a", "g"}, {0.5, 0, 0}},
-        {175, "n", "30", "a", "b", "nix", {"n", "30", "a", "b"}, {0, 0, 0}},
+        {Befehl::stabdiagramm, "n", "f", "4", "a", "", {"n", "f", "4", "a"}},
+        {Befehl::harfe, "n", "12", "b", "c", "", {"n", "12", "b", "c"}},
+        {Befehl::erzeugeSimplex, "n", "5", "b", "c", "", {"n", "5", "b", "c"}},
+        {Befehl::polygon, "n", "a,b,c", "", "", "", {"n", "a,b,c", "", ""}},
+        {Befehl::neck, "n", "a", "6", "", "", {"n", "a", "6", ""}},
+        {Befehl::einhuellen, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::rechteckPrep, "n", "a", "2", "1", "", {"n", "a", "2", "1"}},
+        {Befehl::gitternetz, "n", "a", "3", "4", "", {"n", "a", "3", "4"}},
+        {Befehl::polyPlus, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::torte, "n", "f", "2", "a", "", {"n", "f", "2", "a"}},
+        {Befehl::polyAusFolge, "n", "f", "f", "", "", {"n", "f", "f", ""}},
+        {Befehl::fieberkurve, "n", "f", "a", "3", "", {"n", "f", "a", "3"}},
+        {Befehl::fuGraph, "n", "f", "x^2", "", "", {"n", "f", "x^2", ""}},
+        {Befehl::xPunktGraph, "n", "20", "x^2", "-1,1", "", {"n", "20", "x^2", "-1,1"}},
+        {Befehl::punktserie, "n", "f", "f", "P", "", {"n", "f", "f", "P"}},
+        {Befehl::kreisserie, "n", "f", "f", "1", "", {"n", "f", "f", "1"}},
+        {Befehl::kreiseSerieKlumpen, "n", "6", "3", "a", "", {"n", "6", "3", "a"}},
+        {Befehl::spiralPunktKlumpenPrep, "n", "30", "1", "a", "15", {"n", "30", "1", "a"}, {15, 0, 0}},
+        {Befehl::parabelPrep, "n", "30", "a", "g", "0.5", {"n", "30", "a", "g"}, {0.5, 0, 0}},
+        {Befehl::ellipsePrep, "n", "30", "a", "b", "nix", {"n", "30", "a", "b"}, {0, 0, 0}},
         // Clusters.
-        {69, "n", "", "", "", "", {"n", "", "", ""}},
-        {83, "n", "P", "", "", "", {"n", "P", "", ""}},
-        {84, "n", "P", "", "", "", {"n", "P", "", ""}},
-        {89, "n", "S", "", "", "", {"n", "S", "", ""}},
-        {90, "n", "a,b", "", "", "", {"n", "a,b", "", ""}},
-        {91, "n", "", "", "", "", {"n", "", "", ""}},
-        {92, "n", "", "", "", "", {"n", "", "", ""}},
-        {93, "n", "", "", "", "", {"n", "", "", ""}},
-        {94, "n", "", "", "", "", {"n", "", "", ""}},
-        {95, "n", "", "", "", "", {"n", "", "", ""}},
-        {96, "n", "", "", "", "", {"n", "", "", ""}},
-        {97, "f", "4", "", "", "", {"f", "4", "", ""}},
-        {98, "k", "a", "", "", "", {"", "", "k", "a"}},
+        {Befehl::strahlenKlumpen, "n", "", "", "", "", {"n", "", "", ""}},
+        {Befehl::alphaKlumpen, "n", "P", "", "", "", {"n", "P", "", ""}},
+        {Befehl::alphaPunktKlumpen, "n", "P", "", "", "", {"n", "P", "", ""}},
+        {Befehl::bildeSpurklumpen, "n", "S", "", "", "", {"n", "S", "", ""}},
+        {Befehl::klumpen, "n", "a,b", "", "", "", {"n", "a,b", "", ""}},
+        {Befehl::punkteKlumpen, "n", "", "", "", "", {"n", "", "", ""}},
+        {Befehl::kreiseKlumpen, "n", "", "", "", "", {"n", "", "", ""}},
+        {Befehl::dreieckeKlumpen, "n", "", "", "", "", {"n", "", "", ""}},
+        {Befehl::polygoneKlumpen, "n", "", "", "", "", {"n", "", "", ""}},
+        {Befehl::streckenKlumpen, "n", "", "", "", "", {"n", "", "", ""}},
+        {Befehl::geradenKlumpen, "n", "", "", "", "", {"n", "", "", ""}},
+        {Befehl::bereichern, "f", "4", "", "", "", {"f", "4", "", ""}},
+        {Befehl::beraubeKlumpenUmZelle, "k", "a", "", "", "", {"", "", "k", "a"}},
         // Sequences.
-        {140, "n", "1;2, 3", "", "", "", {"n", "1,2,3", "", ""}},
-        {142, "n", "5", "1", "2", "", {"n", "5", "1", "2"}},
-        {143, "n", "5", "1", "2", "", {"n", "5", "1", "2"}},
-        {144, "n", "k", "", "", "", {"n", "k", "", ""}},
-        {145, "f", "", "", "", "", {"f", "", "", ""}},
-        {146, "f", "", "", "", "", {"f", "", "", ""}},
-        {147, "n", "f", "1", "2", "", {"n", "f", "1", "2"}},
-        {148, "n", "f", "f", "", "", {"n", "f", "f", ""}},
-        {149, "n", "m", "f", "", "", {"n", "m", "f", ""}},
-        {150, "n", "f", "x+1", "", "", {"n", "f", "x+1", ""}},
-        {151, "n", "f", "2", "", "", {"n", "f", "2", ""}},
-        {152, "n", "f", "2", "", "", {"n", "f", "2", ""}},
-        {153, "n", "f", "f", "", "", {"n", "f", "f", ""}},
-        {154, "f", "", "", "", "", {"f", "", "", ""}},
-        {155, "f", "", "", "", "", {"f", "", "", ""}},
-        {156, "f", "2", "", "", "", {"f", "2", "", ""}},
-        {157, "f", "2", "", "", "", {"f", "2", "", ""}},
-        {158, "f", "2", "", "", "", {"f", "2", "", ""}},
+        {Befehl::folge, "n", "1;2, 3", "", "", "", {"n", "1,2,3", "", ""}},
+        {Befehl::arithFolge, "n", "5", "1", "2", "", {"n", "5", "1", "2"}},
+        {Befehl::geomFolge, "n", "5", "1", "2", "", {"n", "5", "1", "2"}},
+        {Befehl::folgeAusPunktkoordinatenImKlumpen, "n", "k", "", "", "", {"n", "k", "", ""}},
+        {Befehl::rotationLinks, "f", "", "", "", "", {"f", "", "", ""}},
+        {Befehl::rotationRechts, "f", "", "", "", "", {"f", "", "", ""}},
+        {Befehl::teilfolge, "n", "f", "1", "2", "", {"n", "f", "1", "2"}},
+        {Befehl::riffle, "n", "f", "f", "", "", {"n", "f", "f", ""}},
+        {Befehl::dekomponiere, "n", "m", "f", "", "", {"n", "m", "f", ""}},
+        {Befehl::bildfolge, "n", "f", "x+1", "", "", {"n", "f", "x+1", ""}},
+        {Befehl::summenFolge, "n", "f", "2", "", "", {"n", "f", "2", ""}},
+        {Befehl::produktFolge, "n", "f", "2", "", "", {"n", "f", "2", ""}},
+        {Befehl::appendFolge, "n", "f", "f", "", "", {"n", "f", "f", ""}},
+        {Befehl::folgeOhneErstes, "f", "", "", "", "", {"f", "", "", ""}},
+        {Befehl::folgeOhneLetztes, "f", "", "", "", "", {"f", "", "", ""}},
+        {Befehl::summenFolge2, "f", "2", "", "", "", {"f", "2", "", ""}},
+        {Befehl::produktFolge2, "f", "2", "", "", "", {"f", "2", "", ""}},
+        {Befehl::differenzFolge2, "f", "2", "", "", "", {"f", "2", "", ""}},
         // Objects.
-        {1, "", "a", "", "", "", {"", "a", "", ""}},
-        {66, "", "f", "", "", "", {"", "f", "", ""}},
-        {82, "n", "a", "", "", "", {"n", "a", "", ""}},
-        {180, "", "#1,#2", "", "", "", {"", "#1,#2", "", ""}},
-        {190, "", "a", "Ecke A", "", "", {"", "a", "Ecke A", ""}},
+        {Befehl::loeschen, "", "a", "", "", "", {"", "a", "", ""}},
+        {Befehl::umkehren, "", "f", "", "", "", {"", "f", "", ""}},
+        {Befehl::klon, "n", "a", "", "", "", {"n", "a", "", ""}},
+        {Befehl::gibFrei, "", "#1,#2", "", "", "", {"", "#1,#2", "", ""}},
+        {Befehl::punktBetextung, "", "a", "Ecke A", "", "", {"", "a", "Ecke A", ""}},
         // Calculations: the kind's raw value in the third number.
-        {231, "n", "a", "", "", "", {"n", "a", "", ""}, {0, 0, 1}},
-        {232, "n", "a", "b", "", "", {"n", "a", "b", ""}, {0, 0, 2}},
-        {233, "n", "a", "", "", "", {"n", "a", "", ""}, {0, 0, 3}},
-        {234, "n", "a", "", "", "", {"n", "a", "", ""}, {0, 0, 4}},
-        {235, "n", "a", "b", "c", "", {"n", "a", "b", "c"}, {0, 0, 5}},
-        {237, "n", "1", "2", "", "", {"n", "1", "2", ""}, {0, 0, 7}},
-        {238, "n", "a", "b", "", "", {"n", "a", "b", ""}, {0, 0, 8}},
-        {239, "n", "a", "b", "", "", {"n", "a", "b", ""}, {0, 0, 9}},
-        {240, "n", "f", "", "", "", {"n", "f", "", ""}, {0, 0, 10}},
-        {241, "n", "a", "", "", "", {"n", "a", "", ""}, {0, 0, 11}},
-        {242, "n", "a", "", "", "", {"n", "a", "", ""}, {0, 0, 12}},
-        {243, "n", "a", "b", "", "", {"n", "a", "b", ""}, {0, 0, 13}},
-        {244, "n", "f", "2", "", "", {"n", "f", "2", ""}, {0, 0, 14}},
-        {245, "n", "60", "", "", "", {"n", "60", "", ""}, {0, 0, 245}},
-        {246, "n", "30", "", "", "", {"n", "30", "", ""}, {0, 0, 246}},
-        {247, "n", "2", "", "", "", {"n", "2", "", ""}, {0, 0, 247}},
-        {257, "n", "-2", "", "", "", {"n", "-2", "", ""}, {0, 0, 257}},
-        {258, "n", "1", "2", "", "", {"n", "1", "2", ""}, {0, 0, 258}},
-        {259, "n", "1", "", "", "", {"n", "1", "", ""}, {0, 0, 259}},
+        {Befehl::rechneInhalt, "n", "a", "", "", "", {"n", "a", "", ""}, {0, 0, 1}},
+        {Befehl::rechneAbstand, "n", "a", "b", "", "", {"n", "a", "b", ""}, {0, 0, 2}},
+        {Befehl::rechneDurchmesser, "n", "a", "", "", "", {"n", "a", "", ""}, {0, 0, 3}},
+        {Befehl::rechneLaenge, "n", "a", "", "", "", {"n", "a", "", ""}, {0, 0, 4}},
+        {Befehl::rechneWinkel, "n", "a", "b", "c", "", {"n", "a", "b", "c"}, {0, 0, 5}},
+        {Befehl::rechneKleinergleich, "n", "1", "2", "", "", {"n", "1", "2", ""}, {0, 0, 7}},
+        {Befehl::rechneIstTeilVon, "n", "a", "b", "", "", {"n", "a", "b", ""}, {0, 0, 8}},
+        {Befehl::rechneAehnlichkeitsFaktor, "n", "a", "b", "", "", {"n", "a", "b", ""}, {0, 0, 9}},
+        {Befehl::rechneKlumpendicke, "n", "f", "", "", "", {"n", "f", "", ""}, {0, 0, 10}},
+        {Befehl::rechneXwert, "n", "a", "", "", "", {"n", "a", "", ""}, {0, 0, 11}},
+        {Befehl::rechneYwert, "n", "a", "", "", "", {"n", "a", "", ""}, {0, 0, 12}},
+        {Befehl::rechneGleich, "n", "a", "b", "", "", {"n", "a", "b", ""}, {0, 0, 13}},
+        {Befehl::rechneFolgengliedWert, "n", "f", "2", "", "", {"n", "f", "2", ""}, {0, 0, 14}},
+        {Befehl::rechneCos, "n", "60", "", "", "", {"n", "60", "", ""}, {0, 0, 245}},
+        {Befehl::rechneSin, "n", "30", "", "", "", {"n", "30", "", ""}, {0, 0, 246}},
+        {Befehl::rechneWurzel, "n", "2", "", "", "", {"n", "2", "", ""}, {0, 0, 247}},
+        {Befehl::rechneAbs, "n", "-2", "", "", "", {"n", "-2", "", ""}, {0, 0, 257}},
+        {Befehl::rechneMax, "n", "1", "2", "", "", {"n", "1", "2", ""}, {0, 0, 258}},
+        {Befehl::rechneExp, "n", "1", "", "", "", {"n", "1", "", ""}, {0, 0, 259}},
     };
     return t;
 }
@@ -188,14 +207,14 @@ protected:
         plattform->gestellt.clear();
     }
 
-    static CodeZeile frei() { return CodeZeile(0, {"", "", "", ""}, {0, 0, 0}); }
+    static CodeZeile frei() { return CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0}); }
     void leer() {
         codeFeld[1] = frei();
         vc->nummerF = "1";
     }
 
     // Proposes the code, fills the five fields, presses Do it; the line written, or nothing.
-    std::optional<CodeZeile> bauen(int code, const std::string& n, const std::string& x, const std::string& y = "",
+    std::optional<CodeZeile> bauen(Befehl code, const std::string& n, const std::string& x, const std::string& y = "",
                                    const std::string& z = "", const std::string& w = "") {
         leer();
         fuellen(code, n, x, y, z, w);
@@ -203,11 +222,11 @@ protected:
         return codeFeld[1];
     }
     // The same road in direct mode, on the list as it stands.
-    void direkt(int code, const std::string& n, const std::string& x, const std::string& y = "") {
+    void direkt(Befehl code, const std::string& n, const std::string& x, const std::string& y = "") {
         aktuellerModus = eingabeArt::direct;
         fuellen(code, n, x, y, "", "");
     }
-    void fuellen(int code, const std::string& n, const std::string& x, const std::string& y, const std::string& z,
+    void fuellen(Befehl code, const std::string& n, const std::string& x, const std::string& y, const std::string& z,
                  const std::string& w) {
         vc->vorschlag(code);
         vc->namensFeld = n;
@@ -231,7 +250,7 @@ protected:
 };
 
 TEST_F(Bauer, JederBauerMachtAusDenFeldernSeineZeile) {
-    std::set<int> gesehen;
+    std::set<Befehl> gesehen;
     for (const auto& f : faelle()) {
         plattform->gestellt.clear();
         auto z = bauen(f.code, f.n, f.x, f.y, f.z, f.w);
@@ -243,41 +262,49 @@ TEST_F(Bauer, JederBauerMachtAusDenFeldernSeineZeile) {
     // Every proposed code outside the controller's own commands has its case above; the two that ask
     // have tests of their own.
     for (const auto& e : menueEintraege()) {
-        if (e.code != 0 && e.code != 63 && e.code != 64 && !controllerCodes.count(e.code)) {
-            EXPECT_TRUE(gesehen.count(e.code)) << e.code;
+        if (e.code && e.code != Befehl::zufallspunkte && e.code != Befehl::zahlOderFunktion &&
+            !controllerCodes.count(*e.code)) {
+            EXPECT_TRUE(gesehen.count(*e.code)) << *e.code;
         }
     }
 }
 
 TEST_F(Bauer, JederVorgeschlageneCodeHatSeinenBauer) {
     for (const auto& e : menueEintraege()) {
-        if (e.code != 0 && !controllerCodes.count(e.code)) {
-            EXPECT_TRUE(bauerTabelle().count(e.code)) << e.code;
+        if (e.code && !controllerCodes.count(*e.code)) {
+            EXPECT_TRUE(bauerTabelle().count(*e.code)) << *e.code;
         }
     }
-    EXPECT_EQ(bauerName(10), "");  // the controller's
+    EXPECT_EQ(bauerName(Befehl::punktX), "");  // the controller's
 }
 
 TEST_F(Bauer, ZweiOperandenInXWerdenVerteilt) {
-    EXPECT_EQ(*bauen(21, "g", "a,b", "c"), CodeZeile(21, {"g", "", "a", "b"}, {0, 0, 0}));
-    EXPECT_EQ(*bauen(44, "k", "a;b;c"), CodeZeile(44, {"k", "a", "b", "c"}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(Befehl::geradeDurch2Punkte, "g", "a,b", "c"),
+              CodeZeile(Befehl::geradeDurch2Punkte, {"g", "", "a", "b"}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(Befehl::kreiseDurchPunktAnZweiGeraden, "k", "a;b;c"),
+              CodeZeile(Befehl::kreiseDurchPunktAnZweiGeraden, {"k", "a", "b", "c"}, {0, 0, 0}));
     // Three parts are not spread over two operands.
-    EXPECT_EQ(*bauen(60, "s", "a,b,c", "b"), CodeZeile(60, {"s", "a,b,c", "b", ""}, {0, 0, 0}));
-    EXPECT_EQ(*bauen(232, "d1", "a,b"), CodeZeile(232, {"d1", "a", "b", ""}, {0, 0, 2}));
+    EXPECT_EQ(*bauen(Befehl::strecke, "s", "a,b,c", "b"),
+              CodeZeile(Befehl::strecke, {"s", "a,b,c", "b", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(Befehl::rechneAbstand, "d1", "a,b"),
+              CodeZeile(Befehl::rechneAbstand, {"d1", "a", "b", ""}, {0, 0, 2}));
     // Blanks go; :Y of the text command keeps them.
-    EXPECT_EQ(*bauen(42, " k 1 ", "a, b, c"), CodeZeile(42, {"k1", "a,b,c", "", ""}, {0, 0, 0}));
-    EXPECT_EQ(*bauen(190, "", "a", "  zwei  Worte "), CodeZeile(190, {"", "a", "  zwei  Worte ", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(Befehl::kreisDurch3, " k 1 ", "a, b, c"),
+              CodeZeile(Befehl::kreisDurch3, {"k1", "a,b,c", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(Befehl::punktBetextung, "", "a", "  zwei  Worte "),
+              CodeZeile(Befehl::punktBetextung, {"", "a", "  zwei  Worte ", ""}, {0, 0, 0}));
 }
 
 TEST_F(Bauer, LeeresXWirdGemeldetUndAlsLeerEingetragen) {
-    EXPECT_EQ(*bauen(27, "g", ""), CodeZeile(27, {"g", "*leer*", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(Befehl::traegerGerade, "g", ""),
+              CodeZeile(Befehl::traegerGerade, {"g", "*leer*", "", ""}, {0, 0, 0}));
     ASSERT_EQ(plattform->gestellt.size(), 1u);
     EXPECT_EQ(plattform->gestellt[0].info, "Das Eingabfeld :X darf hier nicht leer sein");
 }
 
 TEST_F(Bauer, AbgelehnterNameMeldetSichUeberDenKanalDesBauers) {
     struct Ablehnung {
-        int code;
+        Befehl code;
         std::string x, y;
         std::string hinweis;       // the hint field afterwards ("" = unchanged template)
         int piepser;
@@ -285,18 +312,18 @@ TEST_F(Bauer, AbgelehnterNameMeldetSichUeberDenKanalDesBauers) {
         bool botschaft = false;
     };
     const std::vector<Ablehnung> t = {
-        {21, "a", "b", "Fehler bei der Parametereingabe.", 1, ""},
-        {41, "a", "b", "", 1, "Hinweis"},
-        {53, "a", "45", "", 1, ""},
-        {49, "a", "30", "Der Name a kann hier nicht verwendet werden.", 0, ""},
-        {52, "a", "b", "", 0, "Warnung"},
-        {29, "a", "", "Fehler bei der Parametereingabe.", 1, "", true},
-        {80, "a,b", "", "", 0, ""},
-        {56, "a", "b", "Der Name a kann hier nicht verwendet werden.", 0, ""},
-        {57, "a", "b", "", 1, ""},
-        {40, "a", "2", "", 1, "Hinweis"},
-        {81, "a", "5", "", 1, "Hinweis"},
-        {70, "x", "a", "Fehler bei der Parametereingabe.", 1, ""},
+        {Befehl::geradeDurch2Punkte, "a", "b", "Fehler bei der Parametereingabe.", 1, ""},
+        {Befehl::kreisDurch1, "a", "b", "", 1, "Hinweis"},
+        {Befehl::drehung, "a", "45", "", 1, ""},
+        {Befehl::drehstreckung, "a", "30", "Der Name a kann hier nicht verwendet werden.", 0, ""},
+        {Befehl::gegensinnigeAbb, "a", "b", "", 0, "Warnung"},
+        {Befehl::hFPDreieck, "a", "", "Fehler bei der Parametereingabe.", 1, "", true},
+        {Befehl::polygon, "a,b", "", "", 0, ""},
+        {Befehl::verschiebung, "a", "b", "Der Name a kann hier nicht verwendet werden.", 0, ""},
+        {Befehl::scherung, "a", "b", "", 1, ""},
+        {Befehl::kreis, "a", "2", "", 1, "Hinweis"},
+        {Befehl::neck, "a", "5", "", 1, "Hinweis"},
+        {Befehl::schnittpunkte, "x", "a", "Fehler bei der Parametereingabe.", 1, ""},
     };
     for (const auto& a : t) {
         plattform->gestellt.clear();
@@ -323,33 +350,34 @@ TEST_F(Bauer, AbgelehnterNameMeldetSichUeberDenKanalDesBauers) {
 }
 
 TEST_F(Bauer, LeererOderTemporaerGebundenerNameWirdAbgelehnt) {
-    EXPECT_FALSE(bauen(60, "", "a", "b"));
+    EXPECT_FALSE(bauen(Befehl::strecke, "", "a", "b"));
     EXPECT_EQ(fragen().front(), " ist kein verwendbarer neuer Name.\n");
     tVerteiler["#t"] = "a";
     plattform->gestellt.clear();
-    EXPECT_FALSE(bauen(30, "#t", "a,b,c"));
+    EXPECT_FALSE(bauen(Befehl::dreieck, "#t", "a,b,c"));
     EXPECT_EQ(fragen().front(), "#t ist kein verwendbarer neuer Name.\n");
     // A free temporary name and "?" pass.
-    EXPECT_EQ(bauen(30, "#u", "a,b,c")->neun(), "#u");
-    EXPECT_EQ(bauen(30, "?", "a,b,c")->neun(), "?");
+    EXPECT_EQ(bauen(Befehl::dreieck, "#u", "a,b,c")->neun(), "#u");
+    EXPECT_EQ(bauen(Befehl::dreieck, "?", "a,b,c")->neun(), "?");
 }
 
 TEST_F(Bauer, OhneStrikteNamenswahlDarfDerEmpfohleneNameEinspringen) {
     strikteNamenWahl = false;
     plattform->antworten = {"ok"};
-    auto z = bauen(58, "a", "a", "b");
+    auto z = bauen(Befehl::strahl, "a", "a", "b");
     ASSERT_TRUE(z);
     EXPECT_NE(z->neun(), "a");
     EXPECT_EQ(z->neun(), taufname("a", grafikArt::strahl));
     plattform->antworten = {"Nein, Eingabe abbrechen!"};
-    EXPECT_FALSE(bauen(58, "a", "a", "b"));
+    EXPECT_FALSE(bauen(Befehl::strahl, "a", "a", "b"));
 }
 
 TEST_F(Bauer, UndZeichenInEinemFeldWirdAbgelehnt) {
-    EXPECT_FALSE(bauen(190, "", "a", "Text & mehr"));
-    EXPECT_FALSE(bauen(30, "d", "a,b&c"));
-    EXPECT_FALSE(bauen(245, "n", "2&3"));
-    EXPECT_FALSE(bauen(21, "n&m", "a", "b"));  // not allowed, but only the line's execution would replace it
+    EXPECT_FALSE(bauen(Befehl::punktBetextung, "", "a", "Text & mehr"));
+    EXPECT_FALSE(bauen(Befehl::dreieck, "d", "a,b&c"));
+    EXPECT_FALSE(bauen(Befehl::rechneCos, "n", "2&3"));
+    EXPECT_FALSE(bauen(Befehl::geradeDurch2Punkte, "n&m", "a",
+                       "b"));  // not allowed, but only the line's execution would replace it
     EXPECT_NE(fragen().back().find("Das Zeichen & darf in keiner Eingabe vorkommen"), std::string::npos);
 }
 
@@ -357,116 +385,124 @@ TEST_F(Bauer, RechnungBehaeltFormelnamenUndErsetztFigurennamen) {
     // The name of a figure would take over its index entry: the recommended number name is offered.
     const std::string empfohlen = taufname("a", grafikArt::formel);
     plattform->antworten = {"ok"};
-    EXPECT_EQ(*bauen(245, "a", "60"), CodeZeile(245, {empfohlen, "60", "", ""}, {0, 0, 245}));
+    EXPECT_EQ(*bauen(Befehl::rechneCos, "a", "60"),
+              CodeZeile(Befehl::rechneCos, {empfohlen, "60", "", ""}, {0, 0, 245}));
     EXPECT_EQ(fragen().back(), "a ist als Name der Zahl nicht verwendbar. Darf stattdessen der Name " + empfohlen +
                                    " verwendet werden?");
     plattform->antworten = {"Nein, Eingabe abbrechen!"};
-    EXPECT_FALSE(bauen(245, "a", "60"));
+    EXPECT_FALSE(bauen(Befehl::rechneCos, "a", "60"));
     EXPECT_EQ(plattform->piepser, 1);
     // A builder without a question takes the recommended name at once; one without a beep stays silent.
     plattform->gestellt.clear();
-    EXPECT_EQ(bauen(234, "a", "b")->neun(), empfohlen);
+    EXPECT_EQ(bauen(Befehl::rechneLaenge, "a", "b")->neun(), empfohlen);
     EXPECT_TRUE(fragen().empty());
     plattform->antworten = {"Nein, Eingabe abbrechen!"};
-    EXPECT_FALSE(bauen(240, "", "f"));
+    EXPECT_FALSE(bauen(Befehl::rechneKlumpendicke, "", "f"));
     EXPECT_EQ(plattform->piepser, 1);
     // A number is computed anew under its own name; a free temporary name is left to the formula list.
     zw::test::formel("L", berechnung::zahl, "2");
     plattform->gestellt.clear();
-    EXPECT_EQ(bauen(257, "L", "-3")->neun(), "L");
-    EXPECT_EQ(bauen(231, "#r", "a")->neun(), "#r");
+    EXPECT_EQ(bauen(Befehl::rechneAbs, "L", "-3")->neun(), "L");
+    EXPECT_EQ(bauen(Befehl::rechneInhalt, "#r", "a")->neun(), "#r");
     EXPECT_TRUE(fragen().empty());
 }
 
 TEST_F(Bauer, ZahlOderFunktion) {
     plattform->antworten = {"Zahl"};
-    EXPECT_EQ(*bauen(64, "z", "2*3"), CodeZeile(64, {"z", "2*3", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(Befehl::zahlOderFunktion, "z", "2*3"),
+              CodeZeile(Befehl::zahlOderFunktion, {"z", "2*3", "", ""}, {0, 0, 0}));
     EXPECT_EQ(plattform->gestellt.back().knoepfe, (std::vector<std::string>{"Zahl", "Funktion", "Abbrechen"}));
     plattform->antworten = {"Funktion"};
-    EXPECT_EQ(*bauen(64, "h", "x^2"), CodeZeile(64, {"h", "x^2", "", ""}, {0, 0, 1}));
+    EXPECT_EQ(*bauen(Befehl::zahlOderFunktion, "h", "x^2"),
+              CodeZeile(Befehl::zahlOderFunktion, {"h", "x^2", "", ""}, {0, 0, 1}));
     plattform->antworten = {"Abbrechen"};
-    EXPECT_FALSE(bauen(64, "z", "1"));
+    EXPECT_FALSE(bauen(Befehl::zahlOderFunktion, "z", "1"));
     // A function holding a temporary name is taken with a hint.
     plattform->gestellt.clear();
     plattform->antworten = {"Funktion"};
-    EXPECT_EQ(bauen(64, "h", "#1+x")->real3(), 1);
+    EXPECT_EQ(bauen(Befehl::zahlOderFunktion, "h", "#1+x")->real3(), 1);
     EXPECT_EQ(fragen().back(), "Hinweis");
     // An existing number is defined anew without the name check; a point's name is refused.
     zw::test::formel("L", berechnung::zahl, "2");
     plattform->gestellt.clear();
     plattform->antworten = {"Zahl"};
-    EXPECT_EQ(bauen(64, "L", "5")->altn(), "5");
+    EXPECT_EQ(bauen(Befehl::zahlOderFunktion, "L", "5")->altn(), "5");
     EXPECT_EQ(plattform->gestellt.size(), 1u);
     plattform->piepser = 0;
-    EXPECT_FALSE(bauen(64, "a", "5"));
+    EXPECT_FALSE(bauen(Befehl::zahlOderFunktion, "a", "5"));
     EXPECT_EQ(plattform->piepser, 1);
 }
 
 TEST_F(Bauer, VerschiebungUndScherungBrauchenPunkte) {
-    EXPECT_FALSE(bauen(56, "v", "a", "f"));
+    EXPECT_FALSE(bauen(Befehl::verschiebung, "v", "a", "f"));
     EXPECT_EQ(vc->hinweisF, "Die Eingaben enthalten Fehler (1).");
-    EXPECT_FALSE(bauen(56, "v", "x1", "f"));
+    EXPECT_FALSE(bauen(Befehl::verschiebung, "v", "x1", "f"));
     EXPECT_EQ(vc->hinweisF, "Die Eingaben enthalten Fehler (2).");
     plattform->piepser = 0;
-    EXPECT_FALSE(bauen(57, "s", "a", "b", "d"));
+    EXPECT_FALSE(bauen(Befehl::scherung, "s", "a", "b", "d"));
     EXPECT_EQ(plattform->piepser, 1);
 }
 
 TEST_F(Bauer, FolgenbefehleBrauchenEineFolge) {
-    for (int code : {154, 155, 156, 157, 158}) {
+    for (Befehl code : {Befehl::folgeOhneErstes, Befehl::folgeOhneLetztes, Befehl::summenFolge2,
+                        Befehl::produktFolge2, Befehl::differenzFolge2}) {
         plattform->piepser = 0;
         EXPECT_FALSE(bauen(code, "a", "2")) << code;
         EXPECT_EQ(plattform->piepser, 1) << code;
     }
     plattform->piepser = 0;
-    EXPECT_FALSE(bauen(147, "t", "a", "1", "2"));
+    EXPECT_FALSE(bauen(Befehl::teilfolge, "t", "a", "1", "2"));
     EXPECT_EQ(plattform->piepser, 1);
     // Bound temporary names count as the sequence they stand for.
     tVerteiler["#f"] = "f";
-    EXPECT_EQ(bauen(154, "#f", "")->neun(), "#f");
+    EXPECT_EQ(bauen(Befehl::folgeOhneErstes, "#f", "")->neun(), "#f");
 }
 
 TEST_F(Bauer, KlumpenBereichernKlonenLoeschen) {
-    EXPECT_FALSE(bauen(97, "a", "b"));
+    EXPECT_FALSE(bauen(Befehl::bereichern, "a", "b"));
     EXPECT_EQ(vc->info2Feld, "\n\n a ist weder ein Klumpen noch eine Zahlenfolge.");
 
     plattform->piepser = 0;
-    EXPECT_FALSE(bauen(82, "k", "unbekannt"));
+    EXPECT_FALSE(bauen(Befehl::klon, "k", "unbekannt"));
     EXPECT_EQ(plattform->piepser, 1);
     EXPECT_EQ(vc->hinweisF, "unbekannt ist kein vorhandenes Objekt.");
     vc->listFeld.clear();
-    EXPECT_EQ(*bauen(82, "b", "a"), CodeZeile(82, {"b", "a", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(Befehl::klon, "b", "a"), CodeZeile(Befehl::klon, {"b", "a", "", ""}, {0, 0, 0}));
     EXPECT_EQ(vc->listFeld.rfind("Der Name b ist nicht verwendbar; der Klon erhält einen empfohlenen Namen.", 0), 0u);
 
-    EXPECT_FALSE(bauen(1, "", "u,v"));
+    EXPECT_FALSE(bauen(Befehl::loeschen, "", "u,v"));
     EXPECT_EQ(vc->info2Feld, "\n\n Es gibt kein Objekt mit dem Namen u,v.");
     plattform->antworten = {"Lieber doch nicht"};
-    EXPECT_FALSE(bauen(1, "", "a,u"));
+    EXPECT_FALSE(bauen(Befehl::loeschen, "", "a,u"));
     EXPECT_EQ(fragen().back(), "Zu u gibt es kein Objekt. Sollen die übrigen Objekte gelöscht werden?");
     plattform->antworten = {"Ja, löschen!"};
     const auto gefragt = plattform->gestellt.size();
-    EXPECT_EQ(bauen(1, "", "a,u")->altn(), "a");
+    EXPECT_EQ(bauen(Befehl::loeschen, "", "a,u")->altn(), "a");
     EXPECT_EQ(plattform->gestellt.size(), gefragt + 1) << "no second question";
 }
 
 TEST_F(Bauer, BildUnterAbbildungPrueftDenNamenNachDerArtDesUrbilds) {
     // The image of a point must not take a point's name.
-    EXPECT_FALSE(bauen(251, "b", "a", "d"));
+    EXPECT_FALSE(bauen(Befehl::abbilden, "b", "a", "d"));
     EXPECT_EQ(fragen().front(), "b ist bereits als Punkt vergeben.\n");
     // An unknown object or mapping is taken only when the user wants it.
     plattform->gestellt.clear();
     plattform->antworten = {"Nein, Eingabe abbrechen!"};
-    EXPECT_FALSE(bauen(252, "b", "q", "f"));
-    EXPECT_EQ(fragen().front(), "q ist kein vorhandenes Objekt. f ist keine Abbildung. Soll die Anweisung "
-                                "trotzdem eingegeben werden?");
+    EXPECT_FALSE(bauen(Befehl::abbildenUndTauschen, "b", "q", "f"));
+    EXPECT_EQ(fragen().front(),
+              "q ist kein vorhandenes Objekt. f ist keine Abbildung. Soll die Anweisung "
+              "trotzdem eingegeben werden?");
     plattform->antworten = {"ja, dennoch eingeben!"};
-    EXPECT_EQ(*bauen(252, "b", "q", "d"), CodeZeile(252, {"b", "q", "d", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(Befehl::abbildenUndTauschen, "b", "q", "d"),
+              CodeZeile(Befehl::abbildenUndTauschen, {"b", "q", "d", ""}, {0, 0, 0}));
 }
 
 TEST_F(Bauer, PunkteAufLinieFragtBeiUnbekanntemObjektOderNamen) {
     // Any registered object passes, a point too; a name that is free and usable passes without a question.
-    EXPECT_EQ(*bauen(120, " k 1", "a"), CodeZeile(120, {"k1", "a", "", ""}, {0, 0, 0}));
-    EXPECT_EQ(*bauen(120, "k", "f"), CodeZeile(120, {"k", "f", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(Befehl::punktAufLinieKlumpen, " k 1", "a"),
+              CodeZeile(Befehl::punktAufLinieKlumpen, {"k1", "a", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(Befehl::punktAufLinieKlumpen, "k", "f"),
+              CodeZeile(Befehl::punktAufLinieKlumpen, {"k", "f", "", ""}, {0, 0, 0}));
     EXPECT_TRUE(fragen().empty());
     struct Fall {
         std::string n, x;
@@ -480,7 +516,7 @@ TEST_F(Bauer, PunkteAufLinieFragtBeiUnbekanntemObjektOderNamen) {
             // An empty :X is first met by the warning about the empty field.
             plattform->antworten = {antwort};
             if (x.empty()) plattform->antworten.push_front("ok");
-            const auto z = bauen(120, n, x);
+            const auto z = bauen(Befehl::punktAufLinieKlumpen, n, x);
             ASSERT_EQ(plattform->gestellt.size(), x.empty() ? 2u : 1u);
             const Frage& f = plattform->gestellt.back();
             const std::string gelesen = x.empty() ? "*leer*" : x;
@@ -491,25 +527,25 @@ TEST_F(Bauer, PunkteAufLinieFragtBeiUnbekanntemObjektOderNamen) {
             EXPECT_EQ(f.sicher, 1);
             if (antwort == "ja, dennoch eingeben!") {
                 ASSERT_TRUE(z);
-                EXPECT_EQ(*z, CodeZeile(120, {n, gelesen, "", ""}, {0, 0, 0}));
+                EXPECT_EQ(*z, CodeZeile(Befehl::punktAufLinieKlumpen, {n, gelesen, "", ""}, {0, 0, 0}));
             } else {
                 EXPECT_FALSE(z);
             }
         }
     }
-    EXPECT_EQ(bauerName(120), "klumpenAusPunktenAufLinie");
+    EXPECT_EQ(bauerName(Befehl::punktAufLinieKlumpen), "klumpenAusPunktenAufLinie");
 }
 
 // A line written for an object that an earlier line makes runs safely: it gathers the points once the
 // object is there, and fails with a sentence where nothing is to be gathered.
 TEST_F(Bauer, PunkteAufLinieVorIhremObjektLaeuftSicher) {
     plattform->antworten = {"ja, dennoch eingeben!"};
-    const auto z = bauen(120, "K", "g");
+    const auto z = bauen(Befehl::punktAufLinieKlumpen, "K", "g");
     ASSERT_TRUE(z);
-    codeFeld[1] = CodeZeile(10, {"a", "0", "0", ""}, {0, 0, 0});
-    codeFeld[2] = CodeZeile(20, {"g", "0", "1", "0"}, {0, 0, 0});
+    codeFeld[1] = CodeZeile(Befehl::punktX, {"a", "0", "0", ""}, {0, 0, 0});
+    codeFeld[2] = CodeZeile(Befehl::geradeDurchGleichung, {"g", "0", "1", "0"}, {0, 0, 0});
     codeFeld[3] = *z;
-    codeFeld[4] = CodeZeile(120, {"L", "weg", "", ""}, {0, 0, 0});
+    codeFeld[4] = CodeZeile(Befehl::punktAufLinieKlumpen, {"L", "weg", "", ""}, {0, 0, 0});
     neueZeilenNr = 5;
     programmStarten();
     EXPECT_FALSE(lok);
@@ -520,61 +556,63 @@ TEST_F(Bauer, PunkteAufLinieVorIhremObjektLaeuftSicher) {
 }
 
 TEST_F(Bauer, SchnittpunkteMitZweiNamen) {
-    EXPECT_EQ(*bauen(70, "S1, S2", "x", "a", "b"), CodeZeile(70, {"S1,S2", "", "a", "b"}, {0, 0, 0}));
-    EXPECT_FALSE(bauen(70, "S1,a", "x", "a", "b"));
+    EXPECT_EQ(*bauen(Befehl::schnittpunkte, "S1, S2", "x", "a", "b"),
+              CodeZeile(Befehl::schnittpunkte, {"S1,S2", "", "a", "b"}, {0, 0, 0}));
+    EXPECT_FALSE(bauen(Befehl::schnittpunkte, "S1,a", "x", "a", "b"));
 }
 
 TEST_F(Bauer, ZufallspunkteNeuOderFest) {
     plattform->antworten = {"Bei jeder Ausführung neu"};
-    EXPECT_EQ(*bauen(63, "R", "3"), CodeZeile(63, {"R", "3", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*bauen(Befehl::zufallspunkte, "R", "3"),
+              CodeZeile(Befehl::zufallspunkte, {"R", "3", "", ""}, {0, 0, 0}));
     plattform->antworten = {"Fehler"};
-    EXPECT_FALSE(bauen(63, "R", "3"));
+    EXPECT_FALSE(bauen(Befehl::zufallspunkte, "R", "3"));
 
     // Fixed once: one point line per point, executed and stored in direct mode.
     direktModus();
     plattform->antworten = {"Jetzt festlegen"};
-    direkt(63, "R", "3");
+    direkt(Befehl::zufallspunkte, "R", "3");
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(codeFeld[i].code, 10) << i;
+        EXPECT_EQ(codeFeld[i].befehl(), Befehl::punktX) << i;
         EXPECT_EQ(codeFeld[i].neun(), "R" + std::to_string(i));
         EXPECT_TRUE(istPunkt("R" + std::to_string(i)));
         double x = 0;
         EXPECT_TRUE(leseZahl(codeFeld[i].altn(), x)) << codeFeld[i].altn();
     }
-    EXPECT_EQ(codeFeld[4].code, 99);
+    EXPECT_EQ(codeFeld[4].befehl(), Befehl::endzeile);
 }
 
 TEST_F(Bauer, FesteZufallspunkteFuellenHoechstensDieListe) {
     direktModus();
     plattform->antworten = {"Jetzt festlegen"};
-    direkt(63, "R", "99999999999999999999");
-    EXPECT_EQ(codeFeld[498].code, 10);
-    EXPECT_EQ(codeFeld[499].code, 99);
+    direkt(Befehl::zufallspunkte, "R", "99999999999999999999");
+    EXPECT_EQ(codeFeld[498].befehl(), Befehl::punktX);
+    EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);
     EXPECT_EQ(vc->endZeilenNummer(), 499);
 }
 
 // In direct mode the lines run: their layout is the one the interpreter reads.
 TEST_F(Bauer, DirektGebauteZeilenLaufen) {
     direktModus();
-    direkt(60, "s", "a,b");
+    direkt(Befehl::strecke, "s", "a,b");
     EXPECT_TRUE(istStrecke("s"));
-    direkt(21, "g", "a", "c");
+    direkt(Befehl::geradeDurch2Punkte, "g", "a", "c");
     EXPECT_TRUE(istGerade("g"));
-    direkt(11, "m", "a", "b");
+    direkt(Befehl::mittelPunkt, "m", "a", "b");
     ASSERT_TRUE(istPunkt("m"));
     EXPECT_DOUBLE_EQ(punktListe.at("m").x, 0.5);
-    direkt(40, "k", "m", "2");
+    direkt(Befehl::kreis, "k", "m", "2");
     ASSERT_TRUE(istKreis("k"));
     EXPECT_DOUBLE_EQ(kreisListe.at("k").radius, 2);
-    direkt(53, "r", "a", "90");
+    direkt(Befehl::drehung, "r", "a", "90");
     EXPECT_EQ(zw::index.count("r"), 1u);
-    direkt(234, "l", "s");
+    direkt(Befehl::rechneLaenge, "l", "s");
     ASSERT_TRUE(istFormel("l"));
     EXPECT_EQ(formelListe.at("l").art, berechnung::laenge);
     plattform->antworten = {"Zahl"};
-    direkt(64, "z", "2*3");
+    direkt(Befehl::zahlOderFunktion, "z", "2*3");
     ASSERT_TRUE(istFormel("z"));
-    EXPECT_EQ(codeFeld[7].code, 64);
+    EXPECT_EQ(codeFeld[7].befehl(), Befehl::zahlOderFunktion);
     EXPECT_EQ(neueZeilenNr, 8);
 }
 

@@ -6,6 +6,7 @@
 
 #include "canvas/polygrafik.h"
 #include "controller/befehle.h"
+#include "controller/steuerbefehle.h"
 #include "support/leinwand.h"
 #include "hilfe.h"
 #include "support/programm.h"
@@ -30,8 +31,8 @@ using Strasse = ControllerTest;
 TEST_F(Strasse, EinPunktVomVorschlagBisZurLeinwand) {
     QImage vorher = leinwandBild();
 
-    vc->vorschlag(10);
-    EXPECT_EQ(vc->hinweisF, CodeZeile(10, {":N", ":X", ":Y", ":Z"}, {0, 0, 0}).code2Text());
+    vc->vorschlag(Befehl::punktX);
+    EXPECT_EQ(vc->hinweisF, CodeZeile(Befehl::punktX, {":N", ":X", ":Y", ":Z"}, {0, 0, 0}).code2Text());
     EXPECT_NE(vc->hinweisF.find(":N"), std::string::npos);
     EXPECT_TRUE(vc->tuEsSichtbar);
     EXPECT_TRUE(vc->tusNichtSichtbar);
@@ -44,7 +45,7 @@ TEST_F(Strasse, EinPunktVomVorschlagBisZurLeinwand) {
     EXPECT_FALSE(vc->tuEsSichtbar);
     EXPECT_FALSE(vc->tusNichtSichtbar);
     EXPECT_EQ(codeFeld[1], punktZeile("P", "1", "2"));
-    EXPECT_EQ(codeFeld[2].code, 99);
+    EXPECT_EQ(codeFeld[2].befehl(), Befehl::endzeile);
     EXPECT_EQ(neueZeilenNr, 2);
     EXPECT_EQ(vc->nummerF, "1");
     EXPECT_EQ(vc->hinweisF, codeFeld[1].code2Text());
@@ -64,17 +65,17 @@ TEST_F(Strasse, TuEsOhneVorschlagMachtNichtsUndVerbirgtKnoepfe) {
     vc->tuEsA();
     EXPECT_FALSE(vc->tuEsSichtbar);
     EXPECT_FALSE(vc->tusNichtSichtbar);
-    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     EXPECT_EQ(plattform->piepser, 0);
 }
 
 TEST_F(Strasse, ZweiterVorschlagErsetztErstenAbbrechenBehaeltIhn) {
-    vc->vorschlag(21);
-    vc->vorschlag(10);
+    vc->vorschlag(Befehl::geradeDurch2Punkte);
+    vc->vorschlag(Befehl::punktX);
     std::string vorlage = vc->hinweisF;
     vc->tusNichtA();
     EXPECT_FALSE(vc->tuEsSichtbar);
-    EXPECT_EQ(vc->codevorschlag, 10);
+    EXPECT_EQ(vc->codevorschlag, Befehl::punktX);
     EXPECT_EQ(vc->hinweisF, vorlage);
     vc->namensFeld = "Q";
     vc->xWertFeld = "0";
@@ -85,10 +86,10 @@ TEST_F(Strasse, ZweiterVorschlagErsetztErstenAbbrechenBehaeltIhn) {
 
 TEST_F(Strasse, AbgelehnterNameHinterlaesstKeineZeile) {
     punkt("A", "0", "0");
-    vc->vorschlag(10);
+    vc->vorschlag(Befehl::punktX);
     vc->namensFeld = "A";
     vc->tuEsA();
-    EXPECT_EQ(codeFeld[2].code, 99);
+    EXPECT_EQ(codeFeld[2].befehl(), Befehl::endzeile);
     EXPECT_FALSE(vc->tuEsSichtbar);
     EXPECT_EQ(vc->hinweisF, "Fehler bei der Parametereingabe.");
 }
@@ -97,35 +98,38 @@ TEST_F(Strasse, DoItRuftDenBauerDesVorgeschlagenenCodes) {
     // The table is shared by the whole program: keep the registered builder and put it back.
     auto& tabelle = bauerTabelle();
     std::optional<Bauer> vorher;
-    if (auto it = tabelle.find(9); it != tabelle.end()) vorher = it->second;
+    if (auto it = tabelle.find(Befehl::schwerPunktVonX); it != tabelle.end()) vorher = it->second;
 
     int aufrufe = 0;
-    registriereBauer(9, [&](ViewController&) { ++aufrufe; });
-    vc->vorschlag(9);
+    registriereBauer(Befehl::schwerPunktVonX, [&](ViewController&) { ++aufrufe; });
+    vc->vorschlag(Befehl::schwerPunktVonX);
     vc->tuEsA();
     EXPECT_EQ(aufrufe, 1);
     // A code without a menu row has no builder to call.
-    vc->vorschlag(3);
+    vc->vorschlag(Befehl::klumpenSamtInhaltLoeschen);
     vc->tuEsA();
     EXPECT_EQ(aufrufe, 1);
-    if (vorher) registriereBauer(9, *vorher);
+    if (vorher) registriereBauer(Befehl::schwerPunktVonX, *vorher);
 }
 
 TEST_F(Strasse, DieMenuetabelleSchlaegtJedenCodeGenauEinmalVor) {
-    std::map<int, int> zaehler;
+    std::map<Befehl, int> zaehler;
     for (const auto& e : menueEintraege())
-        if (e.code != 0) {
-            ++zaehler[e.code];
+        if (e.code) {
+            ++zaehler[*e.code];
         }
     EXPECT_EQ(zaehler.size(), 147u);
     for (const auto& [code, n] : zaehler) EXPECT_EQ(n, 1) << code;
-    for (int code : {1, 10, 145, 146, 259}) EXPECT_NE(vorschlagsEintrag(code), nullptr);
-    for (int code : {0, 3, 5, 111, 181}) EXPECT_EQ(vorschlagsEintrag(code), nullptr);
+    using B = Befehl;
+    for (B code : {B::loeschen, B::punktX, B::rotationLinks, B::rotationRechts, B::rechneExp})
+        EXPECT_NE(vorschlagsEintrag(code), nullptr) << code;
+    for (B code : {B::klumpenSamtInhaltLoeschen, B::wiederholEnde, B::halt, B::alletVsFreigeben})
+        EXPECT_EQ(vorschlagsEintrag(code), nullptr) << code;
     // Every entry either proposes a code that has a builder or acts at once, and the window can tell
     // its items apart by their object names.
     std::set<std::string> kennungen;
     for (const auto& e : menueEintraege()) {
-        EXPECT_TRUE(e.code != 0 ? bauerTabelle().count(e.code) == 1 : static_cast<bool>(e.aktion)) << e.titel;
+        EXPECT_TRUE(e.code ? bauerTabelle().count(*e.code) == 1 : static_cast<bool>(e.aktion)) << e.titel;
         EXPECT_TRUE(kennungen.insert(e.kennung).second) << e.kennung;
     }
 }
@@ -143,7 +147,7 @@ TEST_F(Bearbeitung, FehlschlagFragtUndSpeichertNurAufWunsch) {
               std::string::npos);
     EXPECT_EQ(plattform->gestellt[0].knoepfe,
               (std::vector<std::string>{"Nein, besser nicht!", "Trotzdem in die Konstruktionsliste eintragen!"}));
-    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     EXPECT_EQ(neueZeilenNr, 1);
 
     plattform->antworten = {"Trotzdem in die Konstruktionsliste eintragen!"};
@@ -161,13 +165,13 @@ TEST_F(Bearbeitung, WartenAufStartVerweigertJedeZeileUndHaltEndet) {
     EXPECT_EQ(haltzeile, 0);
     EXPECT_FALSE(vc->weiterSichtbar);
     EXPECT_EQ(letzteFrage(), "Zuerst einmal die Programmausführung ('Führe alle Anweisungen aus') starten");
-    EXPECT_EQ(codeFeld[1].code, 99);
+    EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     EXPECT_FALSE(punktListe.count("P"));
 }
 
 TEST_F(Bearbeitung, UndZeichenWirdAbgelehnt) {
-    vc->codeBearb(CodeZeile(68, {"", "Text & mehr", "", ""}, {0, 0, 0}));
-    EXPECT_EQ(codeFeld[1].code, 99);
+    vc->codeBearb(CodeZeile(Befehl::kommentar, {"", "Text & mehr", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     EXPECT_EQ(plattform->piepser, 1);
     EXPECT_NE(letzteFrage().find("Das Zeichen & darf in keiner Eingabe vorkommen"), std::string::npos);
 }
@@ -176,8 +180,8 @@ TEST_F(Bearbeitung, UndZeichenWirdAbgelehnt) {
 TEST_F(Bearbeitung, UeberlangerTextWirdAbgelehnt) {
     for (eingabeArt modus : {eingabeArt::direct, eingabeArt::edit}) {
         aktuellerModus = modus;
-        vc->codeBearb(CodeZeile(68, {"", std::string(100001, 'x'), "", ""}, {0, 0, 0}));
-        EXPECT_EQ(codeFeld[1].code, 99);
+        vc->codeBearb(CodeZeile(Befehl::kommentar, {"", std::string(100001, 'x'), "", ""}, {0, 0, 0}));
+        EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
         EXPECT_NE(letzteFrage().find("ist 100001 Zeichen lang; ein Text einer Programmzeile hat höchstens 100000 "
                                      "Zeichen. Die Anweisung wird nicht angenommen."),
                   std::string::npos);
@@ -194,7 +198,7 @@ TEST_F(Bearbeitung, ListingBeginntNeunZeilenVorDerNeuenZeile) {
 TEST_F(Bearbeitung, VolleListeBehaeltIhreLetzteEndzeile) {
     programmMit(498);
     vc->codeBearb(punktZeile("Q", "1", "1"));
-    EXPECT_EQ(codeFeld[499].code, 99);
+    EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);
     EXPECT_FALSE(punktListe.count("Q"));  // refused before it runs
     EXPECT_EQ(letzteFrage(), "Die Anweisungsliste ist voll: Es können höchstens 498 Anweisungen gespeichert werden.");
     EXPECT_EQ(vc->endZeilenNummer(), 499);
@@ -212,7 +216,7 @@ TEST_F(Bearbeitung, EditModusSchreibtNurInVorhandeneZeilen) {
         EXPECT_EQ(plattform->gestellt.back().knoepfe, (std::vector<std::string>{"Aha", ""}));
         EXPECT_FALSE(vc->doItSichtbar);
     }
-    EXPECT_EQ(codeFeld[6].code, 99);
+    EXPECT_EQ(codeFeld[6].befehl(), Befehl::endzeile);
 
     vc->nummerF = "3";
     std::string alterSatz = codeFeld[3].code2Text();
@@ -233,6 +237,6 @@ TEST_F(Bearbeitung, EditModusSchreibtNurInVorhandeneZeilen) {
 }
 
 TEST_F(Bearbeitung, AlleTempNamenFreigebenIstEineSofortZeile) {
-    vc->tempVTotalFreigabeB();
-    EXPECT_EQ(codeFeld[1], CodeZeile(181, {"", "", "", ""}, {0, 0, 0}));
+    tempVTotalFreigabeB(*vc);
+    EXPECT_EQ(codeFeld[1], CodeZeile(Befehl::alletVsFreigeben, {"", "", "", ""}, {0, 0, 0}));
 }

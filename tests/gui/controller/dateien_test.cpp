@@ -32,12 +32,12 @@ protected:
     void speichereUnter(const std::string& name) {
         vc->namensFeld = name;
         plattform->antworten = {"Ja"};
-        vc->speichernB();
+        speichernB(*vc);
     }
     void lade(const std::string& name, const std::string& antwort) {
         vc->namensFeld = name;
         plattform->antworten = {antwort};
-        vc->laden();
+        laden(*vc);
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(Dateien, SpeichernUndNurLadenRundreise) {
     const auto gespeichert = codeFeld;
 
     plattform->antworten = {"Dennoch neu starten!"};
-    vc->neuStart();
+    neuStart(*vc);
     lade("mein Dreieck", "Nur Laden");
     EXPECT_EQ(plattform->gestellt.back().nachricht,
               "Beim Laden wird die alte Konstruktionsdatei vollständig überschrieben und die neue sofort ausgeführt. "
@@ -71,9 +71,9 @@ TEST_F(Dateien, SpeichernUndNurLadenRundreise) {
     EXPECT_EQ(vc->listFeld, listing(1) + "\n");
 
     vc->codeBearb(punktZeile("C", "0", "0"));  // refused until the program runs
-    EXPECT_EQ(codeFeld[3].code, 99);
+    EXPECT_EQ(codeFeld[3].befehl(), Befehl::endzeile);
     vc->xWertFeld = "1";
-    vc->execB();
+    execB(*vc);
     EXPECT_FALSE(warteAufStart);
     EXPECT_TRUE(punktListe.count("A") && punktListe.count("B"));
 }
@@ -86,7 +86,7 @@ TEST_F(Dateien, LadenUndSofortAusfuehrenAuchUeberEineVolleListe) {
     vc->xWertFeld = "1";
     lade("zwei", "Laden und sofort ausführen");
     EXPECT_EQ(neueZeilenNr, 3);  // counted from the file, not added to the old program
-    EXPECT_EQ(codeFeld[3].code, 99);
+    EXPECT_EQ(codeFeld[3].befehl(), Befehl::endzeile);
     EXPECT_TRUE(punktListe.count("A"));
     EXPECT_FALSE(punktListe.count("P3"));
     EXPECT_EQ(vc->nummerF, "");
@@ -96,7 +96,7 @@ TEST_F(Dateien, LadenUndSofortAusfuehrenAuchUeberEineVolleListe) {
 
 TEST_F(Dateien, NurLadenEinesLeerenProgrammsWartetNicht) {
     plattform->antworten = {"Dennoch neu starten!"};
-    vc->neuStart();
+    neuStart(*vc);
     speichereUnter("leer");
     lade("leer", "Nur Laden");
     EXPECT_EQ(aktuellerListenName, "leer");
@@ -108,25 +108,25 @@ TEST_F(Dateien, NurLadenEinesLeerenProgrammsWartetNicht) {
 
 TEST_F(Dateien, ErneutSpeichernUndUeberschreibenTreffenDenRichtigenNamen) {
     plattform->antworten = {"Ja"};
-    vc->speichernAlt();
+    speichernAlt(*vc);
     EXPECT_TRUE(fs::exists(datei("Zir_Letztstand.zrk")));
     speichereUnter("abc");
     plattform->antworten = {"Lieber doch nicht."};
-    vc->speichernAlt();
+    speichernAlt(*vc);
     EXPECT_EQ(letzteFrage().rfind("Beim Speichern unter dem Namen Zir_abc ", 0), 0u);
 
     lade("xyz", "Lieber doch nicht.");  // a refused load does not change the current list's name
     EXPECT_EQ(aktuellerListenName, "");
     // Before any load there is nothing to overwrite, and no name is asked for.
     const auto gefragt = plattform->gestellt.size();
-    vc->ueberschreibeAktuelles();
+    ueberschreibeAktuelles(*vc);
     EXPECT_EQ(plattform->gestellt.size(), gefragt);
     EXPECT_NE(vc->info2Feld.find("noch keine Liste geladen"), std::string::npos) << vc->info2Feld;
     lade("abc", "Nur Laden");
     vc->namensFeld = "behalten";
     plattform->antworten = {"Ja"};
     fs::remove(datei("Zir_abc.zrk"));
-    vc->ueberschreibeAktuelles();
+    ueberschreibeAktuelles(*vc);
     EXPECT_TRUE(fs::exists(datei("Zir_abc.zrk")));
     EXPECT_EQ(vc->namensFeld, "behalten");
 }
@@ -160,7 +160,7 @@ TEST_F(Dateien, GetippteNamenVerlassenDenDokumentenordnerNie) {
         lade(name, "Nur Laden");
         vc->namensFeld = name;
         plattform->antworten = {"Ja. löschen"};
-        vc->loeschen();
+        loeschen(*vc);
         ASSERT_EQ(plattform->gestellt.size(), 3u) << name;
         for (const auto& f : plattform->gestellt) {
             EXPECT_EQ(f.knoepfe, (std::vector<std::string>{"ok", ""})) << name;
@@ -174,7 +174,7 @@ TEST_F(Dateien, GetippteNamenVerlassenDenDokumentenordnerNie) {
         plattform->gestellt.clear();
         vc->namensFeld = name;
         plattform->antworten = {"Ja"};
-        vc->exportB();
+        exportB(*vc);
         ASSERT_EQ(plattform->gestellt.size(), 1u) << name;
         EXPECT_NE(letzteFrage().find("nicht erlaubt"), std::string::npos);
     }
@@ -187,11 +187,11 @@ TEST_F(Dateien, LoeschenFragtUndMeldet) {
     speichereUnter("weg");
     vc->namensFeld = "weg";
     plattform->antworten = {"Lieber doch nicht."};
-    vc->loeschen();
+    loeschen(*vc);
     EXPECT_EQ(letzteFrage(), "Wirklich die Datei Zir_weg von der Festplatte löschen?");
     EXPECT_TRUE(fs::exists(datei("Zir_weg.zrk")));
     plattform->antworten = {"Ja. löschen"};
-    vc->loeschen();
+    loeschen(*vc);
     EXPECT_FALSE(fs::exists(datei("Zir_weg.zrk")));
     EXPECT_EQ(letzteFrage(), "Das File Zir_weg im Dokument-Ordner wurde gelöscht.");
     EXPECT_EQ(vc->namensFeld, "");
@@ -199,7 +199,7 @@ TEST_F(Dateien, LoeschenFragtUndMeldet) {
 
     vc->namensFeld = "weg";
     plattform->antworten = {"Ja. löschen"};
-    vc->loeschen();
+    loeschen(*vc);
     EXPECT_EQ(letzteFrage(), "Ooops! Löschen hat nicht geklappt!\nEin Zirkelwerk-File Zir_weg im Dokument-Ordner "
                              "wurde anscheinend nicht gefunden.");
 }
@@ -210,19 +210,19 @@ TEST_F(Dateien, ExportUnterEigenemOderVorgegebenemNamen) {
     for (const auto& [eingabe, name] : faelle) {
         vc->namensFeld = eingabe;
         plattform->antworten = {"Ja"};
-        vc->exportB();
+        exportB(*vc);
         EXPECT_EQ(letzteFrage(), "Die Konstruktionsbeschreibung wurde unter " + name + " im Dokumentenorder gespeichert.");
-        EXPECT_EQ(inhalt(name + ".txt"), vc->konstruktionstext());
+        EXPECT_EQ(inhalt(name + ".txt"), konstruktionstext());
     }
     EXPECT_EQ(letzterDateiname, "Letztstand");
 }
 
 TEST_F(Dateien, LetztstandLadenBehaeltDasNamensfeld) {
     plattform->antworten = {"Ja"};
-    vc->speichereLetztstandB();
+    speichereLetztstandB(*vc);
     vc->namensFeld = "abc";
     plattform->antworten = {"Nur Laden"};
-    vc->switchN();
+    switchN(*vc);
     EXPECT_NE(plattform->gestellt.back().nachricht.find("Trotzdem Zir_Letztstand laden?"), std::string::npos);
     EXPECT_EQ(vc->namensFeld, "abc");
     EXPECT_EQ(aktuellerListenName, "Letztstand");
@@ -234,7 +234,7 @@ TEST_F(Dateien, VoshListetDieDarstellungsattributeStattZuLaden) {
     const auto attribute = attrListe;
     vc->namensFeld = "vosh";
     testing::internal::CaptureStdout();
-    vc->switchN();
+    switchN(*vc);
     const std::string ausgabe = testing::internal::GetCapturedStdout();
     EXPECT_EQ(ausgabe, "[(\"A\", 2, 4, 1, 0), (\"B\", 2, 4, 1, 1)]\n2\n");
     EXPECT_TRUE(plattform->gestellt.empty());
@@ -245,7 +245,7 @@ TEST_F(Dateien, VoshListetDieDarstellungsattributeStattZuLaden) {
     // Compared as typed: with a blank it is a file name like any other, and the last state is asked for.
     vc->namensFeld = "vosh ";
     plattform->antworten = {"Lieber doch nicht."};
-    vc->switchN();
+    switchN(*vc);
     EXPECT_NE(letzteFrage().find("Trotzdem Zir_Letztstand laden?"), std::string::npos);
     EXPECT_EQ(vc->namensFeld, "vosh ");
 }
@@ -255,7 +255,7 @@ TEST_F(Dateien, UebersichtNimmtNurDateienDesDokumentenordners) {
     std::string gewaehlt = datei("Zir_abc.zrk").string();
     vc->dateiWahl = [&]() -> std::optional<std::string> { return gewaehlt; };
     plattform->antworten = {"Laden", "Lieber doch nicht."};
-    vc->zeigeFilesB();
+    zeigeFilesB(*vc);
     EXPECT_EQ(vc->namensFeld, "abc");
     ASSERT_GE(plattform->gestellt.size(), 2u);
     const auto& was = plattform->gestellt[plattform->gestellt.size() - 2];
@@ -269,7 +269,7 @@ TEST_F(Dateien, UebersichtNimmtNurDateienDesDokumentenordners) {
                                     datei("Zir_abc.txt").string()}) {
         gewaehlt = fremd;
         vc->namensFeld = "";
-        vc->zeigeFilesB();
+        zeigeFilesB(*vc);
         EXPECT_EQ(letzteFrage(),
                   "Es können nur Zirkelwerk-Dateien (Zir_<Name>.zrk) aus dem Dokumenten-Ordner gewählt werden.");
         EXPECT_EQ(vc->namensFeld, "");
@@ -295,17 +295,17 @@ TEST_F(Dateien, DateibefehleSchreibenUeberDiePlattform) {
     qt->setzeDokumentenOrdner(plattform->ordner);
     installierePlattform(qt);
     vc->namensFeld = "abc";
-    vc->speichernB();
+    speichernB(*vc);
     vc->namensFeld = "ZirText";
-    vc->exportB();
-    vc->speichereLetztstandB();
-    EXPECT_TRUE(vc->letztstandSpeichern().first);
+    exportB(*vc);
+    speichereLetztstandB(*vc);
+    EXPECT_TRUE(letztstandSpeichern(*vc).first);
     const std::vector<std::string> erwartet = {datei("Zir_abc.zrk").string(), datei("ZirText.txt").string(),
                                                datei("Zir_Letztstand.zrk").string(),
                                                datei("Zir_Letztstand.zrk").string()};
     EXPECT_EQ(qt->pfade, erwartet);
     EXPECT_EQ(inhalt("Zir_abc.zrk"), codefeld2String());
-    EXPECT_EQ(inhalt("ZirText.txt"), vc->konstruktionstext());
+    EXPECT_EQ(inhalt("ZirText.txt"), konstruktionstext());
     // Nothing but the three files: no temporary file stays behind.
     int dateien = 0;
     for (const auto& e : fs::directory_iterator(plattform->ordner)) dateien += e.is_regular_file() ? 1 : 0;
@@ -324,7 +324,7 @@ protected:
 TEST_F(Beenden, NurEinAusdrueckichesJaBeendet) {
     for (const std::string antwort : {"Nein, noch nicht beenden", "", "Escape"}) {
         plattform->antworten = {antwort};
-        vc->beenden();
+        beenden(*vc);
     }
     EXPECT_TRUE(ende.empty());
     EXPECT_EQ(plattform->gestellt[0].nachricht, "Wirklich beenden?");
@@ -332,14 +332,14 @@ TEST_F(Beenden, NurEinAusdrueckichesJaBeendet) {
               (std::vector<std::string>{"Ja, ohne Speichern beenden", "Nein, noch nicht beenden",
                                         "Ja, beenden und aktuelle Anweisungsliste als 'Letztstand' speichern"}));
     plattform->antworten = {"Ja, ohne Speichern beenden"};
-    vc->beenden();
+    beenden(*vc);
     EXPECT_EQ(ende, std::vector<int>{0});
     EXPECT_FALSE(fs::exists(fs::path(plattform->ordner) / "Zir_Letztstand.zrk"));
 }
 
 TEST_F(Beenden, MitSpeichernAuchBeiLeeremProgramm) {
     plattform->antworten = {"Ja, beenden und aktuelle Anweisungsliste als 'Letztstand' speichern"};
-    vc->beenden();
+    beenden(*vc);
     EXPECT_EQ(ende, std::vector<int>{0});
     std::ifstream ein(fs::path(plattform->ordner) / "Zir_Letztstand.zrk");
     std::string text(std::istreambuf_iterator<char>(ein), {});
@@ -349,7 +349,7 @@ TEST_F(Beenden, MitSpeichernAuchBeiLeeremProgramm) {
 TEST_F(Beenden, GescheitertesSpeichernWirdGemeldetUndDasProgrammBleibt) {
     fs::create_directory(fs::path(plattform->ordner) / "Zir_Letztstand.zrk");  // nothing can be written there
     plattform->antworten = {"Ja, beenden und aktuelle Anweisungsliste als 'Letztstand' speichern"};
-    vc->beenden();
+    beenden(*vc);
     EXPECT_TRUE(ende.empty());
     EXPECT_NE(letzteFrage().find("Zirkelwerk wird nicht beendet"), std::string::npos);
 }
@@ -359,14 +359,14 @@ using Einstellungen = ControllerTest;
 TEST_F(Einstellungen, Wiederholungsgrenze) {
     vc->xWertFeld = "50";
     plattform->antworten = {"ja"};
-    vc->setzeRepMax();
+    setzeRepMax(*vc);
     EXPECT_EQ(maxrep, 50);
     EXPECT_EQ(plattform->gestellt.back().nachricht,
               "Beim Starten von Zirkelwerk ist die Maximalzahl (aktuell 30) der Wiederholungen in einer "
               "Solange-Schleife auf 30 festgelegt. Soll sie wirklich auf 50 gesetzt werden ?");
     EXPECT_EQ(plattform->gestellt.back().knoepfe, (std::vector<std::string>{"ja", "lieber nicht"}));
     plattform->antworten = {""};
-    vc->setzeRepMax();
+    setzeRepMax(*vc);
     EXPECT_NE(letzteFrage().find("(aktuell 50)"), std::string::npos);
     EXPECT_NE(letzteFrage().find("auf 50 gesetzt bleiben ?"), std::string::npos);
     EXPECT_EQ(plattform->gestellt.back().knoepfe, (std::vector<std::string>{"ja", ""}));
@@ -374,13 +374,13 @@ TEST_F(Einstellungen, Wiederholungsgrenze) {
     plattform->gestellt.clear();
     for (const char* x : {"1", "0", "-5", "502", "2.5", "a", "99999999999999"}) {
         vc->xWertFeld = x;
-        vc->setzeRepMax();
+        setzeRepMax(*vc);
     }
     EXPECT_TRUE(plattform->gestellt.empty());
     for (const char* x : {"2", "501", " 4 0 "}) {
         vc->xWertFeld = x;
         plattform->antworten = {"lieber nicht"};
-        vc->setzeRepMax();
+        setzeRepMax(*vc);
     }
     EXPECT_EQ(plattform->gestellt.size(), 3u);
     EXPECT_NE(letzteFrage().find("auf 40 gesetzt"), std::string::npos);
@@ -395,11 +395,11 @@ TEST_F(Einstellungen, DezimalenUndStrikteNamenswahl) {
         EXPECT_EQ(vc->dezimalenWahlWert, n);
     }
     vc->dezimalenWahlWert = 7;
-    vc->dezimalenWahlB();
+    dezimalenWahlB(*vc);
     EXPECT_EQ(dezimalen, 7);
-    vc->strikteWahlDeAktivieren();
+    strikteWahlDeAktivieren(*vc);
     EXPECT_FALSE(strikteNamenWahl);
-    vc->strikteWahlAktivieren();
+    strikteWahlAktivieren(*vc);
     EXPECT_TRUE(strikteNamenWahl);
 }
 
@@ -408,14 +408,14 @@ using Hilfe = ControllerTest;
 TEST_F(Hilfe, InfotextHandbuchUndEntwicklerListe) {
     for (const char* n : {"", "QANK"}) {
         vc->namensFeld = n;
-        vc->showhelp();
+        showhelp(*vc);
         EXPECT_EQ(vc->listFeld, infotext);
         // No manual is shipped: the hint names no address that would lead nowhere.
         EXPECT_EQ(vc->hinweisF.find("://"), std::string::npos) << vc->hinweisF;
         EXPECT_EQ(letzteFrage(), "Info zum Programm steht im Fenster unten links (ggf. nach oben scrollen).");
     }
     vc->namensFeld = " q an k ";
-    vc->showhelp();
+    showhelp(*vc);
     const std::string ende = "CodeZeile(code: 99, ziel: [\"\", \"\", \"\", \"\"], nummer: [0.0, 0.0, 0.0]) \n";
     std::string erwartet = " 0: " + ende + " 1: " + ende;
     EXPECT_EQ(vc->info2Feld.rfind(erwartet, 0), 0u);
@@ -426,7 +426,7 @@ TEST_F(Hilfe, InfotextHandbuchUndEntwicklerListe) {
     punkt("A", "1", "2.5");
     codeFeld[1].ziel[3] = "a\"b\\c\nd";
     vc->namensFeld = "qank";
-    vc->showhelp();
+    showhelp(*vc);
     EXPECT_NE(vc->info2Feld.find(" 1: CodeZeile(code: 10, ziel: [\"A\", \"1\", \"2.5\", \"a\\\"b\\\\c\\nd\"], "
                                  "nummer: [0.0, 0.0, 0.0]) \n 2: "),
               std::string::npos);
@@ -436,7 +436,7 @@ TEST_F(Hilfe, InfotextHandbuchUndEntwicklerListe) {
 TEST_F(Dateien, LadenUndAusfuehrenFragtNichtNachLeeremFeld) {
     speichereUnter("zwei");
     plattform->antworten = {"Ja"};
-    vc->speichereLetztstandB();
+    speichereLetztstandB(*vc);
     struct Fall {
         const char* wie;
         std::function<void()> laden;
@@ -446,7 +446,7 @@ TEST_F(Dateien, LadenUndAusfuehrenFragtNichtNachLeeremFeld) {
         {"Letztstand laden", [&] {
              vc->namensFeld.clear();
              plattform->antworten = {"Laden und sofort ausführen"};
-             vc->switchN();
+             switchN(*vc);
          }},
     };
     for (const auto& fall : faelle) {
@@ -468,6 +468,18 @@ TEST_F(Dateien, VorhandeneDateiDieKeinTextIstIstKeineKorrekteDatei) {
     EXPECT_EQ(codeFeld, feld);
 }
 
+// A file too large to be read is named with its size, not called broken or missing, and changes nothing.
+TEST_F(Dateien, ZuGrosseDateiNenntIhreGroesse) {
+    const auto feld = codeFeld;
+    schreibe("Zir_riesig.zrk", "&");
+    fs::resize_file(datei("Zir_riesig.zrk"), maxDateiBytes + 1);  // sparse: nothing of it is written
+    lade("riesig", "Nur Laden");
+    EXPECT_EQ(letzteFrage(), "Die Datei Zir_riesig.zrk ist 65 MB groß; eine Zirkelwerk-Datei hat höchstens 64 MB.");
+    EXPECT_EQ(plattform->piepser, 1);
+    EXPECT_EQ(codeFeld, feld);
+    EXPECT_EQ(aktuellerListenName, "");
+}
+
 // Questions whose first answer loses work name their harmless answer for Enter and Escape.
 TEST_F(Dateien, FolgenschwereFragenHabenEineSichereStandardantwort) {
     struct Fall {
@@ -475,10 +487,10 @@ TEST_F(Dateien, FolgenschwereFragenHabenEineSichereStandardantwort) {
         std::function<void()> frage;
     };
     const std::vector<Fall> faelle = {
-        {"Nein, noch nicht beenden", [&] { vc->beenden(); }},
-        {"Nicht neu starten!", [&] { vc->neuStart(); }},
-        {"Lieber doch nicht.", [&] { vc->namensFeld = "x"; vc->laden(); }},
-        {"Lieber doch nicht.", [&] { vc->namensFeld = "x"; vc->speichernB(); }},
+        {"Nein, noch nicht beenden", [&] { beenden(*vc); }},
+        {"Nicht neu starten!", [&] { neuStart(*vc); }},
+        {"Lieber doch nicht.", [&] { vc->namensFeld = "x"; laden(*vc); }},
+        {"Lieber doch nicht.", [&] { vc->namensFeld = "x"; speichernB(*vc); }},
     };
     controllerState.prozessEnde = [](int) {};
     for (const auto& fall : faelle) {

@@ -20,23 +20,23 @@ protected:
         punkt("A", "0", "0");
         punkt("B", "4", "0");
         punkt("C", "0", "3");
-        befehl(30, "d", "A,B,C");
+        befehl(Befehl::dreieck, "d", "A,B,C");
         ASSERT_TRUE(istDreieck("d"));
     }
 };
 
 TEST_F(DreieckslinienImMenue, SeitenhalbierendeUndMittelsenkrechten) {
     const int ersteZeile = neueZeilenNr;
-    befehl(34, "s", "d");
-    befehl(35, "m", "d");
+    befehl(Befehl::dreiecksSchwerlinien, "s", "d");
+    befehl(Befehl::dreiecksMittelsenkrechten, "m", "d");
     for (const char* n : {"sA", "sB", "sC"}) EXPECT_TRUE(istStrecke(n)) << n;
     for (const char* n : {"MA", "MB", "MC", "Md"}) EXPECT_TRUE(istPunkt(n)) << n;
     for (const char* n : {"mA", "mB", "mC"}) EXPECT_TRUE(istGerade(n)) << n;
     EXPECT_DOUBLE_EQ(punktListe.at("Md").x, 2);
     EXPECT_DOUBLE_EQ(punktListe.at("Md").y, 1.5);
     // both lines were stored without a question
-    EXPECT_EQ(codeFeld[ersteZeile].code, 34);
-    EXPECT_EQ(codeFeld[ersteZeile + 1].code, 35);
+    EXPECT_EQ(codeFeld[ersteZeile].befehl(), Befehl::dreiecksSchwerlinien);
+    EXPECT_EQ(codeFeld[ersteZeile + 1].befehl(), Befehl::dreiecksMittelsenkrechten);
     EXPECT_TRUE(plattform->gestellt.empty()) << letzteFrage();
 
     programmStarten();
@@ -46,7 +46,7 @@ TEST_F(DreieckslinienImMenue, SeitenhalbierendeUndMittelsenkrechten) {
 }
 
 TEST_F(DreieckslinienImMenue, KeinDreieck) {
-    befehl(34, "s", "A");
+    befehl(Befehl::dreiecksSchwerlinien, "s", "A");
     EXPECT_FALSE(istStrecke("sA"));
     // the failed command is not stored without asking
     ASSERT_FALSE(plattform->gestellt.empty());

@@ -77,7 +77,7 @@ TEST_F(Fenster, PunktUeberMenueUndFelder) {
     teil<QLineEdit>("yWertFeld")->setText("2");
     teil<QPushButton>("tuEsF")->click();
 
-    EXPECT_EQ(codeFeld[1], CodeZeile(10, {"P", "1", "2", ""}, {0, 0, 0}));
+    EXPECT_EQ(codeFeld[1], CodeZeile(Befehl::punktX, {"P", "1", "2", ""}, {0, 0, 0}));
     EXPECT_FALSE(teil<QPushButton>("tuEsF")->isVisible());
     EXPECT_EQ(teil<QLineEdit>("nummerF")->text(), QStringLiteral("1"));
     EXPECT_EQ(teil<QLabel>("hinweisF")->text().toStdString(), codeFeld[1].code2Text());

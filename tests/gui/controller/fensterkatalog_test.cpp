@@ -22,47 +22,66 @@ namespace {
 
 struct Sofort {
     const char* kennung;  // the object name of the menu item
-    int code;             // the line it writes
+    Befehl code;          // the line it writes
     double nummer0;       // and its first number (the mode or the colour)
 };
 
 // The menu items that write a line without Do it.
 const Sofort sofortEintraege[] = {
-    {"haltB", 111, 0}, {"sonstB", 73, 0}, {"wennEndeB", 74, 0}, {"rekursionEnde", 5, 0},
-    {"solangeStart", 6, 0}, {"whileDoEnde", 76, 0}, {"indizierB", 77, 0}, {"tempVTotalFreigabeB", 181, 0},
-    {"verbergeAllePunkteB", 15, 0}, {"entschrifteAllePunkteB", 15, 1}, {"entbergeAllePunkteB", 15, 2},
-    {"verbergeAlleGeradenB", 16, 0}, {"entschrifteAlleGeradenB", 16, 1}, {"entbergeAlleGeradenB", 16, 2},
-    {"verbergeAlleStreckenB", 17, 0}, {"entschrifteAlleStreckenB", 17, 1}, {"entbergeAlleStreckenB", 17, 2},
-    {"verbergeAlleStrahlenB", 8, 0}, {"entschrifteAlleStrahlenB", 8, 1}, {"entbergeAlleStrahlenB", 8, 2},
-    {"verbergeAlleKreiseB", 71, 0}, {"entschrifteAlleKreiseB", 71, 1}, {"entbergeAlleKreiseB", 71, 2},
-    {"verbergeAlleDreieckeB", 19, 0}, {"entbergeAlleDreieckeB", 19, 2},
-    {"verbergeAllePolygoneB", 14, 0}, {"entbergeAllePolygoneB", 14, 2},
-    {"entschrifteAlleObjekteB", 51, 1}, {"entbergeAlleObjekteB", 51, 2},
-    {"objschwarz", 260, 0}, {"objrot", 261, 0}, {"objblau", 262, 0}, {"objgruen", 263, 0},
-    {"objhellblau", 264, 0}, {"objorange", 265, 0}, {"objbraun", 266, 0},
-    {"streckeschwarz", 183, 0}, {"streckerot", 183, 1}, {"streckeblau", 183, 2}, {"streckegruen", 183, 3},
-    {"streckehellblau", 183, 4}, {"streckeorange", 183, 5}, {"streckebraun", 183, 6},
-    {"strahlschwarz", 184, 0}, {"strahlbraun", 184, 6}, {"geradeschwarz", 185, 0}, {"geradebraun", 185, 6},
-    {"dreieckschwarz", 186, 0}, {"dreieckbraun", 186, 6}, {"polygonschwarz", 187, 0}, {"polygonbraun", 187, 6},
-    {"kreisschwarz", 188, 0}, {"kreisbraun", 188, 6},
+    {"haltB", Befehl::halt, 0}, {"sonstB", Befehl::sonst, 0}, {"wennEndeB", Befehl::bedingungEnde, 0},
+    {"rekursionEnde", Befehl::wiederholEnde, 0}, {"solangeStart", Befehl::bisStart, 0},
+    {"whileDoEnde", Befehl::solangeEnde, 0}, {"indizierB", Befehl::indiziere, 0},
+    {"tempVTotalFreigabeB", Befehl::alletVsFreigeben, 0},
+    {"verbergeAllePunkteB", Befehl::allePunkteVereinheitlichen, 0},
+    {"entschrifteAllePunkteB", Befehl::allePunkteVereinheitlichen, 1},
+    {"entbergeAllePunkteB", Befehl::allePunkteVereinheitlichen, 2},
+    {"verbergeAlleGeradenB", Befehl::alleGeradenVereinheitlichen, 0},
+    {"entschrifteAlleGeradenB", Befehl::alleGeradenVereinheitlichen, 1},
+    {"entbergeAlleGeradenB", Befehl::alleGeradenVereinheitlichen, 2},
+    {"verbergeAlleStreckenB", Befehl::alleStreckenVereinheitlichen, 0},
+    {"entschrifteAlleStreckenB", Befehl::alleStreckenVereinheitlichen, 1},
+    {"entbergeAlleStreckenB", Befehl::alleStreckenVereinheitlichen, 2},
+    {"verbergeAlleStrahlenB", Befehl::alleStrahlenVereinheitlichen, 0},
+    {"entschrifteAlleStrahlenB", Befehl::alleStrahlenVereinheitlichen, 1},
+    {"entbergeAlleStrahlenB", Befehl::alleStrahlenVereinheitlichen, 2},
+    {"verbergeAlleKreiseB", Befehl::alleKreiseVereinheitlichen, 0},
+    {"entschrifteAlleKreiseB", Befehl::alleKreiseVereinheitlichen, 1},
+    {"entbergeAlleKreiseB", Befehl::alleKreiseVereinheitlichen, 2},
+    {"verbergeAlleDreieckeB", Befehl::alleDreieckeVereinheitlichen, 0},
+    {"entbergeAlleDreieckeB", Befehl::alleDreieckeVereinheitlichen, 2},
+    {"verbergeAllePolygoneB", Befehl::allePolygoneVereinheitlichen, 0},
+    {"entbergeAllePolygoneB", Befehl::allePolygoneVereinheitlichen, 2},
+    {"entschrifteAlleObjekteB", Befehl::alleObjekteVereinheitlichen, 1},
+    {"entbergeAlleObjekteB", Befehl::alleObjekteVereinheitlichen, 2}, {"objschwarz", Befehl::faerbeSchwarz, 0},
+    {"objrot", Befehl::faerbeRot, 0}, {"objblau", Befehl::faerbeBlau, 0}, {"objgruen", Befehl::faerbeGruen, 0},
+    {"objhellblau", Befehl::faerbeHellblau, 0}, {"objorange", Befehl::faerbeOrange, 0},
+    {"objbraun", Befehl::faerbeBraun, 0}, {"streckeschwarz", Befehl::faerbeAlleStrecken, 0},
+    {"streckerot", Befehl::faerbeAlleStrecken, 1}, {"streckeblau", Befehl::faerbeAlleStrecken, 2},
+    {"streckegruen", Befehl::faerbeAlleStrecken, 3}, {"streckehellblau", Befehl::faerbeAlleStrecken, 4},
+    {"streckeorange", Befehl::faerbeAlleStrecken, 5}, {"streckebraun", Befehl::faerbeAlleStrecken, 6},
+    {"strahlschwarz", Befehl::faerbeAlleStrahlen, 0}, {"strahlbraun", Befehl::faerbeAlleStrahlen, 6},
+    {"geradeschwarz", Befehl::faerbeAlleGeraden, 0}, {"geradebraun", Befehl::faerbeAlleGeraden, 6},
+    {"dreieckschwarz", Befehl::faerbeAlleDreiecke, 0}, {"dreieckbraun", Befehl::faerbeAlleDreiecke, 6},
+    {"polygonschwarz", Befehl::faerbeAllePolygone, 0}, {"polygonbraun", Befehl::faerbeAllePolygone, 6},
+    {"kreisschwarz", Befehl::faerbeAlleKreise, 0}, {"kreisbraun", Befehl::faerbeAlleKreise, 6},
 };
 
 // Codes no menu item writes: the program writes them itself, or they come only from stored programs.
-const std::map<int, const char*> nurVomProgramm = {
-    {3, "stored programs only"},
-    {18, "the blank line that inserting makes in the list"},
-    {67, "stored programs only"},
-    {99, "the end line of the list"},
-    {141, "stored programs only"},
-    {230, "stored programs only"},
-    {236, "a formula line without its own kind; it has no sentence"},
+const std::map<Befehl, const char*> nurVomProgramm = {
+    {Befehl::klumpenSamtInhaltLoeschen, "stored programs only"},
+    {Befehl::leererBefehl, "the blank line that inserting makes in the list"},
+    {Befehl::verschiebeUrsprungAuf, "stored programs only"},
+    {Befehl::endzeile, "the end line of the list"},
+    {Befehl::folgenglied, "stored programs only"},
+    {Befehl::ohneText, "stored programs only"},
+    {Befehl::rechneFormel, "a formula line without its own kind; it has no sentence"},
 };
 
 class Fensterkatalog : public ControllerTest {
 protected:
     void editSlot() {
         aktuellerModus = eingabeArt::edit;
-        codeFeld[1] = CodeZeile(0, {"", "", "", ""}, {0, 0, 0});
+        codeFeld[1] = CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0});
         vc->nummerF = "1";
     }
 };
@@ -73,21 +92,21 @@ TEST_F(Fensterkatalog, SofortEintraegeSchreibenIhreZeile) {
         SCOPED_TRACE(s.kennung);
         const MenueEintrag* e = eintragMitKennung(s.kennung);
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->code, 0);
+        EXPECT_FALSE(e->code);
         editSlot();
         vc->xWertFeld = "P";
         waehleMenuepunkt(*vc, s.kennung);
-        EXPECT_EQ(codeFeld[1].code, s.code);
+        EXPECT_EQ(codeFeld[1].befehl(), s.code);
         EXPECT_EQ(codeFeld[1].nummer[0], s.nummer0);
     }
 }
 
 TEST_F(Fensterkatalog, JederCodeHatSatzUndWegInsProgramm) {
-    std::set<int> erreicht;
+    std::set<Befehl> erreicht;
     for (const auto& e : menueEintraege())
-        if (e.code != 0) {
-            erreicht.insert(e.code);
-            EXPECT_TRUE(bauerTabelle().count(e.code)) << e.code;
+        if (e.code) {
+            erreicht.insert(*e.code);
+            EXPECT_TRUE(bauerTabelle().count(*e.code)) << nummer(*e.code);
         } else {
             EXPECT_TRUE(static_cast<bool>(e.aktion)) << e.kennung;
         }
@@ -98,9 +117,9 @@ TEST_F(Fensterkatalog, JederCodeHatSatzUndWegInsProgramm) {
     const std::set<int> saetze = codesMitSatz();
     for (Befehl b : alleBefehle) {
         const int code = nummer(b);
-        const bool vomProgramm = nurVomProgramm.count(code) == 1;
-        EXPECT_NE(erreicht.count(code) == 1, vomProgramm) << code;
-        if (code != 236) {
+        const bool vomProgramm = nurVomProgramm.count(b) == 1;
+        EXPECT_NE(erreicht.count(b) == 1, vomProgramm) << code;
+        if (b != Befehl::rechneFormel) {
             EXPECT_TRUE(saetze.count(code)) << code;
         }
     }

@@ -4,13 +4,18 @@
 
 #include <string>
 
+#include "controller/dateibefehle.h"
+#include "controller/einstellungsbefehle.h"
+#include "controller/laufbefehle.h"
+#include "controller/listenbefehle.h"
 #include "controller/viewcontroller.h"
 #include "support/fixture.h"
 #include "support/qtanwendung.h"
 
 using zw::test::sichereQApp;
 
-// A controller on a fresh state, with the scripted platform answering its questions.
+// A controller on a fresh state, with the scripted platform answering its questions; the menu groups
+// that work on it are included, so a test drives each action as the window does.
 class ControllerTest : public ZwTest {
 protected:
     void SetUp() override {
@@ -19,7 +24,7 @@ protected:
     }
 
     // The road of one command: propose the code, fill the fields, press Do it.
-    void befehl(int code, const std::string& n, const std::string& x, const std::string& y = "",
+    void befehl(zw::Befehl code, const std::string& n, const std::string& x, const std::string& y = "",
                 const std::string& z = "") {
         vc->vorschlag(code);
         vc->namensFeld = n;
@@ -28,7 +33,9 @@ protected:
         vc->zWertFeld = z;
         vc->tuEsA();
     }
-    void punkt(const std::string& n, const std::string& x, const std::string& y) { befehl(10, n, x, y); }
+    void punkt(const std::string& n, const std::string& x, const std::string& y) {
+        befehl(zw::Befehl::punktX, n, x, y);
+    }
 
     // The message texts of the questions asked so far.
     std::string letzteFrage() const {

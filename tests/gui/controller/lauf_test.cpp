@@ -9,7 +9,7 @@ using namespace zw;
 using namespace zw::test;
 
 namespace {
-const CodeZeile haltZeile(111, {"", "", "", ""}, {0, 0, 0});
+const CodeZeile haltZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0});
 
 void programm(const std::vector<CodeZeile>& zeilen) {
     for (std::size_t i = 1; i < codeFeld.size(); ++i) codeFeld[i] = endZeile();
@@ -29,7 +29,7 @@ TEST_F(Lauf, NormalesEndeListetUndMeldet) {
     programm({punktZeile("A", "1", "1"), punktZeile("B", "2", "2")});
     aktuellerModus = eingabeArt::edit;
     vc->xWertFeld = "1";
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
     EXPECT_EQ(vc->listFeld, listing(1) + "\n");
     EXPECT_EQ(aktuellerModus, eingabeArt::direct);
@@ -45,30 +45,30 @@ TEST_F(Lauf, HaltUndWeiter) {
     zeilen.push_back(punktZeile("Q", "0", "1"));
     programm(zeilen);
     vc->xWertFeld = "1";
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(vc->hinweisF, "Programmstopp durch Anweisung in Zeile 7 - weiter mit 'Weiter'.");
     EXPECT_TRUE(vc->weiterSichtbar);
     EXPECT_EQ(haltzeile, 7);
     EXPECT_TRUE(punktListe.count("P6"));
     EXPECT_FALSE(punktListe.count("Q"));
 
-    vc->weiterB();
+    weiterB(*vc);
     EXPECT_TRUE(punktListe.count("Q"));
     EXPECT_TRUE(punktListe.count("P1"));  // nothing was emptied
     EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
     EXPECT_FALSE(vc->weiterSichtbar);
 
-    vc->weiterB();
+    weiterB(*vc);
     EXPECT_EQ(letzteFrage(), "Die Anweisungsausführung befindet sich nicht im Wartezustand.");
 }
 
 TEST_F(Lauf, EinBefehlNachDemHaltBeendetDasWarten) {
     programm({haltZeile, punktZeile("Q", "0", "1")});
     vc->xWertFeld = "1";
-    vc->execB();
+    execB(*vc);
     ASSERT_EQ(haltzeile, 1);
     vc->codeBearb(punktZeile("R", "2", "2"));
-    vc->weiterB();
+    weiterB(*vc);
     EXPECT_EQ(letzteFrage(), "Die Anweisungsausführung befindet sich nicht im Wartezustand.");
     EXPECT_FALSE(punktListe.count("Q"));
 }
@@ -76,12 +76,12 @@ TEST_F(Lauf, EinBefehlNachDemHaltBeendetDasWarten) {
 TEST_F(Lauf, NeustartUndLadenSetzenDenHaltZurueck) {
     programm({haltZeile, punktZeile("Q", "0", "1")});
     vc->xWertFeld = "1";
-    vc->execB();
+    execB(*vc);
     plattform->antworten = {"Dennoch neu starten!"};
-    vc->neuStart();
+    neuStart(*vc);
     EXPECT_EQ(haltzeile, 0);
     EXPECT_FALSE(vc->weiterSichtbar);
-    vc->weiterB();
+    weiterB(*vc);
     EXPECT_EQ(letzteFrage(), "Die Anweisungsausführung befindet sich nicht im Wartezustand.");
 }
 
@@ -90,7 +90,7 @@ TEST_F(Lauf, ParameterWerdenZuBenanntenZahlen) {
     vc->yWertFeld = "2.5";
     vc->zWertFeld = "";
     vc->wWertFeld = "x";
-    vc->execB();
+    execB(*vc);
     EXPECT_DOUBLE_EQ(formelWert("nnx"), 3);
     EXPECT_DOUBLE_EQ(formelWert("nny"), 2.5);
     EXPECT_DOUBLE_EQ(formelWert("nnz"), 1);
@@ -100,7 +100,7 @@ TEST_F(Lauf, ParameterWerdenZuBenanntenZahlen) {
 
     aktuellerListenName = "abc";
     vc->paramFelderLeeren();
-    vc->letzteParamsB();
+    letzteParamsB(*vc);
     EXPECT_EQ(vc->xWertFeld, "3.0");
     EXPECT_EQ(vc->yWertFeld, "2.5");
     EXPECT_EQ(vc->zWertFeld, "1.0");
@@ -111,7 +111,7 @@ TEST_F(Lauf, ParameterWerdenZuBenanntenZahlen) {
     programm({punktZeile("A", "nnx", "nny")});
     vc->paramFelderLeeren();
     const auto gefragt = plattform->gestellt.size();
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(plattform->gestellt.size(), gefragt);
     ASSERT_TRUE(punktListe.count("A"));
     EXPECT_DOUBLE_EQ(punktListe.at("A").x, 3);
@@ -123,7 +123,7 @@ TEST_F(Lauf, KleinerParameterBleibtAuswertbar) {
     programm({punktZeile("A", "nnx", "nny")});
     vc->xWertFeld = "0.00001";
     vc->yWertFeld = "-0.0000025";
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
     EXPECT_EQ(formelListe.at("nnx").x, "0.00001");
     ASSERT_TRUE(punktListe.count("A"));
@@ -134,13 +134,13 @@ TEST_F(Lauf, KleinerParameterBleibtAuswertbar) {
 TEST_F(Lauf, AbgelehnterLaufLeertNichts) {
     programm({punktZeile("A", "1", "1")});
     vc->xWertFeld = "1";
-    vc->execB();
+    execB(*vc);
     ASSERT_TRUE(punktListe.count("A"));
     texte["A"] = "Text";
     indizierteNamen.insert("A");
     warteAufStart = true;
-    programm({punktZeile("A", "1", "1"), CodeZeile(4, {"", "3", "", ""}, {0, 0, 0})});
-    vc->execB();
+    programm({punktZeile("A", "1", "1"), CodeZeile(Befehl::wiederholStart, {"", "3", "", ""}, {0, 0, 0})});
+    execB(*vc);
     EXPECT_EQ(letzteFrage().rfind("Fehler bei einer Kontrollstruktur.,", 0), 0u);
     EXPECT_TRUE(punktListe.count("A"));
     EXPECT_EQ(texte.at("A"), "Text");
@@ -148,15 +148,15 @@ TEST_F(Lauf, AbgelehnterLaufLeertNichts) {
     EXPECT_TRUE(warteAufStart);
     EXPECT_EQ(vc->listFeld, listing(1) + "\n");
 
-    programm({CodeZeile(74, {"", "", "", ""}, {0, 0, 0})});
-    vc->execB();
+    programm({CodeZeile(Befehl::bedingungEnde, {"", "", "", ""}, {0, 0, 0})});
+    execB(*vc);
     EXPECT_EQ(letzteFrage(), ",");
 }
 
 TEST_F(Lauf, FehlerInEinerZeileStopptOhneWeiter) {
     programm({punktZeile("A", "1", "1"), punktZeile("B", "unsinn", "1"), punktZeile("C", "1", "1")});
     vc->xWertFeld = "1";
-    vc->execB();
+    execB(*vc);
     EXPECT_NE(vc->hinweisF.find(" Fehler in Zeile 2:   "), std::string::npos);
     EXPECT_TRUE(punktListe.count("A"));
     EXPECT_FALSE(punktListe.count("C"));
@@ -166,10 +166,10 @@ TEST_F(Lauf, FehlerInEinerZeileStopptOhneWeiter) {
 TEST_F(Lauf, NeustartNurNachZustimmung) {
     programm({punktZeile("A", "1", "1")});
     vc->xWertFeld = "1";
-    vc->execB();
+    execB(*vc);
     vc->namensFeld = "N";
     plattform->antworten = {"Nicht neu starten!"};
-    vc->neuStart();
+    neuStart(*vc);
     EXPECT_EQ(codeFeld[1].neun(), "A");
     EXPECT_EQ(letzteFrage(), "Alle Anweisungen und Daten (außer einem ggf. eingetragenen Anwendungsblock) gehen "
                              "beim Neustart verloren.");
@@ -178,8 +178,8 @@ TEST_F(Lauf, NeustartNurNachZustimmung) {
     maxrep = 50;
     // A line number of the old program must not stay in the line field.
     vc->nummerF = "44";
-    vc->neuStart();
-    EXPECT_EQ(codeFeld[1].code, 99);
+    neuStart(*vc);
+    EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     EXPECT_EQ(neueZeilenNr, 1);
     EXPECT_TRUE(punktListe.empty());
     EXPECT_EQ(vc->namensFeld + vc->xWertFeld + vc->listFeld + vc->info2Feld + vc->hinweisF + vc->nummerF, "");

@@ -26,7 +26,7 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
         bool ersetzt;
     };
     auto tausch = [](ViewController& vc, const std::string& x, const std::string& y) {
-        vc.vorschlag(65);
+        vc.vorschlag(Befehl::tauschen);
         vc.xWertFeld = x;
         vc.yWertFeld = y;
         vc.tuEsA();
@@ -38,21 +38,21 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
              plattform->antworten = {"ja, weg damit!"};
              waehleMenuepunkt(vc, "loescheAlleObjekteB");
          },
-         [](ViewController& vc) { vc.execB(); }, true},
-        {"Tausch nach abgelehntem Tausch", abgelehnterTausch, [tausch](ViewController& vc) { tausch(vc, "A", "B"); },
-         true},
+         [](ViewController& vc) { execB(vc); }, true},
+        {"Tausch nach abgelehntem Tausch", abgelehnterTausch,
+         [tausch](ViewController& vc) { tausch(vc, "A", "B"); }, true},
         {"Punkt nach der Liste der Punkte", [](ViewController& vc) { waehleMenuepunkt(vc, "zeigePunkte"); },
          [](ViewController& vc) { vc.codeBearb(punktZeile("C", "3", "3")); }, true},
         {"Weiter nach einem Halt",
          [abgelehnterTausch](ViewController& vc) {
-             vc.codeBearb(CodeZeile(111, {"", "", "", ""}, {0, 0, 0}));
-             vc.execB();
+             vc.codeBearb(CodeZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0}));
+             execB(vc);
              abgelehnterTausch(vc);
          },
-         [](ViewController& vc) { vc.weiterB(); }, true},
+         [](ViewController& vc) { weiterB(vc); }, true},
         {"Zeile im Editiermodus geschrieben",
          [this, abgelehnterTausch](ViewController& vc) {
-             vc.waehleEditModus();
+             waehleEditModus(vc);
              abgelehnterTausch(vc);
              vc.nummerF = "1";
              plattform->antworten = {"Ja, überschreiben"};
@@ -67,9 +67,10 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
          false},
         {"abgelehnter Lauf", abgelehnterTausch,
          [](ViewController& vc) {
-             codeFeld[static_cast<std::size_t>(neueZeilenNr)] = CodeZeile(74, {"", "", "", ""}, {0, 0, 0});
+             codeFeld[static_cast<std::size_t>(neueZeilenNr)] =
+                 CodeZeile(Befehl::bedingungEnde, {"", "", "", ""}, {0, 0, 0});
              ++neueZeilenNr;
-             vc.execB();
+             execB(vc);
          },
          false},
     };
@@ -148,7 +149,7 @@ TEST_F(Meldungen, ExponentschreibweiseSagtWieDieZahlZuSchreibenIst) {
         punkt("P", eingabe, "0");
         ASSERT_TRUE(punktListe.count("P")) << eingabe;
         EXPECT_NEAR(punktListe.at("P").x, f.wert, std::fabs(f.wert) * 1e-12) << eingabe;
-        vc->codeBearb(CodeZeile(1, {"", "P", "", ""}, {0, 0, 0}));
+        vc->codeBearb(CodeZeile(Befehl::loeschen, {"", "P", "", ""}, {0, 0, 0}));
     }
 }
 
@@ -162,19 +163,19 @@ TEST_F(Meldungen, ExponenthinweisNurWoDieAblehnungDieZahlNennt) {
     EXPECT_EQ(mitExponentHinweis("Es gibt keinen Punkt Q.", {"Q", "1e9"}), "Es gibt keinen Punkt Q.");
     // A run parameter reads exponent form: it is a number of the line, not a text for the evaluator.
     vc->xWertFeld = "1e9";
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(prms[0], 1e9);
 }
 
 TEST_F(Meldungen, ExponenthinweisBeiZahlWiederholungUndImLauf) {
     const std::string zeile = exponentfaelle()[0].zeile;
     plattform->antworten = {"Zahl", "Nein, besser nicht!"};
-    befehl(64, "f", "1e9");
+    befehl(Befehl::zahlOderFunktion, "f", "1e9");
     EXPECT_EQ(letzteFrage(), "Der Text 1e9 lässt sich nicht als Zahl auswerten.\n" + zeile +
                                  "\nDie Anweisung kann aufgrund eines Fehlers nicht ausgeführt werden. Soll sie "
                                  "dennoch gespeichert werden?");
 
-    vc->vorschlag(4);
+    vc->vorschlag(Befehl::wiederholStart);
     vc->xWertFeld = "1e9";
     vc->tuEsA();
     EXPECT_EQ(vc->hinweisF, "Keine Wiederholung eingefügt: 1e9 hat keinen Zahlenwert.\n" + zeile);
@@ -183,7 +184,7 @@ TEST_F(Meldungen, ExponenthinweisBeiZahlWiederholungUndImLauf) {
     codeFeld[1] = punktZeile("P", "1e9", "0");
     neueZeilenNr = 2;
     vc->xWertFeld = "1";
-    vc->execB();
+    execB(*vc);
     const std::string gezeigt = vc->hinweisF + vc->listFeld;
     EXPECT_NE(gezeigt.find(" Fehler in Zeile 1:   "), std::string::npos) << gezeigt;
     EXPECT_NE(gezeigt.find("\n" + zeile), std::string::npos) << gezeigt;

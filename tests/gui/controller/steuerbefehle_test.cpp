@@ -52,11 +52,11 @@ protected:
     // Edit mode with line 1 free: what a command hands on lands there unexecuted.
     void editSlot() {
         aktuellerModus = eingabeArt::edit;
-        codeFeld[1] = CodeZeile(0, {"", "", "", ""}, {0, 0, 0});
+        codeFeld[1] = CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0});
         vc->nummerF = "1";
     }
     std::optional<CodeZeile> geschrieben() const {
-        if (codeFeld[1].code == 0) return std::nullopt;
+        if (codeFeld[1].speicherNummer() == 0) return std::nullopt;
         return codeFeld[1];
     }
 
@@ -66,14 +66,14 @@ protected:
         vc->yWertFeld = f.y;
     }
     // The menu entry proposing the code, the fields, then Do it.
-    void vorschlagen(int code, const Felder& f) {
+    void vorschlagen(Befehl code, const Felder& f) {
         const MenueEintrag* e = vorschlagsEintrag(code);
         ASSERT_NE(e, nullptr) << code;
         menueAusfuehren(*vc, *e);
         fuellen(f);
         vc->tuEsA();
     }
-    std::optional<CodeZeile> bauen(int code, const Felder& f) {
+    std::optional<CodeZeile> bauen(Befehl code, const Felder& f) {
         editSlot();
         vorschlagen(code, f);
         return geschrieben();
@@ -92,7 +92,7 @@ protected:
         aktualisiereZeilennummer();
     }
     // A command given in direct mode, as the user gives it: a proposal is done, an action acts.
-    void direkt(int code, const Felder& f) { vorschlagen(code, f); }
+    void direkt(Befehl code, const Felder& f) { vorschlagen(code, f); }
     void direkt(const std::string& aktion) { waehleMenuepunkt(*vc, aktion); }
 
     std::vector<std::string> fragen() const {
@@ -108,10 +108,14 @@ protected:
 TEST_F(Steuerbefehle, ZeilenOhneOperandEntstehenSofortWasAuchInDenFeldernSteht) {
     struct Fall {
         std::string aktion;
-        int code;
+        Befehl code;
     };
-    const std::vector<Fall> faelle = {{"haltB", 111},       {"sonstB", 73},       {"wennEndeB", 74},
-                                      {"rekursionEnde", 5}, {"solangeStart", 6}, {"whileDoEnde", 76}};
+    const std::vector<Fall> faelle = {{"haltB", Befehl::halt},
+                                      {"sonstB", Befehl::sonst},
+                                      {"wennEndeB", Befehl::bedingungEnde},
+                                      {"rekursionEnde", Befehl::wiederholEnde},
+                                      {"solangeStart", Befehl::bisStart},
+                                      {"whileDoEnde", Befehl::solangeEnde}};
     for (const auto& f : faelle) {
         plattform->gestellt.clear();
         auto z = sofort(f.aktion, {"N", "", "Y"});  // an empty :X would warn if it were read
@@ -125,42 +129,52 @@ TEST_F(Steuerbefehle, ZeilenOhneOperandEntstehenSofortWasAuchInDenFeldernSteht) 
 TEST_F(Steuerbefehle, JederBauerSchreibtSeineZeile) {
     vorrat();
     struct Fall {
-        int code;
+        Befehl code;
         Felder felder;
         CodeZeile zeile;
     };
     const std::vector<Fall> faelle = {
-        {72, {"", "b"}, CodeZeile(72, {"", "b", "", ""}, {999, 0, -1})},
-        {4, {"", " 3 "}, CodeZeile(4, {"", "3", "", ""}, {0, 0, 0})},
-        {4, {"", "3.7"}, CodeZeile(4, {"", "3.7", "", ""}, {0, 0, 0})},
+        {Befehl::wenn, {"", "b"}, CodeZeile(Befehl::wenn, {"", "b", "", ""}, {999, 0, -1})},
+        {Befehl::wiederholStart, {"", " 3 "}, CodeZeile(Befehl::wiederholStart, {"", "3", "", ""}, {0, 0, 0})},
+        {Befehl::wiederholStart, {"", "3.7"}, CodeZeile(Befehl::wiederholStart, {"", "3.7", "", ""}, {0, 0, 0})},
         // A count by name keeps the name: it is evaluated again whenever the line runs.
-        {4, {"", "f5"}, CodeZeile(4, {"", "f5", "", ""}, {0, 0, 0})},
-        {7, {"", "b"}, CodeZeile(7, {"", "b", "", ""}, {0, 0, 0})},
-        {75, {"", "b"}, CodeZeile(75, {"", "b", "", ""}, {0, 0, 0})},
-        {47, {"", "P"}, CodeZeile(47, {"", "P", "", ""}, {0, 0, 0})},
-        {47, {"", "z"}, CodeZeile(47, {"", "z", "", ""}, {0, 0, 0})},
+        {Befehl::wiederholStart, {"", "f5"}, CodeZeile(Befehl::wiederholStart, {"", "f5", "", ""}, {0, 0, 0})},
+        {Befehl::bisBedingung, {"", "b"}, CodeZeile(Befehl::bisBedingung, {"", "b", "", ""}, {0, 0, 0})},
+        {Befehl::solange, {"", "b"}, CodeZeile(Befehl::solange, {"", "b", "", ""}, {0, 0, 0})},
+        {Befehl::insProtokoll, {"", "P"}, CodeZeile(Befehl::insProtokoll, {"", "P", "", ""}, {0, 0, 0})},
+        {Befehl::insProtokoll, {"", "z"}, CodeZeile(Befehl::insProtokoll, {"", "z", "", ""}, {0, 0, 0})},
         // A temporary name is taken whether it is bound or not; blanks alone read as the empty text.
-        {47, {"", "#t"}, CodeZeile(47, {"", "#t", "", ""}, {0, 0, 0})},
-        {47, {"", "   "}, CodeZeile(47, {"", "", "", ""}, {0, 0, 0})},
-        {68, {"", "  zwei  Worte "}, CodeZeile(68, {"", "  zwei  Worte ", "", ""}, {0, 0, 0})},
-        {68, {"", ""}, CodeZeile(68, {"", "", "", ""}, {0, 0, 0})},
-        {87, {"k1", "d1"}, CodeZeile(87, {"k1", "d1", "", ""}, {0, 0, 0})},
-        {87, {" k 2", "p1"}, CodeZeile(87, {"k2", "p1", "", ""}, {0, 0, 0})},
-        {88, {"k1", "p1"}, CodeZeile(88, {"k1", "p1", "", ""}, {0, 0, 0})},
-        {78, {"z", "2.5"}, CodeZeile(78, {"z", "2.5", "", ""}, {0, 0, 0})},
-        {78, {"z", "-2"}, CodeZeile(78, {"z", "-2", "", ""}, {0, 0, 0})},
-        {78, {"z", "f5"}, CodeZeile(78, {"z", "f5", "", ""}, {0, 0, 0})},
-        {79, {"z", "3"}, CodeZeile(79, {"z", "3", "", ""}, {0, 0, 0})},
-        {79, {"z", "f5"}, CodeZeile(79, {"z", "f5", "", ""}, {0, 0, 0})},
-        {200, {"z", "-1.5"}, CodeZeile(200, {"z", "-1.5", "", ""}, {0, 0, 0})},
-        {200, {"z", "f5"}, CodeZeile(200, {"z", "f5", "", ""}, {0, 0, 0})},
+        {Befehl::insProtokoll, {"", "#t"}, CodeZeile(Befehl::insProtokoll, {"", "#t", "", ""}, {0, 0, 0})},
+        {Befehl::insProtokoll, {"", "   "}, CodeZeile(Befehl::insProtokoll, {"", "", "", ""}, {0, 0, 0})},
+        {Befehl::kommentar,
+         {"", "  zwei  Worte "},
+         CodeZeile(Befehl::kommentar, {"", "  zwei  Worte ", "", ""}, {0, 0, 0})},
+        {Befehl::kommentar, {"", ""}, CodeZeile(Befehl::kommentar, {"", "", "", ""}, {0, 0, 0})},
+        {Befehl::bildePDekompKlumpen,
+         {"k1", "d1"},
+         CodeZeile(Befehl::bildePDekompKlumpen, {"k1", "d1", "", ""}, {0, 0, 0})},
+        {Befehl::bildePDekompKlumpen,
+         {" k 2", "p1"},
+         CodeZeile(Befehl::bildePDekompKlumpen, {"k2", "p1", "", ""}, {0, 0, 0})},
+        {Befehl::bildeSDekompKlumpen,
+         {"k1", "p1"},
+         CodeZeile(Befehl::bildeSDekompKlumpen, {"k1", "p1", "", ""}, {0, 0, 0})},
+        {Befehl::plusN, {"z", "2.5"}, CodeZeile(Befehl::plusN, {"z", "2.5", "", ""}, {0, 0, 0})},
+        {Befehl::plusN, {"z", "-2"}, CodeZeile(Befehl::plusN, {"z", "-2", "", ""}, {0, 0, 0})},
+        {Befehl::plusN, {"z", "f5"}, CodeZeile(Befehl::plusN, {"z", "f5", "", ""}, {0, 0, 0})},
+        {Befehl::malN, {"z", "3"}, CodeZeile(Befehl::malN, {"z", "3", "", ""}, {0, 0, 0})},
+        {Befehl::malN, {"z", "f5"}, CodeZeile(Befehl::malN, {"z", "f5", "", ""}, {0, 0, 0})},
+        {Befehl::minusN, {"z", "-1.5"}, CodeZeile(Befehl::minusN, {"z", "-1.5", "", ""}, {0, 0, 0})},
+        {Befehl::minusN, {"z", "f5"}, CodeZeile(Befehl::minusN, {"z", "f5", "", ""}, {0, 0, 0})},
         // Renaming checks nothing: the run decides.
-        {2, {"R, S", "P, Q"}, CodeZeile(2, {"R,S", "P,Q", "", ""}, {0, 0, 0})},
-        {2, {"R", "gibtsnicht"}, CodeZeile(2, {"R", "gibtsnicht", "", ""}, {0, 0, 0})},
-        {65, {"", "P", "Q"}, CodeZeile(65, {"", "P", "Q", ""}, {0, 0, 0})},
+        {Befehl::umbenennen, {"R, S", "P, Q"}, CodeZeile(Befehl::umbenennen, {"R,S", "P,Q", "", ""}, {0, 0, 0})},
+        {Befehl::umbenennen,
+         {"R", "gibtsnicht"},
+         CodeZeile(Befehl::umbenennen, {"R", "gibtsnicht", "", ""}, {0, 0, 0})},
+        {Befehl::tauschen, {"", "P", "Q"}, CodeZeile(Befehl::tauschen, {"", "P", "Q", ""}, {0, 0, 0})},
         // Two names in :X are the pair, whatever :Y holds; two numbers pass here, the run decides.
-        {65, {"", "P,Q", "g"}, CodeZeile(65, {"", "P", "Q", ""}, {0, 0, 0})},
-        {65, {"", "z", "f5"}, CodeZeile(65, {"", "z", "f5", ""}, {0, 0, 0})},
+        {Befehl::tauschen, {"", "P,Q", "g"}, CodeZeile(Befehl::tauschen, {"", "P", "Q", ""}, {0, 0, 0})},
+        {Befehl::tauschen, {"", "z", "f5"}, CodeZeile(Befehl::tauschen, {"", "z", "f5", ""}, {0, 0, 0})},
     };
     for (const auto& f : faelle) {
         plattform->gestellt.clear();
@@ -175,18 +189,18 @@ TEST_F(Steuerbefehle, WennOhneBekannteBedingungFragtNach) {
     const std::string frage =
         "Es ist keine Formel oder Bedingung mit dem Namen 1 bekannt. Soll die Anweisung trotzdem erfolgen?";
     plattform->antworten = {"Nein, Eingabe abbrechen!"};
-    EXPECT_FALSE(bauen(72, {"", "1"}));
+    EXPECT_FALSE(bauen(Befehl::wenn, {"", "1"}));
     ASSERT_EQ(fragen().size(), 1u);
     EXPECT_EQ(fragen()[0], frage);
     EXPECT_EQ(plattform->gestellt[0].knoepfe,
               (std::vector<std::string>{"ja, dennoch eingeben!", "Nein, Eingabe abbrechen!"}));
     plattform->antworten = {"ja, dennoch eingeben!"};
-    EXPECT_EQ(*bauen(72, {"", "1"}), CodeZeile(72, {"", "1", "", ""}, {999, 0, -1}));
+    EXPECT_EQ(*bauen(Befehl::wenn, {"", "1"}), CodeZeile(Befehl::wenn, {"", "1", "", ""}, {999, 0, -1}));
     // A point is no condition either.
     test::punkt("P", 0, 0);
     plattform->gestellt.clear();
     plattform->antworten = {"Nein, Eingabe abbrechen!"};
-    EXPECT_FALSE(bauen(72, {"", "P"}));
+    EXPECT_FALSE(bauen(Befehl::wenn, {"", "P"}));
     EXPECT_EQ(fragen().size(), 1u);
 }
 
@@ -211,45 +225,45 @@ TEST_F(Steuerbefehle, WiederholungOhneZweiDurchlaeufeSagtWarum) {
     for (const auto& f : faelle) {
         plattform->piepser = 0;
         vc->hinweisF.clear();
-        EXPECT_FALSE(bauen(4, {"", f.x})) << f.x;
+        EXPECT_FALSE(bauen(Befehl::wiederholStart, {"", f.x})) << f.x;
         EXPECT_EQ(vc->hinweisF, f.hinweis) << f.x;
         EXPECT_EQ(plattform->piepser, 1) << f.x;
     }
     // An empty field warns first and is then refused as a count without value.
     plattform->gestellt.clear();
-    EXPECT_FALSE(bauen(4, {"", ""}));
+    EXPECT_FALSE(bauen(Befehl::wiederholStart, {"", ""}));
     EXPECT_EQ(plattform->gestellt.at(0).info, "Das Eingabfeld :X darf hier nicht leer sein");
     EXPECT_EQ(vc->hinweisF, kein + "*leer* hat keinen Zahlenwert.");
     // The largest count an Int holds still passes.
-    EXPECT_TRUE(bauen(4, {"", "2147483647"}));
-    EXPECT_TRUE(bauen(4, {"", "2"}));
+    EXPECT_TRUE(bauen(Befehl::wiederholStart, {"", "2147483647"}));
+    EXPECT_TRUE(bauen(Befehl::wiederholStart, {"", "2"}));
 }
 
 TEST_F(Steuerbefehle, BisUndSolangeBrauchenEineBedingung) {
     test::punkt("P", 0, 0);
     // Until: a warning alert.
-    EXPECT_FALSE(bauen(7, {"", "P"}));
+    EXPECT_FALSE(bauen(Befehl::bisBedingung, {"", "P"}));
     ASSERT_EQ(plattform->gestellt.size(), 1u);
     EXPECT_EQ(plattform->gestellt[0].nachricht, "Warnung");
     EXPECT_EQ(plattform->gestellt[0].info, "Fehler: :X muss eine definierte Bedingung sein.");
     // While: the same text in the hint field only.
     plattform->gestellt.clear();
-    EXPECT_FALSE(bauen(75, {"", "P"}));
+    EXPECT_FALSE(bauen(Befehl::solange, {"", "P"}));
     EXPECT_TRUE(plattform->gestellt.empty());
     EXPECT_EQ(vc->hinweisF, "Fehler: :X muss eine definierte Bedingung sein.");
     // An empty field is no condition: the empty-field warning, then the refusal.
     plattform->gestellt.clear();
-    EXPECT_FALSE(bauen(7, {"", ""}));
+    EXPECT_FALSE(bauen(Befehl::bisBedingung, {"", ""}));
     EXPECT_EQ(fragen(), (std::vector<std::string>{"Hinweis", "Warnung"}));
 }
 
 TEST_F(Steuerbefehle, ProtokollzeileNurFuerBekannteOderTemporaereNamen) {
-    EXPECT_FALSE(bauen(47, {"", "q"}));
+    EXPECT_FALSE(bauen(Befehl::insProtokoll, {"", "q"}));
     ASSERT_EQ(plattform->gestellt.size(), 1u);
     EXPECT_EQ(plattform->gestellt[0].nachricht, "Hinweis");
     EXPECT_EQ(plattform->gestellt[0].info, "Dem Programm ist kein Objekt q bekannt");
     plattform->gestellt.clear();
-    EXPECT_FALSE(bauen(47, {"", ""}));
+    EXPECT_FALSE(bauen(Befehl::insProtokoll, {"", ""}));
     EXPECT_EQ(plattform->gestellt.back().info, "Dem Programm ist kein Objekt *leer* bekannt");
 }
 
@@ -257,7 +271,7 @@ TEST_F(Steuerbefehle, ObjektUndZahlbefehleWeisenUnpassendesAb) {
     vorrat();
     enum class Kanal { hinweisUndPiep, hinweisAlarm, warnungAlarm, info };
     struct Fall {
-        int code;
+        Befehl code;
         Felder felder;
         Kanal kanal;
         std::string text;
@@ -267,27 +281,27 @@ TEST_F(Steuerbefehle, ObjektUndZahlbefehleWeisenUnpassendesAb) {
     const std::string mal = "Fehler: :N muss eine definierte Formel, :X eine positive Zahl sein.";
     const std::string tausch = "\n\n Der Namenstausch kann so nicht ausgeführt weerden.";
     const std::vector<Fall> faelle = {
-        {87, {"k1", "k"}, Kanal::hinweisUndPiep, "k1" + zerlegen + "k vorhanden."},
-        {88, {"k1", "P"}, Kanal::hinweisUndPiep, "k1" + zerlegen + "P vorhanden."},
-        {87, {"", "d1"}, Kanal::hinweisUndPiep, zerlegen + "d1 vorhanden."},
-        {88, {"Q", "p1"}, Kanal::hinweisUndPiep, "Q" + zerlegen + "p1 vorhanden."},
-        {87, {"k-1", "d1"}, Kanal::hinweisUndPiep, "k-1" + zerlegen + "d1 vorhanden."},
-        {78, {"P", "2"}, Kanal::warnungAlarm, plus},
-        {78, {"z", "P"}, Kanal::warnungAlarm, plus},
-        {78, {"z", "2,5"}, Kanal::warnungAlarm, plus},
-        {78, {"z", "1+1"}, Kanal::warnungAlarm, plus},
-        {78, {"neu", "2"}, Kanal::warnungAlarm, plus},
-        {200, {"z", "q"}, Kanal::warnungAlarm, plus},
-        {200, {"b2", "1"}, Kanal::warnungAlarm, plus},
+        {Befehl::bildePDekompKlumpen, {"k1", "k"}, Kanal::hinweisUndPiep, "k1" + zerlegen + "k vorhanden."},
+        {Befehl::bildeSDekompKlumpen, {"k1", "P"}, Kanal::hinweisUndPiep, "k1" + zerlegen + "P vorhanden."},
+        {Befehl::bildePDekompKlumpen, {"", "d1"}, Kanal::hinweisUndPiep, zerlegen + "d1 vorhanden."},
+        {Befehl::bildeSDekompKlumpen, {"Q", "p1"}, Kanal::hinweisUndPiep, "Q" + zerlegen + "p1 vorhanden."},
+        {Befehl::bildePDekompKlumpen, {"k-1", "d1"}, Kanal::hinweisUndPiep, "k-1" + zerlegen + "d1 vorhanden."},
+        {Befehl::plusN, {"P", "2"}, Kanal::warnungAlarm, plus},
+        {Befehl::plusN, {"z", "P"}, Kanal::warnungAlarm, plus},
+        {Befehl::plusN, {"z", "2,5"}, Kanal::warnungAlarm, plus},
+        {Befehl::plusN, {"z", "1+1"}, Kanal::warnungAlarm, plus},
+        {Befehl::plusN, {"neu", "2"}, Kanal::warnungAlarm, plus},
+        {Befehl::minusN, {"z", "q"}, Kanal::warnungAlarm, plus},
+        {Befehl::minusN, {"b2", "1"}, Kanal::warnungAlarm, plus},
         // A product takes only a positive number, as its message says.
-        {79, {"z", "-2"}, Kanal::hinweisAlarm, mal},
-        {79, {"z", "0"}, Kanal::hinweisAlarm, mal},
-        {79, {"z", "-0.5"}, Kanal::hinweisAlarm, mal},
-        {79, {"P", "2"}, Kanal::hinweisAlarm, mal},
-        {79, {"z", "g"}, Kanal::hinweisAlarm, mal},
-        {65, {"", "P", "g"}, Kanal::info, tausch},
-        {65, {"", "P", "X9"}, Kanal::info, tausch},
-        {65, {"", "X9", "P"}, Kanal::info, tausch},
+        {Befehl::malN, {"z", "-2"}, Kanal::hinweisAlarm, mal},
+        {Befehl::malN, {"z", "0"}, Kanal::hinweisAlarm, mal},
+        {Befehl::malN, {"z", "-0.5"}, Kanal::hinweisAlarm, mal},
+        {Befehl::malN, {"P", "2"}, Kanal::hinweisAlarm, mal},
+        {Befehl::malN, {"z", "g"}, Kanal::hinweisAlarm, mal},
+        {Befehl::tauschen, {"", "P", "g"}, Kanal::info, tausch},
+        {Befehl::tauschen, {"", "P", "X9"}, Kanal::info, tausch},
+        {Befehl::tauschen, {"", "X9", "P"}, Kanal::info, tausch},
     };
     for (const auto& f : faelle) {
         plattform->gestellt.clear();
@@ -295,7 +309,7 @@ TEST_F(Steuerbefehle, ObjektUndZahlbefehleWeisenUnpassendesAb) {
         vc->hinweisF.clear();
         vc->info2Feld.clear();
         EXPECT_FALSE(bauen(f.code, f.felder)) << f.code << " " << f.felder.n << " " << f.felder.x;
-        const std::string fall = std::to_string(f.code) + " " + f.felder.n + " " + f.felder.x;
+        const std::string fall = std::to_string(nummer(f.code)) + " " + f.felder.n + " " + f.felder.x;
         switch (f.kanal) {
             case Kanal::hinweisUndPiep:
                 EXPECT_EQ(vc->hinweisF, f.text) << fall;
@@ -322,7 +336,7 @@ TEST_F(Steuerbefehle, EntsperrenWirktSofortAuchImEditModus) {
     ASSERT_FALSE(istIndiziert("P"));
     auto z = sofort("indizierB", {"", "P, Q"});
     ASSERT_TRUE(z);
-    EXPECT_EQ(*z, CodeZeile(77, {"", "P,Q", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*z, CodeZeile(Befehl::indiziere, {"", "P,Q", "", ""}, {0, 0, 0}));
     EXPECT_TRUE(istIndiziert("P"));
     EXPECT_TRUE(istIndiziert("Q"));
     // A point name unlocked may be given to a new point at once.
@@ -334,7 +348,7 @@ TEST_F(Steuerbefehle, EntsperrenWirktSofortAuchImEditModus) {
     EXPECT_EQ(vc->hinweisF, "Kein entsperrbares Objekt bei ");
     EXPECT_EQ(plattform->piepser, 1);
     // An empty field warns and writes its line with the placeholder.
-    EXPECT_EQ(*sofort("indizierB", {"", ""}), CodeZeile(77, {"", "*leer*", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(*sofort("indizierB", {"", ""}), CodeZeile(Befehl::indiziere, {"", "*leer*", "", ""}, {0, 0, 0}));
 }
 
 // ---- running what the commands build -----------------------------------------------------------------
@@ -348,39 +362,45 @@ TEST_F(Steuerbefehle, ObjektUndZahlbefehleWirkenImDirektmodus) {
     test::punkt("T", 5, 5);
     test::zahl("z", 2);
 
-    direkt(87, {"ecken", "d1"});
+    direkt(Befehl::bildePDekompKlumpen, {"ecken", "d1"});
     ASSERT_TRUE(istKlumpen("ecken")) << message;
     EXPECT_EQ(klumpenListe.at("ecken").zelle, (std::set<std::string>{"P", "Q", "R"}));
-    direkt(88, {"seiten", "d1"});
+    direkt(Befehl::bildeSDekompKlumpen, {"seiten", "d1"});
     ASSERT_TRUE(istKlumpen("seiten")) << message;
     EXPECT_EQ(klumpenListe.at("seiten").zelle.size(), 3u);
     for (const auto& s : klumpenListe.at("seiten").zelle) EXPECT_TRUE(istStrecke(s)) << s;
 
-    direkt(78, {"z", "3"});
+    direkt(Befehl::plusN, {"z", "3"});
     EXPECT_DOUBLE_EQ(zahlwert("z"), 5);
-    direkt(79, {"z", "4"});
+    direkt(Befehl::malN, {"z", "4"});
     EXPECT_DOUBLE_EQ(zahlwert("z"), 20);
-    direkt(200, {"z", "2.5"});
+    direkt(Befehl::minusN, {"z", "2.5"});
     EXPECT_DOUBLE_EQ(zahlwert("z"), 17.5);
 
-    direkt(65, {"", "P,Q"});
+    direkt(Befehl::tauschen, {"", "P,Q"});
     EXPECT_DOUBLE_EQ(punktListe.at("P").x, 3);
     EXPECT_DOUBLE_EQ(punktListe.at("Q").x, 0);
-    direkt(2, {"U", "T"});
+    direkt(Befehl::umbenennen, {"U", "T"});
     EXPECT_TRUE(istPunkt("U"));
     EXPECT_FALSE(istPunkt("T"));
 
     // Every line ran and was stored without a question.
     EXPECT_TRUE(plattform->gestellt.empty()) << fragen().front();
-    const std::vector<int> codes = {87, 88, 78, 79, 200, 65, 2};
-    for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(codeFeld[i + 1].code, codes[i]) << i;
+    const std::vector<Befehl> codes = {Befehl::bildePDekompKlumpen,
+                                       Befehl::bildeSDekompKlumpen,
+                                       Befehl::plusN,
+                                       Befehl::malN,
+                                       Befehl::minusN,
+                                       Befehl::tauschen,
+                                       Befehl::umbenennen};
+    for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(codeFeld[i + 1].befehl(), codes[i]) << i;
     EXPECT_EQ(neueZeilenNr, 8);
 }
 
 TEST_F(Steuerbefehle, UmbenennenUnbekannterNamenScheitertErstBeimAusfuehren) {
     direktLeer();
     plattform->antworten = {"Nein, besser nicht!"};
-    direkt(2, {"S", "gibtsnicht"});
+    direkt(Befehl::umbenennen, {"S", "gibtsnicht"});
     ASSERT_EQ(fragen().size(), 1u);
     EXPECT_NE(fragen()[0].find("Umbenennung von gibtsnicht zu S ist nicht erfolgt."), std::string::npos) << fragen()[0];
     EXPECT_EQ(neueZeilenNr, 1);
@@ -393,47 +413,47 @@ TEST_F(Steuerbefehle, ProgrammMitAllenKontrollstrukturenLaeuft) {
     plattform->antworten = {"Zahl"};
     auto zahl = [&](const std::string& n, const std::string& x) {
         plattform->antworten = {"Zahl"};
-        direkt(64, {n, x});
+        direkt(Befehl::zahlOderFunktion, {n, x});
     };
     // while z <= 2: z + 1
     zahl("z", "0");
-    direkt(237, {"b", "z", "2"});
-    direkt(75, {"", "b"});
-    direkt(78, {"z", "1"});
+    direkt(Befehl::rechneKleinergleich, {"b", "z", "2"});
+    direkt(Befehl::solange, {"", "b"});
+    direkt(Befehl::plusN, {"z", "1"});
     direkt("whileDoEnde");
     // repeat 4 times: n + 1, with a comment inside
     zahl("n", "0");
-    direkt(4, {"", "4"});
-    direkt(78, {"n", "1"});
-    direkt(68, {"", "n zählt mit"});
+    direkt(Befehl::wiederholStart, {"", "4"});
+    direkt(Befehl::plusN, {"n", "1"});
+    direkt(Befehl::kommentar, {"", "n zählt mit"});
     direkt("rekursionEnde");
     // repeat u + 2 until 6 <= u
     zahl("u", "0");
     // (the condition is tested before the first pass, so it is defined before the loop)
-    direkt(237, {"c", "6", "u"});
+    direkt(Befehl::rechneKleinergleich, {"c", "6", "u"});
     direkt("solangeStart");
-    direkt(78, {"u", "2"});
-    direkt(7, {"", "c"});
+    direkt(Befehl::plusN, {"u", "2"});
+    direkt(Befehl::bisBedingung, {"", "c"});
     // if c (true after the loop): P, else Q
-    direkt(72, {"", "c"});
-    direkt(10, {"P", "1", "1"});
+    direkt(Befehl::wenn, {"", "c"});
+    direkt(Befehl::punktX, {"P", "1", "1"});
     direkt("sonstB");
-    direkt(10, {"Q", "2", "2"});
+    direkt(Befehl::punktX, {"Q", "2", "2"});
     direkt("wennEndeB");
     // if b (false after the while loop): R, else S
-    direkt(72, {"", "b"});
-    direkt(10, {"R", "3", "3"});
+    direkt(Befehl::wenn, {"", "b"});
+    direkt(Befehl::punktX, {"R", "3", "3"});
     direkt("sonstB");
-    direkt(10, {"S", "4", "4"});
+    direkt(Befehl::punktX, {"S", "4", "4"});
     direkt("wennEndeB");
     // the value of z goes into the log
-    direkt(47, {"", "z"});
+    direkt(Befehl::insProtokoll, {"", "z"});
     ASSERT_EQ(neueZeilenNr, 27) << listing(1);
     for (const char* f : {"b", "c"}) ASSERT_TRUE(istFormel(f)) << f;
 
     protokoll.clear();
     vc->xWertFeld.clear();
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.") << listing(1);
     EXPECT_DOUBLE_EQ(zahlwert("z"), 3);
     EXPECT_DOUBLE_EQ(zahlwert("n"), 4);
@@ -445,7 +465,7 @@ TEST_F(Steuerbefehle, ProgrammMitAllenKontrollstrukturenLaeuft) {
     EXPECT_NE(protokoll.find(zeige("z")), std::string::npos) << protokoll;
 
     // The run a second time gives the same.
-    vc->execB();
+    execB(*vc);
     EXPECT_DOUBLE_EQ(zahlwert("n"), 4);
     EXPECT_TRUE(istPunkt("S") && !istPunkt("Q"));
 }
@@ -454,18 +474,18 @@ TEST_F(Steuerbefehle, WiederholungMitFormelAnzahlUndVerschachtelt) {
     direktLeer();
     auto zahl = [&](const std::string& n, const std::string& x) {
         plattform->antworten = {"Zahl"};
-        direkt(64, {n, x});
+        direkt(Befehl::zahlOderFunktion, {n, x});
     };
     zahl("m", "3");
     zahl("s", "0");
     // 3 outer passes of 2 inner ones: s counts 6.
-    direkt(4, {"", "m"});
-    direkt(4, {"", "2"});
-    direkt(78, {"s", "1"});
+    direkt(Befehl::wiederholStart, {"", "m"});
+    direkt(Befehl::wiederholStart, {"", "2"});
+    direkt(Befehl::plusN, {"s", "1"});
     direkt("rekursionEnde");
     direkt("rekursionEnde");
-    EXPECT_EQ(codeFeld[3], CodeZeile(4, {"", "m", "", ""}, {0, 0, 0}));
-    vc->execB();
+    EXPECT_EQ(codeFeld[3], CodeZeile(Befehl::wiederholStart, {"", "m", "", ""}, {0, 0, 0}));
+    execB(*vc);
     EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
     EXPECT_DOUBLE_EQ(zahlwert("s"), 6);
 }
@@ -473,24 +493,24 @@ TEST_F(Steuerbefehle, WiederholungMitFormelAnzahlUndVerschachtelt) {
 TEST_F(Steuerbefehle, HaltImProgrammHaeltDenLaufAn) {
     direktLeer();
     // In direct mode a halt is only written into the list: stopping needs a run.
-    direkt(10, {"A", "0", "0"});
+    direkt(Befehl::punktX, {"A", "0", "0"});
     direkt("haltB");
-    direkt(10, {"B", "1", "0"});
+    direkt(Befehl::punktX, {"B", "1", "0"});
     EXPECT_TRUE(plattform->gestellt.empty()) << fragen().front();
-    EXPECT_EQ(codeFeld[2], CodeZeile(111, {"", "", "", ""}, {0, 0, 0}));
+    EXPECT_EQ(codeFeld[2], CodeZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0}));
     EXPECT_EQ(haltzeile, 0);
-    vc->execB();
+    execB(*vc);
     EXPECT_EQ(vc->hinweisF, "Programmstopp durch Anweisung in Zeile 2 - weiter mit 'Weiter'.");
     EXPECT_TRUE(istPunkt("A"));
     EXPECT_FALSE(istPunkt("B"));
-    vc->weiterB();
+    weiterB(*vc);
     EXPECT_TRUE(istPunkt("B"));
 }
 
 TEST_F(Steuerbefehle, EditModusSchreibtDieZeileUnausgefuehrtAnIhrePlatz) {
     vorrat();
     const double vorher = zahlwert("z");
-    auto z = bauen(78, {"z", "4"});
+    auto z = bauen(Befehl::plusN, {"z", "4"});
     ASSERT_TRUE(z);
     EXPECT_DOUBLE_EQ(zahlwert("z"), vorher);
     EXPECT_TRUE(sofort("haltB"));
@@ -508,7 +528,10 @@ TEST_F(Steuerbefehle, KeinerDieserBefehleIstNochUnverfuegbar) {
         waehleMenuepunkt(*vc, a);
         EXPECT_EQ(vc->hinweisF.find("noch nicht verfügbar"), std::string::npos) << a;
     }
-    for (int code : {72, 4, 7, 75, 47, 68, 87, 88, 120, 78, 79, 200, 2, 65}) {
+    for (Befehl code : {Befehl::wenn, Befehl::wiederholStart, Befehl::bisBedingung, Befehl::solange,
+                        Befehl::insProtokoll, Befehl::kommentar, Befehl::bildePDekompKlumpen,
+                        Befehl::bildeSDekompKlumpen, Befehl::punktAufLinieKlumpen, Befehl::plusN, Befehl::malN,
+                        Befehl::minusN, Befehl::umbenennen, Befehl::tauschen}) {
         const MenueEintrag* e = vorschlagsEintrag(code);
         ASSERT_NE(e, nullptr) << code;
         EXPECT_TRUE(bauerTabelle().count(code)) << code;

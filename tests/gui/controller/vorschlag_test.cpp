@@ -32,43 +32,43 @@ const Felder grundwerte = {"Nn", "Xx", "Yy", "Zz", "7"};
 // builder takes the texts above. The store holds the points P1, P2, P3 (P1 defined by line 2 of the
 // program), the segment S1 from P1 to P2, the triangle D1, the sequence F1, the rotation M1 and the
 // number Z1. An empty text keeps the text above.
-const std::map<int, Felder>& werteJeCode() {
-    static const std::map<int, Felder> t = {
-        {1, {"", "P1", "", "", ""}},          // deletes only what exists
-        {2, {"", "P1", "", "", ""}},          // renames an existing object
-        {4, {"", "3", "", "", ""}},           // repeats a whole number of times, more than once
-        {7, {"", "Z1", "", "", ""}},          // the condition is a number
-        {47, {"", "P1", "", "", ""}},         // logs an existing object
-        {56, {"", "P1", "P2", "", ""}},       // the arrow between two points
-        {57, {"", "P1", "P2", "P3", ""}},     // three points
-        {65, {"", "P1", "P2", "", ""}},       // swaps two existing names
-        {72, {"", "Z1", "", "", ""}},
-        {75, {"", "Z1", "", "", ""}},
-        {78, {"Z1", "2", "", "", ""}},        // changes an existing number
-        {79, {"Z1", "2", "", "", ""}},
-        {82, {"", "P1", "", "", ""}},         // clones an existing object
-        {87, {"", "D1", "", "", ""}},         // decomposes a triangle
-        {88, {"", "D1", "", "", ""}},
-        {97, {"F1", "", "", "", ""}},         // enriches an existing sequence
-        {101, {"", "P1", "S1", "P2", ""}},    // scout with a point line, rail, traced point
-        {116, {"", "P1", "", "", ""}},
-        {117, {"", "P1", "", "", ""}},
-        {118, {"", "P1", "", "", ""}},
-        {120, {"", "S1", "", "", ""}},        // the points on an existing line
-        {147, {"", "F1", "", "", ""}},        // a part of an existing sequence
-        {154, {"F1", "", "", "", ""}},        // the sequence changed in place
-        {155, {"F1", "", "", "", ""}},
-        {156, {"F1", "", "", "", ""}},
-        {157, {"F1", "", "", "", ""}},
-        {158, {"F1", "", "", "", ""}},
-        {200, {"Z1", "2", "", "", ""}},
-        {251, {"", "P1", "M1", "", ""}},      // an existing object under an existing mapping
-        {252, {"", "P1", "M1", "", ""}},
+const std::map<Befehl, Felder>& werteJeCode() {
+    static const std::map<Befehl, Felder> t = {
+        {Befehl::loeschen, {"", "P1", "", "", ""}},          // deletes only what exists
+        {Befehl::umbenennen, {"", "P1", "", "", ""}},          // renames an existing object
+        {Befehl::wiederholStart, {"", "3", "", "", ""}},           // repeats a whole number of times, more than once
+        {Befehl::bisBedingung, {"", "Z1", "", "", ""}},          // the condition is a number
+        {Befehl::insProtokoll, {"", "P1", "", "", ""}},         // logs an existing object
+        {Befehl::verschiebung, {"", "P1", "P2", "", ""}},       // the arrow between two points
+        {Befehl::scherung, {"", "P1", "P2", "P3", ""}},     // three points
+        {Befehl::tauschen, {"", "P1", "P2", "", ""}},       // swaps two existing names
+        {Befehl::wenn, {"", "Z1", "", "", ""}},
+        {Befehl::solange, {"", "Z1", "", "", ""}},
+        {Befehl::plusN, {"Z1", "2", "", "", ""}},        // changes an existing number
+        {Befehl::malN, {"Z1", "2", "", "", ""}},
+        {Befehl::klon, {"", "P1", "", "", ""}},         // clones an existing object
+        {Befehl::bildePDekompKlumpen, {"", "D1", "", "", ""}},         // decomposes a triangle
+        {Befehl::bildeSDekompKlumpen, {"", "D1", "", "", ""}},
+        {Befehl::bereichern, {"F1", "", "", "", ""}},         // enriches an existing sequence
+        {Befehl::spur, {"", "P1", "S1", "P2", ""}},    // scout with a point line, rail, traced point
+        {Befehl::genannteVerbergen, {"", "P1", "", "", ""}},
+        {Befehl::genannteUnbezeichnet, {"", "P1", "", "", ""}},
+        {Befehl::genannteSichtbar, {"", "P1", "", "", ""}},
+        {Befehl::punktAufLinieKlumpen, {"", "S1", "", "", ""}},        // the points on an existing line
+        {Befehl::teilfolge, {"", "F1", "", "", ""}},        // a part of an existing sequence
+        {Befehl::folgeOhneErstes, {"F1", "", "", "", ""}},        // the sequence changed in place
+        {Befehl::folgeOhneLetztes, {"F1", "", "", "", ""}},
+        {Befehl::summenFolge2, {"F1", "", "", "", ""}},
+        {Befehl::produktFolge2, {"F1", "", "", "", ""}},
+        {Befehl::differenzFolge2, {"F1", "", "", "", ""}},
+        {Befehl::minusN, {"Z1", "2", "", "", ""}},
+        {Befehl::abbilden, {"", "P1", "M1", "", ""}},      // an existing object under an existing mapping
+        {Befehl::abbildenUndTauschen, {"", "P1", "M1", "", ""}},
     };
     return t;
 }
 
-Felder werte(int code) {
+Felder werte(Befehl code) {
     Felder w = grundwerte;
     if (auto it = werteJeCode().find(code); it != werteJeCode().end())
         for (std::size_t i = 0; i < w.size(); ++i)
@@ -85,10 +85,10 @@ int feldDesPlatzes(const std::string& platz) {
 
 // The codes of the proposing menu entries whose builder is registered; a code whose builder is not
 // there yet has nothing to compare.
-std::vector<int> vorgeschlageneCodes() {
-    std::vector<int> codes;
+std::vector<Befehl> vorgeschlageneCodes() {
+    std::vector<Befehl> codes;
     for (const auto& e : menueEintraege())
-        if (e.code != 0 && bauerTabelle().count(e.code)) codes.push_back(e.code);
+        if (e.code && bauerTabelle().count(*e.code)) codes.push_back(*e.code);
     return codes;
 }
 
@@ -116,8 +116,8 @@ protected:
 
     // Proposes the code, fills the fields, presses Do it, and gives the line written into line 1
     // (code 0 when the builder handed nothing on).
-    CodeZeile bauen(int code, const Felder& f) {
-        codeFeld[1] = CodeZeile(0, {"", "", "", ""}, {0, 0, 0});
+    CodeZeile bauen(Befehl code, const Felder& f) {
+        codeFeld[1] = CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0});
         vc->nummerF = "1";
         plattform->gestellt.clear();
         vc->vorschlag(code);
@@ -140,8 +140,8 @@ protected:
 TEST_F(Vorschlag, VorlageNenntGenauDieFelderDieDerBauerLiestAnIhrenPlaetzen) {
     const auto codes = vorgeschlageneCodes();
     ASSERT_FALSE(codes.empty());
-    for (int code : codes) {
-        SCOPED_TRACE("code " + std::to_string(code));
+    for (Befehl code : codes) {
+        SCOPED_TRACE("code " + std::to_string(nummer(code)));
         const CodeZeile vorlage = vorschlagsVorlage(code);
         vc->vorschlag(code);
         // The sentence stands first, unchanged; lines below it may name further fields.
@@ -157,7 +157,7 @@ TEST_F(Vorschlag, VorlageNenntGenauDieFelderDieDerBauerLiestAnIhrenPlaetzen) {
         // not named, or named but not put where the template says, shows in the line.
         const Felder f = werte(code);
         const CodeZeile z = bauen(code, f);
-        if (z.code != code) {
+        if (!z.ist(code)) {
             ADD_FAILURE() << "no line written; the builder may need its field texts in the table"
                           << (plattform->gestellt.empty() ? "" : ": " + plattform->gestellt.back().nachricht);
             continue;
@@ -169,13 +169,13 @@ TEST_F(Vorschlag, VorlageNenntGenauDieFelderDieDerBauerLiestAnIhrenPlaetzen) {
         }
         // Re-editing the line shows it in the same fields and rebuilds it unchanged.
         const auto gezeigt = parameter(1);
-        EXPECT_EQ(codeRekonstruktion(code, gezeigt[0], gezeigt[1], gezeigt[2], gezeigt[3], 7).ziel, z.ziel);
+        EXPECT_EQ(codeRekonstruktion(z, gezeigt[0], gezeigt[1], gezeigt[2], gezeigt[3], 7).ziel, z.ziel);
     }
 }
 
 TEST_F(Vorschlag, NurDieGenanntenFelderGefuelltGibtKeineLeerWarnung) {
-    for (int code : vorgeschlageneCodes()) {
-        SCOPED_TRACE("code " + std::to_string(code));
+    for (Befehl code : vorgeschlageneCodes()) {
+        SCOPED_TRACE("code " + std::to_string(nummer(code)));
         const CodeZeile vorlage = vorschlagsVorlage(code);
         const Felder alle = werte(code);
         Felder f;
@@ -186,15 +186,15 @@ TEST_F(Vorschlag, NurDieGenanntenFelderGefuelltGibtKeineLeerWarnung) {
         f[4] = alle[4];
         const CodeZeile z = bauen(code, f);
         EXPECT_FALSE(leerWarnungGezeigt());
-        EXPECT_EQ(z.code, code);
+        EXPECT_EQ(z.befehl(), code);
     }
 }
 
 TEST_F(Vorschlag, JedesFeldDasDieZeileVeraendertStehtImHinweis) {
     // A field whose text changes the line that Do it writes is read by the builder, so the hint must
     // ask for it, whether the sentence has a place for it or not.
-    for (int code : vorgeschlageneCodes()) {
-        SCOPED_TRACE("code " + std::to_string(code));
+    for (Befehl code : vorgeschlageneCodes()) {
+        SCOPED_TRACE("code " + std::to_string(nummer(code)));
         const Felder f = werte(code);
         const CodeZeile grund = bauen(code, f);
         for (std::size_t feld = 0; feld < f.size(); ++feld) {
@@ -211,13 +211,13 @@ TEST_F(Vorschlag, JedesFeldDasDieZeileVeraendertStehtImHinweis) {
 TEST_F(Vorschlag, EinFeldOhnePlatzImSatzBekommtEineZeileImHinweis) {
     // The sentences of these codes show the number that :W gives, not the field.
     struct Fall {
-        int code;
+        Befehl code;
         std::string zeile;
     };
     const std::vector<Fall> faelle = {
-        {173, ":W: Winkelabstand der Spiralpunkte in Grad"},
-        {174, ":W: Dichte, der Abstand der Schritte längs der Achse (größer als 0)"},
-        {175, ":W: Abstand zwischen Brennpunkt und Hauptscheitel"},
+        {Befehl::spiralPunktKlumpenPrep, ":W: Winkelabstand der Spiralpunkte in Grad"},
+        {Befehl::parabelPrep, ":W: Dichte, der Abstand der Schritte längs der Achse (größer als 0)"},
+        {Befehl::ellipsePrep, ":W: Abstand zwischen Brennpunkt und Hauptscheitel"},
     };
     for (const Fall& f : faelle) {
         vc->vorschlag(f.code);
@@ -225,23 +225,23 @@ TEST_F(Vorschlag, EinFeldOhnePlatzImSatzBekommtEineZeileImHinweis) {
         EXPECT_EQ(vorschlagsVorlage(f.code).code2Text().find(":W"), std::string::npos) << f.code;
     }
     // A sentence that names every field it reads gets no further line.
-    vc->vorschlag(10);
+    vc->vorschlag(Befehl::punktX);
     EXPECT_EQ(vc->hinweisF, ":N sei der Punkt mit den Koordinaten (:X; :Y).");
 }
 
 TEST_F(Vorschlag, DieFelderStehenImSatzDortWoDerBauerSieHinschreibt) {
     struct Fall {
-        int code;
+        Befehl code;
         std::string satz;
     };
     const std::vector<Fall> faelle = {
-        {21, ":N sei die Gerade durch die Punkte  :X und :Y ."},
-        {11, ":N sei der Mittelpunkt von  :X und :Y ."},
-        {24, "Zeichne :N als Tangente(n) vom Punkt :X aus an den Kreis :Y."},
-        {70, "Ermittle (als :N) die gemeinsamen Punkte von :Y und  :Z."},
-        {98, "Entferne aus Klumpen :N die Zelle :X."},
-        {232, ":N wird definiert als Abstand von :X zu :Y  ."},
-        {10, ":N sei der Punkt mit den Koordinaten (:X; :Y)."},
+        {Befehl::geradeDurch2Punkte, ":N sei die Gerade durch die Punkte  :X und :Y ."},
+        {Befehl::mittelPunkt, ":N sei der Mittelpunkt von  :X und :Y ."},
+        {Befehl::kreisTangenten, "Zeichne :N als Tangente(n) vom Punkt :X aus an den Kreis :Y."},
+        {Befehl::schnittpunkte, "Ermittle (als :N) die gemeinsamen Punkte von :Y und  :Z."},
+        {Befehl::beraubeKlumpenUmZelle, "Entferne aus Klumpen :N die Zelle :X."},
+        {Befehl::rechneAbstand, ":N wird definiert als Abstand von :X zu :Y  ."},
+        {Befehl::punktX, ":N sei der Punkt mit den Koordinaten (:X; :Y)."},
     };
     for (const Fall& f : faelle) {
         vc->vorschlag(f.code);
@@ -252,14 +252,14 @@ TEST_F(Vorschlag, DieFelderStehenImSatzDortWoDerBauerSieHinschreibt) {
 TEST_F(Vorschlag, SchnittpunkteOhneXWarnenNichtUndLesenXNicht) {
     // The two objects come from :Y and :Z; whatever stands in :X is no part of the line.
     for (const std::string& x : {std::string(), std::string("S1")}) {
-        const CodeZeile z = bauen(70, {"Q", x, "S1", "M1", ""});
-        EXPECT_EQ(z, CodeZeile(70, {"Q", "", "S1", "M1"}, {0, 0, 0})) << x;
+        const CodeZeile z = bauen(Befehl::schnittpunkte, {"Q", x, "S1", "M1", ""});
+        EXPECT_EQ(z, CodeZeile(Befehl::schnittpunkte, {"Q", "", "S1", "M1"}, {0, 0, 0})) << x;
         EXPECT_FALSE(leerWarnungGezeigt()) << x;
     }
 }
 
 TEST_F(Vorschlag, BauerMitZahlInWNimmtSieAlsErsteZahl) {
-    for (int code : {173, 174, 175}) {
+    for (Befehl code : {Befehl::spiralPunktKlumpenPrep, Befehl::parabelPrep, Befehl::ellipsePrep}) {
         if (!bauerTabelle().count(code)) continue;
         const CodeZeile z = bauen(code, {"Nn", "Xx", "Yy", "Zz", "2.5"});
         EXPECT_EQ(z.nummer[0], 2.5) << code;

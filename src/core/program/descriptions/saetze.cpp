@@ -239,7 +239,7 @@ std::set<int> codesMitSatz() {
     for (const auto& [befehl, satz] : satzVorlagen()) codes.insert(nummer(befehl));
     for (const auto& [befehl, saetze] : modusVorlagen()) codes.insert(nummer(befehl));
     for (const auto& [befehl, saetze] : zweiwegVorlagen()) codes.insert(nummer(befehl));
-    codes.insert(leerCodeZeile.code);
+    codes.insert(leerCodeZeile.speicherNummer());
     return codes;
 }
 
@@ -288,15 +288,13 @@ std::string fuelle(const std::string& vorlage, const CodeZeile& z) {
     return text;
 }
 
-std::string satz(long long betrag, const CodeZeile& z) {
-    // Every code with a sentence is small; a larger value need not fit an int.
-    if (betrag > 1000) return irrtumsSatz;
-    const int code = static_cast<int>(betrag);
+std::string satz(const CodeZeile& z) {
     const auto& fest = satzVorlagen();
-    // The blank line reads like the empty command.
-    if (code == leerCodeZeile.code) return fuelle(fest.at(Befehl::leererBefehl), z);
-    // A number that names no command finds no template: the maps hold named commands only.
-    const auto befehl = static_cast<Befehl>(code);
+    // The blank line reads like the empty command, switched on or off.
+    if (z.istLeerzeile()) return fuelle(fest.at(Befehl::leererBefehl), z);
+    const std::optional<Befehl> b = z.befehlAuchAbgeschaltet();
+    if (!b) return irrtumsSatz;
+    const Befehl befehl = *b;
     if (auto s = fest.find(befehl); s != fest.end()) return fuelle(s->second, z);
     const auto& modus = modusVorlagen();
     if (auto m = modus.find(befehl); m != modus.end()) {
@@ -324,11 +322,8 @@ std::string satz(long long betrag, const CodeZeile& z) {
 std::string CodeZeile::code2Text() const { return zw::code2Text(*this); }
 
 std::string code2Text(const CodeZeile& z) {
-    // Widened first: the most negative int has no absolute value of its own type.
-    const long long code = z.code;
-    const long long betrag = code < 0 ? -code : code;
-    const std::string text = satz(betrag, z);
-    return code < 0 ? deaktiviertPraefix + text : text;
+    const std::string text = satz(z);
+    return z.abgeschaltet() ? deaktiviertPraefix + text : text;
 }
 
 }  // namespace zw

@@ -21,7 +21,7 @@ struct Fall {
 };
 
 std::string satzVon(int code, std::array<std::string, 4> ziel, std::array<double, 3> nummer = {0, 0, 0}) {
-    return code2Text(CodeZeile(code, std::move(ziel), nummer));
+    return code2Text(CodeZeile::gespeichert(code, std::move(ziel), nummer));
 }
 
 const double nan_ = std::numeric_limits<double>::quiet_NaN();
@@ -161,7 +161,7 @@ TEST_F(SaetzeTest, ZeilenLesenSichAlsIhrSatz) {
 }
 
 TEST_F(SaetzeTest, GerundeteKoordinatenFolgenDenDezimalen) {
-    const CodeZeile z(10, {"P", "3", "-0.5", ""}, {0, 0, 0});
+    const CodeZeile z(Befehl::punktX, {"P", "3", "-0.5", ""}, {0, 0, 0});
     dezimalen = 4;
     EXPECT_EQ(code2Text(z), "P sei der Punkt mit den Koordinaten (3.0000; -0.5000).");
     dezimalen = 3;
@@ -228,7 +228,7 @@ TEST_F(SaetzeTest, FarbzeilenNennenDasFarbwortOderDieUnmoeglicheZeile) {
 }
 
 TEST_F(SaetzeTest, UmkehrzeileFragtDasRegisterImAugenblick) {
-    const CodeZeile z(66, {"", "F", "", ""}, {0, 0, 0});
+    const CodeZeile z(Befehl::umkehren, {"", "F", "", ""}, {0, 0, 0});
     const std::string strecken = "Kehre in F die Richtungen aller Strecken um .";
     EXPECT_EQ(code2Text(z), strecken);
     zw::index["F"] = grafikArt::folge;
@@ -243,7 +243,8 @@ TEST_F(SaetzeTest, SatzAendertKeinenZustand) {
     lok = false;
     message = "vorher";
     zw::index["F"] = grafikArt::folge;
-    for (int code = -300; code <= 300; ++code) code2Text(CodeZeile(code, {"F", "F", "F", "F"}, {1, 1, 1}));
+    for (int code = -300; code <= 300; ++code)
+        code2Text(CodeZeile::gespeichert(code, {"F", "F", "F", "F"}, {1, 1, 1}));
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, "vorher");
     EXPECT_EQ(zw::index.size(), 1u);
@@ -271,14 +272,14 @@ TEST_F(SaetzeTest, TabelleHaeltGenauDieCodesMitSatz) {
     EXPECT_EQ(codesMitSatz(), erwartet);
 
     for (int code = 0; code <= 1100; ++code) {
-        const CodeZeile z(code, {"a", "b", "c", "d"}, {1, 0, 1});
+        const CodeZeile z = CodeZeile::gespeichert(code, {"a", "b", "c", "d"}, {1, 0, 1});
         const std::string satz = code2Text(z);
         if (erwartet.count(code)) {
             EXPECT_NE(satz, "Diese Zeile beruht auf Irrtum") << code;
         } else {
             EXPECT_EQ(satz, "Diese Zeile beruht auf Irrtum") << code;
         }
-        EXPECT_EQ(code2Text(CodeZeile(-code, z.ziel, z.nummer)),
+        EXPECT_EQ(code2Text(CodeZeile::gespeichert(-code, z.ziel, z.nummer)),
                   code == 0 ? satz : "Deaktiviert: " + satz)
             << code;
     }
@@ -291,9 +292,10 @@ TEST_F(SaetzeTest, JederAusgefuehrteCodeHatSatzOderRueckfall) {
     ASSERT_FALSE(ausgefuehrt.empty());
     const auto mitSatz = codesMitSatz();
     std::set<int> ohneSatz;
-    for (int code : ausgefuehrt) {
+    for (Befehl b : ausgefuehrt) {
+        const int code = zw::nummer(b);
         for (const auto& nummer : {std::array<double, 3>{0, 0, 0}, std::array<double, 3>{1, 2, 1}}) {
-            const CodeZeile z(code, {"a", "b", "c", "d"}, nummer);
+            const CodeZeile z(b, {"a", "b", "c", "d"}, nummer);
             const std::string satz = code2Text(z);
             if (mitSatz.count(code)) {
                 EXPECT_NE(satz, irrtumsSatz) << code;
@@ -305,7 +307,8 @@ TEST_F(SaetzeTest, JederAusgefuehrteCodeHatSatzOderRueckfall) {
                 EXPECT_EQ(satz, irrtumsSatz) << code;
             }
             if (code != 0) {
-                EXPECT_EQ(code2Text(CodeZeile(-code, z.ziel, z.nummer)), deaktiviertPraefix + satz) << code;
+                EXPECT_EQ(code2Text(CodeZeile::gespeichert(-code, z.ziel, z.nummer)), deaktiviertPraefix + satz)
+                    << code;
             }
         }
     }

@@ -1,0 +1,276 @@
+#include "controller/dateibefehle.h"
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "controller/laufbefehle.h"
+#include "controller/state.h"
+#include "controller/viewcontroller.h"
+#include "zirkelwerk.h"
+
+namespace zw {
+
+namespace {
+
+const std::string letztstand = "Letztstand";
+
+bool dateinamePruefen(const std::string& name) {
+    if (dateinameErlaubt(name)) return true;
+    piep();
+    if (name.empty())
+        auswahl("Bitte im Feld :N einen Namen für die Datei angeben.", "ok", "");
+    else
+        auswahl("Der Dateiname " + name +
+                    " ist nicht erlaubt: Dateinamen dürfen weder /, \\ oder .. noch Steuerzeichen enthalten "
+                    "und nicht mit einem Punkt beginnen.",
+                "ok", "");
+    return false;
+}
+
+}  // namespace
+
+std::string konstruktionstext() {
+    std::string text;
+    for (int i = 1; i <= maximaleZeilenNummer - 2; ++i) {
+        const CodeZeile& z = codeFeld[static_cast<std::size_t>(i)];
+        if (!z.ist(Befehl::endzeile)) text += std::to_string(i) + ".  " + z.code2Text() + "\n";
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Saving
+
+void speichernB(ViewController& vc) { speichern(vc, vc.liesName()); }
+
+void speichernAlt(ViewController& vc) { speichern(vc, letzterDateiname); }
+
+void ueberschreibeAktuelles(ViewController& vc) {
+    if (aktuellerListenName.empty()) {
+        vc.info("Es wurde noch keine Liste geladen, die überschrieben werden könnte. Zum Speichern bitte "
+                "\"Speichern unter\" wählen.");
+        return;
+    }
+    std::string behalten = vc.namensFeld;
+    vc.namensFeld = aktuellerListenName;
+    speichern(vc, aktuellerListenName);
+    vc.namensFeld = behalten;
+}
+
+void speichereLetztstandB(ViewController& vc) {
+    std::string behalten = vc.namensFeld;
+    vc.namensFeld = letztstand;
+    speichern(vc, letztstand);
+    vc.namensFeld = behalten;
+}
+
+void speichern(ViewController& vc, const std::string& nomen) {
+    if (!dateinamePruefen(nomen)) return;
+    std::string f = "Zir_" + nomen;
+    if (auswahl("Beim Speichern unter dem Namen " + f +
+                    " wird eine eventuell existierende Datei dieses Namens überschrieben. Trotzdem speichern?",
+                "Ja", "Lieber doch nicht.", 2) != "Ja")
+        return;
+    codeFeld[0].nummer[0] = vc.endZeilenNummer() + 2;
+    auto [ok, fehler] = schreiben(f, codefeld2String(), "zrk");
+    if (ok) {
+        vc.hinweis("Die aktuelle Anweisungsliste wurde unter dem Namen " + f + " gespeichert.");
+        letzterDateiname = nomen;
+    } else {
+        auswahl(fehler, "hab ich verstanden", "");
+    }
+}
+
+std::pair<bool, std::string> letztstandSpeichern(ViewController& vc) {
+    codeFeld[0].nummer[0] = vc.endZeilenNummer() + 2;
+    return schreiben("Zir_" + letztstand, codefeld2String(), "zrk");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Loading
+
+void ladenB(ViewController& vc) { laden(vc); }
+
+void laden(ViewController& vc) {
+    std::string name = vc.liesName();
+    if (!dateinamePruefen(name)) return;
+    const std::string sofort = "Laden und sofort ausführen";
+    const std::string nurLaden = "Nur Laden";
+    std::string antwort = auswahlAus3(
+        "Beim Laden wird die alte Konstruktionsdatei vollständig überschrieben und die neue sofort ausgeführt. "
+        "Trotzdem Zir_" + name + " laden?",
+        sofort, nurLaden, "Lieber doch nicht.", 3);
+    if (antwort != sofort && antwort != nurLaden) return;
+    auto [gelesen, text] = lesen("Zir_" + name);
+    if (!gelesen) {
+        if (const std::string grund = zuGrosseDatei("Zir_" + name, "zrk"); !grund.empty()) {
+            piep();
+            auswahl(grund, "ok", "");
+            lok = false;
+            return;
+        }
+        // A file that is there but does not read as text is no construction file; only a missing
+        // file was searched for in vain.
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::path(dokumentenOrdner()) / ("Zir_" + name + ".zrk"), ec)) {
+            piep();
+            auswahl("Das ist keine korrekte Zirkelwerk-Datei!", "ok", "");
+            lok = false;
+            return;
+        }
+        auswahl("Suchen nach einer Datei Zir_" + name + " war erfolglos.", "Schade!", "");
+        return;
+    }
+    // The file is read into the list only on trial: a text that does not read leaves the old program,
+    // its objects and its display attributes as they were.
+    const std::vector<CodeZeile> altesFeld = codeFeld;
+    const int alteNummer = neueZeilenNr;
+    neueZeilenNr = 1;
+    lok = true;
+    string2Codefeld(text);
+    if (!lok) {
+        codeFeld = altesFeld;
+        neueZeilenNr = alteNummer;
+        piep();
+        auswahl("Das ist keine korrekte Zirkelwerk-Datei!", "ok", "");
+        lok = false;
+        return;
+    }
+    vc.fPutz();
+    attrListe.clear();
+    alleListenLeeren();
+    aktuellerListenName = name;
+    haltzeile = 0;
+    vc.weiterSichtbar = false;
+    vc.gezeigteZeile = 0;
+    vc.doItSichtbar = false;
+    vc.listAllAb(0);
+    message = "Die Konstruktionsliste " + name + " wurde geladen.";
+    letzterDateiname = name;
+    aktuelleZeilenNr = vc.endZeilenNummer();
+    if (antwort == sofort) {
+        execB(vc);
+        vc.nummerF.clear();
+    } else if (neueZeilenNr > 1) {
+        warteAufStart = true;
+    }
+    if (!lok) vc.botschaft(message);
+}
+
+void switchN(ViewController& vc) {
+    if (vc.namensFeld == "vosh") {
+        auto liste = attrListeCodieren();
+        std::ostringstream aus;
+        aus << "[";
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            const auto& [name, dx, dy, breite, farbNr] = liste[i];
+            aus << (i ? ", " : "") << "(\"" << name << "\", " << dx << ", " << dy << ", " << breite << ", "
+                << farbNr << ")";
+        }
+        aus << "]\n" << liste.size() << "\n";
+        std::cout << aus.str() << std::flush;
+        attrListe = attrListeDecodieren(liste);
+        return;
+    }
+    std::string behalten = vc.namensFeld;
+    vc.namensFeld = letztstand;
+    laden(vc);
+    vc.namensFeld = behalten;
+}
+
+void zeigeFilesB(ViewController& vc) {
+    if (!vc.dateiWahl) return;
+    auto gewaehlt = vc.dateiWahl();
+    if (!gewaehlt || gewaehlt->empty()) return;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path pfad(*gewaehlt);
+    fs::path ordner = fs::weakly_canonical(fs::path(dokumentenOrdner()), ec);
+    fs::path dort = fs::weakly_canonical(pfad.parent_path(), ec);
+    std::string datei = pfad.filename().string();
+    const std::string vorsilbe = "Zir_";
+    const std::string endung = ".zrk";
+    std::string kern;
+    bool passt = !ec && dort == ordner && datei.size() > vorsilbe.size() + endung.size() &&
+                 datei.compare(0, vorsilbe.size(), vorsilbe) == 0 &&
+                 datei.compare(datei.size() - endung.size(), endung.size(), endung) == 0;
+    if (passt) {
+        kern = datei.substr(vorsilbe.size(), datei.size() - vorsilbe.size() - endung.size());
+        passt = dateinameErlaubt(kern);
+    }
+    if (!passt) {
+        piep();
+        auswahl("Es können nur Zirkelwerk-Dateien (Zir_<Name>.zrk) aus dem Dokumenten-Ordner gewählt werden.",
+                "ok", "");
+        return;
+    }
+    vc.namensFeld = kern;
+    std::string url = "file://" + (ordner / datei).string();
+    std::string antwort = auswahlAus3("Was soll mit der gewählten Datei " + url + " geschehen?", "Laden",
+                                      "Vom Datenträger Löschen", "Nichts dergleichen!.");
+    if (antwort == "Laden")
+        laden(vc);
+    else if (antwort == "Vom Datenträger Löschen")
+        loeschen(vc);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Deleting, exporting and quitting
+
+void loescheFileB(ViewController& vc) { loeschen(vc); }
+
+void loeschen(ViewController& vc) {
+    std::string n = vc.liesName();
+    if (!dateinamePruefen(n)) return;
+    if (auswahl("Wirklich die Datei Zir_" + n + " von der Festplatte löschen?", "Lieber doch nicht.",
+                "Ja. löschen") != "Ja. löschen")
+        return;
+    if (loescheFile(n)) {
+        auswahl("Das File Zir_" + n + " im Dokument-Ordner wurde gelöscht.", "ok", "");
+        vc.fPutz();
+    } else {
+        auswahl("Ooops! Löschen hat nicht geklappt!\nEin Zirkelwerk-File Zir_" + n +
+                    " im Dokument-Ordner wurde anscheinend nicht gefunden.",
+                "schade!", "");
+    }
+}
+
+void exportB(ViewController& vc) {
+    std::string n = vc.liesName();
+    std::string name = exportname(n) ? n : "ZirExport";
+    if (!dateinamePruefen(name)) return;
+    if (auswahl("Beim Speichern unter dem Namen " + name +
+                    " wird eine eventuell existierende Datei dieses Namens überschrieben. Trotzdem speichern?",
+                "Ja", "Lieber doch nicht.", 2) != "Ja")
+        return;
+    auto [ok, fehler] = schreiben(name, konstruktionstext(), "txt");
+    if (ok)
+        auswahl("Die Konstruktionsbeschreibung wurde unter " + name + " im Dokumentenorder gespeichert.", "ok",
+                "");
+    else
+        auswahl(fehler, "hab ich verstanden", "");
+}
+
+void beenden(ViewController& vc) {
+    const std::string ohne = "Ja, ohne Speichern beenden";
+    const std::string nein = "Nein, noch nicht beenden";
+    const std::string mit = "Ja, beenden und aktuelle Anweisungsliste als 'Letztstand' speichern";
+    // Only an explicit yes ends the program: Enter and Escape answer no, a dismissed question keeps it open.
+    std::string antwort = auswahlAus3("Wirklich beenden?", ohne, nein, mit, 2);
+    if (antwort == ohne) {
+        prozessBeenden(0);
+    } else if (antwort == mit) {
+        auto [ok, fehler] = letztstandSpeichern(vc);
+        if (!ok) {
+            auswahl(fehler + "\nZirkelwerk wird nicht beendet, damit nichts verloren geht.", "hab ich verstanden",
+                    "");
+            return;
+        }
+        prozessBeenden(0);
+    }
+}
+
+}  // namespace zw

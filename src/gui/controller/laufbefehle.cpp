@@ -1,0 +1,133 @@
+#include "controller/laufbefehle.h"
+
+#include <string>
+
+#include "controller/viewcontroller.h"
+#include "describe/ansicht.h"
+#include "generators/spur.h"
+#include "zirkelwerk.h"
+
+namespace zw {
+
+namespace {
+
+// The closing text of a run for the hint field, with the note on exponent form when it failed.
+std::string laufMeldung() {
+    // A run that failed stands at its failing line.
+    if (lok || aktuelleZeilenNr < 1 || aktuelleZeilenNr >= static_cast<int>(codeFeld.size())) return message;
+    const auto& ziel = codeFeld[static_cast<std::size_t>(aktuelleZeilenNr)].ziel;
+    return mitExponentHinweis(message, {ziel.begin(), ziel.end()});
+}
+
+}  // namespace
+
+void execB(ViewController& vc) { ausfuehrung(vc); }
+
+void ausfuehrung(ViewController& vc) {
+    // Both checks come first: a refused run leaves the texts, unlocked names, traces and temporary
+    // names of the last run as they were.
+    auto [ok1, t1] = strukturKontrolle();
+    auto [ok2, t2] = spurEinrichtungKontrolle();
+    if (ok1 && ok2) {
+        alleTexteLoeschen();
+        indizierteNamen.clear();
+        message.clear();
+        spurpunktVektoren.clear();
+        warteAufStart = false;
+        vc.clrHinweis();
+        vc.listFeld.clear();
+        alletVsFreigeben();
+        execListe(vc);
+        undoMoeglich = false;
+        // The run built every object anew: nothing the info field said about the old ones holds.
+        vc.info2Feld.clear();
+        vc.listAllAb(1);
+        vc.hinweis(laufMeldung());
+    } else {
+        auswahl(t1 + "," + t2, "ok", "");
+        vc.listAllAb(1);
+    }
+}
+
+void execListe(ViewController& vc) {
+    aktuellerModus = eingabeArt::direct;
+    vc.directModeAn = true;
+    vc.editModeAn = false;
+    // Re-editing belongs to edit mode: the run leaves it, so its button goes off too.
+    vc.test2Aktiv = false;
+    alleListenLeeren();
+    parameterEinlesen(vc);
+    aktuelleZeilenNr = 0;
+    haltzeile = 0;
+    progAusfuehrung();
+    if (haltzeile >= 1) {
+        vc.weiterSichtbar = true;
+        vc.weiterAktiv = true;
+    }
+}
+
+void parameterEinlesen(ViewController& vc) {
+    // Empty fields simply keep the previous values: a run (also the one right after loading, which
+    // empties the fields) never asks for :X.
+    auto [x, y, z] = entzerre3(ohneBlanks(vc.xWertFeld), vc.liesYString(), vc.liesZString());
+    const std::string w = vc.liesWString();
+    const std::string texte[4] = {x, y, z, w};
+    for (std::size_t i = 0; i < 4; ++i) {
+        double v = 0;
+        if (!leseZahl(texte[i], v)) v = prms[i];
+        prms[i] = v;
+        laufparameterEinformeln(static_cast<int>(i), v, berechnung::komplex);
+    }
+}
+
+void weiterB(ViewController& vc) {
+    if (haltzeile < 1) {
+        auswahl("Die Anweisungsausführung befindet sich nicht im Wartezustand.", "ok", "");
+        return;
+    }
+    lok = true;
+    aktuelleZeilenNr = haltzeile;
+    haltzeile = 0;
+    progAusfuehrung();
+    vc.info2Feld.clear();
+    vc.hinweis(laufMeldung());
+    vc.weiterSichtbar = haltzeile >= 1;
+}
+
+void letzteParamsB(ViewController& vc) {
+    vc.xWertFeld = kurzText(prms[0]);
+    vc.yWertFeld = kurzText(prms[1]);
+    vc.zWertFeld = kurzText(prms[2]);
+    vc.wWertFeld = kurzText(prms[3]);
+    vc.namensFeld = aktuellerListenName;
+}
+
+void neuStartB(ViewController& vc) { neuStart(vc); }
+
+void neuStart(ViewController& vc) {
+    if (auswahl("Alle Anweisungen und Daten (außer einem ggf. eingetragenen Anwendungsblock) gehen beim "
+                "Neustart verloren.",
+                "Dennoch neu starten!", "Nicht neu starten!", 2) != "Dennoch neu starten!")
+        return;
+    alleTexteLoeschen();
+    indizierteNamen.clear();
+    message.clear();
+    spurpunktVektoren.clear();
+    warteAufStart = false;
+    vc.clrHinweis();
+    vc.listFeld.clear();
+    vc.info2Feld.clear();
+    alleListenLeeren();
+    initCodes();
+    vc.paramFelderLeeren();
+    // A line number of the old program names no line of the empty one.
+    vc.nummerF.clear();
+    // A halted run of the old program must not be continued on the new one.
+    haltzeile = 0;
+    vc.weiterSichtbar = false;
+    vc.weiterAktiv = false;
+    vc.gezeigteZeile = 0;
+    vc.doItSichtbar = false;
+}
+
+}  // namespace zw
