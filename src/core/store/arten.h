@@ -69,6 +69,7 @@ struct Verweis {
 
 template <typename R>
 struct ArtZeile {
+    using Satz = R;  // the record of the kind
     grafikArt art;
     std::map<std::string, R> StoreState::*liste;
     const char* artikel;    // the article of the kind's word in sentences: "Der"
@@ -85,6 +86,10 @@ struct ArtZeile {
     void (*zusatz)(const R& r) = nullptr;
     std::array<Verweis<R>, 2> verweise{};
 };
+
+// Whether the records of R carry a display mode of their own (hidden, without name, with name).
+template <typename R>
+inline constexpr bool mitModus = requires(const R& r) { r.vision; };
 
 // The behaviour columns of the rows, in arten.cpp.
 void bestaetigung(std::string& satz, const Punkt& p);

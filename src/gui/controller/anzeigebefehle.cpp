@@ -20,12 +20,6 @@ void genannteZeile(ViewController& vc, Befehl code) {
     vc.codeBearb(CodeZeile(code, {"", x, "", ""}, {0, 0, 0}));
 }
 
-// A line that acts on a whole kind: no field is read, the mode or colour travels as first number.
-void artZeile(ViewController& vc, Befehl code, double zahl) {
-    lok = true;
-    vc.codeBearb(CodeZeile(code, {"", "", "", ""}, {zahl, 0, 0}));
-}
-
 const char* const objekteKopf = "Definierte geometrische Objekte:\n ";
 
 // The listing of one kind under its header, or " Keine " and the kind's plural.
@@ -45,52 +39,10 @@ void verbergenX(ViewController& vc) { genannteZeile(vc, Befehl::genannteVerberge
 void entschriftenX(ViewController& vc) { genannteZeile(vc, Befehl::genannteUnbezeichnet); }
 void entbergenX(ViewController& vc) { genannteZeile(vc, Befehl::genannteSichtbar); }
 
-void sichtbarkeitPunkte(ViewController& vc, double modus) {
-    artZeile(vc, Befehl::allePunkteVereinheitlichen, modus);
+void artweiteZeile(ViewController& vc, Befehl code, double zahl) {
+    lok = true;
+    vc.codeBearb(CodeZeile(code, {"", "", "", ""}, {zahl, 0, 0}));
 }
-void sichtbarkeitGeraden(ViewController& vc, double modus) {
-    artZeile(vc, Befehl::alleGeradenVereinheitlichen, modus);
-}
-void sichtbarkeitStrecken(ViewController& vc, double modus) {
-    artZeile(vc, Befehl::alleStreckenVereinheitlichen, modus);
-}
-void sichtbarkeitStrahlen(ViewController& vc, double modus) {
-    artZeile(vc, Befehl::alleStrahlenVereinheitlichen, modus);
-}
-void sichtbarkeitDreiecke(ViewController& vc, double modus) {
-    artZeile(vc, Befehl::alleDreieckeVereinheitlichen, modus);
-}
-void sichtbarkeitKreise(ViewController& vc, double modus) {
-    artZeile(vc, Befehl::alleKreiseVereinheitlichen, modus);
-}
-void sichtbarkeitPolygone(ViewController& vc, double modus) {
-    artZeile(vc, Befehl::allePolygoneVereinheitlichen, modus);
-}
-void sichtbarkeitAlles(ViewController& vc, double modus) {
-    artZeile(vc, Befehl::alleObjekteVereinheitlichen, modus);
-}
-
-void verbergeAllePunkteB(ViewController& vc) { sichtbarkeitPunkte(vc, modusVerborgen); }
-void entschrifteAllePunkteB(ViewController& vc) { sichtbarkeitPunkte(vc, modusUnbezeichnet); }
-void entbergeAllePunkteB(ViewController& vc) { sichtbarkeitPunkte(vc, modusVollsichtbar); }
-void verbergeAlleGeradenB(ViewController& vc) { sichtbarkeitGeraden(vc, modusVerborgen); }
-void entschrifteAlleGeradenB(ViewController& vc) { sichtbarkeitGeraden(vc, modusUnbezeichnet); }
-void entbergeAlleGeradenB(ViewController& vc) { sichtbarkeitGeraden(vc, modusVollsichtbar); }
-void verbergeAlleStreckenB(ViewController& vc) { sichtbarkeitStrecken(vc, modusVerborgen); }
-void entschrifteAlleStreckenB(ViewController& vc) { sichtbarkeitStrecken(vc, modusUnbezeichnet); }
-void entbergeAlleStreckenB(ViewController& vc) { sichtbarkeitStrecken(vc, modusVollsichtbar); }
-void verbergeAlleStrahlenB(ViewController& vc) { sichtbarkeitStrahlen(vc, modusVerborgen); }
-void entschrifteAlleStrahlenB(ViewController& vc) { sichtbarkeitStrahlen(vc, modusUnbezeichnet); }
-void entbergeAlleStrahlenB(ViewController& vc) { sichtbarkeitStrahlen(vc, modusVollsichtbar); }
-void verbergeAlleDreieckeB(ViewController& vc) { sichtbarkeitDreiecke(vc, modusVerborgen); }
-void entbergeAlleDreieckeB(ViewController& vc) { sichtbarkeitDreiecke(vc, modusVollsichtbar); }
-void verbergeAlleKreiseB(ViewController& vc) { sichtbarkeitKreise(vc, modusVerborgen); }
-void entschrifteAlleKreiseB(ViewController& vc) { sichtbarkeitKreise(vc, modusUnbezeichnet); }
-void entbergeAlleKreiseB(ViewController& vc) { sichtbarkeitKreise(vc, modusVollsichtbar); }
-void verbergeAllePolygoneB(ViewController& vc) { sichtbarkeitPolygone(vc, modusVerborgen); }
-void entbergeAllePolygoneB(ViewController& vc) { sichtbarkeitPolygone(vc, modusVollsichtbar); }
-void entschrifteAlleObjekteB(ViewController& vc) { sichtbarkeitAlles(vc, modusUnbezeichnet); }
-void entbergeAlleObjekteB(ViewController& vc) { sichtbarkeitAlles(vc, modusVollsichtbar); }
 
 // ---- Colours -----------------------------------------------------------------------------------------
 
@@ -102,24 +54,11 @@ void faerbenGenannte(ViewController& vc, int farbNr) {
     if (farbNr >= 0 && farbNr < static_cast<int>(std::size(faerben))) genannteZeile(vc, faerben[farbNr]);
 }
 
-void faerbeStrecken(ViewController& vc, double farbNr) { artZeile(vc, Befehl::faerbeAlleStrecken, farbNr); }
-void faerbeStrahlen(ViewController& vc, double farbNr) { artZeile(vc, Befehl::faerbeAlleStrahlen, farbNr); }
-void faerbeGeraden(ViewController& vc, double farbNr) { artZeile(vc, Befehl::faerbeAlleGeraden, farbNr); }
-void faerbeDreiecke(ViewController& vc, double farbNr) { artZeile(vc, Befehl::faerbeAlleDreiecke, farbNr); }
-void faerbePolygone(ViewController& vc, double farbNr) { artZeile(vc, Befehl::faerbeAllePolygone, farbNr); }
-void faerbeKreise(ViewController& vc, double farbNr) { artZeile(vc, Befehl::faerbeAlleKreise, farbNr); }
-
-void farbAktion(ViewController& vc, FarbZiel ziel, int farbNr) {
-    const double nr = farbNr;
-    switch (ziel) {
-        case FarbZiel::objekte: faerbenGenannte(vc, farbNr); break;
-        case FarbZiel::strecken: faerbeStrecken(vc, nr); break;
-        case FarbZiel::geraden: faerbeGeraden(vc, nr); break;
-        case FarbZiel::strahlen: faerbeStrahlen(vc, nr); break;
-        case FarbZiel::kreise: faerbeKreise(vc, nr); break;
-        case FarbZiel::dreiecke: faerbeDreiecke(vc, nr); break;
-        case FarbZiel::polygone: faerbePolygone(vc, nr); break;
-    }
+void farbAktion(ViewController& vc, const FarbZiel& ziel, int farbNr) {
+    if (ziel.artCode)
+        artweiteZeile(vc, *ziel.artCode, farbNr);
+    else
+        faerbenGenannte(vc, farbNr);
 }
 
 // ---- Show and delete ---------------------------------------------------------------------------------

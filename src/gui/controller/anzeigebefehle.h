@@ -1,7 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+
+#include "model/enums.h"
+#include "program/befehlscodes.h"
 
 // The display commands of the window: display modes and colours of named objects and of whole kinds
 // (each builds one program line, so that a construction replays its look whenever its list runs), the
@@ -22,66 +26,53 @@ void verbergenX(ViewController& vc);
 void entschriftenX(ViewController& vc);
 void entbergenX(ViewController& vc);
 
-// The kind-wide mode lines (alle…Vereinheitlichen) with the mode number.
-void sichtbarkeitPunkte(ViewController& vc, double modus);
-void sichtbarkeitGeraden(ViewController& vc, double modus);
-void sichtbarkeitStrecken(ViewController& vc, double modus);
-void sichtbarkeitStrahlen(ViewController& vc, double modus);
-void sichtbarkeitDreiecke(ViewController& vc, double modus);
-void sichtbarkeitKreise(ViewController& vc, double modus);
-void sichtbarkeitPolygone(ViewController& vc, double modus);
-void sichtbarkeitAlles(ViewController& vc, double modus);
+// The code of the line that sets the display mode of a whole kind, for each kind whose records carry a
+// display mode. The menu builds the kind-wide mode actions from these rows and the kinds' rows in the
+// kind table: their words, and whether their names are drawn (only then is there "ohne Namen").
+struct ModusZeile {
+    grafikArt art;
+    Befehl code;
+};
+inline constexpr std::array<ModusZeile, 7> modusZeilen = {{
+    {grafikArt::punkt, Befehl::allePunkteVereinheitlichen},
+    {grafikArt::gerade, Befehl::alleGeradenVereinheitlichen},
+    {grafikArt::strecke, Befehl::alleStreckenVereinheitlichen},
+    {grafikArt::strahl, Befehl::alleStrahlenVereinheitlichen},
+    {grafikArt::kreis, Befehl::alleKreiseVereinheitlichen},
+    {grafikArt::dreieck, Befehl::alleDreieckeVereinheitlichen},
+    {grafikArt::polygon, Befehl::allePolygoneVereinheitlichen},
+}};
 
-// The menu actions of the kind-wide modes.
-void verbergeAllePunkteB(ViewController& vc);
-void entschrifteAllePunkteB(ViewController& vc);
-void entbergeAllePunkteB(ViewController& vc);
-void verbergeAlleGeradenB(ViewController& vc);
-void entschrifteAlleGeradenB(ViewController& vc);
-void entbergeAlleGeradenB(ViewController& vc);
-void verbergeAlleStreckenB(ViewController& vc);
-void entschrifteAlleStreckenB(ViewController& vc);
-void entbergeAlleStreckenB(ViewController& vc);
-void verbergeAlleStrahlenB(ViewController& vc);
-void entschrifteAlleStrahlenB(ViewController& vc);
-void entbergeAlleStrahlenB(ViewController& vc);
-void verbergeAlleDreieckeB(ViewController& vc);
-void entbergeAlleDreieckeB(ViewController& vc);
-void verbergeAlleKreiseB(ViewController& vc);
-void entschrifteAlleKreiseB(ViewController& vc);
-void entbergeAlleKreiseB(ViewController& vc);
-void verbergeAllePolygoneB(ViewController& vc);
-void entbergeAllePolygoneB(ViewController& vc);
-void entschrifteAlleObjekteB(ViewController& vc);
-void entbergeAlleObjekteB(ViewController& vc);
+// A line for a whole kind (a mode line, a colour line, alleObjekteVereinheitlichen): no field is read,
+// the mode or colour number travels as first number.
+void artweiteZeile(ViewController& vc, Befehl code, double zahl);
 
 // ---- Colours -----------------------------------------------------------------------------------------
 // The colour of the objects named in :X by colour number 0 to 6 (faerbeSchwarz … faerbeBraun), built
 // at once without a proposal; another number builds nothing.
 void faerbenGenannte(ViewController& vc, int farbNr);
 
-// The colour of a whole kind (faerbeAlle…) with the colour number.
-void faerbeStrecken(ViewController& vc, double farbNr);
-void faerbeStrahlen(ViewController& vc, double farbNr);
-void faerbeGeraden(ViewController& vc, double farbNr);
-void faerbeDreiecke(ViewController& vc, double farbNr);
-void faerbePolygone(ViewController& vc, double farbNr);
-void faerbeKreise(ViewController& vc, double farbNr);
-
-// The 49 colour actions of the menu are one family: the action named ziel + wort (e.g. "objrot",
-// "streckegruen", "polygonbraun") is farbAktion with that target and the colour number of the word.
-enum class FarbZiel { objekte, strecken, geraden, strahlen, kreise, dreiecke, polygone };
-struct FarbZielName {
-    FarbZiel ziel;
+// The 49 colour actions of the menu are one family: the action named name + colour word (e.g.
+// "objrot", "streckegruen", "polygonbraun") in the submenu "Farbe/" + titel is farbAktion with that
+// target and the colour number of the word.
+struct FarbZiel {
     const char* name;
+    const char* titel;
+    std::optional<Befehl> artCode;  // the kind-wide colour line; nothing: the objects named in :X
 };
-inline constexpr std::array<FarbZielName, 7> farbZielNamen = {{{FarbZiel::objekte, "obj"},
-    {FarbZiel::strecken, "strecke"}, {FarbZiel::geraden, "gerade"}, {FarbZiel::strahlen, "strahl"},
-    {FarbZiel::kreise, "kreis"}, {FarbZiel::dreiecke, "dreieck"}, {FarbZiel::polygone, "polygon"}}};
+inline constexpr std::array<FarbZiel, 7> farbZiele = {{
+    {"obj", "Objekte :X", std::nullopt},
+    {"strecke", "alle Strecken", Befehl::faerbeAlleStrecken},
+    {"gerade", "alle Geraden", Befehl::faerbeAlleGeraden},
+    {"strahl", "alle Strahlen", Befehl::faerbeAlleStrahlen},
+    {"kreis", "alle Kreise", Befehl::faerbeAlleKreise},
+    {"dreieck", "alle Dreiecke", Befehl::faerbeAlleDreiecke},
+    {"polygon", "alle Polygone", Befehl::faerbeAllePolygone},
+}};
 // The colour words of the actions' names, by colour number.
 inline constexpr std::array<const char*, 7> farbWortNamen = {"schwarz", "rot",    "blau", "gruen",
                                                              "hellblau", "orange", "braun"};
-void farbAktion(ViewController& vc, FarbZiel ziel, int farbNr);
+void farbAktion(ViewController& vc, const FarbZiel& ziel, int farbNr);
 
 // ---- Show and delete ---------------------------------------------------------------------------------
 // The description of the object named in :X: in the hint field, or on top of the list field when long.

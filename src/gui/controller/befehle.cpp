@@ -1,7 +1,9 @@
 #include "controller/befehle.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
+#include <type_traits>
 
 #include "controller/anzeigebefehle.h"
 #include "controller/dateibefehle.h"
@@ -10,6 +12,7 @@
 #include "controller/listenbefehle.h"
 #include "controller/steuerbefehle.h"
 #include "controller/viewcontroller.h"
+#include "store/arten.h"
 #include "zirkelwerk.h"
 
 namespace zw {
@@ -48,6 +51,70 @@ MenueEintrag tat(const char* gruppe, const char* titel, Aktion aktion, const cha
 MenueEintrag in(const char* unter, MenueEintrag e) {
     e.unter = unter;
     return e;
+}
+
+// A composed title or object name, kept alive for the table's const char* fields.
+const char* behalten(std::string text) {
+    static std::deque<std::string> texte;
+    return texte.emplace_back(std::move(text)).c_str();
+}
+
+// Every kind whose records carry a display mode has the code of its kind-wide mode line.
+constexpr bool jedeModusArtHatIhreZeile() {
+    return std::apply(
+        [](const auto&... zeile) {
+            return ((!mitModus<typename std::decay_t<decltype(zeile)>::Satz> ||
+                     std::any_of(modusZeilen.begin(), modusZeilen.end(),
+                                 [&](const ModusZeile& z) { return z.art == zeile.art; })) &&
+                    ...);
+        },
+        artTabelle);
+}
+static_assert(jedeModusArtHatIhreZeile(), "a kind with display modes needs a row in modusZeilen");
+
+// The kind-wide display modes, one submenu per kind whose records carry a display mode, in the order of
+// the kind table: "verbergen", "ohne Namen" where the kind's names are drawn, and "mit Namen" (or
+// "zeigen" for a kind without drawn names); then the same for all objects whose names are drawn.
+void modusEintraege(std::vector<MenueEintrag>& t) {
+    fuerJedeArt([&](const auto& zeile) {
+        if constexpr (mitModus<typename std::decay_t<decltype(zeile)>::Satz>) {
+            const auto m = std::find_if(modusZeilen.begin(), modusZeilen.end(),
+                                        [&](const ModusZeile& z) { return z.art == zeile.art; });
+            const std::string art = zeile.mehrzahl;
+            const bool beschriftet = zeile.beschriftung != Beschriftung::keine;
+            auto eintrag = [&](const char* verb, const std::string& titel, double modus) {
+                Aktion aktion = [code = m->code, modus](ViewController& v) { artweiteZeile(v, code, modus); };
+                t.push_back(in(zeile.mehrzahl, tat(DA, behalten("Alle " + art + titel), std::move(aktion),
+                                                   behalten(verb + ("Alle" + art) + "B"))));
+            };
+            eintrag("verberge", " verbergen", modusVerborgen);
+            if (beschriftet) eintrag("entschrifte", " ohne Namen", modusUnbezeichnet);
+            eintrag("entberge", beschriftet ? " mit Namen" : " zeigen", modusVollsichtbar);
+        }
+    });
+    const auto alle = [](double modus) {
+        return [modus](ViewController& v) { artweiteZeile(v, Befehl::alleObjekteVereinheitlichen, modus); };
+    };
+    t.push_back(in("Alle Objekte", tat(DA, "Alle Objekte ohne Namen", alle(modusUnbezeichnet),
+                                       "entschrifteAlleObjekteB")));
+    t.push_back(in("Alle Objekte", tat(DA, "Alle Objekte mit Namen", alle(modusVollsichtbar),
+                                       "entbergeAlleObjekteB")));
+}
+
+// The colour commands: every colour for the objects named in :X and for whole kinds, in the submenu
+// Farbe, one submenu per target.
+void farbEintraege(std::vector<MenueEintrag>& t) {
+    static const std::array<const char*, 7> farbTitel = {"schwarz", "rot", "blau", "grün", "hellblau", "orange",
+                                                          "braun"};
+    for (const FarbZiel& ziel : farbZiele) {
+        const char* unter = behalten(std::string("Farbe/") + ziel.titel);
+        for (int nr = 0; nr < static_cast<int>(farbTitel.size()); ++nr) {
+            const auto i = static_cast<std::size_t>(nr);
+            Aktion faerben = [&ziel, nr](ViewController& v) { farbAktion(v, ziel, nr); };
+            t.push_back(in(unter, tat(DA, farbTitel[i], std::move(faerben),
+                                      behalten(std::string(ziel.name) + farbWortNamen[i]))));
+        }
+    }
 }
 
 std::vector<MenueEintrag> tabelleBauen() {
@@ -281,28 +348,9 @@ std::vector<MenueEintrag> tabelleBauen() {
         vor(DA, "Objekte :X verbergen", Befehl::genannteVerbergen, "verbergeX"),
         vor(DA, "Namen von :X verbergen", Befehl::genannteUnbezeichnet, "entschrifteX"),
         vor(DA, "Objekte :X mit Namen zeigen", Befehl::genannteSichtbar, "entbergeX"),
-        in("Punkte", tat(DA, "Alle Punkte verbergen", verbergeAllePunkteB, "verbergeAllePunkteB")),
-        in("Punkte", tat(DA, "Alle Punkte ohne Namen", entschrifteAllePunkteB, "entschrifteAllePunkteB")),
-        in("Punkte", tat(DA, "Alle Punkte mit Namen", entbergeAllePunkteB, "entbergeAllePunkteB")),
-        in("Geraden", tat(DA, "Alle Geraden verbergen", verbergeAlleGeradenB, "verbergeAlleGeradenB")),
-        in("Geraden", tat(DA, "Alle Geraden ohne Namen", entschrifteAlleGeradenB, "entschrifteAlleGeradenB")),
-        in("Geraden", tat(DA, "Alle Geraden mit Namen", entbergeAlleGeradenB, "entbergeAlleGeradenB")),
-        in("Strecken", tat(DA, "Alle Strecken verbergen", verbergeAlleStreckenB, "verbergeAlleStreckenB")),
-        in("Strecken", tat(DA, "Alle Strecken ohne Namen", entschrifteAlleStreckenB, "entschrifteAlleStreckenB")),
-        in("Strecken", tat(DA, "Alle Strecken mit Namen", entbergeAlleStreckenB, "entbergeAlleStreckenB")),
-        in("Strahlen", tat(DA, "Alle Strahlen verbergen", verbergeAlleStrahlenB, "verbergeAlleStrahlenB")),
-        in("Strahlen", tat(DA, "Alle Strahlen ohne Namen", entschrifteAlleStrahlenB, "entschrifteAlleStrahlenB")),
-        in("Strahlen", tat(DA, "Alle Strahlen mit Namen", entbergeAlleStrahlenB, "entbergeAlleStrahlenB")),
-        in("Kreise", tat(DA, "Alle Kreise verbergen", verbergeAlleKreiseB, "verbergeAlleKreiseB")),
-        in("Kreise", tat(DA, "Alle Kreise ohne Namen", entschrifteAlleKreiseB, "entschrifteAlleKreiseB")),
-        in("Kreise", tat(DA, "Alle Kreise mit Namen", entbergeAlleKreiseB, "entbergeAlleKreiseB")),
-        in("Dreiecke", tat(DA, "Alle Dreiecke verbergen", verbergeAlleDreieckeB, "verbergeAlleDreieckeB")),
-        in("Dreiecke", tat(DA, "Alle Dreiecke zeigen", entbergeAlleDreieckeB, "entbergeAlleDreieckeB")),
-        in("Polygone", tat(DA, "Alle Polygone verbergen", verbergeAllePolygoneB, "verbergeAllePolygoneB")),
-        in("Polygone", tat(DA, "Alle Polygone zeigen", entbergeAllePolygoneB, "entbergeAllePolygoneB")),
-        in("Alle Objekte", tat(DA, "Alle Objekte ohne Namen", entschrifteAlleObjekteB, "entschrifteAlleObjekteB")),
-        in("Alle Objekte", tat(DA, "Alle Objekte mit Namen", entbergeAlleObjekteB, "entbergeAlleObjekteB")),
-
+    };
+    modusEintraege(t);
+    t.insert(t.end(), {
         // Settings and help.
         tat(E, "0 Dezimalen", [](ViewController& v) { dezWahl(v, 0); }, "dez0Wahl"),
         tat(E, "1 Dezimale", [](ViewController& v) { dezWahl(v, 1); }, "dez1Wahl"),
@@ -317,28 +365,8 @@ std::vector<MenueEintrag> tabelleBauen() {
         tat(E, "Strikte Namenswahl ein", strikteWahlAktivieren, "strikteWahlAktivieren"),
         tat(E, "Strikte Namenswahl aus", strikteWahlDeAktivieren, "strikteWahlDeAktivieren"),
         tat(H, "Hilfe und Info", showhelp, "showhelp"),
-    };
-    // The colour commands: every colour for the objects named in :X and for whole kinds, in the submenu
-    // Farbe, one submenu per target.
-    static const std::array<const char*, 7> farbTitel = {"schwarz", "rot", "blau", "grün", "hellblau", "orange",
-                                                          "braun"};
-    static const std::array<std::pair<FarbZiel, const char*>, 7> zielTitel = {{{FarbZiel::objekte, "Objekte :X"},
-        {FarbZiel::strecken, "alle Strecken"}, {FarbZiel::geraden, "alle Geraden"},
-        {FarbZiel::strahlen, "alle Strahlen"}, {FarbZiel::kreise, "alle Kreise"},
-        {FarbZiel::dreiecke, "alle Dreiecke"}, {FarbZiel::polygone, "alle Polygone"}}};
-    static std::deque<std::string> texte;  // keeps the composed submenus and object names alive
-    for (const auto& [ziel, zielText] : zielTitel) {
-        const char* unter = texte.emplace_back(std::string("Farbe/") + zielText).c_str();
-        const char* zielName = "";
-        for (const auto& z : farbZielNamen)
-            if (z.ziel == ziel) zielName = z.name;
-        for (int nr = 0; nr < static_cast<int>(farbTitel.size()); ++nr) {
-            const auto i = static_cast<std::size_t>(nr);
-            const char* kennung = texte.emplace_back(std::string(zielName) + farbWortNamen[i]).c_str();
-            Aktion faerben = [ziel = ziel, nr](ViewController& v) { farbAktion(v, ziel, nr); };
-            t.push_back(in(unter, tat(DA, farbTitel[i], std::move(faerben), kennung)));
-        }
-    }
+    });
+    farbEintraege(t);
     return t;
 }
 

@@ -187,7 +187,7 @@ TEST_F(Anzeige, ArtweiteModiSchreibenIhreZeileUndTreffenNurIhreArt) {
 }
 
 TEST_F(Anzeige, ArtweiteZeileTrifftNurWasBeimLaufSchonBesteht) {
-    verbergeAllePunkteB(*vc);
+    waehleMenuepunkt(*vc, "verbergeAllePunkteB");
     // A point defined by a later line of the program starts visible with its name.
     codeFeld[static_cast<std::size_t>(neueZeilenNr)] = punktZeile("E", "1", "1");
     ++neueZeilenNr;
@@ -272,7 +272,7 @@ TEST_F(Anzeige, ImEditModusErstBeimLauf) {
     neueZeilenNr = ersteFreieZeile() + 2;
     waehleEditModus(*vc);
     vc->nummerF = std::to_string(ersteFreieZeile());
-    verbergeAlleKreiseB(*vc);
+    waehleMenuepunkt(*vc, "verbergeAlleKreiseB");
     vc->nummerF = std::to_string(ersteFreieZeile() + 1);
     vc->xWertFeld = "s";
     waehleMenuepunkt(*vc, "objgruen");
@@ -361,7 +361,7 @@ TEST_F(Anzeige, ArtfarbeOhneObjektDerArtSchreibtDieZeileTrotzdem) {
     waehleMenuepunkt(*vc, "streckerot");
     EXPECT_EQ(codeFeld[1], leer4(Befehl::faerbeAlleStrecken, 1));
     EXPECT_TRUE(plattform->gestellt.empty());
-    verbergeAllePunkteB(*vc);
+    waehleMenuepunkt(*vc, "verbergeAllePunkteB");
     EXPECT_EQ(codeFeld[2], leer4(Befehl::allePunkteVereinheitlichen, 0));
 }
 
@@ -375,14 +375,14 @@ TEST_F(Anzeige, VerborgeneArtWirdNichtGezeichnetIhreFarbeBleibt) {
     EXPECT_GT(rotePunkte, 20);
 
     const int dunkelMitKreis = zaehle(leinwandBild(), dunkel);
-    verbergeAlleKreiseB(*vc);
+    waehleMenuepunkt(*vc, "verbergeAlleKreiseB");
     EXPECT_EQ(zaehle(leinwandBild(), rot), 0);
-    verbergeAlleStreckenB(*vc);
-    verbergeAlleDreieckeB(*vc);
-    verbergeAllePolygoneB(*vc);
+    waehleMenuepunkt(*vc, "verbergeAlleStreckenB");
+    waehleMenuepunkt(*vc, "verbergeAlleDreieckeB");
+    waehleMenuepunkt(*vc, "verbergeAllePolygoneB");
     EXPECT_LT(zaehle(leinwandBild(), dunkel), dunkelMitKreis);
 
-    entbergeAlleKreiseB(*vc);
+    waehleMenuepunkt(*vc, "entbergeAlleKreiseB");
     EXPECT_EQ(zaehle(leinwandBild(), rot), rotePunkte);
 }
 
