@@ -149,9 +149,7 @@ void genPunktX(const std::string& pn, const std::string& x, const std::string& y
 }
 
 void genZufallspunkte(const std::string& pn, const std::string& ns) {
-    // Longer digit runs than any sensible count are read as "too many" instead of overflowing.
-    const Ganzzahl gelesen = liesGanzzahl(ns, 1'000'000'000);
-    const long long anzahl = gelesen.laenge != 0 && gelesen.laenge == ns.size() ? gelesen.wert : 1;
+    const long long anzahl = gehalteneGanzzahl(ns, 1'000'000'000).value_or(1);
     if (anzahl < 1) return ablehnen("Die Anzahl der Zufallspunkte muss mindestens 1 sein.");
     if (anzahl > maxZufallspunkte)
         return ablehnen("Mehr als " + std::to_string(maxZufallspunkte) +

@@ -85,6 +85,12 @@ std::optional<long long> ganzzahlText(std::string_view text, long long grenze) {
     return z.wert;
 }
 
+std::optional<long long> gehalteneGanzzahl(std::string_view text, long long grenze) {
+    const Ganzzahl z = liesGanzzahl(text, grenze);
+    if (z.laenge == 0 || z.laenge != text.size()) return std::nullopt;
+    return z.wert;
+}
+
 std::optional<long long> ganzeZahl(double v) {
     if (!std::isfinite(v)) return std::nullopt;
     const double ganz = std::trunc(v);

@@ -28,6 +28,9 @@ Ganzzahl liesGanzzahl(std::string_view text, long long grenze = std::numeric_lim
 // grenze; nothing for any other text.
 std::optional<long long> ganzzahlText(std::string_view text,
                                       long long grenze = std::numeric_limits<long long>::max());
+// The same, but a number beyond the bounds is held there as liesGanzzahl holds it: a count typed with
+// thirty digits is "too many", not "no number".
+std::optional<long long> gehalteneGanzzahl(std::string_view text, long long grenze);
 
 // True when the whole text reads as one floating-point number: optional sign, digits with at most one
 // point and an optional exponent, a hexadecimal number ("0x1.8p3"), or inf, infinity or nan in any

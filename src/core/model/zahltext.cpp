@@ -5,6 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "model/zahlform.h"
+
 namespace zw {
 
 std::string rund(double v, int n) {
@@ -84,14 +86,8 @@ long long groessenordnung(const std::string& text) {
         }
     }
     if (!gefunden) return -1;
-    long long exponent = 0;
-    bool negativ = false;
-    if (i < text.size()) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
-        for (; i < text.size(); ++i) exponent = std::min<long long>(exponent * 10 + (text[i] - '0'), 1000000000LL);
-    }
-    return ordnung + (negativ ? -exponent : exponent);
+    if (i == text.size()) return ordnung;
+    return ordnung + liesGanzzahl(std::string_view(text).substr(i + 1), 1'000'000'000).wert;
 }
 
 }  // namespace

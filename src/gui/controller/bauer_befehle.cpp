@@ -8,6 +8,7 @@
 #include "mappings/klumpen.h"
 #include "model/numerik.h"
 #include "model/state.h"
+#include "model/zahlform.h"
 #include "model/zahltext.h"
 #include "platform/platform.h"
 #include "program/codezeile.h"
@@ -31,12 +32,9 @@ bool istEingabeFolge(const std::string& name) { return artDerEingabe(name) == gr
 
 // The count of random points as the points command reads it: optional sign and digits, else 1.
 int zufallsAnzahl(const std::string& x) {
-    std::size_t i = (!x.empty() && (x[0] == '+' || x[0] == '-')) ? 1 : 0;
-    if (i == x.size() || x.find_first_not_of("0123456789", i) != std::string::npos) return 1;
-    if (x[0] == '-') return 0;
-    long long v = 0;
-    for (std::size_t j = i; j < x.size(); ++j) v = std::min<long long>(v * 10 + (x[j] - '0'), 1000000);
-    return static_cast<int>(v);
+    const std::optional<long long> n = gehalteneGanzzahl(x, 1'000'000);
+    if (!n) return 1;
+    return *n < 0 ? 0 : static_cast<int>(*n);
 }
 
 std::string verbunden(const std::vector<std::string>& teile, const std::string& trenner) {

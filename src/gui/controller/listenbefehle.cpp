@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controller/viewcontroller.h"
+#include "model/zahlform.h"
 #include "program/katalog.h"
 #include "zirkelwerk.h"
 
@@ -74,8 +75,8 @@ void verschiebZeile(ViewController& vc) {
     long long a = 0;
     long long b = 0;
     if (teile.size() == 2) {
-        a = strengeGanzzahl(teile[0]).value_or(0);
-        b = strengeGanzzahl(teile[1]).value_or(0);
+        a = ganzzahlText(teile[0]).value_or(0);
+        b = ganzzahlText(teile[1]).value_or(0);
     }
     bool gueltig = teile.size() == 2 && (a > 0) == (b > 0) && a != 0 && b != 0;
     if (!gueltig) {

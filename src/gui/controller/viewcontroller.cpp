@@ -6,6 +6,7 @@
 
 #include "controller/bauer.h"
 #include "controller/befehle.h"
+#include "model/zahlform.h"
 #include "zirkelwerk.h"
 #include "describe/ansicht.h"
 
@@ -19,31 +20,10 @@ std::string ohneBlanks(const std::string& s) {
     return r;
 }
 
-std::optional<long long> strengeGanzzahl(const std::string& s) {
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    if (i == s.size()) return std::nullopt;
-    long long v = 0;
-    for (std::size_t j = i; j < s.size(); ++j) {
-        if (!std::isdigit(static_cast<unsigned char>(s[j]))) return std::nullopt;
-        if (v > (LLONG_MAX - 9) / 10) return std::nullopt;
-        v = v * 10 + (s[j] - '0');
-    }
-    return s[0] == '-' ? -v : v;
-}
-
 int ganzzahlWert(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negativ = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
-    long long v = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        v = std::min<long long>(v * 10 + (text[i] - '0'), static_cast<long long>(INT_MAX) + 1);
-        ++i;
-    }
-    if (negativ) v = -v;
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+    return static_cast<int>(liesGanzzahl(std::string_view(text).substr(i), INT_MAX).wert);
 }
 
 namespace {
@@ -96,8 +76,7 @@ std::string exponentErsatz(const std::string& zahl) {
     std::size_t k = e + 1;
     const bool negativ = k < zahl.size() && zahl[k] == '-';
     if (k < zahl.size() && (zahl[k] == '+' || zahl[k] == '-')) ++k;
-    long long hoch = 0;
-    for (; k < zahl.size(); ++k) hoch = std::min<long long>(hoch * 10 + (zahl[k] - '0'), 100000);
+    const long long hoch = liesGanzzahl(std::string_view(zahl).substr(k), 100000).wert;
     // Beyond 10^308 the power itself is no number.
     std::string potenz;
     if (hoch != 0 && hoch <= 308 && v != 0) {
@@ -257,8 +236,8 @@ std::string ViewController::liesWString() const { return ohneBlanks(wWertFeld); 
 double ViewController::liesWDouble() const { return string2Double(liesWString()); }
 
 std::optional<int> ViewController::liesXAnzahl() {
-    auto v = strengeGanzzahl(liesXString());
-    if (!v || *v < INT_MIN || *v > INT_MAX) return std::nullopt;
+    const auto v = ganzzahlText(liesXString(), INT_MAX);
+    if (!v) return std::nullopt;
     return static_cast<int>(*v);
 }
 

@@ -127,8 +127,6 @@ inline const std::string volleListe =
 std::string ohneBlanks(const std::string& s);
 // Reads a field as the platform reads an integer: leading blanks, optional sign, digits; 0 otherwise.
 int ganzzahlWert(const std::string& text);
-// A whole number as the line-number field takes it: optional sign and digits, nothing else.
-std::optional<long long> strengeGanzzahl(const std::string& s);
 
 // A refusal with, when it quotes a number in exponent form ("1e9") that stands in one of the typed
 // texts, a second line saying that the formula evaluator reads no exponent form and how to write the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "model/zahlform.h"
 
@@ -36,19 +37,26 @@ TEST(Ganzzahl, LiestVomAnfangUndHaeltAnDerGrenze) {
     }
 }
 
-TEST(Ganzzahl, GanzerTextIstEineZahlImBereich) {
+// A whole text: out of range it is no number to a reader that must refuse it, and the bound to a count
+// that reads "too many".
+TEST(Ganzzahl, GanzerTextImBereichOderGehalten) {
     constexpr long long intGrenze = std::numeric_limits<int>::max();
-    struct Fall { const char* text; long long grenze; std::optional<long long> wert; };
+    const std::optional<long long> keine;
+    struct Fall { const char* text; std::optional<long long> imBereich, gehalten; };
     const Fall faelle[] = {
-        {"+12", intGrenze, 12},
-        {"-3", intGrenze, -3},
-        {"2147483647", intGrenze, 2147483647LL},
-        {"-2147483648", intGrenze, -2147483648LL},
-        {"2147483648", intGrenze, std::nullopt},
-        {"12a", intGrenze, std::nullopt},
-        {" 12", intGrenze, std::nullopt},
-        {"+", intGrenze, std::nullopt},
-        {"", intGrenze, std::nullopt},
+        {"+12", 12, 12},
+        {"-3", -3, -3},
+        {"2147483647", 2147483647LL, 2147483647LL},
+        {"-2147483648", -2147483648LL, -2147483648LL},
+        {"2147483648", keine, 2147483647LL},
+        {"-99999999999999999999", keine, -2147483648LL},
+        {"12a", keine, keine},
+        {" 12", keine, keine},
+        {"+", keine, keine},
+        {"", keine, keine},
     };
-    for (const auto& f : faelle) EXPECT_EQ(ganzzahlText(f.text, f.grenze), f.wert) << f.text;
+    for (const auto& f : faelle) {
+        EXPECT_EQ(ganzzahlText(f.text, intGrenze), f.imBereich) << f.text;
+        EXPECT_EQ(gehalteneGanzzahl(f.text, intGrenze), f.gehalten) << f.text;
+    }
 }
