@@ -80,10 +80,11 @@ struct ArtZeile {
     Namensregel namen;
     Attributregel attribut;
     Beschriftung beschriftung = Beschriftung::keine;
-    // The sentence the registrar leaves in message; nullptr: message stays as it is.
-    void (*bestaetigung)(std::string& satz, const R& r) = nullptr;
-    // What registering the record does beyond its own entries (work and bytes of its members, say).
-    void (*zusatz)(const R& r) = nullptr;
+    // The sentence the registrar leaves in message; by default message stays as it is.
+    void (*bestaetigung)(std::string& satz, const R& r) = [](std::string&, const R&) {};
+    // What registering the record does beyond its own entries (work and bytes of its members, say); by
+    // default nothing.
+    void (*zusatz)(const R& r) = [](const R&) {};
     std::array<Verweis<R>, 2> verweise{};
 };
 

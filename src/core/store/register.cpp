@@ -113,8 +113,8 @@ void registrieren(R r) {
     if (!nameNachRegel(r, zeile)) return;
     const std::string name = r.name;
     eintragen(name, zeile.art);
-    if (zeile.zusatz) zeile.zusatz(r);
-    if (zeile.bestaetigung) zeile.bestaetigung(message, r);
+    zeile.zusatz(r);
+    zeile.bestaetigung(message, r);
     ablegen(storeState.*zeile.liste, name, std::move(r));
     attributeNachRegel(name, zeile.attribut);
 }
