@@ -269,11 +269,13 @@ void spurZeigen(ViewController& vc) {
 
 // ---- Registration ------------------------------------------------------------------------------------
 
-void registriereAnzeigeBefehle() {
-    registriereBauer(Befehl::genannteVerbergen, verbergenX);
-    registriereBauer(Befehl::genannteUnbezeichnet, entschriftenX);
-    registriereBauer(Befehl::genannteSichtbar, entbergenX);
-    registriereBauer(Befehl::spur, spurZeigen);
+std::vector<BauerZeile> anzeigeBauer() {
+    return {
+        {Befehl::genannteVerbergen, verbergenX},
+        {Befehl::genannteUnbezeichnet, entschriftenX},
+        {Befehl::genannteSichtbar, entbergenX},
+        {Befehl::spur, spurZeigen},
+    };
 }
 
 }  // namespace zw

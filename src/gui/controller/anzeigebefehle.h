@@ -2,6 +2,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "controller/befehle.h"
 
 // The display commands of the window: display modes and colours of named objects and of whole kinds
 // (each builds one program line, so that a construction replays its look whenever its list runs), the
@@ -114,7 +117,7 @@ void loescheProtokollB(ViewController& vc);
 // Do it of spur: the trace line from :X (scout point), :Y (rail), :Z (traced point), :W (count).
 void spurZeigen(ViewController& vc);
 
-// Registers every builder and action of this group in the menu's tables.
-void registriereAnzeigeBefehle();
+// The builder rows of this group, for the builder table.
+std::vector<BauerZeile> anzeigeBauer();
 
 }  // namespace zw
