@@ -267,7 +267,7 @@ void spurZeigen(ViewController& vc) {
         auswahl(t, "ok", "");
 }
 
-// ---- Registration ------------------------------------------------------------------------------------
+// ---- Builder rows ------------------------------------------------------------------------------------
 
 std::vector<BauerZeile> anzeigeBauer() {
     return {

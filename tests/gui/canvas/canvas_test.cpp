@@ -225,7 +225,6 @@ struct Gelesenes {
 // no display attributes and must not gain an entry by being drawn.)
 TEST_F(CanvasTest, EinDurchgangSchreibtNichts) {
     gemischteSzene();
-    for (const char* n : {"A", "B", "C"}) punktListe[n].vision = darstellung::vollsichtbar;
     geradenListe["g1"].vision = kreisListe["k1"].vision = darstellung::vollsichtbar;
     strahlListe["r"].vision = streckenListe["s"].vision = darstellung::vollsichtbar;
     lege(Strecke("t", "C", "M"), ohneAttribut);
