@@ -9,13 +9,15 @@
 
 namespace zw {
 
+// The circle number, fixed when the program is compiled.
+inline constexpr double pi = 3.141592653589793;
+
 // Status, settings and run-state globals shared by every folder of the core. None of them is saved to a file.
 struct ModelState {
     // Status and settings.
     bool lok = true;
     std::string message;
     int dezimalen = 2;
-    double pi = 3.141592653589793;
     bool strikteNamenWahl = true;
     int ersatznummer = 100;
     std::string protokoll;
@@ -50,7 +52,6 @@ inline ModelState modelState;
 inline bool& lok = modelState.lok;
 inline std::string& message = modelState.message;
 inline int& dezimalen = modelState.dezimalen;
-inline const double& pi = modelState.pi;
 inline bool& strikteNamenWahl = modelState.strikteNamenWahl;
 inline int& ersatznummer = modelState.ersatznummer;
 inline std::string& protokoll = modelState.protokoll;

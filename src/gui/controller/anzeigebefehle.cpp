@@ -175,13 +175,15 @@ void spurZeigen(ViewController& vc) {
         auswahl(t, "ok", "");
 }
 
-// ---- Registration ------------------------------------------------------------------------------------
+// ---- Builder rows ------------------------------------------------------------------------------------
 
-void registriereAnzeigeBefehle() {
-    registriereBauer(Befehl::genannteVerbergen, verbergenX);
-    registriereBauer(Befehl::genannteUnbezeichnet, entschriftenX);
-    registriereBauer(Befehl::genannteSichtbar, entbergenX);
-    registriereBauer(Befehl::spur, spurZeigen);
+std::vector<BauerZeile> anzeigeBauer() {
+    return {
+        {Befehl::genannteVerbergen, verbergenX},
+        {Befehl::genannteUnbezeichnet, entschriftenX},
+        {Befehl::genannteSichtbar, entbergenX},
+        {Befehl::spur, spurZeigen},
+    };
 }
 
 }  // namespace zw

@@ -3,6 +3,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "controller/befehle.h"
 
 #include "model/enums.h"
 #include "program/befehlscodes.h"
@@ -105,7 +108,7 @@ void loescheProtokollB(ViewController& vc);
 // Do it of spur: the trace line from :X (scout point), :Y (rail), :Z (traced point), :W (count).
 void spurZeigen(ViewController& vc);
 
-// Registers every builder and action of this group in the menu's tables.
-void registriereAnzeigeBefehle();
+// The builder rows of this group, for the builder table.
+std::vector<BauerZeile> anzeigeBauer();
 
 }  // namespace zw

@@ -1,10 +1,6 @@
 #include "controller/bauer.h"
 
-#include <map>
-
-#include "controller/anzeigebefehle.h"
 #include "controller/befehle.h"
-#include "controller/steuerbefehle.h"
 #include "controller/viewcontroller.h"
 #include "platform/platform.h"
 #include "program/codezeile.h"
@@ -315,15 +311,12 @@ std::string bauerName(Befehl code) {
     return "";
 }
 
-void registriereAlleBauer() {
-    for (const auto& b : bauplaene()) registriereBauer(b.code, [b](ViewController& v) { baueNachPlan(v, b); });
-    for (const auto& r : rechenplaene()) registriereBauer(r.code, [r](ViewController& v) { baueRechnung(v, r); });
-    for (auto& s : sonderbauer()) registriereBauer(s.code, s.bauer);
+std::vector<BauerZeile> objektBauer() {
+    std::vector<BauerZeile> z;
+    for (const auto& b : bauplaene()) z.push_back({b.code, [b](ViewController& v) { baueNachPlan(v, b); }});
+    for (const auto& r : rechenplaene()) z.push_back({r.code, [r](ViewController& v) { baueRechnung(v, r); }});
+    for (auto& s : sonderbauer()) z.push_back({s.code, std::move(s.bauer)});
+    return z;
 }
-
-namespace {
-// The builders stand in the controller's table before the first Do it.
-const bool angemeldet = (registriereAlleBauer(), registriereSteuerBefehle(), registriereAnzeigeBefehle(), true);
-}  // namespace
 
 }  // namespace zw

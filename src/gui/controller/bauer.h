@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/befehle.h"
 #include "model/enums.h"
 #include "program/befehlscodes.h"
 #include "program/codezeile.h"
@@ -119,9 +120,10 @@ void abbOTausch(ViewController& vc);                  // abbilden
 void abbMTausch(ViewController& vc);                  // abbildenUndTauschen
 void abbildung(ViewController& vc, bool mitQTTausch);
 
-// The name of the builder registered for a code ("" when none of these builders serves it).
+// The name of the builder of a code in this group ("" when none of these builders serves it).
 std::string bauerName(Befehl code);
-// Registers every builder of this group in the controller's builder table (done once at start-up).
-void registriereAlleBauer();
+// The builder rows of this group, for the builder table: one per row of the two tables above and one
+// per builder with a test or a question of its own.
+std::vector<BauerZeile> objektBauer();
 
 }  // namespace zw

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "controller/anzeigebefehle.h"
+#include "controller/bauer.h"
 #include "controller/dateibefehle.h"
 #include "controller/einstellungsbefehle.h"
 #include "controller/laufbefehle.h"
@@ -36,7 +37,7 @@ const char* const PR = "Programm";
 const char* const E = "Einstellungen";
 const char* const H = "Hilfe";
 
-// An entry that proposes its code; Do it then calls the builder registered for the code.
+// An entry that proposes its code; Do it then calls the builder of the code (bauerTabelle()).
 MenueEintrag vor(const char* gruppe, const char* titel, Befehl code, const char* kennung) {
     return MenueEintrag{gruppe, titel, code, {}, kennung};
 }
@@ -394,12 +395,24 @@ const MenueEintrag* eintragMitKennung(const std::string& kennung) {
     return nullptr;
 }
 
-std::map<Befehl, Bauer>& bauerTabelle() {
-    static std::map<Befehl, Bauer> tabelle = {{Befehl::punktX, definiereP}};
-    return tabelle;
+const std::vector<BauerZeile>& bauerZeilen() {
+    static const std::vector<BauerZeile> zeilen = [] {
+        std::vector<BauerZeile> z = {{Befehl::punktX, definiereP}};
+        for (auto gruppe : {objektBauer(), steuerBauer(), anzeigeBauer()})
+            z.insert(z.end(), gruppe.begin(), gruppe.end());
+        return z;
+    }();
+    return zeilen;
 }
 
-void registriereBauer(Befehl code, Bauer b) { bauerTabelle()[code] = std::move(b); }
+const std::map<Befehl, Bauer>& bauerTabelle() {
+    static const std::map<Befehl, Bauer> tabelle = [] {
+        std::map<Befehl, Bauer> t;
+        for (const auto& z : bauerZeilen()) t.emplace(z.code, z.bauer);
+        return t;
+    }();
+    return tabelle;
+}
 
 void menueAusfuehren(ViewController& vc, const MenueEintrag& e) {
     if (e.code)
@@ -421,7 +434,7 @@ void definiereP(ViewController& vc) {
 // The dispatcher of Do it lives with the table: the builder of the proposed code.
 void bauerAufrufen(ViewController& vc, Befehl code) {
     if (!vorschlagsEintrag(code)) return;
-    auto& t = bauerTabelle();
+    const auto& t = bauerTabelle();
     if (auto it = t.find(code); it != t.end() && it->second) it->second(vc);
 }
 

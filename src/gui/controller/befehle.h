@@ -39,10 +39,15 @@ const MenueEintrag* vorschlagsEintrag(Befehl code);
 // The entry whose menu item carries that object name, nullptr for none.
 const MenueEintrag* eintragMitKennung(const std::string& kennung);
 
-// The builders by code. The Do-it dispatch calls the builder of the proposed code. Builders register
-// here when the program starts.
-std::map<Befehl, Bauer>& bauerTabelle();
-void registriereBauer(Befehl code, Bauer b);
+// One row of the builder table: the builder that Do it calls for a proposed code.
+struct BauerZeile {
+    Befehl code;
+    Bauer bauer;
+};
+// Every builder row, menu group by menu group; each code stands in one row.
+const std::vector<BauerZeile>& bauerZeilen();
+// The builders by code, made once from those rows and never changed afterwards.
+const std::map<Befehl, Bauer>& bauerTabelle();
 
 // The Do-it dispatch: calls the builder of a code that has a proposing entry.
 void bauerAufrufen(ViewController& vc, Befehl code);

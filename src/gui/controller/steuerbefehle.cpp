@@ -180,20 +180,22 @@ void tauschXY(ViewController& vc) {
 
 // ---------------------------------------------------------------------------------------------------
 
-void registriereSteuerBefehle() {
-    registriereBauer(Befehl::wenn, wennStart);
-    registriereBauer(Befehl::wiederholStart, rekursStart);
-    registriereBauer(Befehl::bisBedingung, solangEnde);
-    registriereBauer(Befehl::solange, whileStart);
-    registriereBauer(Befehl::insProtokoll, anzeigeVonX);
-    registriereBauer(Befehl::kommentar, hinweisEinfueg);
-    registriereBauer(Befehl::bildePDekompKlumpen, p_dekomponier);
-    registriereBauer(Befehl::bildeSDekompKlumpen, s_dekomponier);
-    registriereBauer(Befehl::plusN, plusNButt);
-    registriereBauer(Befehl::malN, malNButt);
-    registriereBauer(Befehl::minusN, minusNButt);
-    registriereBauer(Befehl::umbenennen, umbenenn);
-    registriereBauer(Befehl::tauschen, tauschXY);
+std::vector<BauerZeile> steuerBauer() {
+    return {
+        {Befehl::wenn, wennStart},
+        {Befehl::wiederholStart, rekursStart},
+        {Befehl::bisBedingung, solangEnde},
+        {Befehl::solange, whileStart},
+        {Befehl::insProtokoll, anzeigeVonX},
+        {Befehl::kommentar, hinweisEinfueg},
+        {Befehl::bildePDekompKlumpen, p_dekomponier},
+        {Befehl::bildeSDekompKlumpen, s_dekomponier},
+        {Befehl::plusN, plusNButt},
+        {Befehl::malN, malNButt},
+        {Befehl::minusN, minusNButt},
+        {Befehl::umbenennen, umbenenn},
+        {Befehl::tauschen, tauschXY},
+    };
 }
 
 }  // namespace zw

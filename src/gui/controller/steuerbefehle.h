@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "controller/befehle.h"
+
 // The commands that steer a program (halt, if, repeat, until, while, the log line, the comment) and
 // the commands that act on existing objects and named numbers (unlock, decompose, plus, times, minus,
 // rename, swap). Each one builds a single program line and hands it to codeBearb(), which runs it in
@@ -38,7 +42,7 @@ void minusNButt(ViewController& vc);     // minusN
 void umbenenn(ViewController& vc);       // umbenennen
 void tauschXY(ViewController& vc);       // tauschen
 
-// Enters the actions and builders above in the controller's tables.
-void registriereSteuerBefehle();
+// The builder rows of this group, for the builder table.
+std::vector<BauerZeile> steuerBauer();
 
 }  // namespace zw

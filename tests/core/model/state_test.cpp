@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "support/fixture.h"
 
 using namespace zw;
+
+// pi is a constant of the compiled program, the double nearest the circle number, not a setting.
+static_assert(pi == std::numbers::pi);
 
 class ModellZustand : public ZwTest {};
 
@@ -10,7 +15,6 @@ TEST_F(ModellZustand, StartwerteVorDemErstenBefehl) {
     EXPECT_TRUE(lok);
     EXPECT_EQ(message, "");
     EXPECT_EQ(dezimalen, 2);
-    EXPECT_EQ(pi, 3.141592653589793);
     EXPECT_TRUE(strikteNamenWahl);
     EXPECT_EQ(ersatznummer, 100);
     EXPECT_EQ(protokoll, "");

@@ -1,8 +1,13 @@
 #include <QElapsedTimer>
 
 #include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "controller/hauptfenster.h"
+#include "describe/listen.h"
 
 #include "gui/canvas/leinwand_fixture.h"
 
@@ -163,6 +168,82 @@ TEST_F(CanvasTest, AuslesungenNachJedemDurchgang) {
     bild();
     EXPECT_EQ(xminL->text(), "-3.9");
     EXPECT_EQ(breiteL->text(), "7.8");
+}
+
+// Everything a pass reads, in a form that can be compared: the store's names, attributes, texts and
+// listings, the display mode of every drawn object, the trace, the grid and the view.
+struct Gelesenes {
+    std::map<std::string, grafikArt> arten;
+    NamensMenge namen;
+    std::set<std::string> entsperrt;
+    std::map<std::string, Attribut> attribute;
+    std::map<std::string, std::string> texte;
+    std::map<std::string, std::string> tVerteiler;
+    std::vector<std::string> listen;
+    std::map<std::string, darstellung> sichtbarkeit;
+    std::vector<Vektor> spur;
+    std::vector<std::pair<double, double>> gitter;
+    std::vector<double> ansicht;
+    std::vector<std::string> auslesung;
+    bool lok = true;
+    std::string message;
+    bool operator==(const Gelesenes&) const = default;
+
+    static Gelesenes jetzt() {
+        Gelesenes g;
+        g.arten = zw::index;
+        g.namen = verbrauchteNamen;
+        g.entsperrt = indizierteNamen;
+        g.attribute = attrListe;
+        g.texte = zw::texte;
+        g.tVerteiler = zw::tVerteiler;
+        g.spur = spurpunktVektoren;
+        g.gitter = gitternetz;
+        g.ansicht = {xmin, xmax, ymin, ymax, spitz, linienDicke, fontsize};
+        g.auslesung = {tempX, tempY};
+        g.lok = zw::lok;
+        g.message = zw::message;
+        for (grafikArt art : {grafikArt::punkt, grafikArt::gerade, grafikArt::strecke, grafikArt::strahl,
+                              grafikArt::kreis, grafikArt::dreieck, grafikArt::polygon})
+            g.listen.push_back(alleBeschreiben(art));
+        auto sicht = [&](const auto& liste) {
+            for (const auto& [name, objekt] : liste) g.sichtbarkeit[name] = objekt.vision;
+        };
+        sicht(punktListe);
+        sicht(geradenListe);
+        sicht(streckenListe);
+        sicht(strahlListe);
+        sicht(kreisListe);
+        sicht(dreieckListe);
+        sicht(polygonListe);
+        return g;
+    }
+};
+
+// A pass only reads: drawing every kind, labels, texts, trace and grid, stepped or smooth in any
+// number of bands, leaves the store and the view as they were. (The segment t and the point N have
+// no display attributes and must not gain an entry by being drawn.)
+TEST_F(CanvasTest, EinDurchgangSchreibtNichts) {
+    gemischteSzene();
+    geradenListe["g1"].vision = kreisListe["k1"].vision = darstellung::vollsichtbar;
+    strahlListe["r"].vision = streckenListe["s"].vision = darstellung::vollsichtbar;
+    lege(Strecke("t", "C", "M"), ohneAttribut);
+    lege(Punkt("N", 1, -1), ohneAttribut);
+    leinwand->rasterAendern();
+    ASSERT_FALSE(gitternetz.empty());
+    zw::message = "vorher";
+    const Gelesenes vorher = Gelesenes::jetzt();
+    struct Fall {
+        bool glatt;
+        int baender;
+    };
+    for (Fall f : {Fall{false, 1}, Fall{true, 1}, Fall{true, 7}}) {
+        leinwand->setzeKantenglaettung(f.glatt);
+        leinwand->setzeStreifen(f.baender);
+        bild();
+        bild(2);
+        EXPECT_TRUE(Gelesenes::jetzt() == vorher) << f.glatt << " " << f.baender;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------

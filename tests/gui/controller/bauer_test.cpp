@@ -193,7 +193,6 @@ class Bauer : public ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
-        registriereAlleBauer();  // other tests may take builders out of the shared table
         genPunktX("a", "0", "0");
         genPunktX("b", "1", "0");
         genPunktX("c", "0", "1");

@@ -95,21 +95,32 @@ TEST_F(Strasse, AbgelehnterNameHinterlaesstKeineZeile) {
 }
 
 TEST_F(Strasse, DoItRuftDenBauerDesVorgeschlagenenCodes) {
-    // The table is shared by the whole program: keep the registered builder and put it back.
-    auto& tabelle = bauerTabelle();
-    std::optional<Bauer> vorher;
-    if (auto it = tabelle.find(Befehl::schwerPunktVonX); it != tabelle.end()) vorher = it->second;
-
-    int aufrufe = 0;
-    registriereBauer(Befehl::schwerPunktVonX, [&](ViewController&) { ++aufrufe; });
-    vc->vorschlag(Befehl::schwerPunktVonX);
+    punkt("A", "0", "0");
+    punkt("B", "2", "4");
+    vc->vorschlag(Befehl::mittelPunkt);
+    vc->namensFeld = "M";
+    vc->xWertFeld = "A";
+    vc->yWertFeld = "B";
     vc->tuEsA();
-    EXPECT_EQ(aufrufe, 1);
-    // A code without a menu row has no builder to call.
+    EXPECT_EQ(codeFeld[3], CodeZeile(Befehl::mittelPunkt, {"M", "", "A", "B"}, {0, 0, 0}));
+    ASSERT_TRUE(punktListe.count("M"));
+    EXPECT_DOUBLE_EQ(punktListe.at("M").y, 2);
+    // A code without a menu row has no builder to call: Do it stores and runs nothing.
     vc->vorschlag(Befehl::klumpenSamtInhaltLoeschen);
+    vc->xWertFeld = "M";
     vc->tuEsA();
-    EXPECT_EQ(aufrufe, 1);
-    if (vorher) registriereBauer(Befehl::schwerPunktVonX, *vorher);
+    EXPECT_EQ(codeFeld[4].befehl(), Befehl::endzeile);
+    EXPECT_TRUE(punktListe.count("M"));
+}
+
+TEST_F(Strasse, JederCodeHatGenauEineBauerzeile) {
+    // Two menu groups giving a builder for the same code would leave one of them silently unused.
+    std::map<Befehl, int> zeilen;
+    for (const auto& z : bauerZeilen()) {
+        ++zeilen[z.code];
+        EXPECT_TRUE(static_cast<bool>(z.bauer)) << z.code;
+    }
+    for (const auto& [code, n] : zeilen) EXPECT_EQ(n, 1) << code;
 }
 
 TEST_F(Strasse, DieMenuetabelleSchlaegtJedenCodeGenauEinmalVor) {

@@ -16,7 +16,6 @@ class DreieckslinienImMenue : public ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
-        registriereAlleBauer();
         punkt("A", "0", "0");
         punkt("B", "4", "0");
         punkt("C", "0", "3");

@@ -29,12 +29,6 @@ struct Felder {
 
 class Steuerbefehle : public ControllerTest {
 protected:
-    void SetUp() override {
-        ControllerTest::SetUp();
-        registriereAlleBauer();  // other tests may take builders out of the shared table
-        registriereSteuerBefehle();
-    }
-
     // The objects the line-building tests refer to: points P, Q, the line g, the circle k, the
     // triangle d1, the polygon p1, the condition b, the numbers z and f5 (value 5).
     void vorrat() {

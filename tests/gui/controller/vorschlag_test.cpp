@@ -83,12 +83,11 @@ int feldDesPlatzes(const std::string& platz) {
     return -1;
 }
 
-// The codes of the proposing menu entries whose builder is registered; a code whose builder is not
-// there yet has nothing to compare.
+// The codes of the proposing menu entries (each has its builder).
 std::vector<Befehl> vorgeschlageneCodes() {
     std::vector<Befehl> codes;
     for (const auto& e : menueEintraege())
-        if (e.code && bauerTabelle().count(*e.code)) codes.push_back(*e.code);
+        if (e.code) codes.push_back(*e.code);
     return codes;
 }
 
@@ -96,7 +95,6 @@ class Vorschlag : public ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
-        registriereAlleBauer();  // other tests may take builders out of the shared table
         genPunktX("P1", "0", "0");
         genPunktX("P2", "4", "0");
         genPunktX("P3", "0", "3");
@@ -260,7 +258,6 @@ TEST_F(Vorschlag, SchnittpunkteOhneXWarnenNichtUndLesenXNicht) {
 
 TEST_F(Vorschlag, BauerMitZahlInWNimmtSieAlsErsteZahl) {
     for (Befehl code : {Befehl::spiralPunktKlumpenPrep, Befehl::parabelPrep, Befehl::ellipsePrep}) {
-        if (!bauerTabelle().count(code)) continue;
         const CodeZeile z = bauen(code, {"Nn", "Xx", "Yy", "Zz", "2.5"});
         EXPECT_EQ(z.nummer[0], 2.5) << code;
     }
