@@ -632,6 +632,8 @@ void initCodes() {
     codeFeld.assign(programmZeilen, endZeile());
     aktuelleZeilenNr = 0;
     neueZeilenNr = 1;
+    // No line of the old list is left to take back.
+    programState.rueckschritt = {};
 }
 
 void blockLeeren() { codeBlock.clear(); }
@@ -731,38 +733,6 @@ void progAusfuehrung() {
     if (lok && haltzeile == 0) message = "Ende der Anweisungsliste erreicht.";
     if (!lok) scoutZuruecksetzen(angehalten);
     imLauf = false;
-}
-
-void programmStarten() {
-    alleTexteLoeschen();
-    indizierteNamen.clear();
-    message = "";
-    spurpunktVektoren.clear();
-    alletVsFreigeben();
-    auto [strukturGut, strukturText] = strukturKontrolle();
-    auto [spurGut, spurText] = spurEinrichtungKontrolle();
-    if (!strukturGut || !spurGut) {
-        lok = false;
-        message = strukturText + "," + spurText;
-        return;
-    }
-    lok = true;
-    aktuellerModus = eingabeArt::direct;
-    alleListenLeeren();
-    for (int i = 0; i < 4; ++i)
-        laufparameterEinformeln(i, i < static_cast<int>(prms.size()) ? prms[i] : 1, berechnung::zahl);
-    aktuelleZeilenNr = 0;
-    haltzeile = 0;
-    progAusfuehrung();
-}
-
-void laufparameterEinformeln(int i, double v, berechnung art) {
-    if (i < 0 || i >= 4) return;
-    Formel f(laufparameterNamen[i]);
-    f.art = art;
-    f.x = auswertbarerText(v);
-    f.zahlwert = v;
-    einformeln(f);
 }
 
 // ---- formula lines --------------------------------------------------------------------------------------

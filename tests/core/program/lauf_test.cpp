@@ -297,7 +297,7 @@ TEST_F(Spur, EineAnzahlDieKeineGanzeZahlVonMindestensZweiIstWirdAbgewiesen) {
         EXPECT_FALSE(lok) << anzahl;
         EXPECT_EQ(message, ",Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.") << anzahl;
     }
-    // Run without the set-up (as the canvas does), the trace line refuses the count itself.
+    // Run by the run loop alone, without the set-up, the trace line refuses the count itself.
     zw::test::frischerZustand();
     aufbauen("1");
     codeFeld[5].nummer = {-1, 4, 0};
@@ -391,7 +391,7 @@ TEST_F(Spur, EinFehlerNachBeendeterSpurLaesstEineGeaenderteScoutzeileStehen) {
     zw::test::starte();
     ASSERT_TRUE(lok) << message;
     // The scout line is edited afterwards (editing writes its numbers as 0), and a new line fails; the
-    // canvas runs the list again without the checks.
+    // run loop alone runs the list again, without the checks.
     codeFeld[4] = CodeZeile(Befehl::punktX, {"S", "5", "5", ""}, {0, 0, 0});
     punktZeile(6, "F", "x+", "0");
     aktuelleZeilenNr = 0;
