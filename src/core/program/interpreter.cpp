@@ -19,6 +19,7 @@
 #include "program/befehlscodes.h"
 #include "program/generatoren.h"
 #include "program/katalog.h"
+#include "program/lauf.h"
 #include "describe/describe.h"
 #include "generators/generators.h"
 #include "program/state.h"
@@ -156,6 +157,8 @@ void spur(const Felder& f) {  // 101
         // The store is emptied in every case; a failing set-up keeps the trace line unarmed.
         alleListenLeeren();
         if (!lok) return;
+        // Every pass runs the list from line 1 again, with the parameters of the run.
+        laufparameterEintragen();
         arbeite(static_cast<long long>(liste.size()));
         scoutliste = std::move(liste);
         codeFeld[hier].nummer[0] = n;
@@ -186,6 +189,7 @@ void spur(const Felder& f) {  // 101
             auto p = punktListe.find(f.ob2());
             spurpunktVektoren.push_back(Vektor(p->second.x, p->second.y));
             alleListenLeeren();
+            laufparameterEintragen();
             aktuelleZeilenNr = 0;
         } else {
             lok = false;

@@ -24,12 +24,9 @@ bool programmStarten(const Laufparameter& parameter) {
     }
     laufRueckstaendeLeeren();
     prms.resize(4, 1);
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i)
         if (parameter[i]) prms[i] = *parameter[i];
-        // The value fields hold numbers typed as text: each parameter is the formula of that text, the
-        // same kind as a number typed into any other formula field.
-        laufparameterEinformeln(static_cast<int>(i), prms[i], berechnung::komplex);
-    }
+    laufparameterEintragen();
     programState.rueckschritt = {};
     lok = true;
     aktuelleZeilenNr = 0;
@@ -45,6 +42,13 @@ void laufRueckstaendeLeeren() {
     spurpunktVektoren.clear();
     warteAufStart = false;
     alleListenLeeren();
+}
+
+void laufparameterEintragen() {
+    prms.resize(4, 1);
+    // The value fields hold numbers typed as text: each parameter is the formula of that text, the
+    // same kind as a number typed into any other formula field.
+    for (int i = 0; i < 4; ++i) laufparameterEinformeln(i, prms[static_cast<std::size_t>(i)], berechnung::komplex);
 }
 
 void laufparameterEinformeln(int i, double v, berechnung art) {

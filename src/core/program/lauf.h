@@ -30,6 +30,10 @@ bool programmStarten(const Laufparameter& parameter = {});
 // object of the store (the display attributes stay).
 void laufRueckstaendeLeeren();
 
+// Registers the run parameters of the current run (prms) as nnx, nny, nnz and nnw; a run does it
+// at its start, and each pass of a trace, which empties the store, again.
+void laufparameterEintragen();
+
 // Registers run parameter i (0 to 3) with the value v as a formula of kind art. Its text is written
 // so that the evaluator reads it back as v (a field of 0.00001 gives "0.00001", never "1e-05").
 void laufparameterEinformeln(int i, double v, berechnung art);
