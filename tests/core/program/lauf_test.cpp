@@ -262,13 +262,7 @@ TEST_F(Lauf, SteuerzeilenImDirektmodusAendernDieListeNicht) {
 class Spur : public Lauf {
 protected:
     // Scout S on the segment s from (0, 0) to (4, 0); the traced point is S itself.
-    void aufbauen(const std::string& anzahl) {
-        punktZeile(1, "A", "0", "0");
-        punktZeile(2, "B", "4", "0");
-        zeile(3, Befehl::strecke, {"s", "A", "B", ""});
-        punktZeile(4, "S", "2", "1");
-        zeile(5, Befehl::spur, {anzahl, "S", "s", "S"});
-    }
+    void aufbauen(const std::string& anzahl) { spurProgramm(anzahl); }
 };
 
 TEST_F(Spur, DreiPositionenLangEinerStrecke) {

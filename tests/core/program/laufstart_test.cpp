@@ -62,11 +62,7 @@ TEST_F(Laufstart, EinAbgelehnterLaufAendertNichts) {
 
 TEST_F(Laufstart, EinLaufRaeumtDieSpurenDesLetztenAufUndVergisstDenRueckschritt) {
     // The trace empties the store for each pass: the run parameters hold in every pass all the same.
-    punktZeile(1, "A", "nnx", "0");
-    punktZeile(2, "B", "4", "0");
-    zeile(3, Befehl::strecke, {"s", "A", "B", ""});
-    punktZeile(4, "S", "2", "1");
-    zeile(5, Befehl::spur, {"3", "S", "s", "S"});
+    spurProgramm("3", "nnx");
     ASSERT_TRUE(programmStarten({-2.0}));
     ASSERT_TRUE(lok) << message;
     const auto spur = spurpunktVektoren;

@@ -99,11 +99,7 @@ TEST_F(ZweiWege, EinPunktUeberDasFensterOderDenKnopf) {
 // A run after the button moved a point is the window's run: the parameters of the last run, the
 // trace recorded afresh, every object as the run command builds it.
 TEST_F(ZweiWege, DerNeulaufNachDemVerschiebenIstDerLaufDesFensters) {
-    punktZeile(1, "A", "nnx", "0");
-    punktZeile(2, "B", "4", "0");
-    zeile(3, Befehl::strecke, {"s", "A", "B", ""});
-    punktZeile(4, "S", "2", "1");
-    zeile(5, Befehl::spur, {"3", "S", "s", "S"});
+    spurProgramm("3", "nnx");
     feld<QLineEdit>("xWertFeld")->setText("1");
     laufImFenster();
     ASSERT_TRUE(lok) << message;
