@@ -13,6 +13,7 @@
 #include "canvas/polygrafik.h"
 #include "describe/ansicht.h"
 #include "program/interpreter.h"
+#include "program/listenaenderung.h"
 #include "program/state.h"
 #include "program/zeilen.h"
 #include "store/state.h"
@@ -196,10 +197,9 @@ void BM_PunktVerschieben200Zeilen(benchmark::State& state) {
     }
     bool hin = true;
     for (auto _ : state) {
-        tempX = hin ? "1.25" : "-1.25";
-        tempY = hin ? "0.50" : "-0.50";
+        l.grafik.mausposition = {hin ? "1.25" : "-1.25", hin ? "0.50" : "-0.50"};
         hin = !hin;
-        undoMoeglich = false;
+        rueckschrittVergessen();
         l.traegerFeld->setText(QStringLiteral("P0"));
         l.grafik.punktSetzen();
         l.durchgang();

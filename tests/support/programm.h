@@ -41,6 +41,16 @@ inline void programmMit(int bis) {
     neueZeilenNr = bis + 1;
 }
 
+// Lines 1 to 5: a trace of `anzahl` positions of the scout S (typed at (2, 1)) along the segment s from
+// A = (ax, 0) to B = (4, 0); the traced point is S itself.
+inline void spurProgramm(const std::string& anzahl, const std::string& ax = "0") {
+    punktZeile(1, "A", ax, "0");
+    punktZeile(2, "B", "4", "0");
+    zeile(3, Befehl::strecke, {"s", "A", "B", ""});
+    punktZeile(4, "S", "2", "1");
+    zeile(5, Befehl::spur, {anzahl, "S", "s", "S"});
+}
+
 // The run command as the controller gives it, without dialogs.
 inline void starte() { programmStarten(); }
 

@@ -28,15 +28,8 @@ double ansichtMassstab() { return (rox - lux) / (xmax - xmin); }
 double originalXw(double xw) { return xmin + (xw - lux) * (xmax - xmin) / (rox - lux); }
 double originalYw(double yw) { return ymin + (yw - luy) * (ymax - ymin) / (roy - luy); }
 
-std::string originalX(double xw) {
-    tempX = rund(originalXw(xw), dezimalen);
-    return tempX;
-}
-
-std::string originalY(double yw) {
-    tempY = rund(originalYw(yw), dezimalen);
-    return tempY;
-}
+std::string originalX(double xw) { return rund(originalXw(xw), dezimalen); }
+std::string originalY(double yw) { return rund(originalYw(yw), dezimalen); }
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "model/records.h"
 #include "model/state.h"
-#include "program/codezeile.h"
 
 // The view of the canvas without any window library: the visible world box, the square of the view
 // it is drawn into, the drawing settings of the canvas and the mapping between world and view.
@@ -46,16 +45,6 @@ struct AnsichtState {
     bool achsenkreuzSichtbar = true;
     bool gitterpunkteSichtbar = false;
     // The grid points `gitternetz` are kept with the shared state (model/state.h).
-
-    // The world position last read out by a left drag, as number texts.
-    std::string tempX = "0";
-    std::string tempY = "0";
-
-    // One step of undo for the point button.
-    std::string letzterPunkt;
-    int backupNr = 0;
-    std::optional<CodeZeile> backupCode;  // empty until the first move saves a line
-    bool undoMoeglich = false;
 };
 
 inline AnsichtState ansichtState;
@@ -73,12 +62,6 @@ inline double& linienDicke = ansichtState.linienDicke;
 inline double& fontsize = ansichtState.fontsize;
 inline bool& achsenkreuzSichtbar = ansichtState.achsenkreuzSichtbar;
 inline bool& gitterpunkteSichtbar = ansichtState.gitterpunkteSichtbar;
-inline std::string& tempX = ansichtState.tempX;
-inline std::string& tempY = ansichtState.tempY;
-inline std::string& letzterPunkt = ansichtState.letzterPunkt;
-inline int& backupNr = ansichtState.backupNr;
-inline std::optional<CodeZeile>& backupCode = ansichtState.backupCode;
-inline bool& undoMoeglich = ansichtState.undoMoeglich;
 
 // ansichtState = AnsichtState{}: the box -4 .. 4, the default drawing settings, no grid.
 void resetCanvasState();
@@ -95,8 +78,8 @@ BildPos bildPunktOben(double x, double y);
 // One world unit in view points (both scales agree because the box is square).
 double ansichtMassstab();
 
-// View to world. originalX/originalY round to `dezimalen` decimals and leave the text in tempX/tempY;
-// originalXw/originalYw return the value itself and change nothing. yw grows upwards.
+// View to world. originalX/originalY give the value rounded to `dezimalen` decimals as text,
+// originalXw/originalYw the value itself. yw grows upwards.
 std::string originalX(double xw);
 std::string originalY(double yw);
 double originalXw(double xw);

@@ -19,6 +19,7 @@
 #include "program/befehlscodes.h"
 #include "program/generatoren.h"
 #include "program/katalog.h"
+#include "program/lauf.h"
 #include "describe/describe.h"
 #include "generators/generators.h"
 #include "program/state.h"
@@ -156,6 +157,8 @@ void spur(const Felder& f) {  // 101
         // The store is emptied in every case; a failing set-up keeps the trace line unarmed.
         alleListenLeeren();
         if (!lok) return;
+        // Every pass runs the list from line 1 again, with the parameters of the run.
+        laufparameterEintragen();
         arbeite(static_cast<long long>(liste.size()));
         scoutliste = std::move(liste);
         codeFeld[hier].nummer[0] = n;
@@ -186,6 +189,7 @@ void spur(const Felder& f) {  // 101
             auto p = punktListe.find(f.ob2());
             spurpunktVektoren.push_back(Vektor(p->second.x, p->second.y));
             alleListenLeeren();
+            laufparameterEintragen();
             aktuelleZeilenNr = 0;
         } else {
             lok = false;
@@ -632,6 +636,8 @@ void initCodes() {
     codeFeld.assign(programmZeilen, endZeile());
     aktuelleZeilenNr = 0;
     neueZeilenNr = 1;
+    // No line of the old list is left to take back.
+    programState.rueckschritt = {};
 }
 
 void blockLeeren() { codeBlock.clear(); }
@@ -731,38 +737,6 @@ void progAusfuehrung() {
     if (lok && haltzeile == 0) message = "Ende der Anweisungsliste erreicht.";
     if (!lok) scoutZuruecksetzen(angehalten);
     imLauf = false;
-}
-
-void programmStarten() {
-    alleTexteLoeschen();
-    indizierteNamen.clear();
-    message = "";
-    spurpunktVektoren.clear();
-    alletVsFreigeben();
-    auto [strukturGut, strukturText] = strukturKontrolle();
-    auto [spurGut, spurText] = spurEinrichtungKontrolle();
-    if (!strukturGut || !spurGut) {
-        lok = false;
-        message = strukturText + "," + spurText;
-        return;
-    }
-    lok = true;
-    aktuellerModus = eingabeArt::direct;
-    alleListenLeeren();
-    for (int i = 0; i < 4; ++i)
-        laufparameterEinformeln(i, i < static_cast<int>(prms.size()) ? prms[i] : 1, berechnung::zahl);
-    aktuelleZeilenNr = 0;
-    haltzeile = 0;
-    progAusfuehrung();
-}
-
-void laufparameterEinformeln(int i, double v, berechnung art) {
-    if (i < 0 || i >= 4) return;
-    Formel f(laufparameterNamen[i]);
-    f.art = art;
-    f.x = auswertbarerText(v);
-    f.zahlwert = v;
-    einformeln(f);
 }
 
 // ---- formula lines --------------------------------------------------------------------------------------

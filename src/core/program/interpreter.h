@@ -14,24 +14,13 @@
 namespace zw {
 
 // New start of the program list: all lines become end lines, the cursor goes back to the header and
-// the next command goes to line 1. The saved block, the halt line, maxrep and the objects stay.
+// the next command goes to line 1; no undo step stays on offer. The saved block, the halt line, maxrep
+// and the objects stay.
 void initCodes();
 // Empties the saved block.
 void blockLeeren();
 // The explicit empty action.
 void null();
-
-// The run command without its dialogs: resets the run state, runs the structure check and the trace
-// set-up, and when both succeed switches to direct mode, empties the object lists, registers the run
-// parameters nnx, nny, nnz and nnw with the values of prms (the caller puts the numbers of the value
-// fields there first) and runs the program from line 1. When a check fails, lok is false and message holds the
-// structure text, a "," and the trace text.
-void programmStarten();
-// The run parameters, in the order of the value fields :X, :Y, :Z, :W.
-inline constexpr const char* laufparameterNamen[4] = {"nnx", "nny", "nnz", "nnw"};
-// Registers run parameter i (0 to 3) with the value v as a formula of kind art. Its text is written
-// so that the evaluator reads it back as v (a field of 0.00001 gives "0.00001", never "1e-05").
-void laufparameterEinformeln(int i, double v, berechnung art);
 
 // The commands that codeAusfuehrung() knows (the end line included), ascending, and their number.
 std::vector<Befehl> bekannteCodes();

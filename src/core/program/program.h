@@ -5,6 +5,8 @@
 #include "program/codezeile.h"
 #include "program/generatoren.h"
 #include "program/interpreter.h"
+#include "program/lauf.h"
+#include "program/listenaenderung.h"
 #include "program/state.h"
 #include "program/textform.h"
 #include "program/zeilen.h"

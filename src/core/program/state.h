@@ -18,6 +18,16 @@ namespace zw {
 // line, so at most 498 lines hold commands.
 inline constexpr int programmZeilen = 500;
 
+// The one step of undo that a change of the list can offer (the canvas's point button offers it):
+// taking back the line it appended last, or putting back the line it replaced last.
+struct Rueckschritt {
+    enum class Art { keiner, angehaengt, ersetzt };
+    Art art = Art::keiner;
+    int zeile = 0;                 // the line appended or replaced
+    CodeZeile neu = endZeile();    // the line the change wrote there
+    CodeZeile vorher = endZeile(); // for a replaced line: the line as it was
+};
+
 // The construction program and the run-state that the interpreter, the structure check and the
 // controller share. The list always holds programmZeilen lines; it starts as end lines only.
 struct ProgramState {
@@ -35,6 +45,7 @@ struct ProgramState {
     long long schrittGrenze = 10'000'000;     // lines one run may execute before it is stopped
     long long ausgefuehrteZeilen = 0;         // lines the last run took up, a refused last one included
     bool imLauf = false;                      // true while the program list runs
+    Rueckschritt rueckschritt;                // the undo step the last change offers
 };
 
 inline ProgramState programState;

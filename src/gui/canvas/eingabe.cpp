@@ -12,7 +12,7 @@
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "platform/platform.h"
-#include "program/interpreter.h"
+#include "program/listenaenderung.h"
 #include "program/state.h"
 #include "program/zeilen.h"
 #include "store/arten.h"
@@ -28,9 +28,6 @@ namespace {
 const char* const titelBereit = "Punkt!";
 const char* const titelUndo = "undo";
 const char* const titelBack = "back";
-
-// The last line that can hold a command; line 499 always stays an end line.
-constexpr int letzteBefehlsZeile = 498;
 
 // The wheel: one notch is this much angle delta; a notch without keys narrows or widens the box by
 // this much on every side, down to a box this wide at the narrowest.
@@ -130,9 +127,8 @@ void PolyGrafik::mouseMoveEvent(QMouseEvent* e) {
 void PolyGrafik::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 
 void PolyGrafik::mouseDragged(const QPointF& p) {
-    std::string x = originalX(p.x());
-    std::string y = originalY(p.y());
-    if (mausfeld) mausfeld->setText(q("(" + x + ", " + y + ")"));
+    mausposition = {originalX(p.x()), originalY(p.y())};
+    if (mausfeld) mausfeld->setText(q("(" + mausposition.x + ", " + mausposition.y + ")"));
     angebotBeenden();
 }
 
@@ -148,12 +144,20 @@ void PolyGrafik::rightMouseDown() {
 }
 
 void PolyGrafik::angebotBeenden() {
-    undoMoeglich = false;
-    setzeTitel(titelBereit);
+    rueckschrittVergessen();
+    knopfNachStand();
 }
 
-void PolyGrafik::setzeTitel(const char* titel) {
-    if (punktButton) punktButton->setText(QString::fromUtf8(titel));
+void PolyGrafik::knopfNachStand() {
+    if (!punktButton) return;
+    const char* titel = titelBereit;
+    switch (angebotenerRueckschritt()) {
+        case Rueckschritt::Art::angehaengt: titel = titelUndo; break;
+        case Rueckschritt::Art::ersetzt: titel = titelBack; break;
+        case Rueckschritt::Art::keiner: break;
+    }
+    const QString neu = QString::fromUtf8(titel);
+    if (punktButton->text() != neu) punktButton->setText(neu);
 }
 
 std::string PolyGrafik::traeger() const { return traegerFeld ? traegerFeld->text().toStdString() : std::string(); }
@@ -211,9 +215,8 @@ void PolyGrafik::linienBreite(double st) {
 
 void PolyGrafik::klarSchiff() {
     aktualisieren();
-    undoMoeglich = false;
     if (mausfeld) mausfeld->clear();
-    setzeTitel(titelBereit);
+    angebotBeenden();
     update();
 }
 
@@ -265,32 +268,16 @@ void PolyGrafik::punktTiefB() { buchstabenPos(0, -namenSchritt); }
 // ---------------------------------------------------------------------------------------------------
 // Point placement by mouse
 
-int PolyGrafik::endZeilenNummer2() { return letzteZeilenNummer(); }
-
 void PolyGrafik::punktSetzen() {
-    if (undoMoeglich) {
-        QString titel = punktButton ? punktButton->text() : QString();
-        if (titel == QLatin1String(titelUndo)) {
-            int n = neueZeilenNr - 1;
-            if (n >= 1 && n < int(codeFeld.size()) && codeFeld[n].ist(Befehl::punktX) &&
-                codeFeld[n].neun() == letzterPunkt) {
-                loesche(letzterPunkt);
-                if (mausfeld) mausfeld->clear();
-                neueZeilenNr -= 1;
-                codeFeld[neueZeilenNr] = endZeile();
-            }
-        } else if (titel == QLatin1String(titelBack)) {
-            if (backupCode && backupNr >= 1 && backupNr < int(codeFeld.size())) {
-                codeFeld[backupNr] = *backupCode;
-                zeigeMaus(backupCode->neun());
-                neuLauf();
-            }
-            undoMoeglich = false;
+    if (angebotenerRueckschritt() != Rueckschritt::Art::keiner) {
+        const Rueckschritt r = zuruecknehmen();
+        if (r.art == Rueckschritt::Art::angehaengt) {
+            if (mausfeld) mausfeld->clear();
+        } else if (r.art == Rueckschritt::Art::ersetzt) {
+            zeigeMaus(r.vorher.neun());
+            laufMelden();
         }
-        undoMoeglich = false;
-        setzeTitel(titelBereit);
-        leereTraeger();
-        update();
+        nachAenderung(r.art != Rueckschritt::Art::keiner);
         return;
     }
     std::string t = traeger();
@@ -305,54 +292,29 @@ void PolyGrafik::punktSetzen() {
     }
 }
 
-namespace {
-
-// The line a new point line goes to, or 0 with a message when the list has no room for it.
-int freieZeile(int ende) {
-    if (ende >= 1 && ende <= letzteBefehlsZeile) return ende;
-    lok = false;
-    message = "Die Anweisungsliste ist voll: Für einen weiteren Punkt ist keine Zeile mehr frei.";
-    return 0;
-}
-
-}  // namespace
-
-// Runs a new point line and, when it succeeds, stores it at line nr with one step of undo; a line
-// that fails is not stored and the user sees why.
-void PolyGrafik::neuePunktzeile(int nr, const CodeZeile& zeile, const std::string& anzeige) {
-    zeile.codeAusfuehrung();
-    if (!lok) {
+// Runs a new point line and, when it succeeds, appends it to the list with one step of undo; a line
+// that fails, or finds the list full, is not stored and the user sees why.
+void PolyGrafik::neuePunktzeile(const CodeZeile& zeile, const std::string& anzeige) {
+    if (zeileAusfuehrenUndAnhaengen(zeile, true) != Anhang::gespeichert) {
         zeigeMaus(message);
         piep();
         return;
     }
-    codeFeld[nr] = zeile;
-    neueZeilenNr = nr + 1;
     zeigeMaus(anzeige);
-    letzterPunkt = zeile.ziel[0];
-    undoMoeglich = true;
-    setzeTitel(titelUndo);
-    leereTraeger();
-    update();
+    nachAenderung(true);
 }
 
 void PolyGrafik::punktFreiwahl() {
-    int nr = freieZeile(endZeilenNummer2());
-    if (nr == 0) {
-        zeigeMaus(message);
-        piep();
-        return;
-    }
     std::string name = taufname(traeger(), grafikArt::punkt);
-    std::string x = auswertbarerText(mausWert(tempX));
-    std::string y = auswertbarerText(mausWert(tempY));
-    neuePunktzeile(nr, CodeZeile(Befehl::punktX, {name, x, y, ""}, {0, 0, 0}), name + "(" + x + ";" + y + ")");
+    std::string x = auswertbarerText(mausWert(mausposition.x));
+    std::string y = auswertbarerText(mausWert(mausposition.y));
+    neuePunktzeile(CodeZeile(Befehl::punktX, {name, x, y, ""}, {0, 0, 0}), name + "(" + x + ";" + y + ")");
 }
 
 void PolyGrafik::punktPlatzieren(const std::string& o) {
     lok = true;
-    double x = mausWert(tempX);
-    double y = mausWert(tempY);
+    double x = mausWert(mausposition.x);
+    double y = mausWert(mausposition.y);
     std::optional<Vektor> fuss;
     auto art = index.find(o);
     if (art != index.end())
@@ -365,46 +327,37 @@ void PolyGrafik::punktPlatzieren(const std::string& o) {
         lok = false;
         return;
     }
-    int nr = freieZeile(endZeilenNummer2());
-    if (nr == 0) {
-        zeigeMaus(message);
-        piep();
-        return;
-    }
     std::string name = empfohlenerName(grafikArt::punkt);
-    neuePunktzeile(nr,
-                   CodeZeile(Befehl::punktX, {name, auswertbarerText(fuss->x1), auswertbarerText(fuss->x2), ""},
+    neuePunktzeile(CodeZeile(Befehl::punktX, {name, auswertbarerText(fuss->x1), auswertbarerText(fuss->x2), ""},
                              {0, 0, 0}),
                    name + " auf " + o);
 }
 
 void PolyGrafik::punktVersetzen(const std::string& pn) {
-    std::string x = auswertbarerText(mausWert(tempX));
-    std::string y = auswertbarerText(mausWert(tempY));
-    CodeZeile zeile(Befehl::punktX, {pn, x, y, ""}, {0, 0, 0});
-    int n = zeilenNummer(pn);
-    if (n < 1 || n > letzteBefehlsZeile) return;
-    backupNr = n;
-    backupCode = codeFeld[n];
-    loesche(pn);
-    codeFeld[n] = zeile;
+    // Only a point of a point line can move; one made by any other line stays where it is.
+    const int n = zeilenNummer(pn);
+    if (n < 1) return;
+    std::string x = auswertbarerText(mausWert(mausposition.x));
+    std::string y = auswertbarerText(mausWert(mausposition.y));
+    if (!zeileErsetzenUndNeuLaufen(n, CodeZeile(Befehl::punktX, {pn, x, y, ""}, {0, 0, 0}))) return;
     zeigeMaus(pn + "(" + x + ";" + y + ")");
-    neuLauf();
-    undoMoeglich = true;
-    setzeTitel(titelBack);
-    leereTraeger();
-    update();
+    laufMelden();
+    nachAenderung(true);
 }
 
-void PolyGrafik::neuLauf() {
-    alleListenLeeren();
-    aktuelleZeilenNr = 0;
-    progAusfuehrung();
+void PolyGrafik::laufMelden() {
     if (!lok) {
         // The run stopped early: the objects after the failing line are missing, and the user sees why.
         zeigeMaus(message);
         piep();
     }
+}
+
+void PolyGrafik::nachAenderung(bool geaendert) {
+    knopfNachStand();
+    leereTraeger();
+    update();
+    if (geaendert) emit konstruktionGeaendert();
 }
 
 }  // namespace zw

@@ -46,6 +46,14 @@ public:
     QPointer<QLineEdit> traegerFeld;   // the canvas's name field
     QPointer<QAbstractButton> punktButton;
 
+    // The world position of the last left drag, as the number texts it was read out as; "0" before
+    // the first drag. The point button places or moves there.
+    struct Mausposition {
+        std::string x = "0";
+        std::string y = "0";
+    };
+    Mausposition mausposition;
+
     // One drawing pass onto any painter whose device is the 800 x 800 view (a widget or an image).
     void zeichne(QPainter& maler, const QRectF& bereich);
 
@@ -75,12 +83,18 @@ public:
     void buchstabenPos(int dx, int dy);
     void aktualisieren();
 
-    // Point placement by mouse.
+    // Point placement by mouse. Each writes its point line through the list's shared change
+    // (program/listenaenderung.h), which keeps the one step of undo the button offers.
     void punktFreiwahl();
     void punktPlatzieren(const std::string& o);
-    void neuePunktzeile(int nr, const CodeZeile& zeile, const std::string& anzeige);
     void punktVersetzen(const std::string& pn);
-    int endZeilenNummer2();
+    // The point button's title follows the undo step on offer: "undo", "back" or "Punkt!". The window
+    // calls it after every action of its own, which may have ended the offer.
+    void knopfNachStand();
+
+signals:
+    // The point button changed the construction: it placed, moved or took back a point.
+    void konstruktionGeaendert();
 
 public slots:
     void standardB();
@@ -109,11 +123,15 @@ private:
     void rightMouseDragged(const QPointF& p);
     void rightMouseDown();
     void angebotBeenden();
-    void setzeTitel(const char* titel);
     std::string traeger() const;
     void leereTraeger();
     void zeigeMaus(const std::string& text);
-    void neuLauf();
+    void neuePunktzeile(const CodeZeile& zeile, const std::string& anzeige);
+    // A run the button started shows its failure in the status line, with a beep.
+    void laufMelden();
+    // After a press: the title, the emptied name field, the redraw, and the signal when it changed
+    // the construction.
+    void nachAenderung(bool geaendert);
 
     // The modifier keys as last reported to the canvas; the wheel reads them.
     struct Tasten {

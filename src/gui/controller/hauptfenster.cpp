@@ -107,6 +107,8 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
 
 Hauptfenster::~Hauptfenster() { setzeVorJederFrage(nullptr); }
 
+QWidget* Hauptfenster::leinwand() const { return leinwand_; }
+
 QWidget* Hauptfenster::leinwandBereich() {
     auto* bereich = new QWidget(this);
     auto* spalte = new QVBoxLayout(bereich);
@@ -126,6 +128,9 @@ QWidget* Hauptfenster::leinwandBereich() {
     leiste->addWidget(traeger);
     leiste->addWidget(punkt);
     QObject::connect(punkt, &QPushButton::clicked, grafik, &PolyGrafik::punktSetzen);
+    // What the point button changes, the controller's fields follow as after a line of its own.
+    QObject::connect(grafik, &PolyGrafik::konstruktionGeaendert, this,
+                     [this] { handle([](ViewController& v) { v.konstruktionGeaendert(); }); });
     const std::pair<const char*, void (PolyGrafik::*)()> knoepfe[] = {
         {"◀", &PolyGrafik::punktLinksB},          {"▶", &PolyGrafik::punktRechtsB},
         {"▲", &PolyGrafik::punktHochB},           {"▼", &PolyGrafik::punktTiefB},
@@ -366,7 +371,11 @@ void Hauptfenster::zeigen() {
     else if (vc_.fokus == ViewController::Fokus::namensFeld)
         namensFeld_->setFocus();
     vc_.fokus = ViewController::Fokus::keiner;
-    if (leinwand_) leinwand_->update();
+    if (leinwand_) {
+        // An action of the window may have ended the point button's offer to take its step back.
+        leinwand_->knopfNachStand();
+        leinwand_->update();
+    }
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {

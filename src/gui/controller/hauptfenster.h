@@ -17,6 +17,7 @@ class QCloseEvent;
 namespace zw {
 
 struct MenueEintrag;
+class PolyGrafik;
 
 // The main window: the menus built from the table of menu entries, the input fields :N, :X, :Y, :Z,
 // :W, the hint, list and info fields, the mode switches, the decimals slider, the line-number field
@@ -28,7 +29,7 @@ public:
     explicit Hauptfenster(QWidget* parent = nullptr);
     ~Hauptfenster() override;
 
-    QWidget* leinwand() const { return leinwand_; }
+    QWidget* leinwand() const;
     ViewController& controller() { return vc_; }
 
     // Runs one controller operation between reading and showing the fields.
@@ -46,7 +47,7 @@ private:
     QWidget* leinwandBereich();
 
     ViewController vc_;
-    QWidget* leinwand_ = nullptr;
+    PolyGrafik* leinwand_ = nullptr;
 
     QLineEdit* namensFeld_ = nullptr;
     QLineEdit* xWertFeld_ = nullptr;

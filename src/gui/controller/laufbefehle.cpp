@@ -3,8 +3,6 @@
 #include <string>
 
 #include "controller/viewcontroller.h"
-#include "describe/ansicht.h"
-#include "generators/spur.h"
 #include "zirkelwerk.h"
 
 namespace zw {
@@ -24,60 +22,34 @@ std::string laufMeldung() {
 void execB(ViewController& vc) { ausfuehrung(vc); }
 
 void ausfuehrung(ViewController& vc) {
-    // Both checks come first: a refused run leaves the texts, unlocked names, traces and temporary
-    // names of the last run as they were.
-    auto [ok1, t1] = strukturKontrolle();
-    auto [ok2, t2] = spurEinrichtungKontrolle();
-    if (ok1 && ok2) {
-        alleTexteLoeschen();
-        indizierteNamen.clear();
-        message.clear();
-        spurpunktVektoren.clear();
-        warteAufStart = false;
-        vc.clrHinweis();
-        vc.listFeld.clear();
-        alletVsFreigeben();
-        execListe(vc);
-        undoMoeglich = false;
-        // The run built every object anew: nothing the info field said about the old ones holds.
-        vc.info2Feld.clear();
+    if (!programmStarten(parameterEinlesen(vc))) {
+        auswahl(message, "ok", "");
         vc.listAllAb(1);
-        vc.hinweis(laufMeldung());
-    } else {
-        auswahl(t1 + "," + t2, "ok", "");
-        vc.listAllAb(1);
+        return;
     }
-}
-
-void execListe(ViewController& vc) {
     aktuellerModus = eingabeArt::direct;
     vc.directModeAn = true;
     vc.editModeAn = false;
     // Re-editing belongs to edit mode: the run leaves it, so its button goes off too.
     vc.test2Aktiv = false;
-    alleListenLeeren();
-    parameterEinlesen(vc);
-    aktuelleZeilenNr = 0;
-    haltzeile = 0;
-    progAusfuehrung();
-    if (haltzeile >= 1) {
-        vc.weiterSichtbar = true;
-        vc.weiterAktiv = true;
-    }
+    vc.clrHinweis();
+    vc.listFeld.clear();
+    vc.konstruktionGeaendert();
+    vc.listAllAb(1);
+    vc.hinweis(laufMeldung());
 }
 
-void parameterEinlesen(ViewController& vc) {
+Laufparameter parameterEinlesen(const ViewController& vc) {
     // Empty fields simply keep the previous values: a run (also the one right after loading, which
     // empties the fields) never asks for :X.
     auto [x, y, z] = entzerre3(ohneBlanks(vc.xWertFeld), vc.liesYString(), vc.liesZString());
-    const std::string w = vc.liesWString();
-    const std::string texte[4] = {x, y, z, w};
+    const std::string texte[4] = {x, y, z, vc.liesWString()};
+    Laufparameter p;
     for (std::size_t i = 0; i < 4; ++i) {
         double v = 0;
-        if (!leseZahl(texte[i], v)) v = prms[i];
-        prms[i] = v;
-        laufparameterEinformeln(static_cast<int>(i), v, berechnung::komplex);
+        if (leseZahl(texte[i], v)) p[i] = v;
     }
+    return p;
 }
 
 void weiterB(ViewController& vc) {
@@ -89,9 +61,8 @@ void weiterB(ViewController& vc) {
     aktuelleZeilenNr = haltzeile;
     haltzeile = 0;
     progAusfuehrung();
-    vc.info2Feld.clear();
+    vc.konstruktionGeaendert();
     vc.hinweis(laufMeldung());
-    vc.weiterSichtbar = haltzeile >= 1;
 }
 
 void letzteParamsB(ViewController& vc) {
@@ -109,15 +80,10 @@ void neuStart(ViewController& vc) {
                 "Neustart verloren.",
                 "Dennoch neu starten!", "Nicht neu starten!", 2) != "Dennoch neu starten!")
         return;
-    alleTexteLoeschen();
-    indizierteNamen.clear();
-    message.clear();
-    spurpunktVektoren.clear();
-    warteAufStart = false;
+    laufRueckstaendeLeeren();
     vc.clrHinweis();
     vc.listFeld.clear();
     vc.info2Feld.clear();
-    alleListenLeeren();
     initCodes();
     vc.paramFelderLeeren();
     // A line number of the old program names no line of the empty one.

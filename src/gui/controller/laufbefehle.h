@@ -1,5 +1,7 @@
 #pragma once
 
+#include "program/lauf.h"
+
 // The program run of the window: running the whole list with the value fields as run parameters,
 // continuing after a halt, the last run parameters, and the new start that empties list and store.
 // Each works on the fields of a ViewController; the menu rows and the buttons of the window call them.
@@ -11,11 +13,9 @@ class ViewController;
 // first; a refused run changes nothing and says why.
 void execB(ViewController& vc);
 void ausfuehrung(ViewController& vc);
-// The run itself in direct mode: the store emptied, the run parameters read, the list run from line 1.
-void execListe(ViewController& vc);
 // The value fields :X, :Y, :Z, :W as the run parameters nnx, nny, nnz, nnw; an empty or unreadable
-// field keeps the parameter's previous value.
-void parameterEinlesen(ViewController& vc);
+// field is left empty, so the run keeps the parameter's previous value.
+Laufparameter parameterEinlesen(const ViewController& vc);
 // Continues a run halted by a halt line.
 void weiterB(ViewController& vc);
 // The last run parameters back in the value fields, the list's name in :N.

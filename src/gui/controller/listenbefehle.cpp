@@ -58,15 +58,11 @@ void einfuegZeileB(ViewController& vc) {
         return;
     }
     // Line 499 must stay an end line: the list takes a blank line only while there is room for it.
-    if (neueZeilenNr + 1 > maximaleZeilenNummer - 2) {
+    if (!zeileEinfuegen(static_cast<int>(n), leerCodeZeile)) {
         piep();
-        auswahl(volleListe, "ok", "");
+        auswahl(message, "ok", "");
         return;
     }
-    neueZeilenNr = neueZeilenNr + 1;
-    for (int i = neueZeilenNr; i >= n; --i)
-        codeFeld[static_cast<std::size_t>(i) + 1] = codeFeld[static_cast<std::size_t>(i)];
-    codeFeld[static_cast<std::size_t>(n)] = leerCodeZeile;
     vc.listAllAb(0);
 }
 

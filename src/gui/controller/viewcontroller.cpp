@@ -8,7 +8,6 @@
 #include "controller/befehle.h"
 #include "model/zahlform.h"
 #include "zirkelwerk.h"
-#include "describe/ansicht.h"
 
 namespace zw {
 
@@ -357,40 +356,35 @@ void ViewController::codeBearb(const CodeZeile& z) {
         return;
     }
     // Line 499 stays an end line: a full list takes no further command, and the command is not run.
-    aktualisiereZeilennummer();
-    if (neueZeilenNr >= maximaleZeilenNummer - 1) {
+    switch (zeileAusfuehrenUndAnhaengen(z, false)) {
+        case Anhang::voll:
+            piep();
+            auswahl(volleListe, "ok", "");
+            return;
+        case Anhang::gespeichert:
+            eingetragen(z);
+            konstruktionGeaendert();
+            return;
+        case Anhang::gescheitert: break;
+    }
+    if (auswahl(mitExponentHinweis(message, {z.ziel.begin(), z.ziel.end()}) +
+                    "\nDie Anweisung kann aufgrund eines Fehlers nicht ausgeführt werden. Soll sie "
+                    "dennoch gespeichert werden?",
+                "Nein, besser nicht!",
+                "Trotzdem in die Konstruktionsliste eintragen!") != "Trotzdem in die Konstruktionsliste eintragen!")
+        return;
+    if (zeileAnhaengen(z) == 0) {
         piep();
         auswahl(volleListe, "ok", "");
         return;
     }
-    message.clear();
-    z.codeAusfuehrung();
-    if (lok) {
-        eintrag(z);
-        // What the info field said was about the construction before this line.
-        info2Feld.clear();
-    } else if (auswahl(mitExponentHinweis(message, {z.ziel.begin(), z.ziel.end()}) +
-                           "\nDie Anweisung kann aufgrund eines Fehlers nicht ausgeführt werden. Soll sie "
-                           "dennoch gespeichert werden?",
-                       "Nein, besser nicht!",
-                       "Trotzdem in die Konstruktionsliste eintragen!") ==
-               "Trotzdem in die Konstruktionsliste eintragen!") {
-        eintrag(z);
-        lok = false;
-    }
+    eingetragen(z);
+    lok = false;
 }
 
-void ViewController::eintrag(const CodeZeile& cz) {
-    aktualisiereZeilennummer();
-    int n = neueZeilenNr;
-    if (n < 1 || n >= maximaleZeilenNummer - 1) {
-        piep();
-        auswahl(volleListe, "ok", "");
-        return;
-    }
-    codeFeld[static_cast<std::size_t>(n)] = cz;
+void ViewController::eingetragen(const CodeZeile& cz) {
+    const int n = neueZeilenNr - 1;
     nummerF = std::to_string(n);
-    neueZeilenNr = n + 1;
     listAllAb(std::max(n + 1 - 10, 1));
     hinweis(cz.code2Text());
 }
@@ -406,20 +400,26 @@ void ViewController::einfueg(const CodeZeile& codez) {
         if (alt.speicherNummer() != 0) {
             if (auswahl("Wirklich die Zeile \n" + alt.code2Text() + " \n überschreiben durch die Zeile\n" +
                             codez.code2Text() + "?",
-                        "Ja, überschreiben", "Lieber nicht") == "Ja, überschreiben") {
-                codeFeld[i] = codez;
-                info2Feld.clear();
+                        "Ja, überschreiben", "Lieber nicht") == "Ja, überschreiben" &&
+                zeileErsetzen(static_cast<int>(n), codez)) {
+                konstruktionGeaendert();
                 listVonBis(std::max(1, static_cast<int>(n) - 5),
                            std::min(maximaleZeilenNummer - 1, static_cast<int>(n) + 5));
             }
-        } else {
-            codeFeld[i] = codez;
-            info2Feld.clear();
+        } else if (zeileErsetzen(static_cast<int>(n), codez)) {
+            konstruktionGeaendert();
             listAllAb(0);
         }
     }
     doItSichtbar = false;
     gezeigteZeile = 0;
+}
+
+void ViewController::konstruktionGeaendert() {
+    // What the info field said was about the construction before the change.
+    info2Feld.clear();
+    weiterSichtbar = haltzeile >= 1;
+    if (weiterSichtbar) weiterAktiv = true;
 }
 
 int ViewController::endZeilenNummer() const {
@@ -439,7 +439,7 @@ void ViewController::listAllAb(int n) {
 }
 
 void ViewController::listVonBis(int von, int bis) {
-    undoMoeglich = false;
+    rueckschrittVergessen();
     clrHinweis();
     listFeld.clear();
     int lo = std::max(1, von);

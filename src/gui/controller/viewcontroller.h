@@ -107,8 +107,11 @@ public:
 
     // Executing or inserting a line.
     void codeBearb(const CodeZeile& z);
-    void eintrag(const CodeZeile& cz);
     void einfueg(const CodeZeile& codez);
+    // The construction was changed or built anew (a stored or replaced line, a run, a point placed
+    // or moved on the canvas): the info field, which spoke of the old one, is emptied, and Continue
+    // shows while a halt is pending.
+    void konstruktionGeaendert();
     int endZeilenNummer() const;
     // A text holding "&" would split its line in the construction file: such a line is refused with
     // a question, and false comes back.
@@ -117,11 +120,11 @@ public:
     // The line shown for re-editing (0 when none is shown); the commit writes there and nowhere else.
     int gezeigteZeile = 0;
     CodeZeile gezeigterInhalt;
-};
 
-// The refusal of a command when the program list is full.
-inline const std::string volleListe =
-    "Die Anweisungsliste ist voll: Es können höchstens 498 Anweisungen gespeichert werden.";
+private:
+    // A line just appended: its number in the line-number field, the list around it, its sentence.
+    void eingetragen(const CodeZeile& cz);
+};
 
 // A field's text without its blanks.
 std::string ohneBlanks(const std::string& s);

@@ -32,8 +32,6 @@ TEST_F(AnsichtTest, StartwerteUndReset) {
     EXPECT_EQ(fontsize, 14);
     EXPECT_TRUE(achsenkreuzSichtbar);
     EXPECT_FALSE(gitterpunkteSichtbar);
-    EXPECT_EQ(tempX, "0");
-    EXPECT_FALSE(backupCode.has_value());
     EXPECT_TRUE(spurpunkteSichtbar);
     EXPECT_TRUE(spurpunktVektoren.empty());
     xmin = 7;
@@ -60,22 +58,15 @@ TEST_F(AnsichtTest, WeltAufBildUndZurueck) {
     EXPECT_EQ(bildPunkt(1, 2, 0, 2, 0, 2), (BildPos{400, 770}));
 }
 
-TEST_F(AnsichtTest, AuslesungenRundenUndMerken) {
+TEST_F(AnsichtTest, AuslesungenRunden) {
     struct Fall { double xw; std::string text; };
-    for (Fall f : {Fall{400, "0.00"}, Fall{770, "4.00"}, Fall{0, "-4.32"}, Fall{399.99, "-0.00"}}) {
+    for (Fall f : {Fall{400, "0.00"}, Fall{770, "4.00"}, Fall{0, "-4.32"}, Fall{399.99, "-0.00"}})
         EXPECT_EQ(originalX(f.xw), f.text);
-        EXPECT_EQ(tempX, f.text);
-    }
     EXPECT_EQ(originalY(30), "-4.00");
-    EXPECT_EQ(tempY, "-4.00");
-
-    tempX = "unberuehrt";
     EXPECT_EQ(originalXw(400), 0.0);
-    EXPECT_EQ(tempX, "unberuehrt");
 
     dezimalen = 0;
     EXPECT_EQ(originalY(400), "0");
-    EXPECT_EQ(tempY, "0");
 }
 
 TEST_F(AnsichtTest, GeradeImRahmen) {

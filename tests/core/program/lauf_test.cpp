@@ -262,13 +262,7 @@ TEST_F(Lauf, SteuerzeilenImDirektmodusAendernDieListeNicht) {
 class Spur : public Lauf {
 protected:
     // Scout S on the segment s from (0, 0) to (4, 0); the traced point is S itself.
-    void aufbauen(const std::string& anzahl) {
-        punktZeile(1, "A", "0", "0");
-        punktZeile(2, "B", "4", "0");
-        zeile(3, Befehl::strecke, {"s", "A", "B", ""});
-        punktZeile(4, "S", "2", "1");
-        zeile(5, Befehl::spur, {anzahl, "S", "s", "S"});
-    }
+    void aufbauen(const std::string& anzahl) { spurProgramm(anzahl); }
 };
 
 TEST_F(Spur, DreiPositionenLangEinerStrecke) {
@@ -297,7 +291,7 @@ TEST_F(Spur, EineAnzahlDieKeineGanzeZahlVonMindestensZweiIstWirdAbgewiesen) {
         EXPECT_FALSE(lok) << anzahl;
         EXPECT_EQ(message, ",Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.") << anzahl;
     }
-    // Run without the set-up (as the canvas does), the trace line refuses the count itself.
+    // Run by the run loop alone, without the set-up, the trace line refuses the count itself.
     zw::test::frischerZustand();
     aufbauen("1");
     codeFeld[5].nummer = {-1, 4, 0};
@@ -391,7 +385,7 @@ TEST_F(Spur, EinFehlerNachBeendeterSpurLaesstEineGeaenderteScoutzeileStehen) {
     zw::test::starte();
     ASSERT_TRUE(lok) << message;
     // The scout line is edited afterwards (editing writes its numbers as 0), and a new line fails; the
-    // canvas runs the list again without the checks.
+    // run loop alone runs the list again, without the checks.
     codeFeld[4] = CodeZeile(Befehl::punktX, {"S", "5", "5", ""}, {0, 0, 0});
     punktZeile(6, "F", "x+", "0");
     aktuelleZeilenNr = 0;

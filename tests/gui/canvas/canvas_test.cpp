@@ -184,7 +184,6 @@ struct Gelesenes {
     std::vector<Vektor> spur;
     std::vector<std::pair<double, double>> gitter;
     std::vector<double> ansicht;
-    std::vector<std::string> auslesung;
     bool lok = true;
     std::string message;
     bool operator==(const Gelesenes&) const = default;
@@ -200,7 +199,6 @@ struct Gelesenes {
         g.spur = spurpunktVektoren;
         g.gitter = gitternetz;
         g.ansicht = {xmin, xmax, ymin, ymax, spitz, linienDicke, fontsize};
-        g.auslesung = {tempX, tempY};
         g.lok = zw::lok;
         g.message = zw::message;
         for (grafikArt art : {grafikArt::punkt, grafikArt::gerade, grafikArt::strecke, grafikArt::strahl,
@@ -328,12 +326,12 @@ TEST_F(CanvasTest, SchriftUndBreiteBleibenInDenGrenzen) {
 }
 
 TEST_F(CanvasTest, JedesRadereignisRaeumtAuf) {
-    undoMoeglich = true;
-    knopf->setText("undo");
+    leinwand->punktSetzen();
+    ASSERT_EQ(knopf->text(), "undo");
     mausfeld->setText("A(1.0;2.0)");
     gitterpunkteSichtbar = true;
     rad({0, 120}, Qt::ControlModifier);
-    EXPECT_FALSE(undoMoeglich);
+    EXPECT_EQ(angebotenerRueckschritt(), Rueckschritt::Art::keiner);
     EXPECT_EQ(knopf->text(), "Punkt!");
     EXPECT_TRUE(mausfeld->text().isEmpty());
     // The grid follows the shifted box at once.
@@ -342,18 +340,19 @@ TEST_F(CanvasTest, JedesRadereignisRaeumtAuf) {
 }
 
 TEST_F(CanvasTest, LinksZiehenLiestDieWeltpositionAus) {
-    undoMoeglich = true;
-    knopf->setText("back");
+    programState.rueckschritt.art = Rueckschritt::Art::ersetzt;
+    leinwand->knopfNachStand();
+    ASSERT_EQ(knopf->text(), "back");
     linksZiehen(400, 400);
     EXPECT_EQ(mausfeld->text(), "(0.00, 0.00)");
-    EXPECT_FALSE(undoMoeglich);
+    EXPECT_EQ(angebotenerRueckschritt(), Rueckschritt::Art::keiner);
     EXPECT_EQ(knopf->text(), "Punkt!");
     linksZiehen(770, 30);  // the upper-right corner of the box
     EXPECT_EQ(mausfeld->text(), "(4.00, 4.00)");
-    EXPECT_EQ(tempX, "4.00");
-    EXPECT_EQ(tempY, "4.00");
+    EXPECT_EQ(leinwand->mausposition.x, "4.00");
+    EXPECT_EQ(leinwand->mausposition.y, "4.00");
     linksZiehen(30, 770);
-    EXPECT_EQ(tempY, "-4.00");
+    EXPECT_EQ(leinwand->mausposition.y, "-4.00");
 }
 
 TEST_F(CanvasTest, RechtsZiehenWaehltDenNaechstenPunkt) {

@@ -15,6 +15,7 @@
 #include "canvas/polygrafik.h"
 #include "generators/spur.h"
 #include "describe/ansicht.h"
+#include "program/listenaenderung.h"
 #include "program/state.h"
 #include "store/state.h"
 #include "support/fixture.h"

@@ -47,8 +47,8 @@ TEST_F(PunktKnopfTest, FreierPunktOhneZiehenLiegtImUrsprung) {
     EXPECT_EQ(neueZeilenNr, 2);
     erwartePunkt(name, 0, 0);
     EXPECT_EQ(mausfeld->text().toStdString(), name + "(0.0;0.0)");
-    EXPECT_EQ(letzterPunkt, name);
-    EXPECT_TRUE(undoMoeglich);
+    EXPECT_EQ(programState.rueckschritt.art, Rueckschritt::Art::angehaengt);
+    EXPECT_EQ(programState.rueckschritt.zeile, 1);
     EXPECT_EQ(knopf->text(), "undo");
 }
 
@@ -62,10 +62,9 @@ TEST_F(PunktKnopfTest, FreierPunktMitWunschnamenUndOhneMinusNull) {
     EXPECT_TRUE(traegerFeld->text().isEmpty());
 
     // A drag that ended just left of x = 0 reads -0.00; the line holds 0.0.
-    tempX = "-0.00";
-    tempY = "-0.00";
+    leinwand->mausposition = {"-0.00", "-0.00"};
     traegerFeld->setText("Q");
-    undoMoeglich = false;
+    rueckschrittVergessen();
     leinwand->punktSetzen();
     EXPECT_EQ(codeFeld[2].ziel, (std::array<std::string, 4>{"Q", "0.0", "0.0", ""}));
     EXPECT_EQ(mausfeld->text(), "Q(0.0;0.0)");
@@ -90,7 +89,7 @@ TEST_F(PunktKnopfTest, UndoNimmtDenPunktZurueck) {
     EXPECT_EQ(punktListe.count("P"), 0u);
     EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     EXPECT_EQ(neueZeilenNr, 1);
-    EXPECT_FALSE(undoMoeglich);
+    EXPECT_EQ(angebotenerRueckschritt(), Rueckschritt::Art::keiner);
     EXPECT_EQ(knopf->text(), "Punkt!");
     EXPECT_TRUE(mausfeld->text().isEmpty());
 }
@@ -104,7 +103,7 @@ TEST_F(PunktKnopfTest, UndoNachAngehaengterZeileEntferntNichts) {
     EXPECT_EQ(codeFeld[2].neun(), "R");
     EXPECT_EQ(punktListe.count("P"), 1u);
     EXPECT_EQ(knopf->text(), "Punkt!");
-    EXPECT_FALSE(undoMoeglich);
+    EXPECT_EQ(angebotenerRueckschritt(), Rueckschritt::Art::keiner);
 }
 
 TEST_F(PunktKnopfTest, ZiehenBeendetDasAngebot) {
@@ -184,7 +183,7 @@ TEST_F(PunktKnopfTest, VerschiebenUndZurueck) {
     erwartePunkt("B", 2, 2);
     EXPECT_EQ(mausfeld->text(), "A(3.0;-1.0)");
     EXPECT_EQ(knopf->text(), "back");
-    EXPECT_EQ(backupNr, 1);
+    EXPECT_EQ(programState.rueckschritt.zeile, 1);
     EXPECT_TRUE(traegerFeld->text().isEmpty());
 
     leinwand->punktSetzen();
@@ -192,7 +191,7 @@ TEST_F(PunktKnopfTest, VerschiebenUndZurueck) {
     erwartePunkt("A", 1, 1);
     EXPECT_EQ(mausfeld->text(), "A");
     EXPECT_EQ(knopf->text(), "Punkt!");
-    EXPECT_FALSE(undoMoeglich);
+    EXPECT_EQ(angebotenerRueckschritt(), Rueckschritt::Art::keiner);
 }
 
 TEST_F(PunktKnopfTest, PunktOhnePunktzeileBleibt) {
@@ -204,7 +203,7 @@ TEST_F(PunktKnopfTest, PunktOhnePunktzeileBleibt) {
     EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
     EXPECT_TRUE(traegerFeld->text().isEmpty());
     EXPECT_EQ(knopf->text(), "Punkt!");
-    EXPECT_FALSE(undoMoeglich);
+    EXPECT_EQ(angebotenerRueckschritt(), Rueckschritt::Art::keiner);
 }
 
 // The point line reads no exponent form: coordinates of small magnitude are written out in full, so
@@ -216,8 +215,7 @@ TEST_F(PunktKnopfTest, KleineKoordinatenOhneExponent) {
 
     // A free point at a mouse position read with five decimals.
     dezimalen = 5;
-    tempX = "0.00001";
-    tempY = "-0.00002";
+    leinwand->mausposition = {"0.00001", "-0.00002"};
     traegerFeld->setText("P");
     leinwand->punktSetzen();
     ASSERT_EQ(codeFeld[1].befehl(), Befehl::punktX) << message;
@@ -230,9 +228,8 @@ TEST_F(PunktKnopfTest, KleineKoordinatenOhneExponent) {
     const Vektor fuss = lotFusspunktVektorG(-2.2, -2.9, geradenListe["g1"]);
     ASSERT_NE(fuss.x1, 0.0);
     ASSERT_LT(std::fabs(fuss.x1), 1e-12);
-    tempX = "-2.20000";
-    tempY = "-2.90000";
-    undoMoeglich = false;
+    leinwand->mausposition = {"-2.20000", "-2.90000"};
+    rueckschrittVergessen();
     traegerFeld->setText("g1");
     leinwand->punktSetzen();
     ASSERT_EQ(codeFeld[2].befehl(), Befehl::punktX) << message;
@@ -240,9 +237,8 @@ TEST_F(PunktKnopfTest, KleineKoordinatenOhneExponent) {
     erwartePunkt(codeFeld[2].neun(), fuss.x1, fuss.x2);
 
     // Moving P there and back runs the whole list, and every line of it runs.
-    undoMoeglich = false;
-    tempX = "0.00003";
-    tempY = "-0.00002";
+    rueckschrittVergessen();
+    leinwand->mausposition = {"0.00003", "-0.00002"};
     traegerFeld->setText("P");
     leinwand->punktSetzen();
     EXPECT_TRUE(lok) << message;
@@ -301,7 +297,7 @@ TEST_F(PunktKnopfTest, ScheiternderPunktWirdNichtStillGespeichert) {
     EXPECT_FALSE(lok);
     EXPECT_FALSE(mausfeld->text().isEmpty());
     EXPECT_EQ(knopf->text(), "Punkt!");
-    EXPECT_FALSE(undoMoeglich);
+    EXPECT_EQ(angebotenerRueckschritt(), Rueckschritt::Art::keiner);
 }
 
 TEST_F(PunktKnopfTest, ScheiternderNeulaufZeigtSeineMeldung) {

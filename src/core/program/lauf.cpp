@@ -1,0 +1,63 @@
+#include "program/lauf.h"
+
+#include "model/state.h"
+#include "model/zahltext.h"
+#include "numbers/formel.h"
+#include "generators/spur.h"
+#include "program/interpreter.h"
+#include "program/state.h"
+#include "store/namen.h"
+#include "store/register.h"
+#include "store/state.h"
+
+namespace zw {
+
+bool programmStarten(const Laufparameter& parameter) {
+    // Both checks come first: a refused run leaves the texts, unlocked names, traces and temporary
+    // names of the last run as they were.
+    auto [strukturGut, strukturText] = strukturKontrolle();
+    auto [spurGut, spurText] = spurEinrichtungKontrolle();
+    if (!strukturGut || !spurGut) {
+        lok = false;
+        message = strukturText + "," + spurText;
+        return false;
+    }
+    laufRueckstaendeLeeren();
+    prms.resize(4, 1);
+    for (std::size_t i = 0; i < 4; ++i)
+        if (parameter[i]) prms[i] = *parameter[i];
+    laufparameterEintragen();
+    programState.rueckschritt = {};
+    lok = true;
+    aktuelleZeilenNr = 0;
+    haltzeile = 0;
+    progAusfuehrung();
+    return true;
+}
+
+void laufRueckstaendeLeeren() {
+    alleTexteLoeschen();
+    indizierteNamen.clear();
+    message.clear();
+    spurpunktVektoren.clear();
+    warteAufStart = false;
+    alleListenLeeren();
+}
+
+void laufparameterEintragen() {
+    prms.resize(4, 1);
+    // The value fields hold numbers typed as text: each parameter is the formula of that text, the
+    // same kind as a number typed into any other formula field.
+    for (int i = 0; i < 4; ++i) laufparameterEinformeln(i, prms[static_cast<std::size_t>(i)], berechnung::komplex);
+}
+
+void laufparameterEinformeln(int i, double v, berechnung art) {
+    if (i < 0 || i >= 4) return;
+    Formel f(laufparameterNamen[i]);
+    f.art = art;
+    f.x = auswertbarerText(v);
+    f.zahlwert = v;
+    einformeln(f);
+}
+
+}  // namespace zw

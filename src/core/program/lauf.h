@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "model/enums.h"
+
+// Starting a run of the whole program list. Every way in uses it: the window's run command with the
+// value fields, the canvas after its point button rewrote a line, and the tools.
+namespace zw {
+
+// The run parameters of one run, in the order of the value fields :X, :Y, :Z, :W. A parameter left
+// empty keeps its value of the last run (prms, 1 before the first run).
+using Laufparameter = std::array<std::optional<double>, 4>;
+
+// The run parameters, in the order of the value fields :X, :Y, :Z, :W.
+inline constexpr const char* laufparameterNamen[4] = {"nnx", "nny", "nnz", "nnw"};
+
+// Starts a run of the list from line 1. The structure check and the trace set-up come first: when
+// either fails, the run is refused and changes nothing else (lok false, message the structure text, a
+// "," and the trace text, false back). Otherwise the point texts, unlocked names, trace points and
+// temporary names of the last run go, the store is emptied, each run parameter is kept in prms and
+// registered as the formula nnx, nny, nnz or nnw, and the list runs until its end line, a failing line
+// or a halt (lok, message, haltzeile as progAusfuehrung() leaves them). The one step of undo a change
+// of the list offered is forgotten: the run built every object anew. The input mode is the caller's.
+bool programmStarten(const Laufparameter& parameter = {});
+
+// What a run leaves goes, before a run and at a new start: the point texts, the unlocked names,
+// message, the trace points, the wait for a first run after loading, the temporary names, and every
+// object of the store (the display attributes stay).
+void laufRueckstaendeLeeren();
+
+// Registers the run parameters of the current run (prms) as nnx, nny, nnz and nnw; a run does it
+// at its start, and each pass of a trace, which empties the store, again.
+void laufparameterEintragen();
+
+// Registers run parameter i (0 to 3) with the value v as a formula of kind art. Its text is written
+// so that the evaluator reads it back as v (a field of 0.00001 gives "0.00001", never "1e-05").
+void laufparameterEinformeln(int i, double v, berechnung art);
+
+}  // namespace zw

@@ -1,0 +1,205 @@
+// Starting a run with run parameters, and the changes of the list that every way in shares: storing,
+// replacing and inserting lines with the one step of undo.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/fixture.h"
+#include "support/programm.h"
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+using Art = Rueckschritt::Art;
+
+class Laufstart : public ZwTest {};
+
+TEST_F(Laufstart, ParameterWerdenFormelnUndBleibenFuerDenNaechstenLauf) {
+    punktZeile(1, "A", "nnx", "nny+nnw");
+    struct Fall {
+        Laufparameter eingabe;
+        std::array<double, 4> erwartet;
+    };
+    // Each run starts from the values the one before left; an empty parameter keeps its value.
+    for (const Fall& f : {Fall{{}, {1, 1, 1, 1}},
+                          Fall{{3.0, 2.5, std::nullopt, -4.0}, {3, 2.5, 1, -4}},
+                          Fall{{std::nullopt, 0.00001, 7.0, std::nullopt}, {3, 0.00001, 7, -4}}}) {
+        ASSERT_TRUE(programmStarten(f.eingabe));
+        EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(prms[i], f.erwartet[i]) << i;
+            const Formel& p = formelListe.at(laufparameterNamen[i]);
+            // A formula whose text the evaluator reads back as the value, as any typed formula.
+            EXPECT_EQ(p.art, berechnung::komplex);
+            const auto [gelesen, wert] = parser(p.x);
+            EXPECT_TRUE(gelesen) << p.x;
+            EXPECT_DOUBLE_EQ(wert, f.erwartet[i]) << p.x;
+        }
+        ASSERT_TRUE(istPunkt("A"));
+        EXPECT_DOUBLE_EQ(punktListe.at("A").x, f.erwartet[0]);
+        EXPECT_DOUBLE_EQ(punktListe.at("A").y, f.erwartet[1] + f.erwartet[3]);
+    }
+}
+
+TEST_F(Laufstart, EinAbgelehnterLaufAendertNichts) {
+    punktZeile(1, "A", "1", "1");
+    ASSERT_TRUE(programmStarten({2.0}));
+    texte["A"] = "Text";
+    spurpunktVektoren.push_back({1, 1});
+    programState.rueckschritt = {Art::angehaengt, 1, codeFeld[1], endZeile()};
+    zeile(2, Befehl::wiederholStart, {"", "3", "", ""});  // opened, never closed
+    EXPECT_FALSE(programmStarten({5.0}));
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Fehler bei einer Kontrollstruktur.,");
+    EXPECT_EQ(prms[0], 2);
+    EXPECT_EQ(texte.count("A"), 1u);
+    EXPECT_EQ(spurpunktVektoren.size(), 1u);
+    EXPECT_TRUE(istPunkt("A"));
+    EXPECT_EQ(angebotenerRueckschritt(), Art::angehaengt);
+}
+
+TEST_F(Laufstart, EinLaufRaeumtDieSpurenDesLetztenAufUndVergisstDenRueckschritt) {
+    // The trace empties the store for each pass: the run parameters hold in every pass all the same.
+    spurProgramm("3", "nnx");
+    ASSERT_TRUE(programmStarten({-2.0}));
+    ASSERT_TRUE(lok) << message;
+    const auto spur = spurpunktVektoren;
+    ASSERT_EQ(spur.size(), 3u);
+    EXPECT_EQ(spur[1], Vektor(-2, 0));  // the first position from the rail's start A
+    EXPECT_EQ(formelListe.at("nnx").x, "-2.0");
+    texte["A"] = "alt";
+    warteAufStart = true;
+    programState.rueckschritt = {Art::ersetzt, 4, codeFeld[4], codeFeld[4]};
+    ASSERT_TRUE(programmStarten());
+    EXPECT_EQ(spurpunktVektoren, spur);
+    EXPECT_TRUE(texte.empty());
+    EXPECT_FALSE(warteAufStart);
+    EXPECT_EQ(angebotenerRueckschritt(), Art::keiner);
+}
+
+// ---- changes of the list --------------------------------------------------------------------------
+
+class Listenaenderung : public ZwTest {};
+
+TEST_F(Listenaenderung, AnhaengenLaeuftSpeichertUndLaesstSichEinmalZuruecknehmen) {
+    punktZeile(1, "A", "1", "1");
+    neueZeilenNr = 9;  // out of step: the line goes to the first end line all the same
+    ASSERT_EQ(zeileAusfuehrenUndAnhaengen(punktZeile("P", "2", "3"), true), Anhang::gespeichert);
+    EXPECT_EQ(codeFeld[2], punktZeile("P", "2", "3"));
+    EXPECT_EQ(neueZeilenNr, 3);
+    EXPECT_TRUE(istPunkt("P"));
+    EXPECT_EQ(angebotenerRueckschritt(), Art::angehaengt);
+
+    const Rueckschritt r = zuruecknehmen();
+    EXPECT_EQ(r.art, Art::angehaengt);
+    EXPECT_EQ(r.zeile, 2);
+    EXPECT_TRUE(codeFeld[2].ist(Befehl::endzeile));
+    EXPECT_EQ(neueZeilenNr, 2);
+    EXPECT_FALSE(istPunkt("P"));
+    EXPECT_EQ(codeFeld[1], punktZeile("A", "1", "1"));
+    // Once only.
+    EXPECT_EQ(angebotenerRueckschritt(), Art::keiner);
+    EXPECT_EQ(zuruecknehmen().art, Art::keiner);
+}
+
+TEST_F(Listenaenderung, VolleListeUndScheiterndeZeileSpeichernNichts) {
+    for (int i = 1; i <= 498; ++i) codeFeld[i] = leerCodeZeile;
+    EXPECT_EQ(zeileAusfuehrenUndAnhaengen(punktZeile("P", "1", "1"), true), Anhang::voll);
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, volleListe);
+    EXPECT_FALSE(istPunkt("P")) << "a refused line does not run";
+    EXPECT_EQ(zeileAnhaengen(punktZeile("P", "1", "1")), 0);
+    EXPECT_TRUE(codeFeld[499].ist(Befehl::endzeile));
+    EXPECT_FALSE(zeileEinfuegen(1, leerCodeZeile));
+    EXPECT_TRUE(codeFeld[499].ist(Befehl::endzeile));
+
+    zw::test::frischerZustand();
+    EXPECT_EQ(zeileAusfuehrenUndAnhaengen(punktZeile("P", "x+", "1"), true), Anhang::gescheitert);
+    EXPECT_FALSE(lok);
+    EXPECT_FALSE(message.empty());
+    EXPECT_TRUE(codeFeld[1].ist(Befehl::endzeile));
+    EXPECT_EQ(angebotenerRueckschritt(), Art::keiner);
+    // Stored without running, as the window does when asked to keep a failing line.
+    EXPECT_EQ(zeileAnhaengen(punktZeile("P", "x+", "1")), 1);
+    EXPECT_EQ(neueZeilenNr, 2);
+}
+
+// Any other change of the list ends the offer, so an undo never takes back a line it did not write.
+TEST_F(Listenaenderung, JedeAndereAenderungBeendetDasAngebot) {
+    const std::function<void()> aenderungen[] = {
+        [] { zeileAusfuehrenUndAnhaengen(punktZeile("Q", "0", "0"), false); },
+        [] { zeileAnhaengen(punktZeile("Q", "0", "0")); },
+        [] { zeileErsetzen(1, punktZeile("Q", "0", "0")); },
+        [] { zeileEinfuegen(1, leerCodeZeile); },
+        [] { initCodes(); },
+        [] { programmStarten(); },
+    };
+    for (std::size_t i = 0; i < std::size(aenderungen); ++i) {
+        zw::test::frischerZustand();
+        ASSERT_EQ(zeileAusfuehrenUndAnhaengen(punktZeile("P", "1", "1"), true), Anhang::gespeichert);
+        aenderungen[i]();
+        EXPECT_EQ(angebotenerRueckschritt(), Art::keiner) << i;
+        const auto liste = codeFeld;
+        EXPECT_EQ(zuruecknehmen().art, Art::keiner) << i;
+        EXPECT_EQ(codeFeld, liste) << i;
+    }
+    // A step still on offer whose line was changed behind its back changes nothing either.
+    zw::test::frischerZustand();
+    ASSERT_EQ(zeileAusfuehrenUndAnhaengen(punktZeile("P", "1", "1"), true), Anhang::gespeichert);
+    codeFeld[1] = punktZeile("R", "1", "1");
+    EXPECT_EQ(zuruecknehmen().art, Art::keiner);
+    EXPECT_EQ(codeFeld[1], punktZeile("R", "1", "1"));
+}
+
+TEST_F(Listenaenderung, ErsetzenMitNeulaufUndZurueck) {
+    punktZeile(1, "A", "nnx", "1");
+    punktZeile(2, "B", "2", "2");
+    zeile(3, Befehl::strecke, {"s", "A", "B", ""});
+    ASSERT_TRUE(programmStarten({3.0}));
+    ASSERT_TRUE(lok) << message;
+
+    ASSERT_TRUE(zeileErsetzenUndNeuLaufen(2, punktZeile("B", "-1", "0")));
+    EXPECT_TRUE(lok) << message;
+    // The re-run is a run with the last parameters: A still stands at nnx.
+    EXPECT_DOUBLE_EQ(punktListe.at("A").x, 3);
+    EXPECT_DOUBLE_EQ(punktListe.at("B").x, -1);
+    EXPECT_TRUE(istStrecke("s"));
+    EXPECT_EQ(angebotenerRueckschritt(), Art::ersetzt);
+
+    const Rueckschritt r = zuruecknehmen();
+    EXPECT_EQ(r.art, Art::ersetzt);
+    EXPECT_EQ(r.vorher, punktZeile("B", "2", "2"));
+    EXPECT_EQ(codeFeld[2], punktZeile("B", "2", "2"));
+    EXPECT_DOUBLE_EQ(punktListe.at("B").x, 2);
+    EXPECT_DOUBLE_EQ(punktListe.at("A").x, 3);
+    EXPECT_EQ(angebotenerRueckschritt(), Art::keiner);
+
+    // Outside the list nothing is written and nothing runs.
+    const auto liste = codeFeld;
+    EXPECT_FALSE(zeileErsetzenUndNeuLaufen(499, punktZeile("B", "0", "0")));
+    EXPECT_FALSE(zeileErsetzenUndNeuLaufen(0, punktZeile("B", "0", "0")));
+    EXPECT_EQ(codeFeld, liste);
+}
+
+TEST_F(Listenaenderung, EinfuegenSchiebtDieZeilenNachUnten) {
+    programmMit(3);
+    ASSERT_TRUE(zeileEinfuegen(2, leerCodeZeile));
+    EXPECT_EQ(codeFeld[1].neun(), "P1");
+    EXPECT_TRUE(codeFeld[2].istLeerzeile());
+    EXPECT_EQ(codeFeld[3].neun(), "P2");
+    EXPECT_EQ(codeFeld[4].neun(), "P3");
+    EXPECT_TRUE(codeFeld[5].ist(Befehl::endzeile));
+    EXPECT_EQ(neueZeilenNr, 5);
+    ASSERT_TRUE(zeileEinfuegen(5, punktZeile("Z", "0", "0")));  // in place of the end line
+    EXPECT_EQ(codeFeld[5].neun(), "Z");
+    EXPECT_TRUE(codeFeld[6].ist(Befehl::endzeile));
+    for (int nr : {0, 8}) {
+        EXPECT_FALSE(zeileEinfuegen(nr, leerCodeZeile)) << nr;
+        EXPECT_FALSE(lok);
+    }
+    EXPECT_EQ(neueZeilenNr, 6);
+}
+
+}  // namespace
