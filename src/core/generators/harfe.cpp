@@ -14,7 +14,6 @@
 
 namespace zw {
 
-
 namespace {
 
 // The string count n >= 2 as a number; fractions stay, since the segment strings are spaced by
