@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 // The command codes of program lines, each with the number it is stored under in a construction file.
@@ -390,20 +391,27 @@ inline constexpr std::array alleBefehle = {
 static_assert(std::is_sorted(alleBefehle.begin(), alleBefehle.end(),
                              [](Befehl a, Befehl b) { return nummer(a) < nummer(b); }));
 
+// Every line of a run asks for its command, so the number is looked up in a table, not searched for:
+// the place in alleBefehle of each number up to the highest, or -1 where no command has it.
+inline constexpr auto befehlsPlatz = [] {
+    std::array<std::int16_t, static_cast<std::size_t>(nummer(alleBefehle.back())) + 1> t{};
+    t.fill(-1);
+    for (std::size_t i = 0; i < alleBefehle.size(); ++i)
+        t[static_cast<std::size_t>(nummer(alleBefehle[i]))] = static_cast<std::int16_t>(i);
+    return t;
+}();
+
 // The command a stored number names, or nothing (a switched-off line's number, the blank line, a
 // number no command has). The one place where a number from a file becomes a Befehl.
 constexpr std::optional<Befehl> befehlAus(int n) {
-    const auto* it = std::lower_bound(alleBefehle.begin(), alleBefehle.end(), n,
-                                      [](Befehl b, int wert) { return nummer(b) < wert; });
-    if (it == alleBefehle.end() || nummer(*it) != n) return std::nullopt;
-    return *it;
+    if (n < 0 || n >= static_cast<int>(befehlsPlatz.size()) || befehlsPlatz[static_cast<std::size_t>(n)] < 0)
+        return std::nullopt;
+    return alleBefehle[static_cast<std::size_t>(befehlsPlatz[static_cast<std::size_t>(n)])];
 }
 
 // The place of a command in alleBefehle (and in every table that follows its order).
 constexpr std::size_t befehlsIndex(Befehl b) {
-    return static_cast<std::size_t>(std::lower_bound(alleBefehle.begin(), alleBefehle.end(), b,
-                                                     [](Befehl x, Befehl y) { return nummer(x) < nummer(y); }) -
-                                    alleBefehle.begin());
+    return static_cast<std::size_t>(befehlsPlatz[static_cast<std::size_t>(nummer(b))]);
 }
 
 }  // namespace zw
