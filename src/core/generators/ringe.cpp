@@ -42,10 +42,9 @@ void nKreiseRing(const std::string& pn, const std::string& kn, int n, double R) 
     if (!istPunkt(pn)) return ablehnen("Der Mittelpunkt " + pn + " des Kreisrings ist kein Punkt.");
     if (n < 2 || !std::isfinite(R) || R < 0) return ablehnen("Ein Kreisring braucht mindestens zwei Kreise und einen Radius ab 0.");
     // The wanted name is used unchanged: a ring run again replaces its cluster. It is marked as used
-    // before the circles are named, so that none of them takes it.
-    const auto name = ersetzenderName(kn, grafikArt::klumpen);
+    // before the circles are named, so that none of them takes it, and never names the centre.
+    const auto name = klumpenName(kn, pn);
     if (!name) return;
-    namenReservieren(*name);
     const Vektor z = punktListe.at(pn).ortsvektor();
     const double phi = pi / n;
     const double s = std::sin(phi);

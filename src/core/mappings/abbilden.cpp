@@ -349,7 +349,9 @@ concept invertierbar = requires(const Satz& s, const Kreis& k) { inversionsbild(
 // line or circle under an inversion, else the figure from its mapped points under taufname of wunsch
 // and art. The image's name, or nothing with lok false.
 template <typename Satz>
-std::optional<std::string> bildAnlegen(const Satz& quelle, grafikArt art, const Abbildung& a, const std::string& wunsch) {
+std::optional<std::string> bildAnlegen(const Satz& quelle, grafikArt art, const Abbildung& a, const std::string& gewuenscht) {
+    // An unlocked source would hand its name over: the image then gets a recommended one.
+    const std::string wunsch = gewuenscht == quelle.name ? std::string() : gewuenscht;
     if constexpr (invertierbar<Satz>) {
         if (const Kreis* spiegel = spiegelkreis(a)) return inversionsbild(quelle, *spiegel, wunsch);
     }

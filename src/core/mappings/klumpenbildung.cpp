@@ -12,23 +12,6 @@
 
 namespace zw {
 
-namespace {
-
-// The name of a cluster built from the object quelle under the wanted name kln: a cluster of that name is
-// replaced; the name of an object of another kind, and the name of quelle itself, are refused. The name
-// is marked as used at once, so that none of the objects made for the cluster can take it.
-std::optional<std::string> klumpenName(const std::string& kln, const std::string& quelle) {
-    auto name = ersetzenderName(kln, grafikArt::klumpen);
-    if (!name) return std::nullopt;
-    if (*name == quelle) {
-        ablehnen("Der Klumpen kann nicht " + quelle + " heißen, denn so heißt das Objekt, aus dem er gebildet wird.");
-        return std::nullopt;
-    }
-    namenReservieren(*name);
-    return name;
-}
-
-}  // namespace
 
 void bildePDekompKlumpen(const std::string& kln, const std::string& poname) {
     const std::vector<std::string> punkte = objekt2Punktfeld(poname);

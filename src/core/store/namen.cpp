@@ -142,6 +142,17 @@ std::optional<std::string> ersetzenderName(const std::string& name, grafikArt ar
     return std::nullopt;
 }
 
+std::optional<std::string> klumpenName(const std::string& kln, const std::string& quelle) {
+    auto name = ersetzenderName(kln, grafikArt::klumpen);
+    if (!name) return std::nullopt;
+    if (*name == quelle) {
+        ablehnen("Der Klumpen kann nicht " + quelle + " heißen, denn so heißt das Objekt, aus dem er gebildet wird.");
+        return std::nullopt;
+    }
+    namenReservieren(*name);
+    return name;
+}
+
 std::string stern(const std::string& name) { return zeichenAnzahl(name) >= 3 ? name : name + "*"; }
 
 bool istKreuzfrei(const std::string& text) { return text.find('#') == std::string::npos; }

@@ -45,6 +45,12 @@ std::string taufname(const std::string& name, grafikArt art);
 // other characters) gives the recommended name. Nothing, with lok false and a German sentence, when an
 // object of another kind holds the name; an unlocked one that nothing is built on may be taken over.
 std::optional<std::string> ersetzenderName(const std::string& name, grafikArt art);
+
+// The name of a cluster built from the object quelle under the wanted name kln: a cluster of that name is
+// replaced; the name of an object of another kind, and the name of quelle itself, are refused. The name
+// is marked as used at once, so that none of the objects made for the cluster can take it.
+std::optional<std::string> klumpenName(const std::string& kln, const std::string& quelle);
+
 // The name of an image: a name shorter than three characters gets a "*".
 std::string stern(const std::string& name);
 bool istKreuzfrei(const std::string& text);

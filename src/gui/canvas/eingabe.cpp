@@ -324,7 +324,10 @@ void PolyGrafik::punktPlatzieren(const std::string& o) {
             return lotFussAuf(x, y, figur->second);
         });
     if (!fuss) {
-        lok = false;
+        // A figure without a nearest place to the mouse (a segment shrunk to a point, say) takes none.
+        ablehnen("Auf " + o + " lässt sich an dieser Stelle kein Punkt setzen.");
+        zeigeMaus(message);
+        piep();
         return;
     }
     std::string name = empfohlenerName(grafikArt::punkt);

@@ -72,6 +72,14 @@ TEST_F(RingTest, TheClusterNeverTakesAnotherObjectsName) {
          "Der Name P gehört schon zu einem Objekt der Art Punkt; er kann kein Objekt der Art Klumpen bezeichnen."},
     });
     EXPECT_TRUE(istPunkt("P"));
+    // An unlocked centre would hand its name over, and the cluster would take the place of the point
+    // its circles stand on.
+    indiziere("Z");
+    erwarteAbweisungenOhneObjekte({
+        {[] { genKreiseSerieKlumpen("Z", "Z", "3", "1"); },
+         "Der Klumpen kann nicht Z heißen, denn so heißt das Objekt, aus dem er gebildet wird."},
+    });
+    EXPECT_TRUE(istPunkt("Z"));
     // Run twice under one name: the second ring's cluster replaces the first; its circles are new.
     lok = true;
     genKreiseSerieKlumpen("Z", "R", "3", "1");

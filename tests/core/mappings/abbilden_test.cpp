@@ -529,6 +529,35 @@ TEST_F(ZwTest, ClusterImageLeavesItsSourcesWhereTheyAre) {
     EXPECT_EQ(klumpenListe.at(m).zelle.count("AAA"), 1u);
 }
 
+// An image named like its own unlocked source would take the source's place: it gets a recommended name
+// and the source stays, for a point moved and for a line and a circle inverted in a circle.
+TEST_F(ZwTest, ImageNamedLikeItsSourceLeavesTheSource) {
+    punkt("O", 0, 0);
+    punkt("V1", 0, 0);
+    punkt("V2", 1, 0);
+    lege(Abbildung("tr", abbArt::verschiebung, "V1", "V2"));
+    kreis("s", "O", 2);
+    lege(Abbildung("inv", abbArt::spiegelung, "s", ""));
+    punkt("A", 0, 1);
+    gerade("g", 1, 0, 1);
+    kreis("k", 3, 0, 1);
+    struct Fall {
+        std::string quelle, abbildung;
+    };
+    for (const Fall& f : {Fall{"A", "tr"}, Fall{"g", "inv"}, Fall{"k", "inv"}}) {
+        SCOPED_TRACE(f.quelle + " under " + f.abbildung);
+        indiziere(f.quelle);
+        const grafikArt art = zw::index.at(f.quelle);
+        lok = true;
+        const std::string n = abbilden(f.quelle, f.quelle, f.abbildung, false);
+        ASSERT_TRUE(lok) << message;
+        EXPECT_NE(n, f.quelle);
+        EXPECT_EQ(zw::index.at(f.quelle), art);
+    }
+    EXPECT_NEAR(punktListe.at("A").x, 0, eps);
+    EXPECT_NEAR(kreisListe.at("k").radius, 1, eps);
+}
+
 using AbbildenZeilen = ZwTest;
 
 TEST_F(AbbildenZeilen, ImageAndImageWithSwap) {
