@@ -22,7 +22,6 @@ public:
     // The device's pixels per view point and whether marks are smoothed; pictures made for another
     // density are dropped.
     void einstellen(double dichte, bool glatt);
-    double dichte() const { return pixelDichte_; }
 
     // The picture of a ring of this radius in this colour, centred in a square markenRand(radius)
     // from its centre pixel each side.

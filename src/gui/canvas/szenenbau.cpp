@@ -306,8 +306,7 @@ void Szenenbau::baue(Szene& szene, Bildvorrat& bilder) {
         beschrifte(name, x, y, stil.namenDx, stil.namenDy);
     };
     fuerJedeArt([&](const auto& zeile) {
-        using Satz = typename std::remove_reference_t<decltype(store.*zeile.liste)>::mapped_type;
-        if constexpr (requires(const Satz& satz) { satz.vision; }) {
+        if constexpr (mitModus<typename std::decay_t<decltype(zeile)>::Satz>) {
             if (zeile.beschriftung != Beschriftung::anBezStelle) return;
             neueArt();
             for (const auto& [name, objekt] : store.*zeile.liste)

@@ -21,9 +21,9 @@ public:
     // Fills `szene` anew. The pictures in `bilder` must be set for the device (Bildvorrat::einstellen).
     void baue(Szene& szene, Bildvorrat& bilder);
 
-    // The two visible ends (world) of each line drawn by the last pass, by name. Only the pass uses
-    // it: the rays' ends are kept here while they are laid into their path, and the lines' until the
-    // next pass.
+    // The two visible ends (world) of each line drawn by the last pass, by name: the rays' ends are kept
+    // here while they are laid into their path, and the lines' until the next pass, for the labels of
+    // the pass and for readers outside it.
     const std::map<std::string, std::pair<Vektor, Vektor>>& rahmenListe() const { return rahmenListe_; }
 
 private:
