@@ -92,4 +92,21 @@ bool speicherReichtFuer(double bytes) {
     return false;
 }
 
+bool weiterArbeiten(long long n) {
+    arbeite(n);
+    if (!grenzenState.budgetAktiv) return true;
+    if (arbeitAufgebraucht()) {
+        lok = false;
+        message = arbeitsSatz();
+        return false;
+    }
+    if (index.size() > grenzenState.objektGrenze) {
+        lok = false;
+        message = "Die Konstruktion hat mehr als " + std::to_string(grenzenState.objektGrenze) +
+                  " Objekte; der Lauf wird angehalten.";
+        return false;
+    }
+    return grenzenState.seitMessung < grenzenState.messAbstand || speicherReicht();
+}
+
 }  // namespace zw

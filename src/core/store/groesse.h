@@ -21,4 +21,10 @@ bool speicherReicht();
 // runs); otherwise lok false and a sentence naming the bound, and the caller makes nothing.
 bool speicherReichtFuer(double bytes);
 
+// Charges n units of work done inside a line's own loop (one cell, corner, member or pair walked) and
+// tells whether the line may go on. False once the work budget is spent or the store has passed its
+// object or byte bound: lok is then false with the sentence of that bound, and the caller stops where
+// it is and returns; the line is refused as a whole. Outside a run or a line nothing is refused.
+bool weiterArbeiten(long long n = 1);
+
 }  // namespace zw
