@@ -24,11 +24,34 @@ double rest(const Gerade& g, const Punkt& p) { return g.a * p.x + g.b * p.y - g.
 // The Euclidean distance of p from g.
 double abstand(const Gerade& g, const Punkt& p) { return std::fabs(rest(g, p)) / std::hypot(g.a, g.b); }
 
-// A point at v under the recommended point name; its name.
+// Far from the origin the auxiliary objects can run beyond the finite numbers. Such an object is not
+// handed to the store: the construction fails with lok false and this reason in message.
+bool jenseits() {
+    ablehnen("Ein Hilfsobjekt der Konstruktion läge außerhalb der darstellbaren Zahlen.");
+    return false;
+}
+
+// A point at v under the recommended point name; its name, or "" when it cannot be made (jenseits).
 std::string neuerPunkt(const Vektor& v) {
+    if (!std::isfinite(v.x1) || !std::isfinite(v.x2)) {
+        jenseits();
+        return "";
+    }
     const std::string n = empfohlenerName(grafikArt::punkt);
     einpunkten(Punkt(n, v.x1, v.x2));
-    return n;
+    return punktListe.count(n) != 0 ? n : "";
+}
+
+// Registers an auxiliary circle or line; whether it is in the store now (jenseits when not).
+bool hilfsobjekt(const Kreis& k) {
+    if (!std::isfinite(k.radius)) return jenseits();
+    einkreisen(k);
+    return kreisListe.count(k.name) != 0;
+}
+bool hilfsobjekt(const Gerade& g) {
+    if (!std::isfinite(g.a) || !std::isfinite(g.b) || !std::isfinite(g.c)) return jenseits();
+    eingeraden(g);
+    return geradenListe.count(g.name) != 0;
 }
 
 // A full circle about the registered point zn under the name taufname gives wunsch.
@@ -54,6 +77,15 @@ struct ZweiGeraden {
                " berühren, konnten nicht konstruiert werden.";
     }
 
+    // An auxiliary object the store turned away ends the construction; what was made for it goes
+    // again, and the store's reason follows the sentence of the failure.
+    void abgewiesen(bau::Schrittfolge& ablauf, const std::vector<std::string>& hilfen) const {
+        const std::string grund = message;
+        for (auto n = hilfen.rbegin(); n != hilfen.rend(); ++n) ablauf.weg(*n);
+        lok = false;
+        message = gescheitert() + " " + grund;
+    }
+
     // Whether the circle about m of radius r passes through P and touches both lines. Far from the
     // origin the crossings the circles are built from can lose their precision, and a wrong circle is
     // worse than none.
@@ -72,7 +104,11 @@ struct ZweiGeraden {
             return;
         }
         const std::string n1 = neuerPunkt(m1);
-        const std::string n2 = neuerPunkt(m2);
+        const std::string n2 = n1.empty() ? "" : neuerPunkt(m2);
+        if (n2.empty()) {
+            bau::Schrittfolge ablauf;
+            return abgewiesen(ablauf, {n1});
+        }
         neuerKreis(kn, n1, r1);
         neuerKreis(kn + "2", n2, r2);
     }
@@ -100,10 +136,11 @@ struct ZweiGeraden {
             message = "Der Punkt " + pn + " darf nicht mit dem Schnittpunkt der Geraden zusammenfallen";
             return;
         }
+        bau::Schrittfolge ablauf;
         const std::string sn = neuerPunkt(s);
+        if (sn.empty()) return abgewiesen(ablauf, {});
 
         // The bisectors; the second is found under the name it was really given.
-        bau::Schrittfolge ablauf;
         const std::string w = empfohlenerName(grafikArt::gerade);
         const std::set<std::string> vorher = geradenNamen();
         ablauf.schritt([&] { genWinkelhalbierendeZweierGeraden(w, gn, hn); }, [&] { return istGerade(w); },
@@ -129,25 +166,44 @@ struct ZweiGeraden {
         // Auxiliary circles about the feet of P on the bisectors, touching both lines; the one in the
         // angle that holds P meets the line SP twice.
         const Vektor fv[2] = {lotFusspunktVektor(p, w1), lotFusspunktVektor(p, w2)};
+        std::vector<std::string> hilfen{sn};
         std::string f[2], c[2];
         double r[2];
         for (int i = 0; i < 2; ++i) {
             f[i] = neuerPunkt(fv[i]);
-            r[i] = (lotFusspunktVektor(punktListe.at(f[i]), g) - fv[i]).norm();
+            if (f[i].empty()) return abgewiesen(ablauf, hilfen);
+            hilfen.push_back(f[i]);
+            r[i] = (lotFusspunktVektor(Punkt("", fv[i].x1, fv[i].x2), g) - fv[i]).norm();
         }
+        Kreis hilfskreis[2];
         for (int i = 0; i < 2; ++i) {
             c[i] = empfohlenerName(grafikArt::kreis);
-            einkreisen(Kreis(c[i], f[i], r[i]));
+            hilfskreis[i] = Kreis(c[i], f[i], r[i]);
+            if (!hilfsobjekt(hilfskreis[i])) return abgewiesen(ablauf, hilfen);
+            hilfen.push_back(c[i]);
         }
-        Gerade l = *punkte2Gerade(p, punktListe.at(sn));
-        l.name = empfohlenerName(grafikArt::gerade);
-        eingeraden(l);
+        std::optional<Gerade> l = punkte2Gerade(p, Punkt("", s.x1, s.x2));
+        if (!l) {
+            for (auto n = hilfen.rbegin(); n != hilfen.rend(); ++n) ablauf.weg(*n);
+            lok = false;
+            message = gescheitert() + " Ihre Bestimmung ist bei diesen Koordinaten zu ungenau.";
+            return;
+        }
+        l->name = empfohlenerName(grafikArt::gerade);
+        if (!hilfsobjekt(*l)) return abgewiesen(ablauf, hilfen);
+        hilfen.push_back(l->name);
         std::vector<std::string> t[2];
-        for (int i = 0; i < 2; ++i) t[i] = geradeKreisSchnittfeld(" ", " ", l, kreisListe.at(c[i]));
         std::vector<Vektor> q[2];
-        for (int i = 0; i < 2; ++i)
-            for (const std::string& n : t[i]) q[i].push_back(punktListe.at(n).ortsvektor());
-        for (const std::string& n : {c[0], c[1], f[0], f[1], l.name}) ablauf.weg(n);
+        for (int i = 0; i < 2; ++i) {
+            t[i] = geradeKreisSchnittfeld(" ", " ", *l, hilfskreis[i]);
+            for (const std::string& n : t[i]) {
+                auto it = punktListe.find(n);
+                if (it == punktListe.end()) return abgewiesen(ablauf, hilfen);
+                hilfen.push_back(n);
+                q[i].push_back(it->second.ortsvektor());
+            }
+        }
+        for (const std::string& n : {c[0], c[1], f[0], f[1], l->name}) ablauf.weg(n);
         for (int i = 0; i < 2; ++i)
             for (const std::string& n : t[i]) ablauf.weg(n);
 
@@ -179,7 +235,11 @@ struct ZweiGeraden {
     void amRand(const Vektor& f) const {
         const Vektor m = 0.5 * (p.ortsvektor() + f);
         const std::string n = neuerPunkt(m);
-        neuerKreis(kn, n, punktListe.at(n).dist(p));
+        if (n.empty()) {
+            bau::Schrittfolge ablauf;
+            return abgewiesen(ablauf, {});
+        }
+        neuerKreis(kn, n, Punkt("", m.x1, m.x2).dist(p));
     }
 
     void parallel() const {
@@ -195,14 +255,17 @@ struct ZweiGeraden {
         }
         // The centres lie on the mid-parallel at half the strip's width from P.
         const double cm = h.b != 0.0 ? (h.b * g.c + g.b * h.c) / (2.0 * h.b) : (h.a * g.c + g.a * h.c) / (2.0 * h.a);
+        bau::Schrittfolge ablauf;
         const Gerade mitte(empfohlenerName(grafikArt::gerade), g.a, g.b, cm);
-        eingeraden(mitte);
+        if (!hilfsobjekt(mitte)) return abgewiesen(ablauf, {});
         const double r = distanz(gn, hn) / 2.0;
-        const std::string hk = empfohlenerName(grafikArt::kreis);
-        einkreisen(Kreis(hk, pn, r));
-        const std::vector<std::string> t = geradeKreisSchnittfeld(" ", " ", mitte, kreisListe.at(hk));
-        loesche(hk);
+        const Kreis hilfskreis(empfohlenerName(grafikArt::kreis), pn, r);
+        if (!hilfsobjekt(hilfskreis)) return abgewiesen(ablauf, {mitte.name});
+        const std::vector<std::string> t = geradeKreisSchnittfeld(" ", " ", mitte, hilfskreis);
+        loesche(hilfskreis.name);
         loesche(mitte.name);
+        for (const std::string& n : t)
+            if (!istPunkt(n)) return abgewiesen(ablauf, t);
         if (t.size() == 2) {
             neuerKreis(kn, t[0], r);
             neuerKreis(kn + "2", t[1], r);
@@ -251,6 +314,14 @@ struct ZweiPunkte {
                " berührt, konnte nicht konstruiert werden.";
     }
 
+    // An auxiliary point the store turned away: what was made for it goes again (see ZweiGeraden).
+    void abgewiesen(bau::Schrittfolge& ablauf, const std::vector<std::string>& hilfen) const {
+        const std::string grund = message;
+        for (auto n = hilfen.rbegin(); n != hilfen.rend(); ++n) ablauf.weg(*n);
+        lok = false;
+        message = gescheitert() + " " + grund;
+    }
+
     // The perpendicular bisector of P and Q needs the points at least 1e-4 apart.
     bool zuNahe() const {
         if (!(q.ortsvektor() - p.ortsvektor()).ortho().istNullvektor()) return false;
@@ -292,28 +363,38 @@ struct ZweiPunkte {
         ablauf.weg(n);
         if (!ablauf.gescheitert() && mitte->istParallelZu(*senk)) ablauf.fehler(gescheitert());
         if (ablauf.gescheitert()) return ablauf.abschluss();
-        const std::string m = neuerPunkt(geradeGeradeSchnitt(*mitte, *senk));
-        neuerKreis(kn, m, punktListe.at(m).dist(p));
+        const Vektor mv = geradeGeradeSchnitt(*mitte, *senk);
+        const std::string m = neuerPunkt(mv);
+        if (m.empty()) return abgewiesen(ablauf, {});
+        neuerKreis(kn, m, Punkt("", mv.x1, mv.x2).dist(p));
     }
 
     void gleicheSeite() const {
-        Gerade l = *punkte2Gerade(p, q);
+        bau::Schrittfolge ablauf;
+        const std::optional<Gerade> pq = punkte2Gerade(p, q);
+        if (!pq) {
+            lok = false;
+            message = gescheitert() + " Ihre Bestimmung ist bei diesen Koordinaten zu ungenau.";
+            return;
+        }
+        Gerade l = *pq;
         const bool schneidend = geradenLage(g, l) == geradenLagen::schneidend;
         if (!schneidend && zuNahe()) return;
         l.name = empfohlenerName(grafikArt::gerade);
-        eingeraden(l);
-        bau::Schrittfolge ablauf;
+        if (!hilfsobjekt(l)) return abgewiesen(ablauf, {});
         std::string t;
         if (schneidend) {
             // The touching point T on g: |ST|² = |SP|·|SQ|, on the side of the feet of P and Q.
             const Vektor s = geradeGeradeSchnitt(g, l);
             const std::string sn = neuerPunkt(s);
+            if (sn.empty()) return abgewiesen(ablauf, {l.name});
             const double laenge = std::sqrt((q.ortsvektor() - s).norm() * (p.ortsvektor() - s).norm());
             // The side is read along g's own direction, so a line PQ at right angles to g (feet at S)
             // needs no direction from a null vector: then either of the two mirror circles fits.
             const Vektor r = g.rVektor().normiert().value_or(nullvec);
             const Vektor u = (lotFusspunktVektor(p, g) - s) * r >= 0 ? r : -1.0 * r;
             t = neuerPunkt(s + laenge * u);
+            if (t.empty()) return abgewiesen(ablauf, {l.name, sn});
             ablauf.weg(l.name);
             ablauf.weg(sn);
         } else {
@@ -322,6 +403,7 @@ struct ZweiPunkte {
             if (mitte && g.istParallelZu(*mitte)) ablauf.fehler(gescheitert());
             if (ablauf.gescheitert()) return ablauf.abschluss();
             t = neuerPunkt(geradeGeradeSchnitt(g, *mitte));
+            if (t.empty()) return abgewiesen(ablauf, {});
         }
         const std::string k = taufname(kn, grafikArt::kreis);
         const size_t kreise = kreisListe.size();

@@ -32,14 +32,10 @@ void genGerade(const std::string& name, const std::string& pname1, const std::st
 
 namespace {
 
-// The distance of point pn from line gn, through the foot registered as a short-lived point.
-double punktGeradeAbstand(const std::string& pn, const std::string& gn) {
-    std::string f = empfohlenerName(grafikArt::punkt);
-    Vektor v = lotFusspunktVektor(punktListe.at(pn), geradenListe.at(gn));
-    einpunkten(Punkt(f, v.x1, v.x2));
-    double d = punktListe.at(pn).dist(punktListe.at(f));
-    loesche(f);
-    return d;
+// The distance of the point p from line gn: from p to its foot.
+double punktGeradeAbstand(const Punkt& p, const std::string& gn) {
+    const Vektor v = lotFusspunktVektor(p, geradenListe.at(gn));
+    return p.dist(Punkt("", v.x1, v.x2));
 }
 
 }  // namespace
@@ -55,15 +51,11 @@ double distanz(const std::string& o1n, const std::string& o2n) {
     grafikArt k1 = a1->second;
     grafikArt k2 = a2->second;
     if (k1 == grafikArt::punkt && k2 == grafikArt::punkt) return punktListe.at(o1n).dist(punktListe.at(o2n));
-    if (k1 == grafikArt::punkt && k2 == grafikArt::gerade) return punktGeradeAbstand(o1n, o2n);
-    if (k1 == grafikArt::gerade && k2 == grafikArt::punkt) return punktGeradeAbstand(o2n, o1n);
+    if (k1 == grafikArt::punkt && k2 == grafikArt::gerade) return punktGeradeAbstand(punktListe.at(o1n), o2n);
+    if (k1 == grafikArt::gerade && k2 == grafikArt::punkt) return punktGeradeAbstand(punktListe.at(o2n), o1n);
     if (k1 == grafikArt::gerade && k2 == grafikArt::gerade) {
-        Vektor s = geradenListe.at(o1n).apktVektor();
-        std::string sn = empfohlenerName(grafikArt::punkt);
-        einpunkten(Punkt(sn, s.x1, s.x2));
-        double d = punktGeradeAbstand(sn, o2n);
-        loesche(sn);
-        return d;
+        const Vektor s = geradenListe.at(o1n).apktVektor();
+        return punktGeradeAbstand(Punkt("", s.x1, s.x2), o2n);
     }
     return 0;
 }

@@ -63,6 +63,7 @@ void dreiPunkteKreisZerlegen(const std::string& neukreisname, std::vector<std::s
 }  // namespace
 
 void genKreisDurch1(const std::string& neukreisname, const std::string& zName, const std::string& pName) {
+    if (!konstruktion::zellenPaareReichen(zName, istPunkt, pName, istPunkt, 1, empfohleneNamensLaenge)) return;
     if (istKlumpen(zName)) {
         fuerZellen(zName, istPunkt, [&](const std::string& z) { genKreisDurch1(neukreisname, z, pName); },
                    "Der Klumpen " + zName + " enthält keinen Punkt, der Mittelpunkt eines Kreises sein könnte.");

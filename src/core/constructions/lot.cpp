@@ -121,6 +121,7 @@ bool istLinear(const std::string& name) {
 }
 
 void genLotFusspunkt(const std::string& pneuname, const std::string& pname, const std::string& gname) {
+    if (!konstruktion::zellenPaareReichen(pname, istPunkt, gname, istGerade, 1, empfohleneNamensLaenge)) return;
     if (istKlumpen(pname)) {
         fuerZellen(pname, istPunkt, [&](const std::string& z) { genLotFusspunkt(pneuname, z, gname); },
                    "Der Klumpen " + pname + " enthält keinen Punkt, von dem ein Lot gefällt werden könnte.");
@@ -170,6 +171,7 @@ void genSenkrechteZuGerade(const std::string& neuname, const std::string& gname,
 }
 
 void genSenkrechte(const std::string& neuname, const std::string& gname, const std::string& pname) {
+    if (!konstruktion::zellenPaareReichen(gname, istLinear, pname, istPunkt, 1, empfohleneNamensLaenge)) return;
     if (istKlumpen(gname)) {
         fuerZellen(gname, istLinear, [&](const std::string& z) { genSenkrechte(neuname, z, pname); },
                    "Der Klumpen " + gname +

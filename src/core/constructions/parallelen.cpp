@@ -4,6 +4,7 @@
 #include <string>
 
 #include "constructions/constructions.h"
+#include "constructions/zellenweise.h"
 #include "kernel/schnitte.h"
 #include "model/state.h"
 #include "store/store.h"
@@ -46,11 +47,15 @@ std::optional<Gerade> richtungsGerade(const std::string& gAltname) {
 void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAltname, const std::string& pAltname) {
     // A cluster stands for its members; the set is copied because the member calls register lines.
     if (istKlumpen(pAltname) || istKlumpen(gAltname)) {
+        const auto linie = [](const std::string& n) { return istGerade(n) || istStrecke(n) || istStrahl(n); };
+        if (!konstruktion::zellenPaareReichen(gAltname, linie, pAltname, istPunkt, 1, empfohleneNamensLaenge)) return;
         const bool punkte = istKlumpen(pAltname);
         const std::set<std::string> zelle = klumpenListe.at(punkte ? pAltname : gAltname).zelle;
+        Arbeitsgang gang;
         bool einer = false;
         for (const std::string& m : zelle) {
-            if (punkte ? !istPunkt(m) : !(istGerade(m) || istStrecke(m) || istStrahl(m))) continue;
+            if (!gang.weiter()) return;
+            if (punkte ? !istPunkt(m) : !linie(m)) continue;
             einer = true;
             if (punkte)
                 genParalleleDurchPunkt(gNeuname, gAltname, m);

@@ -39,6 +39,8 @@ std::pair<Punkt, Punkt> beruehrPunkte(const Punkt& p, const Kreis& k, const std:
 }
 
 void kreisTangenten(const std::string& neugn, const std::string& pn, const std::string& kname) {
+    // Two touching points and two tangents for each pair of a point and a circle.
+    if (!konstruktion::zellenPaareReichen(pn, istPunkt, kname, istKreis, 4, empfohleneNamensLaenge)) return;
     if (istKlumpen(pn)) {
         fuerZellen(pn, istPunkt, [&](const std::string& z) { kreisTangenten(neugn, z, kname); },
                    "Der Klumpen " + pn + " enthält keinen Punkt, von dem Tangenten ausgehen könnten.");

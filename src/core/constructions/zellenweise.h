@@ -5,7 +5,11 @@
 #include <set>
 #include <string>
 
+#include "kernel/zeilenarbeit.h"
+#include "model/grenzen.h"
 #include "model/state.h"
+#include "store/groesse.h"
+#include "store/namen.h"
 #include "store/state.h"
 
 // Small helpers shared by the constructions of this folder: refusing with a sentence, looking up a
@@ -39,13 +43,37 @@ inline std::set<std::string> zellenVon(const std::string& kn) {
     return it == klumpenListe.end() ? std::set<std::string>{} : it->second.zelle;
 }
 
+// How many cells of the cluster kn passt accepts; a name that is no cluster stands for itself alone.
+template <typename Passt>
+double passendeZellen(const std::string& kn, Passt passt) {
+    auto it = klumpenListe.find(kn);
+    if (it == klumpenListe.end() || !istKlumpen(kn)) return 1;
+    double n = 0;
+    for (const std::string& z : it->second.zelle) n += passt(z) ? 1 : 0;
+    arbeite(static_cast<long long>(it->second.zelle.size()));
+    return n;
+}
+
+// A construction on the names a and b takes clusters apart cell by cell and makes je objects, with
+// names of about namensLaenge characters, for each pair of a cell of a that passtA accepts and a cell of
+// b that passtB accepts. A line that would pass the store's bounds is refused before it makes any.
+template <typename PasstA, typename PasstB>
+bool zellenPaareReichen(const std::string& a, PasstA passtA, const std::string& b, PasstB passtB, double je,
+                        std::size_t namensLaenge) {
+    if (Arbeitsgang::laeuft() || (!istKlumpen(a) && !istKlumpen(b))) return true;
+    return platzFuer(passendeZellen(a, passtA) * passendeZellen(b, passtB) * je, namensLaenge);
+}
+
 // Calls mache(cell) for every cell of cluster kn that passt accepts, in cell order; other cells are
 // skipped. A cluster without any such cell is refused with keineZelle, since a command that finds
-// nothing to work on has failed.
+// nothing to work on has failed. Every cell walked is work of the line; once the line may not go on
+// (its budget spent, the store at its bounds) the walk stops where it is, with that reason.
 template <typename Passt, typename Mache>
 void fuerZellen(const std::string& kn, Passt passt, Mache mache, const std::string& keineZelle) {
+    Arbeitsgang gang;
     bool gemacht = false;
     for (const std::string& z : zellenVon(kn)) {
+        if (!gang.weiter()) return;
         if (!passt(z)) continue;
         gemacht = true;
         mache(z);

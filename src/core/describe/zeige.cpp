@@ -50,7 +50,11 @@ std::string punktSatz(const std::string& name, const Punkt& p) {
 }
 
 std::string formelSatz(const std::string& name, const Formel f) {
-    const auto [ausgewertet, v] = auswertungsErgebnis(f);
+    // Plain names, not a structured binding: the lambda below uses the flag, and a lambda cannot
+    // capture a binding on every compiler the project is built with.
+    const std::pair<bool, double> ergebnis = auswertungsErgebnis(f);
+    const bool ausgewertet = ergebnis.first;
+    const double v = ergebnis.second;
     if (!ausgewertet) lok = false;
     const bool null = v == 0.0;
     const std::string& x = f.x;
@@ -214,7 +218,9 @@ void insProtokoll(const std::string& x) {
     arbeite(static_cast<long long>(text.size() / 16 + 1));
     speicherZuwachs(text.size() + 1);
     protokoll += "\n" + text;
-    message = "";
+    // A value that cannot be found keeps its reason (a formula nested too deep, or one that refers to
+    // itself) for the refusal of the line.
+    if (lok) message = "";
 }
 
 }  // namespace zw

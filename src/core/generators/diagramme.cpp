@@ -8,6 +8,7 @@
 
 #include "generators/folgenbild.h"
 #include "generators/generators.h"
+#include "kernel/zeilenarbeit.h"
 #include "mappings/klumpen.h"
 #include "model/records.h"
 #include "model/state.h"
@@ -112,8 +113,9 @@ void genStabdiagramm(const std::string& poln, const std::string& fn, const std::
 
     const std::string name = taufname(poln, grafikArt::polygon);
     std::vector<std::string> namen{wurzeln};
+    FreieNamen frei(name + "P");
     for (const Vektor& e : ecken) {
-        const std::string ecke = nextFreeName(name + "P");
+        const std::string ecke = frei.naechster();
         einpunkten(Punkt(ecke, e.x1, e.x2, darstellung::unbezeichnet));
         namen.push_back(ecke);
     }
@@ -168,10 +170,11 @@ void genTorte(const std::string& tn, const std::string& fn, const std::string& r
 
     std::vector<std::string> speichen{zentrum};
     double bisher = 0;
+    FreieNamen frei(name + "p");
     for (double g : f->glieder) {
         bisher += std::fabs(g);
         const double winkel = 2 * (bisher / summe) * pi;
-        const std::string rand = nextFreeName(name + "p");
+        const std::string rand = frei.naechster();
         einpunkten(Punkt(rand, c.x1 + r * std::cos(winkel), c.x2 + r * std::sin(winkel), darstellung::unbezeichnet));
         speichen.push_back(rand);
         speichen.push_back(zentrum);

@@ -10,6 +10,7 @@
 #include "generators/folgenbild.h"
 #include "generators/generators.h"
 #include "kernel/schnitte.h"
+#include "kernel/zeilenarbeit.h"
 #include "mappings/klumpen.h"
 #include "model/records.h"
 #include "model/state.h"
@@ -83,8 +84,9 @@ bool alleStellenMitWert(const std::string& f, const Stuetzstellen& s) {
 void graphAnlegen(const std::string& pn, const Stuetzstellen& s) {
     const std::string name = belege(pn, grafikArt::polygon);
     std::vector<std::string> ecken;
+    FreieNamen namen(name + "P");
     for (const Vektor& p : s.punkte) {
-        const std::string ecke = nextFreeName(name + "P");
+        const std::string ecke = namen.naechster();
         einpunkten(Punkt(ecke, p.x1, p.x2, darstellung::verborgen));
         ecken.push_back(ecke);
     }
@@ -262,8 +264,9 @@ void genFieberkurve(const std::string& pn, const std::string& fn, const std::str
     const double d = w / static_cast<double>(n);
     const std::string name = belege(pn, grafikArt::polygon);
     std::vector<std::string> ecken;
+    FreieNamen namen(name + "P");
     for (long long i = 0; i < n; ++i) {
-        const std::string ecke = nextFreeName(name + "P");
+        const std::string ecke = namen.naechster();
         einpunkten(Punkt(ecke, anker.x + static_cast<double>(i) * d, f->glieder[static_cast<std::size_t>(i)],
                          darstellung::verborgen));
         ecken.push_back(ecke);

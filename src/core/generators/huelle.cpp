@@ -188,8 +188,14 @@ void zyklischBereinigen(std::vector<std::size_t>& z, const std::vector<Vektor>& 
 // The corner the listing starts with: the farthest position from the centroid, where a tie goes to the
 // second position when it is among the farthest and otherwise to the first of them.
 std::size_t startpunkt(const std::vector<Vektor>& orte, const std::vector<Nr>& liste, const Vektor& z) {
+    // Components far below the overflow of their squares take the plain root, several times faster than
+    // hypot; only far positions need hypot's care.
+    constexpr double ohneUeberlauf = 1e150;
     auto entfernung = [&](std::size_t i) {
-        const double d = std::hypot(orte[i].x1 - z.x1, orte[i].x2 - z.x2);
+        const double dx = orte[i].x1 - z.x1;
+        const double dy = orte[i].x2 - z.x2;
+        const double d = std::fabs(dx) < ohneUeberlauf && std::fabs(dy) < ohneUeberlauf ? std::sqrt(dx * dx + dy * dy)
+                                                                                        : std::hypot(dx, dy);
         return d < toleranz::abstandNull ? 0.0 : d;
     };
     std::size_t kandidat = liste[1];

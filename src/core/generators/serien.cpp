@@ -9,6 +9,7 @@
 #include "generators/folgenbild.h"
 #include "generators/generators.h"
 #include "kernel/schnitte.h"
+#include "kernel/zeilenarbeit.h"
 #include "mappings/klumpen.h"
 #include "model/records.h"
 #include "model/state.h"
@@ -181,8 +182,9 @@ void genPunktserie(const std::string& kn, const std::string& xfn, const std::str
     if (!name) return;
     namenReservieren(*name);
     std::set<std::string> zelle;
+    FreieNamen namen(pn);
     for (long long i = 0; i < n; ++i) {
-        const std::string pname = nextFreeName(pn);
+        const std::string pname = namen.naechster();
         einpunkten(Punkt(pname, x.an(i), y.an(i), darstellung::unbezeichnet));
         zelle.insert(pname);
     }

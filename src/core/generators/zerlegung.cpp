@@ -1,5 +1,6 @@
 // Equally spaced points on segments and circles: the positions alone (which the trace line walks
 // along) and the registered division points with their clusters.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "generators/generators.h"
+#include "kernel/zeilenarbeit.h"
+#include "model/grenzen.h"
 #include "mappings/klumpen.h"
 #include "model/records.h"
 #include "model/state.h"
@@ -211,15 +214,27 @@ void distanzPunkte(const std::string& klname, const std::string& wieviel, const 
     std::set<std::string> besucht;
     std::vector<std::string> objekte;
     zuTeilen(won, besucht, objekte);
+    arbeite(static_cast<long long>(besucht.size() + objekte.size()));
+    // The points of all objects and a cluster for each: a line that would pass the store's bounds is
+    // refused before it divides the first. A segment's ends get no point.
+    const double n = std::trunc(anzahl);
+    if (n >= 2) {
+        double punkte = 0;
+        for (const std::string& o : objekte) punkte += (istStrecke(o) ? n - 2 : n) + 1;
+        if (!platzFuer(punkte, klname.size() + 6)) return;
+    }
     // Every object is checked before the first is divided: a line that fails leaves nothing behind. Of a
     // cluster the first member that cannot be divided is reported.
+    Arbeitsgang gang;
     for (const std::string& o : objekte) {
+        if (!gang.weiter(static_cast<long long>(std::max(n, 1.0)))) return;
         if (!teilbar(o, anzahl)) {
             lok = false;
             return;
         }
     }
     for (const std::string& o : objekte) {
+        if (!gang.weiter()) return;
         if (istStrecke(o))
             streckenZerlegung(o, klname, anzahl);
         else

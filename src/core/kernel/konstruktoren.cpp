@@ -18,8 +18,11 @@
 #include "store/namen.h"
 #include "store/register.h"
 #include "store/attribute.h"
+#include "store/groesse.h"
 #include "generators/generators.h"
 #include "kernel/schnitte.h"
+#include "kernel/zeilenarbeit.h"
+#include "model/grenzen.h"
 #include "model/namensliste.h"
 #include "model/toleranzen.h"
 #include "model/zahlform.h"
@@ -58,15 +61,35 @@ std::vector<std::string> eckenVon(const std::string& pn) {
 // A cluster with no point among its cells gives a bulk command nothing to make.
 void keinePunkteImKlumpen(const std::string& kn) { ablehnen("Der Klumpen " + kn + " enthält keine Punkte."); }
 
+// The point cells of the cluster kn; one for a name that is no cluster.
+double punktZellenZahl(const std::string& kn) {
+    auto it = klumpenListe.find(kn);
+    if (it == klumpenListe.end() || !istKlumpen(kn)) return 1;
+    double n = 0;
+    for (const std::string& z : it->second.zelle) n += istPunkt(z) ? 1 : 0;
+    arbeite(static_cast<long long>(it->second.zelle.size()));
+    return n;
+}
+
+// A line on the point names a and b that takes clusters apart makes one object for each pair of their
+// points: refused beforehand when that would pass the store's bounds. The calls for the cells of a walk
+// ask nothing more.
+bool punktPaareReichen(const std::string& a, const std::string& b, std::size_t namensLaenge) {
+    if (Arbeitsgang::laeuft() || (!istKlumpen(a) && !istKlumpen(b))) return true;
+    return platzFuer(punktZellenZahl(a) * punktZellenZahl(b), namensLaenge);
+}
+
 // Calls mache(number, point) for every point cell of the cluster kn, in cell order. The number counts
 // every cell when alleZaehlen holds, otherwise only the point cells. A cluster without a point cell
-// is refused.
+// is refused. Every cell walked is work of the line, and the walk stops once the line may not go on.
 template <typename F>
 void fuerPunktZellen(const std::string& kn, bool alleZaehlen, F mache) {
     const std::set<std::string> zellen = zellenVon(kn);
+    Arbeitsgang gang;
     int i = 0;
     bool gemacht = false;
     for (const std::string& z : zellen) {
+        if (!gang.weiter()) return;
         if (alleZaehlen) ++i;
         if (!istPunkt(z)) continue;
         if (!alleZaehlen) ++i;
@@ -183,6 +206,8 @@ void genStrecke(const std::string& sn, const std::string& vonP, const std::strin
     const grafikArt a1 = *artVon(vonP);
     const grafikArt a2 = *artVon(bisP);
     using G = grafikArt;
+    // The numbered names grow by the digits of the cell numbers.
+    if (!punktPaareReichen(vonP, bisP, sn.size() + 8)) return;
     if (a1 == G::punkt && a2 == G::punkt) {
         einstrecken(Strecke(wunschOderEmpfohlen(sn, G::strecke), vonP, bisP));
     } else if (a1 == G::punkt && a2 == G::klumpen) {
@@ -195,7 +220,9 @@ void genStrecke(const std::string& sn, const std::string& vonP, const std::strin
         const std::vector<std::string> e2 = eckenVon(bisP);
         if (e1.size() != e2.size())
             return ablehnen("Die Polygone " + vonP + " und " + bisP + " haben nicht gleich viele Ecken.");
+        Arbeitsgang gang;
         for (std::size_t k = 0; k < e1.size(); ++k) {
+            if (!gang.weiter()) return;
             const std::string name = taufname(vonP + bisP + std::to_string(k + 1), G::strecke);
             einstrecken(Strecke(name, e1[k], e2[k]));
         }
@@ -213,6 +240,7 @@ void genStrahl(const std::string& sn, const std::string& vonP, const std::string
     const grafikArt a1 = *artVon(vonP);
     const grafikArt a2 = *artVon(durchP);
     using G = grafikArt;
+    if (!punktPaareReichen(vonP, durchP, sn.size() + 8)) return;
     if (a1 == G::punkt && a2 == G::punkt) {
         const std::string name = wunschOderEmpfohlen(sn, G::strahl);
         const Punkt* p = punktZeiger(vonP);
@@ -400,16 +428,21 @@ void gewendet(Polygon p) {
 template <typename Satz>
 void gewendet(const Satz&) {}
 
-// The clusters on the path of the current call: a cluster met again inside itself is not entered a
-// second time.
-void reversIn(const std::string& name, std::set<std::string>& pfad) {
+// Every object is turned once, however many clusters hold it: a member shared by two clusters of the
+// walk, turned twice, would end as it began, and nested clusters that share members would multiply
+// the walk. So besucht holds every name met, clusters included, and a cluster inside itself ends.
+void reversIn(const std::string& name, std::set<std::string>& besucht) {
+    if (!besucht.insert(name).second) return;
+    Arbeitsgang gang;
+    if (!gang.weiter()) return;
     const std::optional<grafikArt> art = artVon(name);
     if (art == grafikArt::klumpen) {
-        if (!pfad.insert(name).second) return;
         auto it = klumpenListe.find(name);
         const std::set<std::string> zellen = it != klumpenListe.end() ? it->second.zelle : std::set<std::string>{};
-        for (const std::string& z : zellen) reversIn(z, pfad);
-        pfad.erase(name);
+        for (const std::string& z : zellen) {
+            reversIn(z, besucht);
+            if (!gang.weiter(0)) return;
+        }
     } else {
         lok = art == grafikArt::strecke || art == grafikArt::dreieck || art == grafikArt::polygon ||
               art == grafikArt::gerade;
@@ -428,8 +461,8 @@ void reversIn(const std::string& name, std::set<std::string>& pfad) {
 }  // namespace
 
 void revers(const std::string& name) {
-    std::set<std::string> pfad;
-    reversIn(name, pfad);
+    std::set<std::string> besucht;
+    reversIn(name, besucht);
 }
 
 // Centroid, Euler line, nine-point circle and circles.
@@ -606,8 +639,15 @@ void genKreis0(const std::string& kn, const std::string& zn, const std::string& 
     if (art == grafikArt::folge) {
         auto it = zahlfolgenListe.find(radi);
         const std::vector<double> glieder = it != zahlfolgenListe.end() ? it->second.glieder : std::vector<double>{};
+        double radien = 0;
+        for (double g : glieder) radien += g > 0 ? 1 : 0;
+        arbeite(static_cast<long long>(glieder.size()));
+        // One circle for each radius about each centre.
+        if (!platzFuer(radien * punktZellenZahl(zn), empfohleneNamensLaenge)) return;
+        Arbeitsgang gang;
         bool gemacht = false;
         for (double g : glieder) {
+            if (!gang.weiter()) return;
             if (g > 0) {
                 genKreis(kn, zn, g);
                 gemacht = true;
@@ -623,8 +663,12 @@ void genKreis(const std::string& kn, const std::string& zn, double radius) {
     if (istPunktKlumpen(zn)) {
         const std::set<std::string> zellen = zellenVon(zn);
         if (zellen.empty()) return keinePunkteImKlumpen(zn);
-        for (const std::string& c : zellen)
+        if (!Arbeitsgang::laeuft() && !platzFuer(punktZellenZahl(zn), empfohleneNamensLaenge)) return;
+        Arbeitsgang gang;
+        for (const std::string& c : zellen) {
+            if (!gang.weiter()) return;
             if (istPunkt(c)) genKreis(kn, c, radius);
+        }
         return;
     }
     if (!istPunkt(zn)) return ablehnen("Es gibt keinen Punkt und keinen Klumpen aus Punkten " + zn + ".");

@@ -4,6 +4,7 @@
 #include "constructions/constructions.h"
 #include "kernel/intern.h"
 #include "kernel/schnitte.h"
+#include "kernel/zeilenarbeit.h"
 #include "model/namensliste.h"
 #include "model/state.h"
 #include "store/store.h"
@@ -145,6 +146,70 @@ void genSchnittpunkte(const std::string& snamen, const std::string& erstes, cons
     if (auto it = index.find("_"); it != index.end() && it->second == grafikArt::punkt) index.erase(it);
 }
 
+namespace {
+
+// The members of a cluster taken apart for one crossing, clusters inside it followed.
+struct Gliederschnitt {
+    const std::string& o2;
+    // Every member met, clusters included: a member that several clusters of the walk share is crossed
+    // once, under the names of the first way to it, and nested clusters cannot multiply the walk.
+    std::set<std::string> besucht;
+    bool gelungen = false;
+    std::string ersterFehler, letzteMeldung;
+};
+
+// Points, numbers and other members without a figure are passed over.
+bool schneidbar(grafikArt art) {
+    switch (art) {
+        case grafikArt::gerade:
+        case grafikArt::strecke:
+        case grafikArt::strahl:
+        case grafikArt::kreis:
+        case grafikArt::polygon:
+        case grafikArt::dreieck:
+        case grafikArt::klumpen: return true;
+        default: return false;
+    }
+}
+
+// Crosses the members of the cluster k with s.o2 in name order, the wished names snamen followed by the
+// member. False once the line may not go on.
+bool gliederSchneiden(const std::string& snamen, const Klumpen& k, Gliederschnitt& s) {
+    // A copy: the crossings register points while the walk runs.
+    const std::set<std::string> glieder = k.zelle;
+    Arbeitsgang gang;
+    for (const std::string& m : glieder) {
+        if (!gang.weiter()) return false;
+        auto art = index.find(m);
+        if (art == index.end() || !schneidbar(art->second) || !s.besucht.insert(m).second) continue;
+        if (art->second == grafikArt::klumpen) {
+            auto inner = klumpenListe.find(m);
+            if (inner == klumpenListe.end()) continue;
+            // An empty cluster has nothing to cut and is no error.
+            if (inner->second.zelle.empty()) {
+                s.gelungen = true;
+                s.letzteMeldung.clear();
+                continue;
+            }
+            if (!gliederSchneiden(snamen + m, inner->second, s)) return false;
+            continue;
+        }
+        lok = true;
+        message.clear();
+        genSchnittpunkte(snamen + m, m, s.o2);
+        if (!gang.weiter(0)) return false;
+        if (lok) {
+            s.gelungen = true;
+            s.letzteMeldung = message;
+        } else if (s.ersterFehler.empty()) {
+            s.ersterFehler = message;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void genKlumpenschnitt(const std::string& snamen, const std::string& o1, const std::string& o2) {
     auto it = klumpenListe.find(o1);
     if (it == klumpenListe.end()) return;
@@ -157,35 +222,17 @@ void genKlumpenschnitt(const std::string& snamen, const std::string& o1, const s
                   " enthält sich selbst (auch über andere Klumpen) und kann nicht Glied für Glied geschnitten werden.";
         return;
     }
-    // Points, numbers and other members without a figure are passed over. The line succeeds when one
-    // member could be intersected, whatever the members are called and in which order they come.
-    static const std::set<grafikArt> schneidbar{grafikArt::gerade,  grafikArt::strecke, grafikArt::strahl,
-                                                grafikArt::kreis,   grafikArt::polygon, grafikArt::dreieck,
-                                                grafikArt::klumpen};
-    const std::set<std::string> glieder = it->second.zelle;
-    bool gelungen = false;
-    std::string ersterFehler, letzteMeldung;
-    for (const std::string& m : glieder) {
-        auto art = index.find(m);
-        if (art == index.end() || !schneidbar.count(art->second)) continue;
-        lok = true;
-        message.clear();
-        genSchnittpunkte(snamen + m, m, o2);
-        if (lok) {
-            gelungen = true;
-            letzteMeldung = message;
-        } else if (ersterFehler.empty()) {
-            ersterFehler = message;
-        }
-    }
-    // An empty cluster has nothing to cut and is no error.
-    lok = gelungen || glieder.empty();
-    if (glieder.empty()) return;
-    if (gelungen)
-        message = letzteMeldung;
+    // The line succeeds when one member could be intersected, whatever the members are called and in
+    // which order they come.
+    if (it->second.zelle.empty()) return;
+    Gliederschnitt s{o2, {o1}};
+    if (!gliederSchneiden(snamen, it->second, s)) return;
+    lok = s.gelungen;
+    if (s.gelungen)
+        message = s.letzteMeldung;
     else
-        message = ersterFehler.empty() ? "Kein Glied des Klumpens " + o1 + " lässt sich mit " + o2 + " schneiden."
-                                       : ersterFehler;
+        message = s.ersterFehler.empty() ? "Kein Glied des Klumpens " + o1 + " lässt sich mit " + o2 + " schneiden."
+                                         : s.ersterFehler;
 }
 
 }  // namespace zw

@@ -1,7 +1,9 @@
+#include <cmath>
 #include <set>
 
 #include "kernel/intern.h"
 #include "kernel/schnitte.h"
+#include "kernel/zeilenarbeit.h"
 #include "model/namensliste.h"
 #include "model/state.h"
 #include "store/store.h"
@@ -51,7 +53,9 @@ int strahlPolygon(const std::string& spn, const std::string& stran, const std::s
     if (pit == polygonListe.end()) return 0;
     Polygon p = pit->second;
     int anzahl = 0;
+    Arbeitsgang gang;
     for (size_t i = 0; i + 1 < p.ecken.size(); ++i) {
+        if (!gang.weiter()) return anzahl;
         std::string prefix = spn + std::to_string(i + 1);
         std::string seite = kern::tempStrecke(p.ecken[i], p.ecken[i + 1]);
         std::optional<Vektor> w = strahlStreckeSchnitt(stran, seite);
@@ -73,6 +77,8 @@ std::optional<Vektor> strahlGeradeSchnitt(const std::string& sn, const std::stri
     const Gerade g = git->second;
     if (t->istParallelZu(g)) return std::nullopt;
     Vektor v = geradeGeradeSchnitt(g, *t);
+    // A crossing beyond the finite numbers is none the store could hold.
+    if (!std::isfinite(v.x1) || !std::isfinite(v.x2)) return std::nullopt;
     std::string pn = empfohlenerName(grafikArt::punkt);
     einpunkten(Punkt(pn, v.x1, v.x2));
     bool drauf = strahlListe.at(sn).enthaeltPunkt(pn);
@@ -189,7 +195,8 @@ void strahlSchnitt(const std::string& spn, const std::string& stn, const std::st
         default:
             return;
     }
-    if (anzahl == 0)
+    // A walk of the sides stopped for the bounds of the line keeps its reason.
+    if (anzahl == 0 && lok)
         message = "Der Strahl " + stn + " und " + obn + " haben keinen gemeinsamen Punkt.";
 }
 

@@ -2,6 +2,7 @@
 
 #include "kernel/intern.h"
 #include "kernel/schnitte.h"
+#include "kernel/zeilenarbeit.h"
 #include "model/state.h"
 #include "store/store.h"
 
@@ -41,25 +42,44 @@ void dreieckSeitenweise(const std::string& spn, const Dreieck& d, Aufruf aufruf)
     message = "";
 }
 
-// One temporary side at a time, named by side number through taufname.
+// Removes a short-lived side; lok and message stay as the crossing with it left them.
+void seiteWeg(const std::string& seite) {
+    const bool war = lok;
+    std::string satz = std::move(message);
+    loesche(seite);
+    lok = war;
+    message = std::move(satz);
+}
+
+// One temporary side at a time, named by side number through taufname. The crossing of a side fails
+// only when the line may not go on (its budget spent, the store at its bounds) or a point it found lies
+// beyond the finite numbers: then the walk stops with that reason.
 template <typename Aufruf>
 void polygonSeitenweise(const std::string& spn, const Polygon& p, Aufruf aufruf) {
+    Arbeitsgang gang;
     for (size_t i = 0; i + 1 < p.ecken.size(); ++i) {
+        if (!gang.weiter()) return;
         std::string seite = kern::tempStrecke(p.ecken[i], p.ecken[i + 1]);
         std::string prefix = taufname(spn + std::to_string(i + 1), grafikArt::punkt);
         aufruf(prefix, seite);
-        loesche(seite);
+        seiteWeg(seite);
+        if (!lok) return;
     }
     message = "";
 }
 
-// One temporary side at a time; each side asks for the first free name spn0, spn1, ... anew.
+// One temporary side at a time; each side asks for the first free name spn0, spn1, ... anew. The names
+// below the last one handed out stay taken, so the search goes on from there.
 template <typename Aufruf>
 void polygonSeitenFrei(const std::string& spn, const Polygon& p, Aufruf aufruf) {
+    Arbeitsgang gang;
+    FreieNamen namen(spn);
     for (size_t i = 0; i + 1 < p.ecken.size(); ++i) {
+        if (!gang.weiter()) return;
         std::string seite = kern::tempStrecke(p.ecken[i], p.ecken[i + 1]);
-        aufruf(nextFreeName(spn), seite);
-        loesche(seite);
+        aufruf(namen.naechster(), seite);
+        seiteWeg(seite);
+        if (!lok) return;
     }
     message = "";
 }

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "mappings/mappings.h"
+#include "kernel/zeilenarbeit.h"
 #include "mappings/rueckbau.h"
 #include "model/grenzen.h"
 #include "model/numerik.h"
@@ -362,6 +363,24 @@ std::optional<std::string> bildAnlegen(const Satz& quelle, grafikArt art, const 
     return name;
 }
 
+// The objects the image of a member of the kind art adds: the figure and the images of its points. A
+// polygon's closing corner is its first again; an over-count only refuses a little early.
+double bildObjekte(const std::string& m, grafikArt art) {
+    switch (art) {
+        case grafikArt::punkt:
+        case grafikArt::gerade: return 1;
+        case grafikArt::kreis: return 2;
+        case grafikArt::strecke:
+        case grafikArt::strahl: return 3;
+        case grafikArt::dreieck: return 4;
+        case grafikArt::polygon: {
+            auto p = polygonListe.find(m);
+            return p != polygonListe.end() ? static_cast<double>(p->second.ecken.size()) + 1 : 1;
+        }
+        default: return 0;
+    }
+}
+
 // The wanted name of the image of the cluster member m: the prefix followed by m, unless that names a
 // member of the source or the source itself, which an unlocked name would hand over to the image. An
 // image never takes the place of what it is made from: the empty wish then, for a recommended name.
@@ -377,21 +396,28 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
     auto a = abbildungListe.find(abbn);
     if (a == abbildungListe.end()) return scheitern("Die Abbildung " + abbn + " ist unbekannt.");
     // Refusals come first, before anything is registered: the images all at once must keep the store
-    // within its object bound, and their names within the bound of names.
-    if (!objekteReichen(static_cast<double>(index.size()), static_cast<double>(k.zelle.size()) + 1))
-        return std::nullopt;
+    // within its object and byte bounds, and their names within the bound of names.
     const std::string vorsilbe = bildname.rfind('#', 0) == 0 ? "" : bildname;
+    double objekte = 1;
+    std::size_t namen = 0;
     for (const std::string& m : k.zelle) {
         if (vorsilbe.size() + m.size() > maxNamensLaenge && !namensLaengeErlaubt(vorsilbe + m)) return std::nullopt;
         auto art = index.find(m);
         if (art == index.end())
             return scheitern("Der Klumpen " + k.name + " enthält das unbekannte Objekt " + m + ".");
         if (art->second == grafikArt::kreis && schertOderStaucht(a->second)) return scheitern(kreisNichtScherbar);
+        objekte += bildObjekte(m, art->second);
+        namen += m.size();
     }
+    arbeite(static_cast<long long>(k.zelle.size()));
+    const std::size_t namensLaenge = vorsilbe.size() + (k.zelle.empty() ? 0 : namen / k.zelle.size());
+    if (!platzFuer(objekte, namensLaenge)) return std::nullopt;
     // A temporary name is bound to the cluster alone; its members take names of their own.
     abb::Rueckbau rb;
     std::set<std::string> zellen;
+    Arbeitsgang gang;
     for (const std::string& m : k.zelle) {
+        if (!gang.weiter()) return std::nullopt;
         const grafikArt art = index.at(m);
         const bool ok = mitListe(art, [&](const auto& liste) {
             // Nested clusters, numbers, mappings and sequences have no image.

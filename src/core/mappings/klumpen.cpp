@@ -73,56 +73,108 @@ void verklumpe(const std::string& wunschName, grafikArt art) {
     message = "Alle Objekte von Typ " + rawValue(art) + " wurden zum Klumpen " + k + " zusammengefasst.";
 }
 
+namespace {
+
+// What adding or removing one name does to the cells: the name of a cluster stands for its cells, the
+// name of any other object for itself; a name that is not registered does nothing. Removing also takes
+// out a cell whose object has been deleted since, by its name. Whether anything was done.
+bool aendern(std::set<std::string>& zelle, const std::string& name, bool hinzu) {
+    if (const Klumpen* quelle = klumpenVon(name)) {
+        // The cells of a cluster that is being changed itself are the changed ones.
+        const std::set<std::string> zellen = quelle->zelle;
+        for (const std::string& z : zellen) {
+            if (hinzu)
+                zelle.insert(z);
+            else
+                zelle.erase(z);
+        }
+        return true;
+    }
+    if (hinzu) {
+        if (index.count(name) == 0) return false;
+        zelle.insert(name);
+        return true;
+    }
+    if (index.count(name) == 0 && zelle.count(name) == 0) return false;
+    zelle.erase(name);
+    return true;
+}
+
+// The cells melted in from or taken out with the name: work to walk them.
+long long aenderungsArbeit(const std::string& name) {
+    const Klumpen* k = klumpenVon(name);
+    return 1 + (k != nullptr ? static_cast<long long>(k->zelle.size()) : 0);
+}
+
+}  // namespace
+
+// A list of names changes the cluster as the names would one after another, but the cluster is copied
+// and registered once, not once per name: a long list would otherwise copy a large cluster for every
+// name. The message is the one the last name that did something would write.
 void bereichereKlumpenUmZelle(const std::string& kln, const std::string& zln) {
     auto teile = gehackterString2Stringfeld(zln);
-    if (teile.size() >= 2) {
-        for (const auto& t : teile) bereichereKlumpenUmZelle(kln, t);
-        return;
-    }
+    // One piece: the whole text, separators included, is the name.
+    if (teile.size() < 2) teile = {zln};
     const Klumpen* ziel = klumpenVon(kln);
     if (!ziel) {
         lok = false;
-        message = "Bereicherung von Klumpen " + kln + " um " + zln + " war nicht möglich.";
+        message = "Bereicherung von Klumpen " + kln + " um " + teile.back() + " war nicht möglich.";
         return;
     }
-    if (const Klumpen* quelle = klumpenVon(zln)) {
-        Klumpen neu = *ziel;
-        neu.zelle.insert(quelle->zelle.begin(), quelle->zelle.end());
-        einklumpen(neu);
-        message = "Der Klumpen " + zln + " wurde in den Klumpen " + kln + " eingeschmolzen.";
-        return;
+    Klumpen neu = *ziel;
+    std::string satz;
+    bool geaendert = false;
+    for (const std::string& t : teile) {
+        if (!weiterArbeiten(aenderungsArbeit(t))) return;
+        // The cluster melted into itself is the one as changed so far.
+        if (t == kln) {
+            satz = "Der Klumpen " + t + " wurde in den Klumpen " + kln + " eingeschmolzen.";
+            geaendert = true;
+            continue;
+        }
+        const bool klumpen = klumpenVon(t) != nullptr;
+        if (!aendern(neu.zelle, t, true)) continue;
+        geaendert = true;
+        satz = klumpen ? "Der Klumpen " + t + " wurde in den Klumpen " + kln + " eingeschmolzen."
+                       : "Die Zelle(n) " + t + " befindet sich (nun) im Klumpen " + kln + ".";
     }
-    if (index.count(zln)) {
-        Klumpen neu = *ziel;
-        neu.zelle.insert(zln);
-        einklumpen(neu);
-        message = "Die Zelle(n) " + zln + " befindet sich (nun) im Klumpen " + kln + ".";
-    }
+    if (!geaendert) return;
+    einklumpen(std::move(neu));
+    message = satz;
 }
 
-void beraubeKlumpenUmZelle0(const std::string& kln, const std::string& zln) {
+namespace {
+
+// Removes the names from the cluster kln one after another, as beraubeKlumpenUmZelle0 would name by
+// name, but copies and registers the cluster once; the message is the registrar's confirmation.
+void berauben(const std::string& kln, const std::vector<std::string>& namen) {
     const Klumpen* ziel = klumpenVon(kln);
     if (!ziel) {
         lok = false;
-        message = "Beraubung von Klumpen " + kln + " um " + zln + " war nicht möglich.";
+        message = "Beraubung von Klumpen " + kln + " um " + namen.back() + " war nicht möglich.";
         return;
     }
-    if (const Klumpen* quelle = klumpenVon(zln)) {
-        Klumpen neu = *ziel;
-        for (const auto& z : quelle->zelle) neu.zelle.erase(z);
-        einklumpen(neu);
-        return;
+    Klumpen neu = *ziel;
+    bool geaendert = false;
+    for (const std::string& t : namen) {
+        if (!weiterArbeiten(aenderungsArbeit(t))) return;
+        // The cluster taken out of itself: its cells as changed so far.
+        if (t == kln) {
+            neu.zelle.clear();
+            geaendert = true;
+            continue;
+        }
+        geaendert = aendern(neu.zelle, t, false) || geaendert;
     }
-    // A cell whose object has been deleted since can still be taken out by its name.
-    if (index.count(zln) || ziel->enthaelt(zln)) {
-        Klumpen neu = *ziel;
-        neu.zelle.erase(zln);
-        einklumpen(neu);
-    }
+    if (geaendert) einklumpen(std::move(neu));
 }
+
+}  // namespace
+
+void beraubeKlumpenUmZelle0(const std::string& kln, const std::string& zln) { berauben(kln, {zln}); }
 
 void beraubeKlumpenUmZelle(const std::string& kln, const std::string& zln) {
-    for (const auto& t : gehackterString2Stringfeld(zln)) beraubeKlumpenUmZelle0(kln, t);
+    berauben(kln, gehackterString2Stringfeld(zln));
 }
 
 }  // namespace zw

@@ -3,6 +3,7 @@
 
 #include "generators/generators.h"
 #include "generators/spur.h"
+#include "kernel/zeilenarbeit.h"
 #include "mappings/mappings.h"
 #include "store/punktauf.h"
 #include "model/grenzen.h"
@@ -61,6 +62,8 @@ void bildeSpurklumpen(const std::string& kn, const std::string& pn) {
         ablehnen("Es gibt keine zu sammelnden Spurpunkte.");
         return;
     }
+    // A point for each position and the cluster, known before the first is made.
+    if (!platzFuer(static_cast<double>(spurpunktVektoren.size()) + 1, vorsilbe.size() + 6)) return;
     auto k = klumpenName(kn, "");
     if (!k) return;
     std::set<std::string> zellen;

@@ -12,6 +12,7 @@
 #include "numbers/parser.h"
 #include "numbers/state.h"
 #include "numbers/zahlfolge.h"
+#include "store/groesse.h"
 #include "store/register.h"
 #include "store/state.h"
 #include "store/namen.h"
@@ -36,6 +37,15 @@ bool folgenLaenge(double wert, const std::string& text, long long& n) {
     // A negative count of any size asks for no members.
     n = wert <= 0 ? 0 : static_cast<long long>(std::trunc(wert));
     return true;
+}
+
+// Whether a sequence of n members may be made under the name fn; otherwise lok false and the sentence
+// of the cap every sequence has.
+bool laengeErlaubt(double n, const std::string& fn) {
+    if (n <= static_cast<double>(maxFolgenLaenge)) return true;
+    ablehnen("Die Folge " + fn + " hätte " + rund(n, 0) + " Glieder; höchstens " + std::to_string(maxFolgenLaenge) +
+             " Glieder sind möglich.");
+    return false;
 }
 
 // A piece of a number list: a whole C-locale number, finite, and not a non-zero text read as zero.
@@ -122,10 +132,11 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
     std::vector<double> g;
     // The cells in ascending name order, so the result is repeatable.
     for (const auto& zelle : kl->second.zelle) {
-        if (!istPunkt(zelle)) continue;
-        const Punkt& p = punktListe.at(zelle);
-        g.push_back(p.x);
-        g.push_back(p.y);
+        auto p = punktListe.find(zelle);
+        if (p == punktListe.end() || !istPunkt(zelle)) continue;
+        if (!laengeErlaubt(static_cast<double>(g.size() + 2), fn)) return;
+        g.push_back(p->second.x);
+        g.push_back(p->second.y);
     }
     einfolgen(Zahlfolge(fn, std::move(g)));
 }
@@ -156,6 +167,7 @@ void riffle(const std::string& fn, const std::string& f1n, const std::string& f2
     // Nothing to interleave: refused, and nothing is registered.
     lok = m > 0;
     if (!lok) return;
+    if (!laengeErlaubt(2.0 * static_cast<double>(m), fn)) return;
     std::vector<double> g;
     g.reserve(2 * m);
     for (std::size_t i = 0; i < m; ++i) {
@@ -188,20 +200,43 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
     Formel x = original;
     const auto urbild = glieder(urfn);
     std::vector<double> g;
+    bool angehalten = false;
     for (double v : urbild) {
+        // Each member is evaluated afresh: a costly formula stops the line once its budget is spent,
+        // instead of keeping the members made so far.
+        if (!weiterArbeiten()) {
+            angehalten = true;
+            break;
+        }
         x.zahlwert = v;
         einformeln(x);
+        const std::string vorher = std::move(message);
+        message.clear();
         auto [ok, w] = parser(frml);
-        if (ok) g.push_back(w);
+        if (ok) {
+            g.push_back(w);
+        } else if (message == keineEndlicheZahl) {
+            // A value beyond the finite numbers is refused as in every sequence, with its place.
+            g.push_back(HUGE_VAL);
+            break;
+        }
+        // A member that cannot be evaluated for another reason is passed over.
+        if (message.empty()) message = vorher;
     }
     // "x" is the user's own number: it gets back what it was.
+    const bool gut = lok;
+    const std::string satz = message;
     einformeln(original);
+    lok = gut;
+    message = satz;
+    if (angehalten) return;
     einfolgen(Zahlfolge(fn, std::move(g)));
 }
 
 void genAppendFolge(const std::string& fn, const std::string& f1n, const std::string& f2n) {
     lok = nameErlaubt(fn) && istFolge(f1n) && istFolge(f2n);
     if (!lok) return;
+    if (!laengeErlaubt(static_cast<double>(glieder(f1n).size() + glieder(f2n).size()), fn)) return;
     std::vector<double> g = glieder(f1n);
     const auto& b = glieder(f2n);
     g.insert(g.end(), b.begin(), b.end());
@@ -296,6 +331,7 @@ void bereichereFolge(const std::string& fn, const std::string& additiv) {
         lok = false;
         return;
     }
+    if (!laengeErlaubt(static_cast<double>(glieder(fn).size() + 1), fn)) return;
     Zahlfolge f = zahlfolgenListe.at(fn);
     f.glieder.push_back(v);
     einfolgen(std::move(f));

@@ -145,14 +145,15 @@ TEST_F(Grundkonstruktionen, Distanz) {
         return n;
     }();
     EXPECT_DOUBLE_EQ(distanz("A", "B"), 5);
+    message = "vorher";
     EXPECT_DOUBLE_EQ(distanz("B", "g"), 4);
     EXPECT_DOUBLE_EQ(distanz("g", "B"), 4);
     EXPECT_DOUBLE_EQ(distanz("g", "h"), 3);
     // the first line's support point (1, 0) from the second line x = 1
     EXPECT_DOUBLE_EQ(distanz("g", "k"), 0);
     EXPECT_DOUBLE_EQ(distanz("k", "g"), 0);
-    EXPECT_EQ(message.find(" Der Punkt "), 0u);
-    message = "vorher";
+    // A distance is measured, nothing is registered or said.
+    EXPECT_EQ(message, "vorher");
     EXPECT_EQ(distanz("A", "s"), 0);
     EXPECT_EQ(message, "vorher");
     EXPECT_TRUE(lok);

@@ -125,7 +125,9 @@ TEST_F(Schnittbefehl, GemeinsamerUnterklumpenIstKeineSchleife) {
     klumpen("oben", {"a", "b"});
     genSchnittpunkte("S", "oben", "k");
     EXPECT_TRUE(lok);
-    for (const char* n : {"Sainnenh", "Sainnenh2", "Sbinnenh", "Sbinnenh2"}) EXPECT_TRUE(istPunkt(n)) << n;
+    // The shared cluster is crossed once, under the names of the first way to it.
+    for (const char* n : {"Sainnenh", "Sainnenh2"}) EXPECT_TRUE(istPunkt(n)) << n;
+    for (const char* n : {"Sbinnenh", "Sbinnenh2"}) EXPECT_FALSE(istPunkt(n)) << n;
 }
 
 TEST_F(Schnittbefehl, BeruehrpunktAlsUnterstrichWirdBeschriebenUndEntfernt) {

@@ -134,6 +134,22 @@ TEST_F(KlumpenTest, Removing) {
     EXPECT_EQ(klumpenDicke("K"), std::make_pair(true, 0.0));
 }
 
+// A list changes the cluster as its names would one after another, though the cluster is registered
+// once: a later name sees what the earlier ones did, and the message is the last one that did anything.
+TEST_F(KlumpenTest, AListActsNameAfterName) {
+    bereichereKlumpenUmZelle("M", "C,M,nix");
+    EXPECT_EQ(zellen("M"), Zellen({"B", "C", "k"}));
+    EXPECT_EQ(message, "Der Klumpen M wurde in den Klumpen M eingeschmolzen.");
+    bereichereKlumpenUmZelle("K", "M,s");
+    EXPECT_EQ(zellen("K"), Zellen({"A", "B", "C", "g", "k", "s"}));
+    EXPECT_EQ(message, "Die Zelle(n) s befindet sich (nun) im Klumpen K.");
+
+    beraubeKlumpenUmZelle("K", "M,K,A");
+    EXPECT_TRUE(zellen("K").empty());
+    EXPECT_EQ(message, "K mit Zellen [] wurde in die Klumpenliste eingefügt.");
+    EXPECT_TRUE(lok);
+}
+
 TEST_F(KlumpenTest, CellsOfDeletedObjectsCanBeRemoved) {
     klumpenListe.at("M").zelle.insert("weg");
     beraubeKlumpenUmZelle("M", "weg");
