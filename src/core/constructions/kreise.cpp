@@ -103,6 +103,8 @@ void genDreiPunkteKreis(const std::string& neukreisname, const std::vector<std::
             return verweigere("Die Klumpen ergeben mehr als " + std::to_string(maxKreiseDurch3) +
                               " Kreise durch drei Punkte; so viele werden in einem Befehl nicht erzeugt.");
     }
+    // A centre and a circle for each combination.
+    if (anzahl > 1 && !platzFuer(2.0 * static_cast<double>(anzahl), empfohleneNamensLaenge)) return;
     Pfade pfade;
     dreiPunkteKreisZerlegen(neukreisname, punktnamen, pfade);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kernel/schnitte.h"
+#include "kernel/zeilenarbeit.h"
 #include "model/state.h"
 #include "numbers/state.h"
 #include "store/namen.h"
@@ -19,7 +20,8 @@ const Zahlfolge* folge(const std::string& name) {
 }
 
 bool objektzahlErlaubt(long long anzahl) {
-    if (anzahl <= maxObjekte) return true;
+    // Within the bound of a line, the store must still take them all.
+    if (anzahl <= maxObjekte) return platzFuer(static_cast<double>(anzahl), empfohleneNamensLaenge);
     ablehnen("Diese Zeile würde " + std::to_string(anzahl) + " Objekte erzeugen; mehr als " +
              std::to_string(maxObjekte) + " Objekte in einer Zeile sind nicht vorgesehen.");
     return false;

@@ -18,7 +18,8 @@ inline constexpr long long maxObjekte = 10000;
 // The sequence registered under name, or nothing.
 const Zahlfolge* folge(const std::string& name);
 
-// True when a line may create anzahl objects; otherwise refuses with a sentence.
+// True when a line may create anzahl objects, within the bound of a line and the bounds of the store;
+// otherwise refuses with a sentence.
 bool objektzahlErlaubt(long long anzahl);
 
 // Refuses a name that a new object of these generators cannot take; false, so that a check can end

@@ -4,6 +4,7 @@
 
 #include "generators/figuren.h"
 #include "kernel/schnitte.h"
+#include "kernel/zeilenarbeit.h"
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "store/namen.h"
@@ -12,7 +13,8 @@
 namespace zw::figur {
 
 bool objektzahlErlaubt(double anzahl) {
-    if (anzahl <= maxObjekteJeZeile) return true;
+    // Within the bound of a line, the store must still take them all.
+    if (anzahl <= maxObjekteJeZeile) return platzFuer(anzahl, empfohleneNamensLaenge);
     const std::string grenze = ganz(maxObjekteJeZeile);
     if (std::isfinite(anzahl) && anzahl < 1e12)
         ablehnen("Diese Zeile ergäbe " + rund(anzahl, 0) + " Objekte; eine Zeile erzeugt höchstens " + grenze +

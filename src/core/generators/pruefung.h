@@ -11,7 +11,8 @@
 // reading of count texts and the points gathered from a cluster.
 namespace zw::figur {
 
-// Whether one line may create this many objects; otherwise lok false and a sentence naming the bound.
+// Whether one line may create this many objects, within the bound of a line and the bounds of the store;
+// otherwise lok false and a sentence naming the bound.
 // Callers count in Double before any conversion, so an absurd count cannot overflow on the way.
 bool objektzahlErlaubt(double anzahl);
 

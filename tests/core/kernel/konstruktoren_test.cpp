@@ -509,6 +509,25 @@ TEST_F(WendeTest, Klumpen) {
     EXPECT_EQ(message, "vorher");
 }
 
+// A member that several clusters of the walk hold is turned once, not once per way to it (twice would
+// leave it as it was), and clusters nested deep with shared members are walked once each.
+TEST_F(WendeTest, GemeinsameGliederWerdenEinmalGewendet) {
+    strecke("s", "A", "B");
+    klumpen("K", {"s"});
+    klumpen("M", {"s"});
+    klumpen("L", {"K", "M", "s"});
+    revers("L");
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(streckenListe.at("s").von, "B");
+
+    klumpen("K0", {"s"});
+    klumpen("K1", {"K0", "s"});
+    for (int i = 2; i <= 60; ++i)
+        klumpen("K" + std::to_string(i), {"K" + std::to_string(i - 1), "K" + std::to_string(i - 2)});
+    revers("K60");
+    EXPECT_EQ(streckenListe.at("s").von, "A");
+}
+
 TEST_F(WendeTest, KlumpenDerSichSelbstEnthaelt) {
     strecke("s", "A", "B");
     klumpen("K", {"K", "L", "s"});

@@ -224,4 +224,19 @@ TEST_F(Zeilenarbeit, GrosseAberSinnvolleZeilenLaufen) {
     EXPECT_EQ(punktListe.size(), 41u);
 }
 
+// Describing the top of a formula chain deeper than the evaluator goes into the log: the line is
+// refused with the reason, not with the general sentence.
+TEST_F(Zeilenarbeit, DasProtokollEinerZuTiefenFormelNenntDenGrund) {
+    z(B::zahlOderFunktion, {"f0", "1", "", ""}).codeAusfuehrung();
+    for (int i = 1; i < 10000; ++i)
+        z(B::zahlOderFunktion, {"f" + std::to_string(i), "f" + std::to_string(i - 1) + "+1", "", ""}, {0, 0, 1})
+            .codeAusfuehrung();
+    ASSERT_TRUE(lok) << message;
+    z(B::insProtokoll, {"", "f9999", "", ""}).codeAusfuehrung();
+    EXPECT_FALSE(lok);
+    EXPECT_NE(message.find("ist zu tief verschachtelt."), std::string::npos) << message;
+    z(B::insProtokoll, {"", "f100", "", ""}).codeAusfuehrung();
+    EXPECT_TRUE(lok) << message;
+}
+
 }  // namespace
