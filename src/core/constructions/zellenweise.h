@@ -8,7 +8,6 @@
 #include "kernel/zeilenarbeit.h"
 #include "model/grenzen.h"
 #include "model/state.h"
-#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/state.h"
 

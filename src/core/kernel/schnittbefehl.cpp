@@ -225,7 +225,7 @@ void genKlumpenschnitt(const std::string& snamen, const std::string& o1, const s
     // The line succeeds when one member could be intersected, whatever the members are called and in
     // which order they come.
     if (it->second.zelle.empty()) return;
-    Gliederschnitt s{o2, {o1}};
+    Gliederschnitt s{o2, {o1}, false, "", ""};
     if (!gliederSchneiden(snamen, it->second, s)) return;
     lok = s.gelungen;
     if (s.gelungen)

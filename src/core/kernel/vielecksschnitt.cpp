@@ -192,7 +192,9 @@ void dreieckPolygonSchnitt(const std::string& spn, const std::string& dn, const 
         std::string seite = kern::tempStrecke(s.von, s.bis);
         std::string prefix = taufname(spn + s.gegenueber, grafikArt::punkt);
         streckePolygonSchnitt(prefix, seite, p2n);
-        loesche(seite);
+        seiteWeg(seite);
+        // The walk of the polygon's sides stopped the line.
+        if (!lok) return;
     }
     message = "";
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 // What the loops of an operation ask of the bounds of a run. A line whose result count is known before
 // it starts asks once, beforehand, whether the store can take that many objects, and makes nothing when
@@ -35,8 +36,6 @@ public:
     // Charges n units of work (weiterArbeiten). False, with lok false and the reason in message, once
     // the line may not go on: the caller returns at once.
     bool weiter(long long n = 1);
-    // Whether a loop of this operation has stopped the line.
-    static bool angehalten() { return angehalten_; }
     // Whether a loop runs now: a call made inside it asks nothing beforehand.
     static bool laeuft() { return tiefe_ > 0; }
 
