@@ -93,9 +93,14 @@ TEST_F(KonstruktorTest, PunktNachKoordinaten) {
 
 TEST_F(KonstruktorTest, PunktOhneAuswertbareKoordinatenSagtEs) {
     punkt("P", 1, 1);
+    const std::string wie =
+        " Gemeint ist eine Zahl wie 2.5 oder eine Formel wie 2*a.";
+    // Only a coordinate that fails is named; the valid 1 beside it is no part of the fault.
     genPunktX("X", "P", "1");
     EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Die Koordinaten P und 1 lassen sich nicht als Zahlen auswerten.");
+    EXPECT_EQ(message, "Die x-Koordinate P lässt sich nicht als Zahl auswerten." + wie);
+    genPunktX("X", "P", "Q");
+    EXPECT_EQ(message, "Die Koordinaten P und Q lassen sich nicht als Zahlen auswerten." + wie);
     EXPECT_FALSE(istPunkt("X"));
 }
 
