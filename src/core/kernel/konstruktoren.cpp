@@ -140,8 +140,7 @@ void genPunktX(const std::string& pn, const std::string& x, const std::string& y
         // Only the coordinate that fails is named: a valid one beside it is no part of the fault.
         const bool xGut = habenWerte({x});
         const bool yGut = habenWerte({y});
-        const std::string wieGeschrieben =
-            " Gemeint ist eine Zahl wie 2.5 oder eine Formel wie 2*a.";
+        const std::string wieGeschrieben = " Gemeint ist eine Zahl wie 2.5 oder eine Formel wie 2*a.";
         auto eine = [&](const char* achse, const std::string& text, const std::string& grund) {
             return ablehnen(std::string("Die ") + achse + "-Koordinate " + text + " lässt sich nicht " +
                             (grund.empty() ? "als Zahl auswerten." + wieGeschrieben : "auswerten: " + grund));

@@ -373,8 +373,7 @@ TEST_F(Bauer, LeererOderTemporaerGebundenerNameWirdAbgelehnt) {
 TEST_F(Bauer, AblehnungenNennenWasFalschIstUndWieEsZuSchreibenIst) {
     // Each case: the input as typed, and where its refusal shows (the question that offers to store the
     // failing line, or the hint field), beginning with the text given.
-    const std::string koordinate =
-        " Gemeint ist eine Zahl wie 2.5 oder eine Formel wie 2*a.";
+    const std::string koordinate = " Gemeint ist eine Zahl wie 2.5 oder eine Formel wie 2*a.";
     struct Fall {
         const char* name;
         Befehl code;
