@@ -231,18 +231,18 @@ std::string zeige(const std::string& name) {
 }
 
 void insProtokoll(const std::string& x) {
-    // A measurement that finds no value says why in the logged description; the line itself has done
-    // its work and the run goes on.
+    // A measurement that finds no value says why in the logged description, and so does a formula whose
+    // value cannot be found (nested too deep, referring to itself); the line itself has done its work and
+    // the run goes on.
     const bool lokVorher = lok;
-    const std::string text = zeige(x);
+    std::string text = zeige(x);
+    if (!lok && !message.empty() && text.find(message) == std::string::npos) text += " " + message;
     lok = lokVorher;
     // The log grows with the run: its bytes count for the store's bound, its length as work.
     arbeite(static_cast<long long>(text.size() / 16 + 1));
     speicherZuwachs(text.size() + 1);
     protokoll += "\n" + text;
-    // A value that cannot be found keeps its reason (a formula nested too deep, or one that refers to
-    // itself) for the refusal of the line.
-    if (lok) message = "";
+    message = "";
 }
 
 }  // namespace zw

@@ -19,7 +19,8 @@ std::string zeige(const std::string& name);
 // kind of formula. Leaves lok and message as they were.
 std::string messSatz(const Formel& f);
 
-// Appends the description of x to the record and leaves message empty.
+// Appends the description of x to the record, with the reason where a formula's value cannot be found,
+// and leaves message empty.
 void insProtokoll(const std::string& x);
 // Every distinct text of feld in the order of its first occurrence, each followed by ", ".
 std::string stringFeld2String(const std::vector<std::string>& feld);

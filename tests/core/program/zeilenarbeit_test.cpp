@@ -238,8 +238,8 @@ TEST_F(Zeilenarbeit, GrosseAberSinnvolleZeilenLaufen) {
     EXPECT_EQ(punktListe.size(), 41u);
 }
 
-// Describing the top of a formula chain deeper than the evaluator goes into the log: the line is
-// refused with the reason, not with the general sentence.
+// Describing the top of a formula chain deeper than the evaluator goes into the log: the logged
+// description says why the value cannot be found, and the run goes on.
 TEST_F(Zeilenarbeit, DasProtokollEinerZuTiefenFormelNenntDenGrund) {
     z(B::zahlOderFunktion, {"f0", "1", "", ""}).codeAusfuehrung();
     for (int i = 1; i < 10000; ++i)
@@ -247,10 +247,14 @@ TEST_F(Zeilenarbeit, DasProtokollEinerZuTiefenFormelNenntDenGrund) {
             .codeAusfuehrung();
     ASSERT_TRUE(lok) << message;
     z(B::insProtokoll, {"", "f9999", "", ""}).codeAusfuehrung();
-    EXPECT_FALSE(lok);
-    EXPECT_NE(message.find("ist zu tief verschachtelt."), std::string::npos) << message;
+    EXPECT_TRUE(lok) << message;
+    const std::string eintrag = protokoll.substr(protokoll.rfind('\n') + 1);
+    EXPECT_EQ(eintrag.find("f9999 ist die Formel f9998+1; ihr Wert lässt sich nicht ermitteln. Die Formel f"), 0u)
+        << eintrag;
+    EXPECT_NE(eintrag.find(" ist zu tief verschachtelt."), std::string::npos) << eintrag;
     z(B::insProtokoll, {"", "f100", "", ""}).codeAusfuehrung();
     EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(protokoll.substr(protokoll.rfind('\n') + 1), "f100 ist die Formel f99+1 mit dem Wert 101.00.");
 }
 
 }  // namespace
