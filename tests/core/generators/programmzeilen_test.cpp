@@ -48,7 +48,8 @@ TEST_F(Programmzeilen, EachCodeBuildsItsFigure) {
     EXPECT_EQ(formelListe.at("x").zahlwert, 5);
 }
 
-TEST_F(Programmzeilen, AGraphWithAPlaceWithoutValueStopsTheRun) {
+// A graph with a place without a value is drawn through the other places, and the run goes on.
+TEST_F(Programmzeilen, AGraphWithAPlaceWithoutValueLetsTheRunGoOn) {
     grundlagen();
     zeile(5, Befehl::folge, {"s", "-1,0,1", "", ""});
     zeile(6, Befehl::zahlOderFunktion, {"r", "1/x", "", ""}, {0, 0, 1});
@@ -56,10 +57,9 @@ TEST_F(Programmzeilen, AGraphWithAPlaceWithoutValueStopsTheRun) {
     zeile(8, Befehl::punktX, {"Z", "1", "1", ""});
     neueZeilenNr = 9;
     starte();
-    EXPECT_FALSE(lok);
-    EXPECT_NE(message.find("Fehler in Zeile 7"), std::string::npos) << message;
-    EXPECT_FALSE(istPunkt("Z"));
-    EXPECT_FALSE(istPolygon("g"));
+    EXPECT_TRUE(lok) << message;
+    EXPECT_TRUE(istPunkt("Z"));
+    EXPECT_EQ(lagen(ecken("g")), (std::vector<Lage>{{-1, -1}, {1, 1}}));
     EXPECT_EQ(formelListe.at("x").zahlwert, 5);
 }
 
