@@ -251,9 +251,10 @@ void genFieberkurve(const std::string& pn, const std::string& fn, const std::str
         return;
     }
     const long long n = f->anzahl();
+    // A sequence of fewer than two members draws nothing, and the program goes on.
     if (n < 2) {
-        ablehnen("Eine Fieberkurve braucht eine Folge mit mindestens zwei Gliedern; " + fn + " hat " +
-                 std::to_string(n) + ".");
+        message = "Eine Fieberkurve braucht eine Folge mit mindestens zwei Gliedern; " + fn + " hat " +
+                  std::to_string(n) + ". Es wurde nichts gezeichnet.";
         return;
     }
     if (!objektzahlErlaubt(n + 1) || !gliederEndlich(*f, n)) return;

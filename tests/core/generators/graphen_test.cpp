@@ -269,10 +269,24 @@ TEST_F(Graphen, LineChartRefusals) {
         {[] { genFieberkurve("k", "s", "W", "b+"); }, "Die Breite b+ muss eine Zahl größer als 0 sein."},
         {[] { genFieberkurve("k", "s", "s", "8"); }, "s ist kein Punkt."},
         {[] { genFieberkurve("W", "s", "W", "8"); }, "Der Name W ist hier nicht zulässig."},
-        {[] { genFieberkurve("k", "eins", "W", "8"); },
-         "Eine Fieberkurve braucht eine Folge mit mindestens zwei Gliedern; eins hat 1."},
     });
     EXPECT_EQ(bestand(), vorher);
+}
+
+// A sequence of fewer than two members draws no line chart, and the program goes on.
+TEST_F(Graphen, LineChartOfOneMemberDrawsNothing) {
+    punkt("W", 1, 5);
+    folge("eins", {3});
+    folge("leer", {});
+    const auto vorher = bestand();
+    for (const std::string f : {"eins", "leer"}) {
+        lok = true;
+        genFieberkurve("k", f, "W", "8");
+        EXPECT_TRUE(lok);
+        EXPECT_EQ(message, "Eine Fieberkurve braucht eine Folge mit mindestens zwei Gliedern; " + f + " hat " +
+                               (f == "eins" ? "1" : "0") + ". Es wurde nichts gezeichnet.");
+        EXPECT_EQ(bestand(), vorher);
+    }
 }
 
 }  // namespace

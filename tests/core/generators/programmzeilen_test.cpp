@@ -48,6 +48,24 @@ TEST_F(Programmzeilen, EachCodeBuildsItsFigure) {
     EXPECT_EQ(formelListe.at("x").zahlwert, 5);
 }
 
+// A bar chart drawn again in a loop finds its name taken, and a line chart of one member has nothing to
+// draw: both leave the run going on.
+TEST_F(Programmzeilen, ChartsThatDrawNothingLetTheRunGoOn) {
+    grundlagen();
+    zeile(5, Befehl::folge, {"eins", "7", "", ""});
+    zeile(6, Befehl::wiederholStart, {"", "2", "", ""});
+    zeile(7, Befehl::stabdiagramm, {"b", "a", "6", "W"});
+    zeile(8, Befehl::wiederholEnde);
+    zeile(9, Befehl::fieberkurve, {"k", "eins", "W", "3"});
+    zeile(10, Befehl::punktX, {"Z", "1", "1", ""});
+    neueZeilenNr = 11;
+    starte();
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(ecken("b").size(), 11u);
+    EXPECT_FALSE(istPolygon("k"));
+    EXPECT_TRUE(istPunkt("Z"));
+}
+
 // A graph with a place without a value is drawn through the other places, and the run goes on.
 TEST_F(Programmzeilen, AGraphWithAPlaceWithoutValueLetsTheRunGoOn) {
     grundlagen();
