@@ -7,6 +7,7 @@
 #include "kernel/kernel.h"
 #include "model/namensliste.h"
 #include "model/state.h"
+#include "model/utf8.h"
 #include "model/zahlform.h"
 #include "model/zahltext.h"
 #include "numbers/parser.h"
@@ -38,14 +39,8 @@ bool folgenLaenge(double wert, const std::string& text, long long& n) {
     return true;
 }
 
-// A piece of a number list: a whole C-locale number, finite, and not a non-zero text read as zero.
-bool listenZahl(const std::string& s, double& v) {
-    double w = 0;
-    if (!leseZahl(s, w) || !std::isfinite(w)) return false;
-    if (w == 0 && s.find_first_of("123456789") != std::string::npos) return false;
-    v = w;
-    return true;
-}
+// The separators of a number list: ",", " " and ";" (single bytes, never part of a longer character).
+bool listenTrenner(char c) { return c == ',' || c == ' ' || c == ';'; }
 
 }  // namespace
 
@@ -58,10 +53,33 @@ void genFolge(const std::string& fname, const std::string& werte) {
         message = "Der Name " + fname + " ist nicht erlaubt oder schon an ein Objekt vergeben, das keine Zahlenfolge ist.";
         return;
     }
+    // The pieces are read one after the other, so that a list as long as a file holds costs no more
+    // memory than its members; empty pieces between separators are dropped. A piece that is no number
+    // refuses the whole list: leaving it out would make a sequence other than the one the line shows.
     std::vector<double> zahlen;
-    for (const auto& stueck : gehackterString2Stringfeld(werte)) {
+    std::size_t i = 0;
+    while (i < werte.size()) {
+        if (listenTrenner(werte[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t ende = i;
+        while (ende < werte.size() && !listenTrenner(werte[ende])) ++ende;
+        const std::string stueck = werte.substr(i, ende - i);
+        i = ende;
         double v = 0;
-        if (!listenZahl(stueck, v)) continue;
+        double jenseits = 0;
+        if (!leseZahl(stueck, v) && !(istZahlText(stueck, jenseits) && std::isinf(jenseits))) {
+            lok = false;
+            message = "In der Zahlenliste von " + fname + " ist " + textAnfang(stueck, 40) + " keine Zahl.";
+            return;
+        }
+        // A value beyond the doubles, or a number too small that would be read as 0.
+        if (std::isinf(jenseits) || !std::isfinite(v) || (v == 0 && stueck.find_first_of("123456789") != std::string::npos)) {
+            lok = false;
+            message = "In der Zahlenliste von " + fname + " ist " + textAnfang(stueck, 40) + " keine darstellbare Zahl.";
+            return;
+        }
         // Capped like the generated sequences.
         if (static_cast<long long>(zahlen.size()) == maxFolgenLaenge) {
             lok = false;

@@ -23,6 +23,7 @@
 #include "describe/describe.h"
 #include "generators/generators.h"
 #include "program/state.h"
+#include "program/textform.h"
 #include "store/groesse.h"
 #include "store/store.h"
 
@@ -520,14 +521,13 @@ constexpr std::array<bool, hoechsterCode + 1> ueberAlleTabelle = [] {
 
 bool ueberAlle(Befehl b) { return ueberAlleTabelle[nummer(b)]; }
 
-// The texts of a line within their bound, and the name it defines within the bound of names; otherwise
-// lok false and the sentence, before the line does anything.
+// The texts of a line within their bounds; otherwise lok false and the sentence, before the line does
+// anything. A name too long to be one is no reason to refuse: the line's naming takes a recommended name
+// in its place, as for every other name that cannot be used.
 bool texteErlaubt(const CodeZeile& cz) {
     for (const std::string& t : cz.ziel)
-        if (t.size() > maxZeilenTextLaenge && !zeilenTextErlaubt(t, "Der Text")) return false;
-    if (cz.ziel[0].size() <= maxNamensLaenge) return true;
-    const std::optional<Befehl> b = cz.befehl();
-    return !b || !katalogEintrag(*b).definiertNamen || istFreierTempName(cz.ziel[0]) || namensLaengeErlaubt(cz.ziel[0]);
+        if (t.size() > maxZeilenTextLaenge) return zeilenTexteErlaubt(cz);
+    return true;
 }
 
 // A trace stopped by an error or a halt while it still has passes to come puts its scout back at the
