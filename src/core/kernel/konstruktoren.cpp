@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/numerik.h"
@@ -18,7 +19,6 @@
 #include "store/namen.h"
 #include "store/register.h"
 #include "store/attribute.h"
-#include "generators/generators.h"
 #include "kernel/schnitte.h"
 #include "model/namensliste.h"
 #include "model/toleranzen.h"
@@ -128,18 +128,32 @@ void defStauchung(const std::string& neuname, const std::string& prallGerade, co
 
 // Points.
 
+namespace {
+
+// A coordinate as the point line's sentence shows it: a text that is a number in any of the forms the
+// sentence rounds (exponent form, a leading "+", hexadecimal) is that number; any other text is evaluated.
+// A formula keeps its own name even where it looks like a number ("inf").
+std::pair<bool, double> koordinate(const std::string& text) {
+    double v = 0;
+    if (!istFormel(text) && istZahlText(text, v)) return {true, v};
+    return wert(text);
+}
+
+}  // namespace
+
 void genPunktX(const std::string& pn, const std::string& x, const std::string& y) {
     // The reason a formula gives for failing (it refers to itself, nests too deep) is kept per coordinate.
     const std::string vorX = message;
-    const auto wx = wert(x);
+    const auto wx = koordinate(x);
     const std::string grundX = message != vorX ? message : std::string();
     const std::string vorY = message;
-    const auto wy = wert(y);
+    const auto wy = koordinate(y);
     const std::string grundY = message != vorY ? message : std::string();
-    if (!habenWerte({x, y})) {
-        if (!wx.first && wy.first && !grundX.empty())
+    const bool xGut = wx.first && std::isfinite(wx.second), yGut = wy.first && std::isfinite(wy.second);
+    if (!xGut || !yGut) {
+        if (!xGut && yGut && !grundX.empty())
             return ablehnen("Die x-Koordinate " + x + " lässt sich nicht auswerten: " + grundX);
-        if (!wy.first && wx.first && !grundY.empty())
+        if (!yGut && xGut && !grundY.empty())
             return ablehnen("Die y-Koordinate " + y + " lässt sich nicht auswerten: " + grundY);
         return ablehnen("Die Koordinaten " + x + " und " + y + " lassen sich nicht als Zahlen auswerten.");
     }
@@ -149,7 +163,11 @@ void genPunktX(const std::string& pn, const std::string& x, const std::string& y
 }
 
 void genZufallspunkte(const std::string& pn, const std::string& ns) {
-    const long long anzahl = gehalteneGanzzahl(ns, 1'000'000'000).value_or(1);
+    // Only a whole decimal number is a count; any other text would make some number of points nobody
+    // asked for.
+    const std::optional<long long> gelesen = gehalteneGanzzahl(ns, 1'000'000'000);
+    if (!gelesen) return ablehnen("Die Anzahl der Zufallspunkte " + ns + " ist keine ganze Zahl.");
+    const long long anzahl = *gelesen;
     if (anzahl < 1) return ablehnen("Die Anzahl der Zufallspunkte muss mindestens 1 sein.");
     if (anzahl > maxZufallspunkte)
         return ablehnen("Mehr als " + std::to_string(maxZufallspunkte) +
@@ -311,14 +329,28 @@ void genGeradeDurchGleichung(const std::string& gn, const std::string& aa, const
                              const std::string& cc) {
     const std::string name = wunschOderEmpfohlen(gn, grafikArt::gerade);
     lok = true;
-    const double a = string2Double(aa);
-    const double b = string2Double(bb);
-    const double c = string2Double(cc);
-    // A formula that cannot be evaluated has cleared lok: it gives no coefficient, not a 0.
-    if (!lok) {
-        if (message.empty()) message = "Die Koeffizienten " + aa + ", " + bb + ", " + cc + " lassen sich nicht auswerten.";
-        return;
+    // Each coefficient is read as its sentence shows it: a number (exponent form too), the value of a
+    // formula, or an expression such as 2*3; a text without a value refuses the line, never counts as 0.
+    double koeffizient[3] = {0, 0, 0};
+    const std::string* texte[3] = {&aa, &bb, &cc};
+    for (int i = 0; i < 3; ++i) {
+        const std::string& t = *texte[i];
+        double v = 0;
+        bool ok = !istFormel(t) && leseZahl(t, v);
+        if (!ok) {
+            const std::string vorher = message;
+            std::tie(ok, v) = wert(t);
+            // The evaluation's own reason, where it gave one, says more than the general sentence.
+            if (!ok && message != vorher) {
+                lok = false;
+                return;
+            }
+        }
+        if (!ok || !std::isfinite(v))
+            return ablehnen("Der Koeffizient " + t + " lässt sich nicht als Zahl auswerten.");
+        koeffizient[i] = v;
     }
+    const double a = koeffizient[0], b = koeffizient[1], c = koeffizient[2];
     if (a * a + b * b != 0) {
         eingeraden(Gerade(name, a, b, c));
     } else {

@@ -100,7 +100,15 @@ void genRegelFolge(const std::string& fn, const std::string& lang, const std::st
     auto [oks, s] = wert(start);
     auto [okd, d] = wert(schritt);
     lok = nameErlaubt(fn) && okl && oks && okd;
-    if (!lok) return;
+    if (!lok) {
+        // A parameter without a value is named; the evaluator's own reason, where it gave one, stands.
+        const std::pair<bool, std::string> teile[] = {{okl, "Die Gliederzahl " + lang},
+                                                      {oks, "Das Anfangsglied " + start},
+                                                      {okd, (geometrisch ? "Der Quotient " : "Die Differenz ") + schritt}};
+        for (const auto& [ok, was] : teile)
+            if (!ok && message.empty()) message = was + " lässt sich nicht als Zahl auswerten.";
+        return;
+    }
     long long n = 0;
     if (!folgenLaenge(l, lang, n)) return;
     std::vector<double> g;
@@ -152,6 +160,7 @@ void genTeilfolge(const std::string& neuname, const std::string& altname, const 
                   const std::string& bis) {
     lok = nameErlaubt(neuname) && !verbrauchteNamen.count(neuname) && istFolge(altname);
     const std::optional<long long> vonNr = ganzzahlText(von), bisNr = ganzzahlText(bis);
+    if (lok && (!vonNr || !bisNr)) message = "Der Index " + (vonNr ? bis : von) + " ist keine ganze Zahl.";
     lok = lok && vonNr && bisNr;
     if (!lok) return;
     const long long v = *vonNr, b = *bisNr;
@@ -264,7 +273,10 @@ void folgenRechnung(const std::string& ziel, const std::string& basis, const std
     bool opFolge = istFolge(op);
     if (ersetzen) lok = istFolge(ziel) && (opFolge || ok);
     else lok = nameErlaubt(ziel) && istFolge(basis) && (opFolge || ok);
-    if (!lok) return;
+    if (!lok) {
+        if (!opFolge && !ok && message.empty()) message = op + " ist weder eine Zahl noch eine Zahlenfolge.";
+        return;
+    }
     const auto a = glieder(basis);
     std::vector<double> g;
     if (ok && !a.empty()) {
@@ -310,7 +322,8 @@ void genDifferenzFolge2(const std::string& fn, const std::string& op) {
 void bereichereFolge(const std::string& fn, const std::string& additiv) {
     auto [ok, v] = wert(additiv);
     if (!ok || !istFolge(fn)) {
-        message = "Fehler beim Anfügen eines Folgenglieds";
+        message = !ok ? "Das Folgenglied " + additiv + " lässt sich nicht als Zahl auswerten."
+                      : "Fehler beim Anfügen eines Folgenglieds";
         lok = false;
         return;
     }

@@ -229,7 +229,12 @@ void zahlOderFunktion(const Felder& f) {  // 64
 
 void folgenglied(const Felder& f) {  // 141
     auto [ok, v, satz] = calcFolgengliedC(f.altnRoh(), f.ob1);
-    if (ok) genZahl(f.neun(), auswertbarerText(v), v);
+    if (ok) return genZahl(f.neun(), auswertbarerText(v), v);
+    // A member number without a value is no member beyond the end: the line says so.
+    if (!wert(f.ob1).first) {
+        lok = false;
+        message = "Die Gliednummer " + f.ob1 + " lässt sich nicht als Zahl auswerten.";
+    }
 }
 
 

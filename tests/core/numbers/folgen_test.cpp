@@ -316,7 +316,7 @@ TEST_F(FolgenTest, Editing) {
     EXPECT_EQ(message, "f = ([1.0, 2.0, 6.0]) wurde in die Zahlfolgenliste eingefügt.");
     bereichereFolge("f", "1,2");
     EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Fehler beim Anfügen eines Folgenglieds");
+    EXPECT_EQ(message, "Das Folgenglied 1,2 lässt sich nicht als Zahl auswerten.");
     EXPECT_EQ(glieder("f"), V({1, 2, 6}));
 
     lok = true;
