@@ -128,34 +128,26 @@ void defStauchung(const std::string& neuname, const std::string& prallGerade, co
 
 // Points.
 
-namespace {
-
-// A coordinate as the point line's sentence shows it: a text that is a number in any of the forms the
-// sentence rounds (exponent form, a leading "+", hexadecimal) is that number; any other text is evaluated.
-// A formula keeps its own name even where it looks like a number ("inf").
-std::pair<bool, double> koordinate(const std::string& text) {
-    double v = 0;
-    if (!istFormel(text) && istZahlText(text, v)) return {true, v};
-    return wert(text);
-}
-
-}  // namespace
-
 void genPunktX(const std::string& pn, const std::string& x, const std::string& y) {
     // The reason a formula gives for failing (it refers to itself, nests too deep) is kept per coordinate.
     const std::string vorX = message;
-    const auto wx = koordinate(x);
+    const auto wx = wert(x);
     const std::string grundX = message != vorX ? message : std::string();
     const std::string vorY = message;
-    const auto wy = koordinate(y);
+    const auto wy = wert(y);
     const std::string grundY = message != vorY ? message : std::string();
     const bool xGut = wx.first && std::isfinite(wx.second), yGut = wy.first && std::isfinite(wy.second);
     if (!xGut || !yGut) {
-        if (!xGut && yGut && !grundX.empty())
-            return ablehnen("Die x-Koordinate " + x + " lässt sich nicht auswerten: " + grundX);
-        if (!yGut && xGut && !grundY.empty())
-            return ablehnen("Die y-Koordinate " + y + " lässt sich nicht auswerten: " + grundY);
-        return ablehnen("Die Koordinaten " + x + " und " + y + " lassen sich nicht als Zahlen auswerten.");
+        // Only the coordinate that fails is named: a valid one beside it is no part of the fault.
+        const std::string wieGeschrieben = " Gemeint ist eine Zahl wie 2.5 oder eine Formel wie 2*a.";
+        auto eine = [&](const char* achse, const std::string& text, const std::string& grund) {
+            return ablehnen(std::string("Die ") + achse + "-Koordinate " + text + " lässt sich nicht " +
+                            (grund.empty() ? "als Zahl auswerten." + wieGeschrieben : "auswerten: " + grund));
+        };
+        if (!xGut && yGut) return eine("x", x, grundX);
+        if (xGut && !yGut) return eine("y", y, grundY);
+        return ablehnen("Die Koordinaten " + x + " und " + y + " lassen sich nicht als Zahlen auswerten." +
+                        wieGeschrieben);
     }
     Punkt p(wunschOderEmpfohlen(pn, grafikArt::punkt), wx.second, wy.second);
     p.konstruiert = false;
@@ -328,27 +320,34 @@ void genTraegerGerade(const std::string& gn, const std::string& sn) {
 void genGeradeDurchGleichung(const std::string& gn, const std::string& aa, const std::string& bb,
                              const std::string& cc) {
     const std::string name = wunschOderEmpfohlen(gn, grafikArt::gerade);
-    lok = true;
-    // Each coefficient is read as its sentence shows it: a number (exponent form too), the value of a
-    // formula, or an expression such as 2*3; a text without a value refuses the line, never counts as 0.
+    // Each coefficient is read as the line shows it: a number (exponent form too), the value of a
+    // formula, or an expression such as 2*3. A text without a value gives no coefficient, not a 0; only
+    // the coefficients that fail are named, and a formula's own reason stands where it gave one.
+    std::vector<std::string> fehlend;
     double koeffizient[3] = {0, 0, 0};
     const std::string* texte[3] = {&aa, &bb, &cc};
+    const std::string vorher = message;
+    lok = true;
     for (int i = 0; i < 3; ++i) {
         const std::string& t = *texte[i];
         double v = 0;
         bool ok = !istFormel(t) && leseZahl(t, v);
-        if (!ok) {
-            const std::string vorher = message;
-            std::tie(ok, v) = wert(t);
-            // The evaluation's own reason, where it gave one, says more than the general sentence.
-            if (!ok && message != vorher) {
-                lok = false;
-                return;
-            }
+        if (!ok) std::tie(ok, v) = wert(t);
+        if (ok && std::isfinite(v))
+            koeffizient[i] = v;
+        else
+            fehlend.push_back(t);
+    }
+    if (!fehlend.empty()) {
+        lok = false;
+        if (message.empty() || message == vorher) {
+            std::string liste;
+            for (std::size_t i = 0; i < fehlend.size(); ++i)
+                liste += (i == 0 ? "" : i + 1 == fehlend.size() ? " und " : ", ") + fehlend[i];
+            message = (fehlend.size() == 1 ? "Der Koeffizient " + liste + " lässt sich nicht auswerten."
+                                           : "Die Koeffizienten " + liste + " lassen sich nicht auswerten.");
         }
-        if (!ok || !std::isfinite(v))
-            return ablehnen("Der Koeffizient " + t + " lässt sich nicht als Zahl auswerten.");
-        koeffizient[i] = v;
+        return;
     }
     const double a = koeffizient[0], b = koeffizient[1], c = koeffizient[2];
     if (a * a + b * b != 0) {

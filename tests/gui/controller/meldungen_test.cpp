@@ -93,8 +93,7 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
 
 namespace {
 
-// A typed formula with a number of exponent form (a coordinate that is such a number alone is read as
-// the number its sentence shows), the line that its refusal gets, the text that replaces
+// A typed text with a number of exponent form, the line that its refusal gets, the text that replaces
 // the number when the user follows it ("" when there is none) and the value the text then has.
 struct Exponentfall {
     std::string eingabe;
@@ -106,11 +105,11 @@ struct Exponentfall {
 
 const std::vector<Exponentfall>& exponentfaelle() {
     static const std::vector<Exponentfall> t = {
-        {"1*1e9", "1e9",
+        {"1e9", "1e9",
          "Zahlen in Exponentschreibweise wie 1e9 werden nicht gelesen: statt 1e9 bitte 1000000000 oder 10^9 "
          "schreiben.",
          "1000000000", 1e9},
-        {"0-2.5E-3", "2.5E-3",
+        {"-2.5E-3", "2.5E-3",
          "Zahlen in Exponentschreibweise wie 2.5E-3 werden nicht gelesen: statt 2.5E-3 bitte 0.0025 oder "
          "2.5/10^3 schreiben.",
          "2.5/10^3", -2.5e-3},
@@ -118,10 +117,10 @@ const std::vector<Exponentfall>& exponentfaelle() {
          "Zahlen in Exponentschreibweise wie 1e+3 werden nicht gelesen: statt 1e+3 bitte 1000 oder 10^3 "
          "schreiben.",
          "10^3", 2000},
-        {"1*1e300", "1e300",
+        {"1e300", "1e300",
          "Zahlen in Exponentschreibweise wie 1e300 werden nicht gelesen: statt 1e300 bitte 10^300 schreiben.",
          "10^300", 1e300},
-        {"1*1e400", "1e400",
+        {"1e400", "1e400",
          "Zahlen in Exponentschreibweise wie 1e400 werden nicht gelesen: 1e400 ist zu groß für eine Zahl.", "", 0},
     };
     return t;
@@ -182,7 +181,7 @@ TEST_F(Meldungen, ExponenthinweisBeiZahlWiederholungUndImLauf) {
     EXPECT_EQ(vc->hinweisF, "Keine Wiederholung eingefügt: 1e9 hat keinen Zahlenwert.\n" + zeile);
 
     // A line read from a file fails only in the run; its error names the line and then the same advice.
-    codeFeld[1] = punktZeile("P", "2*1e9", "0");
+    codeFeld[1] = punktZeile("P", "1e9", "0");
     neueZeilenNr = 2;
     vc->xWertFeld = "1";
     execB(*vc);
