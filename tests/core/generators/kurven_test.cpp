@@ -82,6 +82,47 @@ TEST_F(KurvenTest, ParabolaRefusals) {
     });
 }
 
+// Each point is as far from the focus as from the directrix. The points of a parabola far from the origin
+// carry the rounding of coordinates of that size (2^-53 of it), magnified a few times where the auxiliary
+// line cuts the circle flat; the crossings of absolute coordinates were off by the square of the size.
+TEST_F(KurvenTest, FarFromTheOriginThePointsStayOnTheParabola) {
+    struct Fall {
+        double s, u, schritt;
+        const char* anzahl;
+    };
+    const Fall faelle[] = {
+        {1e6, 1, 0.5, "10"}, {1e7, 1, 0.5, "10"}, {1e12, 1, 0.5, "10"}, {0, 1, 1e8, "2"}, {1e150, 1e147, 1e147, "3"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.s);
+        plattform = frischerZustand();
+        // The focus u above (s, s), the directrix u below.
+        punkt("F", f.s, f.s + f.u);
+        gerade("g", 0, 1, f.s - f.u);
+        genParabelPrep("par", f.anzahl, "F", "g", f.schritt);
+        ASSERT_TRUE(lok) << message;
+        const double weite = std::max(f.s, 1.0) + 10 * f.schritt;
+        for (const Vektor& p : eckorte("par")) {
+            const double dx = p.x1 - f.s, dy = p.x2 - f.s;
+            EXPECT_NEAR(std::hypot(dx, dy - f.u), dy + f.u, 512 * std::ldexp(1.0, -53) * weite)
+                << kurzText(p.x1) << ", " << kurzText(p.x2);
+        }
+    }
+}
+
+// Far beyond the vertex the auxiliary line cuts the circle so flat that the rounding of the circle's
+// radius would move the points by more than the chord itself.
+TEST_F(KurvenTest, StepsThatCutTooFlatAreRefused) {
+    erwarteAbweisungenOhneObjekte({
+        {[] { genParabelPrep("p", "2", "F", "g", 1e17); },
+         "Die Parabel p lässt sich mit dem Schrittabstand 1e+17 nicht genau bilden: im Schritt 1 berührt die "
+         "Hilfsgerade den Hilfskreis fast, so dass die Rundung seines Radius die Schnittpunkte verfälschen würde."},
+        {[] { genParabelPrep("p", "3", "F", "g", 3e8); },
+         "Die Parabel p lässt sich mit dem Schrittabstand 300000000.0 nicht genau bilden: im Schritt 2 berührt die "
+         "Hilfsgerade den Hilfskreis fast, so dass die Rundung seines Radius die Schnittpunkte verfälschen würde."},
+    });
+}
+
 class EllipseTest : public ZwTest {
 protected:
     void SetUp() override {
