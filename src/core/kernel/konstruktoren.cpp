@@ -137,11 +137,18 @@ void genPunktX(const std::string& pn, const std::string& x, const std::string& y
     const auto wy = wert(y);
     const std::string grundY = message != vorY ? message : std::string();
     if (!habenWerte({x, y})) {
-        if (!wx.first && wy.first && !grundX.empty())
-            return ablehnen("Die x-Koordinate " + x + " lässt sich nicht auswerten: " + grundX);
-        if (!wy.first && wx.first && !grundY.empty())
-            return ablehnen("Die y-Koordinate " + y + " lässt sich nicht auswerten: " + grundY);
-        return ablehnen("Die Koordinaten " + x + " und " + y + " lassen sich nicht als Zahlen auswerten.");
+        // Only the coordinate that fails is named: a valid one beside it is no part of the fault.
+        const bool xGut = habenWerte({x});
+        const bool yGut = habenWerte({y});
+        const std::string wieGeschrieben = " Gemeint ist eine Zahl wie 2.5 oder eine Formel wie 2*a.";
+        auto eine = [&](const char* achse, const std::string& text, const std::string& grund) {
+            return ablehnen(std::string("Die ") + achse + "-Koordinate " + text + " lässt sich nicht " +
+                            (grund.empty() ? "als Zahl auswerten." + wieGeschrieben : "auswerten: " + grund));
+        };
+        if (!xGut && yGut) return eine("x", x, grundX);
+        if (xGut && !yGut) return eine("y", y, grundY);
+        return ablehnen("Die Koordinaten " + x + " und " + y + " lassen sich nicht als Zahlen auswerten." +
+                        wieGeschrieben);
     }
     Punkt p(wunschOderEmpfohlen(pn, grafikArt::punkt), wx.second, wy.second);
     p.konstruiert = false;
@@ -310,13 +317,28 @@ void genTraegerGerade(const std::string& gn, const std::string& sn) {
 void genGeradeDurchGleichung(const std::string& gn, const std::string& aa, const std::string& bb,
                              const std::string& cc) {
     const std::string name = wunschOderEmpfohlen(gn, grafikArt::gerade);
-    lok = true;
-    const double a = string2Double(aa);
-    const double b = string2Double(bb);
-    const double c = string2Double(cc);
-    // A formula that cannot be evaluated has cleared lok: it gives no coefficient, not a 0.
-    if (!lok) {
-        if (message.empty()) message = "Die Koeffizienten " + aa + ", " + bb + ", " + cc + " lassen sich nicht auswerten.";
+    // A formula that cannot be evaluated clears lok: it gives no coefficient, not a 0. Only the
+    // coefficients that fail are named.
+    std::vector<std::string> fehlend;
+    auto koeffizient = [&](const std::string& text) {
+        lok = true;
+        const double v = string2Double(text);
+        if (!lok) fehlend.push_back(text);
+        return v;
+    };
+    const std::string vorher = message;
+    const double a = koeffizient(aa);
+    const double b = koeffizient(bb);
+    const double c = koeffizient(cc);
+    if (!fehlend.empty()) {
+        lok = false;
+        if (message.empty() || message == vorher) {
+            std::string liste;
+            for (std::size_t i = 0; i < fehlend.size(); ++i)
+                liste += (i == 0 ? "" : i + 1 == fehlend.size() ? " und " : ", ") + fehlend[i];
+            message = (fehlend.size() == 1 ? "Der Koeffizient " + liste + " lässt sich nicht auswerten."
+                                           : "Die Koeffizienten " + liste + " lassen sich nicht auswerten.");
+        }
         return;
     }
     if (a * a + b * b != 0) {

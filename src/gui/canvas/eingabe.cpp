@@ -129,6 +129,7 @@ void PolyGrafik::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 void PolyGrafik::mouseDragged(const QPointF& p) {
     mausposition = {originalX(p.x()), originalY(p.y())};
     if (mausfeld) mausfeld->setText(q("(" + mausposition.x + ", " + mausposition.y + ")"));
+    berichtet_ = false;
     angebotBeenden();
 }
 
@@ -167,6 +168,7 @@ void PolyGrafik::leereTraeger() {
 }
 
 void PolyGrafik::zeigeMaus(const std::string& text) {
+    berichtet_ = true;
     if (!mausfeld) return;
     QString t = q(text);
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -273,11 +275,12 @@ void PolyGrafik::punktSetzen() {
         const Rueckschritt r = zuruecknehmen();
         if (r.art == Rueckschritt::Art::angehaengt) {
             if (mausfeld) mausfeld->clear();
+            berichtet_ = false;
         } else if (r.art == Rueckschritt::Art::ersetzt) {
             zeigeMaus(r.vorher.neun());
             laufMelden();
         }
-        nachAenderung(r.art != Rueckschritt::Art::keiner);
+        nachAenderung(r.art != Rueckschritt::Art::keiner, r.zeile, r.art == Rueckschritt::Art::ersetzt);
         return;
     }
     std::string t = traeger();
@@ -301,7 +304,7 @@ void PolyGrafik::neuePunktzeile(const CodeZeile& zeile, const std::string& anzei
         return;
     }
     zeigeMaus(anzeige);
-    nachAenderung(true);
+    nachAenderung(true, neueZeilenNr - 1, false);
 }
 
 void PolyGrafik::punktFreiwahl() {
@@ -345,7 +348,7 @@ void PolyGrafik::punktVersetzen(const std::string& pn) {
     if (!zeileErsetzenUndNeuLaufen(n, CodeZeile(Befehl::punktX, {pn, x, y, ""}, {0, 0, 0}))) return;
     zeigeMaus(pn + "(" + x + ";" + y + ")");
     laufMelden();
-    nachAenderung(true);
+    nachAenderung(true, n, true);
 }
 
 void PolyGrafik::laufMelden() {
@@ -356,11 +359,17 @@ void PolyGrafik::laufMelden() {
     }
 }
 
-void PolyGrafik::nachAenderung(bool geaendert) {
+void PolyGrafik::nachAenderung(bool geaendert, int zeile, bool gelaufen) {
     knopfNachStand();
     leereTraeger();
     update();
-    if (geaendert) emit konstruktionGeaendert();
+    if (geaendert) emit konstruktionGeaendert(zeile, gelaufen);
+}
+
+void PolyGrafik::berichtVergessen() {
+    if (!berichtet_) return;
+    berichtet_ = false;
+    if (mausfeld) mausfeld->clear();
 }
 
 }  // namespace zw

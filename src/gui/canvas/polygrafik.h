@@ -91,10 +91,16 @@ public:
     // The point button's title follows the undo step on offer: "undo", "back" or "Punkt!". The window
     // calls it after every action of its own, which may have ended the offer.
     void knopfNachStand();
+    // The construction changed by another way than the point button (a line entered, a run, a new
+    // start, a load): a report of the button's last action in the status line spoke of the one before
+    // and goes; the mouse position shown there stays true and stays.
+    void berichtVergessen();
 
 signals:
-    // The point button changed the construction: it placed, moved or took back a point.
-    void konstruktionGeaendert();
+    // The point button changed the construction: it placed, moved or took back a point. zeile is the
+    // program line it wrote, took back or put back; gelaufen tells that the whole list ran again (a
+    // move and its "back"), so that lok and message hold what that run ended with.
+    void konstruktionGeaendert(int zeile, bool gelaufen);
 
 public slots:
     void standardB();
@@ -131,7 +137,7 @@ private:
     void laufMelden();
     // After a press: the title, the emptied name field, the redraw, and the signal when it changed
     // the construction.
-    void nachAenderung(bool geaendert);
+    void nachAenderung(bool geaendert, int zeile = 0, bool gelaufen = false);
 
     // The modifier keys as last reported to the canvas; the wheel reads them.
     struct Tasten {
@@ -141,6 +147,7 @@ private:
         bool command = false;
     };
     Tasten tasten_;
+    bool berichtet_ = false;  // the status line reports what the button did, not the mouse position
 
     bool glatt_ = true;
     int streifen_ = 0;

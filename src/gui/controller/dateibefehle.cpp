@@ -147,6 +147,7 @@ void laden(ViewController& vc) {
     vc.weiterSichtbar = false;
     vc.gezeigteZeile = 0;
     vc.doItSichtbar = false;
+    vc.konstruktionErsetzt();
     vc.listAllAb(0);
     message = "Die Konstruktionsliste " + name + " wurde geladen.";
     letzterDateiname = name;

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <utility>
 
 #include "controller/befehle.h"
 #include "controller/dateibefehle.h"
@@ -129,8 +130,9 @@ QWidget* Hauptfenster::leinwandBereich() {
     leiste->addWidget(punkt);
     QObject::connect(punkt, &QPushButton::clicked, grafik, &PolyGrafik::punktSetzen);
     // What the point button changes, the controller's fields follow as after a line of its own.
-    QObject::connect(grafik, &PolyGrafik::konstruktionGeaendert, this,
-                     [this] { handle([](ViewController& v) { v.konstruktionGeaendert(); }); });
+    QObject::connect(grafik, &PolyGrafik::konstruktionGeaendert, this, [this](int zeile, bool gelaufen) {
+        handle([zeile, gelaufen](ViewController& v) { v.punktknopfGeaendert(zeile, gelaufen); });
+    });
     const std::pair<const char*, void (PolyGrafik::*)()> knoepfe[] = {
         {"◀", &PolyGrafik::punktLinksB},          {"▶", &PolyGrafik::punktRechtsB},
         {"▲", &PolyGrafik::punktHochB},           {"▼", &PolyGrafik::punktTiefB},
@@ -371,8 +373,11 @@ void Hauptfenster::zeigen() {
     else if (vc_.fokus == ViewController::Fokus::namensFeld)
         namensFeld_->setFocus();
     vc_.fokus = ViewController::Fokus::keiner;
+    const bool berichtVeraltet = std::exchange(vc_.leinwandBerichtVeraltet, false);
     if (leinwand_) {
-        // An action of the window may have ended the point button's offer to take its step back.
+        // An action of the window may have ended the point button's offer to take its step back, and
+        // one that changed the construction leaves the button's last report behind.
+        if (berichtVeraltet) leinwand_->berichtVergessen();
         leinwand_->knopfNachStand();
         leinwand_->update();
     }

@@ -205,8 +205,9 @@ TEST_F(ZeigeTest, FehlschlagendeFormelZeigtKeineNull) {
     EXPECT_TRUE(lok);
 }
 
-// The four measurement kinds leave the measurement's own sentence in message.
-TEST_F(ZeigeTest, MessungenHinterlassenIhrenSatz) {
+// The four measurement kinds leave the measurement's own sentence in message, and the description
+// carries it after its own sentence, so that it shows the value wherever it is shown.
+TEST_F(ZeigeTest, MessungenHinterlassenIhrenSatzUndZeigenIhn) {
     lege(Punkt("A", 0, 0));
     lege(Punkt("B", 3, 0));
     lege(Punkt("C", 0, 4));
@@ -216,28 +217,53 @@ TEST_F(ZeigeTest, MessungenHinterlassenIhrenSatz) {
     lege(neueFormel("l", berechnung::laenge, "s"));
     lege(neueFormel("w", berechnung::winkel, "B", "A", "C"));
     lege(neueFormel("m", berechnung::durchmesser, "s"));
+    lege(neueFormel("q", berechnung::laenge, "weg"));
 
     struct Fall {
         std::string name;
         std::string satz;
         std::function<void()> messung;
+        std::string ergebnis;
     };
     const std::vector<Fall> faelle = {
-        {"i", "i ist der Inhalt von d. ", [] { calcInhalt("d"); }},
-        {"l", "l ist die Länge von s.", [] { calcLaenge("s"); }},
-        {"w", "w ist der Winkel B,A,C.", [] { calcWinkelweite("B", "A", "C"); }},
-        {"m", "m ist der Durchmesser von s.", [] { calcDurchmesser("s"); }},
+        {"i", "i ist der Inhalt von d. ", [] { calcInhalt("d"); }, "Der Inhalt des Dreiecks d beträgt 6.0."},
+        {"l", "l ist die Länge von s.", [] { calcLaenge("s"); }, "Die Strecke s hat die Länge 3.00."},
+        {"w", "w ist der Winkel B,A,C.", [] { calcWinkelweite("B", "A", "C"); },
+         "Der Winkel (B,A,C) hat die Weite 90.0º."},
+        {"m", "m ist der Durchmesser von s.", [] { calcDurchmesser("s"); }, "Die Strecke s hat die Länge 3.00."},
+        // Without a value the description says why.
+        {"q", "q ist die Länge von weg.", [] { calcLaenge("weg"); },
+         "Ein geometrisches Objekt namens weg ist nicht bekannt."},
     };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
         lok = true;
-        EXPECT_EQ(zeige(f.name), f.satz);
+        const std::string text = zeige(f.name);
         const std::string nachZeige = message;
         const bool lokNachZeige = lok;
+        EXPECT_EQ(nachZeige, f.ergebnis);
+        EXPECT_EQ(text, f.satz + (f.satz.back() == ' ' ? "" : " ") + f.ergebnis);
         message = "";
         lok = true;
         f.messung();
-        EXPECT_EQ(nachZeige, message) << f.name;
-        EXPECT_EQ(lokNachZeige, lok) << f.name;
-        EXPECT_FALSE(nachZeige.empty()) << f.name;
+        EXPECT_EQ(nachZeige, message);
+        EXPECT_EQ(lokNachZeige, lok);
+        // The listing's line carries the same sentence and changes neither flag nor text.
+        lok = true;
+        message = "alt";
+        EXPECT_EQ(messSatz(formelListe.at(f.name)), f.ergebnis);
+        EXPECT_TRUE(lok);
+        EXPECT_EQ(message, "alt");
     }
+
+    // The protocol line writes description and value; one without a value is logged with the reason
+    // and leaves the run going.
+    protokoll.clear();
+    lok = true;
+    insProtokoll("l");
+    insProtokoll("q");
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(protokoll, "\nl ist die Länge von s. Die Strecke s hat die Länge 3.00."
+                         "\nq ist die Länge von weg. Ein geometrisches Objekt namens weg ist nicht bekannt.");
 }

@@ -93,9 +93,13 @@ TEST_F(KonstruktorTest, PunktNachKoordinaten) {
 
 TEST_F(KonstruktorTest, PunktOhneAuswertbareKoordinatenSagtEs) {
     punkt("P", 1, 1);
+    const std::string wie = " Gemeint ist eine Zahl wie 2.5 oder eine Formel wie 2*a.";
+    // Only a coordinate that fails is named; the valid 1 beside it is no part of the fault.
     genPunktX("X", "P", "1");
     EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Die Koordinaten P und 1 lassen sich nicht als Zahlen auswerten.");
+    EXPECT_EQ(message, "Die x-Koordinate P lässt sich nicht als Zahl auswerten." + wie);
+    genPunktX("X", "P", "Q");
+    EXPECT_EQ(message, "Die Koordinaten P und Q lassen sich nicht als Zahlen auswerten." + wie);
     EXPECT_FALSE(istPunkt("X"));
 }
 
@@ -344,6 +348,14 @@ TEST_F(StreckenTest, GeradeAusGleichung) {
     legeZahl("c", 4);
     genGeradeDurchGleichung("h", "1", "2*3", "c");
     EXPECT_EQ(message, "h mit Gleichung 1.0x + 0.0y = 4.0 wurde in die Geradenliste eingefügt.");
+    // A coefficient whose formula fails gives the formula's own reason; no line is made.
+    formel("f", berechnung::komplex, "f+1");
+    lok = true;
+    message = "";
+    genGeradeDurchGleichung("i", "1", "f", "c");
+    EXPECT_FALSE(lok);
+    EXPECT_FALSE(istGerade("i"));
+    EXPECT_EQ(message, "Die Formel f verweist auf sich selbst.");
 }
 
 TEST_F(StreckenTest, StreckeAufStrahl) {

@@ -252,7 +252,7 @@ std::string gerundet(const std::string& text) {
 
 // Fills the placeholders of a template from the line. A colour word that the line's number does not
 // name makes the whole sentence the text of an impossible line.
-std::string fuelle(const std::string& vorlage, const CodeZeile& z) {
+std::string fuelle(const std::string& vorlage, const CodeZeile& z, const std::string* ersteZahl) {
     std::string text;
     std::size_t i = 0;
     while (i < vorlage.size()) {
@@ -278,7 +278,7 @@ std::string fuelle(const std::string& vorlage, const CodeZeile& z) {
         } else if (platz == "ob1:rund") {
             text += gerundet(z.ob1());
         } else if (platz == "real1:zahl") {
-            text += kurzText(z.real1());
+            text += ersteZahl ? *ersteZahl : kurzText(z.real1());
         } else if (platz == "farbe") {
             auto nr = ganzeZahl(z.real1());
             if (!nr || *nr < 0 || *nr >= static_cast<long long>(farben.size())) return programmfehlerSatz;
@@ -288,7 +288,10 @@ std::string fuelle(const std::string& vorlage, const CodeZeile& z) {
     return text;
 }
 
-std::string satz(const CodeZeile& z) {
+std::string satz(const CodeZeile& z, const std::string* ersteZahl) {
+    auto fuelle = [&](const std::string& vorlage, const CodeZeile& zeile) {
+        return zw::fuelle(vorlage, zeile, ersteZahl);
+    };
     const auto& fest = satzVorlagen();
     // The blank line reads like the empty command, switched on or off.
     if (z.istLeerzeile()) return fuelle(fest.at(Befehl::leererBefehl), z);
@@ -322,7 +325,12 @@ std::string satz(const CodeZeile& z) {
 std::string CodeZeile::code2Text() const { return zw::code2Text(*this); }
 
 std::string code2Text(const CodeZeile& z) {
-    const std::string text = satz(z);
+    const std::string text = satz(z, nullptr);
+    return z.abgeschaltet() ? deaktiviertPraefix + text : text;
+}
+
+std::string code2Text(const CodeZeile& z, const std::string& ersteZahl) {
+    const std::string text = satz(z, &ersteZahl);
     return z.abgeschaltet() ? deaktiviertPraefix + text : text;
 }
 
