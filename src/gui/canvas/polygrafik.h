@@ -27,7 +27,8 @@ namespace zw {
 // stand in eingabe.cpp.
 //
 // The window creates the controls and connects them to the outlets below; an outlet left empty is
-// passed over. The canvas is 800 x 800 and fixed at that size.
+// passed over. The view is 800 x 800 view points; the widget is a square of any side that shows it
+// scaled (smaller on a small screen), and the mouse positions are scaled back into view points.
 class PolyGrafik : public QWidget {
     Q_OBJECT
 public:
@@ -70,7 +71,10 @@ public:
     // The two visible ends (world) of each line the last pass drew, by name.
     const std::map<std::string, std::pair<Vektor, Vektor>>& rahmenListe() const { return bau_.rahmenListe(); }
 
-    QSize sizeHint() const override { return {800, 800}; }
+    QSize sizeHint() const override { return size(); }
+    // The side of the widget in pixels, and view points to one pixel (below 1 on a small screen).
+    void setzeSeite(int seite);
+    double massstab() const { return width() / double(leinwandSeite); }
 
     // Operations of the scroll handler.
     void zoom(double wert);

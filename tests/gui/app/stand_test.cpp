@@ -66,9 +66,10 @@ protected:
         if (!x.empty()) grafik->mausposition = {x, y};
         feld<QPushButton>("punktButton")->click();
     }
-    // A left drag that ends at the view position (px, py), measured from the top left.
+    // A left drag that ends at the view position (px, py), measured from the top left; the canvas may
+    // show the view smaller than its 800 view points.
     void ziehen(double px, double py) {
-        const QPointF p(px, py);
+        const QPointF p(px * grafik->massstab(), py * grafik->massstab());
         QMouseEvent druck(QEvent::MouseMove, p, grafik->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(grafik, &druck);
     }
