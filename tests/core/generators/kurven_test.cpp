@@ -150,6 +150,27 @@ TEST_F(EllipseTest, SumOfFocalDistancesIsTheMajorAxis) {
     for (int i = 6; i < 10; ++i) EXPECT_GT(ort(ecken[i]).x2, 0);
 }
 
+// The crossings of the two circles of every step lie on both within the rounding of coordinates of the
+// ellipse's distance from the origin, however far that is; those of absolute coordinates were off by its
+// square.
+TEST_F(EllipseTest, FarFromTheOriginTheFocalDistancesStillAddUp) {
+    const std::pair<double, double> lagen[] = {{1e6, 1}, {1e7, 1}, {1e12, 1}, {1e150, 1e147}};
+    for (const auto& [s, u] : lagen) {
+        SCOPED_TRACE(s);
+        plattform = frischerZustand();
+        punkt("F1", s - 3 * u, s);
+        punkt("F2", s + 3 * u, s);
+        genEllipsePrep("ell", "5", "F1", "F2", 2 * u);
+        ASSERT_TRUE(lok) << message;
+        const auto& ecken = polygonListe.at("ell").ecken;
+        ASSERT_EQ(ecken.size(), 11u);
+        const Vektor f1 = ort("F1"), f2 = ort("F2");
+        for (const auto& e : ecken)
+            EXPECT_NEAR((ort(e) - f1).norm() + (ort(e) - f2).norm(), 10 * u, 512 * std::ldexp(1.0, -53) * (s + 5 * u))
+                << e;
+    }
+}
+
 TEST_F(EllipseTest, StepsAndVertexDistance) {
     struct Fall {
         std::string anzahl;
