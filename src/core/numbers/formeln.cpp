@@ -22,10 +22,13 @@ void genFormel(const std::string& fn, const std::string& formel) {
 }
 
 void genZahl(const std::string& fn, const std::string& formel) {
+    // The reason an inner formula gives for failing (an operand without a value, say) is kept.
+    const std::string vorher = message;
     auto [ok, v] = parser0(formel);
     if (!ok) {
+        const std::string grund = message != vorher ? message : std::string();
         lok = false;
-        message = "Der Text " + formel + " lässt sich nicht als Zahl auswerten.";
+        message = "Der Text " + formel + " lässt sich nicht als Zahl auswerten" + (grund.empty() ? "." : ": " + grund);
         return;
     }
     genZahl(fn, formel, v);

@@ -89,6 +89,11 @@ std::string bildVonC() {
 
 std::vector<Zeile> bildeC() { return {{Befehl::abbilden, {"Bild", "C", "m", ""}}}; }
 
+// A calculation keeps its operand texts and works its value out where it is used: a number line that
+// takes the value of y.
+std::vector<Zeile> wertVonY() { return {{Befehl::zahlOderFunktion, {"z", "y", "", ""}}}; }
+std::string zahlZ() { return kurzText(formelListe.at("z").zahlwert); }
+
 class Zahlfelder : public ZwTest {};
 
 TEST_F(Zahlfelder, JedesFeldLiestWasDerSatzZeigtOderNenntDenText) {
@@ -152,6 +157,16 @@ TEST_F(Zahlfelder, JedesFeldLiestWasDerSatzZeigtOderNenntDenText) {
         {{Befehl::parabelPrep, {"K", "@", "C", "h"}, {1, 0, 0}}},
         {{Befehl::ellipsePrep, {"K", "@", "A", "B"}, {3, 0, 0}}},
         {{Befehl::paralleleImAbstand, {"p", "g", "@", ""}}},
+        {{Befehl::rechneCos, {"y", "@", "", ""}}, {}, wertVonY(), zahlZ},
+        {{Befehl::rechneSin, {"y", "@", "", ""}}, {}, wertVonY(), zahlZ},
+        {{Befehl::rechneWurzel, {"y", "@", "", ""}}, {}, wertVonY(), zahlZ},
+        {{Befehl::rechneAbs, {"y", "@", "", ""}}, {}, wertVonY(), zahlZ},
+        {{Befehl::rechneExp, {"y", "@", "", ""}}, {}, wertVonY(), zahlZ},
+        {{Befehl::rechneMax, {"y", "@", "1", ""}}, {}, wertVonY(), zahlZ},
+        {{Befehl::rechneMax, {"y", "1", "@", ""}}, {}, wertVonY(), zahlZ},
+        {{Befehl::rechneKleinergleich, {"y", "@", "1", ""}}, {}, wertVonY(), zahlZ},
+        {{Befehl::rechneGleich, {"y", "1", "@", ""}}, {}, wertVonY(), zahlZ},
+        {{Befehl::rechneFolgengliedWert, {"y", "a", "@", ""}}, {}, wertVonY(), zahlZ},
     };
     // The plain number that each text stands for, where it stands for one.
     const std::map<std::string, std::string> zahl = {{"1e1", "10"}, {"2*3", "6"}};
