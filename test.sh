@@ -2,7 +2,7 @@
 # Installs what is missing, builds everything in build/ and runs every test; then builds the tests once
 # more with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs them there too.
 # ZW_JOBS sets the number of parallel jobs (default: every processor). A warning in Zirkelwerk's own
-# code fails both builds; ZW_WERROR=OFF lets a newer compiler's new warnings pass.
+# code fails the build in build/; ZW_WERROR=OFF lets a newer compiler's new warnings pass.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
@@ -18,4 +18,4 @@ cmake --build build -j "$jobs"
   cd build
   ctest --output-on-failure -j "$jobs" --timeout 600
 )
-ZW_JOBS="$jobs" ZW_WERROR="$werror" bash scripts/sanitizer-test.sh
+ZW_JOBS="$jobs" bash scripts/sanitizer-test.sh

@@ -3,8 +3,7 @@
 # runs it under ctest. Any sanitizer report fails its test: undefined behaviour (a float converted to
 # an integer that cannot hold it included) stops the program without recovery, a memory error aborts
 # it, a leak makes it exit with a failure at its end.
-# ./test.sh calls it after the ordinary build; it can also run alone. A warning in Zirkelwerk's own code
-# fails the build (ZW_WERROR=OFF lets it pass).
+# ./test.sh calls it after the ordinary build; it can also run alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${ZW_JOBS:-$(nproc)}"
@@ -14,7 +13,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$flags" \
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" -DZW_BENCH=OFF \
-      -DZW_WERROR="${ZW_WERROR:-ON}" "${launcher[@]}"
+      -DZW_WERROR=OFF "${launcher[@]}"
 cmake --build build-asan -j "$jobs"
 
 hier="$(pwd)/tests/sanitizer"
