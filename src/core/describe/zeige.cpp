@@ -57,8 +57,8 @@ std::string mitMessSatz(const std::string& satz) {
 }
 
 std::string formelSatz(const std::string& name, const Formel f) {
-    // Plain names, not a structured binding: the lambda below uses the flag, and a lambda cannot
-    // capture a binding on every compiler the project is built with.
+    // Plain names, not a structured binding: the lambda below captures the flag, which clang 14 refuses
+    // for a binding.
     const std::pair<bool, double> ergebnis = auswertungsErgebnis(f);
     const bool ausgewertet = ergebnis.first;
     const double v = ergebnis.second;
