@@ -120,10 +120,6 @@ bool miniKreisEintragen(const std::string& kn, const Kreisdaten& k) {
 
 }  // namespace
 
-bool genMiniKreis(const std::string& kn, const std::vector<std::string>& pktnamen) {
-    return miniKreisEintragen(kn, kleinsterUmfassenderKreis(pktnamen));
-}
-
 void minimalEinhuellen(const std::string& kn, const std::string& kern) {
     const generatoren::GesammeltePunkte punkte = generatoren::gesammeltePunkte(kern);
     if (punkte.orte.size() < 2) {
