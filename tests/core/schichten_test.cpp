@@ -29,7 +29,7 @@ struct Ausnahme {
 };
 
 const Ausnahme ausnahmen[] = {
-    {"store/polygon.cpp", "generators/generators.h",
+    {"store/polygon.cpp", "generators/punktalgorithmen.h",
      "a polygon is convex when its perimeter equals that of the convex hull of its corners"},
     {"kernel/schnittbefehl.cpp", "constructions/constructions.h",
      "the intersection command makes the crossing of two lines with the line-crossing construction"},

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/numerik.h"
@@ -81,10 +82,9 @@ void genPunktX(const std::string& pn, const std::string& x, const std::string& y
     const std::string vorY = message;
     const auto wy = wert(y);
     const std::string grundY = message != vorY ? message : std::string();
-    if (!habenWerte({x, y})) {
+    const bool xGut = wx.first && std::isfinite(wx.second), yGut = wy.first && std::isfinite(wy.second);
+    if (!xGut || !yGut) {
         // Only the coordinate that fails is named: a valid one beside it is no part of the fault.
-        const bool xGut = habenWerte({x});
-        const bool yGut = habenWerte({y});
         const std::string wieGeschrieben = " Gemeint ist eine Zahl wie 2.5 oder eine Formel wie 2*a.";
         auto eine = [&](const char* achse, const std::string& text, const std::string& grund) {
             return ablehnen(std::string("Die ") + achse + "-Koordinate " + text + " lässt sich nicht " +
@@ -101,7 +101,11 @@ void genPunktX(const std::string& pn, const std::string& x, const std::string& y
 }
 
 void genZufallspunkte(const std::string& pn, const std::string& ns) {
-    const long long anzahl = gehalteneGanzzahl(ns, 1'000'000'000).value_or(1);
+    // Only a whole decimal number is a count; any other text would make some number of points nobody
+    // asked for.
+    const std::optional<long long> gelesen = gehalteneGanzzahl(ns, 1'000'000'000);
+    if (!gelesen) return ablehnen("Die Anzahl der Zufallspunkte " + ns + " ist keine ganze Zahl.");
+    const long long anzahl = *gelesen;
     if (anzahl < 1) return ablehnen("Die Anzahl der Zufallspunkte muss mindestens 1 sein.");
     if (anzahl > maxZufallspunkte)
         return ablehnen("Mehr als " + std::to_string(maxZufallspunkte) +
@@ -262,19 +266,24 @@ void genTraegerGerade(const std::string& gn, const std::string& sn) {
 void genGeradeDurchGleichung(const std::string& gn, const std::string& aa, const std::string& bb,
                              const std::string& cc) {
     const std::string name = wunschOderEmpfohlen(gn, grafikArt::gerade);
-    // A formula that cannot be evaluated clears lok: it gives no coefficient, not a 0. Only the
-    // coefficients that fail are named.
+    // Each coefficient is read as the line shows it: a number (exponent form too), the value of a
+    // formula, or an expression such as 2*3. A text without a value gives no coefficient, not a 0; only
+    // the coefficients that fail are named, and a formula's own reason stands where it gave one.
     std::vector<std::string> fehlend;
-    auto koeffizient = [&](const std::string& text) {
-        lok = true;
-        const double v = string2Double(text);
-        if (!lok) fehlend.push_back(text);
-        return v;
-    };
+    double koeffizient[3] = {0, 0, 0};
+    const std::string* texte[3] = {&aa, &bb, &cc};
     const std::string vorher = message;
-    const double a = koeffizient(aa);
-    const double b = koeffizient(bb);
-    const double c = koeffizient(cc);
+    lok = true;
+    for (int i = 0; i < 3; ++i) {
+        const std::string& t = *texte[i];
+        double v = 0;
+        bool ok = !istFormel(t) && leseZahl(t, v);
+        if (!ok) std::tie(ok, v) = wert(t);
+        if (ok && std::isfinite(v))
+            koeffizient[i] = v;
+        else
+            fehlend.push_back(t);
+    }
     if (!fehlend.empty()) {
         lok = false;
         if (message.empty() || message == vorher) {
@@ -286,6 +295,7 @@ void genGeradeDurchGleichung(const std::string& gn, const std::string& aa, const
         }
         return;
     }
+    const double a = koeffizient[0], b = koeffizient[1], c = koeffizient[2];
     if (a * a + b * b != 0) {
         eingeraden(Gerade(name, a, b, c));
     } else {

@@ -332,12 +332,11 @@ bool ViewController::textPruefen(const CodeZeile& z) {
                     "ok", "");
             return false;
         }
-    for (const auto& t : z.ziel)
-        if (!zeilenTextErlaubt(t, "Der Text")) {
-            piep();
-            auswahl(message + " Die Anweisung wird nicht angenommen.", "ok", "");
-            return false;
-        }
+    if (!zeilenTexteErlaubt(z)) {
+        piep();
+        auswahl(message + " Die Anweisung wird nicht angenommen.", "ok", "");
+        return false;
+    }
     return true;
 }
 

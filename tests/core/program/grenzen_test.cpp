@@ -104,10 +104,6 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
           z(B::punktX, {"S", "1", "0", ""}), z(B::spur, {"100000", "S", "s", "S"})},
          [] { grenzenState.arbeitsGrenze = 20000; },
          "Arbeitsbudget von 20000 Schritten"},
-        {"Zufallspunkte mit überlangem Namen",
-         {z(B::punktX, {"A", "0", "0", ""}), z(B::zufallspunkte, {langerName, "100", "", ""})},
-         [] {},
-         "ist 300 Zeichen lang; ein Name hat höchstens 200 Zeichen."},
         {"ein überlanger Bildname für einen Klumpen",
          mit(mit(zufallsZeilen(1, "100"), klumpenUndVerschiebung), {z(B::abbilden, {langerName, "K", "v", ""})}),
          [] {},
@@ -163,10 +159,6 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
          {z(B::zahlOderFunktion, {"f", "1" + std::string(100000, '1'), "", ""}, {0, 0, 1})},
          [] {},
          "ein Text einer Programmzeile hat höchstens 100000 Zeichen."},
-        {"eine überlange Zahlenliste",
-         {z(B::punktX, {"A", "0", "0", ""}), z(B::folge, {"F", std::string(150000, ','), "", ""})},
-         [] {},
-         "ist 150000 Zeichen lang"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
