@@ -38,8 +38,6 @@ Vektor punktPos(double x, const std::string& obn);
 
 // The smallest circle around the points in the object kern, about a new centre point "ZP".
 void minimalEinhuellen(const std::string& kn, const std::string& kern);
-// The smallest circle around the named points that are registered.
-Kreisdaten kleinsterUmfassenderKreis(const std::vector<std::string>& m);
 void genRechteckPrep(const std::string& rname, const std::string& anker, const std::string& breit,
                      const std::string& hoch);
 void genGitternetz(const std::string& name, const std::string& vname, const std::string& wzahl,

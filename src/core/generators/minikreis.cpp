@@ -109,14 +109,6 @@ Kreisdaten kleinsterKreis(const std::vector<Vektor>& orte) {
     return {m, r, true};
 }
 
-Kreisdaten kleinsterUmfassenderKreis(const std::vector<std::string>& m) {
-    std::vector<Vektor> orte;
-    orte.reserve(m.size());
-    for (const std::string& n : m)
-        if (auto p = punktListe.find(n); p != punktListe.end()) orte.push_back(p->second.ortsvektor());
-    return kleinsterKreis(orte);
-}
-
 namespace {
 
 // Registers the centre point and the circle; false when no circle was found.
