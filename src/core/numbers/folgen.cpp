@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "kernel/kernel.h"
+#include "model/grenzen.h"
 #include "model/namensliste.h"
 #include "model/state.h"
 #include "model/zahlform.h"
@@ -12,6 +13,7 @@
 #include "numbers/parser.h"
 #include "numbers/state.h"
 #include "numbers/zahlfolge.h"
+#include "store/groesse.h"
 #include "store/register.h"
 #include "store/state.h"
 #include "store/namen.h"
@@ -120,6 +122,7 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
         return;
     }
     std::vector<double> g;
+    arbeite(static_cast<long long>(kl->second.zelle.size()));
     // The cells in ascending name order, so the result is repeatable.
     for (const auto& zelle : kl->second.zelle) {
         if (!istPunkt(zelle)) continue;
@@ -189,6 +192,7 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
     const auto urbild = glieder(urfn);
     std::vector<double> g;
     for (double v : urbild) {
+        if (!weiterArbeiten()) return;
         x.zahlwert = v;
         einformeln(x);
         auto [ok, w] = parser(frml);
@@ -248,6 +252,7 @@ void folgenRechnung(const std::string& ziel, const std::string& basis, const std
     else lok = nameErlaubt(ziel) && istFolge(basis) && (opFolge || ok);
     if (!lok) return;
     const auto a = glieder(basis);
+    arbeite(static_cast<long long>(a.size()));
     std::vector<double> g;
     if (ok && !a.empty()) {
         g.reserve(a.size());

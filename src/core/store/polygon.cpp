@@ -2,6 +2,7 @@
 #include <set>
 
 #include "model/toleranzen.h"
+#include "model/grenzen.h"
 #include "model/namensliste.h"
 #include "store/nachschlagen.h"
 #include "model/numerik.h"
@@ -17,7 +18,9 @@ namespace zw {
 using modell::ortVon;
 using modell::punktNamens;
 
+// The walks over the corners are work of the line that asks for them.
 double Polygon::laenge() const {
+    arbeite(static_cast<long long>(ecken.size()));
     double summe = 0;
     for (std::size_t i = 0; i + 1 < ecken.size(); ++i) summe += punktNamens(ecken[i]).dist(punktNamens(ecken[i + 1]));
     return summe;
@@ -31,6 +34,7 @@ std::string Polygon::alsString() const {
 }
 
 Vektor Polygon::schwerpunktVektor() const {
+    arbeite(static_cast<long long>(ecken.size()));
     std::vector<Vektor> orte;
     orte.reserve(ecken.size());
     for (const auto& e : ecken) orte.push_back(ortVon(e));
@@ -63,6 +67,7 @@ double Polygon::inhalt() const {
     Vektor g = schwerpunktVektor();
     std::string m = empfohlenerName(grafikArt::punkt);
     einpunkten(Punkt(m, g.x1, g.x2));
+    arbeite(static_cast<long long>(ecken.size()));
     double f = 0;
     for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
         std::string t = empfohlenerName(grafikArt::dreieck);
@@ -84,9 +89,24 @@ void polyPlus(const std::string& pon, const std::string& pun) {
     if (!istPolygon(p) || !istPunkt(q)) return;
     auto it = polygonListe.find(p);
     if (it == polygonListe.end()) return;
-    Polygon neu = it->second;
-    neu.ecken.push_back(q);
-    polygonListe.insert_or_assign(p, neu);
+    // The corner is appended in place: a polygon grown corner by corner in a loop costs one corner a
+    // pass, and taking the line back takes the corner off again.
+    polygonListe.aendern(
+        it,
+        [&](Polygon& neu) {
+            const std::size_t vorher = block(neu.ecken.capacity() * sizeof(std::string));
+            neu.ecken.push_back(q);
+            return static_cast<std::ptrdiff_t>(block(neu.ecken.capacity() * sizeof(std::string)) + heap(neu.ecken.back())) -
+                   static_cast<std::ptrdiff_t>(vorher);
+        },
+        [kapazitaet = it->second.ecken.capacity()](Polygon& neu) {
+            neu.ecken.pop_back();
+            // A corner that made the corners move leaves them as large as before.
+            if (neu.ecken.capacity() != kapazitaet) {
+                neu.ecken.shrink_to_fit();
+                neu.ecken.reserve(kapazitaet);
+            }
+        });
 }
 
 }  // namespace zw
