@@ -1,5 +1,6 @@
 #include "plattform_qt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -29,12 +30,18 @@ std::string QtPlattform::dokumentenOrdner() {
 namespace {
 
 // A message box in which Escape (and the window's close button) ends a question that has no harmless
-// button without an answer; a plain message box ignores both there and leaves the user stuck.
+// button without an answer; a plain message box ignores both there and leaves the user stuck. Enter
+// answers as Escape does, whichever button has the focus: a key pressed to get on never overwrites,
+// deletes or loads anything.
 class Fragefenster : public QMessageBox {
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        if (escapeButton() == nullptr && e->matches(QKeySequence::Cancel)) {
-            reject();
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (enter || e->matches(QKeySequence::Cancel)) {
+            if (QAbstractButton* harmlos = escapeButton())
+                harmlos->click();
+            else
+                reject();
             return;
         }
         QMessageBox::keyPressEvent(e);
@@ -68,8 +75,14 @@ std::string QtPlattform::frage(const Frage& f) {
             if (static_cast<int>(i) == index) return k;
         return nullptr;
     };
-    if (QPushButton* k = knopfZu(f.sicher)) box.setDefaultButton(k);
-    if (QPushButton* k = ersatz ? ersatz : knopfZu(harmloserKnopf(f))) box.setEscapeButton(k);
+    // The harmless answer is the one Escape and Enter give, and the one the box shows as its default;
+    // where every answer acts no button is the default, so that none looks like the quick way out.
+    QPushButton* harmlos = ersatz ? ersatz : knopfZu(harmloserKnopf(f));
+    for (const auto& [i, k] : knoepfe) k->setAutoDefault(false);
+    if (harmlos) {
+        box.setEscapeButton(harmlos);
+        box.setDefaultButton(harmlos);
+    }
     box.exec();
     if (ersatz && box.clickedButton() == ersatz) return std::string("OK");
     for (const auto& [i, k] : knoepfe)

@@ -29,10 +29,8 @@ struct Ausnahme {
 };
 
 const Ausnahme ausnahmen[] = {
-    {"store/polygon.cpp", "generators/generators.h",
+    {"store/polygon.cpp", "generators/punktalgorithmen.h",
      "a polygon is convex when its perimeter equals that of the convex hull of its corners"},
-    {"kernel/konstruktoren.cpp", "generators/generators.h",
-     "the point constructor checks its coordinate texts with the coordinate check habenWerte"},
     {"kernel/schnittbefehl.cpp", "constructions/constructions.h",
      "the intersection command makes the crossing of two lines with the line-crossing construction"},
     {"program/interpreter.cpp", "describe/describe.h",

@@ -56,8 +56,9 @@ void genBogen(const std::string& neukreisname, const std::string& mpName, const 
     const auto [ok, w] = wert(wi);
     const Punkt* zp = istPunkt(mpName) ? finde(punktListe, mpName) : nullptr;
     const Punkt* pp = istPunkt(pName) ? finde(punktListe, pName) : nullptr;
-    if (zp == nullptr || pp == nullptr || !ok)
+    if (zp == nullptr || pp == nullptr)
         return verweigere("Der Bogen zu den gegebenen Werten konnte nicht erstellt werden.");
+    if (!ok) return verweigere("Der Winkel " + wi + " des Bogens lässt sich nicht als Zahl auswerten.");
     if (!winkelBrauchbar(w)) return verweigere(winkelZuGross(wi));
     const Punkt z = *zp;
     const Punkt p = *pp;
@@ -90,13 +91,13 @@ void genBogen(const std::string& neukreisname, const std::string& mpName, const 
 
 void genMarkierBogen(const std::string& neukreisname, const std::string& mpName, const std::string& pName,
                      const std::string& wi) {
-    // A width that gives no value, an empty one included, is the default width: the evaluator's refusal
-    // of it is no failure of the arc.
-    const bool vorher = lok;
-    auto [ok, w] = wert(wi);
-    if (!ok) {
-        w = 20;
-        lok = vorher;
+    // An empty width is the default width of 20 degrees, which the sentence of the arc names; a width
+    // that is given but has no value refuses the arc rather than drawing one of 20 degrees.
+    double w = 20;
+    if (!wi.empty()) {
+        const auto [ok, v] = wert(wi);
+        if (!ok) return verweigere("Die Breite " + wi + " des Markierbogens lässt sich nicht als Zahl auswerten.");
+        w = v;
     }
     const Punkt* zp = istPunkt(mpName) ? finde(punktListe, mpName) : nullptr;
     const Punkt* pp = istPunkt(pName) ? finde(punktListe, pName) : nullptr;

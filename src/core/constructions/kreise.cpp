@@ -88,8 +88,8 @@ void genKreisDurch1(const std::string& neukreisname, const std::string& zName, c
 void genKreisDurch3(const std::string& neukreisname, const std::string& abcName) {
     const std::vector<std::string> namen = gehackterString2Stringfeld(abcName);
     if (namen.size() != 3)
-        return verweigere("Für einen Kreis durch drei Punkte müssen genau drei Namen angegeben werden, nicht " +
-                          abcName + ".");
+        return verweigere("Für einen Kreis durch drei Punkte müssen genau drei Namen angegeben werden, durch "
+                          "Kommas getrennt wie A,B,C, nicht " + abcName + ".");
     genDreiPunkteKreis(neukreisname, namen);
 }
 

@@ -1,5 +1,8 @@
 #include "describe/listen.h"
 
+#include <type_traits>
+
+#include "describe/zeige.h"
 #include "store/arten.h"
 #include "store/state.h"
 
@@ -18,7 +21,15 @@ std::string alleBeschreiben(grafikArt art) {
         const auto& liste = storeState.*zeile.liste;
         std::string text = liste.size() == 1 ? std::string(zeile.einerKopf)
                                              : "\n" + std::to_string(liste.size()) + " " + zeile.mehrzahl + ":\n";
-        for (const auto& [name, objekt] : liste) text += objekt.alsString() + "\n";
+        for (const auto& [name, objekt] : liste) {
+            text += objekt.alsString();
+            // A measurement's line says what it measures; its value follows in its own sentence.
+            if constexpr (std::is_same_v<std::decay_t<decltype(objekt)>, Formel>) {
+                const std::string wert = messSatz(objekt);
+                if (!wert.empty()) text += " " + wert;
+            }
+            text += "\n";
+        }
         return text;
     });
 }

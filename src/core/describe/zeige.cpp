@@ -49,6 +49,13 @@ std::string punktSatz(const std::string& name, const Punkt& p) {
     return text;
 }
 
+// The sentence of a measurement followed by what the measurement just left in message: its result
+// with the value, or why there is none. A sentence of its own says only what is measured.
+std::string mitMessSatz(const std::string& satz) {
+    if (message.empty()) return satz;
+    return satz + (satz.back() == ' ' ? "" : " ") + message;
+}
+
 std::string formelSatz(const std::string& name, const Formel f) {
     const auto [ausgewertet, v] = auswertungsErgebnis(f);
     if (!ausgewertet) lok = false;
@@ -80,32 +87,24 @@ std::string formelSatz(const std::string& name, const Formel f) {
             if (!istZahlText(x, gelesen)) text += "mit dem Wert " + gerundet(f.zahlwert);
             return text + ".";
         }
-        case berechnung::inhalt: {
-            std::string text = name + " ist der Inhalt von " + x + ". ";
+        case berechnung::inhalt:
             calcInhalt(x);
-            return text;
-        }
+            return mitMessSatz(name + " ist der Inhalt von " + x + ". ");
         case berechnung::abstand: {
             std::string text = name + " ist der Abstand von " + x + " zu " + y + ".";
             auto [ok, abstand] = berechneAbstand(x, y);
             if (ok) text += " Er beträgt " + gerundet(abstand) + ".";
             return text;
         }
-        case berechnung::durchmesser: {
-            std::string text = name + " ist der Durchmesser von " + x + ".";
+        case berechnung::durchmesser:
             calcDurchmesser(x);
-            return text;
-        }
-        case berechnung::laenge: {
-            std::string text = name + " ist die Länge von " + x + ".";
+            return mitMessSatz(name + " ist der Durchmesser von " + x + ".");
+        case berechnung::laenge:
             calcLaenge(x);
-            return text;
-        }
-        case berechnung::winkel: {
-            std::string text = name + " ist der Winkel " + x + "," + y + "," + z + ".";
+            return mitMessSatz(name + " ist die Länge von " + x + ".");
+        case berechnung::winkel:
             calcWinkelweite(x, y, z);
-            return text;
-        }
+            return mitMessSatz(name + " ist der Winkel " + x + "," + y + "," + z + ".");
         case berechnung::komplex:
             return name + " ist die Formel " + x + " mit dem Wert " + gerundet(v) + ".";
         case berechnung::kleinergleich:
@@ -185,6 +184,25 @@ std::string beschreibung(const std::string& name, grafikArt art) {
 
 }  // namespace
 
+std::string messSatz(const Formel& f) {
+    // The calculations may register and delete scratch objects, whose registrars write message.
+    const bool lokVorher = lok;
+    const std::string messageVorher = message;
+    std::string satz;
+    switch (f.art) {
+        case berechnung::inhalt: satz = std::get<2>(calcInhaltC(f.x)); break;
+        case berechnung::abstand: satz = std::get<2>(calcAbstandC(f.x, f.y)); break;
+        case berechnung::durchmesser: satz = std::get<2>(calcDurchmesserC(f.x)); break;
+        case berechnung::laenge: satz = std::get<2>(calcLaengeC(f.x)); break;
+        case berechnung::winkel: satz = std::get<2>(calcWinkelweiteC(f.x, f.y, f.z)); break;
+        default: break;
+    }
+    lok = lokVorher;
+    message = messageVorher;
+    const auto anfang = satz.find_first_not_of(' ');
+    return anfang == std::string::npos ? std::string() : satz.substr(anfang);
+}
+
 std::string stringFeld2String(const std::vector<std::string>& feld) {
     std::string text;
     std::set<std::string> gesehen;
@@ -209,7 +227,11 @@ std::string zeige(const std::string& name) {
 }
 
 void insProtokoll(const std::string& x) {
+    // A measurement that finds no value says why in the logged description; the line itself has done
+    // its work and the run goes on.
+    const bool lokVorher = lok;
     const std::string text = zeige(x);
+    lok = lokVorher;
     // The log grows with the run: its bytes count for the store's bound, its length as work.
     arbeite(static_cast<long long>(text.size() / 16 + 1));
     protokoll += "\n" + text;

@@ -67,9 +67,11 @@ bool groesse(const std::string& text, const std::string& was, double& wert, bool
 void genStabdiagramm(const std::string& poln, const std::string& fn, const std::string& qs,
                      const std::string& wurzeln) {
     lok = true;
-    // The outline starts and ends at the anchor, which must stay the point it is.
+    // A name that cannot be the chart's (one in use, say, when a loop draws the chart again) draws
+    // nothing, and the program goes on. The outline starts and ends at the anchor, which must stay the
+    // point it is.
     if (!nameFrei(poln, grafikArt::polygon) || poln == wurzeln) {
-        namensfehler(poln);
+        message = "Der Name " + poln + " ist hier nicht zulässig; das Stabdiagramm wurde nicht gezeichnet.";
         return;
     }
     const Zahlfolge* f = datenOderAbgelehnt(fn, wurzeln, 2, "Ein Stabdiagramm");

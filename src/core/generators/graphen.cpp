@@ -66,21 +66,17 @@ Stuetzstellen auswerten(const std::string& f, const std::string& variable, const
     return s;
 }
 
-// A place without a value refuses the whole line, and nothing is drawn: the polygon would join the places
-// on both sides of the gap as if the function had values between them.
-bool alleStellenMitWert(const std::string& f, const Stuetzstellen& s) {
-    if (s.fehlend == 0 && !s.punkte.empty()) return true;
-    if (s.punkte.empty())
-        ablehnen("Die Funktion " + f + " lässt sich an keiner der Stellen auswerten.");
-    else
-        ablehnen("Die Funktion " + f + " lässt sich an " + std::to_string(s.fehlend) +
-                 (s.fehlend == 1 ? " Stelle" : " Stellen") + " nicht auswerten, zuerst bei " +
-                 kurzText(s.ersteLuecke) + "; der Graph wurde nicht gezeichnet.");
+// A graph needs a value at one place at least.
+bool einigeStellenMitWert(const std::string& f, const Stuetzstellen& s) {
+    if (!s.punkte.empty()) return true;
+    ablehnen("Die Funktion " + f + " lässt sich an keiner der Stellen auswerten.");
     return false;
 }
 
-// The polygon through the places, its hidden corners named after it.
-void graphAnlegen(const std::string& pn, const Stuetzstellen& s) {
+// The polygon through the places that have a value, its hidden corners named after it. A place without a
+// value gives no corner, and the line goes on; the sentence names the gap, since the polygon joins the
+// places on both sides of it as if the function had values between them.
+void graphAnlegen(const std::string& pn, const std::string& f, const Stuetzstellen& s) {
     const std::string name = belege(pn, grafikArt::polygon);
     std::vector<std::string> ecken;
     for (const Vektor& p : s.punkte) {
@@ -89,6 +85,10 @@ void graphAnlegen(const std::string& pn, const Stuetzstellen& s) {
         ecken.push_back(ecke);
     }
     einpolygonen(Polygon(name, std::move(ecken)));
+    if (s.fehlend > 0)
+        message += " Die Funktion " + f + " hat an " + std::to_string(s.fehlend) +
+                   (s.fehlend == 1 ? " Stelle" : " Stellen") + " keinen Wert, zuerst bei " + kurzText(s.ersteLuecke) +
+                   "; dort hat der Graph keine Ecke.";
 }
 
 }  // namespace
@@ -153,7 +153,7 @@ void genfuGraph(const std::string& pn, const std::string& fn, const std::string&
     if (!objektzahlErlaubt(n + 1) || !gliederEndlich(*f, n)) return;
 
     const Stuetzstellen s = auswerten(frmln, "x", f->glieder);
-    if (alleStellenMitWert(frmln, s)) graphAnlegen(pn, s);
+    if (einigeStellenMitWert(frmln, s)) graphAnlegen(pn, frmln, s);
 }
 
 void genxPunktGraph(const std::string& pn, const std::string& anz, const std::string& fn, const std::string& in) {
@@ -228,7 +228,7 @@ void genxPunktGraph(const std::string& pn, const std::string& anz, const std::st
         stellen.push_back(ganz && k == schritte ? b : a + static_cast<double>(k) * h);
 
     const Stuetzstellen s = auswerten(funktion, variable, stellen);
-    if (alleStellenMitWert(funktion, s)) graphAnlegen(pn, s);
+    if (einigeStellenMitWert(funktion, s)) graphAnlegen(pn, funktion, s);
 }
 
 void genFieberkurve(const std::string& pn, const std::string& fn, const std::string& wurzeln,
@@ -251,9 +251,10 @@ void genFieberkurve(const std::string& pn, const std::string& fn, const std::str
         return;
     }
     const long long n = f->anzahl();
+    // A sequence of fewer than two members draws nothing, and the program goes on.
     if (n < 2) {
-        ablehnen("Eine Fieberkurve braucht eine Folge mit mindestens zwei Gliedern; " + fn + " hat " +
-                 std::to_string(n) + ".");
+        message = "Eine Fieberkurve braucht eine Folge mit mindestens zwei Gliedern; " + fn + " hat " +
+                  std::to_string(n) + ". Es wurde nichts gezeichnet.";
         return;
     }
     if (!objektzahlErlaubt(n + 1) || !gliederEndlich(*f, n)) return;

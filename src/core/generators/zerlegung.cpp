@@ -2,6 +2,7 @@
 // along) and the registered division points with their clusters.
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
@@ -19,8 +20,6 @@
 namespace zw {
 
 namespace {
-
-constexpr double standardTeilung = 3;
 
 // The count truncated toward zero when that lies within [0, maxZerlegungsPositionen]; 0 for anything
 // else (not a number, infinite, negative, too large).
@@ -69,10 +68,11 @@ void teilpunkteVerklumpen(const std::string& kname, const std::vector<Vektor>& o
     einklumpen(Klumpen(kname, std::move(namen)));
 }
 
-// The count text of a division line: a plain decimal number, 3 for any other text. A text that is a
-// number too large for a Double reads as infinity, so that it is refused rather than taken as 3.
-double teilungsAnzahl(const std::string& wieviel) {
-    double n = standardTeilung;
+// The count text of a division line: a plain decimal number; nothing for any other text, which the
+// line refuses rather than dividing into some number of parts it does not show. A text that is a number
+// too large for a Double reads as infinity, so that it is refused by the bound of the positions.
+std::optional<double> teilungsAnzahl(const std::string& wieviel) {
+    double n = 0;
     if (leseZahl(wieviel, n)) return n;
     std::string_view t = wieviel;
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
@@ -81,7 +81,7 @@ double teilungsAnzahl(const std::string& wieviel) {
     if (fehler == std::errc::result_out_of_range && ende == t.data() + t.size() &&
         t.find_first_not_of("0123456789.eE+-") == std::string_view::npos)
         return t.front() == '-' ? -HUGE_VAL : HUGE_VAL;
-    return standardTeilung;
+    return std::nullopt;
 }
 
 std::string keinTeilbaresObjekt(const std::string& won) {
@@ -200,7 +200,13 @@ void kreisZerlegung2(const std::string& kn, const std::string& klname, double an
 }
 
 void distanzPunkte(const std::string& klname, const std::string& wieviel, const std::string& won) {
-    const double anzahl = teilungsAnzahl(wieviel);
+    const std::optional<double> gelesen = teilungsAnzahl(wieviel);
+    if (!gelesen) {
+        lok = false;
+        message = "Die Anzahl der Teile " + wieviel + " ist keine Zahl.";
+        return;
+    }
+    const double anzahl = *gelesen;
     if (!(std::trunc(anzahl) <= maxTeilpunkte)) {
         lok = false;
         message = "Mehr als " + std::to_string(static_cast<int>(maxTeilpunkte)) +

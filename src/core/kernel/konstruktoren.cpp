@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/grenzen.h"
@@ -19,7 +20,6 @@
 #include "store/namen.h"
 #include "store/register.h"
 #include "store/attribute.h"
-#include "generators/generators.h"
 #include "kernel/schnitte.h"
 #include "model/namensliste.h"
 #include "model/toleranzen.h"
@@ -142,12 +142,18 @@ void genPunktX(const std::string& pn, const std::string& x, const std::string& y
     const std::string vorY = message;
     const auto wy = wert(y);
     const std::string grundY = message != vorY ? message : std::string();
-    if (!habenWerte({x, y})) {
-        if (!wx.first && wy.first && !grundX.empty())
-            return ablehnen("Die x-Koordinate " + x + " lässt sich nicht auswerten: " + grundX);
-        if (!wy.first && wx.first && !grundY.empty())
-            return ablehnen("Die y-Koordinate " + y + " lässt sich nicht auswerten: " + grundY);
-        return ablehnen("Die Koordinaten " + x + " und " + y + " lassen sich nicht als Zahlen auswerten.");
+    const bool xGut = wx.first && std::isfinite(wx.second), yGut = wy.first && std::isfinite(wy.second);
+    if (!xGut || !yGut) {
+        // Only the coordinate that fails is named: a valid one beside it is no part of the fault.
+        const std::string wieGeschrieben = " Gemeint ist eine Zahl wie 2.5 oder eine Formel wie 2*a.";
+        auto eine = [&](const char* achse, const std::string& text, const std::string& grund) {
+            return ablehnen(std::string("Die ") + achse + "-Koordinate " + text + " lässt sich nicht " +
+                            (grund.empty() ? "als Zahl auswerten." + wieGeschrieben : "auswerten: " + grund));
+        };
+        if (!xGut && yGut) return eine("x", x, grundX);
+        if (xGut && !yGut) return eine("y", y, grundY);
+        return ablehnen("Die Koordinaten " + x + " und " + y + " lassen sich nicht als Zahlen auswerten." +
+                        wieGeschrieben);
     }
     Punkt p(wunschOderEmpfohlen(pn, grafikArt::punkt), wx.second, wy.second);
     p.konstruiert = false;
@@ -155,7 +161,11 @@ void genPunktX(const std::string& pn, const std::string& x, const std::string& y
 }
 
 void genZufallspunkte(const std::string& pn, const std::string& ns) {
-    const long long anzahl = gehalteneGanzzahl(ns, 1'000'000'000).value_or(1);
+    // Only a whole decimal number is a count; any other text would make some number of points nobody
+    // asked for.
+    const std::optional<long long> gelesen = gehalteneGanzzahl(ns, 1'000'000'000);
+    if (!gelesen) return ablehnen("Die Anzahl der Zufallspunkte " + ns + " ist keine ganze Zahl.");
+    const long long anzahl = *gelesen;
     if (anzahl < 1) return ablehnen("Die Anzahl der Zufallspunkte muss mindestens 1 sein.");
     if (anzahl > maxZufallspunkte)
         return ablehnen("Mehr als " + std::to_string(maxZufallspunkte) +
@@ -316,15 +326,36 @@ void genTraegerGerade(const std::string& gn, const std::string& sn) {
 void genGeradeDurchGleichung(const std::string& gn, const std::string& aa, const std::string& bb,
                              const std::string& cc) {
     const std::string name = wunschOderEmpfohlen(gn, grafikArt::gerade);
+    // Each coefficient is read as the line shows it: a number (exponent form too), the value of a
+    // formula, or an expression such as 2*3. A text without a value gives no coefficient, not a 0; only
+    // the coefficients that fail are named, and a formula's own reason stands where it gave one.
+    std::vector<std::string> fehlend;
+    double koeffizient[3] = {0, 0, 0};
+    const std::string* texte[3] = {&aa, &bb, &cc};
+    const std::string vorher = message;
     lok = true;
-    const double a = string2Double(aa);
-    const double b = string2Double(bb);
-    const double c = string2Double(cc);
-    // A formula that cannot be evaluated has cleared lok: it gives no coefficient, not a 0.
-    if (!lok) {
-        if (message.empty()) message = "Die Koeffizienten " + aa + ", " + bb + ", " + cc + " lassen sich nicht auswerten.";
+    for (int i = 0; i < 3; ++i) {
+        const std::string& t = *texte[i];
+        double v = 0;
+        bool ok = !istFormel(t) && leseZahl(t, v);
+        if (!ok) std::tie(ok, v) = wert(t);
+        if (ok && std::isfinite(v))
+            koeffizient[i] = v;
+        else
+            fehlend.push_back(t);
+    }
+    if (!fehlend.empty()) {
+        lok = false;
+        if (message.empty() || message == vorher) {
+            std::string liste;
+            for (std::size_t i = 0; i < fehlend.size(); ++i)
+                liste += (i == 0 ? "" : i + 1 == fehlend.size() ? " und " : ", ") + fehlend[i];
+            message = (fehlend.size() == 1 ? "Der Koeffizient " + liste + " lässt sich nicht auswerten."
+                                           : "Die Koeffizienten " + liste + " lassen sich nicht auswerten.");
+        }
         return;
     }
+    const double a = koeffizient[0], b = koeffizient[1], c = koeffizient[2];
     if (a * a + b * b != 0) {
         eingeraden(Gerade(name, a, b, c));
     } else {

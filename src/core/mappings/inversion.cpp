@@ -37,8 +37,11 @@ bool hatRadius(const Kreis& k) { return std::isfinite(k.radius) && k.radius > 0;
 std::string ohneRadius(const Kreis& k) { return "Der Kreis " + k.name + " hat keinen Radius; es gibt kein Bild."; }
 
 // Registers the image circle with its centre point; nothing registered stays when the circle is refused.
-std::optional<Kreis> bildkreisAnlegen(const std::string& mittelName, const Vektor& mitte, double radius,
-                                      const std::string& tn) {
+// The centre is no image of any point (not even of the source's centre), so it is named as every
+// constructed centre is, after its circle: M_ and the circle's name, or a recommended point name; never
+// the name of the source's own centre quellMitte, which an unlocked name would hand over.
+std::optional<Kreis> bildkreisAnlegen(const Vektor& mitte, double radius, const std::string& tn,
+                                      const std::string& quellMitte) {
     if (!endlich(mitte) || !std::isfinite(radius)) {
         lok = false;
         message = "Das Bild liegt außerhalb des darstellbaren Zahlenbereichs.";
@@ -46,6 +49,9 @@ std::optional<Kreis> bildkreisAnlegen(const std::string& mittelName, const Vekto
     }
     abb::Rueckbau rb;
     const std::string n = taufname(tn, grafikArt::kreis);
+    const std::string mittelWunsch = "M_" + n;
+    const std::string mittelName =
+        taufname(mittelWunsch == quellMitte ? std::string() : mittelWunsch, grafikArt::punkt);
     einpunkten(Punkt(mittelName, mitte.x1, mitte.x2));
     abb::angelegt(mittelName);
     einkreisen(Kreis(n, mittelName, radius));
@@ -92,7 +98,7 @@ Bild geradeAnKreisSpiegelung(const Gerade& g, const Kreis& k, const std::string&
     // opposite the centre on it.
     const double r2 = k.radius * k.radius;
     const Vektor fussBild = mv + (r2 / (abstand * abstand)) * (fuss - mv);
-    auto bild = bildkreisAnlegen(empfohlenerName(grafikArt::punkt), 0.5 * (mv + fussBild), r2 / (2 * abstand), tn);
+    auto bild = bildkreisAnlegen(0.5 * (mv + fussBild), r2 / (2 * abstand), tn, "");
     if (!bild) return {std::nullopt, std::nullopt};
     return {std::nullopt, bild};
 }
@@ -151,7 +157,7 @@ Bild kreisAnKreisSpiegelung(const Kreis& urk, const Kreis& sk, const std::string
     const double a1 = r2 / (d + s);
     const double a2 = r2 / (d - s);
     const Vektor mitte = mv + (0.5 * (a1 + a2)) * u;
-    auto bild = bildkreisAnlegen(bildName(urk.zentrum, grafikArt::punkt, ""), mitte, 0.5 * std::abs(a1 - a2), tn);
+    auto bild = bildkreisAnlegen(mitte, 0.5 * std::abs(a1 - a2), tn, urk.zentrum);
     if (!bild) return {std::nullopt, std::nullopt};
     return {std::nullopt, bild};
 }

@@ -15,14 +15,15 @@ namespace zw {
 
 void bildePDekompKlumpen(const std::string& kln, const std::string& poname) {
     const std::vector<std::string> punkte = objekt2Punktfeld(poname);
-    if (punkte.empty()) {
-        ablehnen(poname + " hat keine Punkte, die sich sammeln lassen; der Klumpen " + kln + " wurde nicht gebildet.");
-        return;
-    }
     if (!speicherReichtFuer(klumpenBytes(punkte.size()))) return;
     auto name = klumpenName(kln, poname);
     if (!name) return;
     einklumpen(Klumpen(*name, std::set<std::string>(punkte.begin(), punkte.end())));
+    // A figure without points gives an empty cluster, and the program goes on; the sentence says why it
+    // is empty.
+    if (punkte.empty())
+        message += artVon(poname) ? " " + poname + " hat keine Punkte; der Klumpen " + *name + " ist leer."
+                                  : " Es gibt kein Objekt namens " + poname + "; der Klumpen " + *name + " ist leer.";
 }
 
 void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
@@ -37,7 +38,9 @@ void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
         const Dreieck& d = dreieckListe.at(poname);
         ecken = {d.eck1, d.eck2, d.eck3, d.eck1};
     } else {
-        ablehnen(poname + " ist weder ein Dreieck noch ein Polygon; der Klumpen " + kln + " wurde nicht gebildet.");
+        // Nothing to split: the line makes nothing and the program goes on.
+        message = poname + " ist weder ein Dreieck noch ein Polygon; es wurden keine Seiten und kein Klumpen " + kln +
+                  " gebildet.";
         return;
     }
     if (!objekteReichen(static_cast<double>(index.size()), static_cast<double>(ecken.size()))) return;

@@ -11,13 +11,15 @@
 // restores the defaults.
 namespace zw {
 
-// A name longer than this many characters is refused: names are keys of several dictionaries and
-// parts of every sentence about their object, and no drawing shows a longer label.
+// A name longer than this many characters is no name: names are keys of several dictionaries and
+// parts of every sentence about their object, and no drawing shows a longer label. A line that wants
+// such a name gets a recommended one, as for any other name it cannot use.
 inline constexpr std::size_t maxNamensLaenge = 200;
-// A text of a program line (a formula, a list of names or numbers) longer than this many characters
-// is refused where it is loaded, typed or built. A list of ten thousand names fits; evaluating or
-// splitting a text costs some tens of times its length in memory, so the bound keeps one line's
-// texts far below the store's bound.
+// A text of a program line that names objects or is evaluated (a formula, a list of names) longer than
+// this many characters is refused where it is loaded, typed or built. A list of ten thousand names
+// fits; evaluating or splitting a text costs some tens of times its length in memory, so the bound keeps
+// one line's texts far below the store's bound. A comment, which nothing reads, and a number list, read
+// piece by piece up to the member cap of a sequence, are bounded by the size of a construction file.
 inline constexpr std::size_t maxZeilenTextLaenge = 100000;
 
 // The work units of an object made or deleted: it changes five dictionaries and sets a sentence, some

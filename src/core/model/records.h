@@ -259,6 +259,9 @@ struct Dreieck {
     std::string beschreibung() const;
 };
 
+// The area of the triangle of three points, by Heron's formula on their distances.
+double dreiecksInhalt(const Punkt& a, const Punkt& b, const Punkt& c);
+
 // ---------------------------------------------------------------------------------------------------
 
 struct Abbildung {

@@ -37,7 +37,7 @@ struct ModelState {
     std::string infotext =
         "Das Programm Zirkelwerk (aktuell " + version +
         ") entstand in den Jahren 2020 bis 2022 und wird weiterhin entwickelt; es ist also noch "
-        "nicht fertig." +
+        "nicht fertig. Autoren: die Zirkelwerk-Entwickler." +
         "\n Die Objekte dieses Programms sind Punkte, Geraden, Strecken, Dreiecke, Kreise und Polygone "
         "sowie sogenannte Klumpen, die aus einer Zusammenfassung einiger der vorgenannten Objekte "
         "bestehen. Alle Objekte werden unter einem individuellen Namen verwaltet." +

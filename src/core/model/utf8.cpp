@@ -24,4 +24,14 @@ std::vector<std::string> zeichenListe(const std::string& s) {
     return teile;
 }
 
+std::string textAnfang(const std::string& s, std::size_t n) {
+    std::size_t i = 0, k = 0;
+    while (i < s.size() && k < n) {
+        ++i;
+        while (i < s.size() && istFolgebyte(static_cast<unsigned char>(s[i]))) ++i;
+        ++k;
+    }
+    return i < s.size() ? s.substr(0, i) + "…" : s;
+}
+
 }  // namespace zw

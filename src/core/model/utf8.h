@@ -9,5 +9,8 @@ namespace zw {
 std::size_t zeichenAnzahl(const std::string& s);
 // The text cut into its characters, each one a UTF-8 text of one code point.
 std::vector<std::string> zeichenListe(const std::string& s);
+// The first n characters of a text followed by "…", or the whole text when it has no more than n, so
+// that a sentence naming a text stays short.
+std::string textAnfang(const std::string& s, std::size_t n);
 
 }  // namespace zw

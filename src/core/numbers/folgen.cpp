@@ -8,6 +8,7 @@
 #include "model/grenzen.h"
 #include "model/namensliste.h"
 #include "model/state.h"
+#include "model/utf8.h"
 #include "model/zahlform.h"
 #include "model/zahltext.h"
 #include "numbers/parser.h"
@@ -40,14 +41,8 @@ bool folgenLaenge(double wert, const std::string& text, long long& n) {
     return true;
 }
 
-// A piece of a number list: a whole C-locale number, finite, and not a non-zero text read as zero.
-bool listenZahl(const std::string& s, double& v) {
-    double w = 0;
-    if (!leseZahl(s, w) || !std::isfinite(w)) return false;
-    if (w == 0 && s.find_first_of("123456789") != std::string::npos) return false;
-    v = w;
-    return true;
-}
+// The separators of a number list: ",", " " and ";" (single bytes, never part of a longer character).
+bool listenTrenner(char c) { return c == ',' || c == ' ' || c == ';'; }
 
 }  // namespace
 
@@ -60,10 +55,33 @@ void genFolge(const std::string& fname, const std::string& werte) {
         message = "Der Name " + fname + " ist nicht erlaubt oder schon an ein Objekt vergeben, das keine Zahlenfolge ist.";
         return;
     }
+    // The pieces are read one after the other, so that a list as long as a file holds costs no more
+    // memory than its members; empty pieces between separators are dropped. A piece that is no number
+    // refuses the whole list: leaving it out would make a sequence other than the one the line shows.
     std::vector<double> zahlen;
-    for (const auto& stueck : gehackterString2Stringfeld(werte)) {
+    std::size_t i = 0;
+    while (i < werte.size()) {
+        if (listenTrenner(werte[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t ende = i;
+        while (ende < werte.size() && !listenTrenner(werte[ende])) ++ende;
+        const std::string stueck = werte.substr(i, ende - i);
+        i = ende;
         double v = 0;
-        if (!listenZahl(stueck, v)) continue;
+        double jenseits = 0;
+        if (!leseZahl(stueck, v) && !(istZahlText(stueck, jenseits) && std::isinf(jenseits))) {
+            lok = false;
+            message = "In der Zahlenliste von " + fname + " ist " + textAnfang(stueck, 40) + " keine Zahl.";
+            return;
+        }
+        // A value beyond the doubles, or a number too small that would be read as 0.
+        if (std::isinf(jenseits) || !std::isfinite(v) || (v == 0 && stueck.find_first_of("123456789") != std::string::npos)) {
+            lok = false;
+            message = "In der Zahlenliste von " + fname + " ist " + textAnfang(stueck, 40) + " keine darstellbare Zahl.";
+            return;
+        }
         // Capped like the generated sequences.
         if (static_cast<long long>(zahlen.size()) == maxFolgenLaenge) {
             lok = false;
@@ -84,7 +102,15 @@ void genRegelFolge(const std::string& fn, const std::string& lang, const std::st
     auto [oks, s] = wert(start);
     auto [okd, d] = wert(schritt);
     lok = nameErlaubt(fn) && okl && oks && okd;
-    if (!lok) return;
+    if (!lok) {
+        // A parameter without a value is named; the evaluator's own reason, where it gave one, stands.
+        const std::pair<bool, std::string> teile[] = {{okl, "Die Gliederzahl " + lang},
+                                                      {oks, "Das Anfangsglied " + start},
+                                                      {okd, (geometrisch ? "Der Quotient " : "Die Differenz ") + schritt}};
+        for (const auto& [ok, was] : teile)
+            if (!ok && message.empty()) message = was + " lässt sich nicht als Zahl auswerten.";
+        return;
+    }
     long long n = 0;
     if (!folgenLaenge(l, lang, n)) return;
     std::vector<double> g;
@@ -137,6 +163,7 @@ void genTeilfolge(const std::string& neuname, const std::string& altname, const 
                   const std::string& bis) {
     lok = nameErlaubt(neuname) && !verbrauchteNamen.count(neuname) && istFolge(altname);
     const std::optional<long long> vonNr = ganzzahlText(von), bisNr = ganzzahlText(bis);
+    if (lok && (!vonNr || !bisNr)) message = "Der Index " + (vonNr ? bis : von) + " ist keine ganze Zahl.";
     lok = lok && vonNr && bisNr;
     if (!lok) return;
     const long long v = *vonNr, b = *bisNr;
@@ -250,7 +277,10 @@ void folgenRechnung(const std::string& ziel, const std::string& basis, const std
     bool opFolge = istFolge(op);
     if (ersetzen) lok = istFolge(ziel) && (opFolge || ok);
     else lok = nameErlaubt(ziel) && istFolge(basis) && (opFolge || ok);
-    if (!lok) return;
+    if (!lok) {
+        if (!opFolge && !ok && message.empty()) message = op + " ist weder eine Zahl noch eine Zahlenfolge.";
+        return;
+    }
     const auto a = glieder(basis);
     arbeite(static_cast<long long>(a.size()));
     std::vector<double> g;
@@ -297,7 +327,8 @@ void genDifferenzFolge2(const std::string& fn, const std::string& op) {
 void bereichereFolge(const std::string& fn, const std::string& additiv) {
     auto [ok, v] = wert(additiv);
     if (!ok || !istFolge(fn)) {
-        message = "Fehler beim Anfügen eines Folgenglieds";
+        message = !ok ? "Das Folgenglied " + additiv + " lässt sich nicht als Zahl auswerten."
+                      : "Fehler beim Anfügen eines Folgenglieds";
         lok = false;
         return;
     }

@@ -40,7 +40,18 @@ FormelWache::~FormelWache() {
 
 namespace {
 
-std::pair<bool, double> ausTripel(const Ergebnis& e) { return {std::get<0>(e), std::get<1>(e)}; }
+// A calculation that fails gives its own sentence as the reason, unless an inner evaluation gave one: it
+// names the operand text that has no value, where the formula's name alone would not.
+std::pair<bool, double> ausTripel(const Ergebnis& e) {
+    if (!std::get<0>(e) && message.empty()) message = std::get<2>(e);
+    return {std::get<0>(e), std::get<1>(e)};
+}
+
+// A comparison whose sides do not both have a value names them: the comparison itself gives no reason.
+std::pair<bool, double> vergleich(std::pair<bool, double> e, const Formel& f) {
+    if (!e.first && message.empty()) message = "Der Vergleich von " + f.x + " mit " + f.y + " lässt sich nicht auswerten.";
+    return e;
+}
 
 // The calculation of the formula's kind; mitText picks the distance with its sentence.
 std::pair<bool, double> rechne(const Formel& f, bool mitText) {
@@ -53,13 +64,13 @@ std::pair<bool, double> rechne(const Formel& f, bool mitText) {
         case berechnung::laenge: return ausTripel(calcLaengeC(f.x));
         case berechnung::winkel: return ausTripel(calcWinkelweiteC(f.x, f.y, f.z));
         case berechnung::komplex: return parser(f.x);
-        case berechnung::kleinergleich: return calcXletY(f.x, f.y);
+        case berechnung::kleinergleich: return vergleich(calcXletY(f.x, f.y), f);
         case berechnung::istTeilVon: return calcxIstTeilVonY(f.x, f.y);
         case berechnung::aehnlichkeitsFaktor: return {true, aehnlichkeitsTest(f.x, f.y).second};
         case berechnung::klumpendicke: return klumpenDicke(f.x);
         case berechnung::xwert: return ausTripel(calcXWert(f.x));
         case berechnung::ywert: return ausTripel(calcYWert(f.x));
-        case berechnung::gleich: return calcXgleichY(f.x, f.y);
+        case berechnung::gleich: return vergleich(calcXgleichY(f.x, f.y), f);
         case berechnung::folgenglied: return ausTripel(calcFolgengliedC(f.x, f.y));
         case berechnung::cos: return ausTripel(calcCos(f.x));
         case berechnung::sin: return ausTripel(calcSin(f.x));

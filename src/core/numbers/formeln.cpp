@@ -1,6 +1,7 @@
 #include "numbers/formeln.h"
 
 #include <cmath>
+#include <utility>
 
 #include "kernel/kernel.h"
 #include "model/state.h"
@@ -21,10 +22,13 @@ void genFormel(const std::string& fn, const std::string& formel) {
 }
 
 void genZahl(const std::string& fn, const std::string& formel) {
+    // The reason an inner formula gives for failing (an operand without a value, say) is kept.
+    const std::string vorher = message;
     auto [ok, v] = parser0(formel);
     if (!ok) {
+        const std::string grund = message != vorher ? message : std::string();
         lok = false;
-        message = "Der Text " + formel + " lässt sich nicht als Zahl auswerten.";
+        message = "Der Text " + formel + " lässt sich nicht als Zahl auswerten" + (grund.empty() ? "." : ": " + grund);
         return;
     }
     genZahl(fn, formel, v);
@@ -64,7 +68,8 @@ void rechneAufFormel(const std::string& z, const std::string& operand, bool mal)
         f.x = text + (mal ? "*(" : "+(") + f.x + ")";
     } else if (f.art == berechnung::zahl) {
         auto [aok, a] = wert(f.x);
-        auto [bok, b] = wert(operand);
+        // A number text is read as the number it is, in exponent form too; a name by the evaluator.
+        auto [bok, b] = istFormel(operand) ? wert(operand) : std::pair<bool, double>{true, zahl};
         double neu = mal ? b * a : b + a;
         // A number that cannot be read now, or a result beyond the doubles, leaves the number as it is.
         if (!aok || !bok || !std::isfinite(neu)) {

@@ -16,15 +16,16 @@ struct Frage {
     std::string nachricht;
     std::string info;
     std::vector<std::string> knoepfe;
-    // The button that Enter and Escape choose (its index), -1 for the window library's own choice.
-    // A question whose first answer cannot be undone names its harmless answer here.
+    // The harmless answer (its index), where its title alone does not say so; -1 leaves it to the
+    // titles (harmloserKnopf).
     int sicher = -1;
 };
 
-// The button that changes nothing, which Escape chooses (its index in knoepfe): the one the question
-// names in `sicher`; else the first whose title declines ("nicht", "Nein", "Nichts", "Abbrechen" as a
-// word); else the only button of a one-answer alert. -1 when every answer acts: Escape then ends the
-// question without an answer, which every caller takes as none of its options.
+// The button that changes nothing, which Escape and Enter both choose (its index in knoepfe): the one
+// the question names in `sicher`; else the first whose title declines ("nicht", "Nein", "Nichts",
+// "Abbrechen" as a word); else the only button of a one-answer alert. -1 when every answer acts:
+// Escape and Enter then end the question without an answer, which every caller takes as none of its
+// options.
 int harmloserKnopf(const Frage& f);
 
 class Plattform {

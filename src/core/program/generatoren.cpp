@@ -59,7 +59,15 @@ void genKlon(const std::string& klonname, const std::string& originalname) {
 
 void genDreieck(const std::string& neuname, const std::string& eckenfolge) {
     auto ecken = gehackterString2Stringfeld(eckenfolge);
-    if (ecken.size() != 3) return ablehnen("Ein Dreieck braucht genau drei Eckpunkte.");
+    if (ecken.size() != 3) {
+        // Blanks between names are taken out when a field is read, so "A B C" arrives as one name.
+        std::string gelesen;
+        for (std::size_t i = 0; i < ecken.size(); ++i) gelesen += (i ? ", " : "") + ecken[i];
+        std::string befund = "hier steht keiner.";
+        if (ecken.size() == 1) befund = "hier steht nur einer: " + gelesen + ".";
+        if (ecken.size() > 1) befund = "hier stehen " + std::to_string(ecken.size()) + ": " + gelesen + ".";
+        return ablehnen("Ein Dreieck braucht genau drei Eckpunkte, durch Kommas getrennt wie A,B,C; " + befund);
+    }
     for (const auto& e : ecken)
         if (!istPunkt(e)) return ablehnen("Es gibt keinen Punkt " + e + ".");
     if (ecken[0] == ecken[1] || ecken[1] == ecken[2] || ecken[0] == ecken[2])
@@ -97,7 +105,9 @@ void genMittendreieck(const std::string& mdname, const std::string& dname) {
 void genPolygon(const std::string& name, const std::string& eckfolge) {
     auto ecken = gehackterString2Stringfeld(eckfolge);
     if (!ecken.empty() && ecken.back().empty()) ecken.pop_back();
-    if (ecken.size() < 2) return ablehnen("Ein Polygon braucht mindestens zwei Eckpunkte.");
+    if (ecken.size() < 2)
+        return ablehnen("Ein Polygon braucht mindestens zwei Eckpunkte, durch Kommas getrennt wie A,B,C" +
+                        (ecken.empty() ? std::string(".") : "; hier steht nur einer: " + ecken.front() + "."));
     for (const auto& e : ecken)
         if (!istPunkt(e)) return ablehnen("Die Ecke " + e + " des Polygons ist kein Punkt.");
     einpolygonen(Polygon(taufname(name, grafikArt::polygon), ecken));

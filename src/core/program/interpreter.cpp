@@ -24,6 +24,7 @@
 #include "describe/describe.h"
 #include "generators/generators.h"
 #include "program/state.h"
+#include "program/textform.h"
 #include "store/groesse.h"
 #include "store/journal.h"
 #include "store/store.h"
@@ -86,9 +87,15 @@ void springe(double r, int lo) {
         adressFehler();
 }
 
-bool bedingungFalsch(const std::string& t) {
+// The value of a condition: true exactly when it is 1. A condition that cannot be evaluated stops the
+// run with lok false: taking either branch would run lines on an answer nobody gave. The evaluator gives
+// no reason of its own for most texts, so the error of the run names the condition.
+std::optional<bool> bedingung(const std::string& t) {
     auto [ok, v] = wert(t);
-    return ok && v != 1;
+    if (ok) return v == 1;
+    lok = false;
+    if (message.empty()) message = "Die Bedingung " + t + " lässt sich nicht auswerten.";
+    return std::nullopt;
 }
 
 // ---- control codes ---------------------------------------------------------------------------------
@@ -97,8 +104,15 @@ void wiederholStart(const Felder& f) {  // 4
     int e = 0;
     // The end line's counter is written: never into line 499, which stays an end line.
     if (!ganzImBereich(f.r1(), 1, programmZeilen - 2, e)) return adressFehler();
+    // A count that cannot be evaluated would run the block no times without a word.
+    auto [ok, n] = wert(f.altn);
+    if (!ok) {
+        lok = false;
+        if (message.empty()) message = "Die Anzahl der Wiederholungen " + f.altn + " lässt sich nicht auswerten.";
+        return;
+    }
     aktuelleZeilenNr = e - 1;
-    codeFeld[e].nummer[1] = wert(f.altn).second;
+    codeFeld[e].nummer[1] = n;
 }
 void wiederholEnde(const Felder& f) {  // 5
     if (f.r2() > toleranz::zaehlerRest) {
@@ -108,19 +122,16 @@ void wiederholEnde(const Felder& f) {  // 5
 }
 void bisStart(const Felder& f) { springe(f.r1(), 0); }  // 6
 void bisBedingung(const Felder& f) {                    // 7
-    auto [ok, v] = wert(f.altn);
-    lok = ok;
-    // The evaluator gives no reason of its own; the error of the run names the condition.
-    if (!ok && message.empty()) message = "Die Bedingung " + f.altn + " lässt sich nicht auswerten.";
+    const std::optional<bool> erfuellt = bedingung(f.altn);
     codeFeld[aktuelleZeilenNr].nummer[1] = f.r2() - 1;
-    if (ok && v != 1 && f.r2() > 0) springe(f.r1(), 0);
+    if (erfuellt == false && f.r2() > 0) springe(f.r1(), 0);
 }
 void wenn(const Felder& f) {  // 72
-    if (bedingungFalsch(f.altn)) springe(f.r1(), 0);
+    if (bedingung(f.altn) == false) springe(f.r1(), 0);
 }
 void sonst(const Felder& f) { springe(f.r1() - 1, 0); }  // 73
 void solange(const Felder& f) {                          // 75
-    if (bedingungFalsch(f.altn)) springe(f.r1(), 0);
+    if (bedingung(f.altn) == false) springe(f.r1(), 0);
 }
 void solangeEnde(const Felder& f) {  // 76
     codeFeld[aktuelleZeilenNr].nummer[1] = f.r2() - 1;
@@ -220,7 +231,12 @@ void zahlOderFunktion(const Felder& f) {  // 64
 
 void folgenglied(const Felder& f) {  // 141
     auto [ok, v, satz] = calcFolgengliedC(f.altnRoh(), f.ob1);
-    if (ok) genZahl(f.neun(), auswertbarerText(v), v);
+    if (ok) return genZahl(f.neun(), auswertbarerText(v), v);
+    // A member number without a value is no member beyond the end: the line says so.
+    if (!wert(f.ob1).first) {
+        lok = false;
+        message = "Die Gliednummer " + f.ob1 + " lässt sich nicht als Zahl auswerten.";
+    }
 }
 
 
@@ -475,14 +491,13 @@ const std::array<Aktion, hoechsterCode + 1>& befehlsTabelle() {
     return tabelle;
 }
 
-// The texts of a line within their bound, and the name it defines within the bound of names; otherwise
-// lok false and the sentence, before the line does anything.
+// The texts of a line within their bounds; otherwise lok false and the sentence, before the line does
+// anything. A name too long to be one is no reason to refuse: the line's naming takes a recommended name
+// in its place, as for every other name that cannot be used.
 bool texteErlaubt(const CodeZeile& cz) {
     for (const std::string& t : cz.ziel)
-        if (t.size() > maxZeilenTextLaenge && !zeilenTextErlaubt(t, "Der Text")) return false;
-    if (cz.ziel[0].size() <= maxNamensLaenge) return true;
-    const std::optional<Befehl> b = cz.befehl();
-    return !b || !katalogEintrag(*b).definiertNamen || istFreierTempName(cz.ziel[0]) || namensLaengeErlaubt(cz.ziel[0]);
+        if (t.size() > maxZeilenTextLaenge) return zeilenTexteErlaubt(cz);
+    return true;
 }
 
 // A trace stopped by an error or a halt while it still has passes to come puts its scout back at the

@@ -11,6 +11,7 @@
 #include "model/model.h"
 #include "model/zahlform.h"
 #include "platform/platform.h"
+#include "program/katalog.h"
 #include "program/state.h"
 #include "program/zeilen.h"
 #include "store/store.h"
@@ -64,6 +65,17 @@ private:
 };
 
 }  // namespace
+
+bool zeilenTexteErlaubt(const CodeZeile& z) {
+    // A switched-off line keeps the bounds of its command, so that switching it on changes nothing.
+    const std::optional<Befehl> b = z.befehlAuchAbgeschaltet();
+    const bool langeListe = b == Befehl::kommentar || b == Befehl::folge;
+    for (std::size_t i = 0; i < z.ziel.size(); ++i) {
+        if (langeListe && i == static_cast<std::size_t>(Operand::altn)) continue;
+        if (!zeilenTextErlaubt(z.ziel[i], "Der Text")) return false;
+    }
+    return true;
+}
 
 bool istUtf8(const std::string& s) {
     std::size_t i = 0;
@@ -134,12 +146,9 @@ void string2Codefeld(const std::string& s) {
     };
     // A text beyond the bound of line texts is refused where it is read, with the line it stands in.
     auto zuLang = [](const CodeZeile& z, int i) {
-        for (const std::string& t : z.ziel) {
-            if (zeilenTextErlaubt(t, "Der Text")) continue;
-            message = "Zeile " + std::to_string(i) + ": " + message;
-            return true;
-        }
-        return false;
+        if (zeilenTexteErlaubt(z)) return false;
+        message = "Zeile " + std::to_string(i) + ": " + message;
+        return true;
     };
 
     int kopfNummer = 0;

@@ -23,6 +23,12 @@ std::pair<bool, std::string> programmText();
 // message naming the line.
 std::pair<bool, std::string> textformPruefen();
 
+// Whether the texts of a line keep their bounds. A text that names objects or is evaluated keeps
+// maxZeilenTextLaenge; a comment, which nothing reads, and a number list, which is read piece by piece up
+// to the member cap of a sequence, are bounded only by the size of a construction file. False, with lok
+// false and a German sentence, when a text is too long.
+bool zeilenTexteErlaubt(const CodeZeile& z);
+
 // True when s is well-formed UTF-8 (a list file in another encoding is no construction file).
 bool istUtf8(const std::string& s);
 

@@ -44,10 +44,15 @@ double heron(double a, double b, double c) {
 
 }  // namespace
 
-double Dreieck::inhalt() const {
-    auto [a, b, c] = seitenlaengen();
+double dreiecksInhalt(const Punkt& pa, const Punkt& pb, const Punkt& pc) {
+    const double a = pa.dist(pb), b = pb.dist(pc), c = pc.dist(pa);
     const int k = massstab(a, b, c);
     return std::ldexp(heron(std::ldexp(a, -k), std::ldexp(b, -k), std::ldexp(c, -k)), 2 * k);
+}
+
+double Dreieck::inhalt() const {
+    auto [a, b, c] = eckPunkte();
+    return dreiecksInhalt(a, b, c);
 }
 
 double Dreieck::umfang() const {

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "model/toleranzen.h"
 #include "model/grenzen.h"
@@ -7,7 +8,7 @@
 #include "store/nachschlagen.h"
 #include "model/numerik.h"
 #include "model/records.h"
-#include "generators/generators.h"
+#include "generators/punktalgorithmen.h"
 #include "model/state.h"
 #include "store/namen.h"
 #include "store/register.h"
@@ -46,34 +47,36 @@ bool Polygon::istNEck(int n) const {
            ecken.front() == ecken.back();
 }
 
+// Worked out on the corners' positions alone: a measurement leaves the store as it found it.
 bool Polygon::istKonvex() const {
-    std::set<std::string> z(ecken.begin(), ecken.end());
-    std::string k = empfohlenerName(grafikArt::klumpen);
-    einklumpen(Klumpen(k, z));
-    std::string h = empfohlenerName(grafikArt::polygon);
-    einhuellen(h, k);
-    // Fewer than two distinct corners, or a failure before the call, leave no hull to compare with.
-    auto huelle = polygonListe.find(h);
-    const bool gebaut = huelle != polygonListe.end();
-    const double d = gebaut ? std::fabs(laenge() - huelle->second.laenge()) : 0;
-    loesche(k);
-    if (gebaut) loesche(h);
-    return gebaut && d < toleranz::konvex;
+    // The distinct corners in name order, the order in which the hull command gathers a cluster's points.
+    const std::set<std::string> namen(ecken.begin(), ecken.end());
+    std::vector<Vektor> orte;
+    for (const std::string& n : namen)
+        if (auto p = punktListe.find(n); p != punktListe.end()) orte.push_back(p->second.ortsvektor());
+    // Fewer than two distinct corners, or corners too far out for the hull, leave no hull to compare with.
+    const std::vector<std::size_t> huelle = orte.size() < 2 ? std::vector<std::size_t>{} : huellenEcken(orte);
+    if (huelle.empty()) return false;
+    // The hull's perimeter, as the closed hull polygon measures it.
+    double umfang = 0;
+    for (std::size_t i = 0; i < huelle.size(); ++i) {
+        const Vektor& a = orte[huelle[i]];
+        const Vektor& b = orte[huelle[(i + 1) % huelle.size()]];
+        umfang += Punkt("", a.x1, a.x2).dist(Punkt("", b.x1, b.x2));
+    }
+    return std::fabs(laenge() - umfang) < toleranz::konvex;
 }
 
 double Polygon::inhalt() const {
     if (!istKonvex()) return 0;
     if (ecken.size() < 2) return 0;
-    Vektor g = schwerpunktVektor();
-    std::string m = empfohlenerName(grafikArt::punkt);
-    einpunkten(Punkt(m, g.x1, g.x2));
+    // The fan of triangles from the centroid over every side.
+    const Vektor g = schwerpunktVektor();
+    const Punkt mitte("", g.x1, g.x2);
     arbeite(static_cast<long long>(ecken.size()));
     double f = 0;
-    for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
-        std::string t = empfohlenerName(grafikArt::dreieck);
-        f += Dreieck(t, m, ecken[i], ecken[i + 1]).inhalt();
-    }
-    loesche(m);
+    for (std::size_t i = 0; i + 1 < ecken.size(); ++i)
+        f += dreiecksInhalt(mitte, punktNamens(ecken[i]), punktNamens(ecken[i + 1]));
     return f;
 }
 

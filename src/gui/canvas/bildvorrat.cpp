@@ -33,6 +33,7 @@ const QImage& Bildvorrat::markenBild(double radius, QColor farbe) {
     bild.fill(Qt::transparent);
     {
         QPainter m(&bild);
+        dichteAusgleichen(m, pixelDichte_);
         m.setRenderHint(QPainter::Antialiasing, glatt_);
         QPainterPath pfad;
         marke(pfad, QPointF(rand, rand), r);
@@ -68,6 +69,7 @@ const QImage& Bildvorrat::namensBild(const std::string& name, const QFont& schri
     bild.fill(Qt::transparent);
     {
         QPainter m(&bild);
+        dichteAusgleichen(m, pixelDichte_);
         m.setFont(schrift);
         m.setPen(zeichenstil().schriftFarbe);
         m.drawText(QPointF(0, masse.ascent()), text);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 
 #include <map>
 #include <string>
@@ -10,6 +11,13 @@
 
 // The pictures of marks and names the canvas keeps between passes.
 namespace zw {
+
+// A painter on an image paints as if the image's density were at least 1: for an image of fewer
+// device pixels than view points (a canvas shown smaller than its view) the rest of the scale is
+// set here, so that view points land where the image's density puts them.
+inline void dichteAusgleichen(QPainter& m, double dichte) {
+    if (dichte < 1) m.scale(dichte, dichte);
+}
 
 // How far the picture of a mark of this radius reaches from its centre pixel on each side (view
 // points): the ring and room for smoothing.

@@ -40,6 +40,8 @@ constexpr double groessteSchrift = 48;
 constexpr int breitesteLinie = 48;
 // One press of a label button moves the name this many view points.
 constexpr int namenSchritt = 2;
+// One press of an arrow key moves the box by this share of its width.
+constexpr double pfeilAnteil = 0.1;
 
 // A mouse coordinate text as a number: a value that counts as zero becomes exactly 0, so "-0.00" never
 // reaches a program line.
@@ -72,7 +74,19 @@ void PolyGrafik::flagsChanged(Qt::KeyboardModifiers f) {
 
 void PolyGrafik::keyPressEvent(QKeyEvent* e) {
     flagsChanged(e->modifiers());
-    e->ignore();
+    // The arrow keys move the view as the wheel does with Control or Alt held: window managers
+    // commonly take Alt with the wheel for themselves, but leave a window its arrow keys. A step is a
+    // share of the width, so it moves the picture alike at every zoom.
+    const double schritt = (xmax - xmin) * pfeilAnteil;
+    switch (e->key()) {
+        case Qt::Key_Left: horiShift(-schritt); break;
+        case Qt::Key_Right: horiShift(schritt); break;
+        case Qt::Key_Up: vertiShift(schritt); break;
+        case Qt::Key_Down: vertiShift(-schritt); break;
+        default: e->ignore(); return;
+    }
+    e->accept();
+    klarSchiff();
 }
 
 void PolyGrafik::keyReleaseEvent(QKeyEvent* e) {
@@ -117,7 +131,9 @@ void PolyGrafik::mousePressEvent(QMouseEvent* e) {
 
 void PolyGrafik::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
-    QPointF p(e->position().x(), ansichtHoehe - e->position().y());
+    // The widget may show the view smaller: its pixels are scaled back into view points.
+    const double k = massstab();
+    QPointF p(e->position().x() / k, ansichtHoehe - e->position().y() / k);
     if (e->buttons() & Qt::LeftButton)
         mouseDragged(p);
     else if (e->buttons() & Qt::RightButton)
@@ -129,6 +145,7 @@ void PolyGrafik::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 void PolyGrafik::mouseDragged(const QPointF& p) {
     mausposition = {originalX(p.x()), originalY(p.y())};
     if (mausfeld) mausfeld->setText(q("(" + mausposition.x + ", " + mausposition.y + ")"));
+    berichtet_ = false;
     angebotBeenden();
 }
 
@@ -167,6 +184,7 @@ void PolyGrafik::leereTraeger() {
 }
 
 void PolyGrafik::zeigeMaus(const std::string& text) {
+    berichtet_ = true;
     if (!mausfeld) return;
     QString t = q(text);
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -279,11 +297,12 @@ void PolyGrafik::punktSetzen() {
         const Rueckschritt r = zuruecknehmen();
         if (r.art == Rueckschritt::Art::angehaengt) {
             if (mausfeld) mausfeld->clear();
+            berichtet_ = false;
         } else if (r.art == Rueckschritt::Art::ersetzt) {
             zeigeMaus(r.vorher.neun());
             laufMelden();
         }
-        nachAenderung(r.art != Rueckschritt::Art::keiner);
+        nachAenderung(r.art != Rueckschritt::Art::keiner, r.zeile, r.art == Rueckschritt::Art::ersetzt);
         return;
     }
     std::string t = traeger();
@@ -307,7 +326,7 @@ void PolyGrafik::neuePunktzeile(const CodeZeile& zeile, const std::string& anzei
         return;
     }
     zeigeMaus(anzeige);
-    nachAenderung(true);
+    nachAenderung(true, neueZeilenNr - 1, false);
 }
 
 void PolyGrafik::punktFreiwahl() {
@@ -351,7 +370,7 @@ void PolyGrafik::punktVersetzen(const std::string& pn) {
     if (!zeileErsetzenUndNeuLaufen(n, CodeZeile(Befehl::punktX, {pn, x, y, ""}, {0, 0, 0}))) return;
     zeigeMaus(pn + "(" + x + ";" + y + ")");
     laufMelden();
-    nachAenderung(true);
+    nachAenderung(true, n, true);
 }
 
 void PolyGrafik::laufMelden() {
@@ -362,11 +381,17 @@ void PolyGrafik::laufMelden() {
     }
 }
 
-void PolyGrafik::nachAenderung(bool geaendert) {
+void PolyGrafik::nachAenderung(bool geaendert, int zeile, bool gelaufen) {
     knopfNachStand();
     leereTraeger();
     update();
-    if (geaendert) emit konstruktionGeaendert();
+    if (geaendert) emit konstruktionGeaendert(zeile, gelaufen);
+}
+
+void PolyGrafik::berichtVergessen() {
+    if (!berichtet_) return;
+    berichtet_ = false;
+    if (mausfeld) mausfeld->clear();
 }
 
 }  // namespace zw

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "canvas/bildvorrat.h"
 #include "canvas/stil.h"
 #include "canvas/szene.h"
 #include "canvas/toleranzen.h"
@@ -79,6 +80,7 @@ void spieleBand(const Szene& szene, QImage& stueck, int y0, double dichte) {
         if (s.art == Szene::Art::bild) {
             if (!maler) {
                 maler.emplace(&stueck);
+                dichteAusgleichen(*maler, dichte);
                 maler->translate(0, -y0 / dichte);
             }
             maler->drawImage(s.ort, *s.bild);
@@ -122,8 +124,11 @@ void spieleBand(const Szene& szene, QImage& stueck, int y0, double dichte) {
 void Maler::male(QPainter& m, const Szene& szene, const QRectF& bereich, bool glatt, int baender, int faeden,
                  double dichte) {
     m.save();
+    // A painter that is shifted, or scaled alike in both directions (a widget showing the view
+    // smaller), meets the bands' pixels one to one when `dichte` includes the scale.
+    const QTransform& t = m.worldTransform();
     const bool raster = m.paintEngine() && m.paintEngine()->type() == QPaintEngine::Raster &&
-                        m.worldTransform().type() <= QTransform::TxTranslate;
+                        (t.type() <= QTransform::TxTranslate || (t.type() == QTransform::TxScale && t.m11() == t.m22()));
     m.setRenderHint(QPainter::Antialiasing, glatt);
     m.setRenderHint(QPainter::TextAntialiasing, true);
     const QRect ziel = bereich.toAlignedRect() & QRect(0, 0, leinwandSeite, leinwandSeite);

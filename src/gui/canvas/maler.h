@@ -20,12 +20,14 @@ void spiele(QPainter& m, const Szene& szene, int von, int bis);
 void spieleBand(const Szene& szene, QImage& stueck, int y0, double dichte);
 
 // Puts a scene onto a painter. A smooth pass onto a raster device (an image or a widget) that is at
-// most shifted draws the figures and pictures in bands, side by side, into a picture of its own and
-// then the texts on top; any other pass draws straight onto the painter.
+// most shifted, or scaled alike in both directions, draws the figures and pictures in bands, side by
+// side, into a picture of its own and then the texts on top; any other pass draws straight onto the
+// painter.
 class Maler {
 public:
-    // One pass within `bereich` (view points) of the device, whose pixel density is `dichte`: smooth
-    // or stepped, split into `baender` bands drawn on up to `faeden` threads at once.
+    // One pass within `bereich` (view points) of the device, with `dichte` device pixels to one view
+    // point (the device's density times the painter's scale): smooth or stepped, split into `baender`
+    // bands drawn on up to `faeden` threads at once.
     void male(QPainter& m, const Szene& szene, const QRectF& bereich, bool glatt, int baender, int faeden,
               double dichte);
 

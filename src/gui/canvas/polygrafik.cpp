@@ -43,14 +43,24 @@ bool PolyGrafik::eventFilter(QObject* ziel, QEvent* e) {
 // ---------------------------------------------------------------------------------------------------
 // Drawing pass
 
+void PolyGrafik::setzeSeite(int seite) {
+    setFixedSize(seite, seite);
+    update();
+}
+
 void PolyGrafik::paintEvent(QPaintEvent* e) {
     QPainter maler(this);
-    zeichne(maler, QRectF(e->rect()));
+    const double k = massstab();
+    maler.scale(k, k);
+    zeichne(maler, QRectF(QRectF(e->rect()).topLeft() / k, QRectF(e->rect()).size() / k));
 }
 
 void PolyGrafik::zeichne(QPainter& m, const QRectF& bereich) {
-    // The pictures of marks and names are made for the pixel density of the device drawn on.
-    const double dichte = m.device() ? m.device()->devicePixelRatioF() : 1.0;
+    // The pictures of marks and names are made for the pixels that one view point covers on the
+    // device drawn on: its density, times the scale of a widget that shows the view smaller.
+    const QTransform& t = m.worldTransform();
+    const double skala = t.type() == QTransform::TxScale && t.m11() == t.m22() && t.m11() > 0 ? t.m11() : 1.0;
+    const double dichte = (m.device() ? m.device()->devicePixelRatioF() : 1.0) * skala;
     bilder_.einstellen(dichte, glatt_);
     // The pass is first worked out, with the pictures it keeps for marks and names, and only then
     // drawn.

@@ -27,7 +27,8 @@ namespace zw {
 // stand in eingabe.cpp.
 //
 // The window creates the controls and connects them to the outlets below; an outlet left empty is
-// passed over. The canvas is 800 x 800 and fixed at that size.
+// passed over. The view is 800 x 800 view points; the widget is a square of any side that shows it
+// scaled (smaller on a small screen), and the mouse positions are scaled back into view points.
 class PolyGrafik : public QWidget {
     Q_OBJECT
 public:
@@ -70,7 +71,10 @@ public:
     // The two visible ends (world) of each line the last pass drew, by name.
     const std::map<std::string, std::pair<Vektor, Vektor>>& rahmenListe() const { return bau_.rahmenListe(); }
 
-    QSize sizeHint() const override { return {800, 800}; }
+    QSize sizeHint() const override { return size(); }
+    // The side of the widget in pixels, and view points to one pixel (below 1 on a small screen).
+    void setzeSeite(int seite);
+    double massstab() const { return width() / double(leinwandSeite); }
 
     // Operations of the scroll handler.
     void zoom(double wert);
@@ -91,10 +95,16 @@ public:
     // The point button's title follows the undo step on offer: "undo", "back" or "Punkt!". The window
     // calls it after every action of its own, which may have ended the offer.
     void knopfNachStand();
+    // The construction changed by another way than the point button (a line entered, a run, a new
+    // start, a load): a report of the button's last action in the status line spoke of the one before
+    // and goes; the mouse position shown there stays true and stays.
+    void berichtVergessen();
 
 signals:
-    // The point button changed the construction: it placed, moved or took back a point.
-    void konstruktionGeaendert();
+    // The point button changed the construction: it placed, moved or took back a point. zeile is the
+    // program line it wrote, took back or put back; gelaufen tells that the whole list ran again (a
+    // move and its "back"), so that lok and message hold what that run ended with.
+    void konstruktionGeaendert(int zeile, bool gelaufen);
 
 public slots:
     void standardB();
@@ -131,7 +141,7 @@ private:
     void laufMelden();
     // After a press: the title, the emptied name field, the redraw, and the signal when it changed
     // the construction.
-    void nachAenderung(bool geaendert);
+    void nachAenderung(bool geaendert, int zeile = 0, bool gelaufen = false);
 
     // The modifier keys as last reported to the canvas; the wheel reads them.
     struct Tasten {
@@ -141,6 +151,7 @@ private:
         bool command = false;
     };
     Tasten tasten_;
+    bool berichtet_ = false;  // the status line reports what the button did, not the mouse position
 
     bool glatt_ = true;
     int streifen_ = 0;

@@ -17,7 +17,7 @@
 // The draw list of one pass: what the canvas shows, as plain steps, before anything is drawn.
 namespace zw {
 
-// The canvas is a square of this many view points, fixed.
+// The canvas's view is a square of this many view points, fixed; the widget may show it smaller.
 inline constexpr int leinwandSeite = 800;
 static_assert(leinwandSeite == ansichtHoehe);
 

@@ -147,6 +147,7 @@ void loescheAlleObjekteB(ViewController& vc) {
     alleListenLeeren();
     spurpunktVektoren.clear();
     vc.fPutz();
+    vc.leinwandBerichtVeraltet = true;
     // The confirmation comes after the fields are emptied, and as a success, so that it stays visible.
     lok = true;
     vc.info("Alle Gebilde wurden gelöscht.");

@@ -4,6 +4,7 @@
 #include "controller/viewcontroller.h"
 #include "platform/platform.h"
 #include "program/codezeile.h"
+#include "program/descriptions/saetze.h"
 #include "program/katalog.h"
 #include "store/namen.h"
 
@@ -119,7 +120,8 @@ std::vector<Bauplan> tabelle() {
 }
 
 void meldeAbgelehntenNamen(ViewController& vc, Kanal k) {
-    const std::string satz = "Der Name " + vc.liesName() + " kann hier nicht verwendet werden.";
+    const std::string n = vc.liesName();
+    const std::string satz = n.empty() ? leeresNamensfeld : "Der Name " + n + " kann hier nicht verwendet werden.";
     switch (k) {
         case Kanal::keiner: break;
         case Kanal::fehlermeldung: vc.fehlermeldung(); break;
@@ -180,8 +182,8 @@ CodeZeile vorschlagsVorlage(Befehl code) { return belegteZeile(code, ":N", ":X",
 
 namespace {
 
-// What a field means for a code whose sentence shows a number in its place: the spiral, parabola and
-// ellipse keep :W as the line's first number.
+// What a field means where the sentence alone does not say all of it: the spiral, parabola and ellipse
+// keep :W as the line's first number, which the sentence shows in its place.
 struct Feldbedeutung {
     Befehl code;
     const char* feld;
@@ -196,19 +198,23 @@ constexpr Feldbedeutung feldbedeutungen[] = {
 }  // namespace
 
 std::string vorschlagsHinweis(Befehl code) {
-    std::string hinweis = vorschlagsVorlage(code).code2Text();
     const Feldbelegung* f = belegung(code);
+    // A field that gives the line's first number stands where the sentence shows that number: a 0.0
+    // there would read like a value already chosen.
+    const CodeZeile vorlage = vorschlagsVorlage(code);
+    std::string hinweis = f != nullptr && f->wIstR1 ? code2Text(vorlage, ":W") : vorlage.code2Text();
     if (f == nullptr) return hinweis;
     const std::pair<const char*, bool> gelesen[] = {
         {":N", f->n != Operand::keiner}, {":X", f->x != Operand::keiner}, {":Y", f->y != Operand::keiner},
         {":Z", liestZ(*f)},              {":W", f->wIstR1 || f->wIstAnzahl}};
     const std::string satz = hinweis;
     for (const auto& [feld, liest] : gelesen) {
-        if (!liest || satz.find(feld) != std::string::npos) continue;
-        std::string bedeutung = "Zahl";
+        if (!liest) continue;
+        const char* bedeutung = nullptr;
         for (const auto& b : feldbedeutungen)
             if (b.code == code && std::string(b.feld) == feld) bedeutung = b.bedeutung;
-        hinweis += "\n" + std::string(feld) + ": " + bedeutung;
+        if (bedeutung == nullptr && satz.find(feld) != std::string::npos) continue;
+        hinweis += "\n" + std::string(feld) + ": " + (bedeutung ? bedeutung : "Zahl");
     }
     return hinweis;
 }

@@ -57,9 +57,10 @@ CodeZeile belegteZeile(Befehl code, const std::string& n, const std::string& x =
                        const std::string& z = "", const std::string& w = "");
 // The template line of a proposal: the names of the fields the code's builder reads, in their places.
 CodeZeile vorschlagsVorlage(Befehl code);
-// The hint of a proposal: the sentence of the template line and, below it, one line for each field
-// the builder reads that the sentence does not name (a number of the line shows its value there, not
-// the field), telling what to type into it.
+// The hint of a proposal: the sentence of the template line, with the field names where the builder
+// puts the fields (:W where the sentence shows the line's first number), and below it one line for
+// each field the builder reads that the sentence does not name, or whose meaning the sentence does not
+// tell in full, saying what to type into it.
 std::string vorschlagsHinweis(Befehl code);
 
 // The value fields :X, :Y and :Z, read with the readers of the fields the code's layout names and only

@@ -30,6 +30,13 @@ std::optional<grafikArt> artDerEingabe(const std::string& name) {
 
 bool istEingabeFolge(const std::string& name) { return artDerEingabe(name) == grafikArt::folge; }
 
+// The refusal of a command that works on a sequence named in the field feld (which holds name).
+std::string keineFolge(const std::string& name, const char* feld, const char* rolle) {
+    const std::string was = name.empty() || name == "*leer*" ? std::string("Das Feld ") + feld + " ist leer"
+                                                             : name + " ist keine Zahlenfolge";
+    return was + ": In " + feld + " gehört der Name einer vorhandenen Zahlenfolge, " + rolle + ".";
+}
+
 // The count of random points as the points command reads it: optional sign and digits, else 1.
 int zufallsAnzahl(const std::string& x) {
     const std::optional<long long> n = gehalteneGanzzahl(x, 1'000'000);
@@ -296,7 +303,17 @@ void verschieb(ViewController& vc) {
 void schermal(ViewController& vc) {
     auto [ok, n] = vc.liesName2(grafikArt::abbildung);
     auto [x, y, z] = vc.liesXYZ();
-    if (!ok || !vc.eingabeKontrolle({x, y, z}, {grafikArt::punkt, grafikArt::punkt, grafikArt::punkt}).empty()) {
+    if (!ok) {
+        piep();
+        return;
+    }
+    if (!vc.eingabeKontrolle({x, y, z}, {grafikArt::punkt, grafikArt::punkt, grafikArt::punkt}).empty()) {
+        std::vector<std::string> keine;
+        for (const std::string& p : {x, y, z})
+            if (!istPunkt(p)) keine.push_back(p.empty() ? "das leere Feld" : p);
+        vc.hinweis("Eine Scherung braucht in :X, :Y und :Z drei vorhandene Punkte (oder alle drei durch Kommas "
+                   "getrennt in :X); " +
+                   verbunden(keine, ", ") + (keine.size() == 1 ? " ist keiner." : " sind keine."));
         piep();
         return;
     }
@@ -348,6 +365,7 @@ void rotiere(ViewController& vc, double richtung) {
 void teilfolge(ViewController& vc) {
     auto [n, x, y, z] = vc.liesNXYZ();
     if (!istEingabeFolge(x)) {
+        vc.hinweis(keineFolge(x, ":X", "die Folge, aus der die Teilfolge genommen wird"));
         piep();
         return;
     }
@@ -360,6 +378,7 @@ void folgeAendern(ViewController& vc, Befehl code, bool mitWert) {
     const std::string n = vc.liesName();
     const std::string x = mitWert ? vc.liesXString() : "";
     if (!istEingabeFolge(n)) {
+        vc.hinweis(keineFolge(n, ":N", "die Folge, die geändert wird"));
         piep();
         return;
     }

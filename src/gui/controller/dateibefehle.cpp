@@ -147,6 +147,7 @@ void laden(ViewController& vc) {
     vc.weiterSichtbar = false;
     vc.gezeigteZeile = 0;
     vc.doItSichtbar = false;
+    vc.konstruktionErsetzt();
     vc.listAllAb(0);
     message = "Die Konstruktionsliste " + name + " wurde geladen.";
     letzterDateiname = name;
@@ -208,8 +209,8 @@ void zeigeFilesB(ViewController& vc) {
         return;
     }
     vc.namensFeld = kern;
-    std::string url = "file://" + (ordner / datei).string();
-    std::string antwort = auswahlAus3("Was soll mit der gewählten Datei " + url + " geschehen?", "Laden",
+    // The file by its name, as the overview showed it: the folder is always the Documents folder.
+    std::string antwort = auswahlAus3("Was soll mit der gewählten Datei " + datei + " geschehen?", "Laden",
                                       "Vom Datenträger Löschen", "Nichts dergleichen!.");
     if (antwort == "Laden")
         laden(vc);

@@ -65,10 +65,34 @@ void strikteWahlDeAktivieren(ViewController& vc) { strikteNamenWahl = false; }
 // ---------------------------------------------------------------------------------------------------
 // Help
 
+const char* const bedienungstext =
+    "Bedienung der Zeichenfläche\n"
+    "• Mausrad: die Ansicht vergrößern oder verkleinern.\n"
+    "• Verschieben: Strg + Mausrad nach links oder rechts, Alt + Mausrad nach oben oder unten. Die "
+    "Pfeiltasten verschieben die Ansicht ebenso, nachdem die Zeichenfläche mit der linken Maustaste "
+    "angeklickt wurde; das geht auch dort, wo die Fensterverwaltung Alt + Mausrad für sich nimmt.\n"
+    "• Super-Taste + Mausrad: die Namen kleiner oder größer schreiben; Super-Taste + Alt + Mausrad: die "
+    "Linie des Objekts, dessen Name im Feld links vom Knopf „Punkt!“ steht, dünner oder dicker zeichnen.\n"
+    "• Die Knöpfe ◀ ▶ ▲ ▼ rücken den Namen dieses Objekts in Pfeilrichtung; „Standard“, „Alle Punkte“, "
+    "„Achsen“ und „Raster“ ändern die Ansicht.\n"
+    "\n"
+    "Der Knopf „Punkt!“\n"
+    "• Mit der rechten Maustaste ziehen wählt einen Punkt: Der Name des nächsten Punkts (oder ein freier "
+    "Name für einen neuen) erscheint im Feld links vom Knopf. Dort kann auch der Name einer Geraden, "
+    "Strecke, eines Strahls, Kreises, Dreiecks oder Polygons stehen.\n"
+    "• Mit der linken Maustaste ziehen bestimmt den neuen Ort; seine Koordinaten stehen unter der "
+    "Zeichenfläche.\n"
+    "• Ein Druck auf „Punkt!“ handelt: Der gewählte Punkt wird an den neuen Ort versetzt (wenn er mit "
+    "seinen Koordinaten festgelegt wurde); steht eine Linie im Feld, entsteht auf ihr ein neuer Punkt, "
+    "dem neuen Ort am nächsten; sonst entsteht am neuen Ort ein neuer Punkt. Jeder Schritt wird als "
+    "Anweisung in die Anweisungsliste geschrieben.\n"
+    "• Gleich danach heißt der Knopf „undo“ (nach einem neuen Punkt) oder „back“ (nach dem Versetzen): "
+    "Ein Druck darauf nimmt den Schritt zurück.";
+
 void showhelp(ViewController& vc) {
     std::string t = vc.liesName();
     if (t != "qank") {
-        vc.listFeld = infotext;
+        vc.listFeld = infotext + "\n\n" + bedienungstext;
         if (*handbuchAdresse)
             vc.hinweis(std::string("Ausführliches Handbuch (mit ca. 40 Seiten) unter ") + handbuchAdresse);
         auswahl("Info zum Programm steht im Fenster unten links (ggf. nach oben scrollen).", "ok", "");

@@ -20,7 +20,13 @@ void strikteWahlAktivieren(ViewController& vc);
 void strikteWahlDeAktivieren(ViewController& vc);
 
 // ---- Help --------------------------------------------------------------------------------------------
+// The about text, followed by how the canvas and its point button are worked, since nothing else in
+// the window says so; or, for the developer keyword in :N, the program lines.
 void showhelp(ViewController& vc);
+
+// How the canvas is worked: the wheel with its keys, the arrow keys, the view buttons and the point
+// button.
+extern const char* const bedienungstext;
 
 // The address of a manual shipped with the program, named by the help command; empty while none is
 // shipped, and then the help names no address that would lead nowhere.

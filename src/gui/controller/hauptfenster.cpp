@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -15,11 +16,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTreeView>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "controller/befehle.h"
 #include "controller/dateibefehle.h"
@@ -29,10 +37,16 @@
 #include "zirkelwerk.h"
 
 #include "canvas/polygrafik.h"
+#include "canvas/szene.h"
 
 namespace zw {
 
 namespace {
+
+// The input area's width where the screen has room for it, and the smallest side the canvas gets on a
+// small screen.
+constexpr int eingabeBreite = 680;
+constexpr int kleinsteLeinwand = 320;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
@@ -70,12 +84,13 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
     anordnung->setSpacing(10);
     // Input on the left, so that the list field stands at the bottom left, where the help says the
     // program's information is shown; the canvas on the right.
-    anordnung->addWidget(eingabeBereich(), 1);
+    eingabeBereich_ = eingabeBereich();
+    anordnung->addWidget(eingabeBereich_, 1);
     anordnung->addWidget(leinwandBereich(), 0, Qt::AlignTop);
-    // The window has a fixed size: the layout decides it, the user cannot resize it.
-    anordnung->setSizeConstraint(QLayout::SetFixedSize);
     setCentralWidget(mitte);
     menuesBauen();
+    // The window has a fixed size, which the layout decides for the screen; the user cannot resize it.
+    if (QScreen* s = screen()) anBildschirmAnpassen(s->availableGeometry());
 
     // No close button: the quit command ends the program.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint);
@@ -90,6 +105,14 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
         dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Dateinamen ins Feld :Name übertragen."));
         // The long confirm text: its button and the column titles get the room they need.
         for (auto* k : dialog.findChildren<QPushButton*>()) k->setMinimumWidth(k->sizeHint().width());
+        // The list with its details: size, type and date as wide as their texts, the name the rest.
+        dialog.setViewMode(QFileDialog::Detail);
+        for (auto* baum : dialog.findChildren<QTreeView*>()) {
+            QHeaderView* kopf = baum->header();
+            kopf->setStretchLastSection(false);
+            for (int i = 0; i < kopf->count(); ++i)
+                kopf->setSectionResizeMode(i, i == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        }
         dialog.resize(dialog.sizeHint().expandedTo(QSize(900, 520)));
         // The overview stays in the Documents folder.
         QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, ordner](const QString& d) {
@@ -115,22 +138,27 @@ QWidget* Hauptfenster::leinwandBereich() {
     spalte->setContentsMargins(0, 0, 0, 0);
     auto* grafik = new PolyGrafik(bereich);
     grafik->setObjectName(QStringLiteral("leinwand"));
-    grafik->setFixedSize(800, 800);
     leinwand_ = grafik;
-    spalte->addWidget(grafik);
+    spalte->addWidget(grafik, 0, Qt::AlignHCenter);
 
+    // The row below the canvas: on a small screen its buttons give up their spare width, down to
+    // their titles, so that the canvas can stay as large as the screen's height allows.
+    auto knappKnopf = [](QPushButton* k) { k->setMinimumWidth(k->fontMetrics().horizontalAdvance(k->text()) + 20); };
     auto* leiste = new QHBoxLayout;
     auto* traeger = eingabeFeld(bereich, "traegerFeld", "Objekt");
+    traeger->setMinimumWidth(traeger->fontMetrics().horizontalAdvance(QStringLiteral("Objekt1")) + 16);
     traeger->setMaximumWidth(110);
     auto* punkt = knopf(bereich, "punktButton", "Punkt!");
+    knappKnopf(punkt);
     grafik->traegerFeld = traeger;
     grafik->punktButton = punkt;
     leiste->addWidget(traeger);
     leiste->addWidget(punkt);
     QObject::connect(punkt, &QPushButton::clicked, grafik, &PolyGrafik::punktSetzen);
     // What the point button changes, the controller's fields follow as after a line of its own.
-    QObject::connect(grafik, &PolyGrafik::konstruktionGeaendert, this,
-                     [this] { handle([](ViewController& v) { v.konstruktionGeaendert(); }); });
+    QObject::connect(grafik, &PolyGrafik::konstruktionGeaendert, this, [this](int zeile, bool gelaufen) {
+        handle([zeile, gelaufen](ViewController& v) { v.punktknopfGeaendert(zeile, gelaufen); });
+    });
     const std::pair<const char*, void (PolyGrafik::*)()> knoepfe[] = {
         {"◀", &PolyGrafik::punktLinksB},          {"▶", &PolyGrafik::punktRechtsB},
         {"▲", &PolyGrafik::punktHochB},           {"▼", &PolyGrafik::punktTiefB},
@@ -139,7 +167,10 @@ QWidget* Hauptfenster::leinwandBereich() {
     for (const auto& [titel, slot] : knoepfe) {
         auto* k = new QPushButton(QString::fromUtf8(titel), bereich);
         k->setFocusPolicy(Qt::NoFocus);
-        if (QString::fromUtf8(titel).size() == 1) k->setFixedWidth(34);
+        if (QString::fromUtf8(titel).size() == 1)
+            k->setFixedWidth(34);
+        else
+            knappKnopf(k);
         QObject::connect(k, &QPushButton::clicked, grafik, slot);
         leiste->addWidget(k);
     }
@@ -162,7 +193,10 @@ QWidget* Hauptfenster::leinwandBereich() {
     auto* xmin = lesefeld("xminL", "linker Rand", zahlBreite);
     auto* ymin = lesefeld("yminL", "unterer Rand", zahlBreite);
     auto* breite = lesefeld("breiteL", "Breite", zahlBreite);
-    auto* maus = lesefeld("mausfeld", "Mausposition", 400);
+    auto* maus = lesefeld("mausfeld", "Mausposition", 0);
+    // The status line takes the rest of the row, however wide the canvas is.
+    maus->setMinimumWidth(zahlBreite);
+    maus->setMaximumWidth(QWIDGETSIZE_MAX);
     grafik->xminL = xmin;
     grafik->yminL = ymin;
     grafik->breiteL = breite;
@@ -180,10 +214,13 @@ QWidget* Hauptfenster::leinwandBereich() {
 }
 
 QWidget* Hauptfenster::eingabeBereich() {
+    // Two columns: the input fields beside the program's controls, the hint below both, and at the
+    // bottom the list field (bottom left, where the help points) beside the info field. Every field
+    // has a fixed place: a long text wraps or scrolls inside its field and moves nothing.
     auto* bereich = new QWidget(this);
-    bereich->setMinimumWidth(460);
-    auto* spalte = new QVBoxLayout(bereich);
-    spalte->setContentsMargins(0, 0, 0, 0);
+    auto* raster0 = new QGridLayout(bereich);
+    raster0->setContentsMargins(0, 0, 0, 0);
+    auto* rechts = new QVBoxLayout;
 
     // The input fields and the proposal buttons.
     auto* eingabe = new QGroupBox(QStringLiteral("Eingabe"), bereich);
@@ -208,7 +245,7 @@ QWidget* Hauptfenster::eingabeBereich() {
     knopfReihe->addStretch(1);
     knopfReihe->addWidget(leeren);
     form->addRow(knopfReihe);
-    spalte->addWidget(eingabe);
+    raster0->addWidget(eingabe, 0, 0);
     connect(tuEsF_, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { v.tuEsA(); }); });
     connect(tusNichtB_, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { v.tusNichtA(); }); });
     connect(leeren, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { v.leereNXYZW(); }); });
@@ -217,16 +254,25 @@ QWidget* Hauptfenster::eingabeBereich() {
             if (tuEsF_->isVisible()) handle([](ViewController& v) { v.tuEsA(); });
         });
 
-    // The hint field.
-    hinweisF_ = new QLabel(bereich);
+    // The hint field: room for four lines, a longer text scrolls inside it.
+    hinweisF_ = new QLabel;
     hinweisF_->setObjectName(QStringLiteral("hinweisF"));
     hinweisF_->setWordWrap(true);
-    hinweisF_->setFrameShape(QFrame::StyledPanel);
-    hinweisF_->setMinimumHeight(54);
     hinweisF_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     hinweisF_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     hinweisF_->setTextFormat(Qt::PlainText);
-    spalte->addWidget(hinweisF_);
+    hinweisF_->setContentsMargins(4, 2, 4, 2);
+    auto* hinweisRahmen = new QScrollArea(bereich);
+    hinweisRahmen->setObjectName(QStringLiteral("hinweisRahmen"));
+    hinweisRahmen->setFrameShape(QFrame::StyledPanel);
+    hinweisRahmen->setWidgetResizable(true);
+    hinweisRahmen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hinweisRahmen->setBackgroundRole(QPalette::Window);
+    hinweisRahmen->setWidget(hinweisF_);
+    const QMargins rand = hinweisF_->contentsMargins();
+    hinweisRahmen->setFixedHeight(4 * hinweisF_->fontMetrics().lineSpacing() + rand.top() + rand.bottom() +
+                                  2 * hinweisRahmen->frameWidth() + 2);
+    raster0->addWidget(hinweisRahmen, 1, 0, 1, 2);
 
     // Program: mode, line number, re-editing, run and continue.
     auto* programm = new QGroupBox(QStringLiteral("Anweisungsliste"), bereich);
@@ -248,7 +294,7 @@ QWidget* Hauptfenster::eingabeBereich() {
     raster->addWidget(doItB_, 1, 2, 1, 2);
     raster->addWidget(ausfuehren, 2, 0, 1, 2);
     raster->addWidget(weiter_, 2, 2, 1, 2);
-    spalte->addWidget(programm);
+    rechts->addWidget(programm);
     connect(directModeB_, &QRadioButton::clicked, this,
             [this] { handle([](ViewController& v) { waehleDirektModus(v); }); });
     connect(editModeB_, &QRadioButton::clicked, this,
@@ -270,7 +316,9 @@ QWidget* Hauptfenster::eingabeBereich() {
     dezimalen->addWidget(new QLabel(QStringLiteral("Dezimalen"), bereich));
     dezimalen->addWidget(dezimalenWahlWert_, 1);
     dezimalen->addWidget(dezimalenAnzeige_);
-    spalte->addLayout(dezimalen);
+    rechts->addLayout(dezimalen);
+    rechts->addStretch(1);
+    raster0->addLayout(rechts, 0, 1);
     connect(dezimalenWahlWert_, &QSlider::valueChanged, this, [this](int wert) {
         handle([wert](ViewController& v) {
             v.dezimalenWahlWert = wert;
@@ -278,19 +326,21 @@ QWidget* Hauptfenster::eingabeBereich() {
         });
     });
 
-    // Info and list fields.
-    info2Feld_ = new QPlainTextEdit(bereich);
-    info2Feld_->setObjectName(QStringLiteral("info2Feld"));
-    info2Feld_->setReadOnly(true);
-    info2Feld_->setPlaceholderText(QStringLiteral("Info"));
-    info2Feld_->setMinimumHeight(120);
+    // List and info fields.
     listFeld_ = new QPlainTextEdit(bereich);
     listFeld_->setObjectName(QStringLiteral("listFeld"));
     listFeld_->setReadOnly(true);
     listFeld_->setPlaceholderText(QStringLiteral("Anweisungsliste und Meldungen"));
-    listFeld_->setMinimumHeight(220);
-    spalte->addWidget(info2Feld_, 1);
-    spalte->addWidget(listFeld_, 2);
+    info2Feld_ = new QPlainTextEdit(bereich);
+    info2Feld_->setObjectName(QStringLiteral("info2Feld"));
+    info2Feld_->setReadOnly(true);
+    info2Feld_->setPlaceholderText(QStringLiteral("Info"));
+    for (QPlainTextEdit* f : {listFeld_, info2Feld_}) f->setMinimumHeight(6 * f->fontMetrics().lineSpacing());
+    raster0->addWidget(listFeld_, 2, 0);
+    raster0->addWidget(info2Feld_, 2, 1);
+    raster0->setRowStretch(2, 1);
+    raster0->setColumnStretch(0, 1);
+    raster0->setColumnStretch(1, 1);
     return bereich;
 }
 
@@ -320,6 +370,44 @@ void Hauptfenster::menuesBauen() {
         const MenueEintrag* e = &eintrag;
         connect(a, &QAction::triggered, this, [this, e] { handle([e](ViewController& v) { menueAusfuehren(v, *e); }); });
     }
+}
+
+void Hauptfenster::anBildschirmAnpassen(const QRect& verfuegbar) {
+    const QSize platz = verfuegbar.size() - rahmenReserve();
+    auto messen = [this](int links, int seite) {
+        eingabeBereich_->setFixedWidth(links);
+        leinwand_->setzeSeite(seite);
+        for (QLayout* l : {leinwand_->parentWidget()->layout(), eingabeBereich_->layout(),
+                           centralWidget()->layout(), layout()}) {
+            l->invalidate();
+            l->activate();
+        }
+        return layout()->totalMinimumSize();
+    };
+    // The canvas gets smaller as the screen's height asks, down to a side that still shows a
+    // construction; the input area then gives up width where the screen is too narrow, down to what
+    // its controls need, and only after it the canvas once more.
+    const int linksMin = eingabeBereich_->layout()->minimumSize().width();
+    int links = std::max(linksMin, eingabeBreite);
+    int seite = leinwandSeite;
+    QSize n = messen(links, seite);
+    if (n.height() > platz.height())
+        n = messen(links, seite = std::max(kleinsteLeinwand, seite - (n.height() - platz.height())));
+    if (n.width() > platz.width())
+        n = messen(links = std::max(linksMin, links - (n.width() - platz.width())), seite);
+    if (n.width() > platz.width())
+        n = messen(links, seite = std::max(kleinsteLeinwand, seite - (n.width() - platz.width())));
+    setFixedSize(n);
+}
+
+void Hauptfenster::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (bildschirmVerfolgt_ || !windowHandle()) return;
+    bildschirmVerfolgt_ = true;
+    // Moved to another screen, the window lays itself out for that screen's size.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* s) {
+        if (s) anBildschirmAnpassen(s->availableGeometry());
+    });
 }
 
 void Hauptfenster::handle(const std::function<void(ViewController&)>& aktion) {
@@ -371,8 +459,11 @@ void Hauptfenster::zeigen() {
     else if (vc_.fokus == ViewController::Fokus::namensFeld)
         namensFeld_->setFocus();
     vc_.fokus = ViewController::Fokus::keiner;
+    const bool berichtVeraltet = std::exchange(vc_.leinwandBerichtVeraltet, false);
     if (leinwand_) {
-        // An action of the window may have ended the point button's offer to take its step back.
+        // An action of the window may have ended the point button's offer to take its step back, and
+        // one that changed the construction leaves the button's last report behind.
+        if (berichtVeraltet) leinwand_->berichtVergessen();
         leinwand_->knopfNachStand();
         leinwand_->update();
     }

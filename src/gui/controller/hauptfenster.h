@@ -13,6 +13,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QCloseEvent;
+class QShowEvent;
 
 namespace zw {
 
@@ -32,6 +33,15 @@ public:
     QWidget* leinwand() const;
     ViewController& controller() { return vc_; }
 
+    // Lays the window out for a screen whose free area is `verfuegbar`: on a screen smaller than the
+    // full layout the canvas (still square) and the input area get smaller, so that every control
+    // stays on the screen from 1280 x 720 up. The window does this itself when it is made and when it
+    // moves to another screen.
+    void anBildschirmAnpassen(const QRect& verfuegbar);
+    // What a window manager's title bar and borders may add around the window; the layout leaves room
+    // for it.
+    static QSize rahmenReserve() { return {12, 40}; }
+
     // Runs one controller operation between reading and showing the fields.
     void handle(const std::function<void(ViewController&)>& aktion);
     // Copies the widgets into the controller and the controller's fields into the widgets.
@@ -40,6 +50,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void menuesBauen();
@@ -48,6 +59,8 @@ private:
 
     ViewController vc_;
     PolyGrafik* leinwand_ = nullptr;
+    QWidget* eingabeBereich_ = nullptr;
+    bool bildschirmVerfolgt_ = false;
 
     QLineEdit* namensFeld_ = nullptr;
     QLineEdit* xWertFeld_ = nullptr;

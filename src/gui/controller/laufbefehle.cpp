@@ -7,17 +7,12 @@
 
 namespace zw {
 
-namespace {
-
-// The closing text of a run for the hint field, with the note on exponent form when it failed.
 std::string laufMeldung() {
     // A run that failed stands at its failing line.
     if (lok || aktuelleZeilenNr < 1 || aktuelleZeilenNr >= static_cast<int>(codeFeld.size())) return message;
     const auto& ziel = codeFeld[static_cast<std::size_t>(aktuelleZeilenNr)].ziel;
     return mitExponentHinweis(message, {ziel.begin(), ziel.end()});
 }
-
-}  // namespace
 
 void execB(ViewController& vc) { ausfuehrung(vc); }
 
@@ -83,17 +78,12 @@ void neuStart(ViewController& vc) {
     laufRueckstaendeLeeren();
     vc.clrHinweis();
     vc.listFeld.clear();
-    vc.info2Feld.clear();
     initCodes();
     vc.paramFelderLeeren();
-    // A line number of the old program names no line of the empty one.
-    vc.nummerF.clear();
     // A halted run of the old program must not be continued on the new one.
     haltzeile = 0;
-    vc.weiterSichtbar = false;
+    vc.konstruktionErsetzt();
     vc.weiterAktiv = false;
-    vc.gezeigteZeile = 0;
-    vc.doItSichtbar = false;
 }
 
 }  // namespace zw

@@ -6,6 +6,7 @@
 
 #include "controller/bauer.h"
 #include "controller/befehle.h"
+#include "controller/laufbefehle.h"
 #include "model/zahlform.h"
 #include "zirkelwerk.h"
 
@@ -199,9 +200,13 @@ std::pair<bool, std::string> ViewController::nameCheck(const std::string& nomen,
     if (eintrag != index.end() && indizierteNamen.count(n) == 0) {
         ok = false;
         s += n + " ist bereits als " + rawValue(eintrag->second) + " vergeben.\n";
-    } else if (n.empty() || (!nameErlaubt(n) && tVerteiler.count(n) > 0 && n != "?")) {
+    } else if (n.empty()) {
         ok = false;
-        s += n + " ist kein verwendbarer neuer Name.\n";
+        s += leeresNamensfeld + "\n";
+    } else if (!nameErlaubt(n) && tVerteiler.count(n) > 0 && n != "?") {
+        ok = false;
+        s += n + " ist kein verwendbarer neuer Name: Der temporäre Name steht schon für " + tVerteiler.at(n) +
+             ". Bitte einen anderen Namen wählen oder " + n + " zuerst freigeben.\n";
     }
     if (!ok && !strikteNamenWahl) {
         m = taufname(n, gArt);
@@ -333,12 +338,11 @@ bool ViewController::textPruefen(const CodeZeile& z) {
                     "ok", "");
             return false;
         }
-    for (const auto& t : z.ziel)
-        if (!zeilenTextErlaubt(t, "Der Text")) {
-            piep();
-            auswahl(message + " Die Anweisung wird nicht angenommen.", "ok", "");
-            return false;
-        }
+    if (!zeilenTexteErlaubt(z)) {
+        piep();
+        auswahl(message + " Die Anweisung wird nicht angenommen.", "ok", "");
+        return false;
+    }
     return true;
 }
 
@@ -415,11 +419,38 @@ void ViewController::einfueg(const CodeZeile& codez) {
     gezeigteZeile = 0;
 }
 
-void ViewController::konstruktionGeaendert() {
+void ViewController::neuerStand() {
     // What the info field said was about the construction before the change.
     info2Feld.clear();
     weiterSichtbar = haltzeile >= 1;
     if (weiterSichtbar) weiterAktiv = true;
+}
+
+void ViewController::konstruktionGeaendert() {
+    neuerStand();
+    leinwandBerichtVeraltet = true;
+}
+
+void ViewController::konstruktionErsetzt() {
+    konstruktionGeaendert();
+    // A line number of the old program names no line of the new one.
+    nummerF.clear();
+    gezeigteZeile = 0;
+    doItSichtbar = false;
+}
+
+void ViewController::punktknopfGeaendert(int zeile, bool gelaufen) {
+    neuerStand();
+    // An undone point line is gone: the program then ends one line earlier, where the list stops too.
+    const int letzte = endZeilenNummer() - 1;
+    const int n = std::clamp(zeile, 0, letzte);
+    listAllAb(std::max(n - 9, 1));
+    // In edit mode the field names the line the user means to write next; the button does not take it.
+    if (aktuellerModus == eingabeArt::direct) nummerF = n >= 1 ? std::to_string(n) : "";
+    if (gelaufen)
+        hinweis(laufMeldung());
+    else if (n == zeile && n >= 1)
+        hinweis(codeFeld[static_cast<std::size_t>(n)].code2Text());
 }
 
 int ViewController::endZeilenNummer() const {

@@ -23,7 +23,8 @@ namespace zw {
 // The choice dialogs: the title of the chosen option, "Fehler" when the dialog ended otherwise.
 std::string auswahl(const std::string& text, const std::string& option1, const std::string& option2,
                     int sicher = 0);
-// `sicher` names the option (1 to 3) that Enter and Escape choose; 0 leaves it to the window library.
+// `sicher` names the harmless option (1 to 3), the one Enter and Escape choose; 0 leaves it to the
+// options' titles (harmloserKnopf in platform/platform.h).
 std::string auswahlAus3(const std::string& text, const std::string& option1, const std::string& option2,
                         const std::string& option3, int sicher = 0);
 // Called before every question opens, so that the window can show the fields' new texts first.
@@ -108,10 +109,21 @@ public:
     // Executing or inserting a line.
     void codeBearb(const CodeZeile& z);
     void einfueg(const CodeZeile& codez);
-    // The construction was changed or built anew (a stored or replaced line, a run, a point placed
-    // or moved on the canvas): the info field, which spoke of the old one, is emptied, and Continue
-    // shows while a halt is pending.
+    // The construction was changed or built anew by the window (a stored or replaced line, a run, a
+    // continued run): the info field, which spoke of the old one, is emptied, Continue shows while a
+    // halt is pending, and the canvas's report of its own last action is no longer current.
     void konstruktionGeaendert();
+    // The program was replaced (a new start, a load): besides the above, the line number and the line
+    // shown for re-editing belonged to the old one.
+    void konstruktionErsetzt();
+    // The canvas's point button wrote, took back or put back program line zeile (gelaufen: and ran
+    // the whole list again): the fields follow as after a line of the window's own. The list shows
+    // the program up to that line, the line-number field (in direct mode) the line, the hint its
+    // sentence, or after a run what the run ended with.
+    void punktknopfGeaendert(int zeile, bool gelaufen);
+    // Set by konstruktionGeaendert() and konstruktionErsetzt(); the window empties the canvas's
+    // report and clears the flag.
+    bool leinwandBerichtVeraltet = false;
     int endZeilenNummer() const;
     // A text holding "&" would split its line in the construction file: such a line is refused with
     // a question, and false comes back.
@@ -124,7 +136,15 @@ public:
 private:
     // A line just appended: its number in the line-number field, the list around it, its sentence.
     void eingetragen(const CodeZeile& cz);
+    // What every change of the construction does to the fields: the info field emptied, Continue
+    // shown while a halt is pending.
+    void neuerStand();
 };
+
+// The refusal of an empty :N where a command needs the name of the object it makes.
+inline const std::string leeresNamensfeld =
+    "Das Feld :N ist leer: Bitte dort den Namen des neuen Objekts eintragen (Buchstaben, Ziffern, _ oder *, "
+    "etwa P1).";
 
 // A field's text without its blanks.
 std::string ohneBlanks(const std::string& s);

@@ -83,7 +83,8 @@ TEST_F(Boegen, BogenAbgewiesen) {
     erwarteAbweisungen({
         {[] { genBogen("k", "Z", "g", "30"); }, werte},
         {[] { genBogen("k", "X", "P", "30"); }, werte},
-        {[] { genBogen("k", "Z", "P", "dreißig"); }, werte},
+        {[] { genBogen("k", "Z", "P", "dreißig"); }, "Der Winkel dreißig des Bogens lässt sich nicht als Zahl auswerten."},
+        {[] { genBogen("k", "Z", "P", "1e1"); }, "Der Winkel 1e1 des Bogens lässt sich nicht als Zahl auswerten."},
         {[] { genBogen("k", "Z", "N", "30"); }, "Der Kreisbogen ist zu einem Punkt entartet."},
         {[] { genBogen("k", "Z", "Z", "30"); }, "Der Kreisbogen ist zu einem Punkt entartet."},
         {[] { genBogen("k", "Z", "P", "riesig"); },
@@ -100,11 +101,9 @@ TEST_F(Boegen, Markierbogen) {
         std::string text;
     };
     const Fall faelle[] = {
-        // a width that is not a number gives 20 degrees
-        {90, "breit", 80, 100, "20.0"},
+        // no width given: 20 degrees
         {90, "", 80, 100, "20.0"},
-        // one the evaluator refuses as well: the arc is built, and lok stays set
-        {90, "1/0", 80, 100, "20.0"},
+        {90, "2*3", 87, 93, "6.0"},
         {45, "50", 20, 70, "50.0"},
         {180, "20", 170, 190, "20.0"},
         {-90, "30", -105, -75, "30.0"},
@@ -133,6 +132,11 @@ TEST_F(Boegen, MarkierbogenAbgewiesen) {
         {[] { genMarkierBogen("m", "Z", "N", "20"); }, "Der Markierbogen ist zu einem Punkt entartet."},
         {[] { genMarkierBogen("m", "Z", "P", "riesig"); },
          "Der Winkel riesig eines Bogens muss eine Zahl zwischen -1000000 und 1000000 Grad sein."},
+        // a width that is given but has no value is no reason to draw 20 degrees
+        {[] { genMarkierBogen("m", "Z", "P", "breit"); },
+         "Die Breite breit des Markierbogens lässt sich nicht als Zahl auswerten."},
+        {[] { genMarkierBogen("m", "Z", "P", "1e1"); }, "Die Breite 1e1 des Markierbogens lässt sich nicht als Zahl auswerten."},
+        {[] { genMarkierBogen("m", "Z", "P", "1/0"); }, "Die Breite 1/0 des Markierbogens lässt sich nicht als Zahl auswerten."},
     });
     EXPECT_EQ(objektZahl(), vorher);
 }

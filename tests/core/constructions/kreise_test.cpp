@@ -125,9 +125,12 @@ TEST_F(Kreise, DurchDreiPunkteAbgewiesen) {
     punkt("D", 0, 2);
     gerade("g", 0, 1, 0);
     const std::size_t vorher = objektZahl();
-    const std::string drei = "Für einen Kreis durch drei Punkte müssen genau drei Namen angegeben werden, nicht ";
+    const std::string drei = "Für einen Kreis durch drei Punkte müssen genau drei Namen angegeben werden, durch "
+                             "Kommas getrennt wie A,B,C, nicht ";
     erwarteAbweisungen({
         {[] { genKreisDurch3("k", "A,B"); }, drei + "A,B."},
+        // blanks are taken out when the field is read: "A B C" arrives as one name
+        {[] { genKreisDurch3("k", "ABC"); }, drei + "ABC."},
         // the separator at the end gives a fourth, empty name
         {[] { genKreisDurch3("k", "A,B,D,"); }, drei + "A,B,D,."},
         {[] { genKreisDurch3("k", "A,B,g"); }, feldX},

@@ -76,3 +76,33 @@ TEST_F(ListenTest, ListenAendernKeinenZustand) {
     EXPECT_TRUE(lok);
     EXPECT_EQ(message, "alt");
 }
+
+TEST_F(ListenTest, MessungenTragenIhrenWertUndLassenNichtsZurueck) {
+    lege(Punkt("A", 0, 0));
+    lege(Punkt("B", 3, 0));
+    lege(Punkt("C", 3, 2));
+    lege(Punkt("D", 0, 2));
+    lege(Strecke("s", "A", "B"));
+    lege(Polygon("p", {"A", "B", "C", "D", "A"}));
+    lege(neueFormel("a", berechnung::abstand, "A", "C"));
+    lege(neueFormel("f", berechnung::inhalt, "p"));
+    lege(neueFormel("l", berechnung::laenge, "s"));
+    lege(neueFormel("q", berechnung::laenge, "weg"));
+    lege(neueFormel("z", berechnung::zahl, "1", "", "", 1));
+    // The area of a polygon is summed from triangles and shown unrounded.
+    const std::string inhalt = std::get<2>(calcInhaltC("p"));
+    ASSERT_EQ(inhalt.rfind("Der Inhalt des Polygons p beträgt 6.0", 0), 0u);
+    const auto objekte = zw::index;
+    lok = true;
+    message = "alt";
+    EXPECT_EQ(alleBeschreiben(grafikArt::formel),
+              "\n5 Formeln:\n"
+              "a = Abstand von A zu C . Der Abstand beträgt 3.61.\n"
+              "f = Inhalt von p . " + inhalt + "\n"
+              "l = Länge von s . Die Strecke s hat die Länge 3.00.\n"
+              "q = Länge von weg . Ein geometrisches Objekt namens weg ist nicht bekannt.\n"
+              "z = Die Zahl 1 .\n");
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(message, "alt");
+    EXPECT_EQ(zw::index, objekte);
+}

@@ -2,6 +2,7 @@
 
 #include "support/fixture.h"
 #include "support/objekte.h"
+#include "support/speicherabdruck.h"
 
 using namespace zw;
 using namespace zw::test;
@@ -205,8 +206,9 @@ TEST_F(ZeigeTest, FehlschlagendeFormelZeigtKeineNull) {
     EXPECT_TRUE(lok);
 }
 
-// The four measurement kinds leave the measurement's own sentence in message.
-TEST_F(ZeigeTest, MessungenHinterlassenIhrenSatz) {
+// The four measurement kinds leave the measurement's own sentence in message, and the description
+// carries it after its own sentence, so that it shows the value wherever it is shown.
+TEST_F(ZeigeTest, MessungenHinterlassenIhrenSatzUndZeigenIhn) {
     lege(Punkt("A", 0, 0));
     lege(Punkt("B", 3, 0));
     lege(Punkt("C", 0, 4));
@@ -216,28 +218,129 @@ TEST_F(ZeigeTest, MessungenHinterlassenIhrenSatz) {
     lege(neueFormel("l", berechnung::laenge, "s"));
     lege(neueFormel("w", berechnung::winkel, "B", "A", "C"));
     lege(neueFormel("m", berechnung::durchmesser, "s"));
+    lege(neueFormel("q", berechnung::laenge, "weg"));
 
     struct Fall {
         std::string name;
         std::string satz;
         std::function<void()> messung;
+        std::string ergebnis;
     };
     const std::vector<Fall> faelle = {
-        {"i", "i ist der Inhalt von d. ", [] { calcInhalt("d"); }},
-        {"l", "l ist die Länge von s.", [] { calcLaenge("s"); }},
-        {"w", "w ist der Winkel B,A,C.", [] { calcWinkelweite("B", "A", "C"); }},
-        {"m", "m ist der Durchmesser von s.", [] { calcDurchmesser("s"); }},
+        {"i", "i ist der Inhalt von d. ", [] { calcInhalt("d"); }, "Der Inhalt des Dreiecks d beträgt 6.0."},
+        {"l", "l ist die Länge von s.", [] { calcLaenge("s"); }, "Die Strecke s hat die Länge 3.00."},
+        {"w", "w ist der Winkel B,A,C.", [] { calcWinkelweite("B", "A", "C"); },
+         "Der Winkel (B,A,C) hat die Weite 90.0º."},
+        {"m", "m ist der Durchmesser von s.", [] { calcDurchmesser("s"); }, "Die Strecke s hat die Länge 3.00."},
+        // Without a value the description says why.
+        {"q", "q ist die Länge von weg.", [] { calcLaenge("weg"); },
+         "Ein geometrisches Objekt namens weg ist nicht bekannt."},
     };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
         lok = true;
-        EXPECT_EQ(zeige(f.name), f.satz);
+        const std::string text = zeige(f.name);
         const std::string nachZeige = message;
         const bool lokNachZeige = lok;
+        EXPECT_EQ(nachZeige, f.ergebnis);
+        EXPECT_EQ(text, f.satz + (f.satz.back() == ' ' ? "" : " ") + f.ergebnis);
         message = "";
         lok = true;
         f.messung();
-        EXPECT_EQ(nachZeige, message) << f.name;
-        EXPECT_EQ(lokNachZeige, lok) << f.name;
-        EXPECT_FALSE(nachZeige.empty()) << f.name;
+        EXPECT_EQ(nachZeige, message);
+        EXPECT_EQ(lokNachZeige, lok);
+        // The listing's line carries the same sentence and changes neither flag nor text.
+        lok = true;
+        message = "alt";
+        EXPECT_EQ(messSatz(formelListe.at(f.name)), f.ergebnis);
+        EXPECT_TRUE(lok);
+        EXPECT_EQ(message, "alt");
+    }
+
+    // The protocol line writes description and value; one without a value is logged with the reason
+    // and leaves the run going.
+    protokoll.clear();
+    lok = true;
+    insProtokoll("l");
+    insProtokoll("q");
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(protokoll, "\nl ist die Länge von s. Die Strecke s hat die Länge 3.00."
+                         "\nq ist die Länge von weg. Ein geometrisches Objekt namens weg ist nicht bekannt.");
+}
+
+// Describing any object and listing every kind read the store and leave it as it was: no measurement
+// registers and deletes scratch objects, takes a name from a pool or a spare name, or changes a display
+// attribute. The store holds an object of every kind, made by program lines, and a formula of every
+// calculation kind, the area of a convex and of a non-convex polygon among them.
+TEST_F(ZeigeTest, BeschreibenUndAuflistenLassenDenSpeicherUnberuehrt) {
+    const CodeZeile zeilen[] = {
+        CodeZeile(Befehl::punktX, {"A", "0", "0", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::punktX, {"B", "4", "0", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::punktX, {"C", "4", "3", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::punktX, {"D", "0", "3", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::punktX, {"E", "2", "1", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::punktX, {"#p", "1", "1", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::punktBetextung, {"", "E", "Mitte", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::geradeDurchGleichung, {"g", "1", "1", "1"}, {0, 0, 0}),
+        CodeZeile(Befehl::strecke, {"s", "A", "B", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::strahl, {"r", "A", "C", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::kreis, {"k", "A", "2", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::bogen, {"b", "A", "B", "90"}, {0, 0, 0}),
+        CodeZeile(Befehl::dreieck, {"d", "A,B,C", "", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::polygon, {"p", "A,B,C,D,A", "", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::polygon, {"q", "A,B,E,D,A", "", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::klumpen, {"K", "A,s,k", "", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::drehung, {"m", "A", "30", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::folge, {"Fo", "1,2,3", "", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::zahlOderFunktion, {"z", "2", "", ""}, {0, 0, 0}),
+        CodeZeile(Befehl::zahlOderFunktion, {"w", "z*z", "", ""}, {0, 0, 1}),
+        CodeZeile(Befehl::rechneInhalt, {"ip", "p", "", ""}, {0, 0, 1}),
+        CodeZeile(Befehl::rechneInhalt, {"iq", "q", "", ""}, {0, 0, 1}),
+        CodeZeile(Befehl::rechneInhalt, {"id", "d", "", ""}, {0, 0, 1}),
+        CodeZeile(Befehl::rechneInhalt, {"ik", "k", "", ""}, {0, 0, 1}),
+        CodeZeile(Befehl::rechneAbstand, {"ab", "A", "g", ""}, {0, 0, 2}),
+        CodeZeile(Befehl::rechneDurchmesser, {"dm", "K", "", ""}, {0, 0, 3}),
+        CodeZeile(Befehl::rechneLaenge, {"la", "q", "", ""}, {0, 0, 4}),
+        CodeZeile(Befehl::rechneWinkel, {"wi", "B", "A", "C"}, {0, 0, 5}),
+        CodeZeile(Befehl::rechneKleinergleich, {"kg", "z", "w", ""}, {0, 0, 7}),
+        CodeZeile(Befehl::rechneIstTeilVon, {"tv", "A", "s", ""}, {0, 0, 8}),
+        CodeZeile(Befehl::rechneAehnlichkeitsFaktor, {"af", "d", "d", ""}, {0, 0, 9}),
+        CodeZeile(Befehl::rechneKlumpendicke, {"kd", "K", "", ""}, {0, 0, 10}),
+        CodeZeile(Befehl::rechneXwert, {"xw", "C", "", ""}, {0, 0, 11}),
+        CodeZeile(Befehl::rechneYwert, {"yw", "Fo", "", ""}, {0, 0, 12}),
+        CodeZeile(Befehl::rechneGleich, {"gl", "z", "2", ""}, {0, 0, 13}),
+        CodeZeile(Befehl::rechneFolgengliedWert, {"fg", "Fo", "2", ""}, {0, 0, 14}),
+        CodeZeile(Befehl::rechneCos, {"co", "60", "", ""}, {0, 0, 245}),
+        CodeZeile(Befehl::rechneSin, {"si", "30", "", ""}, {0, 0, 246}),
+        CodeZeile(Befehl::rechneWurzel, {"wu", "w", "", ""}, {0, 0, 247}),
+        CodeZeile(Befehl::rechneAbs, {"be", "-3", "", ""}, {0, 0, 257}),
+        CodeZeile(Befehl::rechneMax, {"ma", "z", "w", ""}, {0, 0, 258}),
+        CodeZeile(Befehl::rechneExp, {"ex", "1", "", ""}, {0, 0, 259}),
+        CodeZeile(Befehl::rechneFormel, {"fo", "ip+iq", "", ""}, {0, 0, 6}),
+    };
+    for (const CodeZeile& z : zeilen) {
+        z.codeAusfuehrung();
+        ASSERT_TRUE(lok) << z.code2Text() << ": " << message;
+    }
+    indiziere("D");
+    // The pools of recommended point, polygon and cluster names all but used up: a scratch object would
+    // take a spare name and count it off.
+    for (const auto* pool : {&empfohlenePunktNamen, &empfohlenePolygonNamen})
+        for (auto n = std::next(pool->begin()); n != pool->end(); ++n) namenReservieren(*n);
+    ASSERT_EQ(formelListe.at("ip").wert(), 12);
+    ASSERT_EQ(formelListe.at("iq").wert(), 0);
+
+    const std::string vorher = speicherAbdruck();
+    const std::vector<std::pair<std::string, grafikArt>> namen(zw::index.begin(), zw::index.end());
+    for (const auto& [name, art] : namen) {
+        EXPECT_FALSE(zeige(name).empty()) << name;
+        EXPECT_EQ(speicherAbdruck(), vorher) << "beim Beschreiben von " << name;
+    }
+    for (grafikArt art : {grafikArt::punkt, grafikArt::gerade, grafikArt::strecke, grafikArt::kreis, grafikArt::polygon,
+                          grafikArt::dreieck, grafikArt::klumpen, grafikArt::strahl, grafikArt::formel,
+                          grafikArt::abbildung, grafikArt::folge}) {
+        EXPECT_FALSE(alleBeschreiben(art).empty()) << rawValue(art);
+        EXPECT_EQ(speicherAbdruck(), vorher) << "beim Auflisten der Art " << rawValue(art);
     }
 }

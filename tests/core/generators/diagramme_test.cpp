@@ -72,7 +72,6 @@ TEST_F(Diagramme, BarChartRefusals) {
     lege(Zahlfolge("weit", {1e-300, -1e300}));
     const auto vorher = bestand();
     erwarteAbweisungen({
-        {[] { genStabdiagramm("A", "f", "6", "A"); }, "Der Name A ist hier nicht zulässig."},
         {[] { genStabdiagramm("b", "A", "6", "A"); }, "A ist keine Zahlenfolge."},
         {[] { genStabdiagramm("b", "f", "6", "f"); }, "f ist kein Punkt."},
         {[] { genStabdiagramm("b", "eins", "6", "A"); },
@@ -88,13 +87,24 @@ TEST_F(Diagramme, BarChartRefusals) {
          "Diese Zeile würde 10003 Objekte erzeugen; mehr als 10000 Objekte in einer Zeile sind nicht vorgesehen."},
     });
     EXPECT_EQ(bestand(), vorher);
+}
 
-    // An unlocked anchor name would turn the anchor into the chart that starts at it.
-    indiziere("A");
-    lok = true;
-    genStabdiagramm("A", "f", "6", "A");
-    EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Der Name A ist hier nicht zulässig.");
+// A chart under a name it cannot have draws nothing, and the program goes on: a loop that draws the
+// chart again finds its name taken. An unlocked anchor name would turn the anchor into the chart that
+// starts at it.
+TEST_F(Diagramme, BarChartUnderANameItCannotHaveDrawsNothing) {
+    folge("f", {1, 2, 3});
+    genStabdiagramm("b", "f", "6", "A");
+    ASSERT_TRUE(istPolygon("b"));
+    const auto vorher = bestand();
+    for (const std::string name : {"b", "A", "f"}) {
+        if (name == "A") indiziere("A");
+        lok = true;
+        genStabdiagramm(name, "f", "6", "A");
+        EXPECT_TRUE(lok);
+        EXPECT_EQ(message, "Der Name " + name + " ist hier nicht zulässig; das Stabdiagramm wurde nicht gezeichnet.");
+        EXPECT_EQ(bestand(), vorher);
+    }
     EXPECT_TRUE(istPunkt("A"));
 }
 

@@ -1,6 +1,8 @@
 // Polygons from two sequences, graphs of functions over a sequence or an interval, line charts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -78,24 +80,73 @@ TEST_F(Graphen, FunctionOverASequence) {
     erwarteUnveraendert("x", 7);
 }
 
-TEST_F(Graphen, APlaceWithoutValueMakesTheGraphFail) {
+// A place where the function has no value gives no corner; the others are made, lok stays true, and the
+// sentence after the polygon's confirmation names the gap. Only a function without any value refuses
+// the line. The variable has its own value back in every case.
+TEST_F(Graphen, APlaceWithoutValueGivesNoCorner) {
     genFormel("f", "1/x");
-    // The place without a value lies between two with values: the later one must not cover it.
+    genFormel("w", "x^0.5");
+    genFormel("h", "1/t");
     folge("s", {-1, 0, 2});
-    const auto vorher = bestand();
-    genfuGraph("g", "s", "f");
-    EXPECT_FALSE(lok);
-    EXPECT_EQ(message,
-              "Die Funktion f lässt sich an 1 Stelle nicht auswerten, zuerst bei 0.0; der Graph wurde nicht gezeichnet.");
-    EXPECT_EQ(bestand(), vorher);
-    erwarteUnveraendert("x", 7);
-
     folge("nullen", {0, 0});
-    genfuGraph("h", "nullen", "f");
-    EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Die Funktion f lässt sich an keiner der Stellen auswerten.");
-    EXPECT_FALSE(istPolygon("h"));
-    erwarteUnveraendert("x", 7);
+    const double r2 = std::sqrt(2.0), r3 = std::sqrt(3.0);
+    struct Fall {
+        std::function<void()> aufruf;
+        std::vector<Lage> soll;  // empty: refused
+        std::string luecke;      // the sentence after the confirmation
+    };
+    const Fall faelle[] = {
+        {[] { genfuGraph("g", "s", "f"); }, {{-1, -1}, {2, 0.5}},
+         " Die Funktion f hat an 1 Stelle keinen Wert, zuerst bei 0.0; dort hat der Graph keine Ecke."},
+        {[] { genxPunktGraph("g", "4", "h,t", "-2,2"); }, {{-2, -0.5}, {-1, -1}, {1, 1}, {2, 0.5}},
+         " Die Funktion h hat an 1 Stelle keinen Wert, zuerst bei 0.0; dort hat der Graph keine Ecke."},
+        // The square root at the edge of its domain: one place left of it.
+        {[] { genxPunktGraph("g", "5", "w,x", "-1,4"); }, {{0, 0}, {1, 1}, {2, r2}, {3, r3}, {4, 2}},
+         " Die Funktion w hat an 1 Stelle keinen Wert, zuerst bei -1.0; dort hat der Graph keine Ecke."},
+        {[] { genxPunktGraph("g", "3", "w,x", "-4,-1"); }, {}, "Die Funktion w lässt sich an keiner der Stellen auswerten."},
+        {[] { genfuGraph("g", "nullen", "f"); }, {}, "Die Funktion f lässt sich an keiner der Stellen auswerten."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.luecke);
+        lok = true;
+        message.clear();
+        const auto vorher = bestand();
+        f.aufruf();
+        erwarteUnveraendert("x", 7);
+        erwarteUnveraendert("t", -3);
+        if (f.soll.empty()) {
+            EXPECT_FALSE(lok);
+            EXPECT_EQ(message, f.luecke);
+            EXPECT_EQ(bestand(), vorher);
+            continue;
+        }
+        EXPECT_TRUE(lok) << message;
+        ASSERT_TRUE(istPolygon("g"));
+        erwarteLagen(lagen(ecken("g")), f.soll);
+        EXPECT_EQ(message, "g mit Ecken [" + [] {
+            std::string t;
+            for (const auto& e : ecken("g")) t += (t.empty() ? "\"" : ", \"") + e + "\"";
+            return t;
+        }() + "] wurde in die Polygonliste eingefügt." + f.luecke);
+        loesche("g");
+        for (const auto& [n, art] : bestand())
+            if (art == grafikArt::punkt && n.rfind("gP", 0) == 0) loesche(n);
+    }
+}
+
+// A known limit: a gap that falls between two places is not seen. With 7 steps on [-2, 2] no place is 0,
+// and the polygon joins the places on both sides of the pole as if the function had values between them.
+TEST_F(Graphen, AGapBetweenThePlacesIsJoined) {
+    genFormel("h", "1/t");
+    genxPunktGraph("g", "7", "h,t", "-2,2");
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(message.find("keinen Wert"), std::string::npos) << message;
+    const std::vector<Lage> l = lagen(ecken("g"));
+    ASSERT_EQ(l.size(), 8u);
+    EXPECT_NEAR(l[3].first, -2.0 / 7, 1e-12);
+    EXPECT_NEAR(l[3].second, -3.5, 1e-12);
+    EXPECT_NEAR(l[4].first, 2.0 / 7, 1e-12);
+    EXPECT_NEAR(l[4].second, 3.5, 1e-12);
 }
 
 TEST_F(Graphen, FunctionOverASequenceRefusals) {
@@ -169,17 +220,6 @@ TEST_F(Graphen, TheSamplesOfAnIntervalEndExactlyAtItsEnd) {
     erwarteUnveraendert("t", -3);
 }
 
-TEST_F(Graphen, FunctionOverAnIntervalFailsAtAPlaceWithoutValue) {
-    genFormel("f", "1/t");
-    const auto vorher = bestand();
-    genxPunktGraph("g", "2", "f,t", "-1,1");
-    EXPECT_FALSE(lok);
-    EXPECT_EQ(message,
-              "Die Funktion f lässt sich an 1 Stelle nicht auswerten, zuerst bei 0.0; der Graph wurde nicht gezeichnet.");
-    EXPECT_EQ(bestand(), vorher);
-    erwarteUnveraendert("t", -3);
-}
-
 TEST_F(Graphen, FunctionOverAnIntervalRefusals) {
     genFormel("f", "t*t");
     punkt("A", 0, 0);
@@ -229,10 +269,24 @@ TEST_F(Graphen, LineChartRefusals) {
         {[] { genFieberkurve("k", "s", "W", "b+"); }, "Die Breite b+ muss eine Zahl größer als 0 sein."},
         {[] { genFieberkurve("k", "s", "s", "8"); }, "s ist kein Punkt."},
         {[] { genFieberkurve("W", "s", "W", "8"); }, "Der Name W ist hier nicht zulässig."},
-        {[] { genFieberkurve("k", "eins", "W", "8"); },
-         "Eine Fieberkurve braucht eine Folge mit mindestens zwei Gliedern; eins hat 1."},
     });
     EXPECT_EQ(bestand(), vorher);
+}
+
+// A sequence of fewer than two members draws no line chart, and the program goes on.
+TEST_F(Graphen, LineChartOfOneMemberDrawsNothing) {
+    punkt("W", 1, 5);
+    folge("eins", {3});
+    folge("leer", {});
+    const auto vorher = bestand();
+    for (const std::string f : {"eins", "leer"}) {
+        lok = true;
+        genFieberkurve("k", f, "W", "8");
+        EXPECT_TRUE(lok);
+        EXPECT_EQ(message, "Eine Fieberkurve braucht eine Folge mit mindestens zwei Gliedern; " + f + " hat " +
+                               (f == "eins" ? "1" : "0") + ". Es wurde nichts gezeichnet.");
+        EXPECT_EQ(bestand(), vorher);
+    }
 }
 
 }  // namespace

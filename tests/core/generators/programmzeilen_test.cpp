@@ -48,7 +48,26 @@ TEST_F(Programmzeilen, EachCodeBuildsItsFigure) {
     EXPECT_EQ(formelListe.at("x").zahlwert, 5);
 }
 
-TEST_F(Programmzeilen, AGraphWithAPlaceWithoutValueStopsTheRun) {
+// A bar chart drawn again in a loop finds its name taken, and a line chart of one member has nothing to
+// draw: both leave the run going on.
+TEST_F(Programmzeilen, ChartsThatDrawNothingLetTheRunGoOn) {
+    grundlagen();
+    zeile(5, Befehl::folge, {"eins", "7", "", ""});
+    zeile(6, Befehl::wiederholStart, {"", "2", "", ""});
+    zeile(7, Befehl::stabdiagramm, {"b", "a", "6", "W"});
+    zeile(8, Befehl::wiederholEnde);
+    zeile(9, Befehl::fieberkurve, {"k", "eins", "W", "3"});
+    zeile(10, Befehl::punktX, {"Z", "1", "1", ""});
+    neueZeilenNr = 11;
+    starte();
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(ecken("b").size(), 11u);
+    EXPECT_FALSE(istPolygon("k"));
+    EXPECT_TRUE(istPunkt("Z"));
+}
+
+// A graph with a place without a value is drawn through the other places, and the run goes on.
+TEST_F(Programmzeilen, AGraphWithAPlaceWithoutValueLetsTheRunGoOn) {
     grundlagen();
     zeile(5, Befehl::folge, {"s", "-1,0,1", "", ""});
     zeile(6, Befehl::zahlOderFunktion, {"r", "1/x", "", ""}, {0, 0, 1});
@@ -56,10 +75,9 @@ TEST_F(Programmzeilen, AGraphWithAPlaceWithoutValueStopsTheRun) {
     zeile(8, Befehl::punktX, {"Z", "1", "1", ""});
     neueZeilenNr = 9;
     starte();
-    EXPECT_FALSE(lok);
-    EXPECT_NE(message.find("Fehler in Zeile 7"), std::string::npos) << message;
-    EXPECT_FALSE(istPunkt("Z"));
-    EXPECT_FALSE(istPolygon("g"));
+    EXPECT_TRUE(lok) << message;
+    EXPECT_TRUE(istPunkt("Z"));
+    EXPECT_EQ(lagen(ecken("g")), (std::vector<Lage>{{-1, -1}, {1, 1}}));
     EXPECT_EQ(formelListe.at("x").zahlwert, 5);
 }
 

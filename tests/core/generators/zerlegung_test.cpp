@@ -101,15 +101,19 @@ TEST_F(ZerlegungTest, SegmentDivisionMakesTheInnerPoints) {
     EXPECT_EQ(klumpenListe.at("T").zelle, Menge({"TP1", "TP2", "TP3"}));
     EXPECT_EQ(message, "T mit Zellen [\"TP1\", \"TP2\", \"TP3\"] wurde in die Klumpenliste eingefügt.");
 
-    // Count texts that are no plain number count as 3: only the midpoint.
-    for (const char* text : {"drei", "", " 4", "2+2", "1e"}) {
+    // A count text that is no plain number divides nothing: the line names it.
+    for (const std::string text : {"drei", "", " 4", "2+2", "1e"}) {
         SetUp();
         lok = true;
         distanzPunkte("T", text, "s");
-        EXPECT_TRUE(lok) << text;
-        EXPECT_EQ(klumpenListe.at("T").zelle, Menge({"TP1"})) << text;
-        EXPECT_EQ(ort("TP1"), Vektor(2, 0)) << text;
+        EXPECT_FALSE(lok) << text;
+        EXPECT_EQ(message, "Die Anzahl der Teile " + text + " ist keine Zahl.");
+        EXPECT_FALSE(istKlumpen("T")) << text;
     }
+    // Exponent form is a plain number.
+    SetUp();
+    distanzPunkte("T", "5e0", "s");
+    EXPECT_EQ(klumpenListe.at("T").zelle, Menge({"TP1", "TP2", "TP3"}));
     SetUp();
     distanzPunkte("T", "4.9", "s");
     EXPECT_EQ(klumpenListe.at("T").zelle, Menge({"TP1", "TP2"}));

@@ -93,9 +93,13 @@ TEST_F(KonstruktorTest, PunktNachKoordinaten) {
 
 TEST_F(KonstruktorTest, PunktOhneAuswertbareKoordinatenSagtEs) {
     punkt("P", 1, 1);
+    const std::string wie = " Gemeint ist eine Zahl wie 2.5 oder eine Formel wie 2*a.";
+    // Only a coordinate that fails is named; the valid 1 beside it is no part of the fault.
     genPunktX("X", "P", "1");
     EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Die Koordinaten P und 1 lassen sich nicht als Zahlen auswerten.");
+    EXPECT_EQ(message, "Die x-Koordinate P lässt sich nicht als Zahl auswerten." + wie);
+    genPunktX("X", "P", "Q");
+    EXPECT_EQ(message, "Die Koordinaten P und Q lassen sich nicht als Zahlen auswerten." + wie);
     EXPECT_FALSE(istPunkt("X"));
 }
 
@@ -130,11 +134,14 @@ TEST_F(KonstruktorTest, Zufallspunkte) {
     }
     EXPECT_EQ(message.rfind("R3 = (", 0), 0u);
 
-    for (const char* anzahl : {"abc", "2.5", " 3"}) {
+    // A count that is no whole number makes no point at all, rather than one point nobody asked for.
+    for (const std::string anzahl : {"abc", "2.5", " 3", "1e1", "2*3", ""}) {
         alleListenLeeren();
+        lok = true;
         genZufallspunkte("S", anzahl);
-        EXPECT_EQ(punktListe.size(), 1u) << anzahl;
-        EXPECT_TRUE(istPunkt("S1"));
+        EXPECT_FALSE(lok) << anzahl;
+        EXPECT_EQ(message, "Die Anzahl der Zufallspunkte " + anzahl + " ist keine ganze Zahl.");
+        EXPECT_TRUE(punktListe.empty()) << anzahl;
     }
 }
 
@@ -341,9 +348,29 @@ TEST_F(StreckenTest, GeradeAusGleichung) {
     lok = true;
     genGeradeDurchGleichung("g", "1e-9", "0", "0");
     EXPECT_TRUE(istGerade("g"));
+    // Each coefficient is read as the line shows it: a number in any form, a formula, an expression.
     legeZahl("c", 4);
-    genGeradeDurchGleichung("h", "1", "2*3", "c");
-    EXPECT_EQ(message, "h mit Gleichung 1.0x + 0.0y = 4.0 wurde in die Geradenliste eingefügt.");
+    genGeradeDurchGleichung("h", "1e1", "2*3", "c");
+    EXPECT_EQ(message, "h mit Gleichung 10.0x + 6.0y = 4.0 wurde in die Geradenliste eingefügt.");
+    genGeradeDurchGleichung("k", "10^17", "1", "0");
+    EXPECT_EQ(geradenListe.at("k").a, 1e17);
+    // A coefficient without a value is no 0: the line is refused and names it.
+    for (const std::string text : {"abc", "", "1/0", "1e400"}) {
+        lok = true;
+        message = "";
+        genGeradeDurchGleichung("m", "1", text, "0");
+        EXPECT_FALSE(lok) << text;
+        EXPECT_EQ(message, "Der Koeffizient " + text + " lässt sich nicht auswerten.");
+        EXPECT_FALSE(istGerade("m"));
+    }
+    // A coefficient whose formula fails gives the formula's own reason; no line is made.
+    formel("f", berechnung::komplex, "f+1");
+    lok = true;
+    message = "";
+    genGeradeDurchGleichung("i", "1", "f", "c");
+    EXPECT_FALSE(lok);
+    EXPECT_FALSE(istGerade("i"));
+    EXPECT_EQ(message, "Die Formel f verweist auf sich selbst.");
 }
 
 TEST_F(StreckenTest, StreckeAufStrahl) {

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "support/abweisung.h"
 #include "support/fixture.h"
@@ -127,6 +130,47 @@ TEST_F(Inversion, CircleThroughAroundAndConcentric) {
     const std::string selbst = kreisAnKreisSpiegeln("k", "k", "");
     EXPECT_NEAR(kreisListe.at(selbst).radius, 2, eps);
     erwarteLage(kreisListe.at(selbst).zentrum, 1, -1);
+}
+
+TEST_F(Inversion, ImageCentresAreNamedAfterTheirCircleNotAfterASourcePoint) {
+    // The centre of an image circle is no image of any point: the image of the source's centre Q lies
+    // elsewhere and would be Q*. Line and circle images name their centre alike, after the circle.
+    punkt("O", 0, 0);
+    kreis("e", "O", 2);
+    punkt("Q", 3, 0);
+    kreis("c", "Q", 1);
+    gerade("g", 1, 0, 1);  // x = 1
+    gerade("h", 0, 1, 3);  // y = 3
+    punkt("M_frei", 8, 8);
+    struct Fall {
+        std::function<std::string()> spiegeln;
+        std::string kreis;
+        std::string mitte;
+        double x;
+    };
+    const std::vector<Fall> faelle = {
+        // c goes to the circle over (4/4, 0) and (4/2, 0): centre 1.5, not the image 4/3 of Q.
+        {[] { return kreisAnKreisSpiegeln("c", "e", "c2"); }, "c2", "M_c2", 1.5},
+        {[] { return geradeAnKreisSpiegeln("g", "e", "g2"); }, "g2", "M_g2", 2},
+        // A name that is taken gives way to a recommended point name.
+        {[] { return kreisAnKreisSpiegeln("c", "e", "frei"); }, "frei", "", 1.5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.kreis);
+        ASSERT_EQ(f.spiegeln(), f.kreis) << message;
+        const std::string m = kreisListe.at(f.kreis).zentrum;
+        if (!f.mitte.empty()) EXPECT_EQ(m, f.mitte);
+        EXPECT_EQ(m.find('*'), std::string::npos) << m;
+        EXPECT_NE(m, "Q*");
+        erwarteLage(m, f.x, 0);
+    }
+    EXPECT_NEAR(punktListe.at("M_frei").x, 8, eps);
+    EXPECT_FALSE(istPunkt("Q*"));
+    // Without a wanted name the image circle gets a recommended one, and its centre that name too.
+    const std::string hb = geradeAnKreisSpiegeln("h", "e", "");
+    ASSERT_TRUE(istKreis(hb));
+    EXPECT_EQ(kreisListe.at(hb).zentrum, "M_" + hb);
+    erwarteLage("M_" + hb, 0, 2.0 / 3);
 }
 
 TEST_F(Inversion, RefusalsLeaveNothingBehind) {

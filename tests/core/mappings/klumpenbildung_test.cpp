@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "generators/spur.h"
 #include "support/abweisung.h"
 #include "support/fixture.h"
@@ -65,14 +67,44 @@ TEST_F(KlumpenBildung, Refusals) {
     const std::size_t vorher = klumpenListe.size();
     erwarteAbweisungen({
         {[] { bildeSDekompKlumpen("K", "E"); }, "Das Polygon E hat weniger als zwei Ecken und damit keine Seiten."},
-        {[] { bildeSDekompKlumpen("K", "A"); }, "A ist weder ein Dreieck noch ein Polygon; der Klumpen K wurde nicht gebildet."},
-        {[] { bildePDekompKlumpen("K", "weg"); },
-         "weg hat keine Punkte, die sich sammeln lassen; der Klumpen K wurde nicht gebildet."},
         {[] { bildeSpurklumpen("K", ""); }, "Es gibt keine zu sammelnden Spurpunkte."},
         {[] { genPunktAufLinieKlumpen("K", "A"); }, "Klumpenbildung ist gescheitert."},
         {[] { genPunktAufLinieKlumpen("K", "M"); }, "Klumpenbildung ist gescheitert."},
     });
     EXPECT_EQ(klumpenListe.size(), vorher);
+}
+
+// Points of a figure that has none give an empty cluster; sides of something that is neither a triangle
+// nor a polygon give nothing. Neither stops the program, and the sentence says what happened.
+TEST_F(KlumpenBildung, WhatHasNoPointsOrSidesLeavesTheProgramRunning) {
+    gerade("g", 1, 1, 1);
+    struct Fall {
+        std::function<void()> aufruf;
+        std::string satz;
+        bool leererKlumpen;
+    };
+    const Fall faelle[] = {
+        {[] { bildePDekompKlumpen("K", "g"); },
+         "K mit Zellen [] wurde in die Klumpenliste eingefügt. g hat keine Punkte; der Klumpen K ist leer.", true},
+        {[] { bildePDekompKlumpen("K", "weg"); },
+         "K mit Zellen [] wurde in die Klumpenliste eingefügt. Es gibt kein Objekt namens weg; der Klumpen K ist leer.",
+         true},
+        {[] { bildeSDekompKlumpen("K", "A"); },
+         "A ist weder ein Dreieck noch ein Polygon; es wurden keine Seiten und kein Klumpen K gebildet.", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.satz);
+        if (istKlumpen("K")) loesche("K");
+        const std::size_t strecken = streckenListe.size();
+        lok = true;
+        message.clear();
+        f.aufruf();
+        EXPECT_TRUE(lok);
+        EXPECT_EQ(message, f.satz);
+        EXPECT_EQ(istKlumpen("K"), f.leererKlumpen);
+        if (f.leererKlumpen) EXPECT_TRUE(zellen("K").empty());
+        EXPECT_EQ(streckenListe.size(), strecken);
+    }
 }
 
 TEST_F(KlumpenBildung, TracePoints) {

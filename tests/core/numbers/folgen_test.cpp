@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "support/objekte.h"
+#include "support/abweisung.h"
 #include "support/fixture.h"
 
 using namespace zw;
@@ -58,13 +59,23 @@ TEST_F(FolgenTest, HowManyNumbersATextStandsFor) {
 }
 
 TEST_F(FolgenTest, NumberListsAndRules) {
-    genFolge("f", "1, 2;x 3.5,,-4");
-    EXPECT_EQ(glieder("f"), V({1, 2, 3.5, -4}));
-    EXPECT_EQ(message, "f = ([1.0, 2.0, 3.5, -4.0]) wurde in die Zahlfolgenliste eingefügt.");
+    genFolge("f", "1, 2; 3.5,,-4 2e3");
+    EXPECT_EQ(glieder("f"), V({1, 2, 3.5, -4, 2000}));
+    EXPECT_EQ(message, "f = ([1.0, 2.0, 3.5, -4.0, 2000.0]) wurde in die Zahlfolgenliste eingefügt.");
     genFolge("l", "");
     EXPECT_EQ(message, "l = ([]) wurde in die Zahlfolgenliste eingefügt.");
-    genFolge("u", "1e-400,1e400,2e3,inf");
-    EXPECT_EQ(glieder("u"), V({2000}));
+    // A piece that is no number, or none a Double holds, refuses the list instead of vanishing from it.
+    erwarteAbweisungen({
+        {[] { genFolge("u", "1,x,3"); }, "In der Zahlenliste von u ist x keine Zahl."},
+        {[] { genFolge("u", "2*3"); }, "In der Zahlenliste von u ist 2*3 keine Zahl."},
+        {[] { genFolge("u", "1;inf"); }, "In der Zahlenliste von u ist inf keine darstellbare Zahl."},
+        {[] { genFolge("u", "nan"); }, "In der Zahlenliste von u ist nan keine Zahl."},
+        {[] { genFolge("u", "1e400"); }, "In der Zahlenliste von u ist 1e400 keine darstellbare Zahl."},
+        {[] { genFolge("u", "1e-400"); }, "In der Zahlenliste von u ist 1e-400 keine darstellbare Zahl."},
+        {[] { genFolge("u", "1," + std::string(100, 'y')); },
+         "In der Zahlenliste von u ist " + std::string(40, 'y') + "… keine Zahl."},
+    });
+    EXPECT_FALSE(zahlfolgenListe.count("u"));
     // A name of another kind is refused with a reason; a sequence of the same name is replaced.
     punkt("P", 0, 0);
     lok = true;
@@ -305,7 +316,7 @@ TEST_F(FolgenTest, Editing) {
     EXPECT_EQ(message, "f = ([1.0, 2.0, 6.0]) wurde in die Zahlfolgenliste eingefügt.");
     bereichereFolge("f", "1,2");
     EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Fehler beim Anfügen eines Folgenglieds");
+    EXPECT_EQ(message, "Das Folgenglied 1,2 lässt sich nicht als Zahl auswerten.");
     EXPECT_EQ(glieder("f"), V({1, 2, 6}));
 
     lok = true;

@@ -138,14 +138,43 @@ TEST_F(Lauf, WiederholeBis) {
     EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
 }
 
-TEST_F(Lauf, BisMitBedingungOhneWertIstEinFehlerDerBisZeile) {
-    zeile(1, Befehl::bisStart);
-    zeile(2, Befehl::bisBedingung, {"", "unbekannt", "", ""});
-    zw::test::starte();
-    EXPECT_FALSE(lok);
-    EXPECT_EQ(aktuelleZeilenNr, 2);
-    EXPECT_EQ(message, " Fehler in Zeile 2:   " + codeFeld[2].code2Text() +
-                           "\n Die Bedingung unbekannt lässt sich nicht auswerten.");
+// A condition or a repeat count that cannot be evaluated stops the run at its own line with a sentence
+// that names the text: no branch is taken and no block runs on an answer nobody gave. Before the line,
+// n = 3 and the point A exist; nothing behind the control line runs.
+TEST_F(Lauf, UnauswertbareBedingungOderAnzahlHaeltDenLaufAn) {
+    struct Fall {
+        Befehl oeffnet, schliesst;
+        int pruefZeile;  // the line that evaluates the text
+        std::string text, satz;
+    };
+    const Fall faelle[] = {
+        {Befehl::wenn, Befehl::bedingungEnde, 3, "n>5", "Die Bedingung n>5 lässt sich nicht auswerten."},
+        {Befehl::wenn, Befehl::bedingungEnde, 3, "gibtsnicht", "Die Bedingung gibtsnicht lässt sich nicht auswerten."},
+        {Befehl::solange, Befehl::solangeEnde, 3, "A", "Die Bedingung A lässt sich nicht auswerten."},
+        {Befehl::bisStart, Befehl::bisBedingung, 5, "1e0", "Die Bedingung 1e0 lässt sich nicht auswerten."},
+        {Befehl::wiederholStart, Befehl::wiederholEnde, 3, "1e1",
+         "Die Anzahl der Wiederholungen 1e1 lässt sich nicht auswerten."},
+        {Befehl::wiederholStart, Befehl::wiederholEnde, 3, "", "Die Anzahl der Wiederholungen  lässt sich nicht auswerten."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        zw::test::frischerZustand();
+        zeile(1, Befehl::zahlOderFunktion, {"n", "3", "", ""});
+        punktZeile(2, "A", "0", "0");
+        const bool bis = f.oeffnet == Befehl::bisStart;
+        zeile(3, f.oeffnet, {"", bis ? "" : f.text, "", ""});
+        punktZeile(4, "Innen", "1", "1");
+        zeile(5, f.schliesst, {"", bis ? f.text : "", "", ""});
+        punktZeile(6, "Danach", "2", "2");
+        zw::test::starte();
+        EXPECT_FALSE(lok);
+        EXPECT_EQ(aktuelleZeilenNr, f.pruefZeile);
+        EXPECT_EQ(message, " Fehler in Zeile " + std::to_string(f.pruefZeile) + ":   " +
+                               codeFeld[f.pruefZeile].code2Text() + "\n " + f.satz);
+        EXPECT_FALSE(istPunkt("Innen"));
+        EXPECT_FALSE(istPunkt("Danach"));
+        EXPECT_TRUE(istPunkt("A"));
+    }
 }
 
 TEST_F(Lauf, Solange) {
@@ -178,8 +207,8 @@ TEST_F(Lauf, WennSonst) {
     EXPECT_FALSE(istPunkt("Dann"));
     EXPECT_TRUE(istPunkt("Sonst"));
     EXPECT_TRUE(istPunkt("Danach"));
-    // A condition that cannot be evaluated chooses the then branch and is no error.
-    zeile(2, Befehl::wenn, {"", "gibtsnicht", "", ""});
+    // A condition of 1 runs only the then branch.
+    zeile(2, Befehl::wenn, {"", "1", "", ""});
     zw::test::starte();
     EXPECT_TRUE(lok) << message;
     EXPECT_TRUE(istPunkt("Dann"));

@@ -102,13 +102,15 @@ TEST_F(Textform, KaputteTexteAendernNichts) {
 }
 
 // A text beyond the bound of line texts is refused where it is read, with the line and its length; the
-// program list stays as it was. A text of exactly the bound reads.
+// program list stays as it was. A text of exactly the bound reads; a comment and a number list are bounded
+// only by the file.
 TEST_F(Textform, UeberlangeTexteWerdenBeimLesenAbgewiesen) {
     punktZeile(1, "Alt", "7", "7");
     const auto vorher = codeFeld;
     const std::string lang(100001, 'x');
-    for (const std::string& s : {"&99&&&&&4.0&0.0&0.0&&68&&" + lang + "&&&0.0&0.0&0.0&",
-                                 "&99&" + lang + "&&&&4.0&0.0&0.0&&68&&x&&&0.0&0.0&0.0&"}) {
+    for (const std::string& s : {"&99&&&&&4.0&0.0&0.0&&64&f&" + lang + "&&&0.0&0.0&1.0&",
+                                 "&99&" + lang + "&&&&4.0&0.0&0.0&&68&&x&&&0.0&0.0&0.0&",
+                                 "&99&&&&&4.0&0.0&0.0&&68&&x&" + lang + "&&0.0&0.0&0.0&"}) {
         string2Codefeld(s);
         EXPECT_FALSE(lok);
         EXPECT_NE(message.find(": Der Text xxxxxxxxxxxxxxxxxxxx… ist 100001 Zeichen lang; ein Text einer "
@@ -117,10 +119,14 @@ TEST_F(Textform, UeberlangeTexteWerdenBeimLesenAbgewiesen) {
             << message;
         EXPECT_TRUE(codeFeld == vorher);
     }
-    EXPECT_EQ(message.rfind("Zeile 0: ", 0), 0u);
-    string2Codefeld("&99&&&&&4.0&0.0&0.0&&68&&" + lang.substr(1) + "&&&0.0&0.0&0.0&&99&&&&&0.0&0.0&0.0&");
+    string2Codefeld("&99&&&&&4.0&0.0&0.0&&64&f&" + lang.substr(1) + "&&&0.0&0.0&1.0&&99&&&&&0.0&0.0&0.0&");
     EXPECT_TRUE(lok) << message;
     EXPECT_EQ(codeFeld[1].ziel[1].size(), 100000u);
+    for (int code : {68, -68, 140}) {
+        string2Codefeld("&99&&&&&4.0&0.0&0.0&&" + std::to_string(code) + "&F&" + lang + "&&&0.0&0.0&0.0&&99&&&&&0.0&0.0&0.0&");
+        EXPECT_TRUE(lok) << code << ": " << message;
+        EXPECT_EQ(codeFeld[1].ziel[1], lang) << code;
+    }
 }
 
 TEST_F(Textform, KopfzahlNullLiestAchtundneunzigZeilen) {

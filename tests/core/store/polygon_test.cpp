@@ -2,6 +2,7 @@
 
 #include "support/fixture.h"
 #include "support/objekte.h"
+#include "support/speicherabdruck.h"
 
 using namespace zw;
 using namespace zw::test;
@@ -119,31 +120,35 @@ TEST_F(Polygone, KonvexBisZumUmwegVon1e4) {
     }
 }
 
-TEST_F(Polygone, KurzlebigeObjekteGebenIhreNamenZurueck) {
-    Polygon p("p", {"A", "B", "C", "D", "A"});
-    const std::string k = empfohlenerName(grafikArt::klumpen);
-    const std::string pt = empfohlenerName(grafikArt::punkt);
-    ASSERT_TRUE(p.istKonvex());
-    EXPECT_EQ(message, " Polygon kb wurde gelöscht.");
-    EXPECT_EQ(empfohlenerName(grafikArt::klumpen), k);
-    EXPECT_EQ(empfohlenerName(grafikArt::polygon), k);
-    EXPECT_EQ(p.inhalt(), 12);
-    EXPECT_EQ(message, " Der Punkt " + pt + " wurde gelöscht.");
-    EXPECT_EQ(empfohlenerName(grafikArt::punkt), pt);
-    EXPECT_EQ(punktListe.count(pt), 0u);
+// Measuring a polygon reads the store and writes nothing: no scratch cluster, hull or point, no name
+// taken from a pool, no sentence and no change of lok, whatever lok was before.
+TEST_F(Polygone, MessenLaesstDenSpeicherUnberuehrt) {
+    legePunkt("E", 2, 1);
+    lege(Klumpen("K", {"A", "B"}));
+    const Polygon polygone[] = {Polygon("p", {"A", "B", "C", "D", "A"}), Polygon("q", {"A", "B", "C", "E", "A"}),
+                                Polygon("r", {"A", "A"}), Polygon("s", {})};
+    for (bool lokVorher : {true, false}) {
+        for (const Polygon& p : polygone) {
+            lok = lokVorher;
+            message = "vorher";
+            const std::string vorher = speicherAbdruck();
+            const bool konvex = p.istKonvex();
+            const double inhalt = p.inhalt();
+            EXPECT_EQ(speicherAbdruck(), vorher) << p.alsString();
+            EXPECT_EQ(lok, lokVorher);
+            EXPECT_EQ(message, "vorher");
+            EXPECT_EQ(konvex, p.name == "p") << p.alsString();
+            EXPECT_EQ(inhalt, p.name == "p" ? 12 : 0) << p.alsString();
+        }
+    }
 }
 
 TEST_F(Polygone, OhneHuelleNichtKonvex) {
-    // A single point has no hull.
+    // A single point has no hull, nor have corners too far out to compare.
     EXPECT_FALSE(Polygon("p", {"A", "A"}).istKonvex());
     EXPECT_EQ(Polygon("p", {"A", "A"}).inhalt(), 0);
-    // A failure before the call leaves the hull unbuilt as well.
-    lok = false;
-    auto vorher = Abdruck::jetzt();
-    EXPECT_FALSE(Polygon("p", {"A", "B", "C", "D", "A"}).istKonvex());
-    EXPECT_TRUE(Abdruck::jetzt() == vorher);
-    lok = false;
-    EXPECT_EQ(Polygon("p", {"A", "B", "C", "D", "A"}).inhalt(), 0);
+    legePunkt("F", 1e200, 0);
+    EXPECT_FALSE(Polygon("p", {"A", "F", "C", "A"}).istKonvex());
 }
 
 TEST_F(Polygone, Viereck) {

@@ -4,14 +4,18 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeView>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -52,12 +56,32 @@ TEST_F(EchtesFenster, DateiuebersichtSprichtDeutschUndIstNichtAbgeschnitten) {
     ASSERT_TRUE(zw::deutscheStandardTexte()) << "Qt-Übersetzungen fehlen (qt6-translations-l10n)";
     zw::Hauptfenster fenster;
     fenster.show();
+    // A file with a long name, so that the name column has something to give.
+    {
+        std::ofstream datei(plattform->ordner + "/Zir_eine_recht_lange_Konstruktion_mit_vielen_Schritten.zrk");
+        datei << "&1&&&&&0.0&0.0&0.0&\n";
+    }
 
     bool gesehen = false;
     QStringList knoepfe;
     QStringList beschriftungen;
     beiOffenemDialog(
         [&](QFileDialog* d) {
+            // The details of the files: size, type and date in full beside the name.
+            auto* baum = d->findChild<QTreeView*>();
+            ASSERT_NE(baum, nullptr);
+            QElapsedTimer uhr;
+            uhr.start();
+            while (baum->model()->rowCount(baum->rootIndex()) == 0 && uhr.elapsed() < 5000)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+            ASSERT_GT(baum->model()->rowCount(baum->rootIndex()), 0);
+            QApplication::processEvents();
+            QHeaderView* kopf = baum->header();
+            for (int spalte = 1; spalte < kopf->count(); ++spalte) {
+                EXPECT_GE(kopf->sectionSize(spalte), static_cast<QAbstractItemView*>(baum)->sizeHintForColumn(spalte))
+                    << spalte;
+                EXPECT_GE(kopf->sectionSize(spalte), kopf->sectionSizeHint(spalte)) << spalte;
+            }
             for (auto* k : d->findChildren<QDialogButtonBox*>().value(0)->findChildren<QPushButton*>()) {
                 if (!k->isVisible()) continue;
                 knoepfe << k->text();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -38,6 +39,8 @@ struct Beobachtung {
     bool offen = false;
     std::vector<std::string> knoepfe;  // the titles of its buttons, left to right
     std::string escapeKnopf;           // the title of the button Escape chooses, empty when there is none
+    std::string standardKnopf;         // the title of the box's default button, empty when there is none
+    std::string gewaehlt;              // the title of the button the key chose, empty when it chose none
 };
 
 // Presses a key in the message box as soon as it is open and records what the box showed.
@@ -59,8 +62,15 @@ void drueckeSpaeter(int taste, Beobachtung& gesehen) {
                   [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
         for (auto* k : knoepfe) gesehen.knoepfe.push_back(k->text().toStdString());
         if (box->escapeButton()) gesehen.escapeKnopf = box->escapeButton()->text().toStdString();
-        QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier);
-        QApplication::sendEvent(box, &druck);
+        if (box->defaultButton()) gesehen.standardKnopf = box->defaultButton()->text().toStdString();
+        // The key goes where the user's key goes: Return to the leftmost button, as if the user had
+        // moved the focus there (it is the acting answer in most questions), Enter and Escape to the
+        // button the box focuses itself.
+        QWidget* ziel = box->focusWidget() ? box->focusWidget() : box;
+        if (taste == Qt::Key_Return && !knoepfe.empty()) ziel = knoepfe.front();
+        QKeyEvent druck(QEvent::KeyPress, taste, taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QApplication::sendEvent(ziel, &druck);
+        if (box->clickedButton()) gesehen.gewaehlt = box->clickedButton()->text().toStdString();
         // A key that the box ignores would leave it open: close it so the test goes on and fails.
         QTimer::singleShot(50, [&gesehen] {
             if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -184,9 +194,10 @@ TEST_F(EchteFragen, EineAntwortZeigtGenauIhrenKnopf) {
     }
 }
 
-TEST_F(EchteFragen, EscapeAendertInKeinerFrageEtwas) {
-    // Every question with more than one answer, reached as the user reaches it; Escape chooses the
-    // answer that changes nothing, or ends the question without an answer where every answer acts.
+TEST_F(EchteFragen, EnterUndEscapeAendernInKeinerFrageEtwas) {
+    // Every question with more than one answer, reached as the user reaches it; Escape and Enter both
+    // choose the answer that changes nothing, which the box shows as its default, or end the question
+    // without an answer where every answer acts.
     struct Fall {
         const char* name;
         std::function<void(zw::ViewController&)> vorbereiten;
@@ -225,6 +236,12 @@ TEST_F(EchteFragen, EscapeAendertInKeinerFrageEtwas) {
          "Nein, besser nicht!"},
         {"Zeile überschreiben", imEditModus,
          [](zw::ViewController& vc) { vc.codeBearb(zw::test::punktZeile("B", "3", "3")); }, "Lieber nicht"},
+        {"Leerzeile überschreiben",
+         [imEditModus](zw::ViewController& vc) {
+             imEditModus(vc);
+             zw::codeFeld[1] = zw::CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0});
+         },
+         [](zw::ViewController& vc) { vc.codeBearb(zw::test::punktZeile("B", "3", "3")); }, "Lieber nicht"},
         {"Zeilen löschen", imEditModus, [](zw::ViewController& vc) { zeileLoeschB(vc); }, "Lieber doch nicht"},
         {"Block sichern", imEditModus, [](zw::ViewController& vc) { blockSichernB(vc); }, "Lieber doch nicht"},
         {"Neustart", mitPunktA, [](zw::ViewController& vc) { neuStart(vc); }, "Nicht neu starten!"},
@@ -252,6 +269,10 @@ TEST_F(EchteFragen, EscapeAendertInKeinerFrageEtwas) {
         {"Bild unter unbekannter Abbildung", mitPunktA,
          [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::abbilden, "A2", "A", "M"); },
          "Nein, Eingabe abbrechen!"},
+        {"Punkte auf unbekannter Linie", nullptr,
+         [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::punktAufLinieKlumpen, "K", "q"); },
+         "Nein, Eingabe abbrechen!"},
+        {"Beenden", nullptr, [](zw::ViewController& vc) { beenden(vc); }, "Nein, noch nicht beenden"},
         {"Wenn ohne bekannte Bedingung", nullptr,
          [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::wenn, "", "b"); }, "Nein, Eingabe abbrechen!"},
         {"Protokoll löschen", [](zw::ViewController&) { zw::protokoll = "Wert\n"; },
@@ -263,18 +284,22 @@ TEST_F(EchteFragen, EscapeAendertInKeinerFrageEtwas) {
          [felder](zw::ViewController& vc) { felder(vc, zw::Befehl::zufallspunkte, "Z", "2"); }, ""},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        frisch();
-        zw::ViewController vc;
-        if (f.vorbereiten) f.vorbereiten(vc);
-        const Stand vorher = stand(ende);
-        Beobachtung gesehen;
-        drueckeSpaeter(Qt::Key_Escape, gesehen);
-        f.fragen(vc);
-        EXPECT_TRUE(gesehen.offen);
-        EXPECT_GE(gesehen.knoepfe.size(), 2u);
-        EXPECT_EQ(std::count(gesehen.knoepfe.begin(), gesehen.knoepfe.end(), "(blieb offen)"), 0);
-        EXPECT_EQ(gesehen.escapeKnopf, f.harmlos);
-        EXPECT_TRUE(stand(ende) == vorher);
+        for (int taste : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(std::string(f.name) + ", Taste " + std::to_string(taste));
+            frisch();
+            zw::ViewController vc;
+            if (f.vorbereiten) f.vorbereiten(vc);
+            const Stand vorher = stand(ende);
+            Beobachtung gesehen;
+            drueckeSpaeter(taste, gesehen);
+            f.fragen(vc);
+            EXPECT_TRUE(gesehen.offen);
+            EXPECT_GE(gesehen.knoepfe.size(), 2u);
+            EXPECT_EQ(std::count(gesehen.knoepfe.begin(), gesehen.knoepfe.end(), "(blieb offen)"), 0);
+            EXPECT_EQ(gesehen.escapeKnopf, f.harmlos);
+            EXPECT_EQ(gesehen.standardKnopf, f.harmlos);
+            EXPECT_EQ(gesehen.gewaehlt, f.harmlos);
+            EXPECT_TRUE(stand(ende) == vorher);
+        }
     }
 }

@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QElapsedTimer>
 
 #include <functional>
@@ -337,6 +338,77 @@ TEST_F(CanvasTest, JedesRadereignisRaeumtAuf) {
     // The grid follows the shifted box at once.
     ASSERT_FALSE(gitternetz.empty());
     EXPECT_EQ(gitternetz.front(), std::make_pair(-3.0, -4.0));
+}
+
+// The arrow keys move the view as Control or Alt with the wheel do, by a tenth of the width at every
+// zoom, and clean up as every wheel event; other keys go on to the window.
+TEST_F(CanvasTest, PfeiltastenVerschiebenDieAnsicht) {
+    struct Fall {
+        Qt::Key taste;
+        double dx, dy;
+    };
+    const Fall faelle[] = {{Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, 1}, {Qt::Key_Down, 0, -1}};
+    for (double breite : {8.0, 0.5}) {
+        for (const Fall& f : faelle) {
+            box(-breite / 2, breite / 2);
+            leinwand->punktSetzen();
+            ASSERT_EQ(knopf->text(), "undo");
+            mausfeld->setText("A(1.0;2.0)");
+            QKeyEvent e(QEvent::KeyPress, f.taste, Qt::NoModifier);
+            QApplication::sendEvent(leinwand.get(), &e);
+            EXPECT_TRUE(e.isAccepted());
+            const double schritt = breite / 10;
+            EXPECT_NEAR(xmin, -breite / 2 + f.dx * schritt, 1e-12) << f.taste;
+            EXPECT_NEAR(xmax, breite / 2 + f.dx * schritt, 1e-12) << f.taste;
+            EXPECT_NEAR(ymin, -breite / 2 + f.dy * schritt, 1e-12) << f.taste;
+            EXPECT_NEAR(ymax, breite / 2 + f.dy * schritt, 1e-12) << f.taste;
+            EXPECT_EQ(angebotenerRueckschritt(), Rueckschritt::Art::keiner);
+            EXPECT_EQ(knopf->text(), "Punkt!");
+            EXPECT_TRUE(mausfeld->text().isEmpty());
+        }
+    }
+    box(-4, 4);
+    for (Qt::Key andere : {Qt::Key_A, Qt::Key_Return, Qt::Key_PageUp}) {
+        QKeyEvent e(QEvent::KeyPress, andere, Qt::NoModifier);
+        QApplication::sendEvent(leinwand.get(), &e);
+        EXPECT_FALSE(e.isAccepted()) << andere;
+        erwarteBox(-4, 4);
+    }
+}
+
+// A canvas made smaller for a small screen shows the same view: the mouse reads the same world
+// positions at the scaled places, and a pass draws what the full view drawn at that scale shows.
+TEST_F(CanvasTest, KleinereLeinwandZeigtDieselbeAnsicht) {
+    leinwand->setzeSeite(400);
+    EXPECT_EQ(leinwand->size(), QSize(400, 400));
+    linksZiehen(200, 200);
+    EXPECT_EQ(mausfeld->text(), "(0.00, 0.00)");
+    linksZiehen(385, 15);  // the upper-right corner of the box, (770, 30) at full size
+    EXPECT_EQ(mausfeld->text(), "(4.00, 4.00)");
+    punkt("A", 1, 1);
+    BildPos nahe = bildPunktOben(1.1, 1.05);
+    rechtsZiehen(nahe.x / 2, nahe.y / 2);
+    EXPECT_EQ(traegerFeld->text(), "A");
+
+    achsenkreuzSichtbar = false;
+    gerade("g", 0, 1, 1, 6, farbe::rot);  // y = 1, six view points wide
+    punkt("P", 2, -2, darstellung::vollsichtbar);
+    const QImage klein = leinwand->grab().toImage();
+    ASSERT_EQ(klein.size(), QSize(400, 400));
+    const BildPos p = bildPunktOben(-3, 1);
+    const int x = int(p.x / 2);
+    const int zeile = int(std::floor(p.y / 2));
+    const auto rot = wie(Qt::red);
+    EXPECT_GE(zaehle(klein, QRect(x, zeile - 1, 1, 3), rot), 3);  // three pixels wide at half the size
+    EXPECT_EQ(zaehle(klein, QRect(x, zeile - 4, 1, 2), rot), 0);
+    EXPECT_GT(zaehle(klein, QRect(380, zeile - 1, 4, 3), rot), 0);  // up to the box's edge at 385
+    EXPECT_EQ(zaehle(klein, QRect(388, 0, 12, 400), rot), 0);       // and not into the margin
+    // The point's mark and name where the scale puts them, nothing where the full view has them.
+    const BildPos q = bildPunktOben(2, -2);
+    const QRect marke(int(q.x / 2) - 3, int(q.y / 2) - 3, 7, 7);
+    EXPECT_GT(zaehle(klein, marke, wie(Qt::black)), 0);
+    EXPECT_GT(zaehle(klein, marke.translated(4, -10), wie(Qt::black)), 0);
+    EXPECT_EQ(zaehle(klein, QRect(int(q.x) - 8, int(q.y) - 20, 30, 30).intersected(klein.rect()), nichtWeiss()), 0);
 }
 
 TEST_F(CanvasTest, LinksZiehenLiestDieWeltpositionAus) {

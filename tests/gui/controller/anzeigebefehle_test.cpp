@@ -506,6 +506,71 @@ TEST_F(Anzeige, EinObjektZeigen) {
     EXPECT_GE(zeichenAnzahl(zeige("B")), 100u);
 }
 
+TEST_F(Anzeige, MessungenZeigenIhrenWertWoImmerIhreBeschreibungSteht) {
+    // Each measurement, made through the window: its description in the hint ("Objekt :X zeigen"), its
+    // line in the listing of all formulas and its entry in the protocol all carry its value.
+    struct Fall {
+        Befehl code;
+        const char* name;
+        const char* x;
+        std::string beschreibung;  // the description with the measurement's result sentence
+        std::string zeile;         // its line in the listing of the formulas
+    };
+    // Areas are shown unrounded, as their calculation gives them.
+    const std::string dreieckInhalt = std::get<2>(calcInhaltC("d"));
+    const std::string polygonInhalt = std::get<2>(calcInhaltC("p"));
+    const std::vector<Fall> faelle = {
+        {Befehl::rechneLaenge, "ls", "s", "ls ist die Länge von s. Die Strecke s hat die Länge 3.00.",
+         "ls = Länge von s . Die Strecke s hat die Länge 3.00."},
+        {Befehl::rechneInhalt, "fd", "d", "fd ist der Inhalt von d. " + dreieckInhalt,
+         "fd = Inhalt von d . " + dreieckInhalt},
+        // The polygon's convexity test registers scratch objects; none of them stays.
+        {Befehl::rechneInhalt, "fp", "p", "fp ist der Inhalt von p. " + polygonInhalt,
+         "fp = Inhalt von p . " + polygonInhalt},
+        {Befehl::rechneDurchmesser, "dk", "k", "dk ist der Durchmesser von k. Der Kreis  k hat den Durchmesser 2.00.",
+         "dk = Durchmesser von k . Der Kreis  k hat den Durchmesser 2.00."},
+        {Befehl::rechneWinkel, "wi", "B,A,C", "wi ist der Winkel B,A,C. Der Winkel (B,A,C) hat die Weite 90.0º.",
+         "wi = Betrag des Winkels B,A,C. Der Winkel (B,A,C) hat die Weite 90.0º."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        befehl(f.code, f.name, f.x);
+        ASSERT_TRUE(istFormel(f.name)) << message;
+        const auto objekte = zw::index;
+
+        vc->xWertFeld = f.name;
+        waehleMenuepunkt(*vc, "zeigeB");
+        EXPECT_EQ(vc->hinweisF, f.beschreibung);
+
+        waehleMenuepunkt(*vc, "zeigeFormeln");
+        EXPECT_NE(vc->info2Feld.find("\n" + f.zeile + "\n"), std::string::npos) << vc->info2Feld;
+        EXPECT_TRUE(lok);
+        EXPECT_EQ(zw::index, objekte);
+
+        protokoll.clear();
+        befehl(Befehl::insProtokoll, "", f.name);
+        EXPECT_TRUE(lok) << message;
+        EXPECT_EQ(protokoll, "\n" + f.beschreibung);
+    }
+    EXPECT_TRUE(plattform->gestellt.empty());
+
+    // A whole run logs them too, and a measurement without a value says why and does not stop it.
+    befehl(Befehl::strecke, "t", "C", "D");
+    befehl(Befehl::rechneLaenge, "lt", "t");
+    befehl(Befehl::insProtokoll, "", "lt");
+    befehl(Befehl::loeschen, "", "t");
+    ASSERT_FALSE(zw::index.count("t")) << message;
+    befehl(Befehl::insProtokoll, "", "lt");
+    protokoll.clear();
+    execB(*vc);
+    EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
+    EXPECT_NE(protokoll.find("\nlt ist die Länge von t. Die Strecke t hat die Länge 3.00.\n"), std::string::npos)
+        << protokoll;
+    EXPECT_NE(protokoll.find("\nlt ist die Länge von t. Ein geometrisches Objekt namens t ist nicht bekannt."),
+              std::string::npos)
+        << protokoll;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The protocol
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -349,15 +350,120 @@ TEST_F(Bauer, AbgelehnterNameMeldetSichUeberDenKanalDesBauers) {
 }
 
 TEST_F(Bauer, LeererOderTemporaerGebundenerNameWirdAbgelehnt) {
-    EXPECT_FALSE(bauen(Befehl::strecke, "", "a", "b"));
-    EXPECT_EQ(fragen().front(), " ist kein verwendbarer neuer Name.\n");
+    // The refusal says what is wrong and what to type; an empty name leaves no fragment behind.
+    for (Befehl code : {Befehl::strecke, Befehl::abbilden}) {
+        plattform->gestellt.clear();
+        EXPECT_FALSE(bauen(code, "", "a", code == Befehl::abbilden ? "d" : "b")) << code;
+        ASSERT_FALSE(fragen().empty()) << code;
+        EXPECT_EQ(fragen().front(),
+                  "Das Feld :N ist leer: Bitte dort den Namen des neuen Objekts eintragen (Buchstaben, Ziffern, _ "
+                  "oder *, etwa P1).\n")
+            << code;
+    }
     tVerteiler["#t"] = "a";
     plattform->gestellt.clear();
     EXPECT_FALSE(bauen(Befehl::dreieck, "#t", "a,b,c"));
-    EXPECT_EQ(fragen().front(), "#t ist kein verwendbarer neuer Name.\n");
+    EXPECT_EQ(fragen().front(), "#t ist kein verwendbarer neuer Name: Der temporäre Name steht schon für a. Bitte "
+                                "einen anderen Namen wählen oder #t zuerst freigeben.\n");
     // A free temporary name and "?" pass.
     EXPECT_EQ(bauen(Befehl::dreieck, "#u", "a,b,c")->neun(), "#u");
     EXPECT_EQ(bauen(Befehl::dreieck, "?", "a,b,c")->neun(), "?");
+}
+
+TEST_F(Bauer, AblehnungenNennenWasFalschIstUndWieEsZuSchreibenIst) {
+    // Each case: the input as typed, and where its refusal shows (the question that offers to store the
+    // failing line, or the hint field), beginning with the text given.
+    const std::string koordinate = " Gemeint ist eine Zahl wie 2.5 oder eine Formel wie 2*a.";
+    struct Fall {
+        const char* name;
+        Befehl code;
+        std::vector<std::string> felder;  // :N, :X, :Y, :Z
+        bool laeuft;                      // direct mode: the line runs and its failure is asked about
+        std::string text;
+    };
+    const std::vector<Fall> faelle = {
+        // Only the coordinate that fails is named, not the valid one beside it.
+        {"y falsch", Befehl::punktX, {"P", "1", "zwei"}, true,
+         "Die y-Koordinate zwei lässt sich nicht als Zahl auswerten." + koordinate},
+        {"x falsch", Befehl::punktX, {"P", "zwei", "1"}, true,
+         "Die x-Koordinate zwei lässt sich nicht als Zahl auswerten." + koordinate},
+        {"beide falsch", Befehl::punktX, {"P", "zwei", "drei"}, true,
+         "Die Koordinaten zwei und drei lassen sich nicht als Zahlen auswerten." + koordinate},
+        {"Exponent", Befehl::punktX, {"P", "1", "2.5E-3"}, true,
+         "Die y-Koordinate 2.5E-3 lässt sich nicht als Zahl auswerten." + koordinate +
+             "\nZahlen in Exponentschreibweise wie 2.5E-3 werden nicht gelesen"},
+        // Blanks are taken out of a field, so names typed with blanks between them run together.
+        {"Dreieck mit Blanks", Befehl::dreieck, {"D", "a b c"}, true,
+         "Ein Dreieck braucht genau drei Eckpunkte, durch Kommas getrennt wie A,B,C; hier steht nur einer: abc."},
+        {"Dreieck mit zwei Ecken", Befehl::dreieck, {"D", "a,b"}, true,
+         "Ein Dreieck braucht genau drei Eckpunkte, durch Kommas getrennt wie A,B,C; hier stehen 2: a, b."},
+        {"Polygon mit Blanks", Befehl::polygon, {"p", "a b c"}, true,
+         "Ein Polygon braucht mindestens zwei Eckpunkte, durch Kommas getrennt wie A,B,C; hier steht nur einer: "
+         "abc."},
+        // Refusals of the builders that were a bare beep.
+        {"Teilfolge ohne Folge", Befehl::teilfolge, {"t", "a", "1", "2"}, false,
+         "a ist keine Zahlenfolge: In :X gehört der Name einer vorhandenen Zahlenfolge, die Folge, aus der die "
+         "Teilfolge genommen wird."},
+        {"Folge ändern ohne Folge", Befehl::folgeOhneErstes, {"a"}, false,
+         "a ist keine Zahlenfolge: In :N gehört der Name einer vorhandenen Zahlenfolge, die Folge, die geändert "
+         "wird."},
+        {"Folge ändern, :N leer", Befehl::summenFolge2, {"", "2"}, false,
+         "Das Feld :N ist leer: In :N gehört der Name einer vorhandenen Zahlenfolge, die Folge, die geändert wird."},
+        {"Scherung ohne Punkt", Befehl::scherung, {"s", "a", "b", "d"}, false,
+         "Eine Scherung braucht in :X, :Y und :Z drei vorhandene Punkte (oder alle drei durch Kommas getrennt in "
+         ":X); d ist keiner."},
+        {"Name leer, Meldung im Hinweis", Befehl::drehstreckung, {"", "a", "30"}, false,
+         "Das Feld :N ist leer: Bitte dort den Namen des neuen Objekts eintragen (Buchstaben, Ziffern, _ oder *, "
+         "etwa P1)."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        plattform->gestellt.clear();
+        vc->hinweisF.clear();
+        std::vector<std::string> felder = f.felder;
+        felder.resize(4);
+        if (f.laeuft) {
+            direktModus();
+            fuellen(f.code, felder[0], felder[1], felder[2], felder[3], "");
+            EXPECT_TRUE(codeFeld[1].ist(Befehl::endzeile)) << "stored";
+            ASSERT_FALSE(fragen().empty());
+            EXPECT_EQ(fragen().back().rfind(f.text, 0), 0u) << fragen().back();
+            EXPECT_NE(fragen().back().find("Soll sie dennoch gespeichert werden?"), std::string::npos);
+            aktuellerModus = eingabeArt::edit;
+        } else {
+            EXPECT_FALSE(bauen(f.code, felder[0], felder[1], felder[2], felder[3]));
+            EXPECT_EQ(vc->hinweisF, f.text);
+        }
+    }
+}
+
+TEST_F(Bauer, BildkreiseDerKreisspiegelungHabenEinenMittelpunktNachIhremNamen) {
+    // The centre of an inverted circle is no image of the source's centre Q (which would lie at 4/3):
+    // it is named after its circle, as the centre of an inverted line's circle is.
+    direktModus();
+    fuellen(Befehl::punktX, "O", "0", "0", "", "");
+    fuellen(Befehl::punktX, "Q", "3", "0", "", "");
+    fuellen(Befehl::kreis, "ke", "O", "2", "", "");
+    fuellen(Befehl::kreis, "kq", "Q", "1", "", "");
+    fuellen(Befehl::geradeDurchGleichung, "gl", "1", "0", "1", "");
+    fuellen(Befehl::spiegelung, "inv", "ke", "", "", "");
+    fuellen(Befehl::abbilden, "kq2", "kq", "inv", "", "");
+    fuellen(Befehl::abbilden, "gl2", "gl", "inv", "", "");
+    auto pruefen = [] {
+        const std::pair<const char*, double> bilder[] = {{"kq2", 1.5}, {"gl2", 2}};
+        for (const auto& [kreis, x] : bilder) {
+            ASSERT_TRUE(istKreis(kreis)) << kreis << ": " << message;
+            const std::string m = kreisListe.at(kreis).zentrum;
+            EXPECT_EQ(m, "M_" + std::string(kreis));
+            EXPECT_NEAR(punktListe.at(m).x, x, 1e-12) << m;
+        }
+        EXPECT_FALSE(zw::index.count("Q*"));
+    };
+    pruefen();
+    // A run of the whole list names them alike.
+    execB(*vc);
+    EXPECT_TRUE(lok) << message;
+    pruefen();
 }
 
 TEST_F(Bauer, OhneStrikteNamenswahlDarfDerEmpfohleneNameEinspringen) {

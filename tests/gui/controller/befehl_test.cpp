@@ -187,16 +187,20 @@ TEST_F(Bearbeitung, UndZeichenWirdAbgelehnt) {
     EXPECT_NE(letzteFrage().find("Das Zeichen & darf in keiner Eingabe vorkommen"), std::string::npos);
 }
 
-// A text too long for a line is refused as it is typed, whether the line would run or only be stored.
+// A text too long for a line is refused as it is typed, whether the line would run or only be stored; a
+// comment, which nothing reads, is bounded only by the file.
 TEST_F(Bearbeitung, UeberlangerTextWirdAbgelehnt) {
     for (eingabeArt modus : {eingabeArt::direct, eingabeArt::edit}) {
         aktuellerModus = modus;
-        vc->codeBearb(CodeZeile(Befehl::kommentar, {"", std::string(100001, 'x'), "", ""}, {0, 0, 0}));
+        vc->codeBearb(CodeZeile(Befehl::punktBetextung, {"", "A", std::string(100001, 'x'), ""}, {0, 0, 0}));
         EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
         EXPECT_NE(letzteFrage().find("ist 100001 Zeichen lang; ein Text einer Programmzeile hat höchstens 100000 "
                                      "Zeichen. Die Anweisung wird nicht angenommen."),
                   std::string::npos);
     }
+    aktuellerModus = eingabeArt::direct;
+    vc->codeBearb(CodeZeile(Befehl::kommentar, {"", std::string(150000, 'x'), "", ""}, {0, 0, 0}));
+    EXPECT_EQ(codeFeld[1].befehl(), Befehl::kommentar);
 }
 
 TEST_F(Bearbeitung, ListingBeginntNeunZeilenVorDerNeuenZeile) {

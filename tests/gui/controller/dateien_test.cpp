@@ -259,7 +259,8 @@ TEST_F(Dateien, UebersichtNimmtNurDateienDesDokumentenordners) {
     EXPECT_EQ(vc->namensFeld, "abc");
     ASSERT_GE(plattform->gestellt.size(), 2u);
     const auto& was = plattform->gestellt[plattform->gestellt.size() - 2];
-    EXPECT_EQ(was.nachricht, "Was soll mit der gewählten Datei file://" + gewaehlt + " geschehen?");
+    // The file by its name, not by an address of the folder.
+    EXPECT_EQ(was.nachricht, "Was soll mit der gewählten Datei Zir_abc.zrk geschehen?");
     EXPECT_EQ(was.knoepfe, (std::vector<std::string>{"Laden", "Vom Datenträger Löschen", "Nichts dergleichen!."}));
     EXPECT_NE(letzteFrage().find("Trotzdem Zir_abc laden?"), std::string::npos);
 
@@ -409,7 +410,15 @@ TEST_F(Hilfe, InfotextHandbuchUndEntwicklerListe) {
     for (const char* n : {"", "QANK"}) {
         vc->namensFeld = n;
         showhelp(*vc);
-        EXPECT_EQ(vc->listFeld, infotext);
+        // The about text, then how the canvas is worked, which nothing else in the window says: the
+        // program, its version and author, the second way to move the view, the point button's steps.
+        EXPECT_EQ(vc->listFeld, infotext + "\n\n" + bedienungstext);
+        for (const std::string& teil :
+             {"Zirkelwerk (aktuell " + version + ")", std::string("Autoren: die Zirkelwerk-Entwickler."),
+              std::string("Alt + Mausrad"), std::string("Pfeiltasten"), std::string("rechten Maustaste ziehen"),
+              std::string("linken Maustaste ziehen bestimmt den neuen Ort"), std::string("„undo“"),
+              std::string("„back“")})
+            EXPECT_NE(vc->listFeld.find(teil), std::string::npos) << teil;
         // No manual is shipped: the hint names no address that would lead nowhere.
         EXPECT_EQ(vc->hinweisF.find("://"), std::string::npos) << vc->hinweisF;
         EXPECT_EQ(letzteFrage(), "Info zum Programm steht im Fenster unten links (ggf. nach oben scrollen).");

@@ -161,13 +161,16 @@ TEST_F(NamenPruefung, EntsperrteUndFremdeZeichenUndFragezeichenPassieren) {
 
 TEST_F(NamenPruefung, LeererNameUndGebundenerTempNameAbgelehnt) {
     EXPECT_FALSE(vc->nameCheck("", grafikArt::punkt).first);
-    EXPECT_EQ(letzteFrage(), " ist kein verwendbarer neuer Name.\n");
+    EXPECT_EQ(letzteFrage(), leeresNamensfeld + "\n");
 
     tVerteiler["#t"] = "A";
     strikteNamenWahl = false;
     plattform->antworten = {"ok"};  // even accepting the substitute does not let a bound # name pass
     EXPECT_FALSE(vc->nameCheck("#t", grafikArt::punkt).first);
-    EXPECT_EQ(plattform->gestellt.back().nachricht.rfind("#t ist kein verwendbarer neuer Name.\n", 0), 0u);
+    EXPECT_EQ(plattform->gestellt.back().nachricht.rfind("#t ist kein verwendbarer neuer Name: Der temporäre Name "
+                                                         "steht schon für A.",
+                                                         0),
+              0u);
 }
 
 TEST_F(NamenPruefung, ZweiNamenWerdenEinzelnGeprueft) {

@@ -61,7 +61,7 @@ TEST_F(Fenster, MenuesAusDerTabelleNachArtGruppiert) {
     for (QAction* m : fenster->menuBar()->actions()) eintraege += blaetter(m->menu());
     EXPECT_EQ(eintraege, static_cast<int>(menueEintraege().size()));
     EXPECT_EQ(menuepunkt("execB")->shortcut(), QKeySequence(QStringLiteral("F5")));
-    EXPECT_EQ(fenster->leinwand()->size(), QSize(800, 800));
+    EXPECT_EQ(fenster->leinwand()->width(), fenster->leinwand()->height());
     EXPECT_FALSE(fenster->windowFlags() & Qt::WindowCloseButtonHint);
 }
 
@@ -160,7 +160,7 @@ TEST_F(Fenster, FelderZeigenIhrenNeuenTextBevorEineFrageAufgeht) {
     ASSERT_FALSE(beobachter->gestellt.empty());
     EXPECT_EQ(beobachter->gestellt.back().nachricht,
               "Info zum Programm steht im Fenster unten links (ggf. nach oben scrollen).");
-    EXPECT_EQ(beobachter->gesehen.toStdString(), infotext);
+    EXPECT_EQ(beobachter->gesehen.toStdString(), infotext + "\n\n" + bedienungstext);
 }
 
 TEST_F(Fenster, AnzeigenZeigenLangeZahlenVonVorn) {

@@ -9,6 +9,7 @@
 
 #include "controller/bauer.h"
 #include "controller/befehle.h"
+#include "program/katalog.h"
 #include "hilfe.h"
 #include "support/programm.h"
 #include "zirkelwerk.h"
@@ -142,8 +143,11 @@ TEST_F(Vorschlag, VorlageNenntGenauDieFelderDieDerBauerLiestAnIhrenPlaetzen) {
         SCOPED_TRACE("code " + std::to_string(nummer(code)));
         const CodeZeile vorlage = vorschlagsVorlage(code);
         vc->vorschlag(code);
-        // The sentence stands first, unchanged; lines below it may name further fields.
-        EXPECT_EQ(vc->hinweisF.substr(0, vc->hinweisF.find('\n')), vorlage.code2Text());
+        // The sentence stands first, with :W where it shows the line's first number; lines below it may
+        // name further fields.
+        const bool wIstErsteZahl = katalogEintrag(code).felder.wIstR1;
+        EXPECT_EQ(vc->hinweisF.substr(0, vc->hinweisF.find('\n')),
+                  wIstErsteZahl ? code2Text(vorlage, ":W") : vorlage.code2Text());
         // A field the builder reads is one the sentence asks for.
         for (const auto& platz : vorlage.ziel) {
             if (!platz.empty()) {
@@ -206,21 +210,36 @@ TEST_F(Vorschlag, JedesFeldDasDieZeileVeraendertStehtImHinweis) {
     }
 }
 
-TEST_F(Vorschlag, EinFeldOhnePlatzImSatzBekommtEineZeileImHinweis) {
-    // The sentences of these codes show the number that :W gives, not the field.
+TEST_F(Vorschlag, WStehtImSatzWoDieZahlStehtUndSeineBedeutungDarunter) {
+    // These sentences show the line's first number, which :W gives: the proposal names the field in that
+    // place (a 0.0 there would read like a value already chosen) and says below what it means. The
+    // sentence of a stored line keeps the number.
     struct Fall {
         Befehl code;
+        std::string satz;
         std::string zeile;
     };
     const std::vector<Fall> faelle = {
-        {Befehl::spiralPunktKlumpenPrep, ":W: Winkelabstand der Spiralpunkte in Grad"},
-        {Befehl::parabelPrep, ":W: Dichte, der Abstand der Schritte längs der Achse (größer als 0)"},
-        {Befehl::ellipsePrep, ":W: Abstand zwischen Brennpunkt und Hauptscheitel"},
+        {Befehl::spiralPunktKlumpenPrep,
+         "Erzeuge das Polygon :NPoly aus dem Klumpen :N aus :X Punkten auf der Spirale mit Windungsabstand :Y, um "
+         "Zentrum :Z und mit Winkelabstand :W .",
+         ":W: Winkelabstand der Spiralpunkte in Grad"},
+        {Befehl::parabelPrep,
+         "Erzeuge das Polygon :N aus :X Punkten auf der Parabel mit Brennpunkt :Y und Leitlinie :Z mit Dichte :W .",
+         ":W: Dichte, der Abstand der Schritte längs der Achse (größer als 0)"},
+        {Befehl::ellipsePrep,
+         "Erzeuge :N als Polygon aus :X Punkten auf der Ellipse mit Brennpunkten :Y und :Z und dem Abstand :W "
+         "zwischen Brennpunkt und Hauptscheitel.",
+         ":W: Abstand zwischen Brennpunkt und Hauptscheitel"},
     };
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(nummer(f.code));
         vc->vorschlag(f.code);
-        EXPECT_EQ(vc->hinweisF, vorschlagsVorlage(f.code).code2Text() + "\n" + f.zeile) << f.code;
-        EXPECT_EQ(vorschlagsVorlage(f.code).code2Text().find(":W"), std::string::npos) << f.code;
+        EXPECT_EQ(vc->hinweisF, f.satz + "\n" + f.zeile);
+        EXPECT_EQ(vc->hinweisF.find("0.0"), std::string::npos);
+        CodeZeile gespeichert = vorschlagsVorlage(f.code);
+        gespeichert.nummer[0] = 2.5;
+        EXPECT_NE(gespeichert.code2Text().find(" 2.5 "), std::string::npos) << gespeichert.code2Text();
     }
     // A sentence that names every field it reads gets no further line.
     vc->vorschlag(Befehl::punktX);

@@ -1,5 +1,6 @@
 #include "program/descriptions/saetze.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/enums.h"
@@ -245,14 +246,22 @@ std::set<int> codesMitSatz() {
 
 namespace {
 
+// A coordinate of a point line is shown rounded when the evaluator reads it as one number: digits with at
+// most one point, a minus sign before them allowed. Any other text is shown as typed, also a number in
+// exponent form, with a "+" or in hexadecimal, which the point line refuses: the sentence never shows a
+// point where the line makes none.
 std::string gerundet(const std::string& text) {
+    const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    const bool schlicht = text.find_first_not_of("0123456789.", start) == std::string::npos &&
+                          text.find_first_of("0123456789", start) != std::string::npos &&
+                          std::count(text.begin(), text.end(), '.') <= 1;
     double wert = 0;
-    return istZahlText(text, wert) ? rund(wert, dezimalen) : text;
+    return schlicht && istZahlText(text, wert) ? rund(wert, dezimalen) : text;
 }
 
 // Fills the placeholders of a template from the line. A colour word that the line's number does not
 // name makes the whole sentence the text of an impossible line.
-std::string fuelle(const std::string& vorlage, const CodeZeile& z) {
+std::string fuelle(const std::string& vorlage, const CodeZeile& z, const std::string* ersteZahl) {
     std::string text;
     std::size_t i = 0;
     while (i < vorlage.size()) {
@@ -278,7 +287,7 @@ std::string fuelle(const std::string& vorlage, const CodeZeile& z) {
         } else if (platz == "ob1:rund") {
             text += gerundet(z.ob1());
         } else if (platz == "real1:zahl") {
-            text += kurzText(z.real1());
+            text += ersteZahl ? *ersteZahl : kurzText(z.real1());
         } else if (platz == "farbe") {
             auto nr = ganzeZahl(z.real1());
             if (!nr || *nr < 0 || *nr >= static_cast<long long>(farben.size())) return programmfehlerSatz;
@@ -288,7 +297,10 @@ std::string fuelle(const std::string& vorlage, const CodeZeile& z) {
     return text;
 }
 
-std::string satz(const CodeZeile& z) {
+std::string satz(const CodeZeile& z, const std::string* ersteZahl) {
+    auto fuelle = [&](const std::string& vorlage, const CodeZeile& zeile) {
+        return zw::fuelle(vorlage, zeile, ersteZahl);
+    };
     const auto& fest = satzVorlagen();
     // The blank line reads like the empty command, switched on or off.
     if (z.istLeerzeile()) return fuelle(fest.at(Befehl::leererBefehl), z);
@@ -322,7 +334,12 @@ std::string satz(const CodeZeile& z) {
 std::string CodeZeile::code2Text() const { return zw::code2Text(*this); }
 
 std::string code2Text(const CodeZeile& z) {
-    const std::string text = satz(z);
+    const std::string text = satz(z, nullptr);
+    return z.abgeschaltet() ? deaktiviertPraefix + text : text;
+}
+
+std::string code2Text(const CodeZeile& z, const std::string& ersteZahl) {
+    const std::string text = satz(z, &ersteZahl);
     return z.abgeschaltet() ? deaktiviertPraefix + text : text;
 }
 

@@ -16,6 +16,9 @@ namespace zw {
 // The sentence of a line; a switched-off line (negative code) reads "Deaktiviert: " and the sentence
 // of its command. CodeZeile::code2Text() answers with it.
 std::string code2Text(const CodeZeile& z);
+// The same sentence with the given text where the first number stands as a number ({real1:zahl}), so
+// that a proposal can name the field that gives that number.
+std::string code2Text(const CodeZeile& z, const std::string& ersteZahl);
 
 // The text of a code without a sentence.
 inline const std::string irrtumsSatz = "Diese Zeile beruht auf Irrtum";

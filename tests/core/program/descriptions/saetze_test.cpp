@@ -77,8 +77,11 @@ TEST_F(SaetzeTest, ZeilenLesenSichAlsIhrSatz) {
         {-10, {"P", "3", "-0.5", ""}, {7, 7, 7}, "Deaktiviert: P sei der Punkt mit den Koordinaten (3.00; -0.50)."},
         {10, {"P", " 3", "3,5", ""}, {0, 0, 0}, "P sei der Punkt mit den Koordinaten ( 3; 3,5)."},
         {10, {"P", "", "", ""}, {0, 0, 0}, "P sei der Punkt mit den Koordinaten (; )."},
-        {10, {"P", "+3", "1e2", ""}, {0, 0, 0}, "P sei der Punkt mit den Koordinaten (3.00; 100.00)."},
-        {10, {"P", "0x1.8p1", "-INF", ""}, {0, 0, 0}, "P sei der Punkt mit den Koordinaten (3.00; -inf)."},
+        // Number forms the point line does not read are shown as typed, never as a place it does not make.
+        {10, {"P", "+3", "1e2", ""}, {0, 0, 0}, "P sei der Punkt mit den Koordinaten (+3; 1e2)."},
+        {10, {"P", "0x1.8p1", "-INF", ""}, {0, 0, 0}, "P sei der Punkt mit den Koordinaten (0x1.8p1; -INF)."},
+        {10, {"P", "-.5", "5.", ""}, {0, 0, 0}, "P sei der Punkt mit den Koordinaten (-0.50; 5.00)."},
+        {10, {"P", "--5", "1.2.3", ""}, {0, 0, 0}, "P sei der Punkt mit den Koordinaten (--5; 1.2.3)."},
         {10, {":N", ":X", ":Y", ":Z"}, {0, 0, 0}, ":N sei der Punkt mit den Koordinaten (:X; :Y)."},
         {9, {"S", "d1", "", ""}, {0, 0, 0}, "S sei der Schwerpunkt von d1. "},
         {11, {"M", "", "A", "B"}, {0, 0, 0}, "M sei der Mittelpunkt von  A und B ."},
@@ -165,9 +168,9 @@ TEST_F(SaetzeTest, GerundeteKoordinatenFolgenDenDezimalen) {
     dezimalen = 4;
     EXPECT_EQ(code2Text(z), "P sei der Punkt mit den Koordinaten (3.0000; -0.5000).");
     dezimalen = 3;
-    EXPECT_EQ(satzVon(10, {"P", "1.23456", "1e3", ""}), "P sei der Punkt mit den Koordinaten (1.235; 1000.000).");
+    EXPECT_EQ(satzVon(10, {"P", "1.23456", "1000", ""}), "P sei der Punkt mit den Koordinaten (1.235; 1000.000).");
     dezimalen = 2;
-    EXPECT_EQ(satzVon(10, {"P", "0.125", "1e2", ""}), "P sei der Punkt mit den Koordinaten (0.12; 100.00).");
+    EXPECT_EQ(satzVon(10, {"P", "0.125", "100", ""}), "P sei der Punkt mit den Koordinaten (0.12; 100.00).");
     dezimalen = 0;
     EXPECT_EQ(satzVon(10, {"P", "3", "2.5", ""}), "P sei der Punkt mit den Koordinaten (3; 2).");
     EXPECT_EQ(satzVon(10, {"P", "a/2", "z01", ""}), "P sei der Punkt mit den Koordinaten (a/2; z01).");
@@ -407,6 +410,6 @@ TEST_F(SaetzeTest, ZahlenJenseitsDesBereichsNachGroessenordnung) {
     double w = 7;
     ASSERT_TRUE(istZahlText("-1e-999", w));
     EXPECT_TRUE(w == 0.0 && std::signbit(w));
-    EXPECT_EQ(satzVon(10, {"P", "0." + nullen + "1", "1" + nullen + "e-10", ""}),
+    EXPECT_EQ(satzVon(10, {"P", "0." + nullen + "1", "1" + nullen, ""}),
               "P sei der Punkt mit den Koordinaten (0.00; inf).");
 }
