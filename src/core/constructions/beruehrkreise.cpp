@@ -54,12 +54,12 @@ struct ZweiGeraden {
                " berühren, konnten nicht konstruiert werden.";
     }
 
-    // Whether the circle about m of radius r passes through P and touches both lines. Far from the
-    // origin the crossings the circles are built from can lose their precision, and a wrong circle is
-    // worse than none.
+    // Whether the circle about m of radius r passes through P and touches both lines. The crossings the
+    // circles are built from may nearly touch, where they carry the rounding of the coordinates magnified
+    // to its square root; a circle wrong by more is worse than none.
     bool beruehrt(const Vektor& m, double r) const {
         const Punkt z("", m.x1, m.x2);
-        const double mass = std::max({r, std::fabs(p.x), std::fabs(p.y), 1.0});
+        const double mass = std::sqrt(std::max(r, 1.0)) * std::sqrt(std::max({r, std::fabs(p.x), std::fabs(p.y), 1.0}));
         const auto gleich = [&](double d) { return std::fabs(d - r) <= toleranz::beruehrRauschen * mass; };
         return r > 0 && std::isfinite(r) && gleich(z.dist(p)) && gleich(abstand(g, z)) && gleich(abstand(h, z));
     }
@@ -162,7 +162,7 @@ struct ZweiGeraden {
         // Crossings that (nearly) coincide mean l (nearly) touches the circle: P lies next to one of the
         // lines. There the crossings carry the rounding of the coordinates magnified to about its square
         // root, and the circles are better built at P.
-        const double rauschen = toleranz::beruehrRauschen * (fv[wahl].norm() + r[wahl]);
+        const double rauschen = toleranz::beruehrRauschen * std::sqrt(r[wahl]) * std::sqrt(fv[wahl].norm() + r[wahl]);
         const bool zwei = q[wahl].size() == 2 && (q[wahl][0] - q[wahl][1]).norm() > rauschen &&
                           (q[wahl][0] - sv).norm() > 0 && (q[wahl][1] - sv).norm() > 0;
         if (!zwei) {
@@ -308,7 +308,8 @@ struct ZweiPunkte {
             // The touching point T on g: |ST|² = |SP|·|SQ|, on the side of the feet of P and Q.
             const Vektor s = geradeGeradeSchnitt(g, l);
             const std::string sn = neuerPunkt(s);
-            const double laenge = std::sqrt((q.ortsvektor() - s).norm() * (p.ortsvektor() - s).norm());
+            // Root by root: the product of two far lengths would run beyond the finite numbers.
+            const double laenge = std::sqrt((q.ortsvektor() - s).norm()) * std::sqrt((p.ortsvektor() - s).norm());
             // The side is read along g's own direction, so a line PQ at right angles to g (feet at S)
             // needs no direction from a null vector: then either of the two mirror circles fits.
             const Vektor r = g.rVektor().normiert().value_or(nullvec);

@@ -6,6 +6,7 @@
 
 #include "constructions/constructions.h"
 #include "constructions/zellenweise.h"
+#include "kernel/massstab.h"
 #include "kernel/projektion.h"
 #include "model/namensliste.h"
 #include "kernel/schnitte.h"
@@ -115,22 +116,30 @@ void genKreisDurch3final(const std::string& neukreisname, const std::vector<std:
     const Vektor a = punkt2Vektor(*p[0]);
     const Vektor b = punkt2Vektor(*p[1]);
     const Vektor c = punkt2Vektor(*p[2]);
-    if (kollinear(a, b, c))
-        return verweigere("Die Punkte " + pnamen[0] + ", " + pnamen[1] + " und " + pnamen[2] +
-                          " liegen auf einer Geraden; durch sie geht kein Kreis.");
-    // The centre is the crossing of the perpendicular bisectors of AB and AC.
-    const Vektor mAB = 0.5 * (b + a);
-    const Vektor mAC = 0.5 * (c + a);
-    const Vektor u = (b - a).ortho();
-    const Vektor v = (c - a).ortho();
+    const std::string keinKreis = "Die Punkte " + pnamen[0] + ", " + pnamen[1] + " und " + pnamen[2] +
+                                  " liegen auf einer Geraden; durch sie geht kein Kreis.";
+    if (kollinear(a, b, c)) return verweigere(keinKreis);
+    // The centre is the crossing of the perpendicular bisectors of AB and AC, worked out about A on the
+    // points divided by a power of two: the products of far coordinates would run beyond the finite
+    // numbers, and those of coordinates near A's would lose its digits.
+    const int e = massstab({a.x1, a.x2, b.x1, b.x2, c.x1, c.x2});
+    const Vektor pa = skaliert(a, -e);
+    const Vektor mAB = 0.5 * (skaliert(b, -e) - pa);
+    const Vektor mAC = 0.5 * (skaliert(c, -e) - pa);
+    const Vektor u = 2.0 * mAB.ortho();
+    const Vektor v = 2.0 * mAC.ortho();
     const double det = u.x2 * v.x1 - u.x1 * v.x2;
+    // Far points on one line pass the test above, whose products run beyond the finite numbers.
+    if (det == 0) return verweigere(keinKreis);
     const double t = ((mAC.x2 - mAB.x2) * v.x1 - (mAC.x1 - mAB.x1) * v.x2) / det;
-    const Vektor m = mAB + t * u;
-    if (!endlich(m) || !endlich((m - a).norm())) return zuGross();
+    const Vektor vonA = mAB + t * u;
+    const Vektor m = skaliert(pa + vonA, e);
+    const double r = std::ldexp(vonA.norm(), e);
+    if (!endlich(m) || !endlich(r)) return zuGross();
     const std::string k = taufname(neukreisname, grafikArt::kreis);
     const std::string mn = taufname("M_" + k, grafikArt::punkt);
     einpunkten(Punkt(mn, m.x1, m.x2));
-    einkreisen(Kreis(k, mn, (m - a).norm()));
+    einkreisen(Kreis(k, mn, r));
 }
 
 void genFasskreis(const std::string& neukreisname, const std::string& sName, const std::string& wi) {

@@ -3,6 +3,7 @@
 
 #include "constructions/constructions.h"
 #include "constructions/zellenweise.h"
+#include "kernel/massstab.h"
 #include "model/state.h"
 #include "model/toleranzen.h"
 #include "store/store.h"
@@ -24,13 +25,18 @@ std::pair<Punkt, Punkt> beruehrPunkte(const Punkt& p, const Kreis& k, const std:
     // at the centre plus r²/|d|² · d, then ± r·√(|d|² − r²)/|d|² along d turned a quarter turn. This
     // form stays exact for a point just outside the circle, where solving the quadratic in one
     // coordinate would take the root of a rounding error.
-    const Vektor d = p.ortsvektor() - m;
+    // Worked out on the figure divided by a power of two, so that the squares of far distances stay
+    // finite.
+    const int e = massstab({p.x, p.y, m.x1, m.x2, r});
+    const Vektor mm = skaliert(m, -e);
+    const Vektor d = skaliert(p.ortsvektor(), -e) - mm;
+    const double rr = std::ldexp(r, -e);
     const double dd = d * d;
-    const double h = std::sqrt(std::fmax(dd - r * r, 0.0));
-    const Vektor fuss = m + (r * r / dd) * d;
-    const Vektor quer = (r * h / dd) * d.ortho();
-    Vektor b1 = fuss - quer;
-    Vektor b2 = fuss + quer;
+    const double h = std::sqrt(std::fmax(dd - rr * rr, 0.0));
+    const Vektor fuss = mm + (rr * rr / dd) * d;
+    const Vektor quer = (rr * h / dd) * d.ortho();
+    Vektor b1 = skaliert(fuss - quer, e);
+    Vektor b2 = skaliert(fuss + quer, e);
     // The first point is the one with the smaller x, or with the smaller y when p lies level with
     // the centre.
     const bool tauschen = d.x2 != 0 ? b1.x1 > b2.x1 : b1.x2 > b2.x2;
@@ -69,7 +75,9 @@ void kreisTangenten(const std::string& neugn, const std::string& pn, const std::
         // The tangent at a point of the circle is perpendicular to the radius through it.
         double a = 1, b = 0, c = p.x;
         if (p.y != z.y) {
-            const Vektor d = z.ortsvektor() - p.ortsvektor();
+            Vektor d = z.ortsvektor() - p.ortsvektor();
+            // A far radius gives c beyond the finite numbers: the same line with a shorter normal.
+            if (!endlich(d * p.ortsvektor())) d = skaliert(d, -massstab({d.x1, d.x2}));
             a = d.x1;
             b = d.x2;
             c = a * p.x + b * p.y;

@@ -9,6 +9,7 @@
 #include "generators/generators.h"
 #include "generators/pruefung.h"
 #include "kernel/kernel.h"
+#include "model/toleranzen.h"
 #include "model/model.h"
 #include "store/store.h"
 
@@ -102,7 +103,18 @@ void genParabel(const std::string& kn, const Punkt& f, const Gerade& g, int anz,
     const std::string basis = taufname(kn, grafikArt::polygon);
 
     std::vector<Vektor> ast1{s}, ast2;
+    const double brennweite = a.norm();
     for (int k = 1; k <= anz; ++k) {
+        // The line of step k cuts the circle of radius weg + brennweite/2 in a chord of half length
+        // √(2·brennweite·weg). Where that chord is short beside the radius, the line almost touches the
+        // circle, and the rounding of the radius would move the crossings along the line by many times
+        // their own rounding.
+        const double weg = k * dichte;
+        if (!(weg + 0.5 * brennweite <= toleranz::flachsterSchnitt * std::sqrt(2 * brennweite) * std::sqrt(weg)))
+            return ablehnen("Die Parabel " + basis + " lässt sich mit dem Schrittabstand " + kurzText(dichte) +
+                            " nicht genau bilden: im Schritt " + ganz(k) +
+                            " berührt die Hilfsgerade den Hilfskreis fast, so dass die Rundung seines Radius die "
+                            "Schnittpunkte verfälschen würde.");
         const Vektor q = s + (k * dichte) * u;
         const Gerade h = geradeDurchinRichtung(q, d);
         const Kreis c("", f.name, (q - l).norm());
@@ -115,6 +127,7 @@ void genParabel(const std::string& kn, const Punkt& f, const Gerade& g, int anz,
             return ablehnen("Die Parabel " + basis + " lässt sich mit dem Schrittabstand " + kurzText(dichte) +
                             " nicht bilden: im Schritt " + ganz(k) +
                             " schneidet die Hilfsgerade den Hilfskreis nicht in zwei Punkten.");
+
         ast1.push_back(x[0]);
         ast2.push_back(x[1]);
     }

@@ -9,6 +9,7 @@
 #include "generators/generators.h"
 #include "generators/punktalgorithmen.h"
 #include "generators/sammeln.h"
+#include "kernel/massstab.h"
 #include "model/records.h"
 #include "model/state.h"
 #include "model/toleranzen.h"
@@ -59,9 +60,16 @@ Kreisdaten kleinsterKreis(const std::vector<Vektor>& orte) {
         if (!std::isfinite(v.x1) || !std::isfinite(v.x2)) return {};
         betrag = std::max({betrag, std::fabs(v.x1), std::fabs(v.x2)});
     }
+    // The search compares squared distances: far positions are divided by a power of two first, so that
+    // none of them overflows (beyond 1e154 every one would, and every position would count as inside),
+    // and tiny ones multiplied, so that none underflows. The circle found is multiplied back.
+    const int e = massstab({betrag});
+    betrag = std::ldexp(betrag, -e);
     // Welzl's algorithm in its iterative form. The random order makes the expected time linear; a
     // fixed seed makes the result the same on every run.
-    std::vector<Vektor> p = orte;
+    std::vector<Vektor> p;
+    p.reserve(orte.size());
+    for (const Vektor& v : orte) p.push_back(skaliert(v, -e));
     // Fewer than 2^32 positions: the store never holds that many.
     std::uint64_t zustand = 0x5eed;
     for (std::size_t i = p.size(); i > 1; --i) {
@@ -95,8 +103,10 @@ Kreisdaten kleinsterKreis(const std::vector<Vektor>& orte) {
                 if (!drin(p[l])) setze(umkreis(p[i], p[j], p[l]));
         }
     }
-    if (!std::isfinite(k.m.x1) || !std::isfinite(k.m.x2) || !std::isfinite(k.r)) return {};
-    return {k.m, k.r, true};
+    const Vektor m = skaliert(k.m, e);
+    const double r = std::ldexp(k.r, e);
+    if (!std::isfinite(m.x1) || !std::isfinite(m.x2) || !std::isfinite(r)) return {};
+    return {m, r, true};
 }
 
 Kreisdaten kleinsterUmfassenderKreis(const std::vector<std::string>& m) {

@@ -1,8 +1,14 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "kernel/intern.h"
+#include "kernel/massstab.h"
 #include "kernel/schnitte.h"
 #include "model/numerik.h"
+#include "model/state.h"
+#include "model/toleranzen.h"
 #include "numbers/parser.h"
 #include "store/store.h"
 
@@ -19,33 +25,140 @@ Vektor geradeGeradeSchnitt(const Gerade& g, const Gerade& h) {
     return Vektor((g.c * h.b - h.c * g.b) / d, (g.a * h.c - h.a * g.c) / d);
 }
 
-std::vector<Vektor> geradeKreisSchnittVektorenFeld(const Gerade& g, const Kreis& k) {
-    Punkt m = kern::punktAus(k.zentrum);
-    double mx = m.x, my = m.y, r = k.radius;
-    double a = g.a, b = g.b, c = g.c;
-    if (istNull(b)) {
-        double x0 = c / a;
-        double q = r * r - (x0 - mx) * (x0 - mx);
-        // A line with a = 0 as well has no finite x0; the comparison also turns such a q away.
-        if (!(q >= 0)) return {};
-        if (q == 0) return {Vektor(x0, my)};
-        return {Vektor(x0, my - std::sqrt(q)), Vektor(x0, my + std::sqrt(q))};
-    }
-    double v = a * a + b * b;
-    double p = (mx * b * b + a * c - a * b * my) / v;
-    double s = (b * b * (mx * mx + my * my - r * r) + c * c - 2 * b * c * my) / v;
-    double d = p * p - s;
-    if (!(d >= 0)) return {};
-    if (d == 0) return {Vektor(p, (c - a * p) / b)};
-    double x1 = p - std::sqrt(d);
-    double x2 = p + std::sqrt(d);
-    return {Vektor(x1, (c - a * x1) / b), Vektor(x2, (c - a * x2) / b)};
+namespace {
+
+bool endlich(const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); }
+
+// The chord of a line in the circle about m with radius r, all in one frame: n is the line's unit
+// normal and abstand the signed distance of m from the line, so that m − abstand·n lies on it.
+Sehne sehneImKreis(const Vektor& m, double r, const Vektor& n, double abstand) {
+    Sehne s;
+    s.fuss = m - abstand * n;
+    s.richtung = Vektor(n.x2, -n.x1);
+    const double a = std::fabs(abstand);
+    // r² − abstand² as a product: no difference of two squares, which would lose the digits of a short
+    // chord in a large circle.
+    s.rest = r - a;
+    if (s.rest > 0) s.halb = std::sqrt(s.rest * (r + a));
+    return s;
 }
+
+// The chord worked out in the frame divided by 2^e, brought back.
+Sehne zurueck(Sehne s, int e) {
+    s.fuss = skaliert(s.fuss, e);
+    s.rest = std::ldexp(s.rest, e);
+    s.halb = std::ldexp(s.halb, e);
+    return s;
+}
+
+Sehne keineSehne() {
+    Sehne s;
+    s.rest = std::numeric_limits<double>::quiet_NaN();
+    return s;
+}
+
+}  // namespace
+
+std::vector<Vektor> Sehne::punkte() const {
+    if (!(rest >= 0)) return {};
+    if (rest == 0) return {fuss};
+    return {fuss - halb * richtung, fuss + halb * richtung};
+}
+
+Sehne sehne(const Gerade& g, const Vektor& m, double r) {
+    const double ab = std::max(std::fabs(g.a), std::fabs(g.b));
+    if (!(ab > 0) || !std::isfinite(ab) || !std::isfinite(g.c) || !endlich(m) || !(r >= 0) || !std::isfinite(r))
+        return keineSehne();
+    // The coefficients at a scale of their own (a line's equation may carry any factor), the circle at
+    // its size; c joins the circle's frame in one step, so that it leaves the finite numbers only for a
+    // line beyond every finite circle, which then misses it.
+    const int en = std::ilogb(ab);
+    const int e = massstab({m.x1, m.x2, r});
+    const double a = std::ldexp(g.a, -en);
+    const double b = std::ldexp(g.b, -en);
+    const double c = std::ldexp(g.c, -en - e);
+    const Vektor mm = skaliert(m, -e);
+    const double laenge = std::hypot(a, b);
+    const double abstand = std::fma(a, mm.x1, std::fma(b, mm.x2, -c)) / laenge;
+    return zurueck(sehneImKreis(mm, std::ldexp(r, -e), Vektor(a / laenge, b / laenge), abstand), e);
+}
+
+Sehne potenzSehne(const Vektor& m1, double r1, const Vektor& m2, double r2) {
+    if (!endlich(m1) || !endlich(m2) || !std::isfinite(r1) || !std::isfinite(r2)) return keineSehne();
+    const int e = massstab({m1.x1, m1.x2, m2.x1, m2.x2, r1, r2});
+    const Vektor p1 = skaliert(m1, -e);
+    const Vektor p2 = skaliert(m2, -e);
+    const double s1 = std::ldexp(r1, -e);
+    const double s2 = std::ldexp(r2, -e);
+    const Vektor dv = p2 - p1;
+    const double d = dv.norm();
+    if (!(d > 0)) return keineSehne();
+    // The radical line crosses the line of centres at x from the first centre: x = (d² + r1² − r2²) / 2d,
+    // with r1² − r2² as a product.
+    const double x = 0.5 * (d + (s1 - s2) * (s1 + s2) / d);
+    return zurueck(sehneImKreis(p1, s1, (1.0 / d) * dv, -x), e);
+}
+
+SehnenParameter sehnenParameter(const Vektor& a, const Vektor& b, const Vektor& m, double r) {
+    // Figures that give no line miss: no crossing, by the sign of the square as well.
+    SehnenParameter t;
+    t.rest = std::numeric_limits<double>::quiet_NaN();
+    t.quadrat = -std::numeric_limits<double>::infinity();
+    if (!endlich(a) || !endlich(b) || !endlich(m) || !(r >= 0) || !std::isfinite(r)) return t;
+    const int e = massstab({a.x1, a.x2, b.x1, b.x2, m.x1, m.x2, r});
+    const Vektor pa = skaliert(a, -e);
+    const Vektor pb = skaliert(b, -e);
+    const Vektor pm = skaliert(m, -e);
+    const double rr = std::ldexp(r, -e);
+    const Vektor v = pb - pa;
+    const double lv = v.norm();
+    if (!(lv > 0)) return t;
+    const Vektor u = (1.0 / lv) * v;
+    const Vektor n = u.ortho();
+    const Vektor w = pm - pa;
+    const Sehne s = sehneImKreis(pm, rr, n, n * w);
+    t.rest = s.rest;
+    // Divided one length at a time: |b − a|² would underflow for a short segment beside a large circle.
+    t.quadrat = s.rest == 0 ? 0.0 : (s.rest / lv) * ((rr + std::fabs(n * w)) / lv);
+    t.fuss = (w * u) / lv;
+    if (!(s.rest >= 0)) return t;
+    const double h = s.halb / lv;
+    t.t1 = t.fuss - h;
+    t.t2 = t.fuss + h;
+    // An end point on the circle is a crossing; rounding of the chord must not move it a hair off the
+    // segment or behind the start of a ray.
+    if ((pa - pm).norm() == rr) (std::fabs(t.t1) <= std::fabs(t.t2) ? t.t1 : t.t2) = 0;
+    if ((pb - pm).norm() == rr) (std::fabs(1 - t.t2) <= std::fabs(1 - t.t1) ? t.t2 : t.t1) = 1;
+    return t;
+}
+
+std::vector<Vektor> geradeKreisSchnittVektorenFeld(const Gerade& g, const Kreis& k) {
+    std::vector<Vektor> p = sehne(g, kern::punktAus(k.zentrum).ortsvektor(), k.radius).punkte();
+    // The smaller x first; on a steep line the lower point.
+    if (p.size() == 2 && (istNull(g.b) ? p[0].x2 > p[1].x2 : p[0].x1 > p[1].x1)) std::swap(p[0], p[1]);
+    return p;
+}
+
+namespace {
+
+// Crossings beyond the finite numbers are refused together with their fellows, before any is
+// registered: a line must not leave half of its result behind.
+bool endlicheKreuzungen(const std::vector<Vektor>& orte) {
+    for (const Vektor& v : orte) {
+        if (endlich(v)) continue;
+        lok = false;
+        message = "Ein Schnittpunkt läge außerhalb der darstellbaren Zahlen; es wurde kein Punkt erzeugt.";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::vector<std::string> geradeKreisSchnittfeld(const std::string& sname, const std::string& sname2,
                                                 const Gerade& g, const Kreis& k) {
     std::vector<Vektor> feld = geradeKreisSchnittVektorenFeld(g, k);
-    if (feld.empty()) return {};
+    if (feld.empty() || !endlicheKreuzungen(feld)) return {};
     if (feld.size() == 1) {
         std::string n = taufname(sname, grafikArt::punkt);
         einpunkten(Punkt(n, feld[0].x1, feld[0].x2));
@@ -60,46 +173,71 @@ std::vector<std::string> geradeKreisSchnittfeld(const std::string& sname, const 
 
 namespace {
 
-Gerade potenzGerade(const Punkt& m1, double r1, const Punkt& m2, double r2) {
-    return Gerade("", 2 * (m2.x - m1.x), 2 * (m2.y - m1.y),
-                  r1 * r1 - r2 * r2 + m2.x * m2.x - m1.x * m1.x + m2.y * m2.y - m1.y * m1.y);
+// The two circles' centres and radii in the frame where their largest size lies between 1 and 2, their
+// distance as Punkt::dist gives it (0 below 1e-9), and the scale.
+struct ZweiKreise {
+    Vektor m1, m2;
+    double r1 = 0, r2 = 0, d = 0;
+    int e = 0;
+};
+
+ZweiKreise zweiKreise(const Kreis& k1, const Kreis& k2) {
+    const Vektor m1 = kern::punktAus(k1.zentrum).ortsvektor();
+    const Vektor m2 = kern::punktAus(k2.zentrum).ortsvektor();
+    ZweiKreise z;
+    z.e = massstab({m1.x1, m1.x2, m2.x1, m2.x2, k1.radius, k2.radius});
+    z.m1 = skaliert(m1, -z.e);
+    z.m2 = skaliert(m2, -z.e);
+    z.r1 = std::ldexp(k1.radius, -z.e);
+    z.r2 = std::ldexp(k2.radius, -z.e);
+    z.d = (z.m2 - z.m1).norm();
+    if (std::ldexp(z.d, z.e) < toleranz::abstandNull) z.d = 0;
+    return z;
+}
+
+// The two crossings of circles that cross, ordered as the crossings of their radical line
+// 2(M2x − M1x)·x + 2(M2y − M1y)·y = … with the first circle. Where rounding shortens the chord to
+// nothing, both are its foot: the comparisons of the radii have already told that the circles cross.
+std::vector<Vektor> kreuzungen(const Kreis& k1, const Kreis& k2) {
+    const Vektor m1 = kern::punktAus(k1.zentrum).ortsvektor();
+    const Vektor m2 = kern::punktAus(k2.zentrum).ortsvektor();
+    Sehne s = potenzSehne(m1, k1.radius, m2, k2.radius);
+    if (!(s.rest > 0)) s.halb = 0;
+    std::vector<Vektor> p{s.fuss - s.halb * s.richtung, s.fuss + s.halb * s.richtung};
+    if (istNull(2 * (m2.x2 - m1.x2)) ? p[0].x2 > p[1].x2 : p[0].x1 > p[1].x1) std::swap(p[0], p[1]);
+    return p;
 }
 
 }  // namespace
 
 std::pair<std::vector<Vektor>, bool> kreisKreisSchnittfeld(const Kreis& k1, const Kreis& k2) {
-    std::vector<Vektor> ergebnis{nullvec, nullvec};
-    Punkt m1 = kern::punktAus(k1.zentrum);
-    Punkt m2 = kern::punktAus(k2.zentrum);
-    double d = m1.dist(m2);
-    double r1 = k1.radius, r2 = k2.radius;
-    if (d < r1 + r2 && d + r1 > r2 && d + r2 > r1)
-        return {geradeKreisSchnittVektorenFeld(potenzGerade(m1, r1, m2, r2), k1), true};
-    return {ergebnis, false};
+    const ZweiKreise z = zweiKreise(k1, k2);
+    if (z.d < z.r1 + z.r2 && z.d + z.r1 > z.r2 && z.d + z.r2 > z.r1) return {kreuzungen(k1, k2), true};
+    return {{nullvec, nullvec}, false};
 }
 
 std::vector<std::string> kreisSchnittFeld(const std::string& sname1, const std::string& sname2, const Kreis& k,
                                           const Kreis& h) {
-    Punkt m1 = kern::punktAus(k.zentrum);
-    Punkt m2 = kern::punktAus(h.zentrum);
-    double r1 = k.radius, r2 = h.radius;
-    double d = m1.dist(m2);
+    const ZweiKreise z = zweiKreise(k, h);
+    const double d = z.d, r1 = z.r1, r2 = z.r2;
     if (d > r1 + r2 || r2 > r1 + d || r1 > r2 + d) return {};
     if (d == 0 && r1 == r2) return {k.name};
-    Vektor v1 = m1.ortsvektor();
-    Vektor v2 = m2.ortsvektor();
     std::optional<Vektor> t;
     if (d == r1 + r2) {
-        t = v1 + (r1 / (r1 + r2)) * (v2 - v1);
+        t = z.m1 + (r1 / (r1 + r2)) * (z.m2 - z.m1);
     } else if (r2 == r1 + d) {
-        t = v1 + r1 * (v1 - v2).normiert().value_or(nullvec);
+        t = z.m1 + r1 * (z.m1 - z.m2).normiert().value_or(nullvec);
     } else if (r1 == r2 + d) {
-        t = v2 + r2 * (v2 - v1).normiert().value_or(nullvec);
+        t = z.m2 + r2 * (z.m2 - z.m1).normiert().value_or(nullvec);
     }
-    if (!t) return geradeKreisSchnittfeld(sname1, sname2, potenzGerade(m1, r1, m2, r2), k);
-    std::string n = taufname(sname1, grafikArt::punkt);
-    einpunkten(Punkt(n, t->x1, t->x2));
-    return {n};
+    std::vector<Vektor> orte = t ? std::vector<Vektor>{skaliert(*t, z.e)} : kreuzungen(k, h);
+    if (!endlicheKreuzungen(orte)) return {};
+    std::string n1 = taufname(sname1, grafikArt::punkt);
+    if (orte.size() == 1 || sname1 != "_") einpunkten(Punkt(n1, orte[0].x1, orte[0].x2));
+    if (orte.size() == 1) return {n1};
+    std::string n2 = taufname(sname2, grafikArt::punkt);
+    if (sname2 != "_") einpunkten(Punkt(n2, orte[1].x1, orte[1].x2));
+    return {n1, n2};
 }
 
 }  // namespace zw

@@ -27,4 +27,6 @@ bool istPunktStrecke(const Strecke& s) {
     return std::hypot(b.x - a.x, b.y - a.y) < toleranz::abstandNull;
 }
 
+Vektor ortAuf(const Vektor& a, const Vektor& b, double t) { return t == 1 ? b : zwischen(a, b, t); }
+
 }  // namespace zw::kern

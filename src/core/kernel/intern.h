@@ -21,5 +21,7 @@ std::string tempStrecke(const std::string& von, const std::string& bis);
 
 // Whether the segment's two end points lie less than 1e-9 apart.
 bool istPunktStrecke(const Strecke& s);
+// The position a + t·(b − a) of a segment or ray from a through b, with b itself at t = 1.
+Vektor ortAuf(const Vektor& a, const Vektor& b, double t);
 
 }  // namespace zw::kern

@@ -2,5 +2,6 @@
 
 #include "kernel/konstruktoren.h"
 #include "kernel/lagen.h"
+#include "kernel/massstab.h"
 #include "kernel/projektion.h"
 #include "kernel/schnitte.h"

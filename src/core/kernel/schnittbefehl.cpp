@@ -19,6 +19,7 @@ void kreisUndGerade(const std::string& n1, const std::string& n2, const std::str
     const Kreis k = kreisListe.at(kn);
     const Gerade g = geradenListe.at(gn);
     std::vector<std::string> namen = geradeKreisSchnittfeld(n1, n2, g, k);
+    if (!lok) return;
     if (namen.size() == 1) {
         message = "Die Gerade " + gn + " berührt den Kreis " + kn + " im Punkte " + kern::punktAus(namen[0]).alsString() +
                   ".";
@@ -33,6 +34,7 @@ void kreisUndGerade(const std::string& n1, const std::string& n2, const std::str
 
 void zweiKreise(const std::string& n1, const std::string& n2, const std::string& o1, const std::string& o2) {
     std::vector<std::string> namen = kreisSchnittFeld(n1, n2, kreisListe.at(o1), kreisListe.at(o2));
+    if (!lok) return;
     if (namen.size() == 1 && istKreis(namen[0])) {
         message = "Die Kreise " + o1 + " und " + o2 + " sind identisch .";
     } else if (namen.size() == 1) {

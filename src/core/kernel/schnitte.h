@@ -20,6 +20,50 @@ std::pair<bool, double> wert(const std::string& x);
 double abstandPunktPunkt(const std::string& p1n, const std::string& p2n);
 // Expects two lines that are not parallel.
 Vektor geradeGeradeSchnitt(const Gerade& g, const Gerade& h);
+
+// Every crossing of a line with a circle, and of two circles, is worked out here, about the circle's
+// centre: the foot of the centre on the line, then half the chord along the line's unit direction (for
+// two circles the line is their radical line). A crossing then carries only the rounding of the
+// figures' own numbers, never that of a difference of large squares, and so lies on both figures within
+// rounding however far from the origin they are. The figure is first divided by the power of two that
+// brings its largest size between 1 and 2: that is exact, so squares and products neither overflow nor
+// underflow, from tiny figures to the largest finite coordinates.
+struct Sehne {
+    // The foot of the centre on the line.
+    Vektor fuss;
+    // The line's unit direction.
+    Vektor richtung;
+    // The radius less the centre's distance from the line: below 0 (or not a number) the line misses the
+    // circle, at exactly 0 it touches it in the foot, above 0 it cuts it.
+    double rest = -1;
+    // Half the chord's length; 0 unless rest is above 0.
+    double halb = 0;
+    // None, the foot, or fuss − halb·richtung and fuss + halb·richtung, in this order.
+    std::vector<Vektor> punkte() const;
+};
+
+// The chord of the line g in the circle about m with radius r.
+Sehne sehne(const Gerade& g, const Vektor& m, double r);
+// The chord of the radical line of two circles in the first one; centres that differ.
+Sehne potenzSehne(const Vektor& m1, double r1, const Vektor& m2, double r2);
+
+// The chord of the line through a and b (a ≠ b) in the circle about m with radius r, as parameters t of
+// the positions a + t·(b − a), for segments and rays.
+struct SehnenParameter {
+    // As in Sehne.
+    double rest = -1;
+    // (r² − the centre's distance²) / |b − a|²: the chord's half length squared in the units of t, with
+    // the sign of rest.
+    double quadrat = 0;
+    // The parameter of the foot of the centre.
+    double fuss = 0;
+    // The parameters of the crossings, t1 ≤ t2, when rest is not below 0 (both fuss when it is 0). An end
+    // lying on the circle (its distance from the centre is the radius) gives exactly 0 or 1.
+    double t1 = 0;
+    double t2 = 0;
+};
+SehnenParameter sehnenParameter(const Vektor& a, const Vektor& b, const Vektor& m, double r);
+
 std::vector<Vektor> geradeKreisSchnittVektorenFeld(const Gerade& g, const Kreis& k);
 std::vector<std::string> geradeKreisSchnittfeld(const std::string& sname, const std::string& sname2,
                                                 const Gerade& g, const Kreis& k);

@@ -1,8 +1,12 @@
+#include <cmath>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "kernel/intern.h"
 #include "kernel/schnitte.h"
 #include "model/namensliste.h"
+#include "model/numerik.h"
 #include "model/state.h"
 #include "store/store.h"
 
@@ -113,17 +117,20 @@ std::tuple<Vektor, Vektor, int> strahlKreisSchnitt(const std::string& sn, const 
     auto kit = kreisListe.find(kn);
     if (!t || kit == kreisListe.end()) return {nullvec, nullvec, 0};
     const Kreis k = kit->second;
-    // The temporary points never take the place of a registered object, not even of one unlocked for
-    // redefinition; an empty wish gives the recommended name of the moment.
-    auto wunsch = [](const std::string& n) { return index.count(n) ? std::string() : n; };
-    std::vector<std::string> namen = geradeKreisSchnittfeld(wunsch("XX7"), wunsch("YY7"), *t, k);
-    const Strahl r = strahlListe.at(sn);
+    const Strahl& r = strahlListe.at(sn);
+    const Vektor a = kern::punktAus(r.von).ortsvektor();
+    const Vektor b = kern::punktAus(r.durch).ortsvektor();
+    // The crossings of the carrier line, as parameters along the ray: they lie on the line by their
+    // making, and on the ray where they are not behind its start.
+    const SehnenParameter sp = sehnenParameter(a, b, kern::punktAus(k.zentrum).ortsvektor(), k.radius);
+    if (!(sp.rest >= 0)) return {nullvec, nullvec, 0};
     std::vector<Vektor> drauf;
-    for (const std::string& n : namen)
-        if (r.enthaeltPunkt(n)) drauf.push_back(kern::punktAus(n).ortsvektor());
-    for (const std::string& n : namen) loesche(n);
+    for (double p : sp.rest == 0 ? std::vector<double>{sp.fuss} : std::vector<double>{sp.t1, sp.t2})
+        if (p >= 0) drauf.push_back(kern::ortAuf(a, b, p));
     if (drauf.empty()) return {nullvec, nullvec, 0};
     if (drauf.size() == 1) return {drauf[0], nullvec, 1};
+    // In the order of the crossings of the carrier line: the smaller x first, on a steep one the lower.
+    if (istNull(t->b) ? drauf[0].x2 > drauf[1].x2 : drauf[0].x1 > drauf[1].x1) std::swap(drauf[0], drauf[1]);
     return {drauf[0], drauf[1], 3};
 }
 
@@ -168,6 +175,12 @@ void strahlSchnitt(const std::string& spn, const std::string& stn, const std::st
             break;
         case grafikArt::kreis: {
             auto [a, b, code] = strahlKreisSchnitt(stn, obn);
+            const auto endlich = [](const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); };
+            if (!endlich(a) || !endlich(b)) {
+                lok = false;
+                message = "Ein Schnittpunkt läge außerhalb der darstellbaren Zahlen; es wurde kein Punkt erzeugt.";
+                return;
+            }
             if (code == 1) {
                 einzeln(a);
             } else if (code == 3) {

@@ -90,42 +90,37 @@ void streckenKreisSchnitt(const std::string& spn, const std::string& sn, const s
     }
     const Strecke& s = streckenListe.at(sn);
     const Kreis& k = kreisListe.at(kn);
-    // The crossing parameters are divided by the squared length: a segment shrunk to a point has none.
+    // The crossing parameters are measured in the segment's length: a segment shrunk to a point has none.
     if (kern::istPunktStrecke(s)) {
         lok = false;
         message = "Die Strecke " + sn + " ist zu einem Punkt ausgeartet und kann den Kreis " + kn +
                   " nicht schneiden.";
         return;
     }
-    Vektor m = kern::punktAus(k.zentrum).ortsvektor();
-    double r = k.radius;
-    Vektor a = kern::punktAus(s.von).ortsvektor();
-    Vektor b = kern::punktAus(s.bis).ortsvektor();
-    Vektor v = b - a;
-    Vektor w = a - m;
-    double vv = v * v;
-    double p = (v * w) / vv;
-    double q = (w * w - r * r) / vv;
-    double dis = p * p - q;
-    int vz = vorzeichen(dis);
+    const Vektor a = kern::punktAus(s.von).ortsvektor();
+    const Vektor b = kern::punktAus(s.bis).ortsvektor();
+    const SehnenParameter sp = sehnenParameter(a, b, kern::punktAus(k.zentrum).ortsvektor(), k.radius);
+    // A chord shorter than the tolerance of vorzeichen, in the units of the segment's length, counts as
+    // a touch in the foot of the centre.
+    int vz = vorzeichen(sp.quadrat);
     if (vz == -1) {
         message = "Die Strecke " + sn + " (und auch ihre Verlängerung) schneidet den Kreis " + kn + " nicht.";
         return;
     }
     if (vz == 0) {
-        double t = -p;
+        double t = sp.fuss;
         if (!aufStrecke(t)) {
             message = "Die Verlängerung der Strecke " + sn + " berührt zwar den Kreis " + kn +
                       ", aber die Strecke selbst hat mit dem Kreis keine gemeinsamen Punkte.";
             return;
         }
         std::string p1 = taufname(spn, grafikArt::punkt);
-        registriere(p1, a + t * v, p1 + " ist Berührpunkt der Strecke " + sn + " mit dem Kreis " + kn + ".");
+        registriere(p1, kern::ortAuf(a, b, t), p1 + " ist Berührpunkt der Strecke " + sn + " mit dem Kreis " + kn + ".");
         message = "Die Strecke " + sn + " berührt  den Kreis " + kn + " im Punkte " + p1 + ".";
         return;
     }
-    double t1 = -p - std::sqrt(dis);
-    double t2 = -p + std::sqrt(dis);
+    double t1 = sp.t1;
+    double t2 = sp.t2;
     bool auf1 = aufStrecke(t1);
     bool auf2 = aufStrecke(t2);
     if (!auf1 && !auf2) {
@@ -135,7 +130,7 @@ void streckenKreisSchnitt(const std::string& spn, const std::string& sn, const s
     if (auf1 != auf2) {
         double t = auf1 ? t1 : t2;
         std::string p1 = taufname(spn, grafikArt::punkt);
-        registriere(p1, a + t * v, p1 + " ist Schnittpunkt der Strecke " + sn + " mit dem Kreis " + kn + ".");
+        registriere(p1, kern::ortAuf(a, b, t), p1 + " ist Schnittpunkt der Strecke " + sn + " mit dem Kreis " + kn + ".");
         message = "Die Strecke " + sn + " schneidet  den Kreis " + kn + " im Punkte " + p1 + ".";
         return;
     }
@@ -143,9 +138,9 @@ void streckenKreisSchnitt(const std::string& spn, const std::string& sn, const s
         return n + " ist einer der beiden Schnittpunkte der Strecke " + sn + " mit dem Kreis " + kn + ".";
     };
     std::string p1 = taufname(spn, grafikArt::punkt);
-    registriere(p1, a + t1 * v, rem(p1));
+    registriere(p1, kern::ortAuf(a, b, t1), rem(p1));
     std::string p2 = taufname(kern::zweitName(spn), grafikArt::punkt);
-    registriere(p2, a + t2 * v, rem(p2));
+    registriere(p2, kern::ortAuf(a, b, t2), rem(p2));
     message = "Die Strecke " + sn + " schneidet den Kreis " + kn + " in den Punkten " + p1 + " und " + p2 + ".";
 }
 

@@ -55,9 +55,17 @@ inline constexpr double rechterWinkelGrad = 1e-9;
 inline constexpr double lotKreisQuadrat = 0.01;
 // The two points a touching circle passes through must lie further apart than this.
 inline constexpr double beruehrVerschieden = 1e-6;
-// Two crossings of a touching-circle construction closer than this share of the figure's size are one:
-// the crossings carry the rounding of the coordinates magnified to about its square root.
+// Two crossings of a touching-circle construction closer than this share of the figure's size are one.
+// Where a line nearly touches a circle, its crossings carry the rounding of the coordinates times the
+// radius, taken to the square root; so the size is the geometric mean of the radius and the size of the
+// coordinates, which near the origin is the figure's own size.
 inline constexpr double beruehrRauschen = 1e-6;
+// A curve point where an auxiliary line cuts an auxiliary circle carries the rounding of the circle's
+// radius magnified by the radius over half the chord: the flatter the cut, the more. A parabola is not
+// built with steps that cut flatter than this: at ten thousand the half chord of a parabola about the
+// origin still keeps some eight digits (it loses 1e4² · 2.2e-16 of itself), far more than a drawing
+// shows, while the steps of a parabola on the drawing cut at factors of a few dozen.
+inline constexpr double flachsterSchnitt = 1e4;
 // The regular polygon over a segment needs the segment longer than this; a little coarser than
 // verschieden, as every corner is a rotation of the one before and carries its rounding on.
 inline constexpr double neckSeite = 2e-5;

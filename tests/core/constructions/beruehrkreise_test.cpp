@@ -456,3 +456,40 @@ TEST_F(Beruehrkreise, DurchZweiPunkteVerweigert) {
 }
 
 }  // namespace
+
+namespace {
+
+// The circles of both constructions far from the origin: every crossing they are built from lies on its
+// figures within rounding, so the circles touch within the rounding of coordinates of that size. Each row
+// places a figure of size u at (s, s).
+TEST_F(Beruehrkreise, VerschobenBisZuGrossenKoordinaten) {
+    const std::pair<double, double> lagen[] = {{0, 1},       {1e6, 1},       {1e7, 1},      {1e12, 1},
+                                               {1e150, 1e147}, {1e300, 1e297}, {1e300, 1e300}};
+    for (const auto& [s, u] : lagen) {
+        SCOPED_TRACE(std::to_string(s) + " / " + std::to_string(u));
+        // Coordinates of size s are rounded to 2^-53 of it, and the circles are made from a few dozen
+        // operations on them; a circle that goes wrong misses by a share of u.
+        const double rundung = 512 * std::ldexp(1.0, -53) * std::max(s + u, 1.0);
+        // The axes through (s, s) and the point (s + u, s + 2u): circles about (s + u, s + u) and (s + 5u, s + 5u).
+        plattform = frischerZustand();
+        gerade("g", 0, 1, s);
+        gerade("h", 1, 0, s);
+        punkt("P", s + u, s + 2 * u);
+        genKreiseDurchPunktAnZweiGeraden("k", "P", "g", "h");
+        ASSERT_TRUE(lok) << message;
+        for (const char* k : {"k", "k2"}) erwarteBeruehrung(k, s + u, s + 2 * u, {{0, 1, s}, {1, 0, s}}, rundung);
+        EXPECT_NEAR(kreisListe.at("k").radius + kreisListe.at("k2").radius, 6 * u, rundung);
+        // The line y = s and the points (s + u, s + u) and (s + 3u, s + 3u): radius (4 − √6)·u.
+        plattform = frischerZustand();
+        gerade("g", 0, 1, s);
+        punkt("P", s + u, s + u);
+        punkt("Q", s + 3 * u, s + 3 * u);
+        genKreisDurchZweiPunktAnGerade("k", "P", "Q", "g");
+        ASSERT_TRUE(lok) << message;
+        erwarteBeruehrung("k", s + u, s + u, {{0, 1, s}}, rundung);
+        erwarteBeruehrung("k", s + 3 * u, s + 3 * u, {{0, 1, s}}, rundung);
+        EXPECT_NEAR(kreisListe.at("k").radius, (4 - std::sqrt(6.0)) * u, rundung);
+    }
+}
+
+}  // namespace

@@ -34,11 +34,9 @@ TEST_F(FerneKoordinaten, NichtsUnendlichesWirdEingetragen) {
     const std::size_t vorher = objektZahl();
     const std::string satz = "Die Konstruktion führt über die darstellbaren Zahlen hinaus; es wurde nichts erzeugt.";
     erwarteAbweisungen({
-        {[] { kreisTangenten("t", "F1", "k"); }, satz},
         {[] { genWinkelhalbierende("w", "F2", "F1", "O"); }, satz},
         {[] { genLotFusspunkt("F", "F1", "g"); }, satz},
         {[] { genKreisDurch1("k1", "F1", "F2"); }, satz},
-        {[] { genKreisDurch3("k3", "F1,O,F3"); }, satz},
         {[] { genFasskreis("fk", "s", "30"); }, satz},
         {[] { genBogen("b", "F2", "F1", "30"); }, satz},
         {[] { genMarkierBogen("m", "F2", "F1", "20"); }, satz},
@@ -100,6 +98,22 @@ std::string beruehrkreise(const std::string& anfang, double px, double py, const
             if (!nah(abstand(geradenListe.at(g), m.x, m.y), k.radius, 1e-7)) return n + " berührt " + g + " nicht";
     }
     return gefunden > 0 ? "" : "kein Kreis " + anfang;
+}
+
+// Why the circle n does not have the centre (mx, my), the radius r and the points on it, empty when it has.
+std::string kreisDurch(const std::string& n, double mx, double my, double r, const std::vector<std::string>& punkte) {
+    if (!istKreis(n)) return n + " ist kein Kreis";
+    const Kreis& k = kreisListe.at(n);
+    const Punkt& m = punktListe.at(k.zentrum);
+    if (!nah(m.x, mx) || !nah(m.y, my) || !nah(k.radius, r))
+        return n + " hat den Mittelpunkt (" + kurzText(m.x) + ", " + kurzText(m.y) + ") und den Radius " +
+               kurzText(k.radius);
+    for (const std::string& p : punkte) {
+        const Punkt& q = punktListe.at(p);
+        // Halves: the distance of far points may lie beyond the finite numbers.
+        if (!nah(2 * std::hypot(0.5 * q.x - 0.5 * m.x, 0.5 * q.y - 0.5 * m.y), k.radius)) return n + " geht nicht durch " + p;
+    }
+    return "";
 }
 
 struct FernerFall {
@@ -312,6 +326,78 @@ TEST_F(FerneKoordinaten, TabelleDerKonstruktionen) {
              // Through the midpoint of AB, (0, −1e154).
              return nah(std::hypot(m.x, m.y + 1e154), k.radius) ? std::string() : std::string("nicht durch die Seitenmitte");
          }},
+        {"Umkreis des Dreiecks (±1e200, −1e200), (0, 1e200)",
+         [] {
+             punkt("A", -1e200, -1e200);
+             punkt("B", 1e200, -1e200);
+             punkt("C", 0, 1e200);
+             eindrecken(Dreieck("d", "A", "B", "C"));
+         },
+         zeile(B::umkreis, {"u", "d"}), [] { return kreisDurch("u", 0, -0.25e200, 1.25e200, {"A", "B", "C"}); }},
+        {"Umkreis eines Dreiecks bei 1e160",
+         [] {
+             punkt("A", 1e160, 1e160);
+             punkt("B", 3e160, 1e160);
+             punkt("C", 1e160, 5e160);
+             eindrecken(Dreieck("d", "A", "B", "C"));
+         },
+         zeile(B::umkreis, {"u", "d"}), [] { return kreisDurch("u", 2e160, 3e160, std::sqrt(5.0) * 1e160, {"A", "B", "C"}); }},
+        {"Kreis durch drei Punkte bei 1e160",
+         [] {
+             punkt("A", -1e160, 2e160);
+             punkt("B", 3e160, 2e160);
+             punkt("C", 1e160, 4e160);
+         },
+         zeile(B::kreisDurch3, {"k", "A,B,C"}), [] { return kreisDurch("k", 1e160, 2e160, 2e160, {"A", "B", "C"}); }},
+        {"Kreis durch (1e308, ±1e308) und O",
+         [] {
+             punkt("F1", 1e308, 1e308);
+             punkt("F3", 1e308, -1e308);
+             punkt("O", 0, 0);
+         },
+         zeile(B::kreisDurch3, {"k", "F1,O,F3"}), [] { return kreisDurch("k", 1e308, 0, 1e308, {"F1", "O", "F3"}); }},
+        {"Tangenten von (2e160, 0) an den Kreis r = 1e160 um O",
+         [] {
+             punkt("P", 2e160, 0);
+             kreis("k", 0, 0, 1e160);
+         },
+         zeile(B::kreisTangenten, {"t", "", "P", "k"}),
+         [] {
+             const double w = std::sqrt(3.0) / 2 * 1e160;
+             std::string f = beiPunkt("Bt", 0.5e160, -w);
+             if (f.empty()) f = beiPunkt("Bt2", 0.5e160, w);
+             if (f.empty()) f = aufGerade("t", 2e160, 0);
+             if (f.empty()) f = aufGerade("t", 0.5e160, -w);
+             if (f.empty()) f = aufGerade("t2", 2e160, 0);
+             return f.empty() ? aufGerade("t2", 0.5e160, w) : f;
+         }},
+        {"Tangente im Kreispunkt (6e159, 8e159) des Kreises r = 1e160 um O",
+         [] {
+             punkt("P", 6e159, 8e159);
+             punkt("O", 0, 0);
+             kreis("k", "O", punktListe.at("P").dist(punktListe.at("O")));
+         },
+         zeile(B::kreisTangenten, {"t", "", "P", "k"}),
+         [] {
+             const std::string f = aufGerade("t", 6e159, 8e159);
+             return f.empty() ? mitNormale("t", 6, 8) : f;
+         }},
+        {"Tangenten von (1e308, 1e308) an den Einheitskreis",
+         [] {
+             punkt("F1", 1e308, 1e308);
+             kreis("k", 0, 0, 1);
+         },
+         zeile(B::kreisTangenten, {"t", "", "F1", "k"}),
+         [] {
+             // The touching points lie on the unit circle at right angles to the direction of F1.
+             std::string f;
+             for (const char* n : {"Bt", "Bt2"}) {
+                 if (!istPunkt(n)) return std::string(n) + " fehlt";
+                 const Punkt& b = punktListe.at(n);
+                 if (!nah(std::hypot(b.x, b.y), 1) || !nah(b.x + b.y, 0)) return std::string(n) + " ist kein Berührpunkt";
+             }
+             return aufGerade("t", 1e308, 1e308);
+         }},
         {"Parabel mit dem Schrittabstand 1e200",
          [] {
              punkt("F", 0, 1);
@@ -355,8 +441,8 @@ TEST_F(FerneKoordinaten, AbweisungenNennenDasObjekt) {
         {[] { verschiebeUrsprungAuf("I"); },
          "Der Ursprung kann nicht nach I verschoben werden: der Punkt H läge dann außerhalb der darstellbaren Zahlen."},
         {[] { genParabelPrep("pa", "2", "F", "g", 1e200); },
-         "Die Parabel pa lässt sich mit dem Schrittabstand 1e+200 nicht bilden: im Schritt 1 schneidet die "
-         "Hilfsgerade den Hilfskreis nicht in zwei Punkten."},
+         "Die Parabel pa lässt sich mit dem Schrittabstand 1e+200 nicht genau bilden: im Schritt 1 berührt die "
+         "Hilfsgerade den Hilfskreis fast, so dass die Rundung seines Radius die Schnittpunkte verfälschen würde."},
     });
     EXPECT_EQ(objektZahl(), vorher);
     EXPECT_EQ(punktListe.at("H").x, -grenze);

@@ -82,6 +82,47 @@ TEST_F(KurvenTest, ParabolaRefusals) {
     });
 }
 
+// Each point is as far from the focus as from the directrix. The points of a parabola far from the origin
+// carry the rounding of coordinates of that size (2^-53 of it), magnified a few times where the auxiliary
+// line cuts the circle flat; the crossings of absolute coordinates were off by the square of the size.
+TEST_F(KurvenTest, FarFromTheOriginThePointsStayOnTheParabola) {
+    struct Fall {
+        double s, u, schritt;
+        const char* anzahl;
+    };
+    const Fall faelle[] = {
+        {1e6, 1, 0.5, "10"}, {1e7, 1, 0.5, "10"}, {1e12, 1, 0.5, "10"}, {0, 1, 1e8, "2"}, {1e150, 1e147, 1e147, "3"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.s);
+        plattform = frischerZustand();
+        // The focus u above (s, s), the directrix u below.
+        punkt("F", f.s, f.s + f.u);
+        gerade("g", 0, 1, f.s - f.u);
+        genParabelPrep("par", f.anzahl, "F", "g", f.schritt);
+        ASSERT_TRUE(lok) << message;
+        const double weite = std::max(f.s, 1.0) + 10 * f.schritt;
+        for (const Vektor& p : eckorte("par")) {
+            const double dx = p.x1 - f.s, dy = p.x2 - f.s;
+            EXPECT_NEAR(std::hypot(dx, dy - f.u), dy + f.u, 512 * std::ldexp(1.0, -53) * weite)
+                << kurzText(p.x1) << ", " << kurzText(p.x2);
+        }
+    }
+}
+
+// Far beyond the vertex the auxiliary line cuts the circle so flat that the rounding of the circle's
+// radius would move the points by more than the chord itself.
+TEST_F(KurvenTest, StepsThatCutTooFlatAreRefused) {
+    erwarteAbweisungenOhneObjekte({
+        {[] { genParabelPrep("p", "2", "F", "g", 1e17); },
+         "Die Parabel p lässt sich mit dem Schrittabstand 1e+17 nicht genau bilden: im Schritt 1 berührt die "
+         "Hilfsgerade den Hilfskreis fast, so dass die Rundung seines Radius die Schnittpunkte verfälschen würde."},
+        {[] { genParabelPrep("p", "3", "F", "g", 3e8); },
+         "Die Parabel p lässt sich mit dem Schrittabstand 300000000.0 nicht genau bilden: im Schritt 2 berührt die "
+         "Hilfsgerade den Hilfskreis fast, so dass die Rundung seines Radius die Schnittpunkte verfälschen würde."},
+    });
+}
+
 class EllipseTest : public ZwTest {
 protected:
     void SetUp() override {
@@ -107,6 +148,27 @@ TEST_F(EllipseTest, SumOfFocalDistancesIsTheMajorAxis) {
     // Along the lower side first, back along the upper side.
     for (int i = 1; i < 5; ++i) EXPECT_LT(ort(ecken[i]).x2, 0);
     for (int i = 6; i < 10; ++i) EXPECT_GT(ort(ecken[i]).x2, 0);
+}
+
+// The crossings of the two circles of every step lie on both within the rounding of coordinates of the
+// ellipse's distance from the origin, however far that is; those of absolute coordinates were off by its
+// square.
+TEST_F(EllipseTest, FarFromTheOriginTheFocalDistancesStillAddUp) {
+    const std::pair<double, double> lagen[] = {{1e6, 1}, {1e7, 1}, {1e12, 1}, {1e150, 1e147}};
+    for (const auto& [s, u] : lagen) {
+        SCOPED_TRACE(s);
+        plattform = frischerZustand();
+        punkt("F1", s - 3 * u, s);
+        punkt("F2", s + 3 * u, s);
+        genEllipsePrep("ell", "5", "F1", "F2", 2 * u);
+        ASSERT_TRUE(lok) << message;
+        const auto& ecken = polygonListe.at("ell").ecken;
+        ASSERT_EQ(ecken.size(), 11u);
+        const Vektor f1 = ort("F1"), f2 = ort("F2");
+        for (const auto& e : ecken)
+            EXPECT_NEAR((ort(e) - f1).norm() + (ort(e) - f2).norm(), 10 * u, 512 * std::ldexp(1.0, -53) * (s + 5 * u))
+                << e;
+    }
 }
 
 TEST_F(EllipseTest, StepsAndVertexDistance) {

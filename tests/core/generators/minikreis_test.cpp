@@ -91,6 +91,39 @@ TEST_F(MiniKreisTest, SmallFigures) {
     }
 }
 
+// Far out the squared distances of the search would run beyond the finite numbers and every point would
+// count as inside the first one; tiny figures would have their squares vanish.
+TEST_F(MiniKreisTest, FarAndTinyFigures) {
+    struct Fall {
+        const char* was;
+        std::vector<std::pair<double, double>> ecken;
+        double mx, my, r;
+    };
+    const Fall faelle[] = {
+        {"three points near 1.7e200", {{1.5e200, -1.5e200}, {1.7e200, -1.7e200}, {1.7e200, 1.7e200}}, 1.7e200, 0, 1.7e200},
+        {"acute triangle at 1e160", {{0, 0}, {4e160, 0}, {1e160, 3e160}}, 2e160, 1e160, std::sqrt(5.0) * 1e160},
+        {"segment across the largest numbers", {{-1.7e308, 0}, {1.7e308, 0}}, 0, 0, 1.7e308},
+        {"acute triangle at 1e-160", {{0, 0}, {4e-160, 0}, {1e-160, 3e-160}}, 2e-160, 1e-160, std::sqrt(5.0) * 1e-160},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        Menge zelle;
+        for (std::size_t i = 0; i < f.ecken.size(); ++i) {
+            const std::string n = "P" + std::to_string(i);
+            legePunkt(n, f.ecken[i].first, f.ecken[i].second);
+            zelle.insert(n);
+        }
+        lege(Klumpen("K", zelle));
+        const auto k = kreisUm("K");
+        ASSERT_TRUE(k.has_value()) << f.was << ": " << message;
+        // Ten digits: far beyond the rounding of the search, far below any wrong circle.
+        const double genau = 1e-10 * f.r;
+        EXPECT_NEAR(mitte(*k).x1, f.mx, genau) << f.was;
+        EXPECT_NEAR(mitte(*k).x2, f.my, genau) << f.was;
+        EXPECT_NEAR(k->radius, f.r, genau) << f.was;
+    }
+}
+
 TEST_F(MiniKreisTest, EveryKindOfObject) {
     legePunkt("A", 0, 0);
     legePunkt("B", 4, 0);

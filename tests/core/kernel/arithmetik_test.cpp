@@ -31,14 +31,21 @@ TEST_F(Arithmetik, GeradeKreisVektoren) {
     feld = geradeKreisSchnittVektorenFeld(Gerade("", 1, 0, 4), k);
     ASSERT_EQ(feld.size(), 1u);
     EXPECT_EQ(feld[0], Vektor(4, 2));
-    // steep by tolerance: |b| < 1e-7 is taken as x = c / a, lower point first
+    // |b| below 1e-7 is no reason to cut x = c / a instead of the line: the points lie on the line itself,
+    // the lower first as on a steep line
     feld = geradeKreisSchnittVektorenFeld(Gerade("", 1, 1e-8, 1), k);
     ASSERT_EQ(feld.size(), 2u);
-    EXPECT_EQ(feld[0], Vektor(1, -1));
-    EXPECT_EQ(feld[1], Vektor(1, 5));
+    EXPECT_LT(feld[0].x2, feld[1].x2);
+    for (const Vektor& v : feld) {
+        EXPECT_NEAR(v.x1 + 1e-8 * v.x2, 1, 1e-15);
+        EXPECT_NEAR(std::hypot(v.x1 - 1, v.x2 - 2), 3, 1e-15);
+    }
     EXPECT_TRUE(geradeKreisSchnittVektorenFeld(Gerade("", 1, 0, 5), k).empty());
-    // the line y = 0 written with a tiny b is taken as steep but has no x = c / a: no points, never NaN ones
-    EXPECT_TRUE(geradeKreisSchnittVektorenFeld(Gerade("", 0, 1e-8, 0), k).empty());
+    // the line y = 0 written with a tiny b crosses where y = 0 does, at 1 ∓ √5
+    feld = geradeKreisSchnittVektorenFeld(Gerade("", 0, 1e-8, 0), k);
+    ASSERT_EQ(feld.size(), 2u);
+    EXPECT_NEAR(feld[0].x1, 1 - std::sqrt(5.0), 1e-15);
+    EXPECT_NEAR(feld[1].x1, 1 + std::sqrt(5.0), 1e-15);
     EXPECT_TRUE(geradeKreisSchnittVektorenFeld(Gerade("", 0, 1, -2), k).empty());
 }
 
