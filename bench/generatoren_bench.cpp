@@ -177,7 +177,7 @@ void BM_Gitternetz(benchmark::State& state) {
         punkt("C", 100, 100);
         punkt("D", 0, 100);
         einpolygonen(Polygon("v", {"A", "B", "C", "D", "A"}));
-    }, CodeZeile(Befehl::gitternetz, {"net", "v", "1667", "1666"}, {0, 0, 0}));
+    }, CodeZeile(Befehl::gitternetzImViereck, {"net", "v", "1667", "1666"}, {0, 0, 0}));
 }
 BENCHMARK(BM_Gitternetz)->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,8 @@ flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-o
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$flags" \
-      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" -DZW_BENCH=OFF "${launcher[@]}"
+      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" -DZW_BENCH=OFF \
+      -DZW_WERROR=OFF "${launcher[@]}"
 cmake --build build-asan -j "$jobs"
 
 hier="$(pwd)/tests/sanitizer"

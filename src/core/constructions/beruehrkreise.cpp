@@ -156,7 +156,7 @@ struct ZweiGeraden {
         // so the angle is read from the signs of P's residuals, which agree in the two opposite angles
         // a bisector halves.
         const Vektor sv = s;
-        const auto seiten = [&](const Vektor& r) { return (g.a * r.x1 + g.b * r.x2) * (h.a * r.x1 + h.b * r.x2); };
+        const auto seiten = [&](const Vektor& v) { return (g.a * v.x1 + g.b * v.x2) * (h.a * v.x1 + h.b * v.x2); };
         const bool imErsten = (seiten(w1.rVektor()) > 0) == (rest(g, p) * rest(h, p) > 0);
         const int wahl = imErsten ? 0 : 1;
         // Crossings that (nearly) coincide mean l (nearly) touches the circle: P lies next to one of the

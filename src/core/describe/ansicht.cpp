@@ -12,8 +12,8 @@ namespace zw {
 
 void resetCanvasState() { ansichtState = AnsichtState{}; }
 
-BildPos bildPunkt(double x, double y, double xmin, double xmax, double ymin, double ymax) {
-    return {lux + (rox - lux) / (xmax - xmin) * (x - xmin), luy + (roy - luy) / (ymax - ymin) * (y - ymin)};
+BildPos bildPunkt(double x, double y, double links, double rechts, double unten, double oben) {
+    return {lux + (rox - lux) / (rechts - links) * (x - links), luy + (roy - luy) / (oben - unten) * (y - unten)};
 }
 
 BildPos bildPunkt(double x, double y) { return bildPunkt(x, y, xmin, xmax, ymin, ymax); }

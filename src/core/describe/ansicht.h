@@ -69,8 +69,8 @@ void resetCanvasState();
 // The height of the view; a y that grows upwards becomes hoehe - y in a y-down window.
 inline constexpr double ansichtHoehe = 800;
 
-// World to view, y upwards. Nothing is clamped.
-BildPos bildPunkt(double x, double y, double xmin, double xmax, double ymin, double ymax);
+// World to view, y upwards, for the box links .. rechts, unten .. oben. Nothing is clamped.
+BildPos bildPunkt(double x, double y, double links, double rechts, double unten, double oben);
 // The same with the current box.
 BildPos bildPunkt(double x, double y);
 // World to view for a window whose y grows downwards (the view is ansichtHoehe high).

@@ -161,7 +161,7 @@ void genTorte(const std::string& tn, const std::string& fn, const std::string& r
     if (!polyname) return;
     // The chart's own names are taken before the centre is named, so that a centre that cannot have its
     // composed name does not fall on one of them.
-    for (const std::string& n : {name, *kreisname, *polyname}) namenReservieren(n);
+    for (const std::string& belegt : {name, *kreisname, *polyname}) namenReservieren(belegt);
 
     const std::string zentrum = taufname(name + "Z", grafikArt::punkt);
     const Vektor c(anker.x + r, anker.y + r);

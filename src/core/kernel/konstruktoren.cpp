@@ -331,11 +331,11 @@ void genGeradeDurchGleichung(const std::string& gn, const std::string& aa, const
     // the coefficients that fail are named, and a formula's own reason stands where it gave one.
     std::vector<std::string> fehlend;
     double koeffizient[3] = {0, 0, 0};
-    const std::string* texte[3] = {&aa, &bb, &cc};
+    const std::string* felder[3] = {&aa, &bb, &cc};
     const std::string vorher = message;
     lok = true;
     for (int i = 0; i < 3; ++i) {
-        const std::string& t = *texte[i];
+        const std::string& t = *felder[i];
         double v = 0;
         bool ok = !istFormel(t) && leseZahl(t, v);
         if (!ok) std::tie(ok, v) = wert(t);

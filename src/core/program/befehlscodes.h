@@ -122,7 +122,7 @@ namespace zw {
     X(genannteSichtbar, 118) \
     X(punktAufLinieKlumpen, 120) \
     X(rechteckPrep, 130) \
-    X(gitternetz, 131) \
+    X(gitternetzImViereck, 131) \
     X(folge, 140) \
     X(folgenglied, 141) \
     X(arithFolge, 142) \

@@ -434,7 +434,7 @@ const Eintrag befehle[] = {
     {Befehl::neck, [](const Felder& f) { genneck(f.neun(), f.altn, f.ob1); }},
     {Befehl::einhuellen, [](const Felder& f) { einhuellen(f.neun(), f.altn); }},
     {Befehl::rechteckPrep, [](const Felder& f) { genRechteckPrep(f.neun(), f.altn, f.ob1, f.ob2()); }},
-    {Befehl::gitternetz, [](const Felder& f) { genGitternetz(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::gitternetzImViereck, [](const Felder& f) { genGitternetz(f.neun(), f.altn, f.ob1, f.ob2()); }},
     // The extension itself ignores names it cannot use; the line says why nothing was added.
     {Befehl::polyPlus, [](const Felder& f) {
          const std::string p = stripNamen(f.neun());

@@ -171,7 +171,7 @@ constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
         {Befehl::genannteSichtbar, nurAltn, false},
         alle({Befehl::punktAufLinieKlumpen, neunAltn, true}),
         {Befehl::rechteckPrep, alleVier, true},
-        {Befehl::gitternetz, alleVier, false},
+        {Befehl::gitternetzImViereck, alleVier, false},
         {Befehl::folge, neunAltn, true},
         {Befehl::folgenglied, neunAltnOb1, false},
         {Befehl::arithFolge, alleVier, true},

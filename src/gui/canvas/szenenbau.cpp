@@ -188,9 +188,9 @@ void Szenenbau::baue(Szene& szene, Bildvorrat& bilder) {
     // Points, trace points and grid points: many equal marks, each stamped from one picture of the
     // mark drawn once in its colour. A mark wholly outside the view is left out.
     auto stempel = [&](Inhalt inhalt, const std::string* objekt, const QImage& bild, double radius,
-                       const QPointF& c) {
+                       const QPointF& stelle) {
         const int rand = markenRand(radius);
-        const double x = std::round(c.x()), y = std::round(c.y());
+        const double x = std::round(stelle.x()), y = std::round(stelle.y());
         if (x < -rand || y < -rand || x > leinwandSeite + rand || y > leinwandSeite + rand) return;
         szene.bild(inhalt, objekt, bild, QPointF(int(x) - rand, int(y) - rand));
     };

@@ -70,7 +70,7 @@ void Tusche::strecke(QPointF a, QPointF b, double w, bool offenAnfang, bool offe
         const bool innen = enge(ux, kehrUx, yc * uy, innenVon, innenBis, iLo, iHi);
         const int iA = innen ? std::max(xA, aufwaerts(a.x() + iLo - 0.5) + 1) : xE + 1;
         const int iE = innen ? std::min(xE, abwaerts(a.x() + iHi - 0.5) - 1) : xE;
-        auto rand = [&](int von, int bis) {
+        auto randPixel = [&](int von, int bis) {
             for (int x = von; x <= bis; ++x) {
                 const double px = x + 0.5 - a.x();
                 double anteil = h - std::fabs(px * nx + yc * ny);
@@ -90,17 +90,17 @@ void Tusche::strecke(QPointF a, QPointF b, double w, bool offenAnfang, bool offe
             }
         };
         if (iA > iE) {
-            rand(xA, xE);
+            randPixel(xA, xE);
             continue;
         }
-        rand(xA, iA - 1);
+        randPixel(xA, iA - 1);
         double quer = (iA + 0.5 - a.x()) * nx + yc * ny;
         for (int x = iA; x <= iE; ++x, quer += nx) {
             const double anteil = h - std::fabs(quer);
             if (anteil >= 1) lege(zeile[x]);
             else if (anteil > 0) lege(zeile[x], anteil);
         }
-        rand(iE + 1, xE);
+        randPixel(iE + 1, xE);
     }
 }
 

@@ -77,7 +77,7 @@ std::vector<Bauplan> tabelle() {
         {Befehl::polygon, "definierePolygon", NP::art, A::polygon, K::keiner},
         {Befehl::einhuellen, "defHuellenPol", NP::art, A::polygon, K::eingabefehler},
         {Befehl::rechteckPrep, "genRechteck", NP::art, A::polygon, K::fehlermeldung},
-        {Befehl::gitternetz, "erzGitternetz", NP::art, A::klumpen, K::fehlermeldung},
+        {Befehl::gitternetzImViereck, "erzGitternetz", NP::art, A::klumpen, K::fehlermeldung},
         {Befehl::polyPlus, "polygonVerl", NP::frei, A::polygon, K::keiner},
         {Befehl::torte, "torten", NP::art, A::klumpen, K::hinweis},
         {Befehl::polyAusFolge, "folgen2Poly", NP::art, A::polygon, K::hinweis},

@@ -208,7 +208,7 @@ std::vector<MenueEintrag> tabelleBauen() {
         vor(G, "Polygon um Punkt verlängern", Befehl::polyPlus, "polygonVerlB"),
         vor(G, "Hüllpolygon eines Punktklumpens", Befehl::einhuellen, "defHuellenPolygon"),
         vor(G, "Rechteck (Ecke, Breite, Höhe)", Befehl::rechteckPrep, "genRechteckB"),
-        vor(G, "Gitternetz im Viereck", Befehl::gitternetz, "genGitternetzB"),
+        vor(G, "Gitternetz im Viereck", Befehl::gitternetzImViereck, "genGitternetzB"),
         vor(G, "Harfe", Befehl::harfe, "genHarfeB"),
         vor(G, "Simplex", Befehl::erzeugeSimplex, "genSimplex"),
         vor(G, "Punktserie aus Folgen", Befehl::punktserie, "genPunktserieB"),

@@ -190,21 +190,21 @@ QWidget* Hauptfenster::leinwandBereich() {
     };
     // Room for an ordinary value such as -12345.6 with the frame's margins.
     const int zahlBreite = bereich->fontMetrics().horizontalAdvance(QStringLiteral("-123456.7")) + 16;
-    auto* xmin = lesefeld("xminL", "linker Rand", zahlBreite);
-    auto* ymin = lesefeld("yminL", "unterer Rand", zahlBreite);
+    auto* xminFeld = lesefeld("xminL", "linker Rand", zahlBreite);
+    auto* yminFeld = lesefeld("yminL", "unterer Rand", zahlBreite);
     auto* breite = lesefeld("breiteL", "Breite", zahlBreite);
     auto* maus = lesefeld("mausfeld", "Mausposition", 0);
     // The status line takes the rest of the row, however wide the canvas is.
     maus->setMinimumWidth(zahlBreite);
     maus->setMaximumWidth(QWIDGETSIZE_MAX);
-    grafik->xminL = xmin;
-    grafik->yminL = ymin;
+    grafik->xminL = xminFeld;
+    grafik->yminL = yminFeld;
     grafik->breiteL = breite;
     grafik->mausfeld = maus;
     anzeigen->addWidget(new QLabel(QStringLiteral("xmin"), bereich));
-    anzeigen->addWidget(xmin);
+    anzeigen->addWidget(xminFeld);
     anzeigen->addWidget(new QLabel(QStringLiteral("ymin"), bereich));
-    anzeigen->addWidget(ymin);
+    anzeigen->addWidget(yminFeld);
     anzeigen->addWidget(new QLabel(QStringLiteral("Breite"), bereich));
     anzeigen->addWidget(breite);
     anzeigen->addWidget(maus, 1);
@@ -305,7 +305,7 @@ QWidget* Hauptfenster::eingabeBereich() {
     connect(weiter_, &QPushButton::clicked, this, [this] { handle([](ViewController& v) { weiterB(v); }); });
 
     // Decimals.
-    auto* dezimalen = new QHBoxLayout;
+    auto* dezimalenZeile = new QHBoxLayout;
     dezimalenWahlWert_ = new QSlider(Qt::Horizontal, bereich);
     dezimalenWahlWert_->setObjectName(QStringLiteral("dezimalenWahlWert"));
     dezimalenWahlWert_->setRange(0, 8);
@@ -313,10 +313,10 @@ QWidget* Hauptfenster::eingabeBereich() {
     dezimalenWahlWert_->setTickPosition(QSlider::TicksBelow);
     dezimalenWahlWert_->setValue(vc_.dezimalenWahlWert);
     dezimalenAnzeige_ = new QLabel(bereich);
-    dezimalen->addWidget(new QLabel(QStringLiteral("Dezimalen"), bereich));
-    dezimalen->addWidget(dezimalenWahlWert_, 1);
-    dezimalen->addWidget(dezimalenAnzeige_);
-    rechts->addLayout(dezimalen);
+    dezimalenZeile->addWidget(new QLabel(QStringLiteral("Dezimalen"), bereich));
+    dezimalenZeile->addWidget(dezimalenWahlWert_, 1);
+    dezimalenZeile->addWidget(dezimalenAnzeige_);
+    rechts->addLayout(dezimalenZeile);
     rechts->addStretch(1);
     raster0->addLayout(rechts, 0, 1);
     connect(dezimalenWahlWert_, &QSlider::valueChanged, this, [this](int wert) {

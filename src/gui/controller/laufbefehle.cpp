@@ -38,11 +38,11 @@ Laufparameter parameterEinlesen(const ViewController& vc) {
     // Empty fields simply keep the previous values: a run (also the one right after loading, which
     // empties the fields) never asks for :X.
     auto [x, y, z] = entzerre3(ohneBlanks(vc.xWertFeld), vc.liesYString(), vc.liesZString());
-    const std::string texte[4] = {x, y, z, vc.liesWString()};
+    const std::string feldTexte[4] = {x, y, z, vc.liesWString()};
     Laufparameter p;
     for (std::size_t i = 0; i < 4; ++i) {
         double v = 0;
-        if (leseZahl(texte[i], v)) p[i] = v;
+        if (leseZahl(feldTexte[i], v)) p[i] = v;
     }
     return p;
 }

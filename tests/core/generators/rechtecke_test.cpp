@@ -83,7 +83,7 @@ protected:
 
 TEST_F(GitterTest, OneByOne) {
     // Code 131: cluster name, quadrilateral, count between the first and third side, between the others.
-    fuehreAus(Befehl::gitternetz, {"net", "v", "1", "1"});
+    fuehreAus(Befehl::gitternetzImViereck, {"net", "v", "1", "1"});
     ASSERT_TRUE(lok) << message;
     erwarteOrt("vP1", 0.5, 0);
     erwarteOrt("vQ1", 0.5, 1);

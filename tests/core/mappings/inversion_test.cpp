@@ -159,7 +159,9 @@ TEST_F(Inversion, ImageCentresAreNamedAfterTheirCircleNotAfterASourcePoint) {
         SCOPED_TRACE(f.kreis);
         ASSERT_EQ(f.spiegeln(), f.kreis) << message;
         const std::string m = kreisListe.at(f.kreis).zentrum;
-        if (!f.mitte.empty()) EXPECT_EQ(m, f.mitte);
+        if (!f.mitte.empty()) {
+            EXPECT_EQ(m, f.mitte);
+        }
         EXPECT_EQ(m.find('*'), std::string::npos) << m;
         EXPECT_NE(m, "Q*");
         erwarteLage(m, f.x, 0);

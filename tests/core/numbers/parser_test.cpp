@@ -67,12 +67,12 @@ TEST_F(ParserTest, TheFirstFailureMetDecidesWhatIsLeftBehind) {
     formel("fs", berechnung::komplex, "fs+1");
     const std::string zuGross = "Der Exponent 10000000.0 ist zu groß.";
     const std::string selbst = "Die Formel fs verweist auf sich selbst.";
-    struct Fall {
+    struct Fehlerfall {
         const char* text;
         bool lokDanach;
         std::string messageDanach;
     };
-    const Fall faelle[] = {
+    const Fehlerfall faelle[] = {
         {"1/0", false, ""},
         {"2^10000000", true, zuGross},
         {"(1/0)+(2^10000000)", true, zuGross},

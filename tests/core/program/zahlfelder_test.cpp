@@ -126,8 +126,8 @@ TEST_F(Zahlfelder, JedesFeldLiestWasDerSatzZeigtOderNenntDenText) {
         {{Befehl::bereichern, {"a", "@", "", ""}}},
         {{Befehl::rechteckPrep, {"Q", "A", "@", "2"}}},
         {{Befehl::rechteckPrep, {"Q", "A", "2", "@"}}},
-        {{Befehl::gitternetz, {"W", "q", "@", "2"}}},
-        {{Befehl::gitternetz, {"W", "q", "2", "@"}}},
+        {{Befehl::gitternetzImViereck, {"W", "q", "@", "2"}}},
+        {{Befehl::gitternetzImViereck, {"W", "q", "2", "@"}}},
         // An empty place between the separators of a number list is no member.
         {{Befehl::folge, {"c", "1,@", "", ""}}, ""},
         {{Befehl::folgenglied, {"y", "a", "@", ""}}},
@@ -176,7 +176,9 @@ TEST_F(Zahlfelder, JedesFeldLiestWasDerSatzZeigtOderNenntDenText) {
             SCOPED_TRACE(std::to_string(nummer(f.zeile.befehl)) + " [" + text + "] " + a.satz);
             if (!a.ok) {
                 EXPECT_FALSE(a.meldung.empty());
-                if (!text.empty()) EXPECT_NE(a.meldung.find(text), std::string::npos) << a.meldung;
+                if (!text.empty()) {
+                    EXPECT_NE(a.meldung.find(text), std::string::npos) << a.meldung;
+                }
                 continue;
             }
             // Read: then as the number the text shows.

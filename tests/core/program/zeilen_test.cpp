@@ -58,7 +58,7 @@ TEST_F(Zeilen, TexteUeberlebenDenWegDurchDieFelder) {
               {0, 1, 2});
         setze({B::geradeDurchGleichung, B::markierBogen, B::winkelhalbierende, B::stabdiagramm,
                B::kreiseDurchPunktAnZweiGeraden, B::kreisDurchZweiPunktAnGerade, B::bogen, B::drehstreckung,
-               B::scherung, B::streckeAufStrahl, B::harfe, B::erzeugeSimplex, B::rechteckPrep, B::gitternetz,
+               B::scherung, B::streckeAufStrahl, B::harfe, B::erzeugeSimplex, B::rechteckPrep, B::gitternetzImViereck,
                B::arithFolge, B::geomFolge, B::teilfolge, B::torte, B::fieberkurve, B::xPunktGraph,
                B::punktserie, B::kreisserie, B::kreiseSerieKlumpen, B::spiralPunktKlumpenPrep, B::parabelPrep,
                B::ellipsePrep, B::rechneWinkel, B::rechneFormel},

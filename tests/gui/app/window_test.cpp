@@ -162,10 +162,11 @@ TEST_F(Fensterlayout, FelderBehaltenIhrenPlatzWasImmerSieZeigen) {
         QApplication::processEvents();
         EXPECT_EQ(geometrien(), vorher) << text;
         EXPECT_EQ(fenster.size(), groesse);
-        if (text.find("xxxx") == std::string::npos && text.find("sechs") == std::string::npos)
+        if (text.find("xxxx") == std::string::npos && text.find("sechs") == std::string::npos) {
             EXPECT_LE(hinweis->heightForWidth(hinweisRahmen->viewport()->width()),
                       hinweisRahmen->viewport()->height())
                 << text;
+        }
     }
     // The proposal's buttons hidden again: whatever stays visible keeps its place.
     vc.tuEsSichtbar = vc.tusNichtSichtbar = vc.doItSichtbar = vc.weiterSichtbar = false;

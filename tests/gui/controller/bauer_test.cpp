@@ -112,7 +112,7 @@ const std::vector<Fall>& faelle() {
         {Befehl::neck, "n", "a", "6", "", "", {"n", "a", "6", ""}},
         {Befehl::einhuellen, "n", "a", "", "", "", {"n", "a", "", ""}},
         {Befehl::rechteckPrep, "n", "a", "2", "1", "", {"n", "a", "2", "1"}},
-        {Befehl::gitternetz, "n", "a", "3", "4", "", {"n", "a", "3", "4"}},
+        {Befehl::gitternetzImViereck, "n", "a", "3", "4", "", {"n", "a", "3", "4"}},
         {Befehl::polyPlus, "n", "a", "", "", "", {"n", "a", "", ""}},
         {Befehl::torte, "n", "f", "2", "a", "", {"n", "f", "2", "a"}},
         {Befehl::polyAusFolge, "n", "f", "f", "", "", {"n", "f", "f", ""}},
@@ -374,14 +374,14 @@ TEST_F(Bauer, AblehnungenNennenWasFalschIstUndWieEsZuSchreibenIst) {
     // Each case: the input as typed, and where its refusal shows (the question that offers to store the
     // failing line, or the hint field), beginning with the text given.
     const std::string koordinate = " Gemeint ist eine Zahl wie 2.5 oder eine Formel wie 2*a.";
-    struct Fall {
+    struct Ablehnung {
         const char* name;
         Befehl code;
         std::vector<std::string> felder;  // :N, :X, :Y, :Z
         bool laeuft;                      // direct mode: the line runs and its failure is asked about
         std::string text;
     };
-    const std::vector<Fall> faelle = {
+    const std::vector<Ablehnung> faelle = {
         // Only the coordinate that fails is named, not the valid one beside it.
         {"y falsch", Befehl::punktX, {"P", "1", "zwei"}, true,
          "Die y-Koordinate zwei lässt sich nicht als Zahl auswerten." + koordinate},
@@ -416,7 +416,7 @@ TEST_F(Bauer, AblehnungenNennenWasFalschIstUndWieEsZuSchreibenIst) {
          "Das Feld :N ist leer: Bitte dort den Namen des neuen Objekts eintragen (Buchstaben, Ziffern, _ oder *, "
          "etwa P1)."},
     };
-    for (const Fall& f : faelle) {
+    for (const Ablehnung& f : faelle) {
         SCOPED_TRACE(f.name);
         plattform->gestellt.clear();
         vc->hinweisF.clear();
@@ -609,12 +609,12 @@ TEST_F(Bauer, PunkteAufLinieFragtBeiUnbekanntemObjektOderNamen) {
     EXPECT_EQ(*bauen(Befehl::punktAufLinieKlumpen, "k", "f"),
               CodeZeile(Befehl::punktAufLinieKlumpen, {"k", "f", "", ""}, {0, 0, 0}));
     EXPECT_TRUE(fragen().empty());
-    struct Fall {
+    struct Eingabe {
         std::string n, x;
     };
     // The object may come into being only further up in a program still being written: the user decides.
     // Enter and Escape choose "Nein", and so does closing the question without an answer.
-    for (const auto& [n, x] : std::vector<Fall>{{"a", "b"}, {"", "a"}, {"k-1", "a"}, {"k", "q"}, {"k", ""}}) {
+    for (const auto& [n, x] : std::vector<Eingabe>{{"a", "b"}, {"", "a"}, {"k-1", "a"}, {"k", "q"}, {"k", ""}}) {
         for (const std::string antwort : {"Nein, Eingabe abbrechen!", "", "ja, dennoch eingeben!"}) {
             SCOPED_TRACE(n + " " + x + " " + antwort);
             plattform->gestellt.clear();

@@ -25,52 +25,52 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
         std::function<void(ViewController&)> befehl;
         bool ersetzt;
     };
-    auto tausch = [](ViewController& vc, const std::string& x, const std::string& y) {
-        vc.vorschlag(Befehl::tauschen);
-        vc.xWertFeld = x;
-        vc.yWertFeld = y;
-        vc.tuEsA();
+    auto tausch = [](ViewController& v, const std::string& x, const std::string& y) {
+        v.vorschlag(Befehl::tauschen);
+        v.xWertFeld = x;
+        v.yWertFeld = y;
+        v.tuEsA();
     };
-    auto abgelehnterTausch = [tausch](ViewController& vc) { tausch(vc, "A", "Q"); };
+    auto abgelehnterTausch = [tausch](ViewController& v) { tausch(v, "A", "Q"); };
     const std::vector<Fall> faelle = {
         {"Lauf nach dem Löschen aller Objekte",
-         [this](ViewController& vc) {
+         [this](ViewController& v) {
              plattform->antworten = {"ja, weg damit!"};
-             waehleMenuepunkt(vc, "loescheAlleObjekteB");
+             waehleMenuepunkt(v, "loescheAlleObjekteB");
          },
-         [](ViewController& vc) { execB(vc); }, true},
+         [](ViewController& v) { execB(v); }, true},
         {"Tausch nach abgelehntem Tausch", abgelehnterTausch,
-         [tausch](ViewController& vc) { tausch(vc, "A", "B"); }, true},
-        {"Punkt nach der Liste der Punkte", [](ViewController& vc) { waehleMenuepunkt(vc, "zeigePunkte"); },
-         [](ViewController& vc) { vc.codeBearb(punktZeile("C", "3", "3")); }, true},
+         [tausch](ViewController& v) { tausch(v, "A", "B"); }, true},
+        {"Punkt nach der Liste der Punkte", [](ViewController& v) { waehleMenuepunkt(v, "zeigePunkte"); },
+         [](ViewController& v) { v.codeBearb(punktZeile("C", "3", "3")); }, true},
         {"Weiter nach einem Halt",
-         [abgelehnterTausch](ViewController& vc) {
-             vc.codeBearb(CodeZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0}));
-             execB(vc);
-             abgelehnterTausch(vc);
+         [abgelehnterTausch](ViewController& v) {
+             v.codeBearb(CodeZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0}));
+             execB(v);
+             abgelehnterTausch(v);
          },
-         [](ViewController& vc) { weiterB(vc); }, true},
+         [](ViewController& v) { weiterB(v); }, true},
         {"Zeile im Editiermodus geschrieben",
-         [this, abgelehnterTausch](ViewController& vc) {
-             waehleEditModus(vc);
-             abgelehnterTausch(vc);
-             vc.nummerF = "1";
+         [this, abgelehnterTausch](ViewController& v) {
+             waehleEditModus(v);
+             abgelehnterTausch(v);
+             v.nummerF = "1";
              plattform->antworten = {"Ja, überschreiben"};
          },
-         [](ViewController& vc) { vc.codeBearb(punktZeile("C", "3", "3")); }, true},
+         [](ViewController& v) { v.codeBearb(punktZeile("C", "3", "3")); }, true},
         // A command that fails, and a run that is refused, change nothing the text is about.
         {"fehlgeschlagene Zeile", abgelehnterTausch,
-         [this](ViewController& vc) {
+         [this](ViewController& v) {
              plattform->antworten = {"Nein, besser nicht!"};
-             vc.codeBearb(punktZeile("C", "unsinn", "3"));
+             v.codeBearb(punktZeile("C", "unsinn", "3"));
          },
          false},
         {"abgelehnter Lauf", abgelehnterTausch,
-         [](ViewController& vc) {
+         [](ViewController& v) {
              codeFeld[static_cast<std::size_t>(neueZeilenNr)] =
                  CodeZeile(Befehl::bedingungEnde, {"", "", "", ""}, {0, 0, 0});
              ++neueZeilenNr;
-             execB(vc);
+             execB(v);
          },
          false},
     };

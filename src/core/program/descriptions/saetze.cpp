@@ -145,7 +145,7 @@ const std::map<Befehl, std::string>& satzVorlagen() {
         {Befehl::einhuellen, "{neun} sei das einhüllende Polygon zum Punktklumpen {altn}."},
         {Befehl::minimalEinhuellen, "{neun} sei der einhüllende Minimalkreis der (Eck-)Punkte in {altn}."},
         {Befehl::rechteckPrep, "{neun} sei das achsenparallele Rechteck mit Maßen {ob1} mal {ob2} und dem Punkt {altn} als links unten liegender Ecke."},
-        {Befehl::gitternetz, "{neun} sei der Klumpen aus den Strecken (und ihren Endpunkten) eines im Viereck {altn} gezeichneten {ob1} * {ob2} Gitternetzes."},
+        {Befehl::gitternetzImViereck, "{neun} sei der Klumpen aus den Strecken (und ihren Endpunkten) eines im Viereck {altn} gezeichneten {ob1} * {ob2} Gitternetzes."},
         {Befehl::polyPlus, "Ändere Polygon {neun} durch Verlängerungsstrecke zum Punkt {altn}"},
         {Befehl::torte, "Erzeuge {neun} als Tortendiagramm mit Zentrum {ob2} und Radius {ob1} aus den Werten der Folge {altn}."},
         {Befehl::polyAusFolge, "Erzeuge {neun} als Polygon mit Ecken {neun}P_i({altn},{ob1}) aus den Werten der Folgen {altn} und {ob1}."},
