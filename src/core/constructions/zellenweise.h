@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/grenzen.h"
 #include <cmath>
 #include <map>
 #include <set>
@@ -28,8 +27,8 @@ inline void zuGross() {
 }
 
 // The record stored under name, nullptr when there is none.
-template <typename Liste>
-const typename Liste::mapped_type* finde(const Liste& liste, const std::string& name) {
+template <typename Satz>
+const Satz* finde(const std::map<std::string, Satz>& liste, const std::string& name) {
     auto it = liste.find(name);
     return it == liste.end() ? nullptr : &it->second;
 }
@@ -37,9 +36,7 @@ const typename Liste::mapped_type* finde(const Liste& liste, const std::string& 
 // The cells of cluster kn (a copy: the construction registers new objects while it runs).
 inline std::set<std::string> zellenVon(const std::string& kn) {
     auto it = klumpenListe.find(kn);
-    if (it == klumpenListe.end()) return {};
-    arbeite(static_cast<long long>(it->second.zelle.size()));
-    return it->second.zelle;
+    return it == klumpenListe.end() ? std::set<std::string>{} : it->second.zelle;
 }
 
 // Calls mache(cell) for every cell of cluster kn that passt accepts, in cell order; other cells are

@@ -467,15 +467,14 @@ std::string abbilden(const std::string& bildname, const std::string& quellname, 
         }
     });
     if (!ok) return panne;
-    // A swap that fails refuses the line: the image goes again, as with any other failure.
+    rb.behalten();
     if (mitTausch) {
         auto [getauscht, grund] = tausche(quellname, name);
         if (!getauscht) {
-            message = "Das Bild " + name + " wurde nicht angelegt, denn die Namen ließen sich nicht tauschen: " + grund;
-            return panne;
+            lok = false;
+            message = "Das Bild " + name + " ist angelegt, doch die Namen ließen sich nicht tauschen: " + grund;
         }
     }
-    rb.behalten();
     return name;
 }
 

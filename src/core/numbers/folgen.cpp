@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "kernel/kernel.h"
-#include "model/grenzen.h"
 #include "model/namensliste.h"
 #include "model/state.h"
 #include "model/utf8.h"
@@ -14,7 +13,6 @@
 #include "numbers/parser.h"
 #include "numbers/state.h"
 #include "numbers/zahlfolge.h"
-#include "store/groesse.h"
 #include "store/register.h"
 #include "store/state.h"
 #include "store/namen.h"
@@ -148,7 +146,6 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
         return;
     }
     std::vector<double> g;
-    arbeite(static_cast<long long>(kl->second.zelle.size()));
     // The cells in ascending name order, so the result is repeatable.
     for (const auto& zelle : kl->second.zelle) {
         if (!istPunkt(zelle)) continue;
@@ -219,7 +216,6 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
     const auto urbild = glieder(urfn);
     std::vector<double> g;
     for (double v : urbild) {
-        if (!weiterArbeiten()) return;
         x.zahlwert = v;
         einformeln(x);
         auto [ok, w] = parser(frml);
@@ -282,7 +278,6 @@ void folgenRechnung(const std::string& ziel, const std::string& basis, const std
         return;
     }
     const auto a = glieder(basis);
-    arbeite(static_cast<long long>(a.size()));
     std::vector<double> g;
     if (ok && !a.empty()) {
         g.reserve(a.size());

@@ -86,6 +86,7 @@ void namenReservieren(const std::string& name) {
     // Every registrar reserves its name: one object made, with its name in the dictionaries, the name
     // sets and the display data.
     arbeite(arbeitJeObjekt);
+    speicherZuwachs(6 * (name.size() + 48) + 128);
 }
 
 bool istIndiziert(const std::string& name) { return indizierteNamen.count(name) != 0; }
@@ -120,7 +121,7 @@ bool liestSichAlsZahl(const std::string& name) {
 std::string taufname(const std::string& name, grafikArt art) {
     if (istFreierTempName(name)) {
         std::string n = empfohlenerName(art);
-        tVerteiler.ablegen(name, n);
+        tVerteiler[name] = n;
         return n;
     }
     if (!nameErlaubt(name) && !istIndiziert(name)) return empfohlenerName(art);
@@ -175,7 +176,7 @@ std::string ohneKreuz(const std::string& wort) {
 std::string checkNamen(const std::string& tV, grafikArt typ) {
     if (!istFreierTempName(tV)) return tV;
     std::string n = taufname("", typ);
-    tVerteiler.ablegen(tV, n);
+    tVerteiler[tV] = n;
     return n;
 }
 
@@ -211,9 +212,9 @@ void punktBetextung(const std::string& pn, const std::string& txt) {
         texte.erase(pn);
         return;
     }
-    texte.ablegen(pn, txt);
+    texte[pn] = txt;
     auto it = punktListe.find(pn);
-    if (it != punktListe.end()) punktListe.setzeModus(it, darstellung::verborgen);
+    if (it != punktListe.end()) it->second.vision = darstellung::verborgen;
 }
 
 void indiziere(const std::string& namen) {

@@ -135,7 +135,7 @@ TEST_F(KlumpenTest, Removing) {
 }
 
 TEST_F(KlumpenTest, CellsOfDeletedObjectsCanBeRemoved) {
-    klumpenListe["M"].zelle.insert("weg");
+    klumpenListe.at("M").zelle.insert("weg");
     beraubeKlumpenUmZelle("M", "weg");
     EXPECT_EQ(zellen("M"), Zellen({"B", "k"}));
 }
