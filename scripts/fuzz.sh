@@ -18,13 +18,15 @@ bash scripts/install-deps.sh clang libclang-rt-dev
 
 jobs="${ZW_JOBS:-$(nproc)}"
 bau=build-fuzz
+# A warning only clang gives does not stop a fuzzing session: the build of ./test.sh is the one that
+# fails on warnings.
 flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
       "${launcher[@]}" -DCMAKE_CXX_FLAGS_DEBUG="$flags" \
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-      -DZW_TESTS=OFF -DZW_BENCH=OFF -DZW_FUZZ_REPLAY=OFF -DZW_FUZZ_LIBFUZZER=ON
+      -DZW_TESTS=OFF -DZW_BENCH=OFF -DZW_FUZZ_REPLAY=OFF -DZW_FUZZ_LIBFUZZER=ON -DZW_WERROR=OFF
 harnesse=(datei formel zahltext zeilen)
 cmake --build "$bau" -j "$jobs" --target "${harnesse[@]/#/fuzz_}"
 

@@ -57,7 +57,11 @@ std::string mitMessSatz(const std::string& satz) {
 }
 
 std::string formelSatz(const std::string& name, const Formel f) {
-    const auto [ausgewertet, v] = auswertungsErgebnis(f);
+    // Plain names, not a structured binding: the lambda below captures the flag, which clang 14 refuses
+    // for a binding.
+    const std::pair<bool, double> ergebnis = auswertungsErgebnis(f);
+    const bool ausgewertet = ergebnis.first;
+    const double v = ergebnis.second;
     if (!ausgewertet) lok = false;
     const bool null = v == 0.0;
     const std::string& x = f.x;
