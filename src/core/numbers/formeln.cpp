@@ -110,4 +110,6 @@ void minusN(const std::string& z, const std::string& subtrahend) {
     plusN(z, formelZahlText(-v));
 }
 
+bool erlaubteFormel(const std::string&) { return true; }
+
 }  // namespace zw

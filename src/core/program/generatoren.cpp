@@ -1,9 +1,10 @@
 // The generators the interpreter calls for clones, triangles, polygons and clusters.
-#include "generators/grundfiguren.h"
+#include "program/generatoren.h"
 
 #include <set>
 #include <vector>
 
+#include "mappings/mappings.h"
 #include "model/model.h"
 #include "model/toleranzen.h"
 #include "store/store.h"
