@@ -1,5 +1,5 @@
-// Run times of the interpreter: a full program list of figures and intersections, and a repeat loop
-// that creates ten thousand points.
+// Run times of the interpreter: a full program list of figures and intersections, a repeat loop that
+// creates ten thousand points, and the largest ordinary run, 990000 points with a cluster of all.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -86,5 +86,23 @@ void BM_Schleife10000Leerlaeufe(benchmark::State& state) {
     for (auto _ : state) laufen();
 }
 BENCHMARK(BM_Schleife10000Leerlaeufe)->Unit(benchmark::kMillisecond);
+
+// 99 lines of 10000 random points and the cluster of all points: the store near its object bound, with
+// the run's accounting of work and bytes and the journal of each line.
+void BM_990000PunkteMitKlumpen(benchmark::State& state) {
+    auto p = zw::test::frischerZustand();
+    for (int i = 0; i < 99; ++i) zeile(i + 1, Befehl::zufallspunkte, {"Q" + std::to_string(i) + "_", "10000", "", ""});
+    zeile(100, Befehl::punkteKlumpen, {"K", "", "", ""});
+    strukturKontrolle();
+    for (auto _ : state) {
+        zufallSaat(7);
+        laufen();
+        if (!lok || klumpenListe.at("K").zelle.size() != 990000) state.SkipWithError(message.c_str());
+        state.PauseTiming();
+        alleListenLeeren();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_990000PunkteMitKlumpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

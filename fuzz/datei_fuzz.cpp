@@ -75,10 +75,11 @@ std::string beschreibung() {
 // A run stops at its bounds: past them by what one line does at most, never by more.
 void grenzenGehalten() {
     const GrenzenState& g = grenzenState;
-    ZW_PRUEFE(zw::index.size() <= g.objektGrenze + maxObjekteJeZeile, "Lauf über die Objektgrenze");
+    ZW_PRUEFE(zw::index.size() <= g.objektGrenze, "Lauf über die Objektgrenze");
     ZW_PRUEFE(g.arbeit <= g.arbeitsGrenze + 4 * static_cast<long long>(g.objektGrenze) + 100000,
               "Lauf über das Arbeitsbudget: " + std::to_string(g.arbeit));
-    ZW_PRUEFE(speicherSchaetzung() <= 2 * g.speicherGrenze, "Lauf über die Speichergrenze");
+    ZW_PRUEFE(speicherBelegt() <= g.speicherGrenze, "Lauf über die Speichergrenze");
+    ZW_PRUEFE(speicherBelegt() == speicherGezaehlt(), "Die laufend gezählte Größe des Speichers irrt sich");
 }
 
 }  // namespace
@@ -99,7 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             fuzz::kleineGrenzen(programState);
             const std::vector<CodeZeile> programm(codeFeld);
             zufallSaat(7);
-            programmStarten();
+            // After every line of the run the store is whole; a small store is looked at whole each
+            // time, a large one at the end.
+            programState.nachJederZeile = [] {
+                if (zw::index.size() <= 2000) fuzz::storeGanz("nach der Zeile " + std::to_string(aktuelleZeilenNr));
+            };
+            try {
+                programmStarten();
+            } catch (...) {
+                ZW_PRUEFE(false, "Ausnahme verlässt den Lauf");
+            }
+            fuzz::storeGanz("nach dem Lauf");
             ZW_PRUEFE(!message.empty(), "Lauf endet ohne Meldung");
             fuzz::alleZahlenEndlich("nach dem Lauf");
             fuzz::keineUnendlichenTexte(message, text, "nach dem Lauf");

@@ -8,6 +8,7 @@
 
 #include "support/endlich.h"
 #include "support/testplattform.h"
+#include "support/verweise.h"
 #include "zirkelwerk.h"
 
 namespace zw::fuzz {
@@ -48,6 +49,11 @@ void neuerZustand() {
 void alleZahlenEndlich(const std::string& wann) {
     const std::string objekt = test::ersteNichtEndlicheZahl();
     ZW_PRUEFE(objekt.empty(), objekt + " hat eine Zahl, die nicht endlich ist, " + wann);
+}
+
+void storeGanz(const std::string& wann) {
+    ZW_PRUEFE(test::fehlendeVerweise().empty(), test::fehlendeVerweiseText() + " " + wann);
+    ZW_PRUEFE(speicherBelegt() == speicherGezaehlt(), "Die laufend gezählte Größe des Speichers irrt sich " + wann);
 }
 
 void keineUnendlichenTexte(const std::string& text, const std::string& eingabe, const std::string& wann) {

@@ -39,6 +39,10 @@ void kleineGrenzen(Zustand& z) {
 // of mappings, numbers and similarity parameters, and sequence members. `wann` says where in the run.
 void alleZahlenEndlich(const std::string& wann);
 
+// The store is whole: every name an object refers to names an object (tests/support/verweise.h), and
+// the bytes the store counts as it changes are the bytes it holds.
+void storeGanz(const std::string& wann);
+
 // No number text "inf" or "nan" stands in the text as a word of its own, unless the input itself holds
 // such letters (a name may be spelt so).
 void keineUnendlichenTexte(const std::string& text, const std::string& eingabe, const std::string& wann);

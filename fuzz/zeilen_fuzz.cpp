@@ -68,8 +68,13 @@ void zeile(const std::string& text, const std::vector<Befehl>& codes, const std:
     std::array<double, 3> nummer{0, 0, 0};
     for (std::size_t i = 1; i < teile1.size(); ++i) leseZahl(teile1[i], nummer[i - 1]);
     const CodeZeile z(code, ziel, nummer);
-    z.codeAusfuehrung();
     const std::string wann = "nach der Zeile " + cz2String(z);
+    try {
+        z.codeAusfuehrung();
+    } catch (...) {
+        ZW_PRUEFE(false, "Ausnahme verlässt die Zeile " + cz2String(z));
+    }
+    fuzz::storeGanz(wann);
     fuzz::alleZahlenEndlich(wann);
     fuzz::keineUnendlichenTexte(message, eingabe, wann);
     // The sentence of the line is built from its texts and numbers.

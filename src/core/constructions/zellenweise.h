@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/grenzen.h"
 #include <cmath>
 #include <map>
 #include <set>
@@ -30,8 +31,8 @@ inline void zuGross() {
 }
 
 // The record stored under name, nullptr when there is none.
-template <typename Satz>
-const Satz* finde(const std::map<std::string, Satz>& liste, const std::string& name) {
+template <typename Liste>
+const typename Liste::mapped_type* finde(const Liste& liste, const std::string& name) {
     auto it = liste.find(name);
     return it == liste.end() ? nullptr : &it->second;
 }
@@ -39,7 +40,9 @@ const Satz* finde(const std::map<std::string, Satz>& liste, const std::string& n
 // The cells of cluster kn (a copy: the construction registers new objects while it runs).
 inline std::set<std::string> zellenVon(const std::string& kn) {
     auto it = klumpenListe.find(kn);
-    return it == klumpenListe.end() ? std::set<std::string>{} : it->second.zelle;
+    if (it == klumpenListe.end()) return {};
+    arbeite(static_cast<long long>(it->second.zelle.size()));
+    return it->second.zelle;
 }
 
 // How many cells of the cluster kn passt accepts; a name that is no cluster stands for itself alone.

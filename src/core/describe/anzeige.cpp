@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/grenzen.h"
 #include "store/arten.h"
 #include "describe/farben.h"
 #include "mappings/klumpen.h"
@@ -16,7 +17,7 @@ namespace {
 template <typename Liste>
 void setzeModus(Liste& liste, const std::string& name, darstellung vision) {
     auto eintrag = liste.find(name);
-    if (eintrag != liste.end()) eintrag->second.vision = vision;
+    if (eintrag != liste.end()) liste.setzeModus(eintrag, vision);
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void alleVereinheitlichen(grafikArt art, double vcode) {
     const darstellung modus = visionDecode(vcode);
     mitListe(art, [&](auto& liste) {
         if constexpr (requires { liste.begin()->second.vision; })
-            for (auto& [name, objekt] : liste) objekt.vision = modus;
+            for (auto it = liste.begin(); it != liste.end(); ++it) liste.setzeModus(it, modus);
     });
     message = "";
 }
@@ -51,6 +52,7 @@ void alleGenanntenVereinheitlichen(const std::string& objekte, darstellung vcode
     std::vector<std::string> namen;
     auto klumpen = klumpenListe.find(objekte);
     if (istKlumpen(objekte) && klumpen != klumpenListe.end()) {
+        arbeite(static_cast<long long>(klumpen->second.zelle.size()));
         namen.assign(klumpen->second.zelle.begin(), klumpen->second.zelle.end());
     } else {
         namen = gehackterString2Stringfeld(objekte);

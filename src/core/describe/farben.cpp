@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "model/grenzen.h"
 #include "store/arten.h"
 #include "mappings/klumpen.h"
 #include "model/state.h"
@@ -41,18 +42,26 @@ std::pair<bool, std::string> farbwechsel(const std::string& name, farbe col) {
     std::vector<std::string> namen;
     auto klumpen = klumpenListe.find(name);
     if (istKlumpen(name) && klumpen != klumpenListe.end()) {
+        arbeite(static_cast<long long>(klumpen->second.zelle.size()));
         namen.assign(klumpen->second.zelle.begin(), klumpen->second.zelle.end());
     } else {
         const bool vorher = lok;
         namen = gehackterString2Stringfeld(name);
         lok = vorher;  // splitting a text is no command of its own
     }
+    // The known names are coloured also where the line fails for an unknown one: a colour is no part of
+    // the construction that a refused line could leave half made, so it stays past the refusal.
+    struct OhneJournal {
+        bool aktiv = zeilenjournal.aktiv;
+        OhneJournal() { zeilenjournal.aktiv = false; }
+        ~OhneJournal() { zeilenjournal.aktiv = aktiv; }
+    } ohneJournal;
     for (const auto& n : namen) {
         auto art = index.find(n);
         if (art != index.end()) {
             if (!recordVorhanden(art->second, n)) continue;
             auto eintrag = attrListe.find(n);
-            if (eintrag != attrListe.end()) eintrag->second.col = col;
+            if (eintrag != attrListe.end()) attrListe.aendern(eintrag, [&](Attribut& a) { a.col = col; return 0; });
         } else {
             fehler += "\nKein geometrischesObjekt " + n + " bekannt.";
             ok = false;
@@ -66,7 +75,7 @@ void faerbeAlle(grafikArt art, int farbNr) {
     mitListe(art, [&](const auto& liste) {
         for (const auto& [name, objekt] : liste) {
             auto eintrag = attrListe.find(name);
-            if (eintrag != attrListe.end()) eintrag->second.col = col;
+            if (eintrag != attrListe.end()) attrListe.aendern(eintrag, [&](Attribut& a) { a.col = col; return 0; });
         }
     });
 }

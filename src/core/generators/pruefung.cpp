@@ -5,6 +5,7 @@
 #include "generators/figuren.h"
 #include "kernel/schnitte.h"
 #include "kernel/zeilenarbeit.h"
+#include "model/grenzen.h"
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "store/namen.h"
@@ -45,6 +46,7 @@ void punkteImKlumpen(const std::string& kn, std::set<std::string>& besucht, std:
     if (!besucht.insert(kn).second) return;
     auto k = klumpenListe.find(kn);
     if (k == klumpenListe.end()) return;
+    arbeite(static_cast<long long>(k->second.zelle.size()));
     for (const std::string& z : k->second.zelle) {
         if (istPunkt(z))
             punkte.push_back(z);

@@ -65,6 +65,7 @@ void sammle(const std::string& on, Sammlung& s, bool oben) {
     }
     auto k = klumpenListe.find(on);
     if (k == klumpenListe.end() || !s.besucht.insert(on).second) return;
+    arbeite(static_cast<long long>(k->second.zelle.size()));
     if (!oben) s.geordnet = false;
     if (oben) {
         s.punkte.namen.reserve(k->second.zelle.size());

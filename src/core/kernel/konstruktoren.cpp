@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "model/grenzen.h"
 #include "model/numerik.h"
 #include "model/records.h"
 #include "model/state.h"
@@ -48,14 +49,19 @@ void abbildungDefinieren(const std::string& neuname, abbArt art, const std::stri
     einabbilden(Abbildung(taufname(neuname, grafikArt::abbildung), art, s1, s2, fpn, 0));
 }
 
+// The cells and corners are copied: the walk is work of the line.
 std::set<std::string> zellenVon(const std::string& kn) {
     auto it = klumpenListe.find(kn);
-    return it != klumpenListe.end() ? it->second.zelle : std::set<std::string>{};
+    if (it == klumpenListe.end()) return {};
+    arbeite(static_cast<long long>(it->second.zelle.size()));
+    return it->second.zelle;
 }
 
 std::vector<std::string> eckenVon(const std::string& pn) {
     auto it = polygonListe.find(pn);
-    return it != polygonListe.end() ? it->second.ecken : std::vector<std::string>{};
+    if (it == polygonListe.end()) return {};
+    arbeite(static_cast<long long>(it->second.ecken.size()));
+    return it->second.ecken;
 }
 
 // A cluster with no point among its cells gives a bulk command nothing to make.
@@ -423,7 +429,12 @@ void verschiebeUrsprungAuf(const std::string& pn) {
         if (!std::isfinite(p.x - ux) || !std::isfinite(p.y - uy))
             return ablehnen("Der Ursprung kann nicht nach " + pn + " verschoben werden: der Punkt " + name +
                             " läge dann außerhalb der darstellbaren Zahlen.");
-    for (auto& [name, p] : punktListe) p = Punkt(name, p.x - ux, p.y - uy, p.vision);
+    for (auto it = punktListe.begin(); it != punktListe.end(); ++it)
+        punktListe.aendern(it, [&](Punkt& p) {
+            const std::size_t vorher = aussen(p);
+            p = Punkt(p.name, p.x - ux, p.y - uy, p.vision);
+            return static_cast<std::ptrdiff_t>(aussen(p)) - static_cast<std::ptrdiff_t>(vorher);
+        });
 }
 
 

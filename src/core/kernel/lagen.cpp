@@ -50,13 +50,13 @@ std::string gerundet(double v) { return rund(v, dezimalen); }
 
 // The similarity of two objects x and y of one kind, one overload per dictionary type: the kind table
 // hands over the dictionary both live in.
-Antwort aehnlichkeit(const std::string& x, const std::string& y, const std::map<std::string, Strecke>& liste) {
+Antwort aehnlichkeit(const std::string& x, const std::string& y, const Verzeichnis<Strecke>& liste) {
     double ly = liste.at(y).laenge();
     double faktor = istNull(ly) ? 0 : liste.at(x).laenge() / ly;
     return {"Das Längenverhältnis der Strecken " + x + " und " + y + " ist " + gerundet(faktor), faktor};
 }
 
-Antwort aehnlichkeit(const std::string& x, const std::string& y, const std::map<std::string, Kreis>& liste) {
+Antwort aehnlichkeit(const std::string& x, const std::string& y, const Verzeichnis<Kreis>& liste) {
     double ry = liste.at(y).radius;
     double faktor = istNull(ry) ? 0 : liste.at(x).radius / ry;
     if (faktor == 0)
@@ -64,11 +64,11 @@ Antwort aehnlichkeit(const std::string& x, const std::string& y, const std::map<
     return {"Der Ähnlichkeitsfaktor der Kreise " + x + " und " + y + " beträgt " + gerundet(faktor) + ".", faktor};
 }
 
-Antwort aehnlichkeit(const std::string&, const std::string&, const std::map<std::string, Polygon>&) {
+Antwort aehnlichkeit(const std::string&, const std::string&, const Verzeichnis<Polygon>&) {
     return {"Fur Polygone ist eine Ähnlichkeitsüberprüfung in Zirkelwerk nicht vorgesehen.", 0};
 }
 
-Antwort aehnlichkeit(const std::string& x, const std::string& y, const std::map<std::string, Dreieck>& liste) {
+Antwort aehnlichkeit(const std::string& x, const std::string& y, const Verzeichnis<Dreieck>& liste) {
     const Dreieck& dx = liste.at(x);
     const Dreieck& dy = liste.at(y);
     double faktor = dx.istAehnlichZu(dy);
@@ -82,7 +82,7 @@ Antwort aehnlichkeit(const std::string& x, const std::string& y, const std::map<
 // Points, lines and rays are all alike, so the question has no answer of interest; clusters, numbers and
 // mappings are not compared at all.
 template <typename Satz>
-Antwort aehnlichkeit(const std::string&, const std::string&, const std::map<std::string, Satz>&) {
+Antwort aehnlichkeit(const std::string&, const std::string&, const Verzeichnis<Satz>&) {
     if constexpr (std::is_same_v<Satz, Punkt> || std::is_same_v<Satz, Gerade> || std::is_same_v<Satz, Strahl>)
         return {"Die Fragestellung nach dem Längenverhältnis ist hier nicht sinnvoll.", 1};
     else

@@ -493,14 +493,15 @@ std::string abbilden(const std::string& bildname, const std::string& quellname, 
         }
     });
     if (!ok) return panne;
-    rb.behalten();
+    // A swap that fails refuses the line: the image goes again, as with any other failure.
     if (mitTausch) {
         auto [getauscht, grund] = tausche(quellname, name);
         if (!getauscht) {
-            lok = false;
-            message = "Das Bild " + name + " ist angelegt, doch die Namen ließen sich nicht tauschen: " + grund;
+            message = "Das Bild " + name + " wurde nicht angelegt, denn die Namen ließen sich nicht tauschen: " + grund;
+            return panne;
         }
     }
+    rb.behalten();
     return name;
 }
 

@@ -39,7 +39,7 @@ void definieren(const std::string& abbname, const std::string& s1n, const std::s
     const std::string name = taufname(abbname, grafikArt::abbildung);
     const KombiAbbEintrag eintrag(art, k.faktor, k.verschiebung, k.zentrum, k.achse, k.winkel);
     if (!endlichEintragbar(name, eintrag)) return;
-    kombiAbbListe[name] = eintrag;
+    kombiAbbListe.ablegen(name, eintrag);
     einabbilden(Abbildung(name, abbArt::kombiAbb, s1n, s2n, "", art == 1 ? 1 : -1));
 }
 

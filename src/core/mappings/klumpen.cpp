@@ -1,5 +1,6 @@
 #include "mappings/klumpen.h"
 
+#include "model/grenzen.h"
 #include "model/state.h"
 #include "model/utf8.h"
 #include "numbers/state.h"
@@ -23,6 +24,7 @@ const Klumpen* klumpenVon(const std::string& name) {
 double Klumpen::dicke() const { return static_cast<double>(zelle.size()); }
 
 std::vector<std::string> Klumpen::punktZellen() const {
+    arbeite(static_cast<long long>(zelle.size()));
     std::vector<std::string> punkte;
     for (const auto& z : zelle)
         if (istPunkt(z)) punkte.push_back(z);
@@ -119,6 +121,22 @@ void bereichereKlumpenUmZelle(const std::string& kln, const std::string& zln) {
     if (!ziel) {
         lok = false;
         message = "Bereicherung von Klumpen " + kln + " um " + teile.back() + " war nicht möglich.";
+        return;
+    }
+    if (teile.size() == 1 && zln != kln && klumpenVon(zln) == nullptr && index.count(zln)) {
+        // One cell is added in place: a cluster grown cell by cell in a loop costs one cell a pass, and
+        // taking the line back takes the cell out again.
+        if (!weiterArbeiten(aenderungsArbeit(zln))) return;
+        auto it = klumpenListe.find(kln);
+        if (!it->second.enthaelt(zln))
+            klumpenListe.aendern(
+                it,
+                [&](Klumpen& k) {
+                    k.zelle.insert(zln);
+                    return static_cast<std::ptrdiff_t>(block(knotenKopf + sizeof(std::string)) + heap(zln));
+                },
+                [zln](Klumpen& k) { k.zelle.erase(zln); });
+        message = "Die Zelle(n) " + zln + " befindet sich (nun) im Klumpen " + kln + ".";
         return;
     }
     Klumpen neu = *ziel;

@@ -4,9 +4,10 @@
 #include <string>
 
 // The bounds that hold for every run, whatever its program: the work a run may do, the objects and the
-// bytes the store may hold, the length of a name and of a text of a program line. A run counts its work
-// here (objects made, deleted and walked, positions processed, passes of a trace); the interpreter
-// stops it once the budget is spent. Tests scale the settable bounds down; resetGrenzenState()
+// bytes the store may hold, the length of a name and of a text of a program line. Work is counted where
+// it is done (objects made and deleted, members, corners and cells walked, positions processed, passes
+// of a trace, a line run); a line that spends the budget or takes the store past a bound is refused and
+// taken back, and the run stops there. Tests scale the settable bounds down; resetGrenzenState()
 // restores the defaults.
 namespace zw {
 
@@ -28,25 +29,20 @@ inline constexpr long long arbeitJeObjekt = 4;
 
 struct GrenzenState {
     // Work units one run may spend, or one line executed outside a run: on this machine about half a
-    // microsecond each, so a spent budget stops a run after some six seconds of work, while a program
+    // microsecond each, so a spent budget stops a run after some ten seconds of work, while a program
     // of a million objects (the object bound) with its clusters and hulls, or a trace of 100000
-    // positions over a construction of some fifteen objects, stays within it.
-    long long arbeitsGrenze = 12'000'000;
+    // positions over a construction of some fifteen objects (some 190 units a pass), stays within it.
+    long long arbeitsGrenze = 20'000'000;
     long long arbeit = 0;
     // True while a run or a line spends its budget: outside of them (listings, drawing) nothing is
     // refused for want of work.
     bool budgetAktiv = false;
-    // Registered objects at which a run is stopped, and which a line whose result size is known
-    // beforehand may not pass.
+    // Registered objects the store may hold: a line that passes them is refused, one whose result size
+    // is known beforehand before it makes any.
     std::size_t objektGrenze = 1'000'000;
-    // Estimated bytes of the store (objects, names, texts, display data) at which a run is stopped.
+    // Bytes of the store (objects, names, texts, display data, the journal of the running line and the
+    // log), as the store counts them while it changes, at which a line is refused.
     std::size_t speicherGrenze = std::size_t{768} << 20;
-    // Bytes registered since the store was last measured; the run measures again once they reach a
-    // quarter of the last measurement, and at least messAbstand, so that measuring costs less than the
-    // growth it watches and the store passes its bound by a quarter at most.
-    std::size_t seitMessung = 0;
-    std::size_t messAbstand = std::size_t{32} << 20;
-    std::size_t letzteMessung = 0;
 };
 
 inline GrenzenState grenzenState;
@@ -70,9 +66,6 @@ private:
 
 // Counts n units of work.
 inline void arbeite(long long n) { grenzenState.arbeit += n; }
-
-// Counts bytes that the store has taken on, for the next measurement of its size.
-inline void speicherZuwachs(std::size_t bytes) { grenzenState.seitMessung += bytes; }
 
 // Whether the budget of the running line or run is spent.
 bool arbeitAufgebraucht();

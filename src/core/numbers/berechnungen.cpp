@@ -8,8 +8,10 @@
 #include <type_traits>
 
 #include "kernel/kernel.h"
+#include "model/grenzen.h"
 #include "model/namensliste.h"
 #include "model/numerik.h"
+#include "store/groesse.h"
 #include "store/punktauf.h"
 #include "model/records.h"
 #include "model/state.h"
@@ -53,6 +55,7 @@ std::pair<bool, double> abstandPunktKlumpen(const std::string& pn, const std::st
     if (kl == klumpenListe.end()) return {false, 0};
     double d = std::numeric_limits<double>::infinity();
     bool gefunden = false;
+    arbeite(static_cast<long long>(kl->second.zelle.size()));
     for (const auto& zelle : kl->second.zelle) {
         auto art = artVon(zelle);
         if (!art) continue;
@@ -253,7 +256,7 @@ namespace {
 
 // The record named n in liste, or nullptr: the index can list a name whose record is gone.
 template <typename Satz>
-const Satz* satzIn(const std::map<std::string, Satz>& liste, const std::string& n) {
+const Satz* satzIn(const Verzeichnis<Satz>& liste, const std::string& n) {
     auto it = liste.find(n);
     return it == liste.end() ? nullptr : &it->second;
 }
@@ -265,60 +268,60 @@ Ergebnis laengeUnbekannt(const std::string& obn) {
 // The length of an object of each kind, one overload per dictionary: every kind has an answer of its
 // own, so a kind without one here does not compile. Only the kinds whose answer needs the record
 // look it up.
-Ergebnis laenge(const std::string& obn, const std::map<std::string, Punkt>&) {
+Ergebnis laenge(const std::string& obn, const Verzeichnis<Punkt>&) {
     return {true, 0, "Der Punkt  " + obn + " hat den Umfang " + gerundet(0) + "."};
 }
 
-Ergebnis laenge(const std::string& obn, const std::map<std::string, Gerade>&) {
+Ergebnis laenge(const std::string& obn, const Verzeichnis<Gerade>&) {
     return {true, 0, "Die beidseitig unbegrenzte Gerade " + obn + " hat eine unendliche Länge."};
 }
 
-Ergebnis laenge(const std::string& obn, const std::map<std::string, Strecke>& liste) {
+Ergebnis laenge(const std::string& obn, const Verzeichnis<Strecke>& liste) {
     const Strecke* s = satzIn(liste, obn);
     if (s == nullptr) return laengeUnbekannt(obn);
     double v = s->laenge();
     return {true, v, "Die Strecke " + obn + " hat die Länge " + gerundet(v) + "."};
 }
 
-Ergebnis laenge(const std::string& obn, const std::map<std::string, Kreis>& liste) {
+Ergebnis laenge(const std::string& obn, const Verzeichnis<Kreis>& liste) {
     const Kreis* k = satzIn(liste, obn);
     if (k == nullptr) return laengeUnbekannt(obn);
     double v = k->umfang();
     return {true, v, "Der Kreis  " + obn + " hat den Umfang " + gerundet(v) + "."};
 }
 
-Ergebnis laenge(const std::string& obn, const std::map<std::string, Polygon>& liste) {
+Ergebnis laenge(const std::string& obn, const Verzeichnis<Polygon>& liste) {
     const Polygon* p = satzIn(liste, obn);
     if (p == nullptr) return laengeUnbekannt(obn);
     double v = p->laenge();
     return {true, v, "Das Polygon " + obn + " hat die Gesamtlänge " + gerundet(v) + "."};
 }
 
-Ergebnis laenge(const std::string& obn, const std::map<std::string, Dreieck>& liste) {
+Ergebnis laenge(const std::string& obn, const Verzeichnis<Dreieck>& liste) {
     const Dreieck* d = satzIn(liste, obn);
     if (d == nullptr) return laengeUnbekannt(obn);
     double v = d->umfang();
     return {true, v, "Das Dreieck  " + obn + " hat den Umfang " + gerundet(v) + "."};
 }
 
-Ergebnis laenge(const std::string& obn, const std::map<std::string, Klumpen>&) {
+Ergebnis laenge(const std::string& obn, const Verzeichnis<Klumpen>&) {
     return {true, 0, "Der Klumpen " + obn + " hat keine Länge."};
 }
 
-Ergebnis laenge(const std::string& obn, const std::map<std::string, Strahl>&) {
+Ergebnis laenge(const std::string& obn, const Verzeichnis<Strahl>&) {
     return {true, 0, "Der Strahl " + obn + " hat eine unendliche Länge."};
 }
 
-Ergebnis laenge(const std::string& obn, const std::map<std::string, Formel>&) {
+Ergebnis laenge(const std::string& obn, const Verzeichnis<Formel>&) {
     return {true, 0, "Die Formel " + obn + " hat einen Wert, aber keine Länge."};
 }
 
-Ergebnis laenge(const std::string& obn, const std::map<std::string, Abbildung>&) {
+Ergebnis laenge(const std::string& obn, const Verzeichnis<Abbildung>&) {
     return {true, 0, "Die Abbildung " + obn + " hat einen Wert, aber keine Länge."};
 }
 
 // A sequence whose record is gone has no members.
-Ergebnis laenge(const std::string& obn, const std::map<std::string, Zahlfolge>& liste) {
+Ergebnis laenge(const std::string& obn, const Verzeichnis<Zahlfolge>& liste) {
     const Zahlfolge* f = satzIn(liste, obn);
     int n = f == nullptr ? 0 : f->anzahl();
     return {true, 0, "Die Folge " + obn + " hat " + std::to_string(n) + " Glieder."};
@@ -365,8 +368,11 @@ Ergebnis durchmesser(const std::string& obn, const Dreieck& d) {
 
 Ergebnis durchmesser(const std::string& obn, const Polygon& p) {
     double d = 0;
-    for (const auto& a : p.ecken)
+    // Every pair of corners: a row at a time, so that a polygon of many corners stops at the budget.
+    for (const auto& a : p.ecken) {
+        if (!weiterArbeiten(static_cast<long long>(p.ecken.size()))) return {false, 0, message};
         for (const auto& b : p.ecken) d = std::max(d, punktListe.at(a).dist(punktListe.at(b)));
+    }
     return {true, d, "Das Polygon " + obn + " hat den Durchmesser " + gerundet(d) + "."};
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "kernel/kernel.h"
+#include "model/grenzen.h"
 #include "model/namensliste.h"
 #include "model/state.h"
 #include "model/utf8.h"
@@ -156,6 +157,7 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
         return;
     }
     std::vector<double> g;
+    arbeite(static_cast<long long>(kl->second.zelle.size()));
     // The cells in ascending name order, so the result is repeatable.
     for (const auto& zelle : kl->second.zelle) {
         auto p = punktListe.find(zelle);
@@ -313,6 +315,7 @@ void folgenRechnung(const std::string& ziel, const std::string& basis, const std
         return;
     }
     const auto a = glieder(basis);
+    arbeite(static_cast<long long>(a.size()));
     std::vector<double> g;
     if (ok && !a.empty()) {
         g.reserve(a.size());

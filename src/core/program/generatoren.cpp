@@ -2,6 +2,7 @@
 #include "program/generatoren.h"
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "mappings/mappings.h"
@@ -40,11 +41,14 @@ void dreieckAusPositionen(const std::string& wunsch, const Vektor (&ecken)[3]) {
 
 // A cluster of the names just collected in alphaNamen.
 void klumpenAusAlphaNamen(const std::string& kln, const std::string& alpha) {
-    std::set<std::string> zelle(alphaNamen.begin(), alphaNamen.end());
+    // The collected names become the cells themselves: a set that may hold every name of the store is
+    // neither copied nor kept beside the cluster.
+    std::set<std::string> zelle;
+    zelle.swap(alphaNamen);
     const std::string name = taufname(kln, grafikArt::klumpen);
     zelle.erase(name);
     if (zelle.empty()) return ablehnen("Es gibt kein Objekt, dessen Name mit " + alpha + " beginnt.");
-    einklumpen(Klumpen(name, zelle));
+    einklumpen(Klumpen(name, std::move(zelle)));
 }
 
 }  // namespace

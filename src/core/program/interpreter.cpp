@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -25,6 +26,7 @@
 #include "program/state.h"
 #include "program/textform.h"
 #include "store/groesse.h"
+#include "store/journal.h"
 #include "store/store.h"
 
 namespace zw {
@@ -489,43 +491,6 @@ const std::array<Aktion, hoechsterCode + 1>& befehlsTabelle() {
     return tabelle;
 }
 
-// The codes that look at every object of the store, or of one kind, whatever their fields name.
-constexpr Befehl ueberAlleObjekte[] = {
-    Befehl::alleStrahlenVereinheitlichen, Befehl::allePolygoneVereinheitlichen, Befehl::allePunkteVereinheitlichen,
-    Befehl::alleGeradenVereinheitlichen,  Befehl::alleStreckenVereinheitlichen, Befehl::alleDreieckeVereinheitlichen,
-    Befehl::alleObjekteVereinheitlichen,  Befehl::alleKreiseVereinheitlichen,   Befehl::faerbeAlleStrecken,
-    Befehl::faerbeAlleStrahlen,           Befehl::faerbeAlleGeraden,            Befehl::faerbeAlleDreiecke,
-    Befehl::faerbeAllePolygone,           Befehl::faerbeAlleKreise,             Befehl::verschiebeUrsprungAuf,
-    Befehl::strahlenKlumpen,              Befehl::punkteKlumpen,                Befehl::kreiseKlumpen,
-    Befehl::dreieckeKlumpen,              Befehl::polygoneKlumpen,              Befehl::streckenKlumpen,
-    Befehl::geradenKlumpen,               Befehl::punktAufLinieKlumpen,
-};
-
-// The size of the objects a field names: the cells of a cluster, the corners of a polygon, the members
-// of a sequence; one for any other object or text. An operation walks the objects it is given at least
-// once. Only these three dictionaries are searched, and only when they hold anything, so that a line
-// costs no more for it than a few comparisons.
-long long operandenGroesse(const std::string& name) {
-    long long n = 1;
-    if (name.empty()) return n;
-    if (!klumpenListe.empty())
-        if (auto k = klumpenListe.find(name); k != klumpenListe.end()) n += static_cast<long long>(k->second.zelle.size());
-    if (!polygonListe.empty())
-        if (auto p = polygonListe.find(name); p != polygonListe.end()) n += static_cast<long long>(p->second.ecken.size());
-    if (!zahlfolgenListe.empty())
-        if (auto f = zahlfolgenListe.find(name); f != zahlfolgenListe.end())
-            n += static_cast<long long>(f->second.glieder.size());
-    return n;
-}
-
-constexpr std::array<bool, hoechsterCode + 1> ueberAlleTabelle = [] {
-    std::array<bool, hoechsterCode + 1> t{};
-    for (Befehl b : ueberAlleObjekte) t[nummer(b)] = true;
-    return t;
-}();
-
-bool ueberAlle(Befehl b) { return ueberAlleTabelle[nummer(b)]; }
-
 // The texts of a line within their bounds; otherwise lok false and the sentence, before the line does
 // anything. A name too long to be one is no reason to refuse: the line's naming takes a recommended name
 // in its place, as for every other name that cannot be used.
@@ -548,6 +513,48 @@ void scoutZuruecksetzen(bool angehalten) {
         codeFeld[s].ziel[2] = auswertbarerText(codeFeld[s].nummer[2]);
     }
     if (!angehalten) scoutliste.clear();
+}
+
+// The line itself: its texts checked, its temporary names resolved, its operation called.
+void zeileAusfuehren(const CodeZeile& cz) {
+    if (!texteErlaubt(cz)) return;
+    const auto& ziel = cz.ziel;
+    Felder f{cz, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
+    // A line reads its texts (a list of names is split into characters first); what it walks of the
+    // objects they name, the operations count where they walk it.
+    arbeite(1 + static_cast<long long>((ziel[0].size() + ziel[1].size() + ziel[2].size() + ziel[3].size()) / 8));
+    if (const std::optional<Befehl> b = cz.befehl()) {
+        if (katalogEintrag(*b).siehtAlle) arbeite(static_cast<long long>(index.size()));
+        Aktion a = befehlsTabelle()[zw::nummer(*b)];
+        // The line starts without a text, so that a reason it gives is told from the text of an earlier
+        // line even where both read the same.
+        std::string vorher;
+        if (!message.empty()) {
+            vorher = std::move(message);
+            message.clear();
+        }
+        storeState.verweigerteEintragung.clear();
+        // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
+        if (a != nullptr && (imLauf || !katalogEintrag(*b).steuer.steuert())) a(f);
+        // An object the store turned away fails the line with its reason, also where the operation
+        // went on and wrote its success sentence: a line is refused or done, never both.
+        if (const std::string& satz = storeState.verweigerteEintragung; !satz.empty()) {
+            lok = false;
+            if (message.find(satz) == std::string::npos) message = satz;
+        }
+        // A refusal that wrote nothing would leave the user with the text of an earlier line, or none.
+        if (!lok && message.empty()) message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";
+        // A line that says nothing leaves the earlier text standing.
+        if (lok && message.empty() && !vorher.empty()) message = std::move(vorher);
+    }
+}
+
+// The scratch point "_" of the intersection commands goes after every line, kept or taken back; an
+// object of another kind that the user named "_" stays registered.
+void kratzpunktWeg() {
+    static const std::string kratzpunkt = "_";
+    punktListe.erase(kratzpunkt);
+    if (auto k = index.find(kratzpunkt); k != index.end() && k->second == grafikArt::punkt) index.erase(k);
 }
 
 }  // namespace
@@ -593,46 +600,35 @@ void CodeZeile::codeAusfuehrung() const {
         budget.emplace();
     }
     lok = true;
-    if (!texteErlaubt(*this)) return;
-    Felder f{*this, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
-    // A line walks the objects its fields name and reads its texts (a list of names is split into
-    // characters first).
-    long long groesse = 4;
-    if (!klumpenListe.empty() || !polygonListe.empty() || !zahlfolgenListe.empty())
-        groesse = operandenGroesse(tVerteiler.empty() ? ziel[0] : aufgeloest(ziel[0])) + operandenGroesse(f.altn) +
-                  operandenGroesse(f.ob1) + operandenGroesse(tVerteiler.empty() ? ziel[3] : aufgeloest(ziel[3]));
-    arbeite(groesse + static_cast<long long>((ziel[0].size() + ziel[1].size() + ziel[2].size() + ziel[3].size()) / 8));
-    if (const std::optional<Befehl> b = befehl()) {
-        if (ueberAlle(*b)) arbeite(static_cast<long long>(index.size()));
-        Aktion a = befehlsTabelle()[zw::nummer(*b)];
-        // The line starts without a text, so that a reason it gives is told from the text of an earlier
-        // line even where both read the same.
-        std::string vorher;
-        if (!message.empty()) {
-            vorher = std::move(message);
-            message.clear();
-        }
-        storeState.verweigerteEintragung.clear();
-        // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
-        if (a != nullptr && (imLauf || !katalogEintrag(*b).steuer.steuert())) a(f);
-        // An object the store turned away fails the line with its reason, also where the operation
-        // went on and wrote its success sentence: a line is refused or done, never both.
-        if (const std::string& satz = storeState.verweigerteEintragung; !satz.empty()) {
-            lok = false;
-            if (message.find(satz) == std::string::npos) message = satz;
-        }
-        // A refusal that wrote nothing would leave the user with the text of an earlier line, or none.
-        if (!lok && message.empty()) message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";
-        // A line that ran out of work in the middle names that as its reason.
-        if (!lok && arbeitAufgebraucht()) message = arbeitsSatz();
-        // A line that says nothing leaves the earlier text standing.
-        if (lok && message.empty() && !vorher.empty()) message = std::move(vorher);
+    const std::optional<Befehl> b = befehl();
+    // A control line changes the list, not the store, apart from the trace's emptying of the store
+    // between its passes, which stays; every other line is taken back whole when it is refused.
+    const bool zuruecknehmbar = b && !katalogEintrag(*b).steuer.steuert();
+    if (zuruecknehmbar) zeileBeginnen();
+    try {
+        zeileAusfuehren(*this);
+    } catch (const std::bad_alloc&) {
+        lok = false;
+        message = "Für diese Anweisung reicht der Speicher nicht; sie wurde nicht ausgeführt.";
+    } catch (...) {
+        lok = false;
+        message = "Bei dieser Anweisung ist ein innerer Fehler aufgetreten; sie wurde nicht ausgeführt.";
     }
-    // The scratch point "_" of the intersection commands goes after every line; an object of another
-    // kind that the user named "_" stays registered.
-    static const std::string kratzpunkt = "_";
-    punktListe.erase(kratzpunkt);
-    if (auto k = index.find(kratzpunkt); k != index.end() && k->second == grafikArt::punkt) index.erase(k);
+    // A line that spent the budget, or took the store past one of its bounds, is refused itself, so
+    // that the sentence names the line that did it.
+    if (arbeitAufgebraucht()) {
+        lok = false;
+        message = arbeitsSatz();
+    } else if (lok && grenzenState.budgetAktiv && (objektGrenzeUeberschritten() || !speicherReicht())) {
+        lok = false;
+    }
+    if (zuruecknehmbar) {
+        if (lok)
+            zeileFestschreiben();
+        else
+            zeileZuruecknehmen();
+    }
+    kratzpunktWeg();
 }
 
 std::vector<Befehl> bekannteCodes() {
@@ -717,29 +713,19 @@ void progAusfuehrung() {
                       " Zeilen ausgeführt. Ist eine Schleife ohne Ende programmiert?";
             break;
         }
-        const CodeZeile zeile = codeFeld[aktuelleZeilenNr];
-        // Once the work budget is spent or the store has passed its bound, the next line is refused
-        // before it runs.
-        // The bounds are looked at here first, so that a line costs no call for them while they are far.
-        if (grenzenState.arbeit > grenzenState.arbeitsGrenze && arbeitAufgebraucht()) {
-            lok = false;
-            message = arbeitsSatz();
-        } else if (grenzenState.seitMessung < grenzenState.messAbstand || speicherReicht()) {
-            zeile.codeAusfuehrung();
-        }
-        // A line whose result size is known refuses to pass the object bound beforehand; the others make
-        // some ten thousand objects at most, so checking after each line stops a run long before memory
-        // runs out.
-        if (lok && index.size() > grenzenState.objektGrenze) {
-            lok = false;
-            message = "Die Konstruktion hat mehr als " + std::to_string(grenzenState.objektGrenze) +
-                      " Objekte; der Lauf wird angehalten.";
-        }
+        const int nr = aktuelleZeilenNr;
+        const CodeZeile zeile = codeFeld[nr];
+        // A line that passes a bound of the run is refused and taken back by itself.
+        zeile.codeAusfuehrung();
+        if (programState.nachJederZeile != nullptr) programState.nachJederZeile();
         if (lok) {
             if (zeile.ist(Befehl::endzeile)) laeuft = false;
         } else {
             laeuft = false;
-            const std::string n = std::to_string(aktuelleZeilenNr);
+            // The refusal names the line that was refused, also where it had already moved the cursor (a
+            // trace line that ran out of work while it began a pass).
+            aktuelleZeilenNr = nr;
+            const std::string n = std::to_string(nr);
             angehalten = zeile.ist(Befehl::halt);
             if (angehalten)
                 message = "Programmstopp durch Anweisung in Zeile " + n + " - weiter mit 'Weiter'.";

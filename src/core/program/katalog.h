@@ -7,8 +7,8 @@
 #include "program/befehlscodes.h"
 
 // The catalogue of command codes: for each code, which of a line's four texts the input fields show,
-// whether the line defines the name in its first text, the part it plays in the flow of a run and,
-// for a formula line, the kind of its formula. The sentence of each code is in
+// whether the line defines the name in its first text, the part it plays in the flow of a run, for a
+// formula line the kind of its formula, and whether it looks at every object. The sentence of each code is in
 // program/descriptions/saetze.cpp, the execution in the interpreter's table, both keyed by Befehl.
 namespace zw {
 
@@ -66,6 +66,10 @@ struct Befehlseintrag {
     // A formula line: the kind of the formula its texts make (the kind's raw value travels in its
     // third number). Nothing for every other line.
     std::optional<berechnung> formelArt{};
+    // The line looks at every object of the store, or of one kind, whatever its fields name (a display
+    // mode or colour of a whole kind, a cluster of all points, the names with a given beginning): it
+    // costs a unit of work per registered object.
+    bool siehtAlle = false;
 };
 
 // One row per code of alleBefehle, in the same order.

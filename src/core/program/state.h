@@ -45,6 +45,8 @@ struct ProgramState {
     long long schrittGrenze = 10'000'000;     // lines one run may execute before it is stopped
     long long ausgefuehrteZeilen = 0;         // lines the last run took up, a refused last one included
     bool imLauf = false;                      // true while the program list runs
+    void (*nachJederZeile)() = nullptr;       // called after every line of a run when set (the fuzz
+                                              // harnesses look at the store there)
     Rueckschritt rueckschritt;                // the undo step the last change offers
 };
 

@@ -88,26 +88,13 @@ void bestaetigung(std::string& satz, const Zahlfolge& f) {
 // The centre is a registered point; its entry is confirmed, never invented for a name that holds no
 // point.
 void zusatz(const Kreis& k) {
-    if (punktListe.count(k.zentrum) != 0) index[k.zentrum] = grafikArt::punkt;
+    if (punktListe.count(k.zentrum) != 0) index.ablegen(k.zentrum, grafikArt::punkt);
 }
 
-// Members are work to register and bytes in the store.
-void zusatz(const Polygon& p) {
-    arbeite(static_cast<long long>(p.ecken.size()));
-    speicherZuwachs(p.ecken.size() * 48);
-}
-
-void zusatz(const Klumpen& k) {
-    arbeite(static_cast<long long>(k.zelle.size()));
-    speicherZuwachs(k.zelle.size() * bytesJeZelle);
-}
-
-void zusatz(const Formel& f) { speicherZuwachs(f.x.size() + f.y.size() + f.z.size()); }
-
-void zusatz(const Zahlfolge& f) {
-    arbeite(static_cast<long long>(f.glieder.size()));
-    speicherZuwachs(f.glieder.size() * sizeof(double));
-}
+// Members are work to register.
+void zusatz(const Polygon& p) { arbeite(static_cast<long long>(p.ecken.size())); }
+void zusatz(const Klumpen& k) { arbeite(static_cast<long long>(k.zelle.size())); }
+void zusatz(const Zahlfolge& f) { arbeite(static_cast<long long>(f.glieder.size())); }
 
 // ---- Lookups ----------------------------------------------------------------------------------------
 

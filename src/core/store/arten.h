@@ -71,7 +71,7 @@ template <typename R>
 struct ArtZeile {
     using Satz = R;  // the record of the kind
     grafikArt art;
-    std::map<std::string, R> StoreState::*liste;
+    Verzeichnis<R> StoreState::*liste;
     const char* artikel;    // the article of the kind's word in sentences: "Der"
     const char* wort;       // the kind's word in sentences: "Punkt"
     const char* einerKopf;  // the header of a listing of one object: "\n1 Punkt:\n"
@@ -106,7 +106,6 @@ void bestaetigung(std::string& satz, const Zahlfolge& f);
 void zusatz(const Kreis& k);
 void zusatz(const Polygon& p);
 void zusatz(const Klumpen& k);
-void zusatz(const Formel& f);
 void zusatz(const Zahlfolge& f);
 
 // The rows stand in the order in which the window lists the kinds.
@@ -187,7 +186,7 @@ inline constexpr std::tuple artTabelle{
     ArtZeile<Formel>{
         .art = grafikArt::formel, .liste = &StoreState::formelListe, .artikel = "Die", .wort = "Formel",
         .einerKopf = "\n1 Formel:\n", .mehrzahl = "Formeln", .namenPool = 5, .namen = Namensregel::zahlName,
-        .attribut = Attributregel::keine, .zusatz = zusatz},
+        .attribut = Attributregel::keine},
     ArtZeile<Zahlfolge>{
         .art = grafikArt::folge, .liste = &StoreState::zahlfolgenListe, .artikel = "Die", .wort = "Folge",
         .einerKopf = "\n1 Zahlenfolge:\n", .mehrzahl = "Zahlenfolgen", .namenPool = 5,

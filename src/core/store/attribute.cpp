@@ -6,7 +6,7 @@ namespace zw {
 
 void attributZuweisen(const std::string& name) {
     auto reserve = resAttrListe.find(name);
-    attrListe[name] = reserve != resAttrListe.end() ? reserve->second : Attribut(2, 4, 1, farbe::schwarz);
+    attrListe.ablegen(name, reserve != resAttrListe.end() ? reserve->second : Attribut(2, 4, 1, farbe::schwarz));
 }
 
 }  // namespace zw

@@ -1,49 +1,26 @@
 #include "store/groesse.h"
 
-#include <algorithm>
 #include <string>
 
 #include "model/grenzen.h"
 #include "model/state.h"
+#include "store/arten.h"
 #include "store/state.h"
 
 namespace zw {
 
 namespace {
 
-// A node of a dictionary or a set: its links and colour, around the key and the value.
-constexpr std::size_t knoten = 48;
-
-// A text in its object, and its characters on the heap when they do not fit inside.
-std::size_t text(const std::string& s) { return sizeof(std::string) + (s.size() > 15 ? s.size() + 1 : 0); }
-
-std::size_t inhalt(const Polygon& p) {
-    std::size_t n = p.ecken.capacity() * sizeof(std::string);
-    for (const std::string& e : p.ecken) n += text(e) - sizeof(std::string);
-    return n;
-}
-std::size_t inhalt(const Klumpen& k) {
+template <typename V>
+std::size_t gezaehlt(const Verzeichnis<V>& v) {
     std::size_t n = 0;
-    for (const std::string& z : k.zelle) n += knoten + text(z);
-    return n;
-}
-std::size_t inhalt(const Zahlfolge& f) { return f.glieder.capacity() * sizeof(double); }
-std::size_t inhalt(const Formel& f) { return text(f.x) + text(f.y) + text(f.z); }
-template <typename Satz>
-std::size_t inhalt(const Satz&) {
-    return 0;
-}
-
-template <typename Liste>
-std::size_t liste(const Liste& l) {
-    std::size_t n = 0;
-    for (const auto& [name, satz] : l) n += knoten + text(name) + sizeof(satz) + inhalt(satz);
+    for (const auto& e : v) n += block(knotenKopf + sizeof(e)) + heap(e.first) + aussen(e.second);
     return n;
 }
 
-std::size_t textListe(const std::map<std::string, std::string>& l) {
+std::size_t gezaehlt(const NamensMenge& m) {
     std::size_t n = 0;
-    for (const auto& [a, b] : l) n += knoten + text(a) + text(b);
+    for (const std::string& name : m) n += block(knotenKopf + sizeof(std::string)) + heap(name);
     return n;
 }
 
@@ -54,42 +31,43 @@ std::string speicherSatz() {
 
 }  // namespace
 
-std::size_t speicherSchaetzung() {
-    std::size_t n = liste(punktListe) + liste(geradenListe) + liste(streckenListe) + liste(strahlListe) +
-                    liste(kreisListe) + liste(dreieckListe) + liste(polygonListe) + liste(klumpenListe) +
-                    liste(abbildungListe) + liste(formelListe) + liste(zahlfolgenListe) + liste(index) +
-                    liste(attrListe) + liste(resAttrListe) + liste(kombiAbbListe) + textListe(tVerteiler) +
-                    textListe(texte) + textListe(kommentare) + protokoll.size();
-    for (const std::string& name : verbrauchteNamen) n += knoten + text(name);
-    return n;
+double klumpenBytes(std::size_t zellen) {
+    return static_cast<double>(zellen) * static_cast<double>(block(knotenKopf + sizeof(std::string)));
+}
+
+std::size_t speicherBelegt() { return speicherstand.store + speicherstand.journal + protokoll.size(); }
+
+std::size_t speicherGezaehlt() {
+    std::size_t n = 0;
+    fuerJedeArt([&](const auto& zeile) { n += gezaehlt(storeState.*zeile.liste); });
+    n += gezaehlt(index) + gezaehlt(verbrauchteNamen) + gezaehlt(indizierteNamen) + gezaehlt(tVerteiler) +
+         gezaehlt(texte) + gezaehlt(kommentare) + gezaehlt(attrListe) + gezaehlt(resAttrListe) +
+         gezaehlt(kombiAbbListe);
+    return n + speicherstand.journal + protokoll.size();
 }
 
 bool speicherReicht() {
-    if (grenzenState.seitMessung < std::max(grenzenState.messAbstand, grenzenState.letzteMessung / 4)) return true;
-    const std::size_t s = speicherSchaetzung();
-    grenzenState.letzteMessung = s;
-    grenzenState.seitMessung = 0;
-    if (s <= grenzenState.speicherGrenze) return true;
+    if (speicherBelegt() <= grenzenState.speicherGrenze) return true;
     lok = false;
     message = speicherSatz();
     return false;
 }
 
 bool speicherReichtFuer(double bytes) {
-    const double grenze = static_cast<double>(grenzenState.speicherGrenze);
-    auto passt = [&] {
-        return static_cast<double>(grenzenState.letzteMessung + grenzenState.seitMessung) + bytes <= grenze;
-    };
-    if (passt()) return true;
-    // The last measurement and the growth since are an upper estimate; deletions may have made room.
-    grenzenState.letzteMessung = speicherSchaetzung();
-    grenzenState.seitMessung = 0;
-    if (passt()) return true;
+    if (static_cast<double>(speicherBelegt()) + bytes <= static_cast<double>(grenzenState.speicherGrenze)) return true;
     lok = false;
     message = "Diese Zeile ergäbe ein Objekt von etwa " + std::to_string(static_cast<long long>(bytes) >> 20) +
               " MB; die Konstruktion belegte damit mehr als " + std::to_string(grenzenState.speicherGrenze >> 20) +
               " MB Speicher.";
     return false;
+}
+
+bool objektGrenzeUeberschritten() {
+    if (index.size() <= grenzenState.objektGrenze) return false;
+    lok = false;
+    message = "Die Konstruktion hat mehr als " + std::to_string(grenzenState.objektGrenze) +
+              " Objekte; der Lauf wird angehalten.";
+    return true;
 }
 
 bool weiterArbeiten(long long n) {
@@ -100,13 +78,7 @@ bool weiterArbeiten(long long n) {
         message = arbeitsSatz();
         return false;
     }
-    if (index.size() > grenzenState.objektGrenze) {
-        lok = false;
-        message = "Die Konstruktion hat mehr als " + std::to_string(grenzenState.objektGrenze) +
-                  " Objekte; der Lauf wird angehalten.";
-        return false;
-    }
-    return grenzenState.seitMessung < grenzenState.messAbstand || speicherReicht();
+    return !objektGrenzeUeberschritten() && speicherReicht();
 }
 
 }  // namespace zw

@@ -86,7 +86,6 @@ void namenReservieren(const std::string& name) {
     // Every registrar reserves its name: one object made, with its name in the dictionaries, the name
     // sets and the display data.
     arbeite(arbeitJeObjekt);
-    speicherZuwachs(6 * (name.size() + 48) + 128);
 }
 
 bool istIndiziert(const std::string& name) { return indizierteNamen.count(name) != 0; }
@@ -121,7 +120,7 @@ bool liestSichAlsZahl(const std::string& name) {
 std::string taufname(const std::string& name, grafikArt art) {
     if (istFreierTempName(name)) {
         std::string n = empfohlenerName(art);
-        tVerteiler[name] = n;
+        tVerteiler.ablegen(name, n);
         return n;
     }
     if (!nameErlaubt(name) && !istIndiziert(name)) return empfohlenerName(art);
@@ -176,7 +175,7 @@ std::string ohneKreuz(const std::string& wort) {
 std::string checkNamen(const std::string& tV, grafikArt typ) {
     if (!istFreierTempName(tV)) return tV;
     std::string n = taufname("", typ);
-    tVerteiler[tV] = n;
+    tVerteiler.ablegen(tV, n);
     return n;
 }
 
@@ -212,9 +211,9 @@ void punktBetextung(const std::string& pn, const std::string& txt) {
         texte.erase(pn);
         return;
     }
-    texte[pn] = txt;
+    texte.ablegen(pn, txt);
     auto it = punktListe.find(pn);
-    if (it != punktListe.end()) it->second.vision = darstellung::verborgen;
+    if (it != punktListe.end()) punktListe.setzeModus(it, darstellung::verborgen);
 }
 
 void indiziere(const std::string& namen) {

@@ -58,6 +58,65 @@ NamensMenge::NamensMenge(std::initializer_list<std::string> namen) : NamensMenge
     for (const auto& n : namen) insert(n);
 }
 
+NamensMenge::NamensMenge(const NamensMenge& m)
+    : Rueckbuchbar(), namen_(m.namen_), belegt_(m.belegt_), belegtAnzahl_(m.belegtAnzahl_), imStore_(false) {}
+
+NamensMenge& NamensMenge::operator=(const NamensMenge& m) {
+    if (this != &m) ersetzen(m.namen_);
+    return *this;
+}
+
+NamensMenge& NamensMenge::operator=(NamensMenge&& m) {
+    if (this != &m) {
+        ersetzen(std::move(m.namen_));
+        m.ersetzen({});
+    }
+    return *this;
+}
+
+NamensMenge::~NamensMenge() {
+    if (imStore_) speicherstand.store -= std::min(speicherstand.store, bytes_);
+}
+
+void NamensMenge::mehr(std::ptrdiff_t d) {
+    bytes_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(bytes_) + d);
+    if (imStore_) speicherstand.store = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(speicherstand.store) + d);
+}
+
+void NamensMenge::neuGezaehlt() {
+    std::size_t b = 0;
+    for (const std::string& n : namen_) b += namensBytes(n);
+    mehr(static_cast<std::ptrdiff_t>(b) - static_cast<std::ptrdiff_t>(bytes_));
+}
+
+// Room for one more record, taken before the change, so that no change goes unrecorded for want of
+// memory.
+void NamensMenge::platzImJournal() {
+    if (journal() && schritte_.size() == schritte_.capacity())
+        schritte_.reserve(std::max<std::size_t>(16, 2 * schritte_.size()));
+}
+
+void NamensMenge::schritt(Art art, std::size_t nr, const std::string* name) {
+    if (schritte_.empty()) zeilenjournal.geaendert.push_back(this);
+    schritte_.push_back({art, nr, name});
+    speicherstand.journal += sizeof(Schritt);
+}
+
+// The set becomes namen, its pool marks with it; in a line the whole old set goes into the journal.
+void NamensMenge::ersetzen(Menge namen) {
+    if (journal()) {
+        platzImJournal();
+        speicherstand.journal += bytes_;
+        ganze_.push_back(std::move(namen_));
+        schritt(Art::ganz, ganze_.size() - 1, nullptr);
+    }
+    namen_ = std::move(namen);
+    for (auto& woerter : belegt_) std::fill(woerter.begin(), woerter.end(), 0);
+    belegtAnzahl_.fill(0);
+    for (const std::string& n : namen_) markieren(n, true);
+    neuGezaehlt();
+}
+
 void NamensMenge::markieren(const std::string& name, bool belegt) {
     const auto& tabelle = poolsDerNamen();
     auto it = tabelle.find(name);
@@ -78,21 +137,70 @@ void NamensMenge::markieren(const std::string& name, bool belegt) {
 }
 
 std::pair<NamensMenge::const_iterator, bool> NamensMenge::insert(const std::string& name) {
+    platzImJournal();
     auto ergebnis = namen_.insert(name);
-    if (ergebnis.second) markieren(name, true);
+    if (!ergebnis.second) return ergebnis;
+    markieren(name, true);
+    mehr(static_cast<std::ptrdiff_t>(namensBytes(*ergebnis.first)));
+    if (journal()) schritt(Art::neu, 0, &*ergebnis.first);
     return ergebnis;
 }
 
 std::size_t NamensMenge::erase(const std::string& name) {
-    if (namen_.erase(name) == 0) return 0;
+    auto it = namen_.find(name);
+    if (it == namen_.end()) return 0;
     markieren(name, false);
+    const std::size_t b = namensBytes(*it);
+    mehr(-static_cast<std::ptrdiff_t>(b));
+    if (!journal()) {
+        namen_.erase(it);
+        return 1;
+    }
+    platzImJournal();
+    knoten_.reserve(knoten_.size() + 1);
+    knoten_.push_back(namen_.extract(it));
+    speicherstand.journal += b;
+    schritt(Art::weg, knoten_.size() - 1, nullptr);
     return 1;
 }
 
-void NamensMenge::clear() {
-    for (auto& woerter : belegt_) std::fill(woerter.begin(), woerter.end(), 0);
-    belegtAnzahl_.fill(0);
-    namen_.clear();
+void NamensMenge::clear() { ersetzen({}); }
+
+void NamensMenge::zuruecknehmen() {
+    for (auto s = schritte_.rbegin(); s != schritte_.rend(); ++s) {
+        switch (s->art) {
+            case Art::neu: {
+                auto it = namen_.find(*s->name);
+                mehr(-static_cast<std::ptrdiff_t>(namensBytes(*it)));
+                markieren(*it, false);
+                namen_.erase(it);
+                break;
+            }
+            case Art::weg: {
+                auto ergebnis = namen_.insert(std::move(knoten_[s->nr]));
+                markieren(*ergebnis.position, true);
+                mehr(static_cast<std::ptrdiff_t>(namensBytes(*ergebnis.position)));
+                break;
+            }
+            case Art::ganz: {
+                // Nothing the line added after emptying the set is left in it.
+                namen_ = std::move(ganze_[s->nr]);
+                for (auto& woerter : belegt_) std::fill(woerter.begin(), woerter.end(), 0);
+                belegtAnzahl_.fill(0);
+                for (const std::string& n : namen_) markieren(n, true);
+                neuGezaehlt();
+                break;
+            }
+        }
+    }
+    festschreiben();
+}
+
+void NamensMenge::festschreiben() {
+    schritte_.clear();
+    knoten_.clear();
+    ganze_.clear();
+    if (schritte_.capacity() > 4096) std::vector<Schritt>().swap(schritte_);
 }
 
 std::size_t NamensMenge::freiePoolAnzahl(std::size_t pool) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/toleranzen.h"
+#include "model/grenzen.h"
 #include "model/namensliste.h"
 #include "store/nachschlagen.h"
 #include "model/numerik.h"
@@ -18,7 +19,9 @@ namespace zw {
 using modell::ortVon;
 using modell::punktNamens;
 
+// The walks over the corners are work of the line that asks for them.
 double Polygon::laenge() const {
+    arbeite(static_cast<long long>(ecken.size()));
     double summe = 0;
     for (std::size_t i = 0; i + 1 < ecken.size(); ++i) summe += punktNamens(ecken[i]).dist(punktNamens(ecken[i + 1]));
     return summe;
@@ -32,6 +35,7 @@ std::string Polygon::alsString() const {
 }
 
 Vektor Polygon::schwerpunktVektor() const {
+    arbeite(static_cast<long long>(ecken.size()));
     std::vector<Vektor> orte;
     orte.reserve(ecken.size());
     for (const auto& e : ecken) orte.push_back(ortVon(e));
@@ -69,6 +73,7 @@ double Polygon::inhalt() const {
     // The fan of triangles from the centroid over every side.
     const Vektor g = schwerpunktVektor();
     const Punkt mitte("", g.x1, g.x2);
+    arbeite(static_cast<long long>(ecken.size()));
     double f = 0;
     for (std::size_t i = 0; i + 1 < ecken.size(); ++i)
         f += dreiecksInhalt(mitte, punktNamens(ecken[i]), punktNamens(ecken[i + 1]));
@@ -87,9 +92,24 @@ void polyPlus(const std::string& pon, const std::string& pun) {
     if (!istPolygon(p) || !istPunkt(q)) return;
     auto it = polygonListe.find(p);
     if (it == polygonListe.end()) return;
-    Polygon neu = it->second;
-    neu.ecken.push_back(q);
-    polygonListe.insert_or_assign(p, neu);
+    // The corner is appended in place: a polygon grown corner by corner in a loop costs one corner a
+    // pass, and taking the line back takes the corner off again.
+    polygonListe.aendern(
+        it,
+        [&](Polygon& neu) {
+            const std::size_t vorher = block(neu.ecken.capacity() * sizeof(std::string));
+            neu.ecken.push_back(q);
+            return static_cast<std::ptrdiff_t>(block(neu.ecken.capacity() * sizeof(std::string)) + heap(neu.ecken.back())) -
+                   static_cast<std::ptrdiff_t>(vorher);
+        },
+        [kapazitaet = it->second.ecken.capacity()](Polygon& neu) {
+            neu.ecken.pop_back();
+            // A corner that made the corners move leaves them as large as before.
+            if (neu.ecken.capacity() != kapazitaet) {
+                neu.ecken.shrink_to_fit();
+                neu.ecken.reserve(kapazitaet);
+            }
+        });
 }
 
 }  // namespace zw

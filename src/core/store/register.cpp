@@ -30,27 +30,13 @@ void ausDictionaryEntfernen(const std::string& name, grafikArt art) {
 // object of another kind; the older object must then leave its dictionary, so that a name never has
 // records of two kinds.
 void eintragen(const std::string& name, grafikArt art) {
-    auto it = index.lower_bound(name);
-    if (it != index.end() && it->first == name) {
-        if (it->second != art) {
-            ausDictionaryEntfernen(name, it->second);
-            if (it->second == grafikArt::abbildung) kombiAbbListe.erase(name);
-        }
-        it->second = art;
-    } else {
-        index.emplace_hint(it, name, art);
+    auto it = index.find(name);
+    if (it != index.end() && it->second != art) {
+        ausDictionaryEntfernen(name, it->second);
+        if (it->second == grafikArt::abbildung) kombiAbbListe.erase(name);
     }
+    if (it == index.end() || it->second != art) index.ablegen(name, art);
     namenReservieren(name);
-}
-
-// liste[name] = std::move(wert), with one search and without a default record in between.
-template <typename Liste, typename Wert>
-void ablegen(Liste& liste, const std::string& name, Wert&& wert) {
-    auto it = liste.lower_bound(name);
-    if (it != liste.end() && it->first == name)
-        it->second = std::forward<Wert>(wert);
-    else
-        liste.emplace_hint(it, name, std::forward<Wert>(wert));
 }
 
 // Why a number, formula or sequence cannot bear the name, with `was` ("Zahl oder Formel", "Folge") naming
@@ -98,7 +84,7 @@ void attributeNachRegel(const std::string& name, Attributregel regel) {
     switch (regel) {
         case Attributregel::keine: break;
         case Attributregel::vorrat: attributZuweisen(name); break;
-        case Attributregel::linie: attrListe[name] = Attribut(2, 4, 2, farbe::schwarz); break;
+        case Attributregel::linie: attrListe.ablegen(name, Attribut(2, 4, 2, farbe::schwarz)); break;
     }
 }
 
@@ -115,7 +101,7 @@ void registrieren(R r) {
     eintragen(name, zeile.art);
     zeile.zusatz(r);
     zeile.bestaetigung(message, r);
-    ablegen(storeState.*zeile.liste, name, std::move(r));
+    (storeState.*zeile.liste).ablegen(name, std::move(r));
     attributeNachRegel(name, zeile.attribut);
 }
 
@@ -172,6 +158,7 @@ bool loeschArbeitReicht(std::size_t namen) {
 
 // Frees the temporary names bound to a point that has gone.
 void bindungenLoesen(const std::string& punktname) {
+    arbeite(static_cast<long long>(tVerteiler.size()));
     std::vector<std::string> gebunden;
     for (const auto& [t, o] : tVerteiler)
         if (o == punktname) gebunden.push_back(t);
@@ -217,23 +204,21 @@ std::vector<std::string> istVerbandelt(const std::string& name) {
 }
 
 void loesche(const std::string& namen) {
-    // A refused name leaves lok false to the end. Its reason stays in message, one line per refused
-    // name, ahead of the outcome of the last name: a later confirmation alone would report a failed
-    // deletion as done.
+    // A refused name leaves lok false to the end, and the line that asked for the deletion is taken back
+    // whole: message holds the reason of every refused name, one line each, and no confirmation of a
+    // name deleted on the way.
     std::vector<std::string> gruende;
-    bool letzteAbgelehnt = false;
     const std::vector<std::string> liste = gehackterString2Stringfeld(namen);
     if (!loeschArbeitReicht(liste.size())) return;
     for (const std::string& n : liste) {
         lok = true;
         loescheEinzel(n);
-        letzteAbgelehnt = !lok;
-        if (letzteAbgelehnt) gruende.push_back(message);
+        if (!lok) gruende.push_back(message);
     }
     if (gruende.empty()) return;
     std::string text;
     for (const std::string& g : gruende) text += (text.empty() ? "" : "\n") + g;
-    message = letzteAbgelehnt ? text : text + "\n" + message;
+    message = text;
     lok = false;
 }
 
@@ -334,10 +319,10 @@ template <typename Liste>
 bool umschluesseln(Liste& liste, const std::string& alt, const std::string& neu) {
     auto it = liste.find(alt);
     if (it == liste.end()) return false;
-    auto rec = std::move(it->second);
+    auto rec = it->second;
     liste.erase(it);
     rec.name = neu;
-    liste[neu] = std::move(rec);
+    liste.ablegen(neu, std::move(rec));
     return true;
 }
 
@@ -386,7 +371,7 @@ void umbenennEinzel(const std::string& altname, const std::string& neuname) {
     }
     verbrauchteNamen.erase(altname);
     verbrauchteNamen.insert(neuname);
-    index[neuname] = art;
+    index.ablegen(neuname, art);
     index.erase(altname);
     recordUmschluesseln(art, altname, neuname);
     // A similarity mapping finds its parameters under its current name.
@@ -395,7 +380,7 @@ void umbenennEinzel(const std::string& altname, const std::string& neuname) {
         if (k != kombiAbbListe.end()) {
             KombiAbbEintrag e = k->second;
             kombiAbbListe.erase(k);
-            kombiAbbListe[neuname] = e;
+            kombiAbbListe.ablegen(neuname, std::move(e));
         }
     }
     const ArtWorte t = artWorte(art);
@@ -411,7 +396,7 @@ void attributAnpassung(const std::string& alt, const std::string& neu) {
     }
     Attribut a = it->second;
     attrListe.erase(it);
-    attrListe[neu] = a;
+    attrListe.ablegen(neu, a);
 }
 
 namespace {
@@ -454,8 +439,8 @@ std::pair<bool, std::string> tausche(const std::string& name1, const std::string
         if (k2 != kombiAbbListe.end()) e2 = k2->second;
         kombiAbbListe.erase(name1);
         kombiAbbListe.erase(name2);
-        if (e1) kombiAbbListe[name2] = *e1;
-        if (e2) kombiAbbListe[name1] = *e2;
+        if (e1) kombiAbbListe.ablegen(name2, *e1);
+        if (e2) kombiAbbListe.ablegen(name1, *e2);
     }
     if (!ok) return {false, ungleich};
     return {true, ""};
@@ -550,6 +535,7 @@ bool istPunktKlumpen(const std::string& name) {
     if (!istKlumpen(name)) return false;
     auto it = klumpenListe.find(name);
     if (it == klumpenListe.end()) return false;
+    arbeite(static_cast<long long>(it->second.zelle.size()));
     for (const std::string& z : it->second.zelle)
         if (!istPunkt(z)) return false;
     return true;

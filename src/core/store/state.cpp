@@ -8,6 +8,28 @@
 
 namespace zw {
 
+template class Verzeichnis<Punkt>;
+template class Verzeichnis<Gerade>;
+template class Verzeichnis<Strecke>;
+template class Verzeichnis<Strahl>;
+template class Verzeichnis<Kreis>;
+template class Verzeichnis<Dreieck>;
+template class Verzeichnis<Polygon>;
+template class Verzeichnis<Klumpen>;
+template class Verzeichnis<Abbildung>;
+template class Verzeichnis<Formel>;
+template class Verzeichnis<Zahlfolge>;
+template class Verzeichnis<grafikArt>;
+template class Verzeichnis<std::string>;
+template class Verzeichnis<Attribut>;
+template class Verzeichnis<KombiAbbEintrag>;
+
+StoreState::StoreState() = default;
+StoreState& StoreState::operator=(StoreState&&) = default;
+StoreState::~StoreState() = default;
+
+StoreState storeState;
+
 void resetStoreState() { storeState = StoreState{}; }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "model/enums.h"
 #include "model/records.h"
 #include "store/namensmenge.h"
+#include "store/verzeichnis.h"
 
 // The object store: one dictionary per object kind keyed by name, the name registry, the name sets,
 // the temporary-name bindings, the point texts and the per-name data that is not an object.
@@ -41,71 +42,98 @@ struct KombiAbbEintrag {
         : art(art_), faktor(faktor_), verschiebung(v), zentrum(std::move(z)), achse(std::move(g)), winkel(w) {}
 };
 
+inline std::size_t aussen(const KombiAbbEintrag& e) { return aussen(e.zentrum) + aussen(e.achse); }
+
+// The dictionaries of the store are made once, in state.cpp.
+extern template class Verzeichnis<Punkt>;
+extern template class Verzeichnis<Gerade>;
+extern template class Verzeichnis<Strecke>;
+extern template class Verzeichnis<Strahl>;
+extern template class Verzeichnis<Kreis>;
+extern template class Verzeichnis<Dreieck>;
+extern template class Verzeichnis<Polygon>;
+extern template class Verzeichnis<Klumpen>;
+extern template class Verzeichnis<Abbildung>;
+extern template class Verzeichnis<Formel>;
+extern template class Verzeichnis<Zahlfolge>;
+extern template class Verzeichnis<grafikArt>;
+extern template class Verzeichnis<std::string>;
+extern template class Verzeichnis<Attribut>;
+extern template class Verzeichnis<KombiAbbEintrag>;
+
+// Every dictionary and name set keeps its bytes and the journal of the running line
+// (store/verzeichnis.h); tempWertliste is the evaluator's scratch and empty between lines.
 struct StoreState {
-    std::map<std::string, Punkt> punktListe;
-    std::map<std::string, Gerade> geradenListe;
-    std::map<std::string, Strecke> streckenListe;
-    std::map<std::string, Strahl> strahlListe;
-    std::map<std::string, Kreis> kreisListe;
-    std::map<std::string, Dreieck> dreieckListe;
-    std::map<std::string, Polygon> polygonListe;
-    std::map<std::string, Klumpen> klumpenListe;
-    std::map<std::string, Abbildung> abbildungListe;
+    Verzeichnis<Punkt> punktListe;
+    Verzeichnis<Gerade> geradenListe;
+    Verzeichnis<Strecke> streckenListe;
+    Verzeichnis<Strahl> strahlListe;
+    Verzeichnis<Kreis> kreisListe;
+    Verzeichnis<Dreieck> dreieckListe;
+    Verzeichnis<Polygon> polygonListe;
+    Verzeichnis<Klumpen> klumpenListe;
+    Verzeichnis<Abbildung> abbildungListe;
     // Named numbers and formulas, and number sequences.
-    std::map<std::string, Formel> formelListe;
-    std::map<std::string, Zahlfolge> zahlfolgenListe;
+    Verzeichnis<Formel> formelListe;
+    Verzeichnis<Zahlfolge> zahlfolgenListe;
     // Values parked while an evaluation runs. The evaluator keeps its intermediate values on its own
     // stack, so the table is empty between evaluations; the store empties it before a program run.
     std::map<std::string, double> tempWertliste;
 
     // The kind of every registered name; a name has at most one kind.
-    std::map<std::string, grafikArt> index;
+    Verzeichnis<grafikArt> index;
     // Every name in use.
     NamensMenge verbrauchteNamen;
     // Names unlocked for redefinition although in use.
-    std::set<std::string> indizierteNamen;
+    NamensMenge indizierteNamen;
 
     // Temporary "#" name -> object name it stands for.
-    std::map<std::string, std::string> tVerteiler;
+    Verzeichnis<std::string> tVerteiler;
     // Point name -> text drawn in place of the point.
-    std::map<std::string, std::string> texte;
+    Verzeichnis<std::string> texte;
     // Object name -> comment shown with its description.
-    std::map<std::string, std::string> kommentare;
+    Verzeichnis<std::string> kommentare;
 
-    std::map<std::string, Attribut> attrListe;
+    Verzeichnis<Attribut> attrListe;
     // The copy of attrListe taken when the object lists were last emptied.
-    std::map<std::string, Attribut> resAttrListe;
-    std::map<std::string, KombiAbbEintrag> kombiAbbListe;
+    Verzeichnis<Attribut> resAttrListe;
+    Verzeichnis<KombiAbbEintrag> kombiAbbListe;
 
     // The sentence of the last record a registrar turned away because a number of it was not finite;
     // the executor empties it before each line and fails the line with it, whatever the operation
     // wrote after the refusal.
     std::string verweigerteEintragung;
+
+    // Made and ended in state.cpp only: the dictionaries are heavy to build in every file.
+    StoreState();
+    StoreState(StoreState&&) = delete;
+    StoreState& operator=(StoreState&&);
+    ~StoreState();
 };
 
-inline StoreState storeState;
+extern StoreState storeState;
 
-inline std::map<std::string, Punkt>& punktListe = storeState.punktListe;
-inline std::map<std::string, Gerade>& geradenListe = storeState.geradenListe;
-inline std::map<std::string, Strecke>& streckenListe = storeState.streckenListe;
-inline std::map<std::string, Strahl>& strahlListe = storeState.strahlListe;
-inline std::map<std::string, Kreis>& kreisListe = storeState.kreisListe;
-inline std::map<std::string, Dreieck>& dreieckListe = storeState.dreieckListe;
-inline std::map<std::string, Polygon>& polygonListe = storeState.polygonListe;
-inline std::map<std::string, Klumpen>& klumpenListe = storeState.klumpenListe;
-inline std::map<std::string, Abbildung>& abbildungListe = storeState.abbildungListe;
-inline std::map<std::string, Formel>& formelListe = storeState.formelListe;
-inline std::map<std::string, Zahlfolge>& zahlfolgenListe = storeState.zahlfolgenListe;
+inline Verzeichnis<Punkt>& punktListe = storeState.punktListe;
+inline Verzeichnis<Gerade>& geradenListe = storeState.geradenListe;
+inline Verzeichnis<Strecke>& streckenListe = storeState.streckenListe;
+inline Verzeichnis<Strahl>& strahlListe = storeState.strahlListe;
+inline Verzeichnis<Kreis>& kreisListe = storeState.kreisListe;
+inline Verzeichnis<Dreieck>& dreieckListe = storeState.dreieckListe;
+inline Verzeichnis<Polygon>& polygonListe = storeState.polygonListe;
+inline Verzeichnis<Klumpen>& klumpenListe = storeState.klumpenListe;
+inline Verzeichnis<Abbildung>& abbildungListe = storeState.abbildungListe;
+inline Verzeichnis<Formel>& formelListe = storeState.formelListe;
+inline Verzeichnis<Zahlfolge>& zahlfolgenListe = storeState.zahlfolgenListe;
 inline std::map<std::string, double>& tempWertliste = storeState.tempWertliste;
-inline std::map<std::string, grafikArt>& index = storeState.index;
+inline Verzeichnis<grafikArt>& index = storeState.index;
 inline NamensMenge& verbrauchteNamen = storeState.verbrauchteNamen;
-inline std::set<std::string>& indizierteNamen = storeState.indizierteNamen;
-inline std::map<std::string, std::string>& tVerteiler = storeState.tVerteiler;
-inline std::map<std::string, std::string>& texte = storeState.texte;
-inline std::map<std::string, std::string>& kommentare = storeState.kommentare;
-inline std::map<std::string, Attribut>& attrListe = storeState.attrListe;
-inline std::map<std::string, Attribut>& resAttrListe = storeState.resAttrListe;
-inline std::map<std::string, KombiAbbEintrag>& kombiAbbListe = storeState.kombiAbbListe;
+inline NamensMenge& indizierteNamen = storeState.indizierteNamen;
+inline Verzeichnis<std::string>& tVerteiler = storeState.tVerteiler;
+inline Verzeichnis<std::string>& texte = storeState.texte;
+inline Verzeichnis<std::string>& kommentare = storeState.kommentare;
+inline Verzeichnis<Attribut>& attrListe = storeState.attrListe;
+inline Verzeichnis<Attribut>& resAttrListe = storeState.resAttrListe;
+inline Verzeichnis<KombiAbbEintrag>& kombiAbbListe = storeState.kombiAbbListe;
 
 void resetStoreState();
 

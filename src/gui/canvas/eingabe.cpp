@@ -224,11 +224,14 @@ void PolyGrafik::fontSize(double st) {
 void PolyGrafik::linienBreite(double st) {
     auto a = attrListe.find(traeger());
     if (a == attrListe.end()) return;
-    int& w = a->second.linienBreite;
-    if (st > 0 && w > 1)
-        w -= 1;
-    else if (st < 0 && w < breitesteLinie)
-        w += 1;
+    attrListe.aendern(a, [&](Attribut& attribut) {
+        int& w = attribut.linienBreite;
+        if (st > 0 && w > 1)
+            w -= 1;
+        else if (st < 0 && w < breitesteLinie)
+            w += 1;
+        return 0;
+    });
 }
 
 void PolyGrafik::klarSchiff() {
@@ -273,8 +276,11 @@ void PolyGrafik::rasterAendern() {
 void PolyGrafik::buchstabenPos(int dx, int dy) {
     auto a = attrListe.find(traeger());
     if (a == attrListe.end()) return;
-    a->second.xVersatz += dx;
-    a->second.yVersatz += dy;
+    attrListe.aendern(a, [&](Attribut& attribut) {
+        attribut.xVersatz += dx;
+        attribut.yVersatz += dy;
+        return 0;
+    });
     update();
 }
 

@@ -160,9 +160,9 @@ void loescheSpurenB(ViewController& vc) {
         // name is skipped, and gets no comment that a later object of that name would inherit.
         auto p = punktListe.find(n);
         if (p == punktListe.end()) continue;
-        kommentare[n] = n + " ist ein Spurpunkt.";
+        kommentare.ablegen(n, n + " ist ein Spurpunkt.");
         // Only the mode changes: the point keeps its display attributes.
-        p->second.vision = darstellung::verborgen;
+        punktListe.setzeModus(p, darstellung::verborgen);
     }
 }
 

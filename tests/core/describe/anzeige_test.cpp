@@ -69,7 +69,7 @@ TEST_F(AnzeigeTest, JedeArtFuerSich) {
     for (const auto& f : faelle) {
         resetAll();
         legeVonJederArt();
-        for (auto& [n, d] : dreieckListe) d.vision = S;
+        for (auto d = dreieckListe.begin(); d != dreieckListe.end(); ++d) dreieckListe.setzeModus(d, S);
         lege(Klumpen("K", {"A", "g"}));
         message = "alt";
         alleVereinheitlichen(f.art, f.code);

@@ -418,7 +418,7 @@ TEST_F(StreckenTest, StreckeAufStrahlVerweigert) {
 TEST_F(KonstruktorTest, UrsprungVerschieben) {
     punkt("A", 2, 3);
     punkt("B", 5, 7);
-    punktListe.at("B").vision = darstellung::verborgen;
+    punktListe["B"].vision = darstellung::verborgen;
     genGeradeDurch2Punkte("g", "A", "B");
     const Gerade vorher = geradenListe.at("g");
     punkt("N", 0.0001, 0.0001);
@@ -574,8 +574,8 @@ protected:
 };
 
 TEST_F(SchwerpunktTest, JedeArt) {
-    punktListe.at("A").vision = darstellung::verborgen;
-    punktListe.at("A").rem = "r";
+    punktListe["A"].vision = darstellung::verborgen;
+    punktListe["A"].rem = "r";
     genSchwerPunktVonX("S", "A");
     EXPECT_EQ(punktListe.at("S").vision, darstellung::verborgen);
     EXPECT_EQ(punktListe.at("S").rem, "r");
@@ -585,7 +585,7 @@ TEST_F(SchwerpunktTest, JedeArt) {
     EXPECT_EQ(punktListe.at("M").x, 1);
 
     kreis("k", "B", 1);
-    kreisListe.at("k").endWinkel = 90;
+    kreisListe["k"].endWinkel = 90;
     genSchwerPunktVonX("Z", "k");
     EXPECT_EQ(punktListe.at("Z").x, 2);
 
@@ -647,7 +647,7 @@ TEST_F(SchwerpunktTest, PolygonUndFehlenderDatensatz) {
     dreieckListe.erase("d");
     klumpenListe.erase("K");
     kreis("ohneM", "B", 1);
-    kreisListe.at("ohneM").zentrum = "fehlt";
+    kreisListe["ohneM"].zentrum = "fehlt";
     const std::size_t punkte = punktListe.size();
     for (const std::string traeger : {"s", "d", "K", "ohneM"}) {
         lok = true;

@@ -91,7 +91,7 @@ TEST_F(Abbilden, AngleFromAFormulaIsReadAtEveryApplication) {
     legeZahl("w", 90);
     lege(Abbildung("fw", abbArt::drehung, "O", "w"));
     EXPECT_NEAR(punktAbbildung(Punkt("P", 1, 0), "fw")->y, 1, eps);
-    formelListe.at("w").zahlwert = -90;
+    formelListe["w"].zahlwert = -90;
     EXPECT_NEAR(punktAbbildung(Punkt("P", 1, 0), "fw")->y, -1, eps);
 }
 
@@ -486,11 +486,11 @@ TEST_F(ZwTest, InversionLinesInAProgram) {
     erwarteAbweisungen({
         {[] { abbilden("", "O", "inv", false); }, "Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten."},
         {[] { abbilden("hc", "h", "inv", true); },
-         "Das Bild hc ist angelegt, doch die Namen ließen sich nicht tauschen: Es können nur die Namen gleichartiger "
-         "Objekte getauscht werden"},
+         "Das Bild hc wurde nicht angelegt, denn die Namen ließen sich nicht tauschen: Es können nur die Namen "
+         "gleichartiger Objekte getauscht werden"},
     });
     EXPECT_TRUE(istGerade("h"));
-    EXPECT_TRUE(istKreis("hc"));
+    EXPECT_FALSE(istKreis("hc"));
 }
 
 // The images of a cluster's members never take the name of a member, whatever the image is called.

@@ -151,7 +151,7 @@ TEST_F(KlumpenTest, AListActsNameAfterName) {
 }
 
 TEST_F(KlumpenTest, CellsOfDeletedObjectsCanBeRemoved) {
-    klumpenListe.at("M").zelle.insert("weg");
+    klumpenListe["M"].zelle.insert("weg");
     beraubeKlumpenUmZelle("M", "weg");
     EXPECT_EQ(zellen("M"), Zellen({"B", "k"}));
 }

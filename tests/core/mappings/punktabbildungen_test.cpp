@@ -61,7 +61,7 @@ TEST_F(PunktMappings, AngleFromFormulaFollowsItsValue) {
     legeZahl("w", 90);
     const Punkt p("P", 1, 0), z("Z", 0, 0);
     erwarteLage(punktDrehung(p, z, "w", "", "1"), 0, 1);
-    formelListe.at("w").zahlwert = 180;
+    formelListe["w"].zahlwert = 180;
     erwarteLage(punktDrehung(p, z, "w", "", "1"), -1, 0);
     legeZahl("f", 3);
     erwarteLage(punktDrehung(p, z, "0", "", "f"), 3, 0);

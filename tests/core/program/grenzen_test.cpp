@@ -4,11 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <new>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "program/katalog.h"
 #include "support/fixture.h"
 #include "support/programm.h"
+#include "support/testplattform.h"
+#include "support/verweise.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
@@ -20,14 +27,15 @@ using B = Befehl;
 
 class Grenzen : public ZwTest {};
 
-// What a run leaves behind: its names with their kinds and the estimated size of the store.
+// What a run leaves behind: its names with their kinds, the names in use and the size of the store.
 struct Bestand {
     std::map<std::string, grafikArt> namen;
+    std::set<std::string> verbraucht;
     std::size_t bytes = 0;
     bool operator==(const Bestand&) const = default;
 };
 
-Bestand bestand() { return {zw::index, speicherSchaetzung()}; }
+Bestand bestand() { return {zw::index, verbrauchteNamen, speicherBelegt()}; }
 
 // Runs the program list with the seeded random source.
 void laufen(const std::vector<CodeZeile>& programm) {
@@ -73,7 +81,12 @@ const std::vector<CodeZeile> klumpenUndVerschiebung = {
     z(B::punkteKlumpen, {"K", "", "", ""}), z(B::punktX, {"U", "0", "0", ""}), z(B::punktX, {"V", "1", "1", ""}),
     z(B::verschiebung, {"v", "U", "V", ""})};
 
+// Each hostile program is refused with its German sentence at the line that passes a bound or fails,
+// which is named, and the store is as it was before that line: the same run stopped just before it
+// leaves the same names, the same names in use and the same bytes.
 TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
+    // 1.7e308 written out, as a coordinate field reads it.
+    const std::string amRand = "17" + std::string(307, '0');
     struct Fall {
         const char* was;
         std::vector<CodeZeile> zeilen;
@@ -124,7 +137,6 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
               z(B::gibFrei, {"", "#k", "", ""}), z(B::wiederholEnde)}),
          [] {
              grenzenState.speicherGrenze = std::size_t{4} << 20;
-             grenzenState.messAbstand = std::size_t{256} << 10;
          },
          "MB Speicher"},
         {"das Protokoll eines großen Klumpens in jedem Durchgang",
@@ -133,7 +145,6 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
               z(B::insProtokoll, {"", "K", "", ""}), z(B::wiederholEnde)}),
          [] {
              grenzenState.speicherGrenze = std::size_t{4} << 20;
-             grenzenState.messAbstand = std::size_t{256} << 10;
          },
          "MB Speicher"},
         {"eine lange Formel, in jedem Durchgang ausgewertet",
@@ -159,6 +170,67 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
          {z(B::zahlOderFunktion, {"f", "1" + std::string(100000, '1'), "", ""}, {0, 0, 1})},
          [] {},
          "ein Text einer Programmzeile hat höchstens 100000 Zeichen."},
+        // Lines that look at every point or name: each pass is charged for what it walks.
+        {"die Punkte mit gleichem Namensanfang in jedem Durchgang",
+         mit(zufallsZeilen(1, "2000"),
+             {z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::alphaPunktKlumpen, {"#1", "Q", "", ""}),
+              z(B::gibFrei, {"", "#1", "", ""}), z(B::wiederholEnde)}),
+         [] { grenzenState.arbeitsGrenze = 100000; },
+         "Arbeitsbudget von 100000 Schritten"},
+        {"die Namen mit gleichem Anfang in jedem Durchgang",
+         mit(zufallsZeilen(1, "2000"),
+             {z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::alphaKlumpen, {"#1", "Q", "", ""}),
+              z(B::gibFrei, {"", "#1", "", ""}), z(B::wiederholEnde)}),
+         [] { grenzenState.arbeitsGrenze = 100000; },
+         "Arbeitsbudget von 100000 Schritten"},
+        // A line that runs out in its middle keeps nothing and is named itself.
+        {"das Bild einer langen Folge unter einer Funktion",
+         {z(B::zahlOderFunktion, {"x", "0", "", ""}), z(B::arithFolge, {"s", "30000", "1", "1"}),
+          z(B::zahlOderFunktion, {"h", "x*x+1", "", ""}, {0, 0, 1}), z(B::bildfolge, {"t", "s", "h", ""})},
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Fehler in Zeile 4:"},
+        // A construction whose part is refused registers nothing of itself.
+        {"das Höhenfußpunktdreieck, dessen Ecken keine endlichen Zahlen wären",
+         {z(B::punktX, {"P", "10^154", "0", ""}), z(B::punktX, {"Q", "0", "10^154", ""}),
+          z(B::punktX, {"R", "2*10^154", "3*10^154", ""}), z(B::dreieck, {"d", "P,Q,R", "", ""}),
+          z(B::hFPDreieck, {"x", "d", "", ""})},
+         [] {},
+         "Fehler in Zeile 5:"},
+        {"die Höhen eines Dreiecks am Rand der Zahlen",
+         {z(B::punktX, {"H", "-" + amRand, "-" + amRand, ""}), z(B::punktX, {"J", amRand, "-" + amRand, ""}),
+          z(B::punktX, {"I", amRand, amRand, ""}), z(B::dreieck, {"e", "H,J,I", "", ""}),
+          z(B::dreiecksHoehen, {"x", "e", "", ""})},
+         [] {},
+         "Fehler in Zeile 5:"},
+        {"der Berührkreis an einem Punkt, dessen Mittelpunkt der Speicher abweist",
+         {z(B::geradeDurchGleichung, {"g", "0", "1", "0"}), z(B::geradeDurchGleichung, {"h", "1", "1", "0"}),
+          z(B::punktX, {"P", amRand, amRand, ""}), z(B::kreiseDurchPunktAnZweiGeraden, {"k", "P", "g", "h"})},
+         [] {},
+         "Fehler in Zeile 4:"},
+        {"eine Liste zu löschender Namen, von denen einer gebraucht wird",
+         {z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "1", "0", ""}), z(B::punktX, {"C", "0", "1", ""}),
+          z(B::strecke, {"s", "A", "B", ""}), z(B::loeschen, {"", "C, A", "", ""})},
+         [] {},
+         "Punkt A ist Bestandteil von Strecke s"},
+        {"ein Bild, dessen Name sich nicht mit seinem Urbild tauschen lässt",
+         {z(B::punktX, {"O", "0", "0", ""}), z(B::kreis, {"s", "O", "2", ""}), z(B::spiegelung, {"inv", "s", "", ""}),
+          z(B::geradeDurchGleichung, {"h", "1", "0", "1"}), z(B::abbildenUndTauschen, {"hc", "h", "inv", ""})},
+         [] {},
+         "wurde nicht angelegt, denn die Namen ließen sich nicht tauschen"},
+        // A line that takes the store past a bound is refused itself, whether or not its size was known.
+        {"Zufallspunkte über die Objektgrenze",
+         zufallsZeilen(2, "3000"),
+         [] { grenzenState.objektGrenze = 5000; },
+         "Fehler in Zeile 2:"},
+        {"Punkte mit langen Namen über die Speichergrenze",
+         [] {
+             std::vector<CodeZeile> zeilen;
+             for (int i = 0; i < 20; ++i)
+                 zeilen.push_back(z(B::zufallspunkte, {std::string(190, 'N') + std::to_string(i) + "_", "1000", "", ""}));
+             return zeilen;
+         }(),
+         [] { grenzenState.speicherGrenze = std::size_t{4} << 20; },
+         "MB Speicher"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -168,12 +240,22 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
         laufen(p);
         EXPECT_FALSE(lok);
         EXPECT_NE(message.find(f.satz), std::string::npos) << message;
+        // The refusal names the line that was refused, with its sentence.
+        const std::string kopf = " Fehler in Zeile " + std::to_string(aktuelleZeilenNr) + ":   " +
+                                 codeFeld[aktuelleZeilenNr].code2Text() + "\n ";
+        EXPECT_EQ(message.substr(0, kopf.size()), kopf);
         EXPECT_LE(grenzenState.arbeit, grenzenState.arbeitsGrenze + 100000);
+        EXPECT_TRUE(fehlendeVerweise().empty()) << fehlendeVerweiseText();
+        EXPECT_EQ(speicherBelegt(), speicherGezaehlt());
+        EXPECT_LE(speicherBelegt(), grenzenState.speicherGrenze);
+        EXPECT_LE(zw::index.size(), grenzenState.objektGrenze);
         const Bestand abgewiesen = bestand();
         const long long zeilen = programState.ausgefuehrteZeilen;
         ASSERT_GE(zeilen, 1);
 
-        // The same run stopped just before the refused line leaves the same store.
+        // The same run stopped just before the refused line leaves the same store; a trace line keeps
+        // its emptying of the store, as every control line keeps what it did.
+        if (katalogEintrag(*codeFeld[aktuelleZeilenNr].befehl()).steuer.steuert()) continue;
         zw::test::frischerZustand();
         f.grenzen();
         programState.schrittGrenze = zeilen - 1;
@@ -183,7 +265,55 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
     }
 }
 
-// The largest ordinary cases run under the default bounds.
+// A platform whose beep throws what the test asks for; describing an unknown name beeps.
+class WerfendePlattform : public zw::test::TestPlattform {
+public:
+    std::function<void()> werfen;
+    void piep() override { werfen(); }
+};
+
+// No exception leaves a line, whatever it is: the line is refused with a German sentence, the run stops
+// there and names it, and the store is as before the line.
+TEST_F(Grenzen, KeineAusnahmeVerlaesstEineZeile) {
+    const std::string innen = "Bei dieser Anweisung ist ein innerer Fehler aufgetreten; sie wurde nicht ausgeführt.";
+    struct Fall {
+        const char* was;
+        std::function<void()> werfen;
+        std::string satz;
+    };
+    const std::vector<Fall> faelle = {
+        {"Speichermangel", [] { throw std::bad_alloc(); },
+         "Für diese Anweisung reicht der Speicher nicht; sie wurde nicht ausgeführt."},
+        {"ein Objekt, das fehlt", [] { throw std::out_of_range("map::at"); }, innen},
+        {"etwas, das keine Ausnahme der Bibliothek ist", [] { throw 7; }, innen},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        zw::test::frischerZustand();
+        auto p = std::make_shared<WerfendePlattform>();
+        p->werfen = f.werfen;
+        installierePlattform(p);
+        const std::vector<CodeZeile> zeilen = {z(B::punktX, {"A", "0", "0", ""}), z(B::insProtokoll, {"", "unbekannt", "", ""}),
+                                               z(B::punktX, {"B", "1", "0", ""})};
+        laufen(programm(zeilen));
+        EXPECT_FALSE(lok);
+        EXPECT_EQ(message, " Fehler in Zeile 2:   " + zeilen[1].code2Text() + "\n " + f.satz);
+        EXPECT_TRUE(istPunkt("A"));
+        EXPECT_FALSE(istPunkt("B"));
+        EXPECT_EQ(protokoll, "");
+    }
+}
+
+// A loop of n passes around the given lines.
+std::vector<CodeZeile> wiederhole(int n, const std::vector<CodeZeile>& rumpf) {
+    std::vector<CodeZeile> zeilen{z(B::wiederholStart, {"", std::to_string(n), "", ""})};
+    zeilen.insert(zeilen.end(), rumpf.begin(), rumpf.end());
+    zeilen.push_back(z(B::wiederholEnde));
+    return zeilen;
+}
+
+// The ordinary programs of a classroom, and the largest ordinary cases, run to their end under the
+// default bounds: a line is charged for what it walks, not for the size of what it names.
 TEST_F(Grenzen, DieGroesstenGewoehnlichenFaelleLaufen) {
     struct Fall {
         const char* was;
@@ -191,14 +321,41 @@ TEST_F(Grenzen, DieGroesstenGewoehnlichenFaelleLaufen) {
         std::function<void()> pruefe;
     };
     const std::vector<Fall> faelle = {
-        {"eine Spur mit 100000 Positionen",
-         {z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "10", "0", ""}), z(B::strecke, {"s", "A", "B", ""}),
-          z(B::punktX, {"S", "1", "1", ""}), z(B::mittelPunkt, {"M", "", "A", "S"}),
-          z(B::spur, {"100000", "S", "s", "M"})},
+        {"eine Folge von 100000 Gliedern, Glied für Glied summiert",
+         mit({z(B::arithFolge, {"fo", "100000", "1", "1"}), z(B::zahlOderFunktion, {"s", "0", "", ""}),
+              z(B::zahlOderFunktion, {"i", "1", "", ""})},
+             wiederhole(100000, {z(B::folgenglied, {"z", "fo", "i", ""}), z(B::plusN, {"s", "z", "", ""}),
+                                 z(B::plusN, {"i", "1", "", ""})})),
+         [] { EXPECT_DOUBLE_EQ(wert("s").second, 5000050000.0); }},
+        {"ein Polygon, Ecke für Ecke um 10000 Ecken verlängert",
+         mit({z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "1", "0", ""}), z(B::polygon, {"P", "A,B", "", ""})},
+             wiederhole(10000, {z(B::polyPlus, {"P", "A", "", ""})})),
+         [] { EXPECT_EQ(polygonListe.at("P").ecken.size(), 10002u); }},
+        {"ein Klumpen, Punkt für Punkt um 5000 Punkte bereichert",
+         mit({z(B::punktX, {"A", "0", "0", ""}), z(B::klumpen, {"K", "A", "", ""})},
+             wiederhole(5000, {z(B::punktX, {"#p", "1", "2", ""}), z(B::bereichern, {"K", "#p", "", ""}),
+                               z(B::gibFrei, {"", "#p", "", ""})})),
+         [] { EXPECT_EQ(klumpenListe.at("K").zelle.size(), 5001u); }},
+        {"die 20000 Glieder einer Folge, je eines in einen Punkt gelesen",
+         mit({z(B::arithFolge, {"f", "20000", "1", "1"}), z(B::zahlOderFunktion, {"i", "1", "", ""})},
+             wiederhole(20000, {z(B::folgenglied, {"y", "f", "i", ""}), z(B::punktX, {"#p", "i", "y", ""}),
+                                z(B::gibFrei, {"", "#p", "", ""}), z(B::plusN, {"i", "1", "", ""})})),
+         [] { EXPECT_EQ(punktListe.size(), 20000u); }},
+        {"eine Spur mit 100000 Positionen über einer Konstruktion von fünfzehn Objekten",
+         {z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "10", "0", ""}), z(B::punktX, {"U", "0", "5", ""}),
+          z(B::punktX, {"V", "10", "5", ""}), z(B::strecke, {"s", "U", "V", ""}), z(B::punktX, {"S", "3", "5", ""}),
+          z(B::dreieck, {"d", "A,B,S", "", ""}), z(B::umkreis, {"u", "d", "", ""}), z(B::inkreis, {"i", "d", "", ""}),
+          z(B::schwerPunktVonX, {"G", "d", "", ""}), z(B::geradeDurch2Punkte, {"g", "", "G", "S"}),
+          z(B::kreis, {"k", "G", "1", ""}), z(B::mittelPunkt, {"M", "", "A", "B"}),
+          z(B::geradeDurch2Punkte, {"h", "", "M", "S"}), z(B::kreis, {"m", "M", "2", ""}),
+          z(B::spur, {"100000", "S", "s", "G"})},
          [] { EXPECT_EQ(spurpunktVektoren.size(), 100000u); }},
         {"die Hülle von 100000 Punkten",
          mit(zufallsZeilen(10), {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::einhuellen, {"H", "K", "", ""})}),
          [] { EXPECT_TRUE(istPolygon("H")); }},
+        {"der kleinste Kreis um 100000 Punkte",
+         mit(zufallsZeilen(10), {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::minimalEinhuellen, {"m", "K", "", ""})}),
+         [] { EXPECT_TRUE(istKreis("m")); }},
         {"die größte Zeile eines Generators und ihr Bild",
          mit(mit(zufallsZeilen(1), klumpenUndVerschiebung), {z(B::abbilden, {"B", "K", "v", ""})}),
          [] { EXPECT_EQ(klumpenListe.at("B").zelle.size(), 10000u); }},
@@ -217,6 +374,17 @@ TEST_F(Grenzen, DieGroesstenGewoehnlichenFaelleLaufen) {
         EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
         f.pruefe();
     }
+}
+
+// 990000 points and a cluster of all of them fit the default bounds. The test runs a tenth of it, which
+// costs a tenth of the work, objects and bytes (the benchmark program_bench runs the whole).
+TEST_F(Grenzen, NeunhundertneunzigtausendPunkteMitIhremKlumpenPassen) {
+    laufen(programm(mit(zufallsZeilen(10, "9900"), {z(B::punkteKlumpen, {"K", "", "", ""})})));
+    ASSERT_TRUE(lok) << message;
+    EXPECT_EQ(klumpenListe.at("K").zelle.size(), 99000u);
+    EXPECT_LT(10 * grenzenState.arbeit, grenzenState.arbeitsGrenze);
+    EXPECT_LE(10 * zw::index.size(), grenzenState.objektGrenze);
+    EXPECT_LT(10 * speicherBelegt(), grenzenState.speicherGrenze);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include <map>
 #include <string>
 #include <vector>
 
 #include "model/state.h"
 #include "numbers/state.h"
+#include "program/codezeile.h"
 #include "program/state.h"
 #include "store/store.h"
 #include "support/abweisung.h"
@@ -222,26 +224,26 @@ TEST_F(LoeschTest, ListeMitLeeremRest) {
     EXPECT_EQ(message, "Es gibt kein Objekt ");
 }
 
-// A list deletion that refuses a name fails, and says why, however the names after it fare.
+// A delete line that refuses a name fails, says why for every refused name, and deletes none of its
+// names, however the names after it fare.
 TEST_F(LoeschTest, ListeBehaeltDieGruendeAbgelehnterNamen) {
     strecke("s", "A", "B");
     struct Fall {
         std::string namen, meldung;
-        std::vector<std::string> geblieben, geloescht;
     };
     const std::vector<Fall> faelle = {
-        {"A, C", " Punkt A ist Bestandteil von Strecke s, \n Der Punkt C wurde gelöscht.", {"A"}, {"C"}},
-        {"x, y", "Es gibt kein Objekt x\nEs gibt kein Objekt y", {}, {}},
-        {"x, s, B", "Es gibt kein Objekt x\n Der Punkt B wurde gelöscht.", {}, {"s", "B"}},
+        {"A, C", " Punkt A ist Bestandteil von Strecke s, "},
+        {"x, y", "Es gibt kein Objekt x\nEs gibt kein Objekt y"},
+        {"x, s, B", "Es gibt kein Objekt x"},
+        {"s, A, x", "Es gibt kein Objekt x"},
     };
+    const std::map<std::string, grafikArt> vorher = zw::index;
     for (const Fall& f : faelle) {
-        lok = true;
         message = "";
-        loesche(f.namen);
+        CodeZeile(Befehl::loeschen, {"", f.namen, "", ""}, {0, 0, 0}).codeAusfuehrung();
         EXPECT_FALSE(lok) << f.namen;
         EXPECT_EQ(message, f.meldung) << f.namen;
-        for (const std::string& n : f.geblieben) EXPECT_TRUE(zw::index.count(n)) << n;
-        for (const std::string& n : f.geloescht) EXPECT_FALSE(zw::index.count(n)) << n;
+        EXPECT_EQ(zw::index, vorher) << f.namen;
     }
 }
 
@@ -555,8 +557,8 @@ TEST_F(TauschTest, UngleicheArtenUndZahlen) {
 
 TEST_F(TauschTest, PunkteBehaltenDarstellungUndBemerkung) {
     strecke("s", "A", "C");
-    punktListe.at("A").vision = darstellung::verborgen;
-    punktListe.at("A").rem = "frei";
+    punktListe["A"].vision = darstellung::verborgen;
+    punktListe["A"].rem = "frei";
     texte["A"] = "TA";
     EXPECT_EQ(tausche("A", "B"), std::make_pair(true, std::string()));
     EXPECT_EQ(punktListe.at("A").x, 1);
@@ -572,7 +574,7 @@ TEST_F(TauschTest, PunkteBehaltenDarstellungUndBemerkung) {
 TEST_F(TauschTest, StreckenTauschenAlles) {
     strecke("s", "A", "B");
     strecke("t", "B", "C");
-    streckenListe.at("t").vision = darstellung::unbezeichnet;
+    streckenListe["t"].vision = darstellung::unbezeichnet;
     EXPECT_TRUE(tausche("s", "t").first);
     EXPECT_EQ(streckenListe.at("s").von, "B");
     EXPECT_EQ(streckenListe.at("s").vision, darstellung::unbezeichnet);
@@ -591,7 +593,7 @@ TEST_F(TauschTest, AbbildungenNehmenIhreParameterMit) {
 }
 
 TEST_F(TauschTest, MitSichSelbst) {
-    punktListe.at("A").vision = darstellung::verborgen;
+    punktListe["A"].vision = darstellung::verborgen;
     EXPECT_TRUE(tausche("A", "A").first);
     EXPECT_EQ(punktListe.at("A").vision, darstellung::verborgen);
     EXPECT_EQ(punktListe.at("A").x, 0);
@@ -613,8 +615,8 @@ TEST_F(KlonTest, JedeArt) {
     punkt("D", 2, 2);
     punkt("E", 3, 3);
     kreis("k", "A", 2);
-    kreisListe.at("k").startWinkel = 30;
-    kreisListe.at("k").endWinkel = 90;
+    kreisListe["k"].startWinkel = 30;
+    kreisListe["k"].endWinkel = 90;
     gerade("g", 1, 2, 3);
     dreieck("d", "A", "B", "C");
     einpolygonen(Polygon("p", {"A", "B", "C", "A"}));
@@ -651,10 +653,10 @@ TEST_F(KlonTest, JedeArt) {
     EXPECT_EQ(klumpenListe.at("L").zelle, (std::set<std::string>{"A", "g"}));
 
     erzeugeKlon("f2", "f");
-    zahlfolgenListe.at("f").glieder.push_back(4);
+    zahlfolgenListe["f"].glieder.push_back(4);
     EXPECT_EQ(zahlfolgenListe.at("f2").glieder, (std::vector<double>{1, 2, 3}));
 
-    punktListe.at("A").vision = darstellung::verborgen;
+    punktListe["A"].vision = darstellung::verborgen;
     erzeugeKlon("A2", "A");
     EXPECT_EQ(punktListe.at("A2").vision, darstellung::vollsichtbar);
 }

@@ -54,8 +54,7 @@ const std::vector<std::pair<grafikArt, std::string>> figuren = {
 
 template <typename Liste>
 darstellung* modusIn(Liste& l, const std::string& n) {
-    auto it = l.find(n);
-    return it == l.end() ? nullptr : &it->second.vision;
+    return l.count(n) == 0 ? nullptr : &l[n].vision;
 }
 
 // The display mode of a figure, wherever it is stored.
@@ -119,11 +118,13 @@ protected:
     // Every figure gets the mode m and every attribute entry a colour and label offsets of its own.
     static void allesSetzen(darstellung m, farbe col) {
         for (const auto& [art, n] : figuren) *modusVon(n) = m;
-        for (auto& [n, a] : attrListe) {
-            a.col = col;
-            a.xVersatz = 17;
-            a.yVersatz = -9;
-        }
+        for (auto it = attrListe.begin(); it != attrListe.end(); ++it)
+            attrListe.aendern(it, [&](Attribut& a) {
+                a.col = col;
+                a.xVersatz = 17;
+                a.yVersatz = -9;
+                return 0;
+            });
     }
 };
 
@@ -626,8 +627,8 @@ TEST_F(Anzeige, ProtokollLoeschen) {
 TEST_F(Anzeige, AlleObjekteLoeschenBestaetigtZeigtErfolgUndLaufBautNeu) {
     const CodeZeile erstes = codeFeld[1];
     ASSERT_GT(zaehle(leinwandBild(), dunkel), 0);
-    attrListe.at("s").col = farbe::rot;
-    attrListe.at("A").xVersatz = 30;
+    attrListe["s"].col = farbe::rot;
+    attrListe["A"].xVersatz = 30;
     spurpunktVektoren = {Vektor(1, 1)};
     spurpunktNamen = {"A"};
     protokoll = "Wert\n";
@@ -693,7 +694,7 @@ TEST_F(Anzeige, SpurenLoeschenVerbirgtSpurpunkteUndUebergehtVerschwundene) {
     CodeZeile(Befehl::klumpen, {"TK", "T1,T2", "", ""}, {0, 0, 0}).codeAusfuehrung();
     spurpunktNamen = {"T1", "T3", "T2"};
     spurpunktVektoren = {Vektor(1, 1), Vektor(2, 1)};
-    attrListe.at("T1").xVersatz = 25;
+    attrListe["T1"].xVersatz = 25;
     const auto attributeVorher = attrListe;
     vc->hinweisF = "Hinweis";
     vc->info2Feld = "Info";

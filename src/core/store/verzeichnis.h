@@ -1,0 +1,337 @@
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "model/enums.h"
+#include "model/records.h"
+#include "store/journal.h"
+
+// The dictionaries of the store. Each one keeps its size in bytes as it changes, so that the store's
+// bound is watched without walking it, and, while a line runs, the journal of what the line changed,
+// so that a refused line can be taken back whole (store/journal.h).
+namespace zw {
+
+// The bytes a record holds outside its object (its texts, corners, cells and members).
+template <typename R>
+std::size_t aussen(const R&) {
+    return 0;
+}
+inline std::size_t aussen(const std::string& s) { return heap(s); }
+inline std::size_t aussen(const Punkt& p) { return heap(p.name) + heap(p.rem); }
+inline std::size_t aussen(const Gerade& g) { return heap(g.name) + heap(g.rem); }
+inline std::size_t aussen(const Strecke& s) { return heap(s.name) + heap(s.von) + heap(s.bis) + heap(s.rem); }
+inline std::size_t aussen(const Strahl& s) { return heap(s.name) + heap(s.von) + heap(s.durch) + heap(s.rem); }
+inline std::size_t aussen(const Kreis& k) { return heap(k.name) + heap(k.zentrum); }
+inline std::size_t aussen(const Dreieck& d) { return heap(d.name) + heap(d.eck1) + heap(d.eck2) + heap(d.eck3); }
+inline std::size_t aussen(const Abbildung& a) { return heap(a.name) + heap(a.s1) + heap(a.s2) + heap(a.fpn); }
+inline std::size_t aussen(const Formel& f) { return heap(f.name) + heap(f.x) + heap(f.y) + heap(f.z); }
+inline std::size_t aussen(const Zahlfolge& f) {
+    return heap(f.name) + block(f.glieder.capacity() * sizeof(double));
+}
+inline std::size_t aussen(const Polygon& p) {
+    std::size_t n = heap(p.name) + block(p.ecken.capacity() * sizeof(std::string));
+    for (const std::string& e : p.ecken) n += heap(e);
+    return n;
+}
+inline std::size_t aussen(const Klumpen& k) {
+    std::size_t n = heap(k.name);
+    for (const std::string& z : k.zelle) n += block(knotenKopf + sizeof(std::string)) + heap(z);
+    return n;
+}
+
+
+// ---- a dictionary ---------------------------------------------------------------------------------------
+
+// A dictionary from names to values of V. It reads like a std::map; every change goes through one of
+// its changing members, which keep its bytes and, in a line, its journal. A record of the journal names
+// its element by the element's address, which a node keeps while the line lasts: an erased node stays in
+// the journal until the line ends.
+template <typename V>
+class Verzeichnis final : public Rueckbuchbar {
+public:
+    using Karte = std::map<std::string, V>;
+    using key_type = std::string;
+    using mapped_type = V;
+    using value_type = typename Karte::value_type;
+    using size_type = std::size_t;
+    using const_iterator = typename Karte::const_iterator;
+    using iterator = const_iterator;
+
+    Verzeichnis() = default;
+    Verzeichnis(std::initializer_list<value_type> werte) : karte_(werte) { neuGezaehlt(); }
+    // A copy stands beside the store: its bytes are not the store's, and it keeps no journal.
+    Verzeichnis(const Verzeichnis& v) : Rueckbuchbar(), karte_(v.karte_), imStore_(false) {}
+    Verzeichnis& operator=(const Verzeichnis& v) {
+        if (this != &v) ersetzen(Karte(v.karte_));
+        return *this;
+    }
+    Verzeichnis& operator=(Verzeichnis&& v) {
+        if (this != &v) {
+            ersetzen(std::move(v.karte_));
+            v.karte_.clear();
+            v.neuGezaehlt();
+        }
+        return *this;
+    }
+    Verzeichnis& operator=(const Karte& k) {
+        ersetzen(Karte(k));
+        return *this;
+    }
+    ~Verzeichnis() {
+        if (imStore_) speicherstand.store -= std::min(speicherstand.store, bytes_);
+    }
+
+    // ---- reading
+    const_iterator begin() const { return karte_.begin(); }
+    const_iterator end() const { return karte_.end(); }
+    const_iterator find(const std::string& n) const { return karte_.find(n); }
+    const_iterator lower_bound(const std::string& n) const { return karte_.lower_bound(n); }
+    const_iterator upper_bound(const std::string& n) const { return karte_.upper_bound(n); }
+    std::size_t count(const std::string& n) const { return karte_.count(n); }
+    bool contains(const std::string& n) const { return karte_.count(n) != 0; }
+    const V& at(const std::string& n) const { return karte_.at(n); }
+    std::size_t size() const { return karte_.size(); }
+    bool empty() const { return karte_.empty(); }
+    const Karte& karte() const { return karte_; }
+    operator const Karte&() const { return karte_; }
+    bool operator==(const Verzeichnis& v) const
+        requires std::equality_comparable<V>
+    {
+        return karte_ == v.karte_;
+    }
+    bool operator==(const Karte& k) const
+        requires std::equality_comparable<V>
+    {
+        return karte_ == k;
+    }
+    // The bytes the dictionary holds.
+    std::size_t bytes() const { return bytes_; }
+
+    // ---- changing
+    // Stores wert under n: a new element, or the value of the element n replaced.
+    template <typename W>
+    const_iterator ablegen(const std::string& n, W&& wert) {
+        platzImJournal();
+        auto it = karte_.lower_bound(n);
+        if (it != karte_.end() && it->first == n) {
+            const std::size_t vorher = aussen(it->second);
+            if (journal() && erstesMal(&*it)) {
+                alte_.push_back(std::move(it->second));
+                speicherstand.journal += sizeof(V) + vorher;
+                schritt(Art::alt, &*it, alte_.size() - 1);
+            }
+            mehr(-static_cast<std::ptrdiff_t>(vorher));
+            it->second = std::forward<W>(wert);
+            mehr(static_cast<std::ptrdiff_t>(aussen(it->second)));
+            return it;
+        }
+        it = karte_.emplace_hint(it, n, std::forward<W>(wert));
+        mehr(static_cast<std::ptrdiff_t>(elementBytes(*it)));
+        if (journal()) schritt(Art::neu, &*it, 0);
+        return it;
+    }
+    // The names of std::map for the same changes.
+    template <typename W>
+    std::pair<const_iterator, bool> insert_or_assign(const std::string& n, W&& wert) {
+        const bool neu = karte_.count(n) == 0;
+        return {ablegen(n, std::forward<W>(wert)), neu};
+    }
+    template <typename W>
+    std::pair<const_iterator, bool> try_emplace(const std::string& n, W&& wert) {
+        auto it = karte_.find(n);
+        if (it != karte_.end()) return {it, false};
+        return {ablegen(n, std::forward<W>(wert)), true};
+    }
+    template <typename W>
+    std::pair<const_iterator, bool> emplace(const std::string& n, W&& wert) {
+        return try_emplace(n, std::forward<W>(wert));
+    }
+    std::pair<const_iterator, bool> insert(const value_type& e) { return try_emplace(e.first, e.second); }
+    // Changes the value of an element in place with aendern(value), which returns the change of the
+    // value's bytes outside its object. Within a line the value is copied into the journal the first
+    // time the line changes it; undo, when given, takes such a change back instead, without a copy (a
+    // corner appended to a polygon of ten thousand).
+    template <typename F>
+    void aendern(const_iterator it, F&& aenderung, std::function<void(V&)> undo = {}) {
+        platzImJournal();
+        V& wert = const_cast<V&>(it->second);
+        if (journal()) {
+            if (undo) {
+                rueckgaben_.push_back(std::move(undo));
+                speicherstand.journal += sizeof(std::function<void(V&)>);
+                schritt(Art::rueckgabe, &*it, rueckgaben_.size() - 1);
+            } else if (erstesMal(&*it)) {
+                alte_.push_back(wert);
+                speicherstand.journal += sizeof(V) + aussen(alte_.back());
+                schritt(Art::alt, &*it, alte_.size() - 1);
+            }
+        }
+        mehr(static_cast<std::ptrdiff_t>(aenderung(wert)));
+    }
+    // The display mode of an element, which changes none of its bytes.
+    void setzeModus(const_iterator it, darstellung modus)
+        requires requires(V& v) { v.vision; }
+    {
+        if (it->second.vision == modus) return;
+        platzImJournal();
+        if (journal()) schritt(Art::modus, &*it, static_cast<std::size_t>(it->second.vision));
+        const_cast<V&>(it->second).vision = modus;
+    }
+    // Access for a change whose bytes do not matter (a test that builds a store by hand, a value of
+    // fixed size); within a line the old value goes into the journal as with aendern().
+    V& operator[](const std::string& n) {
+        auto it = karte_.find(n);
+        if (it == karte_.end()) return const_cast<V&>(ablegen(n, V{})->second);
+        V* wert = nullptr;
+        aendern(it, [&](V& v) {
+            wert = &v;
+            return 0;
+        });
+        return *wert;
+    }
+    std::size_t erase(const std::string& n) {
+        auto it = karte_.find(n);
+        if (it == karte_.end()) return 0;
+        erase(const_iterator(it));
+        return 1;
+    }
+    const_iterator erase(const_iterator it) {
+        const std::size_t b = elementBytes(*it);
+        mehr(-static_cast<std::ptrdiff_t>(b));
+        if (!journal()) return karte_.erase(it);
+        platzImJournal();
+        knoten_.reserve(knoten_.size() + 1);
+        auto naechstes = std::next(it);
+        knoten_.push_back(karte_.extract(it));
+        speicherstand.journal += b;
+        schritt(Art::weg, nullptr, knoten_.size() - 1);
+        return naechstes;
+    }
+    void clear() { ersetzen(Karte{}); }
+
+    // ---- the journal
+    void zuruecknehmen() override {
+        for (auto s = schritte_.rbegin(); s != schritte_.rend(); ++s) {
+            switch (s->art) {
+                case Art::neu: {
+                    auto it = karte_.find(s->element->first);
+                    mehr(-static_cast<std::ptrdiff_t>(elementBytes(*it)));
+                    karte_.erase(it);
+                    break;
+                }
+                case Art::weg: {
+                    auto ergebnis = karte_.insert(std::move(knoten_[s->nr]));
+                    mehr(static_cast<std::ptrdiff_t>(elementBytes(*ergebnis.position)));
+                    break;
+                }
+                case Art::alt: {
+                    V& wert = const_cast<V&>(s->element->second);
+                    mehr(-static_cast<std::ptrdiff_t>(aussen(wert)));
+                    wert = std::move(alte_[s->nr]);
+                    mehr(static_cast<std::ptrdiff_t>(aussen(wert)));
+                    break;
+                }
+                case Art::rueckgabe: {
+                    V& wert = const_cast<V&>(s->element->second);
+                    mehr(-static_cast<std::ptrdiff_t>(aussen(wert)));
+                    rueckgaben_[s->nr](wert);
+                    mehr(static_cast<std::ptrdiff_t>(aussen(wert)));
+                    break;
+                }
+                case Art::modus:
+                    if constexpr (requires(V& v) { v.vision; })
+                        const_cast<V&>(s->element->second).vision = static_cast<darstellung>(s->nr);
+                    break;
+                case Art::ganz:
+                    mehr(-static_cast<std::ptrdiff_t>(bytes_));
+                    karte_ = std::move(ganze_[s->nr]);
+                    mehr(static_cast<std::ptrdiff_t>(ganzeBytes_[s->nr]));
+                    break;
+            }
+        }
+        festschreiben();
+    }
+    void festschreiben() override {
+        schritte_.clear();
+        alte_.clear();
+        rueckgaben_.clear();
+        knoten_.clear();
+        ganze_.clear();
+        ganzeBytes_.clear();
+        // A line that changed many elements leaves no large table behind for every later line to clear.
+        if (beruehrt_.bucket_count() > 1024)
+            std::unordered_set<const value_type*>().swap(beruehrt_);
+        else
+            beruehrt_.clear();
+        if (schritte_.capacity() > 4096) std::vector<Schritt>().swap(schritte_);
+    }
+
+private:
+    enum class Art : std::uint8_t { neu, weg, alt, rueckgabe, modus, ganz };
+    struct Schritt {
+        Art art;
+        std::size_t nr;                // the index of the value, node or map kept, or the old mode
+        const value_type* element;     // the element changed (neu, alt, rueckgabe, modus)
+    };
+
+    static std::size_t elementBytes(const value_type& e) {
+        return block(knotenKopf + sizeof(value_type)) + heap(e.first) + aussen(e.second);
+    }
+    bool journal() const { return imStore_ && zeilenjournal.aktiv; }
+    void mehr(std::ptrdiff_t d) {
+        bytes_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(bytes_) + d);
+        if (imStore_)
+            speicherstand.store = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(speicherstand.store) + d);
+    }
+    void neuGezaehlt() {
+        std::size_t b = 0;
+        for (const value_type& e : karte_) b += elementBytes(e);
+        mehr(static_cast<std::ptrdiff_t>(b) - static_cast<std::ptrdiff_t>(bytes_));
+    }
+    // Room for one more record, taken before the change, so that a change is never left unrecorded for
+    // want of memory.
+    void platzImJournal() {
+        if (!journal()) return;
+        if (schritte_.size() == schritte_.capacity()) schritte_.reserve(std::max<std::size_t>(16, 2 * schritte_.size()));
+    }
+    void schritt(Art art, const value_type* element, std::size_t nr) {
+        if (schritte_.empty()) zeilenjournal.geaendert.push_back(this);
+        schritte_.push_back({art, nr, element});
+        speicherstand.journal += sizeof(Schritt);
+    }
+    // Whether the line changes this element's value for the first time: later values are the line's own.
+    bool erstesMal(const value_type* e) { return beruehrt_.insert(e).second; }
+    void ersetzen(Karte neu) {
+        if (journal()) {
+            platzImJournal();
+            ganzeBytes_.push_back(bytes_);
+            speicherstand.journal += bytes_;
+            ganze_.push_back(std::move(karte_));
+            schritt(Art::ganz, nullptr, ganze_.size() - 1);
+        }
+        karte_ = std::move(neu);
+        neuGezaehlt();
+    }
+
+    Karte karte_;
+    std::size_t bytes_ = 0;
+    std::vector<Schritt> schritte_;
+    std::vector<V> alte_;
+    std::vector<std::function<void(V&)>> rueckgaben_;
+    std::vector<typename Karte::node_type> knoten_;
+    std::vector<Karte> ganze_;
+    std::vector<std::size_t> ganzeBytes_;
+    std::unordered_set<const value_type*> beruehrt_;
+    bool imStore_ = true;
+};
+
+}  // namespace zw
