@@ -35,6 +35,31 @@ bool programmStarten(const Laufparameter& parameter) {
     return true;
 }
 
+bool programmFortsetzen() {
+    if (haltzeile < 1) return false;
+    lok = true;
+    aktuelleZeilenNr = haltzeile;
+    haltzeile = 0;
+    progAusfuehrung();
+    return true;
+}
+
+void alleObjekteLoeschen() {
+    attrListe.clear();
+    alleListenLeeren();
+    spurpunktVektoren.clear();
+}
+
+void spurenLoeschen() {
+    spurpunktVektoren.clear();
+    for (const auto& n : spurpunktNamen) {
+        auto p = punktListe.find(n);
+        if (p == punktListe.end()) continue;
+        kommentare[n] = n + " ist ein Spurpunkt.";
+        p->second.vision = darstellung::verborgen;
+    }
+}
+
 void laufRueckstaendeLeeren() {
     alleTexteLoeschen();
     indizierteNamen.clear();
