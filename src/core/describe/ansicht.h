@@ -44,7 +44,7 @@ struct AnsichtState {
     double fontsize = 14;    // label size, 8 .. 48
     bool achsenkreuzSichtbar = true;
     bool gitterpunkteSichtbar = false;
-    // The grid points `gitternetz` are kept with the shared state (model/state.h).
+    std::vector<std::pair<double, double>> gitternetz;  // the grid points, built while the grid is shown
 };
 
 inline AnsichtState ansichtState;
@@ -62,6 +62,7 @@ inline double& linienDicke = ansichtState.linienDicke;
 inline double& fontsize = ansichtState.fontsize;
 inline bool& achsenkreuzSichtbar = ansichtState.achsenkreuzSichtbar;
 inline bool& gitterpunkteSichtbar = ansichtState.gitterpunkteSichtbar;
+inline std::vector<std::pair<double, double>>& gitternetz = ansichtState.gitternetz;
 
 // ansichtState = AnsichtState{}: the box -4 .. 4, the default drawing settings, no grid.
 void resetCanvasState();

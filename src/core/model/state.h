@@ -18,33 +18,18 @@ struct ModelState {
     bool lok = true;
     std::string message;
     int dezimalen = 2;
-    bool strikteNamenWahl = true;
     int ersatznummer = 100;
     std::string protokoll;
 
-    // Run state of the program list and of the controller.
-    int maximaleZeilenNummer = 500;
-    int listnummerKopf = 1;
-    eingabeArt aktuellerModus = eingabeArt::direct;
+    // Run state of the program list.
     bool warteAufStart = false;
-    std::string aktuellerListenName;
     std::vector<double> prms{1, 1, 1, 1};
 
     // Fixed texts and sets, and scratch lists of other folders.
     std::set<std::string> trennzeichen{",", " ", ";"};
     std::set<std::string> alphaNamen;
     std::string version = "V 1.08, 2020 - 2022";
-    std::string infotext =
-        "Das Programm Zirkelwerk (aktuell " + version +
-        ") entstand in den Jahren 2020 bis 2022 und wird weiterhin entwickelt; es ist also noch "
-        "nicht fertig. Autoren: die Zirkelwerk-Entwickler." +
-        "\n Die Objekte dieses Programms sind Punkte, Geraden, Strecken, Dreiecke, Kreise und Polygone "
-        "sowie sogenannte Klumpen, die aus einer Zusammenfassung einiger der vorgenannten Objekte "
-        "bestehen. Alle Objekte werden unter einem individuellen Namen verwaltet." +
-        "\n  Die Objekte können geschnitten, abgebildet, zeichnerisch dargestellt und hinsichtlich "
-        "ihrer Eigenschaften abgefragt werden. ";
     std::vector<std::string> spurpunktNamen;
-    std::vector<std::pair<double, double>> gitternetz;
 };
 
 inline ModelState modelState;
@@ -52,23 +37,16 @@ inline ModelState modelState;
 inline bool& lok = modelState.lok;
 inline std::string& message = modelState.message;
 inline int& dezimalen = modelState.dezimalen;
-inline bool& strikteNamenWahl = modelState.strikteNamenWahl;
 inline int& ersatznummer = modelState.ersatznummer;
 inline std::string& protokoll = modelState.protokoll;
 
-inline const int& maximaleZeilenNummer = modelState.maximaleZeilenNummer;
-inline int& listnummerKopf = modelState.listnummerKopf;
-inline eingabeArt& aktuellerModus = modelState.aktuellerModus;
 inline bool& warteAufStart = modelState.warteAufStart;
-inline std::string& aktuellerListenName = modelState.aktuellerListenName;
 inline std::vector<double>& prms = modelState.prms;
 
 inline const std::set<std::string>& trennzeichen = modelState.trennzeichen;
 inline std::set<std::string>& alphaNamen = modelState.alphaNamen;
 inline const std::string& version = modelState.version;
-inline const std::string& infotext = modelState.infotext;
 inline std::vector<std::string>& spurpunktNamen = modelState.spurpunktNamen;
-inline std::vector<std::pair<double, double>>& gitternetz = modelState.gitternetz;
 
 void resetModelState();
 

@@ -35,6 +35,36 @@ bool programmStarten(const Laufparameter& parameter) {
     return true;
 }
 
+bool programmFortsetzen() {
+    if (haltzeile < 1) return false;
+    lok = true;
+    aktuelleZeilenNr = haltzeile;
+    haltzeile = 0;
+    progAusfuehrung();
+    return true;
+}
+
+void alleObjekteLoeschen() {
+    // The attributes go first, so that emptying the lists leaves no reserve copy either: a later run
+    // rebuilds every object with the default attributes.
+    attrListe.clear();
+    alleListenLeeren();
+    spurpunktVektoren.clear();
+}
+
+void spurenLoeschen() {
+    spurpunktVektoren.clear();
+    for (const auto& n : spurpunktNamen) {
+        // A trace point deleted since (with the cluster that held it) leaves its name behind; such a
+        // name is skipped, and gets no comment that a later object of that name would inherit.
+        auto p = punktListe.find(n);
+        if (p == punktListe.end()) continue;
+        kommentare.ablegen(n, n + " ist ein Spurpunkt.");
+        // Only the mode changes: the point keeps its display attributes.
+        punktListe.setzeModus(p, darstellung::verborgen);
+    }
+}
+
 void laufRueckstaendeLeeren() {
     alleTexteLoeschen();
     indizierteNamen.clear();

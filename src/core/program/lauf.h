@@ -25,10 +25,24 @@ inline constexpr const char* laufparameterNamen[4] = {"nnx", "nny", "nnz", "nnw"
 // of the list offered is forgotten: the run built every object anew. The input mode is the caller's.
 bool programmStarten(const Laufparameter& parameter = {});
 
+// Continues a run that waits at a halt line: from that line on, with lok true first, until the end
+// line, a failing line or the next halt. False, changing nothing, when no run waits; every change of
+// the list ends the wait (program/listenaenderung.h).
+bool programmFortsetzen();
+
 // What a run leaves goes, before a run and at a new start: the point texts, the unlocked names,
 // message, the trace points, the wait for a first run after loading, the temporary names, and every
 // object of the store (the display attributes stay).
 void laufRueckstaendeLeeren();
+
+// Deletes every object the runs made, and the trace points; the program list stays. The display
+// attributes go first, so that emptying the lists keeps no reserve copy: a later run builds every
+// object with the default attributes.
+void alleObjekteLoeschen();
+// Ends the traces drawn so far: the trace points go, and each point that drew one is hidden (its
+// display attributes stay) and gets the comment that it is a trace point. A trace point deleted since
+// is skipped, so that a later object of its name inherits no comment.
+void spurenLoeschen();
 
 // Registers the run parameters of the current run (prms) as nnx, nny, nnz and nnw; a run does it
 // at its start, and each pass of a trace, which empties the store, again.

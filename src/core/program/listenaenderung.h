@@ -5,15 +5,21 @@
 #include "program/codezeile.h"
 #include "program/state.h"
 
-// Storing, replacing and inserting program lines, for every way in: the window's line entry and its
-// editing of the list, and the canvas's point button. A change can offer one step of undo
-// (programState.rueckschritt); every other change of the list through here forgets that step, so it
-// never takes back more or other than the change that offered it.
+// Every change of the program list, for every way in: the window's line entry and its editing of the
+// list (deleting, moving, switching, blocks, loading, a new start), and the canvas's point button. A
+// change can offer one step of undo (programState.rueckschritt); every change through here ends the
+// step on offer before, so it never takes back more or other than the change that offered it, and ends
+// a run that waits at a halt line, whose halt line, jump addresses and trace belong to the list before
+// the change. Reading the list (the listings) ends neither.
 namespace zw {
 
 // The refusal of a new line when the list is full.
-inline const std::string volleListe =
-    "Die Anweisungsliste ist voll: Es können höchstens 498 Anweisungen gespeichert werden.";
+inline const std::string volleListe = "Die Anweisungsliste ist voll: Es können höchstens " +
+                                      std::to_string(programmZeilen - 2) + " Anweisungen gespeichert werden.";
+// The refusal of a saved block that does not fit behind the lines of the list.
+inline const std::string vollerBlock =
+    "Der Anweisungsblock passt nicht mehr in die Anweisungsliste: Es können höchstens " +
+    std::to_string(programmZeilen - 2) + " Anweisungen gespeichert werden.";
 
 enum class Anhang {
     gespeichert,  // the line ran and stands at its new place
@@ -22,14 +28,15 @@ enum class Anhang {
 };
 
 // Runs z and, when it succeeds, stores it at the first end line and sets neueZeilenNr behind it. A
-// full list (no end line before line 499) refuses before the line runs: lok false, message volleListe.
-// A failing line is not stored; lok and message stay as the line left them. With mitRueckschritt the
-// stored line can be taken back once (zuruecknehmen()).
+// full list (no end line before the last line) refuses before the line runs: lok false, message
+// volleListe. A failing line is not stored; lok and message stay as the line left them. With
+// mitRueckschritt the stored line can be taken back once (zuruecknehmen()).
 Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt);
 // Stores z at the first end line without running it and sets neueZeilenNr behind it: the line number,
 // or 0 with lok false and message volleListe when the list is full.
 int zeileAnhaengen(const CodeZeile& z);
-// Replaces line nr (1 to 498) by z; false with lok false and a message when nr lies outside.
+// Replaces line nr (1 to programmZeilen - 2) by z; false with lok false and a message when nr lies
+// outside. The last line always stays an end line.
 bool zeileErsetzen(int nr, const CodeZeile& z);
 // Replaces line nr by z and runs the whole list again with the last run parameters (programmStarten);
 // the old line can be put back once, which runs the list again too. False, changing nothing, when nr
@@ -38,6 +45,26 @@ bool zeileErsetzenUndNeuLaufen(int nr, const CodeZeile& z);
 // Inserts z as line nr (1 to neueZeilenNr + 1); the lines from nr on move down by one. False with lok
 // false and a message when nr lies outside or the list has no room left.
 bool zeileEinfuegen(int nr, const CodeZeile& z);
+// Deletes the lines von to bis and closes the gap; the last line stays an end line. False, changing
+// nothing, for a range that is empty or reaches outside lines 1 to programmZeilen - 1.
+bool zeilenLoeschen(int von, int bis);
+// Moves line von to place nach; the lines between move one place towards von. Both lie in 1 to
+// neueZeilenNr - 1; false, changing nothing, otherwise.
+bool zeileVerschieben(int von, int nach);
+// Switches the lines von to bis off or on, as far as they lie in 1 to programmZeilen - 2.
+void deaktiviereZeilen(int von, int bis);
+void aktiviereZeilen(int von, int bis);
+// Inserts the saved block behind line hinterNr (0 to the line before the end line) and moves
+// neueZeilenNr behind it. An empty block changes nothing (true); a place outside or a block that does
+// not fit is refused (lok false, message vollerBlock or the allowed places, false) and changes nothing.
+bool blockEinfuegen(int hinterNr);
+// Reads the text of a construction file into the list on trial: a text that does not read leaves the
+// old list, its objects and display attributes as they were (lok false, message why, false). A text
+// that reads replaces the list and empties the store and the display attributes.
+bool ladeText(const std::string& text);
+// A new start: the list holds end lines only, and what the last run left goes (laufRueckstaendeLeeren);
+// the saved block stays.
+void programmNeuStart();
 
 // The undo step on offer.
 Rueckschritt::Art angebotenerRueckschritt();

@@ -14,8 +14,8 @@
 
 namespace zw {
 
-// The number of lines of the program list, line 0 (the header) included. Line 499 is always an end
-// line, so at most 498 lines hold commands.
+// The number of lines of the program list, line 0 (the header) included: the one name of its length.
+// The last line is always an end line, so at most programmZeilen - 2 lines hold commands.
 inline constexpr int programmZeilen = 500;
 
 // The one step of undo that a change of the list can offer (the canvas's point button offers it):

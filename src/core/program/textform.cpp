@@ -12,6 +12,7 @@
 #include "model/zahlform.h"
 #include "platform/platform.h"
 #include "program/katalog.h"
+#include "program/listenaenderung.h"
 #include "program/state.h"
 #include "program/zeilen.h"
 #include "store/store.h"
@@ -290,14 +291,6 @@ std::string fileNamenKern(const std::string& s) {
         }
     }
     return kern;
-}
-
-bool ladeText(const std::string& text) {
-    string2Codefeld(text);
-    if (!lok) return false;
-    attrListe.clear();
-    alleListenLeeren();
-    return true;
 }
 
 bool ladeKonstruktion(const std::string& name) {

@@ -57,9 +57,6 @@ std::string fileNamenKern(const std::string& s);
 // control characters or leading ".", and not empty.
 bool dateinameErlaubt(const std::string& name);
 
-// Loads a list text as the load command does: on success the display attributes and the object lists
-// are emptied and the program replaced; on failure nothing changes.
-bool ladeText(const std::string& text);
 // The load command: reads "Zir_<name>.zrk", empties the object lists and replaces the program. On any
 // failure nothing changes and message says why. True when loaded.
 bool ladeKonstruktion(const std::string& name);

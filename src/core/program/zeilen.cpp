@@ -82,27 +82,6 @@ CodeZeile codeRekonstruktion(const CodeZeile& alt, const std::string& n, const s
     return zeile;
 }
 
-void zeilenLoeschen(int von, int bis) {
-    const int letzte = programmZeilen - 1;
-    if (von < 1 || von > bis || bis > letzte) return;
-    const int k = bis - von + 1;
-    for (int i = von; i <= letzte - k; ++i) codeFeld[i] = codeFeld[i + k];
-    for (int i = programmZeilen - k; i <= letzte; ++i) codeFeld[i] = endZeile();
-    neueZeilenNr -= k;
-    if (neueZeilenNr < 1) neueZeilenNr = 1;
-}
-
-bool zeileSchreiben(int nr, const CodeZeile& cz) {
-    if (nr < 1 || nr > programmZeilen - 2) {
-        lok = false;
-        message = "Zeile " + std::to_string(nr) + " liegt außerhalb der Anweisungsliste (Zeilen 1 bis " +
-                  std::to_string(programmZeilen - 2) + ").";
-        return false;
-    }
-    codeFeld[nr] = cz;
-    return true;
-}
-
 // ---- line ranges ----------------------------------------------------------------------------------
 
 std::pair<int, int> zeilenWahl(const std::string& s) {
@@ -159,7 +138,7 @@ std::string listingBlock() {
 
 std::string zorpsListing() {
     std::string text;
-    for (int i = 0; i <= 498 && i < static_cast<int>(codeFeld.size()); ++i)
+    for (int i = 0; i <= programmZeilen - 2 && i < static_cast<int>(codeFeld.size()); ++i)
         text += std::to_string(i) + ".   " + std::to_string(codeFeld[i].speicherNummer()) + " \n";
     return text;
 }
@@ -178,29 +157,6 @@ int letzteZeilenNummer() {
     for (int i = 1; i < static_cast<int>(codeFeld.size()); ++i)
         if (codeFeld[i].ist(Befehl::endzeile)) return i;
     return programmZeilen - 1;
-}
-
-void blockEinfuegen(int hinterNr) {
-    const int e = letzteZeilenNummer();
-    const int laenge = static_cast<int>(codeBlock.size());
-    if (laenge == 0) return;
-    if (hinterNr < 0 || hinterNr >= e) {
-        lok = false;
-        message = "Der Block kann nur hinter einer Zeile von 0 bis " + std::to_string(e - 1) + " eingefügt werden.";
-        return;
-    }
-    // The moved end line must still lie inside the list, so that line 499 stays an end line.
-    if (e + laenge > programmZeilen - 1) {
-        lok = false;
-        message = "Der Block mit " + std::to_string(laenge) +
-                  " Zeilen passt nicht mehr in die Anweisungsliste; es sind nur noch " +
-                  std::to_string(programmZeilen - 1 - e) + " Zeilen frei.";
-        return;
-    }
-    codeFeldSpiegel.assign(codeFeld.begin() + hinterNr + 1, codeFeld.begin() + e + 1);
-    for (int k = 0; k < laenge; ++k) codeFeld[hinterNr + 1 + k] = codeBlock[k];
-    for (int k = 0; k < static_cast<int>(codeFeldSpiegel.size()); ++k)
-        codeFeld[hinterNr + 1 + laenge + k] = codeFeldSpiegel[k];
 }
 
 // ---- lookups ------------------------------------------------------------------------------------------
@@ -309,8 +265,9 @@ void verschiebeUrsprungAufX(const std::string& pn) {
     }
 }
 
-// Line 499 is the last end line of the list: when lines 1 to 498 all hold commands, the list is full,
-// and storing at 499 would leave the program without an end line. That is reported, not done.
+// The last line of the list is always an end line: when every line before it holds a command, the list
+// is full, and storing at the last line would leave the program without an end line. That is
+// reported, not done.
 void aktualisiereZeilennummer() {
     const int letzte = static_cast<int>(codeFeld.size()) - 1;
     int i = 0;

@@ -15,16 +15,11 @@ namespace zw {
 std::array<std::string, 5> parameter(int n);
 CodeZeile codeRekonstruktion(const CodeZeile& alt, const std::string& n, const std::string& x,
                              const std::string& y, const std::string& z, double w);
-// Deletes the lines von to bis and closes the gap; line 499 stays an end line.
-void zeilenLoeschen(int von, int bis);
-// Writes a line at line number nr of the program (1 to 498). False with a German message in message
-// when nr is outside; line 499 always stays an end line.
-bool zeileSchreiben(int nr, const CodeZeile& cz);
 
 // Moves the origin of every point line onto the point pn: the typed coordinates of each point line
 // lose the coordinates of pn. A line whose coordinates are no plain numbers refuses the whole shift.
 void verschiebeUrsprungAufX(const std::string& pn);
-// Sets neueZeilenNr to the first end line; a full list (no end line before line 499) is refused
+// Sets neueZeilenNr to the first end line; a full list (no end line before the last line) is refused
 // with a German message.
 void aktualisiereZeilennummer();
 // Line ranges, listings and blocks.
@@ -37,9 +32,6 @@ std::string listingBlock();
 std::string zorpsListing();
 void blockSichern(int von, int bis);
 int letzteZeilenNummer();
-// Inserts the saved block behind line hinterNr. A block that does not fit is refused (lok false, a
-// German message) and changes nothing.
-void blockEinfuegen(int hinterNr);
 std::pair<std::string, int> editTest(const std::string& targetn);
 int zeilenNummer(const std::string& pn);
 std::string spurtest(const std::string& scout, const std::string& schiene, const std::string& spurer,

@@ -86,7 +86,7 @@ void Szenenbau::baue(Szene& szene, Bildvorrat& bilder) {
     const StoreState& store = storeState;
     const AnsichtState& ansicht = ansichtState;
     const SpurState& spur = spurState;
-    const std::vector<std::pair<double, double>>& gitter = modelState.gitternetz;
+    const std::vector<std::pair<double, double>>& gitter = ansicht.gitternetz;
     const Zeichenstil& stil = zeichenstil();
     szene.leeren();
 

@@ -141,11 +141,7 @@ void loescheAlleObjekteB(ViewController& vc) {
         vc.listAllAb(1);
         return;
     }
-    // The attributes go first, so that emptying the lists leaves no reserve copy either: a later run
-    // rebuilds every object with the default attributes.
-    attrListe.clear();
-    alleListenLeeren();
-    spurpunktVektoren.clear();
+    alleObjekteLoeschen();
     vc.fPutz();
     vc.leinwandBerichtVeraltet = true;
     // The confirmation comes after the fields are emptied, and as a success, so that it stays visible.
@@ -153,18 +149,7 @@ void loescheAlleObjekteB(ViewController& vc) {
     vc.info("Alle Gebilde wurden gelöscht.");
 }
 
-void loescheSpurenB(ViewController& vc) {
-    spurpunktVektoren.clear();
-    for (const auto& n : spurpunktNamen) {
-        // A trace point deleted since (with the cluster that held it) leaves its name behind; such a
-        // name is skipped, and gets no comment that a later object of that name would inherit.
-        auto p = punktListe.find(n);
-        if (p == punktListe.end()) continue;
-        kommentare.ablegen(n, n + " ist ein Spurpunkt.");
-        // Only the mode changes: the point keeps its display attributes.
-        punktListe.setzeModus(p, darstellung::verborgen);
-    }
-}
+void loescheSpurenB(ViewController&) { spurenLoeschen(); }
 
 void spurZeigen(ViewController& vc) {
     lok = true;

@@ -272,7 +272,7 @@ void definiereZufallsP(ViewController& vc) {
     // As many points as the count says (a text that is no whole number counts 1), but never more than
     // the list can hold; the first line the list does not take ends the series.
     int anzahl = zufallsAnzahl(x);
-    anzahl = std::min(anzahl, maximaleZeilenNummer - 2);
+    anzahl = std::min(anzahl, programmZeilen - 2);
     for (int i = 1; i <= anzahl; ++i) {
         auto [px, py] = zufallspaar();
         const CodeZeile z = zeile(Befehl::punktX, n + std::to_string(i), kurzText(px), kurzText(py));

@@ -34,7 +34,7 @@ bool dateinamePruefen(const std::string& name) {
 
 std::string konstruktionstext() {
     std::string text;
-    for (int i = 1; i <= maximaleZeilenNummer - 2; ++i) {
+    for (int i = 1; i <= programmZeilen - 2; ++i) {
         const CodeZeile& z = codeFeld[static_cast<std::size_t>(i)];
         if (!z.ist(Befehl::endzeile)) text += std::to_string(i) + ".  " + z.code2Text() + "\n";
     }
@@ -126,24 +126,14 @@ void laden(ViewController& vc) {
     }
     // The file is read into the list only on trial: a text that does not read leaves the old program,
     // its objects and its display attributes as they were.
-    const std::vector<CodeZeile> altesFeld = codeFeld;
-    const int alteNummer = neueZeilenNr;
-    neueZeilenNr = 1;
-    lok = true;
-    string2Codefeld(text);
-    if (!lok) {
-        codeFeld = altesFeld;
-        neueZeilenNr = alteNummer;
+    if (!ladeText(text)) {
         piep();
         auswahl("Das ist keine korrekte Zirkelwerk-Datei!", "ok", "");
         lok = false;
         return;
     }
     vc.fPutz();
-    attrListe.clear();
-    alleListenLeeren();
     aktuellerListenName = name;
-    haltzeile = 0;
     vc.weiterSichtbar = false;
     vc.gezeigteZeile = 0;
     vc.doItSichtbar = false;

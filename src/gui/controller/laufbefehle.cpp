@@ -48,14 +48,10 @@ Laufparameter parameterEinlesen(const ViewController& vc) {
 }
 
 void weiterB(ViewController& vc) {
-    if (haltzeile < 1) {
+    if (!programmFortsetzen()) {
         auswahl("Die Anweisungsausführung befindet sich nicht im Wartezustand.", "ok", "");
         return;
     }
-    lok = true;
-    aktuelleZeilenNr = haltzeile;
-    haltzeile = 0;
-    progAusfuehrung();
     vc.konstruktionGeaendert();
     vc.hinweis(laufMeldung());
 }
@@ -75,13 +71,11 @@ void neuStart(ViewController& vc) {
                 "Neustart verloren.",
                 "Dennoch neu starten!", "Nicht neu starten!", 2) != "Dennoch neu starten!")
         return;
-    laufRueckstaendeLeeren();
+    // A halted run of the old program is not continued on the new one.
+    programmNeuStart();
     vc.clrHinweis();
     vc.listFeld.clear();
-    initCodes();
     vc.paramFelderLeeren();
-    // A halted run of the old program must not be continued on the new one.
-    haltzeile = 0;
     vc.konstruktionErsetzt();
     vc.weiterAktiv = false;
 }

@@ -57,12 +57,13 @@ void einfuegZeileB(ViewController& vc) {
         piep();
         return;
     }
-    // Line 499 must stay an end line: the list takes a blank line only while there is room for it.
+    // The last line must stay an end line: the list takes a blank line only while there is room for it.
     if (!zeileEinfuegen(static_cast<int>(n), leerCodeZeile)) {
         piep();
         auswahl(message, "ok", "");
         return;
     }
+    vc.konstruktionGeaendert();
     vc.listAllAb(0);
 }
 
@@ -86,18 +87,9 @@ void verschiebZeile(ViewController& vc) {
         editModeVerweis("Verschieben von Zeilen");
         return;
     }
-    auto ia = static_cast<std::size_t>(a);
-    auto ib = static_cast<std::size_t>(b);
-    CodeZeile z = codeFeld[ia];
-    if (a < b) {
-        for (std::size_t i = ia; i < ib; ++i) codeFeld[i] = codeFeld[i + 1];
-        codeFeld[ib] = z;
-        vc.listAllAb(static_cast<int>(a));
-    } else if (b < a) {
-        for (std::size_t i = ia; i > ib; --i) codeFeld[i] = codeFeld[i - 1];
-        codeFeld[ib] = z;
-        vc.listAllAb(static_cast<int>(b));
-    }
+    if (a == b || !zeileVerschieben(static_cast<int>(a), static_cast<int>(b))) return;
+    vc.konstruktionGeaendert();
+    vc.listAllAb(static_cast<int>(std::min(a, b)));
 }
 
 void zeileLoeschB(ViewController& vc) {
@@ -114,26 +106,15 @@ void zeileLoeschB(ViewController& vc) {
                                   : "Wirklich Zeilen " + std::to_string(von) + " bis " + std::to_string(bis) +
                                         " löschen?";
     if (auswahl(text, "Ja, löschen!", "Lieber doch nicht", 2) == "Ja, löschen!") {
-        zeilenLoeschen(von, bis);
+        if (zeilenLoeschen(von, bis)) vc.konstruktionGeaendert();
         vc.listAllAb(0);
-    }
-}
-
-void deaktiviereZeilen(int von, int bis) {
-    for (int i = std::max(1, von); i <= std::min(bis, maximaleZeilenNummer - 2); ++i) {
-        codeFeld[static_cast<std::size_t>(i)].abschalten();
-    }
-}
-
-void aktiviereZeilen(int von, int bis) {
-    for (int i = std::max(1, von); i <= std::min(bis, maximaleZeilenNummer - 2); ++i) {
-        codeFeld[static_cast<std::size_t>(i)].einschalten();
     }
 }
 
 void deaktiviereZeile(ViewController& vc) {
     auto [von, bis] = zeilenWahl(vc.nummerF);
     deaktiviereZeilen(von, bis);
+    vc.konstruktionGeaendert();
     vc.listVonBis(von - 8, bis + 8);
     vc.hinweis(von < bis ? "Die Zeilen " + std::to_string(von) + " bis " + std::to_string(bis) +
                                " sind deaktiviert."
@@ -143,6 +124,7 @@ void deaktiviereZeile(ViewController& vc) {
 void aktiviereZeile(ViewController& vc) {
     auto [von, bis] = zeilenWahl(vc.nummerF);
     aktiviereZeilen(von, bis);
+    vc.konstruktionGeaendert();
     vc.listVonBis(von - 8, bis + 8);
     vc.hinweis(von < bis ? "Die Zeilen " + std::to_string(von) + " bis " + std::to_string(bis) +
                                " sind aktiviert."
@@ -189,7 +171,7 @@ void zeilenInhaltZeigen(ViewController& vc, int zn) {
 
 void editZeileB(ViewController& vc) {
     int n = ganzzahlWert(vc.nummerF);
-    if (aktuellerModus == eingabeArt::edit && 0 < n && n < neueZeilenNr && n < maximaleZeilenNummer - 1) {
+    if (aktuellerModus == eingabeArt::edit && 0 < n && n < neueZeilenNr && n < programmZeilen - 1) {
         zeilenInhaltZeigen(vc, n);
         vc.fokus = ViewController::Fokus::namensFeld;
     } else {
@@ -288,21 +270,14 @@ void blockEinfuegenB(ViewController& vc) {
     int h = ganzzahlWert(vc.nummerF);
     int ende = letzteZeilenNummer();
     if (h >= ende || h < 0) return;
-    // Line 499 stays an end line: a block that does not fit is refused and changes nothing.
-    if (ende + k > maximaleZeilenNummer - 1) {
-        piep();
-        auswahl("Der Anweisungsblock passt nicht mehr in die Anweisungsliste: Es können höchstens 498 "
-                "Anweisungen gespeichert werden.",
-                "ok", "");
-        return;
-    }
+    // The last line stays an end line: a block that does not fit is refused and changes nothing.
     lok = true;
-    blockEinfuegen(h);
-    if (!lok) {
+    if (!blockEinfuegen(h)) {
+        piep();
         auswahl(message, "ok", "");
         return;
     }
-    neueZeilenNr = neueZeilenNr + k;
+    vc.konstruktionGeaendert();
     vc.listAllAb(1);
     vc.hinweis("Die Zeilen " + std::to_string(h + 1) + " - " + std::to_string(h + k) +
                " wurden in die Anweisungsliste eingefügt.");

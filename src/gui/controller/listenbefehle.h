@@ -24,9 +24,6 @@ void zeileLoeschB(ViewController& vc);
 // The lines named in the line-number field switched off or on, with the listing around them.
 void deaktiviereZeile(ViewController& vc);
 void aktiviereZeile(ViewController& vc);
-// Lines von to bis switched off or on; line 0 and the last end line are never touched.
-void deaktiviereZeilen(int von, int bis);
-void aktiviereZeilen(int von, int bis);
 
 // ---- Listings ----------------------------------------------------------------------------------------
 void listAllB(ViewController& vc);

@@ -141,7 +141,7 @@ std::string auswahlAus3(const std::string& text, const std::string& option1, con
 // Start-up
 
 ViewController::ViewController() {
-    if (codeFeld.empty()) codeFeld.assign(static_cast<std::size_t>(maximaleZeilenNummer), endZeile());
+    if (codeFeld.empty()) codeFeld.assign(static_cast<std::size_t>(programmZeilen), endZeile());
     dezimalenWahlWert = dezimalen;
 }
 
@@ -359,7 +359,7 @@ void ViewController::codeBearb(const CodeZeile& z) {
         einfueg(z);
         return;
     }
-    // Line 499 stays an end line: a full list takes no further command, and the command is not run.
+    // The last line stays an end line: a full list takes no further command, and the command is not run.
     switch (zeileAusfuehrenUndAnhaengen(z, false)) {
         case Anhang::voll:
             piep();
@@ -408,7 +408,7 @@ void ViewController::einfueg(const CodeZeile& codez) {
                 zeileErsetzen(static_cast<int>(n), codez)) {
                 konstruktionGeaendert();
                 listVonBis(std::max(1, static_cast<int>(n) - 5),
-                           std::min(maximaleZeilenNummer - 1, static_cast<int>(n) + 5));
+                           std::min(programmZeilen - 1, static_cast<int>(n) + 5));
             }
         } else if (zeileErsetzen(static_cast<int>(n), codez)) {
             konstruktionGeaendert();
@@ -470,11 +470,10 @@ void ViewController::listAllAb(int n) {
 }
 
 void ViewController::listVonBis(int von, int bis) {
-    rueckschrittVergessen();
     clrHinweis();
     listFeld.clear();
     int lo = std::max(1, von);
-    int hi = std::min(bis, maximaleZeilenNummer - 2);
+    int hi = std::min(bis, programmZeilen - 2);
     if (hi < lo) return;
     std::string text;
     for (int i = lo; i <= hi; ++i) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "controller/state.h"
 #include "model/enums.h"
 #include "program/codezeile.h"
 

@@ -34,13 +34,16 @@ TEST_F(AnsichtTest, StartwerteUndReset) {
     EXPECT_FALSE(gitterpunkteSichtbar);
     EXPECT_TRUE(spurpunkteSichtbar);
     EXPECT_TRUE(spurpunktVektoren.empty());
+    EXPECT_TRUE(gitternetz.empty());
     xmin = 7;
     fontsize = 30;
     spurpunktVektoren.push_back({1, 1});
+    gitternetz.emplace_back(1, 2);
     resetAll();
     EXPECT_EQ(xmin, -4);
     EXPECT_EQ(fontsize, 14);
     EXPECT_TRUE(spurpunktVektoren.empty());
+    EXPECT_TRUE(gitternetz.empty());
 }
 
 TEST_F(AnsichtTest, WeltAufBildUndZurueck) {

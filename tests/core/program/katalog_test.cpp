@@ -101,8 +101,8 @@ TEST_F(Katalog, DefinitionszeileWirdNurBeiNamengebendenCodesGefunden) {
     // Line 1 makes P; line 2 names P in neun without defining it (only a defining line is found).
     for (const Fall& fall : {Fall{Befehl::punktX, 2}, Fall{Befehl::loeschen, 1}, Fall{Befehl::umkreis, 2},
                              Fall{Befehl::einhuellen, 2}, Fall{Befehl::kommentar, 1}}) {
-        zeileSchreiben(1, CodeZeile(Befehl::punktX, {"P", "1", "2", ""}, {0, 0, 0}));
-        zeileSchreiben(2, CodeZeile(fall.befehl, {"P", "Q", "R", ""}, {0, 0, 0}));
+        zeileErsetzen(1, CodeZeile(Befehl::punktX, {"P", "1", "2", ""}, {0, 0, 0}));
+        zeileErsetzen(2, CodeZeile(fall.befehl, {"P", "Q", "R", ""}, {0, 0, 0}));
         neueZeilenNr = 3;
         zw::index["P"] = grafikArt::punkt;
         EXPECT_EQ(editTest("P").second, fall.erwarteteZeile) << nummer(fall.befehl);

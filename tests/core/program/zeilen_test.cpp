@@ -174,16 +174,16 @@ TEST_F(Zeilen, LoeschenSchliesstDieLuecke) {
     EXPECT_EQ(codeFeld.size(), 500u);
 }
 
-TEST_F(Zeilen, ZeileSchreibenNurInnerhalbDerListe) {
+TEST_F(Zeilen, ZeileErsetzenNurInnerhalbDerListe) {
     const CodeZeile z(Befehl::punktX, {"A", "1", "1", ""}, {0, 0, 0});
     for (int nr : {0, 499, 500, -1}) {
         lok = true;
-        EXPECT_FALSE(zeileSchreiben(nr, z));
+        EXPECT_FALSE(zeileErsetzen(nr, z));
         EXPECT_FALSE(lok);
         EXPECT_FALSE(message.empty());
     }
     EXPECT_EQ(codeFeld[499], endZeile());
-    EXPECT_TRUE(zeileSchreiben(498, z));
+    EXPECT_TRUE(zeileErsetzen(498, z));
     EXPECT_EQ(codeFeld[498], z);
 }
 

@@ -33,6 +33,7 @@ class Stand : public ZwTest {
 protected:
     void SetUp() override {
         ZwTest::SetUp();
+        resetControllerState();
         sichereQApp();
         fenster = std::make_unique<Hauptfenster>();
         grafik = qobject_cast<PolyGrafik*>(fenster->leinwand());

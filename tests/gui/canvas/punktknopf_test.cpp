@@ -72,7 +72,7 @@ TEST_F(PunktKnopfTest, FreierPunktMitWunschnamenUndOhneMinusNull) {
 
 TEST_F(PunktKnopfTest, KlumpennameGibtFreienPunktMitEmpfohlenemNamen) {
     lege(Klumpen("K", {}));
-    aktuellerModus = eingabeArt::edit;  // the button executes in either mode
+    // The button knows no input mode: it runs its line in either.
     traegerFeld->setText("K");
     leinwand->punktSetzen();
     ASSERT_EQ(codeFeld[1].befehl(), Befehl::punktX);

@@ -25,6 +25,7 @@ class ZweiWege : public ZwTest {
 protected:
     void SetUp() override {
         ZwTest::SetUp();
+        resetControllerState();
         anwendung();
         fenster = std::make_unique<Hauptfenster>();
         grafik = qobject_cast<PolyGrafik*>(fenster->leinwand());

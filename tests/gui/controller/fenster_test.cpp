@@ -26,6 +26,7 @@ class Fenster : public ZwTest {
 protected:
     void SetUp() override {
         ZwTest::SetUp();
+        resetControllerState();
         sichereQApp();
         fenster = std::make_unique<Hauptfenster>();
         fenster->show();

@@ -14,12 +14,13 @@
 
 using zw::test::sichereQApp;
 
-// A controller on a fresh state, with the scripted platform answering its questions; the menu groups
+// A controller on a fresh state (its own state too), with the scripted platform answering its questions; the menu groups
 // that work on it are included, so a test drives each action as the window does.
 class ControllerTest : public ZwTest {
 protected:
     void SetUp() override {
         ZwTest::SetUp();
+        zw::resetControllerState();
         vc = std::make_unique<zw::ViewController>();
     }
 
