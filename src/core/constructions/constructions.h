@@ -52,6 +52,10 @@ void genDreiecksHoehen(const std::string& hnn, const std::string& dn);
 void genMarkierBogen(const std::string& neukreisname, const std::string& mpName, const std::string& pName,
                      const std::string& wi);
 void genUmkreis(const std::string& ukn, const std::string& dn);
+// The Euler line of the triangle dn with its points M_, S_ and H_<dn>; the nine-point circle with its
+// centre M_<circle name>. A triangle whose points lie beyond the finite numbers makes nothing.
+void genEulergerade(const std::string& gn, const std::string& dn);
+void genFeuerbachkreis(const std::string& kn, const std::string& dn);
 void genInkreis(const std::string& ikn, const std::string& dn);
 void genAnkreise(const std::string& kn, const std::string& dn);
 void genKreisDurch1(const std::string& neukreisname, const std::string& zName, const std::string& pName);

@@ -23,9 +23,6 @@ public:
     std::string hilfsgerade(const std::function<void(const std::string&)>& bau, const std::string& ersatz) {
         return hilfsobjekt(grafikArt::gerade, grafikArt::gerade, bau, ersatz);
     }
-    std::string hilfspunkt(const std::function<void(const std::string&)>& bau, const std::string& ersatz) {
-        return hilfsobjekt(grafikArt::punkt, grafikArt::punkt, bau, ersatz);
-    }
 
     // Deletes an auxiliary object; "" and names without an object are passed over.
     void weg(const std::string& name);

@@ -21,11 +21,10 @@ inline void verweigere(const std::string& satz) {
     message = satz;
 }
 
-// Points may lie anywhere within the finite numbers, so a construction on far-away points can run
-// beyond them; such a result is refused instead of being registered.
+// A result beyond the finite numbers is refused instead of being registered (positions and lines: the
+// model's endlich).
 inline bool endlich(double v) { return std::isfinite(v); }
-inline bool endlich(const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); }
-inline bool endlich(const Gerade& g) { return std::isfinite(g.a) && std::isfinite(g.b) && std::isfinite(g.c); }
+using zw::endlich;
 inline void zuGross() {
     verweigere("Die Konstruktion führt über die darstellbaren Zahlen hinaus; es wurde nichts erzeugt.");
 }

@@ -11,24 +11,16 @@
 
 namespace zw {
 
-namespace {
-
-// The colours in the order of their numbers.
-constexpr std::array<farbe, 7> farbFolge = {farbe::schwarz, farbe::rot,      farbe::blau, farbe::gruen,
-                                            farbe::hellblau, farbe::orange, farbe::braun};
-
-}  // namespace
-
 int farbCodierung(farbe color) {
-    for (int n = 0; n < static_cast<int>(farbFolge.size()); ++n) {
-        if (farbFolge[n] == color) return n;
+    for (int n = 0; n < static_cast<int>(farbenNachNummer.size()); ++n) {
+        if (farbenNachNummer[n] == color) return n;
     }
     return 0;
 }
 
 farbe farbDecodierung(long long n) {
-    if (n < 0 || n >= static_cast<long long>(farbFolge.size())) return farbe::schwarz;
-    return farbFolge[static_cast<std::size_t>(n)];
+    if (n < 0 || n >= static_cast<long long>(farbenNachNummer.size())) return farbe::schwarz;
+    return farbenNachNummer[static_cast<std::size_t>(n)];
 }
 
 int farbNummer(double real1) {

@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "generators/figuren.h"
+#include "generators/grundfiguren.h"
 #include "generators/punktalgorithmen.h"
 #include "generators/spur.h"
 #include "model/records.h"
 
 // Point algorithms and the generators that turn one line into many objects.
 namespace zw {
-
-// True when the list is not empty and every text evaluates.
-bool habenWerte(const std::vector<std::string>& z);
 
 void genHarfe(const std::string& hn, const std::string& s1n, const std::string& s2n, const std::string& saitenz);
 void erzeugeSimplex(const std::string& sn, const std::string& ezstr, const std::string& zn, const std::string& bn);
@@ -40,11 +38,6 @@ Vektor punktPos(double x, const std::string& obn);
 
 // The smallest circle around the points in the object kern, about a new centre point "ZP".
 void minimalEinhuellen(const std::string& kn, const std::string& kern);
-// Registers the centre point and the smallest circle around the named points; false when there is
-// no such circle (no placeable point, or coordinates that are not finite).
-bool genMiniKreis(const std::string& kn, const std::vector<std::string>& pktnamen);
-// The smallest circle around the named points that are registered.
-Kreisdaten kleinsterUmfassenderKreis(const std::vector<std::string>& m);
 void genRechteckPrep(const std::string& rname, const std::string& anker, const std::string& breit,
                      const std::string& hoch);
 void genGitternetz(const std::string& name, const std::string& vname, const std::string& wzahl,

@@ -122,7 +122,6 @@ void genParabel(const std::string& kn, const Punkt& f, const Gerade& g, int anz,
         // Beyond the vertex the line always cuts the circle twice; where the numbers lose that (a step so
         // large that the crossings lie beyond the finite numbers, or so small that it is rounded away),
         // the parabola cannot be built, and nothing is registered.
-        const auto endlich = [](const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); };
         if (x.size() < 2 || !endlich(x[0]) || !endlich(x[1]))
             return ablehnen("Die Parabel " + basis + " lässt sich mit dem Schrittabstand " + kurzText(dichte) +
                             " nicht bilden: im Schritt " + ganz(k) +

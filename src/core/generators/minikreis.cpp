@@ -109,14 +109,6 @@ Kreisdaten kleinsterKreis(const std::vector<Vektor>& orte) {
     return {m, r, true};
 }
 
-Kreisdaten kleinsterUmfassenderKreis(const std::vector<std::string>& m) {
-    std::vector<Vektor> orte;
-    orte.reserve(m.size());
-    for (const std::string& n : m)
-        if (auto p = punktListe.find(n); p != punktListe.end()) orte.push_back(p->second.ortsvektor());
-    return kleinsterKreis(orte);
-}
-
 namespace {
 
 // Registers the centre point and the circle; false when no circle was found.
@@ -129,10 +121,6 @@ bool miniKreisEintragen(const std::string& kn, const Kreisdaten& k) {
 }
 
 }  // namespace
-
-bool genMiniKreis(const std::string& kn, const std::vector<std::string>& pktnamen) {
-    return miniKreisEintragen(kn, kleinsterUmfassenderKreis(pktnamen));
-}
 
 void minimalEinhuellen(const std::string& kn, const std::string& kern) {
     const generatoren::GesammeltePunkte punkte = generatoren::gesammeltePunkte(kern);

@@ -27,8 +27,6 @@ Vektor geradeGeradeSchnitt(const Gerade& g, const Gerade& h) {
 
 namespace {
 
-bool endlich(const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); }
-
 // The chord of a line in the circle about m with radius r, all in one frame: n is the line's unit
 // normal and abstand the signed distance of m from the line, so that m − abstand·n lies on it.
 Sehne sehneImKreis(const Vektor& m, double r, const Vektor& n, double abstand) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,11 +41,6 @@ std::string wunschOderEmpfohlen(const std::string& name, grafikArt art) {
 const Punkt* punktZeiger(const std::string& name) {
     auto it = punktListe.find(name);
     return it == punktListe.end() ? nullptr : &it->second;
-}
-
-void abbildungDefinieren(const std::string& neuname, abbArt art, const std::string& s1, const std::string& s2,
-                         const std::string& fpn) {
-    einabbilden(Abbildung(taufname(neuname, grafikArt::abbildung), art, s1, s2, fpn, 0));
 }
 
 // The cells and corners are copied: the walk is work of the line.
@@ -106,54 +100,6 @@ void fuerPunktZellen(const std::string& kn, bool alleZaehlen, F mache) {
 }
 
 }  // namespace
-
-// Mapping definitions. Angle and factor texts are kept as typed and evaluated when the mapping is
-// applied.
-
-void defDrehung(const std::string& neuname, const std::string& zentrum, const std::string& wnkl) {
-    if (!istPunkt(zentrum)) return ablehnen("Das Drehzentrum " + zentrum + " ist kein Punkt.");
-    abbildungDefinieren(neuname, abbArt::drehung, zentrum, wnkl, "");
-}
-
-void defStreckung(const std::string& neuname, const std::string& zentrum, const std::string& faktor) {
-    if (!istPunkt(zentrum)) return ablehnen("Das Streckzentrum " + zentrum + " ist kein Punkt.");
-    abbildungDefinieren(neuname, abbArt::streckung, zentrum, faktor, "");
-}
-
-void defSpiegelung(const std::string& neuname, const std::string& spiegel) {
-    if (!istPunkt(spiegel) && !istGerade(spiegel) && !istKreis(spiegel))
-        return ablehnen("Gespiegelt wird nur an Punkten, Geraden und Kreisen; " + spiegel + " ist nichts davon.");
-    abbildungDefinieren(neuname, abbArt::spiegelung, spiegel, "", "");
-}
-
-void defVerschiebung(const std::string& neuname, const std::string& vonPn, const std::string& bisPn) {
-    if (!istPunkt(vonPn) || !istPunkt(bisPn))
-        return ablehnen("Eine Verschiebung braucht zwei Punkte; " + vonPn + " und " + bisPn +
-                        " sind es nicht beide.");
-    abbildungDefinieren(neuname, abbArt::verschiebung, vonPn, bisPn, "");
-}
-
-void defScherung(const std::string& neuname, const std::string& vonPn, const std::string& zuPn,
-                 const std::string& mitFixpunkt) {
-    if (!istPunkt(vonPn) || !istPunkt(zuPn) || !istPunkt(mitFixpunkt))
-        return ablehnen("Eine Scherung braucht drei Punkte; " + vonPn + ", " + zuPn + " und " + mitFixpunkt +
-                        " sind es nicht alle.");
-    if (Dreieck("", vonPn, zuPn, mitFixpunkt).istEntartet())
-        return ablehnen("Die Punkte " + vonPn + ", " + zuPn + " und " + mitFixpunkt +
-                        " liegen auf einer Geraden und bestimmen keine Scherung.");
-    abbildungDefinieren(neuname, abbArt::scherung, vonPn, zuPn, mitFixpunkt);
-}
-
-void defDrehstreckung(const std::string& neuname, const std::string& zentrum, const std::string& winkel,
-                      const std::string& faktor) {
-    if (!istPunkt(zentrum)) return ablehnen("Das Zentrum " + zentrum + " ist kein Punkt.");
-    abbildungDefinieren(neuname, abbArt::drehstreckung, zentrum, winkel, faktor);
-}
-
-void defStauchung(const std::string& neuname, const std::string& prallGerade, const std::string& faktor) {
-    if (!istGerade(prallGerade)) return ablehnen(prallGerade + " ist keine Gerade.");
-    abbildungDefinieren(neuname, abbArt::stauchung, prallGerade, faktor, "");
-}
 
 // Points.
 
@@ -409,7 +355,7 @@ void genStreckeAufStrahl(const std::string& stren, const std::string& lang, cons
     const Vektor ende = start->ortsvektor() + l * d;
     // The end point is checked before anything is registered: a segment must not end at a point the
     // store turned away.
-    if (!std::isfinite(ende.x1) || !std::isfinite(ende.x2))
+    if (!endlich(ende))
         return ablehnen("Der Endpunkt " + bisP + " der Strecke " + stren +
                         " läge außerhalb der darstellbaren Zahlen; es wurde nichts erzeugt.");
     einpunkten(Punkt(bisP, ende.x1, ende.x2));
@@ -507,7 +453,7 @@ void revers(const std::string& name) {
     reversIn(name, besucht);
 }
 
-// Centroid, Euler line, nine-point circle and circles.
+// Centroid and circles.
 
 namespace {
 
@@ -601,68 +547,6 @@ void genSchwerPunktVonX(const std::string& pn, const std::string& traeger) {
         return schwerpunkt(ziel, it->second);
     });
     if (punkt) einpunkten(std::move(*punkt));
-}
-
-namespace {
-
-bool endlich(std::initializer_list<Vektor> orte) {
-    for (const Vektor& v : orte)
-        if (!std::isfinite(v.x1) || !std::isfinite(v.x2)) return false;
-    return true;
-}
-
-std::string jenseits(const std::string& was, const std::string& dn) {
-    return was + " des Dreiecks " + dn + " läge außerhalb der darstellbaren Zahlen; es wurde nichts erzeugt.";
-}
-
-const Dreieck* brauchbaresDreieck(const std::string& dn) {
-    if (!istDreieck(dn)) return nullptr;
-    auto it = dreieckListe.find(dn);
-    if (it == dreieckListe.end() || it->second.istEntartet()) return nullptr;
-    return &it->second;
-}
-
-}  // namespace
-
-void genEulergerade(const std::string& gn, const std::string& dn) {
-    const Dreieck* d = brauchbaresDreieck(dn);
-    lok = d != nullptr;
-    if (!lok) return ablehnen("Dreieck " + dn + " ist dem Programm nicht bekannt.");
-    const Dreieck dr = *d;
-    const Vektor s = dr.schwerpunktVektor();
-    const Vektor u = dr.umkreisMittelpunktVektor();
-    const Vektor h = dr.hoehenSchnittpunktVektor();
-    // Everything is worked out before anything is registered: the line is built whole or not at all.
-    if (!endlich({s, u, h})) return ablehnen(jenseits("Die Eulergerade", dn));
-    if ((s - u).istNullvektor()) return ablehnen("Das Dreieck darf nicht ausgeartet oder gleichseitig sein.");
-    const Punkt pm(taufname("M_" + dn, grafikArt::punkt), u.x1, u.x2);
-    einpunkten(pm);
-    const Punkt ps(taufname("S_" + dn, grafikArt::punkt), s.x1, s.x2);
-    einpunkten(ps);
-    const std::string name = taufname(gn, grafikArt::gerade);
-    std::optional<Gerade> g = punkte2Gerade(ps, pm);
-    if (g) {
-        g->name = name;
-        eingeraden(*g);
-    }
-    einpunkten(Punkt(taufname("H_" + dn, grafikArt::punkt), h.x1, h.x2));
-    message = "Die Eulergerade " + name + " wurde am Dreieck " + dn + " eingetragen ";
-}
-
-void genFeuerbachkreis(const std::string& kn, const std::string& dn) {
-    const Dreieck* d = brauchbaresDreieck(dn);
-    lok = d != nullptr;
-    if (!lok) return ablehnen("Dreieck " + dn + " existiert nicht oder ist entartet.");
-    const Dreieck dr = *d;
-    const Vektor n = 0.5 * (dr.umkreisMittelpunktVektor() + dr.hoehenSchnittpunktVektor());
-    const std::vector<Vektor> mitten = dr.seitenMittenVektoren();
-    const double radius = mitten.empty() ? 0 : (n - mitten.front()).norm();
-    if (!endlich({n, Vektor(radius, 0)})) return ablehnen(jenseits("Der Feuerbachkreis", dn));
-    const std::string name = taufname(kn, grafikArt::kreis);
-    const std::string zentrum = taufname("M_" + name, grafikArt::punkt);
-    einpunkten(Punkt(zentrum, n.x1, n.x2));
-    einkreisen(Kreis(name, zentrum, radius));
-    message = "Der Feuerbachkreis zu Dreieck " + dn + " wurde eingezeichnet.";
 }
 
 void genKreis0(const std::string& kn, const std::string& zn, const std::string& radi) {

@@ -15,6 +15,8 @@ namespace zw {
 // ---- evaluation of numeric input texts -------------------------------------------------------
 // Success flag first, value second.
 std::pair<bool, double> wert(const std::string& x);
+// True when the list is not empty and every text evaluates to a finite number; lok and message stay.
+bool habenWerte(const std::vector<std::string>& z);
 
 // ---- line and circle arithmetic ----------------------------------------------------------------
 double abstandPunktPunkt(const std::string& p1n, const std::string& p2n);

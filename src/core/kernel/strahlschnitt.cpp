@@ -180,7 +180,6 @@ void strahlSchnitt(const std::string& spn, const std::string& stn, const std::st
             break;
         case grafikArt::kreis: {
             auto [a, b, code] = strahlKreisSchnitt(stn, obn);
-            const auto endlich = [](const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); };
             if (!endlich(a) || !endlich(b)) {
                 lok = false;
                 message = "Ein Schnittpunkt läge außerhalb der darstellbaren Zahlen; es wurde kein Punkt erzeugt.";

@@ -216,14 +216,6 @@ std::optional<Punkt> hilfsPunktScherung(const Punkt& s, const Punkt& s1, const P
     return scherePunkt(a, b, f, p);
 }
 
-std::optional<Vektor> doppelPunktAbbildung(const Punkt& p, const Abbildung& abb2, const Abbildung& abb1) {
-    auto q = punktAbbildung(p, abb1.name);
-    if (!q) return std::nullopt;
-    auto r = punktAbbildung(*q, abb2.name);
-    if (!r) return std::nullopt;
-    return r->ortsvektor();
-}
-
 std::optional<Strecke> streckenAbbildung(const Strecke& s, const std::string& abbn) {
     abb::Rueckbau rb;
     auto b = bildpunkteAnlegen({s.von, s.bis}, abbn);

@@ -19,8 +19,6 @@ Bild keinBild(const std::string& satz) {
     return {std::nullopt, std::nullopt};
 }
 
-bool endlich(const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); }
-
 // The centre point of a circle, or nothing with the reason in message.
 std::optional<Punkt> mittelpunkt(const Kreis& k) {
     auto m = punktListe.find(k.zentrum);

@@ -12,6 +12,19 @@
 // Mappings of the plane, the images of figures under them, and clusters built from figures.
 namespace zw {
 
+// ---- definitions of named mappings ------------------------------------------------------------
+// Each registers the mapping under the name taufname gives neuname; the angle and factor texts are
+// kept as typed. A defining object of the wrong kind refuses the line.
+void defDrehung(const std::string& neuname, const std::string& zentrum, const std::string& wnkl);
+void defStreckung(const std::string& neuname, const std::string& zentrum, const std::string& faktor);
+void defSpiegelung(const std::string& neuname, const std::string& spiegel);
+void defVerschiebung(const std::string& neuname, const std::string& vonPn, const std::string& bisPn);
+void defScherung(const std::string& neuname, const std::string& vonPn, const std::string& zuPn,
+                 const std::string& mitFixpunkt);
+void defDrehstreckung(const std::string& neuname, const std::string& zentrum, const std::string& winkel,
+                      const std::string& faktor);
+void defStauchung(const std::string& neuname, const std::string& prallGerade, const std::string& faktor);
+
 // ---- point mappings ---------------------------------------------------------------------------
 // None of them registers the image. An angle or factor text is the name of a formula, a decimal number
 // (exponent allowed, blanks around it ignored) or a formula text; it is read anew at every call.
@@ -82,8 +95,6 @@ std::optional<Punkt> punktAbbildung(const Punkt& p, const std::string& abbn);
 // The shear that fixes the line through f parallel to s1 − s and moves s to s1.
 std::optional<Punkt> scherePunkt(const Punkt& s, const Punkt& s1, const Punkt& f, const Punkt& p);
 std::optional<Punkt> hilfsPunktScherung(const Punkt& s, const Punkt& s1, const Punkt& f, const Punkt& p);
-// The position of p under abb1 followed by abb2.
-std::optional<Vektor> doppelPunktAbbildung(const Punkt& p, const Abbildung& abb2, const Abbildung& abb1);
 // These register the images of the defining points (named by bildName), each point once.
 std::optional<Strecke> streckenAbbildung(const Strecke& s, const std::string& abbn);
 std::optional<Strahl> strahlAbbildung(const Strahl& s, const std::string& abbn);

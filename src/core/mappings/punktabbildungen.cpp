@@ -19,8 +19,6 @@ std::string ohneRandLeerzeichen(const std::string& s) {
     return s.substr(a, e - a + 1);
 }
 
-bool endlich(const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); }
-
 // The image could not be formed: the caller sees lok false and a point without a name.
 Punkt keinBild(const Punkt& p, const std::string& satz) {
     lok = false;

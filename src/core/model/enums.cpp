@@ -65,7 +65,6 @@ std::string rawValue(abbArt a) { return finde(abbArten, a); }
 std::string rawValue(farbe f) { return finde(farbWerte, f); }
 
 std::optional<grafikArt> grafikArtAusRaw(const std::string& raw) { return suche(grafikArten, raw); }
-std::optional<eingabeArt> eingabeArtAusRaw(const std::string& raw) { return suche(eingabeArten, raw); }
 std::optional<darstellung> darstellungAusRaw(const std::string& raw) { return suche(darstellungen, raw); }
 std::optional<abbArt> abbArtAusRaw(const std::string& raw) { return suche(abbArten, raw); }
 std::optional<farbe> farbeAusRaw(const std::string& raw) { return suche(farbWerte, raw); }

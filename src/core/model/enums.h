@@ -30,7 +30,6 @@ std::string rawValue(abbArt a);
 std::string rawValue(farbe f);
 
 std::optional<grafikArt> grafikArtAusRaw(const std::string& raw);
-std::optional<eingabeArt> eingabeArtAusRaw(const std::string& raw);
 std::optional<darstellung> darstellungAusRaw(const std::string& raw);
 std::optional<berechnung> berechnungAusRaw(int raw);
 std::optional<abbArt> abbArtAusRaw(const std::string& raw);
@@ -42,8 +41,10 @@ struct FarbKomponenten {
     bool operator==(const FarbKomponenten&) const = default;
 };
 FarbKomponenten farbwahl(farbe col);
-// The colour words, indexed by colour number.
-inline const std::array<std::string, 7> farben = {"schwarz", "rot", "blau", "grün", "hellblau", "orange", "braun"};
+// The colours by colour number, the number that colour lines and saved attribute lists carry; the
+// colour word of a number is rawValue of its colour.
+inline constexpr std::array<farbe, 7> farbenNachNummer = {farbe::schwarz,  farbe::rot,    farbe::blau, farbe::gruen,
+                                                          farbe::hellblau, farbe::orange, farbe::braun};
 
 // The default drawing colour of each figure kind.
 const std::map<grafikArt, farbe>& aktFarbe();

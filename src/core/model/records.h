@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
@@ -59,6 +60,10 @@ Vektor zwischen(const Vektor& a, const Vektor& b, double t);
 // The vector with both components 0: the answer when there is no direction, and a start for sums.
 inline const Vektor nullvec{0, 0};
 
+// Points may lie anywhere within the finite numbers, so a computation on far-away points can run beyond
+// them; a result that did is refused instead of being registered.
+inline bool endlich(const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); }
+
 // ---------------------------------------------------------------------------------------------------
 
 struct Punkt {
@@ -114,6 +119,8 @@ struct Gerade {
     bool enthaeltPunkt(const std::string& pn) const;
     std::string alsString() const;
 };
+
+inline bool endlich(const Gerade& g) { return std::isfinite(g.a) && std::isfinite(g.b) && std::isfinite(g.c); }
 
 // ---------------------------------------------------------------------------------------------------
 

@@ -110,6 +110,4 @@ void minusN(const std::string& z, const std::string& subtrahend) {
     plusN(z, formelZahlText(-v));
 }
 
-bool erlaubteFormel(const std::string&) { return true; }
-
 }  // namespace zw

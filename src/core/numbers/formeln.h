@@ -19,7 +19,5 @@ void plusN(const std::string& z, const std::string& summand);
 void malN(const std::string& z, const std::string& faktor);
 // Subtracts the current value of the text subtrahend from the number or function z.
 void minusN(const std::string& z, const std::string& subtrahend);
-// Every text is accepted; its faults show when its value is asked for.
-bool erlaubteFormel(const std::string& formel);
 
 }  // namespace zw

@@ -212,12 +212,6 @@ std::pair<bool, double> paarRechnung(double a, char op, double b) {
 
 }  // namespace
 
-std::pair<bool, double> paarOperation(double op1, const std::string& opZeichen, double op2) {
-    if (opZeichen == "\u2217") return paarRechnung(op1, '*', op2);
-    if (opZeichen.size() != 1) return {false, 0};
-    return paarRechnung(op1, opZeichen[0], op2);
-}
-
 std::pair<bool, double> parser0(const std::string& formel) {
     EigenesBudget budget;
     auto [ok, feld] = formel2Feld2(formel);

@@ -32,9 +32,6 @@ std::pair<bool, std::vector<std::string>> formel2Feld2(const std::string& urForm
 int zeichenWert(const std::string& c);
 // Bracket check of a token list: (true, "") or (false, "Klammerfehler").
 std::pair<bool, std::string> klammerTest2(const std::vector<std::string>& q);
-// The arithmetic of one operator. Division by a number below 1e-7 in magnitude fails and sets lok
-// false; a power is refused when its exponent is too large to form (with a German message).
-std::pair<bool, double> paarOperation(double op1, const std::string& opZeichen, double op2);
 
 // Base to the power exponent with the system's rules: exponent 0 gives 1, whole exponents multiply,
 // fractional exponents need a positive base, a zero base needs a positive exponent. Whole exponents

@@ -130,11 +130,6 @@ bool loescheDatei(const std::string& pfad) {
     return std::filesystem::remove(pfad, ec) && !ec;
 }
 
-bool dateiExistiert(const std::string& pfad) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(pfad, ec);
-}
-
 std::uint64_t zufallUnter(std::uint64_t grenze) {
     if (grenze == 0) return 0;
     std::uniform_int_distribution<std::uint64_t> verteilung(0, grenze - 1);

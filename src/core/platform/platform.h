@@ -60,7 +60,6 @@ std::string frage(const Frage& f);
 bool leseDatei(const std::string& pfad, std::string& inhalt);
 bool schreibeDateiAtomar(const std::string& pfad, const std::string& inhalt);
 bool loescheDatei(const std::string& pfad);
-bool dateiExistiert(const std::string& pfad);
 
 // Random numbers: a uniform whole number in [0, grenze). The source can be seeded for repeatable runs.
 std::uint64_t zufallUnter(std::uint64_t grenze);

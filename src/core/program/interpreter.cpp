@@ -18,7 +18,6 @@
 #include "model/toleranzen.h"
 #include "numbers/numbers.h"
 #include "program/befehlscodes.h"
-#include "program/generatoren.h"
 #include "program/katalog.h"
 #include "program/lauf.h"
 #include "describe/describe.h"

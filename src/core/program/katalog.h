@@ -15,7 +15,7 @@ namespace zw {
 // The four texts of a program line, CodeZeile::ziel[0..3]; keiner marks an input field left empty.
 enum class Operand : int { keiner = -1, neun = 0, altn = 1, ob1 = 2, ob2 = 3 };
 
-// Which of the line's numbers the carrier `temp` holds while the line is edited.
+// Which of the line's numbers no input field shows: an edited line keeps it from the line it replaces.
 enum class Traeger { keiner, real1, real3 };
 
 // Where the texts of a line appear in the input fields :N, :X, :Y, :Z (and what :W carries). It is also

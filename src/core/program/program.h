@@ -1,9 +1,8 @@
 #pragma once
 
 // The command model and interpreter: program lines, the run, the structure check, the text form and
-// files of the list, the line tools and the generators the interpreter calls.
+// files of the list and the line tools.
 #include "program/codezeile.h"
-#include "program/generatoren.h"
 #include "program/interpreter.h"
 #include "program/lauf.h"
 #include "program/listenaenderung.h"

@@ -37,7 +37,6 @@ struct ProgramState {
     int haltzeile = 0;           // the halt line a run stopped on, 0 when none is pending
     int maxrep = 30;             // stop count of until and while loops
     std::vector<Vektor> scoutliste;           // positions still to be visited by the trace line
-    double temp = 0;                          // the number a line carries between its fields and back
     std::vector<CodeZeile> codeBlock;         // the saved block of lines
     std::vector<CodeZeile> codeFeldSpiegel;   // scratch copy while a block is inserted
     std::vector<std::pair<Befehl, int>> stapel;  // open control lines (command, line) of the check
@@ -58,7 +57,6 @@ inline int& aktuelleZeilenNr = programState.aktuelleZeilenNr;
 inline int& haltzeile = programState.haltzeile;
 inline int& maxrep = programState.maxrep;
 inline std::vector<Vektor>& scoutliste = programState.scoutliste;
-inline double& temp = programState.temp;
 inline std::vector<CodeZeile>& codeBlock = programState.codeBlock;
 inline std::vector<CodeZeile>& codeFeldSpiegel = programState.codeFeldSpiegel;
 inline std::vector<std::pair<Befehl, int>>& stapel = programState.stapel;

@@ -53,8 +53,6 @@ std::array<std::string, 5> parameter(int n) {
     if (b->z != Operand::keiner && !b->zNurZurueck) felder[3] = text(z, b->z);
     if (b->wIstR1) felder[4] = kurzText(z.nummer[0]);
     if (b->wIstAnzahl) felder[4] = z.ziel[0];
-    if (b->traeger == Traeger::real1) temp = z.nummer[0];
-    if (b->traeger == Traeger::real3) temp = z.nummer[2];
     return felder;
 }
 
@@ -77,8 +75,8 @@ CodeZeile codeRekonstruktion(const CodeZeile& alt, const std::string& n, const s
         // refused by the trace set-up.
         if (std::isfinite(w) && std::fabs(w) < 1e9) zeile.ziel[0] = std::to_string(static_cast<long long>(w));
     }
-    if (b->traeger == Traeger::real1) zeile.nummer[0] = temp;
-    if (b->traeger == Traeger::real3) zeile.nummer[2] = temp;
+    if (b->traeger == Traeger::real1) zeile.nummer[0] = alt.nummer[0];
+    if (b->traeger == Traeger::real3) zeile.nummer[2] = alt.nummer[2];
     return zeile;
 }
 
@@ -269,14 +267,9 @@ void verschiebeUrsprungAufX(const std::string& pn) {
 // is full, and storing at the last line would leave the program without an end line. That is
 // reported, not done.
 void aktualisiereZeilennummer() {
-    const int letzte = static_cast<int>(codeFeld.size()) - 1;
-    int i = 0;
-    bool ende = false;
-    while (i < letzte && !ende) {
-        ++i;
-        ende = codeFeld[static_cast<std::size_t>(i)].ist(Befehl::endzeile);
-    }
-    if (!ende || i >= letzte) {
+    const int letzte = programmZeilen - 1;
+    int i = letzteZeilenNummer();
+    if (i >= letzte) {
         i = letzte;
         lok = false;
         message = "Die Konstruktionsliste ist voll: es kann keine weitere Anweisung eingetragen werden.";

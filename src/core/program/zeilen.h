@@ -10,8 +10,8 @@
 namespace zw {
 
 // Program lines and input fields: the five field texts :N, :X, :Y, :Z, :W of line n, and the line alt
-// built back from them (its stored number kept, so a switched-off line stays switched off; a line
-// whose number names no command keeps nothing else).
+// built back from them (its stored number kept, so a switched-off line stays switched off, and the
+// number no field shows taken from alt; a line whose number names no command keeps nothing else).
 std::array<std::string, 5> parameter(int n);
 CodeZeile codeRekonstruktion(const CodeZeile& alt, const std::string& n, const std::string& x,
                              const std::string& y, const std::string& z, double w);
@@ -31,6 +31,8 @@ std::string listenzeile(int i, const CodeZeile& z);
 std::string listingBlock();
 std::string zorpsListing();
 void blockSichern(int von, int bis);
+// The first end line from line 1 on: the line a new line is appended at, and the length of the
+// program plus one. The last line when no end line stands before it.
 int letzteZeilenNummer();
 std::pair<std::string, int> editTest(const std::string& targetn);
 int zeilenNummer(const std::string& pn);

@@ -87,8 +87,6 @@ bool Strecke::enthaeltVektor(const Vektor& v) const {
 
 namespace {
 
-bool endlich(const Gerade& g) { return std::isfinite(g.a) && std::isfinite(g.b) && std::isfinite(g.c); }
-
 // The line through p with the normal (a, b) of a unit direction, halved: every coefficient stays finite
 // for any finite p, as |a·x + b·y| stays below the largest coordinate.
 Gerade mitHalberNormale(const Vektor& p, const Vektor& e) {

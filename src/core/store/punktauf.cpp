@@ -75,13 +75,7 @@ bool istTeilVon(const std::string& kn, const std::string& gn) {
     return mitListe(g->second, [&](const auto& liste) { return liegtAufIn(kn, liste, gn); });
 }
 
-bool punktAufGerade(const std::string& pn, const std::string& gn) { return liegtAufIn(pn, geradenListe, gn); }
-
 bool punktAufStrecke(const std::string& pn, const std::string& sn) { return liegtAufIn(pn, streckenListe, sn); }
-
-bool punktAufStrahl(const std::string& pn, const std::string& sn) { return liegtAufIn(pn, strahlListe, sn); }
-
-bool punktAufKreis(const std::string& pn, const std::string& kn) { return liegtAufIn(pn, kreisListe, kn); }
 
 bool punktAufDreieck(const std::string& pn, const std::string& dn) { return liegtAufIn(pn, dreieckListe, dn); }
 

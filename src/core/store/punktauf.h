@@ -8,10 +8,7 @@
 namespace zw {
 
 bool istTeilVon(const std::string& kn, const std::string& gn);
-bool punktAufGerade(const std::string& pn, const std::string& gn);
 bool punktAufStrecke(const std::string& pn, const std::string& sn);
-bool punktAufStrahl(const std::string& pn, const std::string& sn);
-bool punktAufKreis(const std::string& pn, const std::string& kn);
 bool punktAufDreieck(const std::string& pn, const std::string& dn);
 bool punktAufPolygon(const std::string& pn, const std::string& pon);
 

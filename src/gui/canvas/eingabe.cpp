@@ -4,30 +4,19 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include <optional>
+#include <tuple>
 
 #include "describe/ansicht.h"
 #include "kernel/projektion.h"
-#include "model/numerik.h"
 #include "model/state.h"
-#include "model/zahltext.h"
-#include "platform/platform.h"
-#include "program/listenaenderung.h"
-#include "program/state.h"
-#include "program/zeilen.h"
-#include "store/arten.h"
 #include "store/namen.h"
-#include "store/register.h"
 #include "store/state.h"
 
-// What the canvas does with the wheel, the mouse, its keys and its buttons.
+// What the canvas does with the wheel, the mouse, its keys and its view buttons; the point button
+// stands in punktknopf.cpp.
 namespace zw {
 
 namespace {
-
-const char* const titelBereit = "Punkt!";
-const char* const titelUndo = "undo";
-const char* const titelBack = "back";
 
 // The wheel: one notch is this much angle delta; a notch without keys narrows or widens the box by
 // this much on every side, down to a box this wide at the narrowest.
@@ -42,15 +31,6 @@ constexpr int breitesteLinie = 48;
 constexpr int namenSchritt = 2;
 // One press of an arrow key moves the box by this share of its width.
 constexpr double pfeilAnteil = 0.1;
-
-// A mouse coordinate text as a number: a value that counts as zero becomes exactly 0, so "-0.00" never
-// reaches a program line.
-double mausWert(const std::string& text) {
-    double v = 0;
-    if (!leseZahl(text, v)) v = 0;
-    if (istNull(v)) v = 0;
-    return v;
-}
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -160,35 +140,10 @@ void PolyGrafik::rightMouseDown() {
     if (mausfeld) mausfeld->clear();
 }
 
-void PolyGrafik::angebotBeenden() {
-    rueckschrittVergessen();
-    knopfNachStand();
-}
-
-void PolyGrafik::knopfNachStand() {
-    if (!punktButton) return;
-    const char* titel = titelBereit;
-    switch (angebotenerRueckschritt()) {
-        case Rueckschritt::Art::angehaengt: titel = titelUndo; break;
-        case Rueckschritt::Art::ersetzt: titel = titelBack; break;
-        case Rueckschritt::Art::keiner: break;
-    }
-    const QString neu = QString::fromUtf8(titel);
-    if (punktButton->text() != neu) punktButton->setText(neu);
-}
-
 std::string PolyGrafik::traeger() const { return traegerFeld ? traegerFeld->text().toStdString() : std::string(); }
 
 void PolyGrafik::leereTraeger() {
     if (traegerFeld) traegerFeld->clear();
-}
-
-void PolyGrafik::zeigeMaus(const std::string& text) {
-    berichtet_ = true;
-    if (!mausfeld) return;
-    QString t = q(text);
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    mausfeld->setText(t);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -288,110 +243,5 @@ void PolyGrafik::punktLinksB() { buchstabenPos(-namenSchritt, 0); }
 void PolyGrafik::punktRechtsB() { buchstabenPos(namenSchritt, 0); }
 void PolyGrafik::punktHochB() { buchstabenPos(0, namenSchritt); }
 void PolyGrafik::punktTiefB() { buchstabenPos(0, -namenSchritt); }
-
-// ---------------------------------------------------------------------------------------------------
-// Point placement by mouse
-
-void PolyGrafik::punktSetzen() {
-    if (angebotenerRueckschritt() != Rueckschritt::Art::keiner) {
-        const Rueckschritt r = zuruecknehmen();
-        if (r.art == Rueckschritt::Art::angehaengt) {
-            if (mausfeld) mausfeld->clear();
-            berichtet_ = false;
-        } else if (r.art == Rueckschritt::Art::ersetzt) {
-            zeigeMaus(r.vorher.neun());
-            laufMelden();
-        }
-        nachAenderung(r.art != Rueckschritt::Art::keiner, r.zeile, r.art == Rueckschritt::Art::ersetzt);
-        return;
-    }
-    std::string t = traeger();
-    if (istGerade(t) || istKreis(t) || istStrecke(t) || istDreieck(t) || istStrahl(t) || istPolygon(t)) {
-        punktPlatzieren(t);
-        leereTraeger();
-    } else if (!istPunkt(t)) {
-        punktFreiwahl();
-    } else {
-        punktVersetzen(t);
-        leereTraeger();
-    }
-}
-
-// Runs a new point line and, when it succeeds, appends it to the list with one step of undo; a line
-// that fails, or finds the list full, is not stored and the user sees why.
-void PolyGrafik::neuePunktzeile(const CodeZeile& zeile, const std::string& anzeige) {
-    if (zeileAusfuehrenUndAnhaengen(zeile, true) != Anhang::gespeichert) {
-        zeigeMaus(message);
-        piep();
-        return;
-    }
-    zeigeMaus(anzeige);
-    nachAenderung(true, neueZeilenNr - 1, false);
-}
-
-void PolyGrafik::punktFreiwahl() {
-    std::string name = taufname(traeger(), grafikArt::punkt);
-    std::string x = auswertbarerText(mausWert(mausposition.x));
-    std::string y = auswertbarerText(mausWert(mausposition.y));
-    neuePunktzeile(CodeZeile(Befehl::punktX, {name, x, y, ""}, {0, 0, 0}), name + "(" + x + ";" + y + ")");
-}
-
-void PolyGrafik::punktPlatzieren(const std::string& o) {
-    lok = true;
-    double x = mausWert(mausposition.x);
-    double y = mausWert(mausposition.y);
-    std::optional<Vektor> fuss;
-    auto art = index.find(o);
-    if (art != index.end())
-        fuss = mitListe(art->second, [&](const auto& liste) -> std::optional<Vektor> {
-            auto figur = liste.find(o);
-            if (figur == liste.end()) return std::nullopt;
-            return lotFussAuf(x, y, figur->second);
-        });
-    if (!fuss) {
-        // A figure without a nearest place to the mouse (a segment shrunk to a point, say) takes none.
-        ablehnen("Auf " + o + " lässt sich an dieser Stelle kein Punkt setzen.");
-        zeigeMaus(message);
-        piep();
-        return;
-    }
-    std::string name = empfohlenerName(grafikArt::punkt);
-    neuePunktzeile(CodeZeile(Befehl::punktX, {name, auswertbarerText(fuss->x1), auswertbarerText(fuss->x2), ""},
-                             {0, 0, 0}),
-                   name + " auf " + o);
-}
-
-void PolyGrafik::punktVersetzen(const std::string& pn) {
-    // Only a point of a point line can move; one made by any other line stays where it is.
-    const int n = zeilenNummer(pn);
-    if (n < 1) return;
-    std::string x = auswertbarerText(mausWert(mausposition.x));
-    std::string y = auswertbarerText(mausWert(mausposition.y));
-    if (!zeileErsetzenUndNeuLaufen(n, CodeZeile(Befehl::punktX, {pn, x, y, ""}, {0, 0, 0}))) return;
-    zeigeMaus(pn + "(" + x + ";" + y + ")");
-    laufMelden();
-    nachAenderung(true, n, true);
-}
-
-void PolyGrafik::laufMelden() {
-    if (!lok) {
-        // The run stopped early: the objects after the failing line are missing, and the user sees why.
-        zeigeMaus(message);
-        piep();
-    }
-}
-
-void PolyGrafik::nachAenderung(bool geaendert, int zeile, bool gelaufen) {
-    knopfNachStand();
-    leereTraeger();
-    update();
-    if (geaendert) emit konstruktionGeaendert(zeile, gelaufen);
-}
-
-void PolyGrafik::berichtVergessen() {
-    if (!berichtet_) return;
-    berichtet_ = false;
-    if (mausfeld) mausfeld->clear();
-}
 
 }  // namespace zw

@@ -24,7 +24,7 @@ namespace zw {
 // picked by mouse. It keeps no objects of its own; everything it shows is read anew on each pass.
 //
 // A pass builds the scene from the store (szenenbau.h) and replays it (maler.h); the input handlers
-// stand in eingabe.cpp.
+// stand in eingabe.cpp, the point button in punktknopf.cpp.
 //
 // The window creates the controls and connects them to the outlets below; an outlet left empty is
 // passed over. The view is 800 x 800 view points; the widget is a square of any side that shows it
@@ -36,16 +36,15 @@ public:
     ~PolyGrafik() override;
 
     // Outlets, connected by the window.
-    QPointer<QLineEdit> testLabel;
     QPointer<QLineEdit> mausfeld;      // status line of the canvas
-    QPointer<QLineEdit> praesentFeld;
-    double xValue = 0;
-    double yValue = 0;  // vertical delta of the last scroll event
     QPointer<QLineEdit> xminL;         // read-outs of the box
     QPointer<QLineEdit> yminL;
     QPointer<QLineEdit> breiteL;
     QPointer<QLineEdit> traegerFeld;   // the canvas's name field
     QPointer<QAbstractButton> punktButton;
+
+    // The notches of the last wheel event with a delta (negative: turned towards the user).
+    double yValue = 0;
 
     // The world position of the last left drag, as the number texts it was read out as; "0" before
     // the first drag. The point button places or moves there.

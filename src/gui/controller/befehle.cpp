@@ -105,14 +105,12 @@ void modusEintraege(std::vector<MenueEintrag>& t) {
 // The colour commands: every colour for the objects named in :X and for whole kinds, in the submenu
 // Farbe, one submenu per target.
 void farbEintraege(std::vector<MenueEintrag>& t) {
-    static const std::array<const char*, 7> farbTitel = {"schwarz", "rot", "blau", "grün", "hellblau", "orange",
-                                                          "braun"};
     for (const FarbZiel& ziel : farbZiele) {
         const char* unter = behalten(std::string("Farbe/") + ziel.titel);
-        for (int nr = 0; nr < static_cast<int>(farbTitel.size()); ++nr) {
+        for (int nr = 0; nr < static_cast<int>(farbenNachNummer.size()); ++nr) {
             const auto i = static_cast<std::size_t>(nr);
             Aktion faerben = [&ziel, nr](ViewController& v) { farbAktion(v, ziel, nr); };
-            t.push_back(in(unter, tat(DA, farbTitel[i], std::move(faerben),
+            t.push_back(in(unter, tat(DA, behalten(rawValue(farbenNachNummer[i])), std::move(faerben),
                                       behalten(std::string(ziel.name) + farbWortNamen[i]))));
         }
     }

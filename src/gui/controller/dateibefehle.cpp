@@ -74,7 +74,7 @@ void speichern(ViewController& vc, const std::string& nomen) {
                     " wird eine eventuell existierende Datei dieses Namens überschrieben. Trotzdem speichern?",
                 "Ja", "Lieber doch nicht.", 2) != "Ja")
         return;
-    codeFeld[0].nummer[0] = vc.endZeilenNummer() + 2;
+    codeFeld[0].nummer[0] = letzteZeilenNummer() + 2;
     auto [ok, fehler] = schreiben(f, codefeld2String(), "zrk");
     if (ok) {
         vc.hinweis("Die aktuelle Anweisungsliste wurde unter dem Namen " + f + " gespeichert.");
@@ -85,7 +85,7 @@ void speichern(ViewController& vc, const std::string& nomen) {
 }
 
 std::pair<bool, std::string> letztstandSpeichern(ViewController& vc) {
-    codeFeld[0].nummer[0] = vc.endZeilenNummer() + 2;
+    codeFeld[0].nummer[0] = letzteZeilenNummer() + 2;
     return schreiben("Zir_" + letztstand, codefeld2String(), "zrk");
 }
 
@@ -141,7 +141,7 @@ void laden(ViewController& vc) {
     vc.listAllAb(0);
     message = "Die Konstruktionsliste " + name + " wurde geladen.";
     letzterDateiname = name;
-    aktuelleZeilenNr = vc.endZeilenNummer();
+    aktuelleZeilenNr = letzteZeilenNummer();
     if (antwort == sofort) {
         execB(vc);
         vc.nummerF.clear();

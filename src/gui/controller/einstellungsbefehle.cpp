@@ -98,7 +98,7 @@ void showhelp(ViewController& vc) {
         auswahl("Info zum Programm steht im Fenster unten links (ggf. nach oben scrollen).", "ok", "");
         return;
     }
-    int e = vc.endZeilenNummer();
+    int e = letzteZeilenNummer();
     std::string s;
     for (int i = 0; i <= e; ++i)
         s += " " + std::to_string(i) + ": " + zeilenTextform(codeFeld[static_cast<std::size_t>(i)]) + " \n";

@@ -6,7 +6,6 @@
 
 #include "controller/viewcontroller.h"
 #include "model/zahlform.h"
-#include "program/katalog.h"
 #include "zirkelwerk.h"
 
 namespace zw {
@@ -217,14 +216,8 @@ void DoIt(ViewController& vc) {
     const CodeZeile& alt = vc.gezeigterInhalt;
     // A comment keeps its blanks.
     if (alt.ist(Befehl::kommentar)) x = vc.xWertFeld;
+    // The number no field shows is the shown line's, whatever line's fields were read since.
     CodeZeile zeile = codeRekonstruktion(alt, n, x, y, z, w);
-    // The number the line carries while it is edited is the shown line's, whatever line's fields were
-    // read since.
-    if (const std::optional<Befehl> b = alt.befehlAuchAbgeschaltet()) {
-        const Traeger t = katalogEintrag(*b).felder.traeger;
-        if (t == Traeger::real1) zeile.nummer[0] = alt.nummer[0];
-        if (t == Traeger::real3) zeile.nummer[2] = alt.nummer[2];
-    }
     if (!vc.textPruefen(zeile)) {
         vc.doItSichtbar = false;
         vc.gezeigteZeile = 0;

@@ -258,12 +258,6 @@ std::tuple<std::string, std::string, std::string> ViewController::liesXYZ() {
     return entzerre3(x, y, z);
 }
 
-std::tuple<std::string, std::string, std::string> ViewController::liesNXY() {
-    std::string n = liesName();
-    auto [x, y] = liesXY();
-    return {n, x, y};
-}
-
 std::tuple<std::string, std::string, std::string, std::string> ViewController::liesNXYZ() {
     auto [x, y, z] = liesXYZ();
     std::string n = liesName();
@@ -395,7 +389,7 @@ void ViewController::eingetragen(const CodeZeile& cz) {
 
 void ViewController::einfueg(const CodeZeile& codez) {
     long long n = ganzzahlWert(nummerF);
-    long long e = endZeilenNummer();
+    long long e = letzteZeilenNummer();
     if ((e - n) * n < 1) {
         auswahl("Zeilennummer außerhalb des zulässigen Bereichs!", "Aha", "");
     } else {
@@ -442,7 +436,7 @@ void ViewController::konstruktionErsetzt() {
 void ViewController::punktknopfGeaendert(int zeile, bool gelaufen) {
     neuerStand();
     // An undone point line is gone: the program then ends one line earlier, where the list stops too.
-    const int letzte = endZeilenNummer() - 1;
+    const int letzte = letzteZeilenNummer() - 1;
     const int n = std::clamp(zeile, 0, letzte);
     listAllAb(std::max(n - 9, 1));
     // In edit mode the field names the line the user means to write next; the button does not take it.
@@ -451,13 +445,6 @@ void ViewController::punktknopfGeaendert(int zeile, bool gelaufen) {
         hinweis(laufMeldung());
     else if (n == zeile && n >= 1)
         hinweis(codeFeld[static_cast<std::size_t>(n)].code2Text());
-}
-
-int ViewController::endZeilenNummer() const {
-    int letzte = static_cast<int>(codeFeld.size()) - 1;
-    int i = 1;
-    while (i < letzte && !codeFeld[static_cast<std::size_t>(i)].ist(Befehl::endzeile)) ++i;
-    return i;
 }
 
 // ---------------------------------------------------------------------------------------------------

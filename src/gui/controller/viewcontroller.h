@@ -94,7 +94,6 @@ public:
     std::optional<int> liesXAnzahl();
     std::pair<std::string, std::string> liesXY();
     std::tuple<std::string, std::string, std::string> liesXYZ();
-    std::tuple<std::string, std::string, std::string> liesNXY();
     std::tuple<std::string, std::string, std::string, std::string> liesNXYZ();
     std::tuple<std::string, std::string, std::string, std::string> liesXYZW();
     void paramFelderLeeren();
@@ -125,7 +124,6 @@ public:
     // Set by konstruktionGeaendert() and konstruktionErsetzt(); the window empties the canvas's
     // report and clears the flag.
     bool leinwandBerichtVeraltet = false;
-    int endZeilenNummer() const;
     // A text holding "&" would split its line in the construction file: such a line is refused with
     // a question, and false comes back.
     bool textPruefen(const CodeZeile& z);

@@ -13,13 +13,15 @@ class FarbenTest : public ZwTest {};
 }  // namespace
 
 TEST_F(FarbenTest, FarbnummernInBeideRichtungen) {
+    // The numbers are what saved files carry: they must never move.
     const std::vector<farbe> folge = {farbe::schwarz, farbe::rot,    farbe::blau, farbe::gruen,
                                       farbe::hellblau, farbe::orange, farbe::braun};
-    ASSERT_EQ(farben.size(), 7u);
+    const std::vector<std::string> worte = {"schwarz", "rot", "blau", "grün", "hellblau", "orange", "braun"};
+    ASSERT_EQ(farbenNachNummer.size(), 7u);
     for (int k = 0; k < 7; ++k) {
         EXPECT_EQ(farbDecodierung(k), folge[k]) << k;
         EXPECT_EQ(farbCodierung(farbDecodierung(k)), k);
-        EXPECT_EQ(farben[k], rawValue(farbDecodierung(k)));
+        EXPECT_EQ(rawValue(farbDecodierung(k)), worte[k]);
     }
     for (long long n : {7LL, -1LL, 100LL, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()}) {
         EXPECT_EQ(farbDecodierung(n), farbe::schwarz) << n;

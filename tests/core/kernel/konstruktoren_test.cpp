@@ -1,5 +1,4 @@
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,59 +14,6 @@ using namespace zw;
 using namespace zw::test;
 
 class KonstruktorTest : public ZwTest {};
-
-TEST_F(KonstruktorTest, AbbildungsDefinitionen) {
-    punkt("Z", 0, 0);
-    punkt("P", 1, 0);
-    punkt("Q", 0, 1);
-    punkt("R", 2, 0);
-    gerade("g", 1, 0, 0);
-    kreis("k", "Z", 1);
-    strecke("s", "Z", "P");
-
-    defDrehstreckung("ds", "Z", "45", "2");
-    EXPECT_EQ(message, "Die Abbildung ds wurde in die Abbildungsliste eingefügt.");
-    const Abbildung& a = abbildungListe.at("ds");
-    EXPECT_EQ(a.art, abbArt::drehstreckung);
-    EXPECT_EQ(a.s2, "45");
-    EXPECT_EQ(a.fpn, "2");
-
-    defSpiegelung("sk", "k");
-    EXPECT_EQ(abbildungListe.at("sk").s1, "k");
-    defDrehung("ds", "Z", "30");
-    EXPECT_EQ(abbildungListe.at("abb0").art, abbArt::drehung);
-    defStreckung("st", "Z", "x");
-    EXPECT_EQ(abbildungListe.at("st").s2, "x");
-    defVerschiebung("v", "P", "Q");
-    defScherung("sch", "P", "Q", "Z");
-    EXPECT_EQ(abbildungListe.at("sch").fpn, "Z");
-    defStauchung("sta", "g", "0.5");
-    EXPECT_EQ(abbildungListe.at("sta").art, abbArt::stauchung);
-    EXPECT_TRUE(lok);
-}
-
-TEST_F(KonstruktorTest, AbbildungsDefinitionenVerweigernMitMeldung) {
-    punkt("Z", 0, 0);
-    punkt("P", 1, 0);
-    punkt("R", 2, 0);
-    gerade("g", 1, 0, 0);
-    strecke("s", "Z", "P");
-    const std::vector<std::function<void()>> faelle = {
-        [] { defDrehung("m", "g", "90"); },       [] { defStreckung("m", "s", "2"); },
-        [] { defSpiegelung("m", "s"); },           [] { defVerschiebung("m", "Z", "g"); },
-        [] { defScherung("m", "Z", "P", "R"); },   [] { defDrehstreckung("m", "x", "1", "2"); },
-        [] { defStauchung("m", "s", "2"); },
-    };
-    for (const auto& f : faelle) {
-        lok = true;
-        message = "";
-        f();
-        EXPECT_FALSE(lok);
-        EXPECT_FALSE(message.empty());
-    }
-    EXPECT_TRUE(abbildungListe.empty());
-    EXPECT_EQ(verbrauchteNamen.count("m"), 0u);
-}
 
 TEST_F(KonstruktorTest, PunktNachKoordinaten) {
     genPunktX("A", "1.5", "-2");
@@ -656,51 +602,6 @@ TEST_F(SchwerpunktTest, PolygonUndFehlenderDatensatz) {
         EXPECT_EQ(message, "Es gibt kein geometrisches Objekt mit Namen " + traeger + ".");
     }
     EXPECT_EQ(punktListe.size(), punkte);
-}
-
-TEST_F(SchwerpunktTest, Eulergerade) {
-    punkt("E", 3, 0);
-    punkt("F", 1.5, 1.5 * std::sqrt(3.0));
-    punkt("L", 4, 0);
-    dreieck("d00", "A", "B", "C");
-    dreieck("gs", "A", "E", "F");
-    dreieck("ent", "A", "B", "L");
-    genEulergerade("e", "d00");
-    EXPECT_TRUE(lok);
-    EXPECT_EQ(message, "Die Eulergerade e wurde am Dreieck d00 eingetragen ");
-    for (const char* n : {"M_d00", "S_d00", "H_d00"}) EXPECT_TRUE(istPunkt(n)) << n;
-    EXPECT_TRUE(istGerade("e"));
-    EXPECT_TRUE(geradenListe.at("e").enthaeltPunkt("H_d00"));
-
-    genEulergerade("e2", "gs");
-    EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Das Dreieck darf nicht ausgeartet oder gleichseitig sein.");
-    for (std::string dn : {"ent", "A", "nix"}) {
-        lok = true;
-        genEulergerade("e3", dn);
-        EXPECT_FALSE(lok);
-        EXPECT_EQ(message, "Dreieck " + dn + " ist dem Programm nicht bekannt.");
-    }
-    EXPECT_FALSE(istPunkt("M_gs"));
-}
-
-TEST_F(SchwerpunktTest, Feuerbachkreis) {
-    punkt("Q", 4, 0);
-    punkt("R", 0, 2);
-    dreieck("d", "A", "Q", "R");
-    genFeuerbachkreis("k7", "d");
-    EXPECT_EQ(message, "Der Feuerbachkreis zu Dreieck d wurde eingezeichnet.");
-    const Kreis& k = kreisListe.at("k7");
-    EXPECT_EQ(k.zentrum, "M_k7");
-    EXPECT_NEAR(punktListe.at("M_k7").x, 1, 1e-12);
-    EXPECT_NEAR(punktListe.at("M_k7").y, 0.5, 1e-12);
-    EXPECT_NEAR(k.radius, std::sqrt(5.0) / 2, 1e-12);
-
-    punkt("L", 4, 0);
-    dreieck("ent", "A", "B", "L");
-    genFeuerbachkreis("k8", "ent");
-    EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Dreieck ent existiert nicht oder ist entartet.");
 }
 
 TEST_F(SchwerpunktTest, KreiseAusRadiusText) {

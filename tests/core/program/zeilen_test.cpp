@@ -105,7 +105,6 @@ TEST_F(Zeilen, ZahlenUeberlebenDenWegDurchDieFelder) {
                           Fall{B::zahlOderFunktion, {0, 0, 1}}, Fall{B::rechneDurchmesser, {0, 0, 3}},
                           Fall{B::rechneCos, {0, 0, 245}}, Fall{B::rechneMax, {0, 0, 258}}}) {
         zeile(4, f.code, {"a", "b", "c", "d"}, f.nummer);
-        temp = 99;
         EXPECT_EQ(hinUndZurueck(4).nummer, f.nummer) << f.code;
     }
     // Codes 173 to 175 carry R1 in :W.
@@ -117,11 +116,12 @@ TEST_F(Zeilen, ZahlenUeberlebenDenWegDurchDieFelder) {
 }
 
 TEST_F(Zeilen, BesondereRegeln) {
-    // Code 54 gets R1 0 whatever temp holds; code 53 gets its R1 back.
+    // Code 53 gets the R1 of the line it rebuilds back; code 54 carries none and gets 0.
     zeile(1, Befehl::drehung, {"m", "Z", "90", ""}, {7, 0, 0});
-    parameter(1);
-    EXPECT_EQ(codeRekonstruktion(CodeZeile(Befehl::streckung), "m", "Z", "2", "", 0).nummer[0], 0);
-    EXPECT_EQ(codeRekonstruktion(CodeZeile(Befehl::drehung), "m", "Z", "90", "", 0).nummer[0], 7);
+    EXPECT_EQ(codeRekonstruktion(codeFeld[1], "m", "Z", "90", "", 0).nummer[0], 7);
+    EXPECT_EQ(codeRekonstruktion(CodeZeile(Befehl::streckung, {"m", "Z", "2", ""}, {7, 0, 0}), "m", "Z", "2", "", 0)
+                  .nummer[0],
+              0);
     // Code 56 shows no :Z but takes Z3 from it.
     zeile(2, Befehl::verschiebung, {"v", "A", "B", "C"});
     EXPECT_EQ(parameter(2)[3], "");

@@ -693,7 +693,7 @@ TEST_F(Bauer, FesteZufallspunkteFuellenHoechstensDieListe) {
     direkt(Befehl::zufallspunkte, "R", "99999999999999999999");
     EXPECT_EQ(codeFeld[498].befehl(), Befehl::punktX);
     EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);
-    EXPECT_EQ(vc->endZeilenNummer(), 499);
+    EXPECT_EQ(letzteZeilenNummer(), 499);
 }
 
 // In direct mode the lines run: their layout is the one the interpreter reads.

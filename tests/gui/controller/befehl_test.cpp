@@ -216,7 +216,7 @@ TEST_F(Bearbeitung, VolleListeBehaeltIhreLetzteEndzeile) {
     EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);
     EXPECT_FALSE(punktListe.count("Q"));  // refused before it runs
     EXPECT_EQ(letzteFrage(), "Die Anweisungsliste ist voll: Es können höchstens 498 Anweisungen gespeichert werden.");
-    EXPECT_EQ(vc->endZeilenNummer(), 499);
+    EXPECT_EQ(letzteZeilenNummer(), 499);
 }
 
 TEST_F(Bearbeitung, EditModusSchreibtNurInVorhandeneZeilen) {

@@ -194,7 +194,7 @@ TEST_F(Listen, LeeresProgramm) {
     EXPECT_EQ(vc->listFeld, "Die Anweisungsliste ist leer.\nalt\n");
     EXPECT_EQ(plattform->piepser, 1);
     EXPECT_EQ(konstruktionstext(), "");
-    EXPECT_EQ(vc->endZeilenNummer(), 1);
+    EXPECT_EQ(letzteZeilenNummer(), 1);
 }
 
 class NeuBearbeiten : public ControllerTest {

@@ -290,8 +290,8 @@ std::string fuelle(const std::string& vorlage, const CodeZeile& z, const std::st
             text += ersteZahl ? *ersteZahl : kurzText(z.real1());
         } else if (platz == "farbe") {
             auto nr = ganzeZahl(z.real1());
-            if (!nr || *nr < 0 || *nr >= static_cast<long long>(farben.size())) return programmfehlerSatz;
-            text += farben[static_cast<std::size_t>(*nr)];
+            if (!nr || *nr < 0 || *nr >= static_cast<long long>(farbenNachNummer.size())) return programmfehlerSatz;
+            text += rawValue(farbenNachNummer[static_cast<std::size_t>(*nr)]);
         }
     }
     return text;

@@ -1,11 +1,10 @@
 // The generators the interpreter calls for clones, triangles, polygons and clusters.
-#include "program/generatoren.h"
+#include "generators/grundfiguren.h"
 
 #include <set>
 #include <utility>
 #include <vector>
 
-#include "mappings/mappings.h"
 #include "model/model.h"
 #include "model/toleranzen.h"
 #include "store/store.h"

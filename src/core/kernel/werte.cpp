@@ -1,7 +1,6 @@
 // Whether coordinate texts can be used at all: a text that evaluates to no finite number cannot.
 #include <cmath>
 
-#include "generators/generators.h"
 #include "kernel/schnitte.h"
 #include "model/state.h"
 
