@@ -170,10 +170,7 @@ TEST_F(Zeilenarbeit, FeindlicheZeilenWerdenMitIhremGrundAbgewiesen) {
          "Arbeitsbudget von 100000 Schritten", true},
         {"die Schnitte zweier Zickzacks an der Grenze der Bytes",
          mit(zickzacks(300), {z(B::schnittpunkte, {std::string(190, 'S'), "", "Z", "W"})}),
-         [] {
-             grenzenState.speicherGrenze = std::size_t{512} << 10;
-             grenzenState.messAbstand = std::size_t{16} << 10;
-         },
+         [] { grenzenState.speicherGrenze = std::size_t{512} << 10; },
          "MB Speicher", true},
         {"ein Klumpen eines Zickzacks mit dem anderen geschnitten",
          mit(zickzacks(300), {z(B::klumpen, {"KZ", "Z", "", ""}), z(B::schnittpunkte, {"S", "", "KZ", "W"})}),
