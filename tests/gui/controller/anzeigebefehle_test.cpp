@@ -108,8 +108,7 @@ protected:
     }
     // Starts over from a fresh state with the construction built.
     void neu() {
-        plattform = frischerZustand();
-        vc = std::make_unique<ViewController>();
+        frisch();
         bauen();
     }
     int ersteFreieZeile() const { return static_cast<int>(bauZeilen().size()) + 1; }
@@ -357,8 +356,7 @@ TEST_F(Anzeige, UnbekannterNameFaerbtDieAnderenUndFragtNachDemSpeichern) {
 }
 
 TEST_F(Anzeige, ArtfarbeOhneObjektDerArtSchreibtDieZeileTrotzdem) {
-    plattform = frischerZustand();
-    vc = std::make_unique<ViewController>();
+    frisch();
     waehleMenuepunkt(*vc, "streckerot");
     EXPECT_EQ(codeFeld[1], leer4(Befehl::faerbeAlleStrecken, 1));
     EXPECT_TRUE(plattform->gestellt.empty());
@@ -391,8 +389,7 @@ TEST_F(Anzeige, VerborgeneArtWirdNichtGezeichnetIhreFarbeBleibt) {
 // Show commands
 
 TEST_F(Anzeige, ArtlistenLeer) {
-    plattform = frischerZustand();
-    vc = std::make_unique<ViewController>();
+    frisch();
     const std::pair<const char*, const char*> faelle[] = {
         {"zeigePunkte", "Definierte geometrische Objekte:\n  Keine Punkte"},
         {"zeigeGeraden", "Definierte geometrische Objekte:\n  Keine Geraden"},

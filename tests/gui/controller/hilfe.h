@@ -20,6 +20,13 @@ class ControllerTest : public ZwTest {
 protected:
     void SetUp() override {
         ZwTest::SetUp();
+        frisch();
+    }
+
+    // The whole reset again, for a table test that starts each case afresh: the window's own state
+    // (edit mode among it) would otherwise carry over from one case to the next.
+    void frisch() {
+        plattform = zw::test::frischerZustand();
         zw::resetControllerState();
         vc = std::make_unique<zw::ViewController>();
     }

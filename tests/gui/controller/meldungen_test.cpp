@@ -76,8 +76,7 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        plattform = frischerZustand();
-        vc = std::make_unique<ViewController>();
+        frisch();
         punkt("A", "1", "1");
         punkt("B", "2", "2");
         vc->xWertFeld = "1";
