@@ -16,6 +16,7 @@
 #include "model/grenzen.h"
 #include "model/model.h"
 #include "model/toleranzen.h"
+#include "model/utf8.h"
 #include "numbers/numbers.h"
 #include "program/befehlscodes.h"
 #include "program/katalog.h"
@@ -69,7 +70,20 @@ bool ganzImBereich(double r, int lo, int hi, int& aus) {
     return true;
 }
 
-const char* const spurAnzahlFalsch = "Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.";
+// The number of trace positions a trace line's text asks for, read as a plain number text (exponent form
+// included, as the scout's coordinates are read). A count that is not a whole number from 2 to 100000
+// would never bring the trace to an end or would take more passes than anyone waits for: nothing then.
+std::optional<int> spurpunktAnzahl(const std::string& text) {
+    double n = 0;
+    if (leseZahl(text, n) && n >= 2 && n <= 100000 && n == std::trunc(n)) return static_cast<int>(n);
+    return std::nullopt;
+}
+
+// Why the count text of a trace line is refused, naming the text as it stands in the line.
+std::string spurAnzahlFalsch(const std::string& text) {
+    if (text.empty()) return "Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.";
+    return "Die Anzahl der Spurpunkte " + textAnfang(text, 40) + " ist keine ganze Zahl von 2 bis 100000.";
+}
 
 void adressFehler() {
     lok = false;
@@ -145,14 +159,14 @@ void halt(const Felder&) {  // 111
 void spur(const Felder& f) {  // 101
     const int hier = aktuelleZeilenNr;
     if (f.r1() < 0) {
-        double n = 1;
-        if (!leseZahl(f.neun(), n)) n = 1;
-        if (!(n >= 2 && n <= 100000 && n == std::trunc(n))) {
+        const std::optional<int> anzahl = spurpunktAnzahl(f.neun());
+        if (!anzahl) {
             lok = false;
-            message = spurAnzahlFalsch;
+            message = spurAnzahlFalsch(f.neun());
             alleListenLeeren();
             return;
         }
+        const double n = *anzahl;
         auto art = index.find(f.ob1);
         std::vector<Vektor> liste;
         // On failure the cursor stays on the trace line, so the error names it and nothing writes line 0.
@@ -831,11 +845,7 @@ std::pair<bool, std::string> spurEinrichtungKontrolle() {
     }
     if (spurAnzahl > 0) erfolg = erfolg && spurAnzahl == 1 && !scout.empty();
     if (spurAnzahl > 0 && erfolg) {
-        // A count that is not a whole number of at least 2 would never bring the trace to an end.
-        double n = 1;
-        if (!leseZahl(anzahlText, n) || n < 2 || n > 100000 || n != std::trunc(n)) {
-            return {false, spurAnzahlFalsch};
-        }
+        if (!spurpunktAnzahl(anzahlText)) return {false, spurAnzahlFalsch(anzahlText)};
         codeFeld[spurZeile].nummer[0] = -1;
         codeFeld[spurZeile].nummer[1] = scoutZeile;
     }

@@ -283,6 +283,32 @@ const std::vector<Kreuzung>& kreuzungen() {
              kreis("b", 4e150, 2e150, 2e150);
          },
          "b", "a", 2},
+        {"Kreise r = 1e200 um (0, 0) und (1e200, 0)", [] {
+             kreis("a", 0, 0, 1e200);
+             kreis("b", 1e200, 0, 1e200);
+         },
+         "a", "b", 2},
+        {"Kreise r = 3e200 und 2e200 um (1e200, 1e200) und (4e200, 2e200)", [] {
+             kreis("a", 1e200, 1e200, 3e200);
+             kreis("b", 4e200, 2e200, 2e200);
+         },
+         "b", "a", 2},
+        {"Kreise r = 5e199 und 4e199 um (1e200, 1e200) und (1e200 + 6e199, 1e200 + 1e192): fast gleich hohe Mittelpunkte",
+         [] {
+             kreis("a", 1e200, 1e200, 5e199);
+             kreis("b", 1e200 + 6e199, 1e200 + 1e192, 4e199);
+         },
+         "a", "b", 2},
+        {"Kreise r = 1e200 um (±1e200, 0) berühren sich in O", [] {
+             kreis("a", -1e200, 0, 1e200);
+             kreis("b", 1e200, 0, 1e200);
+         },
+         "a", "b", 1},
+        {"Kreise r = 1e200 und 3e200 um O berühren sich nicht", [] {
+             kreis("a", 0, 0, 1e200);
+             kreis("b", 0, 0, 3e200);
+         },
+         "a", "b", 0},
         {"Kreise r = 1e300 um (0, 0) und (1e300, 1e300)", [] {
              kreis("a", 0, 0, 1e300);
              kreis("b", 1e300, 1e300, 1e300);

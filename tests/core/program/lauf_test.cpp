@@ -313,13 +313,19 @@ TEST_F(Spur, DreiPositionenLangEinerStrecke) {
 }
 
 TEST_F(Spur, EineAnzahlDieKeineGanzeZahlVonMindestensZweiIstWirdAbgewiesen) {
-    for (const char* anzahl : {"2.5", "-1", "1", "0", "viele", "100001", "1e9"}) {
+    // The refusal names the text as the line has it; an empty field has no text to name.
+    for (const std::string anzahl : {"2.5", "-1", "1", "0", "viele", "2*3", "100001", "1e9", "1e400"}) {
         zw::test::frischerZustand();
         aufbauen(anzahl);
         zw::test::starte();
         EXPECT_FALSE(lok) << anzahl;
-        EXPECT_EQ(message, ",Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.") << anzahl;
+        EXPECT_EQ(message, ",Die Anzahl der Spurpunkte " + anzahl + " ist keine ganze Zahl von 2 bis 100000.") << anzahl;
     }
+    zw::test::frischerZustand();
+    aufbauen("");
+    zw::test::starte();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, ",Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.");
     // Run by the run loop alone, without the set-up, the trace line refuses the count itself.
     zw::test::frischerZustand();
     aufbauen("1");
@@ -328,7 +334,7 @@ TEST_F(Spur, EineAnzahlDieKeineGanzeZahlVonMindestensZweiIstWirdAbgewiesen) {
     progAusfuehrung();
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, " Fehler in Zeile 5:   " + codeFeld[5].code2Text() +
-                           "\n Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.");
+                           "\n Die Anzahl der Spurpunkte 1 ist keine ganze Zahl von 2 bis 100000.");
     EXPECT_EQ(codeFeld[5].nummer[0], -1);
     EXPECT_FALSE(istPunkt("A"));
 }

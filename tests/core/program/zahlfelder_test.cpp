@@ -35,12 +35,15 @@ struct Feld {
     std::vector<Zeile> danach{};
     // What the line made, to compare with the line that has the plain number in the field.
     std::function<std::string()> ergebnis = speicherAbdruck;
+    // The line does its work only in a run of the program list (the trace): the objects below, the line
+    // and the lines after it are then run as a program by the run command.
+    bool imLauf = false;
 };
 
 // The objects the lines refer to: points, segments, a ray, lines, a circle, a triangle, a quadrilateral,
 // two sequences and the number x.
-void grundstock() {
-    const Zeile zeilen[] = {
+const std::vector<Zeile>& grundstockZeilen() {
+    static const std::vector<Zeile> zeilen = {
         {Befehl::punktX, {"A", "0", "0", ""}},         {Befehl::punktX, {"B", "4", "0", ""}},
         {Befehl::punktX, {"C", "1", "3", ""}},         {Befehl::punktX, {"D", "0", "4", ""}},
         {Befehl::strecke, {"s", "A", "B", ""}},        {Befehl::strecke, {"t", "C", "D", ""}},
@@ -51,7 +54,11 @@ void grundstock() {
         {Befehl::folge, {"b", "2,3,4,5,6,7,8,9,10,11,12,13", "", ""}},
         {Befehl::zahlOderFunktion, {"x", "5", "", ""}}, {Befehl::zahlOderFunktion, {"f", "x*x", "", ""}, {0, 0, 1}},
     };
-    for (const Zeile& z : zeilen) {
+    return zeilen;
+}
+
+void grundstock() {
+    for (const Zeile& z : grundstockZeilen()) {
         CodeZeile(z.befehl, z.ziel, z.nummer).codeAusfuehrung();
         ASSERT_TRUE(lok) << nummer(z.befehl) << ": " << message;
     }
@@ -62,15 +69,27 @@ struct Ausgang {
     std::string meldung, ergebnis, satz;
 };
 
-// The line with text in its field, run directly on a fresh store with the same random source.
+// The line with text in its field, run directly on a fresh store with the same random source, or as
+// part of the program run where the line works only there.
 Ausgang ausfuehren(const Feld& f, const std::string& text) {
     frischerZustand();
-    grundstock();
-    zufallSaat(7);
     std::array<std::string, 4> ziel = f.zeile.ziel;
     for (std::string& t : ziel)
         if (const auto at = t.find('@'); at != std::string::npos) t.replace(at, 1, text);
     const CodeZeile zeile(f.zeile.befehl, ziel, f.zeile.nummer);
+    if (f.imLauf) {
+        int nr = 1;
+        for (const Zeile& z : grundstockZeilen()) codeFeld[nr++] = CodeZeile(z.befehl, z.ziel, z.nummer);
+        codeFeld[nr++] = zeile;
+        for (const Zeile& z : f.danach) codeFeld[nr++] = CodeZeile(z.befehl, z.ziel, z.nummer);
+        neueZeilenNr = nr;
+        zufallSaat(7);
+        message.clear();
+        starte();
+        return {lok, message, lok ? f.ergebnis() : "", zeile.code2Text()};
+    }
+    grundstock();
+    zufallSaat(7);
     message.clear();
     zeile.codeAusfuehrung();
     for (const Zeile& z : f.danach) {
@@ -93,6 +112,13 @@ std::vector<Zeile> bildeC() { return {{Befehl::abbilden, {"Bild", "C", "m", ""}}
 // takes the value of y.
 std::vector<Zeile> wertVonY() { return {{Befehl::zahlOderFunktion, {"z", "y", "", ""}}}; }
 std::string zahlZ() { return kurzText(formelListe.at("z").zahlwert); }
+
+// The positions a trace marked, one for each pass.
+std::string spurpunkte() {
+    std::string s;
+    for (const Vektor& v : spurpunktVektoren) s += kurzText(v.x1) + ", " + kurzText(v.x2) + "; ";
+    return s;
+}
 
 class Zahlfelder : public ZwTest {};
 
@@ -167,6 +193,8 @@ TEST_F(Zahlfelder, JedesFeldLiestWasDerSatzZeigtOderNenntDenText) {
         {{Befehl::rechneKleinergleich, {"y", "@", "1", ""}}, {}, wertVonY(), zahlZ},
         {{Befehl::rechneGleich, {"y", "1", "@", ""}}, {}, wertVonY(), zahlZ},
         {{Befehl::rechneFolgengliedWert, {"y", "a", "@", ""}}, {}, wertVonY(), zahlZ},
+        // The count of a trace: the scout D runs along s, and every pass marks where D stands.
+        {{Befehl::spur, {"@", "D", "s", "D"}}, {}, {}, spurpunkte, true},
     };
     // The plain number that each text stands for, where it stands for one.
     const std::map<std::string, std::string> zahl = {{"1e1", "10"}, {"2*3", "6"}};
