@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <type_traits>
@@ -388,12 +389,12 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
     auto a = abbildungListe.find(abbn);
     if (a == abbildungListe.end()) return scheitern("Die Abbildung " + abbn + " ist unbekannt.");
     // Refusals come first, before anything is registered: the images all at once must keep the store
-    // within its object and byte bounds, and their names within the bound of names.
+    // within its object and byte bounds. A member whose prefixed name would be too long for a name takes
+    // a recommended one, as every image whose wished name cannot be used.
     const std::string vorsilbe = bildname.rfind('#', 0) == 0 ? "" : bildname;
     double objekte = 1;
     std::size_t namen = 0;
     for (const std::string& m : k.zelle) {
-        if (vorsilbe.size() + m.size() > maxNamensLaenge && !namensLaengeErlaubt(vorsilbe + m)) return std::nullopt;
         auto art = index.find(m);
         if (art == index.end())
             return scheitern("Der Klumpen " + k.name + " enthält das unbekannte Objekt " + m + ".");
@@ -402,7 +403,9 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
         namen += m.size();
     }
     arbeite(static_cast<long long>(k.zelle.size()));
-    const std::size_t namensLaenge = vorsilbe.size() + (k.zelle.empty() ? 0 : namen / k.zelle.size());
+    // A name beyond the bound falls back to a short one: no image name is longer than the bound.
+    const std::size_t namensLaenge =
+        std::min(vorsilbe.size() + (k.zelle.empty() ? 0 : namen / k.zelle.size()), maxNamensLaenge);
     if (!platzFuer(objekte, namensLaenge)) return std::nullopt;
     // A temporary name is bound to the cluster alone; its members take names of their own.
     abb::Rueckbau rb;

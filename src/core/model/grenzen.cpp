@@ -59,12 +59,15 @@ bool zeilenTextErlaubt(const std::string& text, const std::string& was) {
     return false;
 }
 
+bool namensLaengeUeberschritten(const std::string& name) {
+    // Four bytes per character at most: a shorter text needs no count.
+    return name.size() > maxNamensLaenge && zeichenAnzahl(name) > maxNamensLaenge;
+}
+
 std::string namensLaengenFehler(const std::string& name) {
-    if (name.size() <= maxNamensLaenge) return "";
-    const std::size_t n = zeichenAnzahl(name);
-    if (n <= maxNamensLaenge) return "";
-    return "Der Name " + anfang(name) + " ist " + std::to_string(n) + " Zeichen lang; ein Name hat höchstens " +
-           std::to_string(maxNamensLaenge) + " Zeichen.";
+    if (!namensLaengeUeberschritten(name)) return "";
+    return "Der Name " + anfang(name) + " ist " + std::to_string(zeichenAnzahl(name)) +
+           " Zeichen lang; ein Name hat höchstens " + std::to_string(maxNamensLaenge) + " Zeichen.";
 }
 
 bool namensLaengeErlaubt(const std::string& name) {

@@ -81,6 +81,9 @@ bool objekteReichen(double bestand, double n);
 // ("Der Text"), shows the text's first characters and names its length and the bound.
 bool zeilenTextErlaubt(const std::string& text, const std::string& was);
 
+// Whether a text has more characters than a name may have.
+bool namensLaengeUeberschritten(const std::string& name);
+
 // Why a name is too long, empty when it is not.
 std::string namensLaengenFehler(const std::string& name);
 

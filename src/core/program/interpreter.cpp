@@ -44,6 +44,8 @@ struct Felder {
     std::string altn;
     std::string ob1;
     const std::string& neun() const { return cz.neun(); }
+    // The name of the number, formula or sequence the line makes: neun within the bound of names.
+    std::string neuerName(grafikArt art) const { return nameImLaengenrahmen(cz.neun(), art); }
     const std::string& altnRoh() const { return cz.altn(); }
     const std::string& ob2() const { return cz.ob2(); }
     double r1() const { return cz.nummer[0]; }
@@ -235,7 +237,7 @@ void mitNamensKorrektur(const Felder& f, void (*definition)(const Felder&, const
 }
 
 void zahlOderFunktion(const Felder& f) {  // 64
-    const std::string n = checkNamen(f.neun(), grafikArt::formel);
+    const std::string n = checkNamen(f.neuerName(grafikArt::formel), grafikArt::formel);
     if (f.r3() == 0)
         genZahl(n, f.altn);
     else
@@ -244,7 +246,7 @@ void zahlOderFunktion(const Felder& f) {  // 64
 
 void folgenglied(const Felder& f) {  // 141
     auto [ok, v, satz] = calcFolgengliedC(f.altnRoh(), f.ob1);
-    if (ok) return genZahl(f.neun(), auswertbarerText(v), v);
+    if (ok) return genZahl(f.neuerName(grafikArt::formel), auswertbarerText(v), v);
     // A member number without a value is no member beyond the end: the line says so.
     if (!wert(f.ob1).first) {
         lok = false;
@@ -252,6 +254,20 @@ void folgenglied(const Felder& f) {  // 141
     }
 }
 
+// The two sequences of a split take two names. A name that falls back never takes the name the other
+// sequence gets (neither is registered yet, so both could be given the same recommended name): it takes
+// the first numbered name after it, and the second sequence does not replace the first.
+void zerlegeFolge(const Felder& f) {  // 149
+    std::string erste = f.neuerName(grafikArt::folge);
+    std::string zweite = nameImLaengenrahmen(f.altn, grafikArt::folge);
+    if (erste == zweite) {
+        if (zweite != f.altn)
+            zweite = nextFreeName(zweite);
+        else if (erste != f.neun())
+            erste = nextFreeName(erste);
+    }
+    dekomponiere(erste, zweite, f.ob1);
+}
 
 void faerbe(const Felder& f, farbe col) {
     auto [ok, text] = farbwechsel(f.altn, col);
@@ -343,21 +359,24 @@ const Eintrag befehle[] = {
     {Befehl::malN, [](const Felder& f) { malN(f.neun(), f.altn); }},
     {Befehl::minusN, [](const Felder& f) { minusN(f.neun(), f.altn); }},
     // sequences
-    {Befehl::folge, [](const Felder& f) { genFolge(f.neun(), f.altn); }},
+    {Befehl::folge, [](const Felder& f) { genFolge(f.neuerName(grafikArt::folge), f.altn); }},
     {Befehl::folgenglied, folgenglied},
-    {Befehl::arithFolge, [](const Felder& f) { genArithFolge(f.neun(), f.altn, f.ob1, f.ob2()); }},
-    {Befehl::geomFolge, [](const Felder& f) { genGeomFolge(f.neun(), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::arithFolge,
+     [](const Felder& f) { genArithFolge(f.neuerName(grafikArt::folge), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::geomFolge,
+     [](const Felder& f) { genGeomFolge(f.neuerName(grafikArt::folge), f.altn, f.ob1, f.ob2()); }},
     {Befehl::folgeAusPunktkoordinatenImKlumpen,
-     [](const Felder& f) { genFolgeAusPunktkoordinatenImKlumpen(f.neun(), f.altn); }},
+     [](const Felder& f) { genFolgeAusPunktkoordinatenImKlumpen(f.neuerName(grafikArt::folge), f.altn); }},
     {Befehl::rotationLinks, [](const Felder& f) { rotation(f.neun(), -1); }},
     {Befehl::rotationRechts, [](const Felder& f) { rotation(f.neun(), 1); }},
-    {Befehl::teilfolge, [](const Felder& f) { genTeilfolge(f.neun(), f.altn, f.ob1, f.ob2()); }},
-    {Befehl::riffle, [](const Felder& f) { riffle(f.neun(), f.altn, f.ob1); }},
-    {Befehl::dekomponiere, [](const Felder& f) { dekomponiere(f.neun(), f.altn, f.ob1); }},
-    {Befehl::bildfolge, [](const Felder& f) { genBildfolge(f.neun(), f.altn, f.ob1); }},
-    {Befehl::summenFolge, [](const Felder& f) { genSummenFolge(f.neun(), f.altn, f.ob1); }},
-    {Befehl::produktFolge, [](const Felder& f) { genProduktFolge(f.neun(), f.altn, f.ob1); }},
-    {Befehl::appendFolge, [](const Felder& f) { genAppendFolge(f.neun(), f.altn, f.ob1); }},
+    {Befehl::teilfolge,
+     [](const Felder& f) { genTeilfolge(f.neuerName(grafikArt::folge), f.altn, f.ob1, f.ob2()); }},
+    {Befehl::riffle, [](const Felder& f) { riffle(f.neuerName(grafikArt::folge), f.altn, f.ob1); }},
+    {Befehl::dekomponiere, zerlegeFolge},
+    {Befehl::bildfolge, [](const Felder& f) { genBildfolge(f.neuerName(grafikArt::folge), f.altn, f.ob1); }},
+    {Befehl::summenFolge, [](const Felder& f) { genSummenFolge(f.neuerName(grafikArt::folge), f.altn, f.ob1); }},
+    {Befehl::produktFolge, [](const Felder& f) { genProduktFolge(f.neuerName(grafikArt::folge), f.altn, f.ob1); }},
+    {Befehl::appendFolge, [](const Felder& f) { genAppendFolge(f.neuerName(grafikArt::folge), f.altn, f.ob1); }},
     {Befehl::folgeOhneErstes, [](const Felder& f) { folgeOhneErstes(f.neun()); }},
     {Befehl::folgeOhneLetztes, [](const Felder& f) { folgeOhneLetztes(f.neun()); }},
     {Befehl::summenFolge2, [](const Felder& f) { genSummenFolge2(f.neun(), f.altn); }},
@@ -498,7 +517,12 @@ const std::array<Aktion, hoechsterCode + 1>& befehlsTabelle() {
         for (const auto& e : befehle) t[nummer(e.code)] = e.aktion;
         // Every formula line registers the formula its texts describe.
         for (const Befehlseintrag& e : befehlskatalog())
-            if (e.formelArt) t[nummer(e.befehl)] = [](const Felder& f) { einformeln(codeZeile2Formel(f.cz)); };
+            if (e.formelArt)
+                t[nummer(e.befehl)] = [](const Felder& f) {
+                    Formel formel = codeZeile2Formel(f.cz);
+                    formel.name = f.neuerName(grafikArt::formel);
+                    einformeln(formel);
+                };
         return t;
     }();
     return tabelle;

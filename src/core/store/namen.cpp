@@ -91,7 +91,7 @@ void namenReservieren(const std::string& name) {
 bool istIndiziert(const std::string& name) { return indizierteNamen.count(name) != 0; }
 
 bool nameErlaubt(const std::string& name) {
-    if (name.size() > maxNamensLaenge && zeichenAnzahl(name) > maxNamensLaenge) return false;
+    if (namensLaengeUeberschritten(name)) return false;
     bool ok = istIndiziert(name) || (!name.empty() && verbrauchteNamen.count(name) == 0);
     // Every allowed character is a single ASCII byte, so the bytes can be tested one by one.
     if (ok) {
@@ -129,6 +129,10 @@ std::string taufname(const std::string& name, grafikArt art) {
     if (auto alt = index.find(name); alt != index.end() && alt->second != art && !istVerbandelt(name).empty())
         return empfohlenerName(art);
     return name;
+}
+
+std::string nameImLaengenrahmen(const std::string& name, grafikArt art) {
+    return namensLaengeUeberschritten(name) && !istFreierTempName(name) ? empfohlenerName(art) : name;
 }
 
 std::optional<std::string> ersetzenderName(const std::string& name, grafikArt art) {

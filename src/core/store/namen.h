@@ -39,6 +39,12 @@ bool liestSichAlsZahl(const std::string& name);
 bool istIndiziert(const std::string& name);
 // The name a new object of the kind finally gets; may bind a free temporary name.
 std::string taufname(const std::string& name, grafikArt art);
+// The wanted name of a number, formula or sequence that a program line makes, or the recommended name of
+// the kind where the wanted one is too long to be a name. Such a line keeps the other names it is given
+// (a number or sequence of that name is replaced; a name it cannot bear is refused with its reason), but
+// a name beyond the bound of names falls back as it does for every other kind, through the same test that
+// makes nameErlaubt refuse it. A free temporary name is left for the registrar to bind.
+std::string nameImLaengenrahmen(const std::string& name, grafikArt art);
 // The name for a command that uses its wanted name unchanged: an object of the same kind under it is
 // replaced, so that a line run again (in a loop, say) builds its object anew. A free temporary name is
 // bound to the kind's recommended name, and a text that cannot be a name (empty, a bound temporary name,

@@ -67,8 +67,6 @@ std::vector<CodeZeile> mit(std::vector<CodeZeile> a, const std::vector<CodeZeile
     return a;
 }
 
-const std::string langerName(300, 'N');
-
 // "1+1+...+1" with n ones: 2n - 1 characters.
 std::string summe(int n) {
     std::string s = "1";
@@ -117,20 +115,6 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
           z(B::punktX, {"S", "1", "0", ""}), z(B::spur, {"100000", "S", "s", "S"})},
          [] { grenzenState.arbeitsGrenze = 20000; },
          "Arbeitsbudget von 20000 Schritten"},
-        {"ein überlanger Bildname für einen Klumpen",
-         mit(mit(zufallsZeilen(1, "100"), klumpenUndVerschiebung), {z(B::abbilden, {langerName, "K", "v", ""})}),
-         [] {},
-         "ein Name hat höchstens 200 Zeichen."},
-        {"Bildnamen, die mit der Vorsilbe zu lang würden",
-         mit(mit({z(B::punktX, {std::string(150, 'P'), "0", "0", ""}), z(B::punktX, {"W", "0", "2", ""})},
-                 klumpenUndVerschiebung),
-             {z(B::abbilden, {std::string(60, 'B'), "K", "v", ""})}),
-         [] {},
-         "ein Name hat höchstens 200 Zeichen."},
-        {"eine Zahl mit überlangem Namen",
-         {z(B::zahlOderFunktion, {langerName, "2", "", ""})},
-         [] {},
-         "ein Name hat höchstens 200 Zeichen."},
         {"ein Klumpen aller Punkte in jedem Durchgang, sein Name wieder frei",
          mit(zufallsZeilen(2, "2000"),
              {z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::punkteKlumpen, {"#k", "", "", ""}),

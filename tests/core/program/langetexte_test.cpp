@@ -3,7 +3,10 @@
 // the file and the member cap of a sequence, not by the bound of the texts that are names or formulas.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "support/fixture.h"
 #include "support/programm.h"
@@ -26,8 +29,17 @@ protected:
     }
 };
 
+// The names of the sequences whose members are these, in name order.
+std::vector<std::string> folgenMit(const std::vector<double>& glieder) {
+    std::vector<std::string> namen;
+    for (const auto& [name, f] : zahlfolgenListe)
+        if (f.glieder == glieder) namen.push_back(name);
+    return namen;
+}
+
 // A program line whose wanted name is too long for a name makes its object under a recommended name, and
-// the run goes on; a name of exactly the bound is kept.
+// the run goes on; a name of exactly the bound is kept. So do numbers, formulas, sequences (a split into
+// two sequences keeps two) and the members of a cluster's image whose prefixed names would be too long.
 TEST_F(LangeTexte, EinUeberlangerNameWeichtDemEmpfohlenenNamen) {
     const std::string lang(250, 'P');
     const std::string grenze(200, 'Q');
@@ -35,7 +47,22 @@ TEST_F(LangeTexte, EinUeberlangerNameWeichtDemEmpfohlenenNamen) {
     zeile(2, Befehl::zufallspunkte, {std::string(300, 'R'), "3", "", ""});
     punktZeile(3, grenze, "3", "4");
     zeile(4, Befehl::strecke, {std::string(201, 's'), grenze, "A", ""});
-    neueZeilenNr = 5;
+    zeile(5, Befehl::zahlOderFunktion, {std::string(201, 'z'), "5", "", ""});
+    zeile(6, Befehl::zahlOderFunktion, {std::string(201, 'f'), "2*3", "", ""}, {0, 0, 1});
+    zeile(7, Befehl::rechneWurzel, {std::string(201, 'w'), "49", "", ""});
+    zeile(8, Befehl::folge, {std::string(201, 'F'), "1,2,3,4", "", ""});
+    const std::string folge = "F" + grenze.substr(1);
+    zeile(9, Befehl::folge, {folge, "1,2,3,4", "", ""});
+    zeile(10, Befehl::arithFolge, {std::string(201, 'G'), "3", "10", "1"});
+    zeile(11, Befehl::summenFolge, {std::string(201, 'S'), folge, "100", ""});
+    zeile(12, Befehl::dekomponiere, {std::string(201, 'H'), std::string(201, 'I'), folge, ""});
+    zeile(13, Befehl::dekomponiere, {"k", std::string(201, 'J'), folge, ""});
+    zeile(14, Befehl::folgenglied, {std::string(201, 'g'), folge, "4", ""});
+    zeile(15, Befehl::klumpen, {"K", "A," + grenze, "", ""});
+    zeile(16, Befehl::verschiebung, {"v", "A", grenze, ""});
+    zeile(17, Befehl::abbilden, {"Bild", "K", "v", ""});
+    zeile(18, Befehl::abbilden, {std::string(300, 'N'), "K", "v", ""});
+    neueZeilenNr = 19;
     starte();
     ASSERT_TRUE(lok) << message;
     EXPECT_FALSE(istPunkt(lang));
@@ -43,11 +70,81 @@ TEST_F(LangeTexte, EinUeberlangerNameWeichtDemEmpfohlenenNamen) {
     ASSERT_TRUE(istPunkt("A"));
     EXPECT_EQ(punktListe.at("A").x, 1);
     EXPECT_EQ(punktListe.at("A").y, 2);
-    EXPECT_EQ(punktListe.size(), 5u);
     EXPECT_TRUE(istPunkt(grenze));
     ASSERT_EQ(streckenListe.size(), 1u);
     EXPECT_LE(streckenListe.begin()->first.size(), 200u);
     for (const auto& [name, art] : zw::index) EXPECT_LE(name.size(), 200u) << name.substr(0, 20);
+
+    // Each number and formula under a name of its own, with the value its line gives.
+    std::map<std::string, double> werte;
+    for (const auto& [name, f] : formelListe) werte[f.x] = f.wert();
+    EXPECT_EQ(werte["5"], 5);
+    EXPECT_EQ(werte["2*3"], 6);
+    EXPECT_EQ(werte["49"], 7);
+    EXPECT_EQ(werte[auswertbarerText(4)], 4) << "the fourth member of the sequence";
+    std::set<std::string> zahlNamen;
+    for (const auto& [name, f] : formelListe) zahlNamen.insert(name);
+    EXPECT_EQ(zahlNamen.size(), formelListe.size());
+
+    // The sequences: the one of the bound's length keeps its name, each other one has its own.
+    EXPECT_EQ(folgenMit({1, 2, 3, 4}).size(), 2u);
+    EXPECT_TRUE(istFolge(folge));
+    EXPECT_EQ(folgenMit({10, 11, 12}).size(), 1u);
+    EXPECT_EQ(folgenMit({101, 102, 103, 104}).size(), 1u);
+    // Both splits make both halves, the second under a name of its own beside the first.
+    EXPECT_EQ(folgenMit({1, 3}).size(), 2u);
+    EXPECT_EQ(folgenMit({2, 4}).size(), 2u);
+    ASSERT_TRUE(istFolge("k"));
+    EXPECT_EQ(zahlfolgenListe.at("k").glieder, (std::vector<double>{1, 3}));
+
+    // The images of the cluster, both moved by v: under "Bild" A's image has its prefixed name and the
+    // other member's a recommended one; under an overlong name the cluster and both members have
+    // recommended names.
+    ASSERT_EQ(klumpenListe.size(), 3u);
+    ASSERT_TRUE(istKlumpen("Bild"));
+    EXPECT_EQ(klumpenListe.at("Bild").zelle.count("BildA"), 1u);
+    for (const auto& [name, k] : klumpenListe) {
+        if (name == "K") continue;
+        ASSERT_EQ(k.zelle.size(), 2u) << name;
+        for (const std::string& b : k.zelle) {
+            ASSERT_TRUE(istPunkt(b)) << b;
+            const Punkt& p = punktListe.at(b);
+            EXPECT_TRUE((p.x == 3 && p.y == 4) || (p.x == 5 && p.y == 6)) << b << " (" << p.x << ", " << p.y << ")";
+        }
+    }
+}
+
+// A later line that refers to the overlong name finds no object of that name, whatever the kind: the
+// object bears its recommended name, and the later line is refused as for any unknown name.
+TEST_F(LangeTexte, EineSpaetereZeileFindetDenUeberlangenNamenNicht) {
+    const std::string lang(201, 'x');
+    struct Fall {
+        CodeZeile macht, nutzt;
+        std::string satz;
+    };
+    const std::vector<Fall> faelle = {
+        {punktZeile(lang, "1", "2"), CodeZeile(Befehl::strecke, {"s", lang, "B", ""}, {0, 0, 0}), ""},
+        {CodeZeile(Befehl::zahlOderFunktion, {lang, "5", "", ""}, {0, 0, 0}),
+         CodeZeile(Befehl::zahlOderFunktion, {"y", lang + "*2", "", ""}, {0, 0, 0}), "Der Text " + lang + "*2 lässt sich nicht als Zahl auswerten."},
+        {CodeZeile(Befehl::folge, {lang, "1,2", "", ""}, {0, 0, 0}),
+         CodeZeile(Befehl::summenFolge, {"c", lang, "1", ""}, {0, 0, 0}), ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.macht.code2Text().substr(0, 40));
+        plattform = frischerZustand();
+        initCodes();
+        punktZeile(1, "B", "0", "0");
+        codeFeld[2] = f.macht;
+        codeFeld[3] = f.nutzt;
+        neueZeilenNr = 4;
+        starte();
+        EXPECT_FALSE(lok);
+        EXPECT_NE(message.find("Fehler in Zeile 3"), std::string::npos) << message.substr(0, 300);
+        if (!f.satz.empty()) {
+            EXPECT_NE(message.find(f.satz), std::string::npos) << message;
+        }
+        EXPECT_EQ(artVon(lang), std::nullopt);
+    }
 }
 
 // A stored file with a comment of 150,000 characters and a number list of 25,000 members loads and runs.
