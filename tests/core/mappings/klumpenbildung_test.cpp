@@ -102,7 +102,9 @@ TEST_F(KlumpenBildung, WhatHasNoPointsOrSidesLeavesTheProgramRunning) {
         EXPECT_TRUE(lok);
         EXPECT_EQ(message, f.satz);
         EXPECT_EQ(istKlumpen("K"), f.leererKlumpen);
-        if (f.leererKlumpen) EXPECT_TRUE(zellen("K").empty());
+        if (f.leererKlumpen) {
+            EXPECT_TRUE(zellen("K").empty());
+        }
         EXPECT_EQ(streckenListe.size(), strecken);
     }
 }

@@ -176,7 +176,9 @@ TEST_F(Zahlfelder, JedesFeldLiestWasDerSatzZeigtOderNenntDenText) {
             SCOPED_TRACE(std::to_string(nummer(f.zeile.befehl)) + " [" + text + "] " + a.satz);
             if (!a.ok) {
                 EXPECT_FALSE(a.meldung.empty());
-                if (!text.empty()) EXPECT_NE(a.meldung.find(text), std::string::npos) << a.meldung;
+                if (!text.empty()) {
+                    EXPECT_NE(a.meldung.find(text), std::string::npos) << a.meldung;
+                }
                 continue;
             }
             // Read: then as the number the text shows.
