@@ -12,384 +12,209 @@
 // older files 500 more); the blank line 100 is no command (see CodeZeile).
 namespace zw {
 
-enum class Befehl : int {
-    loeschen = 1,
-    umbenennen = 2,
-    klumpenSamtInhaltLoeschen = 3,
-    wiederholStart = 4,
-    wiederholEnde = 5,
-    bisStart = 6,
-    bisBedingung = 7,
-    alleStrahlenVereinheitlichen = 8,
-    schwerPunktVonX = 9,
-    punktX = 10,
-    mittelPunkt = 11,
-    distanzPunkte = 12,
-    lotFusspunkt = 13,
-    allePolygoneVereinheitlichen = 14,
-    allePunkteVereinheitlichen = 15,
-    alleGeradenVereinheitlichen = 16,
-    alleStreckenVereinheitlichen = 17,
-    leererBefehl = 18,
-    alleDreieckeVereinheitlichen = 19,
-    geradeDurchGleichung = 20,
-    geradeDurch2Punkte = 21,
-    markierBogen = 22,
-    senkrechte = 23,
-    kreisTangenten = 24,
-    mittelsenkrechte = 25,
-    winkelhalbierende = 26,
-    traegerGerade = 27,
-    winkelhalbierendeZweierGeraden = 28,
-    hFPDreieck = 29,
-    dreieck = 30,
-    stabdiagramm = 31,
-    mittendreieck = 32,
-    dreiecksWinkelhalbierende = 33,
-    dreiecksSchwerlinien = 34,
-    dreiecksMittelsenkrechten = 35,
-    dreiecksHoehen = 36,
-    umkreis = 37,
-    inkreis = 38,
-    ankreise = 39,
-    kreis = 40,
-    kreisDurch1 = 41,
-    kreisDurch3 = 42,
-    fasskreis = 43,
-    kreiseDurchPunktAnZweiGeraden = 44,
-    kreisDurchZweiPunktAnGerade = 45,
-    bogen = 46,
-    insProtokoll = 47,
-    eulergerade = 48,
-    drehstreckung = 49,
-    gleichsinnigeAbb = 50,
-    alleObjekteVereinheitlichen = 51,
-    gegensinnigeAbb = 52,
-    drehung = 53,
-    streckung = 54,
-    spiegelung = 55,
-    verschiebung = 56,
-    scherung = 57,
-    strahl = 58,
-    streckeAufStrahl = 59,
-    strecke = 60,
-    harfe = 61,
-    erzeugeSimplex = 62,
-    zufallspunkte = 63,
-    zahlOderFunktion = 64,
-    tauschen = 65,
-    umkehren = 66,
-    verschiebeUrsprungAuf = 67,
-    kommentar = 68,
-    strahlenKlumpen = 69,
-    schnittpunkte = 70,
-    alleKreiseVereinheitlichen = 71,
-    wenn = 72,
-    sonst = 73,
-    bedingungEnde = 74,
-    solange = 75,
-    solangeEnde = 76,
-    indiziere = 77,
-    plusN = 78,
-    malN = 79,
-    polygon = 80,
-    neck = 81,
-    klon = 82,
-    alphaKlumpen = 83,
-    alphaPunktKlumpen = 84,
-    einhuellen = 85,
-    minimalEinhuellen = 86,
-    bildePDekompKlumpen = 87,
-    bildeSDekompKlumpen = 88,
-    bildeSpurklumpen = 89,
-    klumpen = 90,
-    punkteKlumpen = 91,
-    kreiseKlumpen = 92,
-    dreieckeKlumpen = 93,
-    polygoneKlumpen = 94,
-    streckenKlumpen = 95,
-    geradenKlumpen = 96,
-    bereichern = 97,
-    beraubeKlumpenUmZelle = 98,
-    endzeile = 99,
-    spur = 101,
-    thaleskreis = 105,
-    halt = 111,
-    genannteVerbergen = 116,
-    genannteUnbezeichnet = 117,
-    genannteSichtbar = 118,
-    punktAufLinieKlumpen = 120,
-    rechteckPrep = 130,
-    gitternetz = 131,
-    folge = 140,
-    folgenglied = 141,
-    arithFolge = 142,
-    geomFolge = 143,
-    folgeAusPunktkoordinatenImKlumpen = 144,
-    rotationLinks = 145,
-    rotationRechts = 146,
-    teilfolge = 147,
-    riffle = 148,
-    dekomponiere = 149,
-    bildfolge = 150,
-    summenFolge = 151,
-    produktFolge = 152,
-    appendFolge = 153,
-    folgeOhneErstes = 154,
-    folgeOhneLetztes = 155,
-    summenFolge2 = 156,
-    produktFolge2 = 157,
-    differenzFolge2 = 158,
-    polyPlus = 159,
-    torte = 160,
-    polyAusFolge = 161,
-    fieberkurve = 162,
-    fuGraph = 163,
-    xPunktGraph = 164,
-    punktserie = 170,
-    kreisserie = 171,
-    kreiseSerieKlumpen = 172,
-    spiralPunktKlumpenPrep = 173,
-    parabelPrep = 174,
-    ellipsePrep = 175,
-    gibFrei = 180,
-    alletVsFreigeben = 181,
-    faerbeAlleStrecken = 183,
-    faerbeAlleStrahlen = 184,
-    faerbeAlleGeraden = 185,
-    faerbeAlleDreiecke = 186,
-    faerbeAllePolygone = 187,
-    faerbeAlleKreise = 188,
-    punktBetextung = 190,
-    minusN = 200,
-    stauchung = 210,
-    paralleleDurchPunkt = 220,
-    paralleleImAbstand = 221,
-    ohneText = 230,
-    rechneInhalt = 231,
-    rechneAbstand = 232,
-    rechneDurchmesser = 233,
-    rechneLaenge = 234,
-    rechneWinkel = 235,
-    rechneFormel = 236,  // no menu command and no sentence: a formula line without its own kind
-    rechneKleinergleich = 237,
-    rechneIstTeilVon = 238,
-    rechneAehnlichkeitsFaktor = 239,
-    rechneKlumpendicke = 240,
-    rechneXwert = 241,
-    rechneYwert = 242,
-    rechneGleich = 243,
-    rechneFolgengliedWert = 244,
-    rechneCos = 245,
-    rechneSin = 246,
-    rechneWurzel = 247,
-    feuerbachkreis = 248,
-    abbilden = 251,
-    abbildenUndTauschen = 252,
-    rechneAbs = 257,
-    rechneMax = 258,
-    rechneExp = 259,
-    faerbeSchwarz = 260,
-    faerbeRot = 261,
-    faerbeBlau = 262,
-    faerbeGruen = 263,
-    faerbeHellblau = 264,
-    faerbeOrange = 265,
-    faerbeBraun = 266,
-};
+// Every command with its stored number, in ascending order of the number: the one list both the enum
+// and alleBefehle come from, so no command can have a name but no place in the tables.
+#define ZW_BEFEHLE(X) \
+    X(loeschen, 1) \
+    X(umbenennen, 2) \
+    X(klumpenSamtInhaltLoeschen, 3) \
+    X(wiederholStart, 4) \
+    X(wiederholEnde, 5) \
+    X(bisStart, 6) \
+    X(bisBedingung, 7) \
+    X(alleStrahlenVereinheitlichen, 8) \
+    X(schwerPunktVonX, 9) \
+    X(punktX, 10) \
+    X(mittelPunkt, 11) \
+    X(distanzPunkte, 12) \
+    X(lotFusspunkt, 13) \
+    X(allePolygoneVereinheitlichen, 14) \
+    X(allePunkteVereinheitlichen, 15) \
+    X(alleGeradenVereinheitlichen, 16) \
+    X(alleStreckenVereinheitlichen, 17) \
+    X(leererBefehl, 18) \
+    X(alleDreieckeVereinheitlichen, 19) \
+    X(geradeDurchGleichung, 20) \
+    X(geradeDurch2Punkte, 21) \
+    X(markierBogen, 22) \
+    X(senkrechte, 23) \
+    X(kreisTangenten, 24) \
+    X(mittelsenkrechte, 25) \
+    X(winkelhalbierende, 26) \
+    X(traegerGerade, 27) \
+    X(winkelhalbierendeZweierGeraden, 28) \
+    X(hFPDreieck, 29) \
+    X(dreieck, 30) \
+    X(stabdiagramm, 31) \
+    X(mittendreieck, 32) \
+    X(dreiecksWinkelhalbierende, 33) \
+    X(dreiecksSchwerlinien, 34) \
+    X(dreiecksMittelsenkrechten, 35) \
+    X(dreiecksHoehen, 36) \
+    X(umkreis, 37) \
+    X(inkreis, 38) \
+    X(ankreise, 39) \
+    X(kreis, 40) \
+    X(kreisDurch1, 41) \
+    X(kreisDurch3, 42) \
+    X(fasskreis, 43) \
+    X(kreiseDurchPunktAnZweiGeraden, 44) \
+    X(kreisDurchZweiPunktAnGerade, 45) \
+    X(bogen, 46) \
+    X(insProtokoll, 47) \
+    X(eulergerade, 48) \
+    X(drehstreckung, 49) \
+    X(gleichsinnigeAbb, 50) \
+    X(alleObjekteVereinheitlichen, 51) \
+    X(gegensinnigeAbb, 52) \
+    X(drehung, 53) \
+    X(streckung, 54) \
+    X(spiegelung, 55) \
+    X(verschiebung, 56) \
+    X(scherung, 57) \
+    X(strahl, 58) \
+    X(streckeAufStrahl, 59) \
+    X(strecke, 60) \
+    X(harfe, 61) \
+    X(erzeugeSimplex, 62) \
+    X(zufallspunkte, 63) \
+    X(zahlOderFunktion, 64) \
+    X(tauschen, 65) \
+    X(umkehren, 66) \
+    X(verschiebeUrsprungAuf, 67) \
+    X(kommentar, 68) \
+    X(strahlenKlumpen, 69) \
+    X(schnittpunkte, 70) \
+    X(alleKreiseVereinheitlichen, 71) \
+    X(wenn, 72) \
+    X(sonst, 73) \
+    X(bedingungEnde, 74) \
+    X(solange, 75) \
+    X(solangeEnde, 76) \
+    X(indiziere, 77) \
+    X(plusN, 78) \
+    X(malN, 79) \
+    X(polygon, 80) \
+    X(neck, 81) \
+    X(klon, 82) \
+    X(alphaKlumpen, 83) \
+    X(alphaPunktKlumpen, 84) \
+    X(einhuellen, 85) \
+    X(minimalEinhuellen, 86) \
+    X(bildePDekompKlumpen, 87) \
+    X(bildeSDekompKlumpen, 88) \
+    X(bildeSpurklumpen, 89) \
+    X(klumpen, 90) \
+    X(punkteKlumpen, 91) \
+    X(kreiseKlumpen, 92) \
+    X(dreieckeKlumpen, 93) \
+    X(polygoneKlumpen, 94) \
+    X(streckenKlumpen, 95) \
+    X(geradenKlumpen, 96) \
+    X(bereichern, 97) \
+    X(beraubeKlumpenUmZelle, 98) \
+    X(endzeile, 99) \
+    X(spur, 101) \
+    X(thaleskreis, 105) \
+    X(halt, 111) \
+    X(genannteVerbergen, 116) \
+    X(genannteUnbezeichnet, 117) \
+    X(genannteSichtbar, 118) \
+    X(punktAufLinieKlumpen, 120) \
+    X(rechteckPrep, 130) \
+    X(gitternetz, 131) \
+    X(folge, 140) \
+    X(folgenglied, 141) \
+    X(arithFolge, 142) \
+    X(geomFolge, 143) \
+    X(folgeAusPunktkoordinatenImKlumpen, 144) \
+    X(rotationLinks, 145) \
+    X(rotationRechts, 146) \
+    X(teilfolge, 147) \
+    X(riffle, 148) \
+    X(dekomponiere, 149) \
+    X(bildfolge, 150) \
+    X(summenFolge, 151) \
+    X(produktFolge, 152) \
+    X(appendFolge, 153) \
+    X(folgeOhneErstes, 154) \
+    X(folgeOhneLetztes, 155) \
+    X(summenFolge2, 156) \
+    X(produktFolge2, 157) \
+    X(differenzFolge2, 158) \
+    X(polyPlus, 159) \
+    X(torte, 160) \
+    X(polyAusFolge, 161) \
+    X(fieberkurve, 162) \
+    X(fuGraph, 163) \
+    X(xPunktGraph, 164) \
+    X(punktserie, 170) \
+    X(kreisserie, 171) \
+    X(kreiseSerieKlumpen, 172) \
+    X(spiralPunktKlumpenPrep, 173) \
+    X(parabelPrep, 174) \
+    X(ellipsePrep, 175) \
+    X(gibFrei, 180) \
+    X(alletVsFreigeben, 181) \
+    X(faerbeAlleStrecken, 183) \
+    X(faerbeAlleStrahlen, 184) \
+    X(faerbeAlleGeraden, 185) \
+    X(faerbeAlleDreiecke, 186) \
+    X(faerbeAllePolygone, 187) \
+    X(faerbeAlleKreise, 188) \
+    X(punktBetextung, 190) \
+    X(minusN, 200) \
+    X(stauchung, 210) \
+    X(paralleleDurchPunkt, 220) \
+    X(paralleleImAbstand, 221) \
+    X(ohneText, 230) \
+    X(rechneInhalt, 231) \
+    X(rechneAbstand, 232) \
+    X(rechneDurchmesser, 233) \
+    X(rechneLaenge, 234) \
+    X(rechneWinkel, 235) \
+    /* no menu command and no sentence: a formula line without its own kind */ \
+    X(rechneFormel, 236) \
+    X(rechneKleinergleich, 237) \
+    X(rechneIstTeilVon, 238) \
+    X(rechneAehnlichkeitsFaktor, 239) \
+    X(rechneKlumpendicke, 240) \
+    X(rechneXwert, 241) \
+    X(rechneYwert, 242) \
+    X(rechneGleich, 243) \
+    X(rechneFolgengliedWert, 244) \
+    X(rechneCos, 245) \
+    X(rechneSin, 246) \
+    X(rechneWurzel, 247) \
+    X(feuerbachkreis, 248) \
+    X(abbilden, 251) \
+    X(abbildenUndTauschen, 252) \
+    X(rechneAbs, 257) \
+    X(rechneMax, 258) \
+    X(rechneExp, 259) \
+    X(faerbeSchwarz, 260) \
+    X(faerbeRot, 261) \
+    X(faerbeBlau, 262) \
+    X(faerbeGruen, 263) \
+    X(faerbeHellblau, 264) \
+    X(faerbeOrange, 265) \
+    X(faerbeBraun, 266)
+
+#define ZW_BEFEHL_WERT(name, n) name = n,
+enum class Befehl : int { ZW_BEFEHLE(ZW_BEFEHL_WERT) };
+#undef ZW_BEFEHL_WERT
 
 // The stored number of a command.
 constexpr int nummer(Befehl b) { return static_cast<int>(b); }
 
 // Every command, in ascending order of its number.
-inline constexpr std::array alleBefehle = {
-    Befehl::loeschen,
-    Befehl::umbenennen,
-    Befehl::klumpenSamtInhaltLoeschen,
-    Befehl::wiederholStart,
-    Befehl::wiederholEnde,
-    Befehl::bisStart,
-    Befehl::bisBedingung,
-    Befehl::alleStrahlenVereinheitlichen,
-    Befehl::schwerPunktVonX,
-    Befehl::punktX,
-    Befehl::mittelPunkt,
-    Befehl::distanzPunkte,
-    Befehl::lotFusspunkt,
-    Befehl::allePolygoneVereinheitlichen,
-    Befehl::allePunkteVereinheitlichen,
-    Befehl::alleGeradenVereinheitlichen,
-    Befehl::alleStreckenVereinheitlichen,
-    Befehl::leererBefehl,
-    Befehl::alleDreieckeVereinheitlichen,
-    Befehl::geradeDurchGleichung,
-    Befehl::geradeDurch2Punkte,
-    Befehl::markierBogen,
-    Befehl::senkrechte,
-    Befehl::kreisTangenten,
-    Befehl::mittelsenkrechte,
-    Befehl::winkelhalbierende,
-    Befehl::traegerGerade,
-    Befehl::winkelhalbierendeZweierGeraden,
-    Befehl::hFPDreieck,
-    Befehl::dreieck,
-    Befehl::stabdiagramm,
-    Befehl::mittendreieck,
-    Befehl::dreiecksWinkelhalbierende,
-    Befehl::dreiecksSchwerlinien,
-    Befehl::dreiecksMittelsenkrechten,
-    Befehl::dreiecksHoehen,
-    Befehl::umkreis,
-    Befehl::inkreis,
-    Befehl::ankreise,
-    Befehl::kreis,
-    Befehl::kreisDurch1,
-    Befehl::kreisDurch3,
-    Befehl::fasskreis,
-    Befehl::kreiseDurchPunktAnZweiGeraden,
-    Befehl::kreisDurchZweiPunktAnGerade,
-    Befehl::bogen,
-    Befehl::insProtokoll,
-    Befehl::eulergerade,
-    Befehl::drehstreckung,
-    Befehl::gleichsinnigeAbb,
-    Befehl::alleObjekteVereinheitlichen,
-    Befehl::gegensinnigeAbb,
-    Befehl::drehung,
-    Befehl::streckung,
-    Befehl::spiegelung,
-    Befehl::verschiebung,
-    Befehl::scherung,
-    Befehl::strahl,
-    Befehl::streckeAufStrahl,
-    Befehl::strecke,
-    Befehl::harfe,
-    Befehl::erzeugeSimplex,
-    Befehl::zufallspunkte,
-    Befehl::zahlOderFunktion,
-    Befehl::tauschen,
-    Befehl::umkehren,
-    Befehl::verschiebeUrsprungAuf,
-    Befehl::kommentar,
-    Befehl::strahlenKlumpen,
-    Befehl::schnittpunkte,
-    Befehl::alleKreiseVereinheitlichen,
-    Befehl::wenn,
-    Befehl::sonst,
-    Befehl::bedingungEnde,
-    Befehl::solange,
-    Befehl::solangeEnde,
-    Befehl::indiziere,
-    Befehl::plusN,
-    Befehl::malN,
-    Befehl::polygon,
-    Befehl::neck,
-    Befehl::klon,
-    Befehl::alphaKlumpen,
-    Befehl::alphaPunktKlumpen,
-    Befehl::einhuellen,
-    Befehl::minimalEinhuellen,
-    Befehl::bildePDekompKlumpen,
-    Befehl::bildeSDekompKlumpen,
-    Befehl::bildeSpurklumpen,
-    Befehl::klumpen,
-    Befehl::punkteKlumpen,
-    Befehl::kreiseKlumpen,
-    Befehl::dreieckeKlumpen,
-    Befehl::polygoneKlumpen,
-    Befehl::streckenKlumpen,
-    Befehl::geradenKlumpen,
-    Befehl::bereichern,
-    Befehl::beraubeKlumpenUmZelle,
-    Befehl::endzeile,
-    Befehl::spur,
-    Befehl::thaleskreis,
-    Befehl::halt,
-    Befehl::genannteVerbergen,
-    Befehl::genannteUnbezeichnet,
-    Befehl::genannteSichtbar,
-    Befehl::punktAufLinieKlumpen,
-    Befehl::rechteckPrep,
-    Befehl::gitternetz,
-    Befehl::folge,
-    Befehl::folgenglied,
-    Befehl::arithFolge,
-    Befehl::geomFolge,
-    Befehl::folgeAusPunktkoordinatenImKlumpen,
-    Befehl::rotationLinks,
-    Befehl::rotationRechts,
-    Befehl::teilfolge,
-    Befehl::riffle,
-    Befehl::dekomponiere,
-    Befehl::bildfolge,
-    Befehl::summenFolge,
-    Befehl::produktFolge,
-    Befehl::appendFolge,
-    Befehl::folgeOhneErstes,
-    Befehl::folgeOhneLetztes,
-    Befehl::summenFolge2,
-    Befehl::produktFolge2,
-    Befehl::differenzFolge2,
-    Befehl::polyPlus,
-    Befehl::torte,
-    Befehl::polyAusFolge,
-    Befehl::fieberkurve,
-    Befehl::fuGraph,
-    Befehl::xPunktGraph,
-    Befehl::punktserie,
-    Befehl::kreisserie,
-    Befehl::kreiseSerieKlumpen,
-    Befehl::spiralPunktKlumpenPrep,
-    Befehl::parabelPrep,
-    Befehl::ellipsePrep,
-    Befehl::gibFrei,
-    Befehl::alletVsFreigeben,
-    Befehl::faerbeAlleStrecken,
-    Befehl::faerbeAlleStrahlen,
-    Befehl::faerbeAlleGeraden,
-    Befehl::faerbeAlleDreiecke,
-    Befehl::faerbeAllePolygone,
-    Befehl::faerbeAlleKreise,
-    Befehl::punktBetextung,
-    Befehl::minusN,
-    Befehl::stauchung,
-    Befehl::paralleleDurchPunkt,
-    Befehl::paralleleImAbstand,
-    Befehl::ohneText,
-    Befehl::rechneInhalt,
-    Befehl::rechneAbstand,
-    Befehl::rechneDurchmesser,
-    Befehl::rechneLaenge,
-    Befehl::rechneWinkel,
-    Befehl::rechneFormel,
-    Befehl::rechneKleinergleich,
-    Befehl::rechneIstTeilVon,
-    Befehl::rechneAehnlichkeitsFaktor,
-    Befehl::rechneKlumpendicke,
-    Befehl::rechneXwert,
-    Befehl::rechneYwert,
-    Befehl::rechneGleich,
-    Befehl::rechneFolgengliedWert,
-    Befehl::rechneCos,
-    Befehl::rechneSin,
-    Befehl::rechneWurzel,
-    Befehl::feuerbachkreis,
-    Befehl::abbilden,
-    Befehl::abbildenUndTauschen,
-    Befehl::rechneAbs,
-    Befehl::rechneMax,
-    Befehl::rechneExp,
-    Befehl::faerbeSchwarz,
-    Befehl::faerbeRot,
-    Befehl::faerbeBlau,
-    Befehl::faerbeGruen,
-    Befehl::faerbeHellblau,
-    Befehl::faerbeOrange,
-    Befehl::faerbeBraun,
-};
+#define ZW_BEFEHL_EINTRAG(name, n) Befehl::name,
+inline constexpr std::array alleBefehle = {ZW_BEFEHLE(ZW_BEFEHL_EINTRAG)};
+#undef ZW_BEFEHL_EINTRAG
 
-static_assert(std::is_sorted(alleBefehle.begin(), alleBefehle.end(),
-                             [](Befehl a, Befehl b) { return nummer(a) < nummer(b); }));
+// Strictly ascending: a number given twice would leave one of its commands without a place.
+static_assert(std::adjacent_find(alleBefehle.begin(), alleBefehle.end(),
+                                 [](Befehl a, Befehl b) { return nummer(a) >= nummer(b); }) == alleBefehle.end());
 
 // Every line of a run asks for its command, so the number is looked up in a table, not searched for:
 // the place in alleBefehle of each number up to the highest, or -1 where no command has it.
