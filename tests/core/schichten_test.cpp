@@ -33,7 +33,7 @@ const Ausnahme ausnahmen[] = {
      "a polygon is convex when its perimeter equals that of the convex hull of its corners"},
     {"kernel/schnittbefehl.cpp", "constructions/constructions.h",
      "the intersection command makes the crossing of two lines with the line-crossing construction"},
-    {"program/interpreter.cpp", "describe/describe.h",
+    {"program/befehlstabelle.cpp", "describe/describe.h",
      "executing a line runs the display-mode, colour and record commands, operations of describe"},
 };
 

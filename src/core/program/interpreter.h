@@ -11,14 +11,11 @@
 #include "program/codezeile.h"
 #include "store/register.h"
 
+// The interpreter: the executor table (befehlstabelle.cpp, with the control lines in steuerzeilen.cpp),
+// the run of a line and of the list within their bounds (programmlauf.cpp) and the checks before a run
+// (kontrollen.cpp).
 namespace zw {
 
-// New start of the program list: all lines become end lines, the cursor goes back to the header and
-// the next command goes to line 1; no undo step stays on offer. The saved block, the halt line, maxrep
-// and the objects stay.
-void initCodes();
-// Empties the saved block.
-void blockLeeren();
 // The explicit empty action.
 void null();
 
@@ -49,12 +46,5 @@ std::pair<bool, std::string> spurEinrichtungKontrolle();
 // (the lines a run reads, from line 1 to the first end line). (success, text); the text names the
 // first bad line. progAusfuehrung() calls it itself before it starts.
 std::pair<bool, std::string> sprungzieleKontrolle();
-
-// (y, x) when x is of kind yart and y of kind xart, else (x, y): lets a builder accept a point and a
-// line in either order.
-std::pair<std::string, std::string> korrXY(const std::string& x, grafikArt xart, const std::string& y,
-                                           grafikArt yart);
-// Moves the cursor onto the first end line at or after it (never past the last line).
-void sprungZumEnde();
 
 }  // namespace zw

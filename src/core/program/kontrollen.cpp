@@ -1,0 +1,132 @@
+// The checks of the list before and at the start of a run: the structure of its control lines, the jump
+// addresses and counters a run follows, and the set-up of the trace.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "model/model.h"
+#include "program/ausfuehrung.h"
+#include "program/interpreter.h"
+#include "program/katalog.h"
+#include "program/state.h"
+
+namespace zw {
+
+namespace {
+
+using ausfuehrung::ganzImBereich;
+using ausfuehrung::spurAnzahlFalsch;
+
+}  // namespace
+
+std::pair<bool, std::string> sprungzieleKontrolle() {
+    if (static_cast<int>(codeFeld.size()) != programmZeilen) codeFeld.resize(programmZeilen, endZeile());
+    for (int i = 1; i < programmZeilen; ++i) {
+        const CodeZeile& z = codeFeld[i];
+        const std::optional<Befehl> b = z.befehl();
+        if (b == Befehl::endzeile) break;
+        if (!b) continue;
+        int k = 0;
+        bool gut = true;
+        if (const std::optional<int> ab = katalogEintrag(*b).steuer.kleinsteAdresse)
+            gut = ganzImBereich(z.nummer[0], *ab, programmZeilen - 2, k);
+        else if (*b == Befehl::spur)  // a pass count that is not whole would never reach 0
+            gut = ganzImBereich(z.nummer[0], -1, 100000, k) && ganzImBereich(z.nummer[1], 0, programmZeilen - 1, k);
+        if (!gut)
+            return {false, "Ungültige Sprungadresse oder ungültiger Zähler in Zeile " + std::to_string(i) +
+                               ". Bitte das Programm mit 'Ausführen' neu starten."};
+    }
+    return {true, ""};
+}
+
+void einkellern(Befehl b, int zeile) { stapel.emplace_back(b, zeile); }
+std::optional<std::pair<Befehl, int>> peek() {
+    if (stapel.empty()) return std::nullopt;
+    return stapel.back();
+}
+void auskellern() {
+    if (!stapel.empty()) stapel.pop_back();
+}
+void adressiere(int i, int v) {
+    if (i >= 0 && i < static_cast<int>(codeFeld.size())) codeFeld[i].nummer[0] = v;
+}
+
+std::pair<bool, std::string> strukturKontrolle() {
+    bool erfolg = true;
+    std::string text;
+    stapel.clear();
+    for (int i = 0; i < programmZeilen; ++i) {
+        CodeZeile& z = codeFeld[i];
+        const std::optional<Befehl> b = z.befehl();
+        if (!b) continue;
+        const Steuerung& st = katalogEintrag(*b).steuer;
+        if (st.rolle == Steuerrolle::anfang) {
+            einkellern(*b, i);
+            continue;
+        }
+        if (st.rolle != Steuerrolle::mitte && st.rolle != Steuerrolle::ende) continue;
+        const auto offen = peek();
+        // A closing line that closes no open block spoils the check; the lines after it are still linked.
+        if (!offen || std::find(st.schliesst.begin(), st.schliesst.end(), offen->first) == st.schliesst.end()) {
+            erfolg = false;
+            continue;
+        }
+        const int s = offen->second;
+        if (st.zurueck) adressiere(i, s + *st.zurueck);
+        adressiere(s, i + st.vor);
+        if (st.zaehler) z.nummer[1] = maxrep;
+        auskellern();
+        if (st.rolle == Steuerrolle::mitte) einkellern(*b, i);
+    }
+    if (peek()) {
+        lok = false;
+        erfolg = false;
+        text = "Fehler bei einer Kontrollstruktur.";
+    }
+    return {erfolg, text};
+}
+
+std::pair<bool, std::string> spurEinrichtungKontrolle() {
+    bool erfolg = true;
+    std::string text, scout, anzahlText;
+    int spurAnzahl = 0, spurZeile = 0, scoutZeile = 0;
+    for (int i = 0; i < programmZeilen; ++i) {
+        if (!codeFeld[i].ist(Befehl::spur)) continue;
+        scout = codeFeld[i].ziel[1];
+        anzahlText = codeFeld[i].ziel[0];
+        spurZeile = i;
+        spurAnzahl += 1;
+        codeFeld[i].nummer[0] = -1;
+    }
+    if (!scout.empty()) {
+        for (int i = 0; i < programmZeilen; ++i) {
+            CodeZeile& z = codeFeld[i];
+            if (!z.ist(Befehl::punktX) || z.ziel[0] != scout) continue;
+            scoutZeile = i;
+            double x = 0, y = 0;
+            erfolg = leseZahl(z.ziel[1], x) && leseZahl(z.ziel[2], y);
+            if (erfolg) {
+                z.nummer[1] = x;
+                z.nummer[2] = y;
+            } else {
+                text = "Die Punktkoordinaten des Scouts bei Verfolgung müssen Zahlen sein (Zeile " +
+                       std::to_string(i) + ")";
+            }
+        }
+    }
+    if (spurAnzahl > 0) erfolg = erfolg && spurAnzahl == 1 && !scout.empty();
+    if (spurAnzahl > 0 && erfolg) {
+        // A count that is not a whole number of at least 2 would never bring the trace to an end.
+        double n = 1;
+        if (!leseZahl(anzahlText, n) || n < 2 || n > 100000 || n != std::trunc(n)) {
+            return {false, spurAnzahlFalsch};
+        }
+        codeFeld[spurZeile].nummer[0] = -1;
+        codeFeld[spurZeile].nummer[1] = scoutZeile;
+    }
+    if (!erfolg && text.empty()) text = "Fehlerhafte Einrichtung der Verfolgung.";
+    return {erfolg, text};
+}
+
+}  // namespace zw

@@ -1,0 +1,205 @@
+// The run of one line and of the program list, within the bounds of a run: the line's budget, its
+// journal and its refusal, the run loop and its step bound.
+#include <new>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "model/grenzen.h"
+#include "model/model.h"
+#include "program/ausfuehrung.h"
+#include "program/interpreter.h"
+#include "program/katalog.h"
+#include "program/state.h"
+#include "program/textform.h"
+#include "store/groesse.h"
+#include "store/journal.h"
+#include "store/store.h"
+
+namespace zw {
+
+namespace {
+
+using ausfuehrung::Aktion;
+using ausfuehrung::befehlsTabelle;
+using ausfuehrung::Felder;
+using ausfuehrung::ganzImBereich;
+using ausfuehrung::imLauf;
+
+std::string aufgeloest(const std::string& s) {
+    if (tVerteiler.empty()) return s;
+    auto it = tVerteiler.find(s);
+    return it == tVerteiler.end() ? s : it->second;
+}
+
+// The texts of a line within their bounds; otherwise lok false and the sentence, before the line does
+// anything. A name too long to be one is no reason to refuse: the line's naming takes a recommended name
+// in its place, as for every other name that cannot be used.
+bool texteErlaubt(const CodeZeile& cz) {
+    for (const std::string& t : cz.ziel)
+        if (t.size() > maxZeilenTextLaenge) return zeilenTexteErlaubt(cz);
+    return true;
+}
+
+// A trace stopped by an error or a halt while it still has passes to come puts its scout back at the
+// typed coordinates (a finished trace has done so itself, and a scout line edited since then keeps its
+// new texts). A halt keeps the positions still to visit, so that 'Weiter' goes on with the trace.
+void scoutZuruecksetzen(bool angehalten) {
+    for (int i = 0; i < programmZeilen; ++i) {
+        const CodeZeile& z = codeFeld[i];
+        if (!z.ist(Befehl::spur) || !(z.nummer[0] > 0)) continue;
+        int s = 0;
+        if (!ganzImBereich(z.nummer[1], 1, programmZeilen - 2, s) || !codeFeld[s].ist(Befehl::punktX)) continue;
+        codeFeld[s].ziel[1] = auswertbarerText(codeFeld[s].nummer[1]);
+        codeFeld[s].ziel[2] = auswertbarerText(codeFeld[s].nummer[2]);
+    }
+    if (!angehalten) scoutliste.clear();
+}
+
+// The line itself: its texts checked, its temporary names resolved, its operation called.
+void zeileAusfuehren(const CodeZeile& cz) {
+    if (!texteErlaubt(cz)) return;
+    const auto& ziel = cz.ziel;
+    Felder f{cz, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
+    // A line reads its texts (a list of names is split into characters first); what it walks of the
+    // objects they name, the operations count where they walk it.
+    arbeite(1 + static_cast<long long>((ziel[0].size() + ziel[1].size() + ziel[2].size() + ziel[3].size()) / 8));
+    if (const std::optional<Befehl> b = cz.befehl()) {
+        if (katalogEintrag(*b).siehtAlle) arbeite(static_cast<long long>(index.size()));
+        Aktion a = befehlsTabelle()[zw::nummer(*b)];
+        // The line starts without a text, so that a reason it gives is told from the text of an earlier
+        // line even where both read the same.
+        std::string vorher;
+        if (!message.empty()) {
+            vorher = std::move(message);
+            message.clear();
+        }
+        storeState.verweigerteEintragung.clear();
+        // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
+        if (a != nullptr && (imLauf || !katalogEintrag(*b).steuer.steuert())) a(f);
+        // An object the store turned away fails the line with its reason, also where the operation
+        // went on and wrote its success sentence: a line is refused or done, never both.
+        if (const std::string& satz = storeState.verweigerteEintragung; !satz.empty()) {
+            lok = false;
+            if (message.find(satz) == std::string::npos) message = satz;
+        }
+        // A refusal that wrote nothing would leave the user with the text of an earlier line, or none.
+        if (!lok && message.empty()) message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";
+        // A line that says nothing leaves the earlier text standing.
+        if (lok && message.empty() && !vorher.empty()) message = std::move(vorher);
+    }
+}
+
+// The scratch point "_" of the intersection commands goes after every line, kept or taken back; an
+// object of another kind that the user named "_" stays registered.
+void kratzpunktWeg() {
+    static const std::string kratzpunkt = "_";
+    punktListe.erase(kratzpunkt);
+    if (auto k = index.find(kratzpunkt); k != index.end() && k->second == grafikArt::punkt) index.erase(k);
+}
+
+}  // namespace
+
+void CodeZeile::codeAusfuehrung() const {
+    // A line executed outside a run has a budget of its own.
+    std::optional<BudgetWache> budget;
+    if (!imLauf) {
+        arbeitNeuBeginnen();
+        budget.emplace();
+    }
+    lok = true;
+    const std::optional<Befehl> b = befehl();
+    // A control line changes the list, not the store, apart from the trace's emptying of the store
+    // between its passes, which stays; every other line is taken back whole when it is refused.
+    const bool zuruecknehmbar = b && !katalogEintrag(*b).steuer.steuert();
+    if (zuruecknehmbar) zeileBeginnen();
+    try {
+        zeileAusfuehren(*this);
+    } catch (const std::bad_alloc&) {
+        lok = false;
+        message = "Für diese Anweisung reicht der Speicher nicht; sie wurde nicht ausgeführt.";
+    } catch (...) {
+        lok = false;
+        message = "Bei dieser Anweisung ist ein innerer Fehler aufgetreten; sie wurde nicht ausgeführt.";
+    }
+    // A line that spent the budget, or took the store past one of its bounds, is refused itself, so
+    // that the sentence names the line that did it.
+    if (arbeitAufgebraucht()) {
+        lok = false;
+        message = arbeitsSatz();
+    } else if (lok && grenzenState.budgetAktiv && (objektGrenzeUeberschritten() || !speicherReicht())) {
+        lok = false;
+    }
+    if (zuruecknehmbar) {
+        if (lok)
+            zeileFestschreiben();
+        else
+            zeileZuruecknehmen();
+    }
+    kratzpunktWeg();
+}
+
+void progAusfuehrung() {
+    lok = true;
+    if (static_cast<int>(codeFeld.size()) != programmZeilen) codeFeld.resize(programmZeilen, endZeile());
+    codeFeld[programmZeilen - 1] = endZeile();
+    if (aktuelleZeilenNr < 0 || aktuelleZeilenNr > programmZeilen - 2) {
+        lok = false;
+        message = "Die Fortsetzungszeile " + std::to_string(aktuelleZeilenNr) + " liegt außerhalb der Liste.";
+        return;
+    }
+    if (auto [gut, text] = sprungzieleKontrolle(); !gut) {
+        lok = false;
+        message = text;
+        return;
+    }
+    imLauf = true;
+    arbeitNeuBeginnen();
+    BudgetWache budget;
+    bool laeuft = true;
+    bool angehalten = false;
+    long long schritte = 0;
+    programState.ausgefuehrteZeilen = 0;
+    while (lok && laeuft) {
+        message.clear();
+        if (aktuelleZeilenNr >= programmZeilen - 1) {  // cannot happen: line 499 is an end line
+            lok = false;
+            message = "Das Programm hat keine Endzeile.";
+            break;
+        }
+        aktuelleZeilenNr += 1;
+        if (++schritte > programState.schrittGrenze) {
+            lok = false;
+            message = "Programmabbruch in Zeile " + std::to_string(aktuelleZeilenNr) + ": Es wurden mehr als " +
+                      std::to_string(programState.schrittGrenze) +
+                      " Zeilen ausgeführt. Ist eine Schleife ohne Ende programmiert?";
+            break;
+        }
+        const int nr = aktuelleZeilenNr;
+        const CodeZeile zeile = codeFeld[nr];
+        // A line that passes a bound of the run is refused and taken back by itself.
+        zeile.codeAusfuehrung();
+        if (programState.nachJederZeile != nullptr) programState.nachJederZeile();
+        if (lok) {
+            if (zeile.ist(Befehl::endzeile)) laeuft = false;
+        } else {
+            laeuft = false;
+            // The refusal names the line that was refused, also where it had already moved the cursor (a
+            // trace line that ran out of work while it began a pass).
+            aktuelleZeilenNr = nr;
+            const std::string n = std::to_string(nr);
+            angehalten = zeile.ist(Befehl::halt);
+            if (angehalten)
+                message = "Programmstopp durch Anweisung in Zeile " + n + " - weiter mit 'Weiter'.";
+            else
+                message = " Fehler in Zeile " + n + ":   " + zeile.code2Text() + "\n " + message;
+        }
+    }
+    programState.ausgefuehrteZeilen = schritte;
+    // Every line starts without a text, so only the last line's success needs the closing sentence.
+    if (lok && haltzeile == 0) message = "Ende der Anweisungsliste erreicht.";
+    if (!lok) scoutZuruecksetzen(angehalten);
+    imLauf = false;
+}
+
+}  // namespace zw

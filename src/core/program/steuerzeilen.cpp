@@ -1,0 +1,163 @@
+// The control lines: loops, branches, the halt and the trace. They move the run's cursor and keep their
+// counters in the list.
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "generators/generators.h"
+#include "kernel/kernel.h"
+#include "model/model.h"
+#include "model/toleranzen.h"
+#include "numbers/numbers.h"
+#include "program/ausfuehrung.h"
+#include "program/lauf.h"
+#include "program/state.h"
+#include "store/groesse.h"
+#include "store/store.h"
+
+namespace zw::ausfuehrung {
+
+namespace {
+
+void adressFehler() {
+    lok = false;
+    message = "Ungültige Sprungadresse oder ungültiger Zähler in Zeile " + std::to_string(aktuelleZeilenNr) +
+              ". Bitte das Programm mit 'Ausführen' neu starten.";
+}
+
+// The cursor becomes k: line k + 1 runs next. k must leave a line to run.
+void springe(double r, int lo) {
+    int k = 0;
+    if (ganzImBereich(r, lo, programmZeilen - 2, k))
+        aktuelleZeilenNr = k;
+    else
+        adressFehler();
+}
+
+// The value of a condition: true exactly when it is 1. A condition that cannot be evaluated stops the
+// run with lok false: taking either branch would run lines on an answer nobody gave. The evaluator gives
+// no reason of its own for most texts, so the error of the run names the condition.
+std::optional<bool> bedingung(const std::string& t) {
+    auto [ok, v] = wert(t);
+    if (ok) return v == 1;
+    lok = false;
+    if (message.empty()) message = "Die Bedingung " + t + " lässt sich nicht auswerten.";
+    return std::nullopt;
+}
+
+}  // namespace
+
+void wiederholStart(const Felder& f) {  // 4
+    int e = 0;
+    // The end line's counter is written: never into line 499, which stays an end line.
+    if (!ganzImBereich(f.r1(), 1, programmZeilen - 2, e)) return adressFehler();
+    // A count that cannot be evaluated would run the block no times without a word.
+    auto [ok, n] = wert(f.altn);
+    if (!ok) {
+        lok = false;
+        if (message.empty()) message = "Die Anzahl der Wiederholungen " + f.altn + " lässt sich nicht auswerten.";
+        return;
+    }
+    aktuelleZeilenNr = e - 1;
+    codeFeld[e].nummer[1] = n;
+}
+void wiederholEnde(const Felder& f) {  // 5
+    if (f.r2() > toleranz::zaehlerRest) {
+        codeFeld[aktuelleZeilenNr].nummer[1] = f.r2() - 1;
+        springe(f.r1(), 0);
+    }
+}
+void bisStart(const Felder& f) { springe(f.r1(), 0); }  // 6
+void bisBedingung(const Felder& f) {                    // 7
+    const std::optional<bool> erfuellt = bedingung(f.altn);
+    codeFeld[aktuelleZeilenNr].nummer[1] = f.r2() - 1;
+    if (erfuellt == false && f.r2() > 0) springe(f.r1(), 0);
+}
+void wenn(const Felder& f) {  // 72
+    if (bedingung(f.altn) == false) springe(f.r1(), 0);
+}
+void sonst(const Felder& f) { springe(f.r1() - 1, 0); }  // 73
+void solange(const Felder& f) {                          // 75
+    if (bedingung(f.altn) == false) springe(f.r1(), 0);
+}
+void solangeEnde(const Felder& f) {  // 76
+    codeFeld[aktuelleZeilenNr].nummer[1] = f.r2() - 1;
+    if (f.r2() > 1) springe(f.r1(), 0);
+}
+void halt(const Felder&) {  // 111
+    haltzeile = aktuelleZeilenNr;
+    lok = false;
+}
+
+// The trace line: set-up, recording passes, and nothing once all passes are done.
+void spur(const Felder& f) {  // 101
+    const int hier = aktuelleZeilenNr;
+    if (f.r1() < 0) {
+        double n = 1;
+        if (!leseZahl(f.neun(), n)) n = 1;
+        if (!(n >= 2 && n <= 100000 && n == std::trunc(n))) {
+            lok = false;
+            message = spurAnzahlFalsch;
+            alleListenLeeren();
+            return;
+        }
+        auto art = index.find(f.ob1);
+        std::vector<Vektor> liste;
+        // On failure the cursor stays on the trace line, so the error names it and nothing writes line 0.
+        if (art != index.end() && art->second == grafikArt::strecke) {
+            liste = streckenZerlegungSpur(f.ob1, n);
+        } else if (art != index.end() && art->second == grafikArt::kreis) {
+            liste = kreisZerlegungSpur(f.ob1, n);
+        } else {
+            lok = false;
+            message = "Als Schiene der Spur muss " + f.ob1 + " eine Strecke oder ein Kreis sein.";
+        }
+        if (!lok && message.empty())
+            message = "Die Schiene " + f.ob1 + " lässt sich nicht in " + rund(n, 0) + " Spurpunkte teilen.";
+        // The store is emptied in every case; a failing set-up keeps the trace line unarmed.
+        alleListenLeeren();
+        if (!lok) return;
+        // Every pass runs the list from line 1 again, with the parameters of the run.
+        laufparameterEintragen();
+        arbeite(static_cast<long long>(liste.size()));
+        scoutliste = std::move(liste);
+        codeFeld[hier].nummer[0] = n;
+        aktuelleZeilenNr = 0;
+        return;
+    }
+    if (f.r1() > 0) {
+        int s = 0;
+        if (!ganzImBereich(f.r2(), 1, programmZeilen - 2, s) || !codeFeld[s].ist(Befehl::punktX)) {
+            lok = false;
+            message = "Der Scout der Spur muss durch eine Punktzeile mit Koordinaten definiert sein.";
+            return;
+        }
+        CodeZeile kopie = codeFeld[s];
+        if (!scoutliste.empty()) {
+            Vektor p = scoutliste.back();
+            scoutliste.pop_back();
+            kopie.ziel[1] = auswertbarerText(p.x1);
+            kopie.ziel[2] = auswertbarerText(p.x2);
+        }
+        codeFeld[hier].nummer[0] = f.r1() - 1;
+        if (f.r1() == 1) {
+            kopie.ziel[1] = auswertbarerText(kopie.nummer[1]);
+            kopie.ziel[2] = auswertbarerText(kopie.nummer[2]);
+        }
+        codeFeld[s] = kopie;
+        if (istPunkt(f.ob2())) {
+            auto p = punktListe.find(f.ob2());
+            spurpunktVektoren.push_back(Vektor(p->second.x, p->second.y));
+            alleListenLeeren();
+            laufparameterEintragen();
+            aktuelleZeilenNr = 0;
+        } else {
+            lok = false;
+            if (message.empty()) message = "Nur existierende Punkte können eine Spur ziehen.";
+        }
+    }
+}
+
+}  // namespace zw::ausfuehrung

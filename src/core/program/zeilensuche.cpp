@@ -1,0 +1,107 @@
+// Lookups in the list and checks of the fields a builder reads: the line that defines a name, the line of
+// a point, the fields of a trace, names split from one field, and a point and a line in either order.
+#include "program/zeilen.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "model/model.h"
+#include "program/katalog.h"
+#include "program/state.h"
+#include "store/store.h"
+
+namespace zw {
+
+namespace {
+
+bool istDefinierenderCode(const CodeZeile& z) {
+    const std::optional<Befehl> b = z.befehlAuchAbgeschaltet();
+    return b && katalogEintrag(*b).definiertNamen;
+}
+
+}  // namespace
+
+std::pair<std::string, int> editTest(const std::string& targetn) {
+    if (index.find(targetn) == index.end())
+        return {"Es konnte keine Definitionszeile für ein GeoObjekt mit Namen " + targetn + " gefunden werden.", 0};
+    int nr = 0;
+    const int bis = std::min(neueZeilenNr, programmZeilen - 1);
+    for (int i = 1; i <= bis; ++i) {
+        const CodeZeile& z = codeFeld[i];
+        if (z.ziel[0] == targetn && istDefinierenderCode(z)) nr = i;
+    }
+    return {"", nr};
+}
+
+int zeilenNummer(const std::string& pn) {
+    int nr = 0;
+    for (int i = 1; i < static_cast<int>(codeFeld.size()); ++i)
+        if (codeFeld[i].ist(Befehl::punktX) && codeFeld[i].ziel[0] == pn) nr = i;
+    return nr;
+}
+
+std::string spurtest(const std::string& scout, const std::string& schiene, const std::string& spurer,
+                     const std::string& anzahl) {
+    std::string text;
+    bool gut = true;
+    if (zeilenNummer(scout) == 0) {
+        gut = false;
+        text = "In Feld :N ist ein durch Koordinaten definierter Punkt anzugeben. ";
+    }
+    if (!istKreis(schiene) && !istStrecke(schiene)) {
+        gut = false;
+        text += "Als 'Schiene' muss in Feld :X der Name eines definierten Kreises oder einer definierten Strecke "
+                "stehen. ";
+    }
+    for (const auto& n : gehackterString2Stringfeld(spurer)) {
+        if (!istPunkt(n)) {
+            gut = false;
+            text += "Nur existierende Punkte :Y können eine Spur ziehen.";
+        }
+    }
+    double n = 0;
+    if (!leseZahl(anzahl, n) || n != std::trunc(n) || n < 2) {
+        gut = false;
+        text += "Die im Feld :W anzugebende Anzahl der Spurpunkte musss mindestens 2 sein.";
+    } else if (n > 100000) {
+        // The run refuses such a count; a line it could never run is not written in the first place.
+        gut = false;
+        text += "Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.";
+    }
+    lok = gut;
+    return text;
+}
+
+bool dnamentest(const std::string& dname, const std::string& enamen) {
+    auto teile = gehackterString2Stringfeld(enamen);
+    if (teile.size() != 3) return false;
+    for (const auto& t : teile)
+        if (!nameErlaubt(t)) return false;
+    return true;
+}
+
+std::pair<std::string, std::string> entzerre2(const std::string& s, const std::string& y) {
+    auto teile = gehackterString2Stringfeld(s);
+    if (teile.size() == 2) return {teile[0], teile[1]};
+    return {s, y};
+}
+
+std::tuple<std::string, std::string, std::string> entzerre3(const std::string& x, const std::string& y,
+                                                            const std::string& z) {
+    auto teile = gehackterString2Stringfeld(x);
+    if (teile.size() == 3) return {teile[0], teile[1], teile[2]};
+    return {x, y, z};
+}
+
+std::pair<std::string, std::string> korrXY(const std::string& x, grafikArt xart, const std::string& y,
+                                           grafikArt yart) {
+    auto ix = index.find(x);
+    auto iy = index.find(y);
+    if (ix != index.end() && iy != index.end() && ix->second == yart && iy->second == xart) return {y, x};
+    return {x, y};
+}
+
+}  // namespace zw
