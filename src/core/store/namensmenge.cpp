@@ -157,7 +157,7 @@ std::size_t NamensMenge::erase(const std::string& name) {
         return 1;
     }
     platzImJournal();
-    knoten_.reserve(knoten_.size() + 1);
+    if (knoten_.size() == knoten_.capacity()) knoten_.reserve(std::max<std::size_t>(16, 2 * knoten_.size()));
     knoten_.push_back(namen_.extract(it));
     speicherstand.journal += b;
     schritt(Art::weg, knoten_.size() - 1, nullptr);

@@ -213,7 +213,9 @@ public:
         mehr(-static_cast<std::ptrdiff_t>(b));
         if (!journal()) return karte_.erase(it);
         platzImJournal();
-        knoten_.reserve(knoten_.size() + 1);
+        // Room for the node before it is taken out, grown by doubling: a line that makes and deletes
+        // many short-lived objects would otherwise move every kept node at each deletion.
+        if (knoten_.size() == knoten_.capacity()) knoten_.reserve(std::max<std::size_t>(16, 2 * knoten_.size()));
         auto naechstes = std::next(it);
         knoten_.push_back(karte_.extract(it));
         speicherstand.journal += b;
