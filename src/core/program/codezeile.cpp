@@ -1,4 +1,6 @@
 // The program line record: its stored number, switching it off and on, and the words of small counts.
+// Running a line (codeAusfuehrung()) stands with the run in programmlauf.cpp, its sentence (code2Text())
+// with the sentences in descriptions/saetze.cpp.
 #include "program/codezeile.h"
 
 #include <array>

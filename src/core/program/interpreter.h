@@ -5,11 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/enums.h"
 #include "numbers/formel.h"
 #include "program/befehlscodes.h"
 #include "program/codezeile.h"
-#include "store/register.h"
 
 // The interpreter: the executor table (befehlstabelle.cpp, with the control lines in steuerzeilen.cpp),
 // the run of a line and of the list within their bounds (programmlauf.cpp) and the checks before a run
