@@ -8,12 +8,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${ZW_JOBS:-$(nproc)}"
 # -g1 keeps the file and line of every frame in a report and builds much faster than full debug data.
+# Warnings are errors here too, except one: at -O1 with the sanitizers GCC 12 takes the inlined
+# std::function inside std::regex for maybe uninitialized, in the library's code, not ours.
 flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
+flags="$flags -Wno-error=maybe-uninitialized"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$flags" \
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" -DZW_BENCH=OFF \
-      -DZW_WERROR=OFF "${launcher[@]}"
+      -DZW_WERROR="${ZW_WERROR:-ON}" "${launcher[@]}"
 cmake --build build-asan -j "$jobs"
 
 hier="$(pwd)/tests/sanitizer"

@@ -7,6 +7,7 @@
 #include "kernel/intern.h"
 #include "model/state.h"
 #include "model/toleranzen.h"
+#include "store/arten.h"
 #include "store/store.h"
 
 namespace zw {
@@ -136,6 +137,10 @@ std::tuple<double, double, double, double> extremeWerte() {
         xmax += (dy - dx) / 2;
     }
     return {xmin, xmax, ymin, ymax};
+}
+
+bool hatLotFuss(grafikArt art) {
+    return mitZeile(art, [](const auto& zeile) { return mitLotFuss<SatzDerZeile<decltype(zeile)>>; });
 }
 
 }  // namespace zw

@@ -18,7 +18,8 @@ Vektor lotFusspunktVektorPolygon(double x, double y, const Polygon& p);
 Vektor lotFusspunktVektorStrahl(double x, double y, const Strahl& s);
 
 // The point of a figure of any kind near the position (x, y), one overload per kind of figure that has
-// one; nothing for the other kinds (points, clusters, mappings, numbers, sequences).
+// one (nothing where none can be found); the other kinds (points, clusters, mappings, numbers,
+// sequences) have none.
 inline std::optional<Vektor> lotFussAuf(double x, double y, const Gerade& g) { return lotFusspunktVektorG(x, y, g); }
 inline std::optional<Vektor> lotFussAuf(double x, double y, const Strecke& s) { return lotFusspunktVektorStrecke(x, y, s); }
 inline std::optional<Vektor> lotFussAuf(double x, double y, const Strahl& s) { return lotFusspunktVektorStrahl(x, y, s); }
@@ -26,9 +27,10 @@ inline std::optional<Vektor> lotFussAuf(double x, double y, const Kreis& k) { re
 inline std::optional<Vektor> lotFussAuf(double x, double y, const Dreieck& d) { return lotFusspunktVektorDreieck(x, y, d); }
 inline std::optional<Vektor> lotFussAuf(double x, double y, const Polygon& p) { return lotFusspunktVektorPolygon(x, y, p); }
 template <typename Satz>
-std::optional<Vektor> lotFussAuf(double, double, const Satz&) {
-    return std::nullopt;
-}
+concept mitLotFuss = requires(const Satz& s) { lotFussAuf(0.0, 0.0, s); };
+
+// Whether the objects of the kind art have a point near a position: the kinds with a lotFussAuf.
+bool hatLotFuss(grafikArt art);
 
 // Centre of the circle over the chord AB, h·tan(w) to the left of the chord's midpoint. An angle w
 // without a finite tangent (an odd multiple of 90 degrees, or not a finite number) has no centre:

@@ -301,6 +301,21 @@ std::optional<Polygon> bildVon(const Polygon& p, const std::string& abbn) { retu
 template <typename Satz>
 concept figurMitBild = requires(const Satz& s, const std::string& abbn) { bildVon(s, abbn); };
 
+// What a mapping applies to: points, figures and clusters of them.
+template <typename Satz>
+concept abbildbarerSatz = figurMitBild<Satz> || std::is_same_v<Satz, Klumpen>;
+
+// The objects the image of a record adds: the figure and the images of its points, one overload per
+// kind with a bildVon. A polygon's closing corner is its first again; an over-count only refuses a
+// little early.
+double bildObjekte(const Punkt&) { return 1; }
+double bildObjekte(const Gerade&) { return 1; }
+double bildObjekte(const Kreis&) { return 2; }
+double bildObjekte(const Strecke&) { return 3; }
+double bildObjekte(const Strahl&) { return 3; }
+double bildObjekte(const Dreieck&) { return 4; }
+double bildObjekte(const Polygon& p) { return static_cast<double>(p.ecken.size()) + 1; }
+
 // The mirror circle of a reflection in a circle; nothing for every other mapping.
 const Kreis* spiegelkreis(const Abbildung& a) {
     if (a.art != abbArt::spiegelung || !istKreis(a.s1)) return nullptr;
@@ -356,22 +371,19 @@ std::optional<std::string> bildAnlegen(const Satz& quelle, grafikArt art, const 
     return name;
 }
 
-// The objects the image of a member of the kind art adds: the figure and the images of its points. A
-// polygon's closing corner is its first again; an over-count only refuses a little early.
+// The objects the image of the cluster member m of the kind art adds; a member whose record is gone
+// counts as an empty record of its kind, a member without an image as nothing.
 double bildObjekte(const std::string& m, grafikArt art) {
-    switch (art) {
-        case grafikArt::punkt:
-        case grafikArt::gerade: return 1;
-        case grafikArt::kreis: return 2;
-        case grafikArt::strecke:
-        case grafikArt::strahl: return 3;
-        case grafikArt::dreieck: return 4;
-        case grafikArt::polygon: {
-            auto p = polygonListe.find(m);
-            return p != polygonListe.end() ? static_cast<double>(p->second.ecken.size()) + 1 : 1;
+    return mitListe(art, [&](const auto& liste) -> double {
+        using Satz = SatzVon<decltype(liste)>;
+        if constexpr (figurMitBild<Satz>) {
+            static const Satz leer{};
+            auto satz = liste.find(m);
+            return bildObjekte(satz != liste.end() ? satz->second : leer);
+        } else {
+            return 0;
         }
-        default: return 0;
-    }
+    });
 }
 
 // The wanted name of the image of the cluster member m: the prefix followed by m, unless that names a
@@ -464,7 +476,7 @@ std::string abbilden(const std::string& bildname, const std::string& quellname, 
     std::string name;
     const bool ok = mitListe(art, [&](const auto& liste) {
         using Satz = SatzVon<decltype(liste)>;
-        if constexpr (!figurMitBild<Satz> && !std::is_same_v<Satz, Klumpen>) {
+        if constexpr (!abbildbarerSatz<Satz>) {
             scheitern(quellname + " ist weder Punkt noch Figur noch Klumpen und kann nicht abgebildet werden.");
             return false;
         } else {
@@ -498,6 +510,10 @@ std::string abbilden(const std::string& bildname, const std::string& quellname, 
     }
     rb.behalten();
     return name;
+}
+
+bool abbildbar(grafikArt art) {
+    return mitZeile(art, [](const auto& zeile) { return abbildbarerSatz<SatzDerZeile<decltype(zeile)>>; });
 }
 
 }  // namespace zw

@@ -107,6 +107,8 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
 // The program lines that apply a mapping to an object; "Panne" when no image was made.
 std::string abbilden(const std::string& bildname, const std::string& quellname, const std::string& abbName,
                      bool mitTausch);
+// Whether a mapping applies to the objects of the kind art: points, figures and clusters.
+bool abbildbar(grafikArt art);
 // (point names, other names).
 std::pair<std::set<std::string>, std::set<std::string>> trennePunkte(const std::set<std::string>& zelle);
 

@@ -21,12 +21,9 @@ R finde(const std::array<std::pair<E, R>, N>& tabelle, E e) {
     return R{};
 }
 
-const std::array<std::pair<grafikArt, std::string>, 11> grafikArten{{
-    {grafikArt::punkt, "Punkt"},     {grafikArt::gerade, "Gerade"},   {grafikArt::strecke, "Strecke"},
-    {grafikArt::kreis, "Kreis"},     {grafikArt::polygon, "Polygon"}, {grafikArt::dreieck, "Dreieck"},
-    {grafikArt::klumpen, "Klumpen"}, {grafikArt::strahl, "Strahl"},   {grafikArt::formel, "Formel"},
-    {grafikArt::abbildung, "Abbildung"}, {grafikArt::folge, "Zahlfolge"},
-}};
+#define ZW_GRAFIKART_ROH(name, roh) {grafikArt::name, roh},
+const std::array<std::pair<grafikArt, std::string>, alleGrafikArten.size()> grafikArten{{ZW_GRAFIKARTEN(ZW_GRAFIKART_ROH)}};
+#undef ZW_GRAFIKART_ROH
 const std::array<std::pair<eingabeArt, std::string>, 2> eingabeArten{{
     {eingabeArt::direct, "Direkt"}, {eingabeArt::edit, "Editieren"},
 }};
@@ -85,29 +82,6 @@ FarbKomponenten farbwahl(farbe col) {
         case farbe::hellblau: return {0, 127.0 / 255.0, 1, 1};
     }
     return {0, 0, 0, 1};
-}
-
-const std::map<grafikArt, farbe>& aktFarbe() {
-    static const std::map<grafikArt, farbe> tabelle{
-        {grafikArt::punkt, farbe::schwarz},   {grafikArt::strecke, farbe::schwarz},
-        {grafikArt::gerade, farbe::schwarz},  {grafikArt::dreieck, farbe::hellblau},
-        {grafikArt::strahl, farbe::braun},    {grafikArt::polygon, farbe::rot},
-        {grafikArt::kreis, farbe::blau},
-    };
-    return tabelle;
-}
-
-const std::set<grafikArt>& abbildbareObjekte() {
-    static const std::set<grafikArt> arten{grafikArt::punkt,  grafikArt::strecke, grafikArt::strahl,
-                                           grafikArt::kreis,  grafikArt::gerade,  grafikArt::dreieck,
-                                           grafikArt::polygon, grafikArt::klumpen};
-    return arten;
-}
-
-const std::set<grafikArt>& linien() {
-    static const std::set<grafikArt> arten{grafikArt::strecke, grafikArt::gerade,  grafikArt::strahl,
-                                           grafikArt::dreieck, grafikArt::polygon, grafikArt::kreis};
-    return arten;
 }
 
 }  // namespace zw

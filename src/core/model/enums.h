@@ -2,15 +2,33 @@
 
 #include <array>
 #include <optional>
-#include <set>
-#include <map>
 #include <string>
 
 // The shared vocabulary: object kinds, input modes, display modes, calculation kinds, mapping kinds and
 // drawing colours, each case with its fixed raw value.
 namespace zw {
 
-enum class grafikArt { punkt, gerade, strecke, kreis, polygon, dreieck, klumpen, strahl, formel, abbildung, folge };
+// The object kinds, each with its raw text: the enum and its raw values are made from this one list, so
+// the kind table of the store (store/arten.h) can check at compile time that every kind has its row.
+#define ZW_GRAFIKARTEN(X)         \
+    X(punkt, "Punkt")             \
+    X(gerade, "Gerade")           \
+    X(strecke, "Strecke")         \
+    X(kreis, "Kreis")             \
+    X(polygon, "Polygon")         \
+    X(dreieck, "Dreieck")         \
+    X(klumpen, "Klumpen")         \
+    X(strahl, "Strahl")           \
+    X(formel, "Formel")           \
+    X(abbildung, "Abbildung")     \
+    X(folge, "Zahlfolge")
+
+#define ZW_GRAFIKART_WERT(name, roh) name,
+enum class grafikArt { ZW_GRAFIKARTEN(ZW_GRAFIKART_WERT) };
+#undef ZW_GRAFIKART_WERT
+#define ZW_GRAFIKART_EINTRAG(name, roh) grafikArt::name,
+inline constexpr std::array alleGrafikArten = {ZW_GRAFIKARTEN(ZW_GRAFIKART_EINTRAG)};
+#undef ZW_GRAFIKART_EINTRAG
 enum class eingabeArt { direct, edit };
 enum class darstellung { verborgen, unbezeichnet, vollsichtbar };
 enum class berechnung {
@@ -45,12 +63,5 @@ FarbKomponenten farbwahl(farbe col);
 // colour word of a number is rawValue of its colour.
 inline constexpr std::array<farbe, 7> farbenNachNummer = {farbe::schwarz,  farbe::rot,    farbe::blau, farbe::gruen,
                                                           farbe::hellblau, farbe::orange, farbe::braun};
-
-// The default drawing colour of each figure kind.
-const std::map<grafikArt, farbe>& aktFarbe();
-// The kinds to which a mapping can be applied.
-const std::set<grafikArt>& abbildbareObjekte();
-// The line-like kinds on which a point can lie.
-const std::set<grafikArt>& linien();
 
 }  // namespace zw

@@ -422,7 +422,7 @@ std::pair<bool, double> calcXgleichY(const std::string& x, const std::string& y)
 
 std::pair<bool, double> calcxIstTeilVonY(const std::string& x, const std::string& y) {
     auto art = artVon(y);
-    bool ok = istPunkt(x) && art && linien().count(*art);
+    bool ok = istPunkt(x) && art && kannPunktTragen(*art);
     return {ok, ok && istTeilVon(x, y) ? 1.0 : 0.0};
 }
 

@@ -13,6 +13,7 @@
 #include "mappings/mappings.h"
 #include "model/model.h"
 #include "numbers/numbers.h"
+#include "program/artbefehle.h"
 #include "program/ausfuehrung.h"
 #include "program/befehlscodes.h"
 #include "program/interpreter.h"
@@ -83,7 +84,8 @@ struct Eintrag {
     Aktion aktion;
 };
 
-// Every command code the executor knows, with the operation it calls and the fields it hands over.
+// Every command code the executor knows, with the operation it calls and the fields it hands over; the
+// kind-wide mode, colour and cluster lines come from artBefehle (program/artbefehle.h).
 const Eintrag befehle[] = {
     // control
     {Befehl::wiederholStart, wiederholStart},
@@ -128,26 +130,13 @@ const Eintrag befehle[] = {
     {Befehl::leererBefehl, [](const Felder&) { null(); }}, {Befehl::ohneText, [](const Felder&) { null(); }},
     {Befehl::kommentar, [](const Felder&) { null(); }},
     // display and colour
-    {Befehl::alleStrahlenVereinheitlichen, [](const Felder& f) { alleVereinheitlichen(grafikArt::strahl, f.r1()); }},
-    {Befehl::allePolygoneVereinheitlichen, [](const Felder& f) { alleVereinheitlichen(grafikArt::polygon, f.r1()); }},
-    {Befehl::allePunkteVereinheitlichen, [](const Felder& f) { alleVereinheitlichen(grafikArt::punkt, f.r1()); }},
-    {Befehl::alleGeradenVereinheitlichen, [](const Felder& f) { alleVereinheitlichen(grafikArt::gerade, f.r1()); }},
-    {Befehl::alleStreckenVereinheitlichen, [](const Felder& f) { alleVereinheitlichen(grafikArt::strecke, f.r1()); }},
-    {Befehl::alleDreieckeVereinheitlichen, [](const Felder& f) { alleVereinheitlichen(grafikArt::dreieck, f.r1()); }},
     {Befehl::alleObjekteVereinheitlichen, [](const Felder& f) { alleObjekteVereinheitlichen(f.r1()); }},
-    {Befehl::alleKreiseVereinheitlichen, [](const Felder& f) { alleVereinheitlichen(grafikArt::kreis, f.r1()); }},
     {Befehl::genannteVerbergen,
      [](const Felder& f) { alleGenanntenVereinheitlichen(f.altn, darstellung::verborgen); }},
     {Befehl::genannteUnbezeichnet,
      [](const Felder& f) { alleGenanntenVereinheitlichen(f.altn, darstellung::unbezeichnet); }},
     {Befehl::genannteSichtbar,
      [](const Felder& f) { alleGenanntenVereinheitlichen(f.altn, darstellung::vollsichtbar); }},
-    {Befehl::faerbeAlleStrecken, [](const Felder& f) { faerbeAlle(grafikArt::strecke, ganzOderMinusEins(f.r1())); }},
-    {Befehl::faerbeAlleStrahlen, [](const Felder& f) { faerbeAlle(grafikArt::strahl, ganzOderMinusEins(f.r1())); }},
-    {Befehl::faerbeAlleGeraden, [](const Felder& f) { faerbeAlle(grafikArt::gerade, ganzOderMinusEins(f.r1())); }},
-    {Befehl::faerbeAlleDreiecke, [](const Felder& f) { faerbeAlle(grafikArt::dreieck, ganzOderMinusEins(f.r1())); }},
-    {Befehl::faerbeAllePolygone, [](const Felder& f) { faerbeAlle(grafikArt::polygon, ganzOderMinusEins(f.r1())); }},
-    {Befehl::faerbeAlleKreise, [](const Felder& f) { faerbeAlle(grafikArt::kreis, ganzOderMinusEins(f.r1())); }},
     {Befehl::faerbeSchwarz, [](const Felder& f) { faerbe(f, farbe::schwarz); }},
     {Befehl::faerbeRot, [](const Felder& f) { faerbe(f, farbe::rot); }},
     {Befehl::faerbeBlau, [](const Felder& f) { faerbe(f, farbe::blau); }},
@@ -294,19 +283,12 @@ const Eintrag befehle[] = {
     {Befehl::parabelPrep, [](const Felder& f) { genParabelPrep(f.neun(), f.altn, f.ob1, f.ob2(), f.r1()); }},
     {Befehl::ellipsePrep, [](const Felder& f) { genEllipsePrep(f.neun(), f.altn, f.ob1, f.ob2(), f.r1()); }},
     // clusters
-    {Befehl::strahlenKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::strahl); }},
     {Befehl::alphaKlumpen, [](const Felder& f) { genAlphaKlumpen(f.neun(), f.altn); }},
     {Befehl::alphaPunktKlumpen, [](const Felder& f) { genAlphaPunktKlumpen(f.neun(), f.altn); }},
     {Befehl::bildePDekompKlumpen, [](const Felder& f) { bildePDekompKlumpen(f.neun(), f.altn); }},
     {Befehl::bildeSDekompKlumpen, [](const Felder& f) { bildeSDekompKlumpen(f.neun(), f.altn); }},
     {Befehl::bildeSpurklumpen, [](const Felder& f) { bildeSpurklumpen(f.neun(), f.altn); }},
     {Befehl::klumpen, [](const Felder& f) { genKlumpen(f.neun(), f.altn); }},
-    {Befehl::punkteKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::punkt); }},
-    {Befehl::kreiseKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::kreis); }},
-    {Befehl::dreieckeKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::dreieck); }},
-    {Befehl::polygoneKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::polygon); }},
-    {Befehl::streckenKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::strecke); }},
-    {Befehl::geradenKlumpen, [](const Felder& f) { verklumpe(f.neun(), grafikArt::gerade); }},
     {Befehl::beraubeKlumpenUmZelle, [](const Felder& f) { beraubeKlumpenUmZelle(f.ob1, f.ob2()); }},
     {Befehl::punktAufLinieKlumpen, [](const Felder& f) { genPunktAufLinieKlumpen(f.neun(), f.altnRoh()); }},
 };
@@ -317,6 +299,15 @@ const std::array<Aktion, hoechsterCode + 1>& befehlsTabelle() {
     static const auto tabelle = [] {
         std::array<Aktion, hoechsterCode + 1> t{};
         for (const auto& e : befehle) t[nummer(e.code)] = e.aktion;
+        // The kind-wide lines: the kind of each code is its row in artBefehle.
+        for (const ArtBefehle& a : artBefehle) {
+            t[nummer(a.modus)] = [](const Felder& f) { alleVereinheitlichen(artDesBefehls(*f.cz.befehl()), f.r1()); };
+            if (a.faerben)
+                t[nummer(*a.faerben)] = [](const Felder& f) {
+                    faerbeAlle(artDesBefehls(*f.cz.befehl()), ganzOderMinusEins(f.r1()));
+                };
+            t[nummer(a.klumpen)] = [](const Felder& f) { verklumpe(f.neun(), artDesBefehls(*f.cz.befehl())); };
+        }
         // Every formula line registers the formula its texts describe.
         for (const Befehlseintrag& e : befehlskatalog())
             if (e.formelArt)

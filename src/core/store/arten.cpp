@@ -104,6 +104,10 @@ ArtWorte artWorte(grafikArt art) {
     });
 }
 
+std::optional<farbe> artFarbe(grafikArt art) {
+    return mitZeile(art, [](const auto& zeile) { return zeile.grundfarbe; });
+}
+
 bool recordVorhanden(grafikArt art, const std::string& n) {
     return mitListe(art, [&](const auto& liste) { return liste.count(n) != 0; });
 }

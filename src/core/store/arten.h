@@ -4,8 +4,10 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "store/state.h"
@@ -51,7 +53,8 @@ enum class Beschriftung {
 enum class Namenskreis {
     punkte,  // points
     alle,    // any name
-    linien,  // segments, lines, circles and mappings
+    linien,  // the names a mapping may refer to as a figure (the rows with abbildungsLinie): segments,
+             // lines, circles and mappings
 };
 
 // One way a record of the type R refers to other objects: the entries of the dependency test
@@ -80,6 +83,14 @@ struct ArtZeile {
     Namensregel namen;
     Attributregel attribut;
     Beschriftung beschriftung = Beschriftung::keine;
+    // The header of the window's listing of all objects of the kind, before the list or " Keine ".
+    const char* listenKopf = "Definierte geometrische Objekte:\n ";
+    // The colour of the kind where no object of it has one of its own (points and rays are drawn in
+    // it); nothing for a kind without one.
+    std::optional<farbe> grundfarbe = std::nullopt;
+    // Whether a mapping may name an object of the kind as its segment, mirror line or circle: such a
+    // name belongs to the names Namenskreis::linien of the dependency test.
+    bool abbildungsLinie = false;
     // The sentence the registrar leaves in message; by default message stays as it is.
     void (*bestaetigung)(std::string& satz, const R& r) = [](std::string&, const R&) {};
     // What registering the record does beyond its own entries (work and bytes of its members, say); by
@@ -87,6 +98,10 @@ struct ArtZeile {
     void (*zusatz)(const R& r) = [](const R&) {};
     std::array<Verweis<R>, 2> verweise{};
 };
+
+// The record type of a row, for the generic lambdas that visit the rows.
+template <typename Zeile>
+using SatzDerZeile = typename std::decay_t<Zeile>::Satz;
 
 // Whether the records of R carry a display mode of their own (hidden, without name, with name).
 template <typename R>
@@ -113,15 +128,18 @@ inline constexpr std::tuple artTabelle{
     ArtZeile<Punkt>{
         .art = grafikArt::punkt, .liste = &StoreState::punktListe, .artikel = "Der", .wort = "Punkt",
         .einerKopf = "\n1 Punkt:\n", .mehrzahl = "Punkte", .namenPool = 0, .namen = Namensregel::geprueft,
-        .attribut = Attributregel::vorrat, .beschriftung = Beschriftung::amPunkt, .bestaetigung = bestaetigung},
+        .attribut = Attributregel::vorrat, .beschriftung = Beschriftung::amPunkt, .grundfarbe = farbe::schwarz,
+        .bestaetigung = bestaetigung},
     ArtZeile<Gerade>{
         .art = grafikArt::gerade, .liste = &StoreState::geradenListe, .artikel = "Die", .wort = "Gerade",
         .einerKopf = "\n1 Gerade:\n", .mehrzahl = "Geraden", .namenPool = 1, .namen = Namensregel::geprueft,
-        .attribut = Attributregel::linie, .beschriftung = Beschriftung::anBezStelle, .bestaetigung = bestaetigung},
+        .attribut = Attributregel::linie, .beschriftung = Beschriftung::anBezStelle, .grundfarbe = farbe::schwarz,
+        .abbildungsLinie = true, .bestaetigung = bestaetigung},
     ArtZeile<Strecke>{
         .art = grafikArt::strecke, .liste = &StoreState::streckenListe, .artikel = "Die", .wort = "Strecke",
         .einerKopf = "\n1 Strecke:\n", .mehrzahl = "Strecken", .namenPool = 1, .namen = Namensregel::geprueft,
-        .attribut = Attributregel::vorrat, .beschriftung = Beschriftung::anBezStelle, .bestaetigung = bestaetigung,
+        .attribut = Attributregel::vorrat, .beschriftung = Beschriftung::anBezStelle, .grundfarbe = farbe::schwarz,
+        .abbildungsLinie = true, .bestaetigung = bestaetigung,
         .verweise = {{{.reihe = 3, .namen = Namenskreis::punkte, .eintrag = "Strecke ",
                        .anzahl = [](const Strecke& s, const std::string& n) -> std::size_t {
                            return s.von == n || s.bis == n;
@@ -129,7 +147,8 @@ inline constexpr std::tuple artTabelle{
     ArtZeile<Strahl>{
         .art = grafikArt::strahl, .liste = &StoreState::strahlListe, .artikel = "Der", .wort = "Strahl",
         .einerKopf = "\n1 Strahl:\n", .mehrzahl = "Strahlen", .namenPool = 1, .namen = Namensregel::wieGegeben,
-        .attribut = Attributregel::vorrat, .beschriftung = Beschriftung::anBezStelle, .bestaetigung = bestaetigung,
+        .attribut = Attributregel::vorrat, .beschriftung = Beschriftung::anBezStelle, .grundfarbe = farbe::braun,
+        .bestaetigung = bestaetigung,
         .verweise = {{{.reihe = 4, .namen = Namenskreis::punkte, .eintrag = "Strahl ",
                        .anzahl = [](const Strahl& s, const std::string& n) -> std::size_t {
                            return s.von == n || s.durch == n;
@@ -137,7 +156,8 @@ inline constexpr std::tuple artTabelle{
     ArtZeile<Kreis>{
         .art = grafikArt::kreis, .liste = &StoreState::kreisListe, .artikel = "Der", .wort = "Kreis",
         .einerKopf = "\n1 Kreis:\n", .mehrzahl = "Kreise", .namenPool = 2, .namen = Namensregel::wieGegeben,
-        .attribut = Attributregel::vorrat, .beschriftung = Beschriftung::anBezStelle, .bestaetigung = bestaetigung,
+        .attribut = Attributregel::vorrat, .beschriftung = Beschriftung::anBezStelle, .grundfarbe = farbe::blau,
+        .abbildungsLinie = true, .bestaetigung = bestaetigung,
         .zusatz = zusatz,
         .verweise = {{{.reihe = 5, .namen = Namenskreis::punkte, .eintrag = " Kreis ",
                        .anzahl = [](const Kreis& k, const std::string& n) -> std::size_t {
@@ -146,7 +166,7 @@ inline constexpr std::tuple artTabelle{
     ArtZeile<Dreieck>{
         .art = grafikArt::dreieck, .liste = &StoreState::dreieckListe, .artikel = "Das", .wort = "Dreieck",
         .einerKopf = "\n1 Dreieck\n", .mehrzahl = "Dreiecke", .namenPool = 4, .namen = Namensregel::wieGegeben,
-        .attribut = Attributregel::vorrat, .bestaetigung = bestaetigung,
+        .attribut = Attributregel::vorrat, .grundfarbe = farbe::hellblau, .bestaetigung = bestaetigung,
         .verweise = {{{.reihe = 1, .namen = Namenskreis::punkte, .eintrag = "Dreieck ",
                        .anzahl = [](const Dreieck& d, const std::string& n) -> std::size_t {
                            return d.eck1 == n || d.eck2 == n || d.eck3 == n;
@@ -154,7 +174,7 @@ inline constexpr std::tuple artTabelle{
     ArtZeile<Polygon>{
         .art = grafikArt::polygon, .liste = &StoreState::polygonListe, .artikel = "Das", .wort = "Polygon",
         .einerKopf = "\n1 Polygon:\n", .mehrzahl = "Polygone", .namenPool = 3, .namen = Namensregel::geprueft,
-        .attribut = Attributregel::vorrat, .bestaetigung = bestaetigung, .zusatz = zusatz,
+        .attribut = Attributregel::vorrat, .grundfarbe = farbe::rot, .bestaetigung = bestaetigung, .zusatz = zusatz,
         .verweise = {{{.reihe = 2, .namen = Namenskreis::punkte, .eintrag = "Polygon ",
                        .anzahl = [](const Polygon& p, const std::string& n) -> std::size_t {
                            return static_cast<std::size_t>(std::count(p.ecken.begin(), p.ecken.end(), n));
@@ -163,7 +183,8 @@ inline constexpr std::tuple artTabelle{
     ArtZeile<Klumpen>{
         .art = grafikArt::klumpen, .liste = &StoreState::klumpenListe, .artikel = "Der", .wort = "Klumpen",
         .einerKopf = "\n1 Klumpen:\n", .mehrzahl = "Klumpen", .namenPool = 3, .namen = Namensregel::geprueft,
-        .attribut = Attributregel::keine, .bestaetigung = bestaetigung, .zusatz = zusatz,
+        .attribut = Attributregel::keine, .listenKopf = "Definierte geometrische Objekte\n ", .bestaetigung = bestaetigung,
+        .zusatz = zusatz,
         .verweise = {{{.reihe = 7, .namen = Namenskreis::alle, .eintrag = "Klumpen ",
                        .anzahl = [](const Klumpen& k, const std::string& n) -> std::size_t {
                            return k.zelle.count(n);
@@ -174,7 +195,8 @@ inline constexpr std::tuple artTabelle{
     ArtZeile<Abbildung>{
         .art = grafikArt::abbildung, .liste = &StoreState::abbildungListe, .artikel = "Die", .wort = "Abbildung",
         .einerKopf = "\n1 Abbildung:\n", .mehrzahl = "Abbildungen", .namenPool = 6,
-        .namen = Namensregel::wieGegeben, .attribut = Attributregel::keine, .bestaetigung = bestaetigung,
+        .namen = Namensregel::wieGegeben, .attribut = Attributregel::keine,
+        .listenKopf = "Definierte Abbildungen:\n ", .abbildungsLinie = true, .bestaetigung = bestaetigung,
         .verweise = {{{.reihe = 6, .namen = Namenskreis::punkte, .eintrag = " Abbildung ",
                        .anzahl = [](const Abbildung& a, const std::string& n) -> std::size_t {
                            return a.s1 == n || a.s2 == n || a.fpn == n;
@@ -186,15 +208,26 @@ inline constexpr std::tuple artTabelle{
     ArtZeile<Formel>{
         .art = grafikArt::formel, .liste = &StoreState::formelListe, .artikel = "Die", .wort = "Formel",
         .einerKopf = "\n1 Formel:\n", .mehrzahl = "Formeln", .namenPool = 5, .namen = Namensregel::zahlName,
-        .attribut = Attributregel::keine},
+        .attribut = Attributregel::keine, .listenKopf = "Definierte Formeln:\n "},
     ArtZeile<Zahlfolge>{
         .art = grafikArt::folge, .liste = &StoreState::zahlfolgenListe, .artikel = "Die", .wort = "Folge",
         .einerKopf = "\n1 Zahlenfolge:\n", .mehrzahl = "Zahlenfolgen", .namenPool = 5,
-        .namen = Namensregel::folgenName, .attribut = Attributregel::keine, .bestaetigung = bestaetigung,
-        .zusatz = zusatz},
+        .namen = Namensregel::folgenName, .attribut = Attributregel::keine,
+        .listenKopf = "Definierte Zahlenfolgen:\n ", .bestaetigung = bestaetigung, .zusatz = zusatz},
 };
 
 inline constexpr std::size_t anzahlArten = std::tuple_size_v<std::remove_const_t<decltype(artTabelle)>>;
+
+// Every grafikArt has exactly one row: a kind without one would be led to another kind's dictionary.
+constexpr bool jedeArtHatGenauEineZeile() {
+    for (grafikArt art : alleGrafikArten) {
+        const std::size_t zeilen =
+            std::apply([&](const auto&... zeile) { return (std::size_t{zeile.art == art} + ...); }, artTabelle);
+        if (zeilen != 1) return false;
+    }
+    return anzahlArten == alleGrafikArten.size();
+}
+static_assert(jedeArtHatGenauEineZeile(), "every grafikArt needs exactly one row in artTabelle");
 
 // The row of the record type R.
 template <typename R>
@@ -238,6 +271,9 @@ struct ArtWorte {
     bool attribute;
 };
 ArtWorte artWorte(grafikArt art);
+
+// The colour of the kind art where an object has none of its own; nothing for a kind without one.
+std::optional<farbe> artFarbe(grafikArt art);
 
 // Whether the dictionary of the kind art holds a record named n. The store can leave a name in index
 // whose record is gone (the points of a cluster deleted with its contents); such a name counts as

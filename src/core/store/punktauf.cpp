@@ -1,6 +1,7 @@
 #include "store/punktauf.h"
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -52,11 +53,9 @@ bool liegtAuf(const std::string& pn, const Polygon& p) {
     return aufEinerSeite(pn, seiten);
 }
 
-// Nothing lies on a point, a cluster, a number, a mapping or a sequence.
+// Nothing lies on a point, a cluster, a number, a mapping or a sequence: they have no liegtAuf.
 template <typename Satz>
-bool liegtAuf(const std::string&, const Satz&) {
-    return false;
-}
+concept traegtPunkte = requires(const Satz& s) { liegtAuf(std::string(), s); };
 
 // Whether pn lies on the record named n in liste.
 template <typename Liste>
@@ -72,7 +71,16 @@ bool istTeilVon(const std::string& kn, const std::string& gn) {
     if (k == index.end() || k->second != grafikArt::punkt) return false;
     auto g = index.find(gn);
     if (g == index.end()) return false;
-    return mitListe(g->second, [&](const auto& liste) { return liegtAufIn(kn, liste, gn); });
+    return mitListe(g->second, [&](const auto& liste) {
+        if constexpr (traegtPunkte<typename std::decay_t<decltype(liste)>::mapped_type>)
+            return liegtAufIn(kn, liste, gn);
+        else
+            return false;
+    });
+}
+
+bool kannPunktTragen(grafikArt art) {
+    return mitZeile(art, [](const auto& zeile) { return traegtPunkte<SatzDerZeile<decltype(zeile)>>; });
 }
 
 bool punktAufStrecke(const std::string& pn, const std::string& sn) { return liegtAufIn(pn, streckenListe, sn); }

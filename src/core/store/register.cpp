@@ -111,8 +111,7 @@ bool imKreis(Namenskreis kreis, const std::optional<grafikArt>& art) {
         case Namenskreis::punkte: return art == grafikArt::punkt;
         case Namenskreis::alle: return true;
         case Namenskreis::linien:
-            return art == grafikArt::strecke || art == grafikArt::abbildung || art == grafikArt::gerade ||
-                   art == grafikArt::kreis;
+            return art && mitZeile(*art, [](const auto& zeile) { return zeile.abbildungsLinie; });
     }
     return false;
 }
@@ -483,9 +482,37 @@ void klone(const Dreieck& q, const std::string& name) {
 void klone(const Klumpen& q, const std::string& name) { einklumpen(Klumpen(name, q.zelle)); }
 void klone(const Strahl& q, const std::string& name) { einstrahlen(Strahl(name, q.von, q.durch)); }
 void klone(const Zahlfolge& q, const std::string& name) { einfolgen(Zahlfolge(name, q.glieder)); }
-// Formulas and mappings are refused before a record is looked at.
-void klone(const Formel&, const std::string&) {}
-void klone(const Abbildung&, const std::string&) {}
+// Formulas and mappings have no clone: they are refused before a record is looked at. Every kind has
+// either its klone() or its place here, so a kind without either does not compile.
+template <typename Satz>
+inline constexpr bool ohneKlon = false;
+template <>
+inline constexpr bool ohneKlon<Formel> = true;
+template <>
+inline constexpr bool ohneKlon<Abbildung> = true;
+
+template <typename Satz>
+concept klonbar = requires(const Satz& q) { klone(q, std::string()); };
+
+constexpr bool jedeArtKlonbarOderOhneKlon() {
+    return std::apply(
+        [](const auto&... zeile) {
+            return ((klonbar<SatzDerZeile<decltype(zeile)>> != ohneKlon<SatzDerZeile<decltype(zeile)>>) && ...);
+        },
+        artTabelle);
+}
+static_assert(jedeArtKlonbarOderOhneKlon(), "every kind needs its klone() or its place in ohneKlon");
+
+// Whether the points a clone copies are there, one overload per kind whose clone copies points.
+bool kopiertePunkteDa(const Strecke& q) { return punktListe.count(q.von) != 0 && punktListe.count(q.bis) != 0; }
+bool kopiertePunkteDa(const Kreis& q) { return punktListe.count(q.zentrum) != 0; }
+bool kopiertePunkteDa(const Dreieck& q) {
+    return punktListe.count(q.eck1) != 0 && punktListe.count(q.eck2) != 0 && punktListe.count(q.eck3) != 0;
+}
+template <typename Satz>
+bool kopiertePunkteDa(const Satz&) {
+    return true;
+}
 
 }  // namespace
 
@@ -497,19 +524,16 @@ std::string erzeugeKlon(const std::string& klonname, const std::string& original
         return message;
     }
     const grafikArt art = it->second;
-    // The source and the points it is built on must be there to be copied.
-    bool vollstaendig =
-        art == grafikArt::formel || art == grafikArt::abbildung || recordVorhanden(art, originalname);
-    if (vollstaendig && art == grafikArt::strecke) {
-        const Strecke& q = streckenListe.at(originalname);
-        vollstaendig = punktListe.count(q.von) != 0 && punktListe.count(q.bis) != 0;
-    } else if (vollstaendig && art == grafikArt::kreis) {
-        vollstaendig = punktListe.count(kreisListe.at(originalname).zentrum) != 0;
-    } else if (vollstaendig && art == grafikArt::dreieck) {
-        const Dreieck& q = dreieckListe.at(originalname);
-        vollstaendig = punktListe.count(q.eck1) != 0 && punktListe.count(q.eck2) != 0 &&
-                       punktListe.count(q.eck3) != 0;
-    }
+    // The source and the points it is built on must be there to be copied; a kind without a clone is
+    // refused below, whatever its record.
+    const bool vollstaendig = mitListe(art, [&](const auto& liste) {
+        if constexpr (ohneKlon<typename std::decay_t<decltype(liste)>::mapped_type>) {
+            return true;
+        } else {
+            auto q = liste.find(originalname);
+            return q != liste.end() && kopiertePunkteDa(q->second);
+        }
+    });
     if (!vollstaendig) {
         lok = false;
         message = "Es gibt kein Objekt " + originalname;
@@ -517,16 +541,16 @@ std::string erzeugeKlon(const std::string& klonname, const std::string& original
     }
     const std::string name = taufname(klonname, art);
     message = "";
-    if (art == grafikArt::formel || art == grafikArt::abbildung) {
-        lok = false;
-        message = "Klonen sieht das Programm nur für Punkte, Strecken, Strahlen, Geraden, Dreiecke, Kreise "
-                  "und Folgen vor.";
-        return message;
-    }
     // A copy of the source: registering the clone may change the dictionary it came from.
     mitListe(art, [&](auto& liste) {
-        const auto quelle = liste.at(originalname);
-        klone(quelle, name);
+        if constexpr (ohneKlon<typename std::decay_t<decltype(liste)>::mapped_type>) {
+            lok = false;
+            message = "Klonen sieht das Programm nur für Punkte, Strecken, Strahlen, Geraden, Dreiecke, Kreise "
+                      "und Folgen vor.";
+        } else {
+            const auto quelle = liste.at(originalname);
+            klone(quelle, name);
+        }
     });
     return message;
 }

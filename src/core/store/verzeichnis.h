@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <map>
 #include <string>
 #include <unordered_set>
@@ -20,8 +21,11 @@
 // so that a refused line can be taken back whole (store/journal.h).
 namespace zw {
 
-// The bytes a record holds outside its object (its texts, corners, cells and members).
+// The bytes a record holds outside its object (its texts, corners, cells and members). Only a value
+// that owns nothing (a kind, an attribute) holds none: every record type has its own overload, so a
+// kind without one does not compile instead of escaping the byte bound.
 template <typename R>
+    requires std::is_trivially_copyable_v<R>
 std::size_t aussen(const R&) {
     return 0;
 }

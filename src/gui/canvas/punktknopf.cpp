@@ -75,7 +75,8 @@ void PolyGrafik::punktSetzen() {
         return;
     }
     std::string t = traeger();
-    if (istGerade(t) || istKreis(t) || istStrecke(t) || istDreieck(t) || istStrahl(t) || istPolygon(t)) {
+    const std::optional<grafikArt> art = artVon(t);
+    if (art && hatLotFuss(*art)) {
         punktPlatzieren(t);
         leereTraeger();
     } else if (!istPunkt(t)) {
@@ -113,9 +114,11 @@ void PolyGrafik::punktPlatzieren(const std::string& o) {
     auto art = index.find(o);
     if (art != index.end())
         fuss = mitListe(art->second, [&](const auto& liste) -> std::optional<Vektor> {
-            auto figur = liste.find(o);
-            if (figur == liste.end()) return std::nullopt;
-            return lotFussAuf(x, y, figur->second);
+            if constexpr (mitLotFuss<typename std::decay_t<decltype(liste)>::mapped_type>) {
+                auto figur = liste.find(o);
+                if (figur != liste.end()) return lotFussAuf(x, y, figur->second);
+            }
+            return std::nullopt;
         });
     if (!fuss) {
         // A figure without a nearest place to the mouse (a segment shrunk to a point, say) takes none.

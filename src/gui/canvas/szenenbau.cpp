@@ -112,7 +112,7 @@ void Szenenbau::baue(Szene& szene, Bildvorrat& bilder) {
 
     // Rays, one path in the kind colour.
     {
-        aktuell = qFarbe(aktFarbe().at(grafikArt::strahl));
+        aktuell = qFarbe(*artFarbe(grafikArt::strahl));
         QPainterPath pfad;
         rahmenListe_.clear();
         for (const auto& [name, strahl] : store.strahlListe) {
@@ -195,7 +195,7 @@ void Szenenbau::baue(Szene& szene, Bildvorrat& bilder) {
         szene.bild(inhalt, objekt, bild, QPointF(int(x) - rand, int(y) - rand));
     };
     {
-        aktuell = qFarbe(aktFarbe().at(grafikArt::punkt));
+        aktuell = qFarbe(*artFarbe(grafikArt::punkt));
         const double rf = stil.freierPunktRadius, rk = stil.konstruierterPunktRadius;
         const QImage& frei = bilder.markenBild(rf, aktuell);
         const QImage& konstruiert = bilder.markenBild(rk, aktuell);

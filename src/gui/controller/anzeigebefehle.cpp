@@ -1,5 +1,6 @@
 #include "controller/anzeigebefehle.h"
 
+#include <cctype>
 #include <iterator>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "controller/viewcontroller.h"
 #include "generators/spur.h"
 #include "model/utf8.h"
+#include "program/artbefehle.h"
 #include "zirkelwerk.h"
 
 namespace zw {
@@ -18,17 +20,6 @@ void genannteZeile(ViewController& vc, Befehl code) {
     lok = true;
     const std::string x = vc.liesXString();
     vc.codeBearb(CodeZeile(code, {"", x, "", ""}, {0, 0, 0}));
-}
-
-const char* const objekteKopf = "Definierte geometrische Objekte:\n ";
-
-// The listing of one kind under its header, or " Keine " and the kind's plural.
-void artZeigen(ViewController& vc, const char* kopf, grafikArt art) {
-    lok = true;
-    const std::string text = mitZeile(art, [&](const auto& zeile) {
-        return (storeState.*zeile.liste).empty() ? " Keine " + std::string(zeile.mehrzahl) : "\n" + alleBeschreiben(art);
-    });
-    vc.info(kopf + text);
 }
 
 }  // namespace
@@ -54,6 +45,22 @@ void faerbenGenannte(ViewController& vc, int farbNr) {
     if (farbNr >= 0 && farbNr < static_cast<int>(std::size(faerben))) genannteZeile(vc, faerben[farbNr]);
 }
 
+const std::vector<FarbZiel>& farbZiele() {
+    static const std::vector<FarbZiel> ziele = [] {
+        std::vector<FarbZiel> z = {{"obj", "Objekte :X", std::nullopt}};
+        for (const ArtBefehle& b : artBefehle) {
+            if (!b.faerben) continue;
+            const ArtWorte worte = artWorte(b.art);
+            std::string name = worte.wort;
+            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            z.push_back({name, "alle " + std::string(mitZeile(b.art, [](const auto& zeile) { return zeile.mehrzahl; })),
+                         b.faerben});
+        }
+        return z;
+    }();
+    return ziele;
+}
+
 void farbAktion(ViewController& vc, const FarbZiel& ziel, int farbNr) {
     if (ziel.artCode)
         artweiteZeile(vc, *ziel.artCode, farbNr);
@@ -76,17 +83,13 @@ void zeigeB(ViewController& vc) {
         vc.hinweis(out);
 }
 
-void zeigePunkte(ViewController& vc) { artZeigen(vc, objekteKopf, grafikArt::punkt); }
-void zeigeGeraden(ViewController& vc) { artZeigen(vc, objekteKopf, grafikArt::gerade); }
-void zeigeKreise(ViewController& vc) { artZeigen(vc, objekteKopf, grafikArt::kreis); }
-void zeigeDreiecke(ViewController& vc) { artZeigen(vc, objekteKopf, grafikArt::dreieck); }
-void zeigeStrecken(ViewController& vc) { artZeigen(vc, objekteKopf, grafikArt::strecke); }
-void zeigeStrahlen(ViewController& vc) { artZeigen(vc, objekteKopf, grafikArt::strahl); }
-void zeigePolygone(ViewController& vc) { artZeigen(vc, objekteKopf, grafikArt::polygon); }
-void zeigeKlumpen(ViewController& vc) { artZeigen(vc, "Definierte geometrische Objekte\n ", grafikArt::klumpen); }
-void zeigeFormeln(ViewController& vc) { artZeigen(vc, "Definierte Formeln:\n ", grafikArt::formel); }
-void zeigeAbbildungen(ViewController& vc) { artZeigen(vc, "Definierte Abbildungen:\n ", grafikArt::abbildung); }
-void zeigeZahlenfolgen(ViewController& vc) { artZeigen(vc, "Definierte Zahlenfolgen:\n ", grafikArt::folge); }
+void artZeigen(ViewController& vc, grafikArt art) {
+    lok = true;
+    vc.info(mitZeile(art, [&](const auto& zeile) {
+        return zeile.listenKopf + ((storeState.*zeile.liste).empty() ? " Keine " + std::string(zeile.mehrzahl)
+                                                                      : "\n" + alleBeschreiben(art));
+    }));
+}
 
 void allesZeigenB(ViewController& vc) {
     lok = true;

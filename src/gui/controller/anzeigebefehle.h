@@ -29,22 +29,9 @@ void verbergenX(ViewController& vc);
 void entschriftenX(ViewController& vc);
 void entbergenX(ViewController& vc);
 
-// The code of the line that sets the display mode of a whole kind, for each kind whose records carry a
-// display mode. The menu builds the kind-wide mode actions from these rows and the kinds' rows in the
-// kind table: their words, and whether their names are drawn (only then is there "ohne Namen").
-struct ModusZeile {
-    grafikArt art;
-    Befehl code;
-};
-inline constexpr std::array<ModusZeile, 7> modusZeilen = {{
-    {grafikArt::punkt, Befehl::allePunkteVereinheitlichen},
-    {grafikArt::gerade, Befehl::alleGeradenVereinheitlichen},
-    {grafikArt::strecke, Befehl::alleStreckenVereinheitlichen},
-    {grafikArt::strahl, Befehl::alleStrahlenVereinheitlichen},
-    {grafikArt::kreis, Befehl::alleKreiseVereinheitlichen},
-    {grafikArt::dreieck, Befehl::alleDreieckeVereinheitlichen},
-    {grafikArt::polygon, Befehl::allePolygoneVereinheitlichen},
-}};
+// The menu builds the kind-wide mode actions from the kinds' rows in the kind table (their words, and
+// whether their names are drawn: only then is there "ohne Namen") and the codes in artBefehle
+// (program/artbefehle.h).
 
 // A line for a whole kind (a mode line, a colour line, alleObjekteVereinheitlichen): no field is read,
 // the mode or colour number travels as first number.
@@ -59,19 +46,13 @@ void faerbenGenannte(ViewController& vc, int farbNr);
 // "objrot", "streckegruen", "polygonbraun") in the submenu "Farbe/" + titel is farbAktion with that
 // target and the colour number of the word.
 struct FarbZiel {
-    const char* name;
-    const char* titel;
+    std::string name;
+    std::string titel;
     std::optional<Befehl> artCode;  // the kind-wide colour line; nothing: the objects named in :X
 };
-inline constexpr std::array<FarbZiel, 7> farbZiele = {{
-    {"obj", "Objekte :X", std::nullopt},
-    {"strecke", "alle Strecken", Befehl::faerbeAlleStrecken},
-    {"gerade", "alle Geraden", Befehl::faerbeAlleGeraden},
-    {"strahl", "alle Strahlen", Befehl::faerbeAlleStrahlen},
-    {"kreis", "alle Kreise", Befehl::faerbeAlleKreise},
-    {"dreieck", "alle Dreiecke", Befehl::faerbeAlleDreiecke},
-    {"polygon", "alle Polygone", Befehl::faerbeAllePolygone},
-}};
+// The objects named in :X, then every kind with a kind-wide colour line, in the order of artBefehle:
+// named after the kind's word, titled "alle" and its plural.
+const std::vector<FarbZiel>& farbZiele();
 // The colour words of the actions' names, by colour number.
 inline constexpr std::array<const char*, 7> farbWortNamen = {"schwarz", "rot",    "blau", "gruen",
                                                              "hellblau", "orange", "braun"};
@@ -80,18 +61,9 @@ void farbAktion(ViewController& vc, const FarbZiel& ziel, int farbNr);
 // ---- Show and delete ---------------------------------------------------------------------------------
 // The description of the object named in :X: in the hint field, or on top of the list field when long.
 void zeigeB(ViewController& vc);
-// The listings of one kind in the info field.
-void zeigePunkte(ViewController& vc);
-void zeigeGeraden(ViewController& vc);
-void zeigeStrecken(ViewController& vc);
-void zeigeStrahlen(ViewController& vc);
-void zeigeKreise(ViewController& vc);
-void zeigeDreiecke(ViewController& vc);
-void zeigePolygone(ViewController& vc);
-void zeigeKlumpen(ViewController& vc);
-void zeigeFormeln(ViewController& vc);
-void zeigeAbbildungen(ViewController& vc);
-void zeigeZahlenfolgen(ViewController& vc);
+// The listing of every object of the kind art in the info field, under the kind's header, or " Keine "
+// and the kind's plural.
+void artZeigen(ViewController& vc, grafikArt art);
 // Every kind at once, the temporary names, the unlocked names and the protocol.
 void allesZeigenB(ViewController& vc);
 void zeigetempVars(ViewController& vc);

@@ -13,6 +13,7 @@
 #include "controller/listenbefehle.h"
 #include "controller/steuerbefehle.h"
 #include "controller/viewcontroller.h"
+#include "program/artbefehle.h"
 #include "store/arten.h"
 #include "zirkelwerk.h"
 
@@ -60,31 +61,26 @@ const char* behalten(std::string text) {
     return texte.emplace_back(std::move(text)).c_str();
 }
 
-// Every kind whose records carry a display mode has the code of its kind-wide mode line.
-constexpr bool jedeModusArtHatIhreZeile() {
-    return std::apply(
-        [](const auto&... zeile) {
-            return ((!mitModus<typename std::decay_t<decltype(zeile)>::Satz> ||
-                     std::any_of(modusZeilen.begin(), modusZeilen.end(),
-                                 [&](const ModusZeile& z) { return z.art == zeile.art; })) &&
-                    ...);
-        },
-        artTabelle);
+// The listing of every object of a kind, one entry per kind in the order of the kind table.
+void artListenEintraege(std::vector<MenueEintrag>& t) {
+    fuerJedeArt([&](const auto& zeile) {
+        Aktion aktion = [art = zeile.art](ViewController& v) { artZeigen(v, art); };
+        t.push_back(in("Anzeigen", tat(O, behalten("Alle " + std::string(zeile.mehrzahl) + " zeigen"), std::move(aktion),
+                                       behalten("zeige" + std::string(zeile.mehrzahl)))));
+    });
 }
-static_assert(jedeModusArtHatIhreZeile(), "a kind with display modes needs a row in modusZeilen");
 
 // The kind-wide display modes, one submenu per kind whose records carry a display mode, in the order of
 // the kind table: "verbergen", "ohne Namen" where the kind's names are drawn, and "mit Namen" (or
 // "zeigen" for a kind without drawn names); then the same for all objects whose names are drawn.
 void modusEintraege(std::vector<MenueEintrag>& t) {
     fuerJedeArt([&](const auto& zeile) {
-        if constexpr (mitModus<typename std::decay_t<decltype(zeile)>::Satz>) {
-            const auto m = std::find_if(modusZeilen.begin(), modusZeilen.end(),
-                                        [&](const ModusZeile& z) { return z.art == zeile.art; });
+        if constexpr (mitModus<SatzDerZeile<decltype(zeile)>>) {
+            const Befehl code = artBefehleVon(zeile.art)->modus;
             const std::string art = zeile.mehrzahl;
             const bool beschriftet = zeile.beschriftung != Beschriftung::keine;
             auto eintrag = [&](const char* verb, const std::string& titel, double modus) {
-                Aktion aktion = [code = m->code, modus](ViewController& v) { artweiteZeile(v, code, modus); };
+                Aktion aktion = [code, modus](ViewController& v) { artweiteZeile(v, code, modus); };
                 t.push_back(in(zeile.mehrzahl, tat(DA, behalten("Alle " + art + titel), std::move(aktion),
                                                    behalten(verb + ("Alle" + art) + "B"))));
             };
@@ -105,13 +101,13 @@ void modusEintraege(std::vector<MenueEintrag>& t) {
 // The colour commands: every colour for the objects named in :X and for whole kinds, in the submenu
 // Farbe, one submenu per target.
 void farbEintraege(std::vector<MenueEintrag>& t) {
-    for (const FarbZiel& ziel : farbZiele) {
-        const char* unter = behalten(std::string("Farbe/") + ziel.titel);
+    for (const FarbZiel& ziel : farbZiele()) {
+        const char* unter = behalten("Farbe/" + ziel.titel);
         for (int nr = 0; nr < static_cast<int>(farbenNachNummer.size()); ++nr) {
             const auto i = static_cast<std::size_t>(nr);
             Aktion faerben = [&ziel, nr](ViewController& v) { farbAktion(v, ziel, nr); };
             t.push_back(in(unter, tat(DA, behalten(rawValue(farbenNachNummer[i])), std::move(faerben),
-                                      behalten(std::string(ziel.name) + farbWortNamen[i]))));
+                                      behalten(ziel.name + farbWortNamen[i]))));
         }
     }
 }
@@ -310,17 +306,9 @@ std::vector<MenueEintrag> tabelleBauen() {
         tat(O, "Alle temporären Namen freigeben", tempVTotalFreigabeB, "tempVTotalFreigabeB"),
         in("Anzeigen", tat(O, "Objekt :X zeigen", zeigeB, "zeigeB")),
         in("Anzeigen", tat(O, "Alles zeigen", allesZeigenB, "allesZeigenB")),
-        in("Anzeigen", tat(O, "Alle Punkte zeigen", zeigePunkte, "zeigePunkte")),
-        in("Anzeigen", tat(O, "Alle Geraden zeigen", zeigeGeraden, "zeigeGeraden")),
-        in("Anzeigen", tat(O, "Alle Strecken zeigen", zeigeStrecken, "zeigeStrecken")),
-        in("Anzeigen", tat(O, "Alle Strahlen zeigen", zeigeStrahlen, "zeigeStrahlen")),
-        in("Anzeigen", tat(O, "Alle Kreise zeigen", zeigeKreise, "zeigeKreise")),
-        in("Anzeigen", tat(O, "Alle Dreiecke zeigen", zeigeDreiecke, "zeigeDreiecke")),
-        in("Anzeigen", tat(O, "Alle Polygone zeigen", zeigePolygone, "zeigePolygone")),
-        in("Anzeigen", tat(O, "Alle Klumpen zeigen", zeigeKlumpen, "zeigeKlumpen")),
-        in("Anzeigen", tat(O, "Alle Abbildungen zeigen", zeigeAbbildungen, "zeigeAbbildungen")),
-        in("Anzeigen", tat(O, "Alle Formeln zeigen", zeigeFormeln, "zeigeFormeln")),
-        in("Anzeigen", tat(O, "Alle Zahlenfolgen zeigen", zeigeZahlenfolgen, "zeigeZahlenfolgen")),
+    };
+    artListenEintraege(t);
+    t.insert(t.end(), {
         in("Anzeigen", tat(O, "Entsperrte Namen zeigen", zeigeIndizierte, "zeigeIndizierte")),
         in("Anzeigen", tat(O, "Temporäre Namen zeigen", zeigetempVars, "zeigetempVars")),
         in("Anzeigen", tat(O, "Protokoll zeigen", protokollZeigenB, "protokollZeigenB")),
@@ -347,7 +335,7 @@ std::vector<MenueEintrag> tabelleBauen() {
         vor(DA, "Objekte :X verbergen", Befehl::genannteVerbergen, "verbergeX"),
         vor(DA, "Namen von :X verbergen", Befehl::genannteUnbezeichnet, "entschrifteX"),
         vor(DA, "Objekte :X mit Namen zeigen", Befehl::genannteSichtbar, "entbergeX"),
-    };
+    });
     modusEintraege(t);
     t.insert(t.end(), {
         // Settings and help.

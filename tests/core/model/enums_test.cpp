@@ -68,24 +68,3 @@ TEST(Aufzaehlungen, Farbkomponenten) {
         EXPECT_EQ(k, (FarbKomponenten{f.r, f.g, f.b, 1})) << rawValue(f.f);
     }
 }
-
-TEST(Aufzaehlungen, StandardfarbenUndArtenmengen) {
-    const auto& akt = aktFarbe();
-    EXPECT_EQ(akt.size(), 7u);
-    EXPECT_EQ(akt.count(grafikArt::klumpen), 0u);
-    EXPECT_EQ(akt.at(grafikArt::strahl), farbe::braun);
-    EXPECT_EQ(akt.at(grafikArt::dreieck), farbe::hellblau);
-    EXPECT_EQ(akt.at(grafikArt::polygon), farbe::rot);
-    EXPECT_EQ(akt.at(grafikArt::kreis), farbe::blau);
-
-    EXPECT_EQ(abbildbareObjekte().size(), 8u);
-    EXPECT_EQ(linien().size(), 6u);
-    for (auto a : {grafikArt::formel, grafikArt::abbildung, grafikArt::folge}) {
-        EXPECT_EQ(abbildbareObjekte().count(a), 0u);
-        EXPECT_EQ(linien().count(a), 0u);
-    }
-    for (auto a : {grafikArt::punkt, grafikArt::klumpen}) {
-        EXPECT_EQ(abbildbareObjekte().count(a), 1u);
-        EXPECT_EQ(linien().count(a), 0u);
-    }
-}

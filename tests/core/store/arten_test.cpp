@@ -4,7 +4,11 @@
 
 #include <functional>
 
+#include "kernel/projektion.h"
+#include "mappings/mappings.h"
 #include "store/arten.h"
+#include "store/groesse.h"
+#include "store/punktauf.h"
 #include "support/fixture.h"
 #include "support/objekte.h"
 
@@ -75,5 +79,58 @@ TEST_F(Arten, UmbenennenTraegtDenRecordJederArtMit) {
         EXPECT_FALSE(recordVorhanden(f.art, "X")) << rawValue(f.art);
         EXPECT_TRUE(recordVorhanden(f.art, "Y")) << rawValue(f.art);
         EXPECT_EQ(zw::index.count("Y"), 1u) << rawValue(f.art);
+    }
+}
+
+// The byte bound holds only if every kind's dictionary counts what its records own: a kind whose
+// records counted as owning nothing would let a loop of long names pass the bound unseen.
+TEST_F(Arten, JedeArtZaehltDieBytesIhrerRecords) {
+    const std::string lang(60, 'n');
+    for (const Fall& f : faelle()) {
+        plattform = frischerZustand();
+        const std::size_t vorher = mitListe(f.art, [](const auto& liste) { return liste.bytes(); });
+        const std::size_t belegtVorher = speicherBelegt();
+        f.lege(lang);
+        const std::size_t zuwachs = mitListe(f.art, [](const auto& liste) { return liste.bytes(); }) - vorher;
+        mitListe(f.art, [&](const auto& liste) {
+            using Element = typename std::decay_t<decltype(liste)>::value_type;
+            // The node, the key and the record's own copy of the name at the least.
+            EXPECT_GE(zuwachs, block(knotenKopf + sizeof(Element)) + 2 * heap(lang)) << rawValue(f.art);
+        });
+        EXPECT_GE(speicherBelegt() - belegtVorher, zuwachs) << rawValue(f.art);
+        EXPECT_EQ(speicherGezaehlt(), speicherBelegt()) << rawValue(f.art);
+    }
+}
+
+// What each kind is, as the operations that ask about kinds see it: its colour where it has none of
+// its own, whether a point can lie on it, whether the point button finds a place on it, whether a
+// mapping applies to it and whether a mapping may name it as its figure.
+TEST_F(Arten, EigenschaftenJederArt) {
+    struct Eigenschaften {
+        grafikArt art;
+        std::optional<farbe> grundfarbe;
+        bool traegtPunkte, lotFuss, abbildbar, abbildungsLinie;
+    };
+    const Eigenschaften faelle[] = {
+        {grafikArt::punkt, farbe::schwarz, false, false, true, false},
+        {grafikArt::gerade, farbe::schwarz, true, true, true, true},
+        {grafikArt::strecke, farbe::schwarz, true, true, true, true},
+        {grafikArt::strahl, farbe::braun, true, true, true, false},
+        {grafikArt::kreis, farbe::blau, true, true, true, true},
+        {grafikArt::dreieck, farbe::hellblau, true, true, true, false},
+        {grafikArt::polygon, farbe::rot, true, true, true, false},
+        {grafikArt::klumpen, std::nullopt, false, false, true, false},
+        {grafikArt::formel, std::nullopt, false, false, false, false},
+        {grafikArt::abbildung, std::nullopt, false, false, false, true},
+        {grafikArt::folge, std::nullopt, false, false, false, false},
+    };
+    ASSERT_EQ(std::size(faelle), alleGrafikArten.size());
+    for (const Eigenschaften& e : faelle) {
+        EXPECT_EQ(artFarbe(e.art), e.grundfarbe) << rawValue(e.art);
+        EXPECT_EQ(kannPunktTragen(e.art), e.traegtPunkte) << rawValue(e.art);
+        EXPECT_EQ(hatLotFuss(e.art), e.lotFuss) << rawValue(e.art);
+        EXPECT_EQ(abbildbar(e.art), e.abbildbar) << rawValue(e.art);
+        EXPECT_EQ(mitZeile(e.art, [](const auto& zeile) { return zeile.abbildungsLinie; }), e.abbildungsLinie)
+            << rawValue(e.art);
     }
 }

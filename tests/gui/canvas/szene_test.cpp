@@ -8,6 +8,7 @@
 #include "canvas/stil.h"
 #include "canvas/szene.h"
 #include "canvas/szenenbau.h"
+#include "store/arten.h"
 #include "gui/canvas/leinwand_fixture.h"
 
 using namespace zw;
@@ -121,7 +122,7 @@ TEST_F(SzeneTest, FarbeUndBreiteAusAttributOderVomVorgaenger) {
              lege(Gerade("b", 1, -1, 0), ohneAttribut);
              geradenListe["b"].vision = darstellung::unbezeichnet;
          },
-         "b", farbeVon(aktFarbe().at(grafikArt::strahl)), 1},
+         "b", farbeVon(artFarbe(grafikArt::strahl).value()), 1},
         {"circle after a hidden circle",
          [] {
              punkt("M", 0, 0, darstellung::verborgen);
@@ -176,7 +177,7 @@ TEST_F(SzeneTest, StrahlenGemeinsamUndLinienBisZumRahmen) {
     for (const Szene::Schritt& s : szene.schritte)
         if (s.inhalt == Inhalt::strahlen) strahlen.push_back(&s);
     ASSERT_EQ(strahlen.size(), 1u);
-    EXPECT_EQ(strahlen[0]->farbe.rgba(), farbeVon(aktFarbe().at(grafikArt::strahl)).rgba());
+    EXPECT_EQ(strahlen[0]->farbe.rgba(), farbeVon(artFarbe(grafikArt::strahl).value()).rgba());
     EXPECT_EQ(strahlen[0]->breite, linienDicke + 1);
     EXPECT_EQ(strahlen[0]->zugBis - strahlen[0]->zugVon, 2);
 

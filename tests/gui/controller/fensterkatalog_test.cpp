@@ -111,8 +111,8 @@ TEST_F(Fensterkatalog, JederCodeHatSatzUndWegInsProgramm) {
             EXPECT_TRUE(static_cast<bool>(e.aktion)) << e.kennung;
         }
     // The colour family has an item for every target and colour.
-    for (const auto& z : farbZiele)
-        for (const char* wort : farbWortNamen) EXPECT_NE(eintragMitKennung(std::string(z.name) + wort), nullptr);
+    for (const auto& z : farbZiele())
+        for (const char* wort : farbWortNamen) EXPECT_NE(eintragMitKennung(z.name + wort), nullptr);
     for (const Sofort& s : sofortEintraege) erreicht.insert(s.code);
     const std::set<int> saetze = codesMitSatz();
     for (Befehl b : alleBefehle) {

@@ -49,16 +49,16 @@ TEST_F(Anzeige, ArtlistenLeer) {
 }
 
 TEST_F(Anzeige, ArtlistenEinerKleinenKonstruktion) {
-    zeigePunkte(*vc);
+    waehleMenuepunkt(*vc, "zeigePunkte");
     EXPECT_EQ(vc->info2Feld.rfind("\n\n Definierte geometrische Objekte:\n \n\n4 Punkte:\nA = (0.00,0.00)\nB ", 0), 0u)
         << vc->info2Feld;
-    zeigeKreise(*vc);
+    waehleMenuepunkt(*vc, "zeigeKreise");
     EXPECT_EQ(vc->info2Feld.rfind("\n\n Definierte geometrische Objekte:\n \n\n1 Kreis:\nk: um A mit Radius 1.00\n", 0), 0u)
         << vc->info2Feld;
-    zeigeKlumpen(*vc);
+    waehleMenuepunkt(*vc, "zeigeKlumpen");
     EXPECT_EQ(vc->info2Feld.rfind("\n\n Definierte geometrische Objekte\n \n\n1 Klumpen:\nK = {k, s}\n", 0), 0u)
         << vc->info2Feld;
-    zeigeAbbildungen(*vc);
+    waehleMenuepunkt(*vc, "zeigeAbbildungen");
     EXPECT_EQ(vc->info2Feld, "\n\n Definierte Abbildungen:\n  Keine Abbildungen");
 
     allesZeigenB(*vc);
