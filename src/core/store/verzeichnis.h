@@ -107,13 +107,16 @@ public:
     bool empty() const { return karte_.empty(); }
     const Karte& karte() const { return karte_; }
     operator const Karte&() const { return karte_; }
+    // Templates for the same reason as setzeModus: not every kind of value can be compared.
+    template <typename W = V>
     bool operator==(const Verzeichnis& v) const
-        requires std::equality_comparable<V>
+        requires std::equality_comparable<W>
     {
         return karte_ == v.karte_;
     }
+    template <typename W = V>
     bool operator==(const Karte& k) const
-        requires std::equality_comparable<V>
+        requires std::equality_comparable<W>
     {
         return karte_ == k;
     }
@@ -182,8 +185,11 @@ public:
         mehr(static_cast<std::ptrdiff_t>(aenderung(wert)));
     }
     // The display mode of an element, which changes none of its bytes.
+    // A member template, so that an explicit instantiation for a kind without a display mode does
+    // not instantiate it (older compilers ignore the constraint there).
+    template <typename W = V>
     void setzeModus(const_iterator it, darstellung modus)
-        requires requires(V& v) { v.vision; }
+        requires requires(W& v) { v.vision; }
     {
         if (it->second.vision == modus) return;
         platzImJournal();
