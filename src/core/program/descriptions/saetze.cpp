@@ -249,14 +249,14 @@ namespace {
 // A coordinate of a point line is shown rounded when the evaluator reads it as one number: digits with at
 // most one point, a minus sign before them allowed. Any other text is shown as typed, also a number in
 // exponent form, with a "+" or in hexadecimal, which the point line refuses: the sentence never shows a
-// point where the line makes none.
+// point where the line makes none. Digits beyond the largest number are shown as typed too.
 std::string gerundet(const std::string& text) {
     const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
     const bool schlicht = text.find_first_not_of("0123456789.", start) == std::string::npos &&
                           text.find_first_of("0123456789", start) != std::string::npos &&
                           std::count(text.begin(), text.end(), '.') <= 1;
     double wert = 0;
-    return schlicht && istZahlText(text, wert) ? rund(wert, dezimalen) : text;
+    return schlicht && istZahlText(text, wert) && std::isfinite(wert) ? rund(wert, dezimalen) : text;
 }
 
 // Fills the placeholders of a template from the line. A colour word that the line's number does not
