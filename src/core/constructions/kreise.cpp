@@ -137,7 +137,7 @@ void genKreisDurch3final(const std::string& neukreisname, const std::vector<std:
     const double t = ((mAC.x2 - mAB.x2) * v.x1 - (mAC.x1 - mAB.x1) * v.x2) / det;
     const Vektor vonA = mAB + t * u;
     const Vektor m = skaliert(pa + vonA, e);
-    const double r = std::ldexp(vonA.norm(), e);
+    const double r = malZweiHoch(vonA.norm(), e);
     if (!endlich(m) || !endlich(r)) return zuGross();
     const std::string k = taufname(neukreisname, grafikArt::kreis);
     const std::string mn = taufname("M_" + k, grafikArt::punkt);

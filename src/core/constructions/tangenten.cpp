@@ -30,7 +30,7 @@ std::pair<Punkt, Punkt> beruehrPunkte(const Punkt& p, const Kreis& k, const std:
     const int e = massstab({p.x, p.y, m.x1, m.x2, r});
     const Vektor mm = skaliert(m, -e);
     const Vektor d = skaliert(p.ortsvektor(), -e) - mm;
-    const double rr = std::ldexp(r, -e);
+    const double rr = malZweiHoch(r, -e);
     const double dd = d * d;
     const double h = std::sqrt(std::fmax(dd - rr * rr, 0.0));
     const Vektor fuss = mm + (rr * rr / dd) * d;

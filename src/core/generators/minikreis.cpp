@@ -64,7 +64,7 @@ Kreisdaten kleinsterKreis(const std::vector<Vektor>& orte) {
     // none of them overflows (beyond 1e154 every one would, and every position would count as inside),
     // and tiny ones multiplied, so that none underflows. The circle found is multiplied back.
     const int e = massstab({betrag});
-    betrag = std::ldexp(betrag, -e);
+    betrag = malZweiHoch(betrag, -e);
     // Welzl's algorithm in its iterative form. The random order makes the expected time linear; a
     // fixed seed makes the result the same on every run.
     std::vector<Vektor> p;
@@ -104,7 +104,7 @@ Kreisdaten kleinsterKreis(const std::vector<Vektor>& orte) {
         }
     }
     const Vektor m = skaliert(k.m, e);
-    const double r = std::ldexp(k.r, e);
+    const double r = malZweiHoch(k.r, e);
     if (!std::isfinite(m.x1) || !std::isfinite(m.x2) || !std::isfinite(r)) return {};
     return {m, r, true};
 }

@@ -44,8 +44,8 @@ Sehne sehneImKreis(const Vektor& m, double r, const Vektor& n, double abstand) {
 // The chord worked out in the frame divided by 2^e, brought back.
 Sehne zurueck(Sehne s, int e) {
     s.fuss = skaliert(s.fuss, e);
-    s.rest = std::ldexp(s.rest, e);
-    s.halb = std::ldexp(s.halb, e);
+    s.rest = malZweiHoch(s.rest, e);
+    s.halb = malZweiHoch(s.halb, e);
     return s;
 }
 
@@ -72,13 +72,13 @@ Sehne sehne(const Gerade& g, const Vektor& m, double r) {
     // line beyond every finite circle, which then misses it.
     const int en = std::ilogb(ab);
     const int e = massstab({m.x1, m.x2, r});
-    const double a = std::ldexp(g.a, -en);
-    const double b = std::ldexp(g.b, -en);
-    const double c = std::ldexp(g.c, -en - e);
+    const double a = malZweiHoch(g.a, -en);
+    const double b = malZweiHoch(g.b, -en);
+    const double c = malZweiHoch(g.c, -en - e);
     const Vektor mm = skaliert(m, -e);
     const double laenge = std::hypot(a, b);
     const double abstand = std::fma(a, mm.x1, std::fma(b, mm.x2, -c)) / laenge;
-    return zurueck(sehneImKreis(mm, std::ldexp(r, -e), Vektor(a / laenge, b / laenge), abstand), e);
+    return zurueck(sehneImKreis(mm, malZweiHoch(r, -e), Vektor(a / laenge, b / laenge), abstand), e);
 }
 
 Sehne potenzSehne(const Vektor& m1, double r1, const Vektor& m2, double r2) {
@@ -86,8 +86,8 @@ Sehne potenzSehne(const Vektor& m1, double r1, const Vektor& m2, double r2) {
     const int e = massstab({m1.x1, m1.x2, m2.x1, m2.x2, r1, r2});
     const Vektor p1 = skaliert(m1, -e);
     const Vektor p2 = skaliert(m2, -e);
-    const double s1 = std::ldexp(r1, -e);
-    const double s2 = std::ldexp(r2, -e);
+    const double s1 = malZweiHoch(r1, -e);
+    const double s2 = malZweiHoch(r2, -e);
     const Vektor dv = p2 - p1;
     const double d = dv.norm();
     if (!(d > 0)) return keineSehne();
@@ -107,7 +107,7 @@ SehnenParameter sehnenParameter(const Vektor& a, const Vektor& b, const Vektor& 
     const Vektor pa = skaliert(a, -e);
     const Vektor pb = skaliert(b, -e);
     const Vektor pm = skaliert(m, -e);
-    const double rr = std::ldexp(r, -e);
+    const double rr = malZweiHoch(r, -e);
     const Vektor v = pb - pa;
     const double lv = v.norm();
     if (!(lv > 0)) return t;
@@ -174,6 +174,7 @@ namespace {
 // The two circles' centres and radii in the frame where their largest size lies between 1 and 2, their
 // distance as Punkt::dist gives it (0 below 1e-9), and the scale.
 struct ZweiKreise {
+    Vektor mitte1, mitte2;  // the centres as the store has them
     Vektor m1, m2;
     double r1 = 0, r2 = 0, d = 0;
     int e = 0;
@@ -183,22 +184,24 @@ ZweiKreise zweiKreise(const Kreis& k1, const Kreis& k2) {
     const Vektor m1 = kern::punktAus(k1.zentrum).ortsvektor();
     const Vektor m2 = kern::punktAus(k2.zentrum).ortsvektor();
     ZweiKreise z;
+    z.mitte1 = m1;
+    z.mitte2 = m2;
     z.e = massstab({m1.x1, m1.x2, m2.x1, m2.x2, k1.radius, k2.radius});
     z.m1 = skaliert(m1, -z.e);
     z.m2 = skaliert(m2, -z.e);
-    z.r1 = std::ldexp(k1.radius, -z.e);
-    z.r2 = std::ldexp(k2.radius, -z.e);
+    z.r1 = malZweiHoch(k1.radius, -z.e);
+    z.r2 = malZweiHoch(k2.radius, -z.e);
     z.d = (z.m2 - z.m1).norm();
-    if (std::ldexp(z.d, z.e) < toleranz::abstandNull) z.d = 0;
+    if (malZweiHoch(z.d, z.e) < toleranz::abstandNull) z.d = 0;
     return z;
 }
 
 // The two crossings of circles that cross, ordered as the crossings of their radical line
 // 2(M2x − M1x)·x + 2(M2y − M1y)·y = … with the first circle. Where rounding shortens the chord to
 // nothing, both are its foot: the comparisons of the radii have already told that the circles cross.
-std::vector<Vektor> kreuzungen(const Kreis& k1, const Kreis& k2) {
-    const Vektor m1 = kern::punktAus(k1.zentrum).ortsvektor();
-    const Vektor m2 = kern::punktAus(k2.zentrum).ortsvektor();
+std::vector<Vektor> kreuzungen(const ZweiKreise& z, const Kreis& k1, const Kreis& k2) {
+    const Vektor& m1 = z.mitte1;
+    const Vektor& m2 = z.mitte2;
     Sehne s = potenzSehne(m1, k1.radius, m2, k2.radius);
     if (!(s.rest > 0)) s.halb = 0;
     std::vector<Vektor> p{s.fuss - s.halb * s.richtung, s.fuss + s.halb * s.richtung};
@@ -210,7 +213,7 @@ std::vector<Vektor> kreuzungen(const Kreis& k1, const Kreis& k2) {
 
 std::pair<std::vector<Vektor>, bool> kreisKreisSchnittfeld(const Kreis& k1, const Kreis& k2) {
     const ZweiKreise z = zweiKreise(k1, k2);
-    if (z.d < z.r1 + z.r2 && z.d + z.r1 > z.r2 && z.d + z.r2 > z.r1) return {kreuzungen(k1, k2), true};
+    if (z.d < z.r1 + z.r2 && z.d + z.r1 > z.r2 && z.d + z.r2 > z.r1) return {kreuzungen(z, k1, k2), true};
     return {{nullvec, nullvec}, false};
 }
 
@@ -228,7 +231,7 @@ std::vector<std::string> kreisSchnittFeld(const std::string& sname1, const std::
     } else if (r1 == r2 + d) {
         t = z.m2 + r2 * (z.m2 - z.m1).normiert().value_or(nullvec);
     }
-    std::vector<Vektor> orte = t ? std::vector<Vektor>{skaliert(*t, z.e)} : kreuzungen(k, h);
+    std::vector<Vektor> orte = t ? std::vector<Vektor>{skaliert(*t, z.e)} : kreuzungen(z, k, h);
     if (!endlicheKreuzungen(orte)) return {};
     std::string n1 = taufname(sname1, grafikArt::punkt);
     if (orte.size() == 1 || sname1 != "_") einpunkten(Punkt(n1, orte[0].x1, orte[0].x2));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <cmath>
 #include <initializer_list>
 
@@ -13,15 +16,26 @@
 namespace zw {
 
 // The exponent e for which the largest of the sizes (by magnitude) divided by 2^e lies between 1 and 2;
-// 0 when every size is 0 or not finite.
+// 0 when every size is 0 or not finite. A normal number carries e in its bits.
 inline int massstab(std::initializer_list<double> groessen) {
     double groesste = 0;
     for (double g : groessen)
         if (std::isfinite(g)) groesste = std::max(groesste, std::fabs(g));
+    if (groesste >= std::numeric_limits<double>::min())
+        return static_cast<int>(std::bit_cast<std::uint64_t>(groesste) >> 52) - 1023;
     return groesste > 0 ? std::ilogb(groesste) : 0;
 }
 
+// x · 2^e, the same number ldexp gives. Where 2^e is a normal number the product is rounded once, as
+// ldexp rounds, and costs a multiplication instead of a call: the scaled figures of the crossings and
+// of the point algorithms go through here for every position.
+inline double malZweiHoch(double x, int e) {
+    if (e >= std::numeric_limits<double>::min_exponent - 1 && e < std::numeric_limits<double>::max_exponent)
+        return x * std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+    return std::ldexp(x, e);
+}
+
 // v · 2^e.
-inline Vektor skaliert(const Vektor& v, int e) { return Vektor(std::ldexp(v.x1, e), std::ldexp(v.x2, e)); }
+inline Vektor skaliert(const Vektor& v, int e) { return Vektor(malZweiHoch(v.x1, e), malZweiHoch(v.x2, e)); }
 
 }  // namespace zw

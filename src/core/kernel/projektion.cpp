@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "kernel/intern.h"
+#include "kernel/massstab.h"
 #include "model/state.h"
 #include "model/toleranzen.h"
 #include "store/arten.h"
@@ -21,9 +22,9 @@ Vektor lotFusspunktVektorG(double x, double y, const Gerade& g) {
     // by a power of two near the larger of a and b, which is exact.
     if (!std::isfinite(h)) {
         const int k = std::ilogb(std::max(std::fabs(a), std::fabs(b)));
-        a = std::ldexp(a, -k);
-        b = std::ldexp(b, -k);
-        c = std::ldexp(c, -k);
+        a = malZweiHoch(a, -k);
+        b = malZweiHoch(b, -k);
+        c = malZweiHoch(c, -k);
         h = a * a + b * b;
     }
     Vektor q = b != 0 ? Vektor(0, c / b) : Vektor(c / a, 1);

@@ -88,7 +88,11 @@ void bestaetigung(std::string& satz, const Zahlfolge& f) {
 // The centre is a registered point; its entry is confirmed, never invented for a name that holds no
 // point.
 void zusatz(const Kreis& k) {
-    if (punktListe.count(k.zentrum) != 0) index.ablegen(k.zentrum, grafikArt::punkt);
+    if (punktListe.count(k.zentrum) == 0) return;
+    // An entry that says so already is left alone: rewriting it would cost a record in the journal of
+    // the line for every circle.
+    if (auto it = index.find(k.zentrum); it == index.end() || it->second != grafikArt::punkt)
+        index.ablegen(k.zentrum, grafikArt::punkt);
 }
 
 // Members are work to register.

@@ -30,12 +30,14 @@ void ausDictionaryEntfernen(const std::string& name, grafikArt art) {
 // object of another kind; the older object must then leave its dictionary, so that a name never has
 // records of two kinds.
 void eintragen(const std::string& name, grafikArt art) {
-    auto it = index.find(name);
-    if (it != index.end() && it->second != art) {
-        ausDictionaryEntfernen(name, it->second);
-        if (it->second == grafikArt::abbildung) kombiAbbListe.erase(name);
+    auto it = index.lower_bound(name);
+    if (it == index.end() || it->first != name) {
+        index.neuAblegen(it, name, art);
+    } else if (const grafikArt alt = it->second; alt != art) {
+        ausDictionaryEntfernen(name, alt);
+        if (alt == grafikArt::abbildung) kombiAbbListe.erase(name);
+        index.ablegen(name, art);
     }
-    if (it == index.end() || it->second != art) index.ablegen(name, art);
     namenReservieren(name);
 }
 

@@ -141,7 +141,14 @@ public:
             mehr(static_cast<std::ptrdiff_t>(aussen(it->second)));
             return it;
         }
-        it = karte_.emplace_hint(it, n, std::forward<W>(wert));
+        return neuAblegen(it, n, std::forward<W>(wert));
+    }
+    // Stores wert under n, which the dictionary does not hold, at stelle, the place lower_bound(n)
+    // gave: a caller that has looked the name up already does not search for it again.
+    template <typename W>
+    const_iterator neuAblegen(const_iterator stelle, const std::string& n, W&& wert) {
+        platzImJournal();
+        auto it = karte_.emplace_hint(stelle, n, std::forward<W>(wert));
         mehr(static_cast<std::ptrdiff_t>(elementBytes(*it)));
         if (journal()) schritt(Art::neu, &*it, 0);
         return it;
