@@ -55,6 +55,7 @@ void genHarfe1(const std::string& hn, const std::string& s1n, const std::string&
 
     std::set<std::string> zelle{s1n, s2n};
     for (long long k = 0; k < anzahl; ++k) {
+        const OhneBestaetigung still;
         const double t = k * h;
         const Vektor p = zwischen(a, b, t);
         const Vektor q = zwischen(c, d, t);
@@ -87,6 +88,7 @@ void genHarfe2(const std::string& hn, const std::string& k1n, const std::string&
     }
     std::set<std::string> zelle{k1n, k2n};
     for (std::size_t k = 0; k < erste.size(); ++k) {
+        const OhneBestaetigung still;
         const std::string sn = taufname("", grafikArt::strecke);
         einstrecken(Strecke(sn, erste[k], zweite[k]));
         zelle.insert(sn);

@@ -57,6 +57,7 @@ std::optional<long long> schrittzahl(const std::string& anzahl) {
 void kurveRegistrieren(const std::string& basis, const std::vector<Vektor>& orte) {
     std::vector<std::string> ecken;
     for (std::size_t i = 0; i < orte.size(); ++i) {
+        const OhneBestaetigung still;
         const std::string pn = taufname(basis + "P" + ganz(static_cast<long long>(i) + 1), grafikArt::punkt);
         einpunkten(Punkt(pn, orte[i].x1, orte[i].x2, darstellung::verborgen));
         ecken.push_back(pn);

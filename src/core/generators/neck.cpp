@@ -79,6 +79,7 @@ void baueNeck(const std::string& name, const NeckPlan& plan) {
     einpunkten(Punkt(taufname("M" + name, grafikArt::punkt), plan.zentrum.x1, plan.zentrum.x2));
     std::vector<std::string> ecken{plan.von, plan.bis};
     for (std::size_t k = 0; k < plan.ecken.size(); ++k) {
+        const OhneBestaetigung still;
         const std::string en = taufname(name + "E" + ganz(static_cast<long long>(k) + 1), grafikArt::punkt);
         einpunkten(Punkt(en, plan.ecken[k].x1, plan.ecken[k].x2));
         ecken.push_back(en);
@@ -179,6 +180,7 @@ void erzeugeSimplex(const std::string& sn, const std::string& ezstr, const std::
     const std::string kname = taufname(sn, grafikArt::klumpen);
     std::set<std::string> ecken{bn};
     for (int k = 1; k < n; ++k) {
+        const OhneBestaetigung still;
         const std::string en = taufname(kname + "P" + ganz(k + 1), grafikArt::punkt);
         einpunkten(Punkt(en, orte[k - 1].x1, orte[k - 1].x2));
         ecken.insert(en);
@@ -187,6 +189,7 @@ void erzeugeSimplex(const std::string& sn, const std::string& ezstr, const std::
     std::set<std::string> strecken;
     for (std::size_t i = 0; i + 1 < l.size(); ++i)
         for (std::size_t j = i + 1; j < l.size(); ++j) {
+            const OhneBestaetigung still;
             const std::string s = taufname(kname + l[i] + l[j], grafikArt::strecke);
             einstrecken(Strecke(s, l[i], l[j], darstellung::unbezeichnet));
             strecken.insert(s);

@@ -87,6 +87,7 @@ void genRechteck(const std::string& rname, const std::string& anker, const std::
     const Vektor orte[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     std::vector<std::string> ecken;
     for (const Vektor& o : orte) {
+        const OhneBestaetigung still;
         const std::string en = taufname(nextFreeName(name + "R"), grafikArt::punkt);
         einpunkten(Punkt(en, o.x1, o.x2));
         ecken.push_back(en);
@@ -132,6 +133,7 @@ void genGitternetz(const std::string& name, const std::string& vname, const std:
     auto schar = [&](const std::vector<Vektor>& von, const std::vector<Vektor>& bis, const char* p, const char* q,
                      const char* s) {
         for (std::size_t k = 0; k < von.size(); ++k) {
+            const OhneBestaetigung still;
             const std::string nr = ganz(static_cast<long long>(k) + 1);
             const std::string pn = taufname(vname + p + nr, grafikArt::punkt);
             einpunkten(Punkt(pn, von[k].x1, von[k].x2, darstellung::unbezeichnet));

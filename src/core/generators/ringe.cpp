@@ -51,6 +51,7 @@ void nKreiseRing(const std::string& pn, const std::string& kn, int n, double R) 
     const double r = R * s / (1 + s);
     std::set<std::string> zelle;
     for (int k = 0; k < n; ++k) {
+        const OhneBestaetigung still;
         const double w = (2 * k + 1) * phi;
         const Vektor m = z + (R - r) * Vektor(std::cos(w), std::sin(w));
         const std::string mn = taufname("M" + ganz(k), grafikArt::punkt);
@@ -119,6 +120,7 @@ void spiralPunktKlumpen(const std::string& kname, double anzahl, double vorlauf,
     std::set<std::string> zelle;
     std::vector<std::string> ecken;
     for (long long nr = start; nr < ende; ++nr) {
+        const OhneBestaetigung still;
         const std::string pn = taufname(kn + "P" + ganz(ende - nr + start), grafikArt::punkt);
         einpunkten(spiralPunkt(pn, z, dick, static_cast<double>(nr), winkel));
         zelle.insert(pn);

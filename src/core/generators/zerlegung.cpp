@@ -64,6 +64,7 @@ void teilpunkteVerklumpen(const std::string& kname, const std::vector<Vektor>& o
                           std::size_t letzter) {
     std::set<std::string> namen;
     for (std::size_t i = erster; i <= letzter; ++i) {
+        const OhneBestaetigung still;
         const std::string n = taufname(kname + "P" + std::to_string(i), grafikArt::punkt);
         einpunkten(Punkt(n, orte[i].x1, orte[i].x2));
         namen.insert(n);

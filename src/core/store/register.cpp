@@ -93,6 +93,9 @@ void attributeNachRegel(const std::string& name, Attributregel regel) {
 // The registrar of every kind, led by the kind's row: the finiteness guard for a record with numbers,
 // the name by the kind's rule, the entry in index and the names in use, the kind's further entries, its
 // confirmation in message, the record and its display attributes.
+// How many OhneBestaetigung live.
+int stilleRegistrierungen = 0;
+
 template <typename R>
 void registrieren(R r) {
     constexpr const ArtZeile<R>& zeile = artZeile<R>();
@@ -102,7 +105,7 @@ void registrieren(R r) {
     const std::string name = r.name;
     eintragen(name, zeile.art);
     zeile.zusatz(r);
-    zeile.bestaetigung(message, r);
+    if (stilleRegistrierungen == 0) zeile.bestaetigung(message, r);
     (storeState.*zeile.liste).ablegen(name, std::move(r));
     attributeNachRegel(name, zeile.attribut);
 }
@@ -167,6 +170,9 @@ void bindungenLoesen(const std::string& punktname) {
 }
 
 }  // namespace
+
+OhneBestaetigung::OhneBestaetigung() { ++stilleRegistrierungen; }
+OhneBestaetigung::~OhneBestaetigung() { --stilleRegistrierungen; }
 
 void einpunkten(Punkt p) { registrieren(std::move(p)); }
 void einstrecken(Strecke s) { registrieren(std::move(s)); }

@@ -9,6 +9,18 @@
 // Registration, dependencies, deletion, renaming, swapping, cloning and the reset of the lists.
 namespace zw {
 
+// While one lives, the registrars leave message alone instead of confirming each object there. A
+// generator that registers thousands of objects and then the one that gathers them (its cluster or
+// polygon), whose confirmation is what the user reads, builds that one sentence alone. A refusal still
+// writes its reason.
+class OhneBestaetigung {
+public:
+    OhneBestaetigung();
+    ~OhneBestaetigung();
+    OhneBestaetigung(const OhneBestaetigung&) = delete;
+    OhneBestaetigung& operator=(const OhneBestaetigung&) = delete;
+};
+
 void einpunkten(Punkt p);
 void einstrecken(Strecke s);
 void eindrecken(Dreieck d);

@@ -1,4 +1,5 @@
 // Registering objects, the dependency test, and emptying the lists.
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,6 +66,26 @@ TEST_F(RegisterTest, BestaetigungenAllerRegistrare) {
     EXPECT_EQ(zw::index.at("k"), grafikArt::kreis);
     EXPECT_EQ(attrListe.count("m"), 0u);
     EXPECT_EQ(attrListe.count("K"), 0u);
+}
+
+// A generator registers its many objects without a sentence each; a refusal still gives its reason, and
+// once the generator is done the registrars confirm again.
+TEST_F(RegisterTest, OhneBestaetigungSchweigtNurBeimGelingen) {
+    message = "alt";
+    {
+        const OhneBestaetigung still;
+        punkt("A", 1, 2);
+        strecke("s", "A", "A");
+        EXPECT_EQ(message, "alt");
+        einpunkten(Punkt("B", std::numeric_limits<double>::infinity(), 0));
+        EXPECT_FALSE(lok);
+        EXPECT_NE(message, "alt");
+        EXPECT_EQ(punktListe.count("B"), 0u);
+    }
+    EXPECT_EQ(punktListe.at("A").x, 1);
+    EXPECT_EQ(streckenListe.count("s"), 1u);
+    punkt("C", 0, 1);
+    EXPECT_EQ(message, "C = (0.0, 1.0) wurde in die Punktliste eingefügt.");
 }
 
 // Formula texts and number fields look a name up before they read a number, so a number, formula or
