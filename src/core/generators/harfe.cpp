@@ -75,9 +75,14 @@ void genHarfe2(const std::string& hn, const std::string& k1n, const std::string&
         return ablehnen("Beide Kreise " + k1n + " und " + k2n + " müssen existieren.");
     const auto n = saitenzahl(saitenz);
     if (!n) return;
-    const std::vector<std::string> erste = kreisZerlegung(k1n, "", *n);
+    // The points on the circles confirm nothing: the cluster of the strings does.
+    const auto teilung = [&](const std::string& kn) {
+        const OhneBestaetigung still;
+        return kreisZerlegung(kn, "", *n);
+    };
+    const std::vector<std::string> erste = teilung(k1n);
     if (!lok) return;
-    const std::vector<std::string> zweite = kreisZerlegung(k2n, "", *n);
+    const std::vector<std::string> zweite = teilung(k2n);
     if (!lok || zweite.size() != erste.size()) {
         // Points on one circle only would be strings without their other ends.
         const std::string grund = lok ? "Die Kreise " + k1n + " und " + k2n + " ließen sich nicht gleich teilen."
