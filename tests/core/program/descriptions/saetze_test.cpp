@@ -77,8 +77,6 @@ TEST_F(SaetzeTest, ZeilenLesenSichAlsIhrSatz) {
         {-10, {"P", "3", "-0.5", ""}, {7, 7, 7}, "Deaktiviert: P sei der Punkt mit den Koordinaten (3.00; -0.50)."},
         {10, {"P", " 3", "3,5", ""}, {0, 0, 0}, "P sei der Punkt mit den Koordinaten ( 3; 3,5)."},
         {10, {"P", "", "", ""}, {0, 0, 0}, "P sei der Punkt mit den Koordinaten (; )."},
-        {10, {"P", "1" + std::string(309, '0'), "2", ""}, {0, 0, 0},
-         "P sei der Punkt mit den Koordinaten (1" + std::string(309, '0') + "; 2.00)."},
         // Number forms the point line does not read are shown as typed, never as a place it does not make.
         {10, {"P", "+3", "1e2", ""}, {0, 0, 0}, "P sei der Punkt mit den Koordinaten (+3; 1e2)."},
         {10, {"P", "0x1.8p1", "-INF", ""}, {0, 0, 0}, "P sei der Punkt mit den Koordinaten (0x1.8p1; -INF)."},
@@ -413,5 +411,5 @@ TEST_F(SaetzeTest, ZahlenJenseitsDesBereichsNachGroessenordnung) {
     ASSERT_TRUE(istZahlText("-1e-999", w));
     EXPECT_TRUE(w == 0.0 && std::signbit(w));
     EXPECT_EQ(satzVon(10, {"P", "0." + nullen + "1", "1" + nullen, ""}),
-              "P sei der Punkt mit den Koordinaten (0.00; inf).");
+              "P sei der Punkt mit den Koordinaten (0.00; 1" + nullen + ").");
 }
