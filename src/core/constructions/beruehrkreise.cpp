@@ -10,6 +10,7 @@
 #include "kernel/lagen.h"
 #include "kernel/projektion.h"
 #include "kernel/schnitte.h"
+#include "model/grenzen.h"
 #include "model/numerik.h"
 #include "model/state.h"
 #include "model/toleranzen.h"
@@ -59,7 +60,9 @@ void neuerKreis(const std::string& wunsch, const std::string& zn, double radius)
     einkreisen(Kreis(taufname(wunsch, grafikArt::kreis), zn, radius));
 }
 
+// The names of all lines, to find the one a construction has just added: every line is looked at.
 std::set<std::string> geradenNamen() {
+    arbeite(static_cast<long long>(geradenListe.size()));
     std::set<std::string> n;
     for (const auto& [name, g] : geradenListe) n.insert(name);
     return n;

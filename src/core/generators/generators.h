@@ -81,9 +81,10 @@ void kreisZerlegung2(const std::string& kn, const std::string& klname, double an
 std::vector<std::string> kreisZerlegung(const std::string& kn, const std::string& pname, double anzahl);
 // The names of the points in any object, duplicates possible: the ends of a segment, the corners of
 // a triangle or polygon (a closed polygon repeats its first corner), the points in a cluster and in its
-// members. A point, line, circle, ray or unknown name lists nothing.
+// members. A point, line, circle, ray or unknown name lists nothing. Every cell and corner walked is work
+// of the line: a walk stopped by the bounds of the run lists nothing, with lok false and the reason.
 std::vector<std::string> objekt2Punktfeld(const std::string& on);
-// The point list of the cluster kln; each nested cluster is expanded once.
+// The point list of the cluster kln; each nested cluster is expanded once. Stopped as objekt2Punktfeld.
 std::vector<std::string> klumpen2Punktfeld(const std::string& kln);
 // The set of point names in on, added to m: a point itself, the ends of a segment, the start of a
 // ray, the centre of a circle, the corners of a triangle or polygon, and everything in a cluster and

@@ -8,6 +8,7 @@
 #include "model/numerik.h"
 #include "model/records.h"
 #include "store/arten.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/state.h"
 
@@ -15,11 +16,19 @@ namespace zw {
 
 namespace {
 
-// The point field of objekt2Punktfeld: the corner names of the figures in order, repeats kept.
+// The point field of objekt2Punktfeld: the corner names of the figures in order, repeats kept. A figure
+// held by several clusters is walked once for each, so every cell and corner walked is work of the line,
+// and the walk stops (angehalten) once the line may not go on.
 struct Punktfeld {
     std::set<std::string>& besucht;  // the clusters expanded so far
     std::vector<std::string>& feld;
+    bool angehalten = false;
 };
+
+bool weiter(Punktfeld& z, std::size_t schritte) {
+    if (!z.angehalten && !weiterArbeiten(static_cast<long long>(schritte))) z.angehalten = true;
+    return !z.angehalten;
+}
 
 // The points a named object adds to the point field, and to the collector's set below.
 void punktfeldAnhaengen(const std::string& on, Punktfeld& z);
@@ -38,14 +47,16 @@ void anhaengen(Punktfeld& z, const std::string&, const Dreieck& d) {
 }
 
 void anhaengen(Punktfeld& z, const std::string&, const Polygon& p) {
+    if (!weiter(z, p.ecken.size())) return;
     z.feld.insert(z.feld.end(), p.ecken.begin(), p.ecken.end());
 }
 
 // A cluster may hold itself, directly or through other clusters: each cluster is expanded once per
 // call, so such a cycle ends and nested clusters cannot multiply the work.
 void anhaengen(Punktfeld& z, const std::string& kln, const Klumpen& k) {
-    if (!z.besucht.insert(kln).second) return;
+    if (!z.besucht.insert(kln).second || !weiter(z, k.zelle.size())) return;
     for (const std::string& zelle : k.zelle) {
+        if (z.angehalten) return;
         if (istPunkt(zelle))
             z.feld.push_back(zelle);
         else
@@ -133,6 +144,7 @@ std::vector<std::string> objekt2Punktfeld(const std::string& on) {
     std::set<std::string> besucht;
     Punktfeld z{besucht, feld};
     punktfeldAnhaengen(on, z);
+    if (z.angehalten) return {};
     return feld;
 }
 
@@ -141,6 +153,7 @@ std::vector<std::string> klumpen2Punktfeld(const std::string& kln) {
     std::set<std::string> besucht;
     Punktfeld z{besucht, feld};
     klumpenfeldAnhaengen(kln, z);
+    if (z.angehalten) return {};
     return feld;
 }
 

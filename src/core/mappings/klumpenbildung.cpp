@@ -15,7 +15,10 @@ namespace zw {
 
 
 void bildePDekompKlumpen(const std::string& kln, const std::string& poname) {
+    lok = true;
     const std::vector<std::string> punkte = objekt2Punktfeld(poname);
+    // A walk stopped by the bounds of the run has left its reason.
+    if (!lok) return;
     if (!speicherReichtFuer(klumpenBytes(punkte.size()))) return;
     auto name = klumpenName(kln, poname);
     if (!name) return;
@@ -82,9 +85,14 @@ void bildeSpurklumpen(const std::string& kn, const std::string& pn) {
 }
 
 void genPunktAufLinieKlumpen(const std::string& kname, const std::string& lname) {
+    lok = true;
     std::set<std::string> zellen;
-    for (const auto& [n, p] : punktListe)
+    // Every point is tested; on a triangle or polygon each test walks its sides, and the walk stops once
+    // the line may not go on.
+    for (const auto& [n, p] : punktListe) {
         if (istTeilVon(n, lname)) zellen.insert(n);
+        if (!lok) return;
+    }
     if (zellen.empty()) {
         ablehnen("Klumpenbildung ist gescheitert.");
         return;

@@ -422,8 +422,14 @@ std::pair<bool, double> calcXgleichY(const std::string& x, const std::string& y)
 
 std::pair<bool, double> calcxIstTeilVonY(const std::string& x, const std::string& y) {
     auto art = artVon(y);
-    bool ok = istPunkt(x) && art && kannPunktTragen(*art);
-    return {ok, ok && istTeilVon(x, y) ? 1.0 : 0.0};
+    if (!istPunkt(x) || !art || !kannPunktTragen(*art)) return {false, 0};
+    // The sides of a polygon are tested one by one; a test stopped by the bounds of the run has no answer.
+    const bool vorher = lok;
+    lok = true;
+    const bool drauf = istTeilVon(x, y);
+    if (!lok) return {false, 0};
+    lok = vorher;
+    return {true, drauf ? 1.0 : 0.0};
 }
 
 // ---- coordinates and members -------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "model/state.h"
 #include "model/utf8.h"
 #include "model/zahltext.h"
+#include "store/groesse.h"
 #include "store/register.h"
 #include "store/attribute.h"
 #include "model/namensliste.h"
@@ -76,7 +77,10 @@ std::string empfohlenerName(grafikArt art) {
 std::string nextFreeName(const std::string& anfang) {
     for (long long i = 0;; ++i) {
         std::string n = anfang + std::to_string(i);
-        if (verbrauchteNamen.count(n) == 0) return n;
+        if (verbrauchteNamen.count(n) != 0) continue;
+        // Every name tried is a lookup: a line that numbers its points after many taken ones pays for them.
+        arbeite(i + 1);
+        return n;
     }
 }
 
@@ -229,6 +233,8 @@ void indiziere(const std::string& namen) {
         if (it != index.end() && it->second == grafikArt::formel) continue;
         bool frei = nameErlaubt(n) || (it != index.end() && it->second == grafikArt::punkt) ||
                     istVerbandelt(n).empty();
+        // Each name of a long list may walk the whole store for the objects built on it.
+        if (!weiterArbeiten(0)) return;
         if (frei) {
             indizierteNamen.insert(n);
             bericht += n + "  ";

@@ -5,8 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "model/grenzen.h"
 #include "model/records.h"
+#include "model/state.h"
 #include "store/arten.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/register.h"
 #include "store/state.h"
@@ -16,14 +19,22 @@ namespace zw {
 namespace {
 
 // Each side becomes a short-lived registered segment under the recommended name, is tested unless an
-// earlier side already held the point, and is deleted again.
+// earlier side already held the point, and is deleted again. Deleting it looks at every object of the
+// store, so the sides of a long polygon stop once the line may not go on: lok is then false with the
+// reason, and the answer is no.
 bool aufEinerSeite(const std::string& pn, const std::vector<std::pair<std::string, std::string>>& seiten) {
     bool drauf = false;
     for (const auto& [von, bis] : seiten) {
+        if (!weiterArbeiten()) return false;
         std::string sn = empfohlenerName(grafikArt::strecke);
         einstrecken(Strecke(sn, von, bis));
         if (!drauf) drauf = punktAufStrecke(pn, sn);
         loesche(sn);
+        // The deletion refuses only when it would spend what is left of the budget.
+        if (!lok) {
+            message = arbeitsSatz();
+            return false;
+        }
     }
     return drauf;
 }

@@ -343,7 +343,12 @@ void umbenennFeld(const std::vector<std::string>& altfeld, const std::vector<std
         message = "Die Anzahlen der alten und der neuen Namen müssen übereinstimmen.";
         return;
     }
-    for (std::size_t i = 0; i < altfeld.size(); ++i) umbenennEinzel(altfeld[i], neufeld[i]);
+    for (std::size_t i = 0; i < altfeld.size(); ++i) {
+        umbenennEinzel(altfeld[i], neufeld[i]);
+        // Each name looks at every object that may be built on it: a long list in a large store stops
+        // once the line may not go on.
+        if (!weiterArbeiten(0)) return;
+    }
 }
 
 void umbenennEinzel(const std::string& altname, const std::string& neuname) {

@@ -67,6 +67,26 @@ std::vector<CodeZeile> mit(std::vector<CodeZeile> a, const std::vector<CodeZeile
     return a;
 }
 
+// "vorsilbe1,vorsilbe2,...": the names of n numbered objects as a list.
+std::string namensListe(const std::string& vorsilbe, int n) {
+    std::string s;
+    for (int i = 1; i <= n; ++i) s += (i > 1 ? "," : "") + vorsilbe + std::to_string(i);
+    return s;
+}
+
+// 2000 random points, the point A, the cluster K of them all and a segment st1, st2, ... from each to A.
+std::vector<CodeZeile> streckenZumPunkt() {
+    return mit(zufallsZeilen(1, "2000"), {z(B::punktX, {"A", "0", "0", ""}), z(B::punkteKlumpen, {"K", "", "", ""}),
+                                          z(B::strecke, {"st", "K", "A", ""})});
+}
+
+// The polygon P through 1000 random points Q0_1, ..., and the clusters K1, ..., Kn that each hold P.
+std::vector<CodeZeile> polygonInKlumpen(int n) {
+    std::vector<CodeZeile> zeilen = mit(zufallsZeilen(1, "1000"), {z(B::polygon, {"P", namensListe("Q0_", 1000), "", ""})});
+    for (int i = 1; i <= n; ++i) zeilen.push_back(z(B::klumpen, {"K" + std::to_string(i), "P", "", ""}));
+    return zeilen;
+}
+
 // "1+1+...+1" with n ones: 2n - 1 characters.
 std::string summe(int n) {
     std::string s = "1";
@@ -167,6 +187,48 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
               z(B::gibFrei, {"", "#1", "", ""}), z(B::wiederholEnde)}),
          [] { grenzenState.arbeitsGrenze = 100000; },
          "Arbeitsbudget von 100000 Schritten"},
+        // A line whose own loop walks far more than it makes: each step is charged as it goes, and the
+        // line stops when the budget is spent instead of after its whole walk.
+        {"eine lange Umbenennungsliste in einem Speicher mit vielen Strecken",
+         mit(streckenZumPunkt(), {z(B::zufallspunkte, {"Z", "2000", "", ""}),
+                                  z(B::umbenennen, {namensListe("W", 2000), namensListe("Z", 2000), "", ""})}),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"eine lange Liste zu entsperrender Strecken in einem Speicher mit vielen Klumpen",
+         mit(streckenZumPunkt(), {z(B::streckenKlumpen, {"KS", "", "", ""}), z(B::distanzPunkte, {"T", "3", "KS", ""}),
+                                  z(B::indiziere, {"", namensListe("st", 2000), "", ""})}),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"die Punkte auf einem Polygon von 300 Ecken",
+         mit(zufallsZeilen(1, "300"),
+             {z(B::polygon, {"P", namensListe("Q0_", 300), "", ""}), z(B::punktAufLinieKlumpen, {"K", "P", "", ""})}),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"die Punkte eines Polygons in 200 Klumpen, die es alle enthalten",
+         mit(polygonInKlumpen(200),
+             {z(B::klumpen, {"A", namensListe("K", 200), "", ""}), z(B::bildePDekompKlumpen, {"Z", "A", "", ""})}),
+         [] { grenzenState.arbeitsGrenze = 100000; },
+         "Arbeitsbudget von 100000 Schritten"},
+        // Lines that walk more in each pass than they make: with the walk charged, the budget ends the
+        // run long before the step bound would.
+        {"Vielecke auf der einen Strecke eines großen Klumpens in jedem Durchgang",
+         mit(zufallsZeilen(1, "2000"),
+             {z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "1", "0", ""}), z(B::strecke, {"s", "A", "B", ""}),
+              z(B::punkteKlumpen, {"K", "", "", ""}), z(B::bereichern, {"K", "s", "", ""}),
+              z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::neck, {"N", "K", "3", ""}), z(B::wiederholEnde)}),
+         [] {
+             grenzenState.arbeitsGrenze = 100000;
+             programState.schrittGrenze = 1000;
+         },
+         "Arbeitsbudget von 100000 Schritten"},
+        {"ein Rechteck an Koordinaten in jedem Durchgang, sein Ankerpunkt nach allen früheren benannt",
+         {z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::rechteckPrep, {"R", "1,2", "1", "1"}),
+          z(B::wiederholEnde)},
+         [] {
+             grenzenState.arbeitsGrenze = 1000000;
+             programState.schrittGrenze = 10000;
+         },
+         "Arbeitsbudget von 1000000 Schritten"},
         // A line that runs out in its middle keeps nothing and is named itself.
         {"das Bild einer langen Folge unter einer Funktion",
          {z(B::zahlOderFunktion, {"x", "0", "", ""}), z(B::arithFolge, {"s", "30000", "1", "1"}),

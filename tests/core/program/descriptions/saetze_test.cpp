@@ -410,6 +410,7 @@ TEST_F(SaetzeTest, ZahlenJenseitsDesBereichsNachGroessenordnung) {
     double w = 7;
     ASSERT_TRUE(istZahlText("-1e-999", w));
     EXPECT_TRUE(w == 0.0 && std::signbit(w));
+    // Digits beyond the largest number are shown as typed, never as "inf".
     EXPECT_EQ(satzVon(10, {"P", "0." + nullen + "1", "1" + nullen, ""}),
               "P sei der Punkt mit den Koordinaten (0.00; 1" + nullen + ").");
 }
