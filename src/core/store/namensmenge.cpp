@@ -97,7 +97,10 @@ void NamensMenge::platzImJournal() {
 }
 
 void NamensMenge::schritt(Art art, std::size_t nr, const std::string* name) {
-    if (schritte_.empty()) zeilenjournal.geaendert.push_back(this);
+    if (!gemeldet_) {
+        zeilenjournal.geaendert.push_back(this);
+        gemeldet_ = true;
+    }
     schritte_.push_back({art, nr, name});
     speicherstand.journal += sizeof(Schritt);
 }
@@ -152,7 +155,7 @@ std::size_t NamensMenge::erase(const std::string& name) {
     markieren(name, false);
     const std::size_t b = namensBytes(*it);
     mehr(-static_cast<std::ptrdiff_t>(b));
-    if (!journal()) {
+    if (!journal() || vergessen(&*it)) {
         namen_.erase(it);
         return 1;
     }
@@ -162,6 +165,24 @@ std::size_t NamensMenge::erase(const std::string& name) {
     speicherstand.journal += b;
     schritt(Art::weg, knoten_.size() - 1, nullptr);
     return 1;
+}
+
+// A name that the line added a few records ago and now takes away needs no journal, as in the
+// dictionaries (Verzeichnis::vergessen).
+bool NamensMenge::vergessen(const std::string* name) {
+    constexpr std::size_t fenster = 32;
+    const std::size_t ende = schritte_.size();
+    const std::size_t anfang = ende > fenster ? ende - fenster : 0;
+    for (std::size_t i = ende; i-- > anfang;) {
+        if (schritte_[i].art != Art::neu || schritte_[i].name != name) continue;
+        schritte_[i].art = Art::nichts;
+        while (!schritte_.empty() && schritte_.back().art == Art::nichts) {
+            schritte_.pop_back();
+            speicherstand.journal -= std::min(speicherstand.journal, sizeof(Schritt));
+        }
+        return true;
+    }
+    return false;
 }
 
 void NamensMenge::clear() { ersetzen({}); }
@@ -182,6 +203,8 @@ void NamensMenge::zuruecknehmen() {
                 mehr(static_cast<std::ptrdiff_t>(namensBytes(*ergebnis.position)));
                 break;
             }
+            case Art::nichts:
+                break;
             case Art::ganz: {
                 // Nothing the line added after emptying the set is left in it.
                 namen_ = std::move(ganze_[s->nr]);
@@ -197,6 +220,7 @@ void NamensMenge::zuruecknehmen() {
 }
 
 void NamensMenge::festschreiben() {
+    gemeldet_ = false;
     schritte_.clear();
     knoten_.clear();
     ganze_.clear();

@@ -76,13 +76,16 @@ private:
     bool imStore_ = true;
     // The journal of the running line: names added (by address), names taken away (their nodes), and
     // the whole set where the line emptied it.
-    enum class Art : std::uint8_t { neu, weg, ganz };
+    enum class Art : std::uint8_t { neu, weg, ganz, nichts };
     struct Schritt {
         Art art;
         std::size_t nr;            // the node or the set kept (weg, ganz)
         const std::string* name;   // the name added (neu)
     };
     void schritt(Art art, std::size_t nr, const std::string* name);
+    bool vergessen(const std::string* name);
+    // Whether the running line's journal already lists this set.
+    bool gemeldet_ = false;
     void platzImJournal();
     std::vector<Schritt> schritte_;
     std::vector<Menge::node_type> knoten_;

@@ -224,7 +224,7 @@ public:
     const_iterator erase(const_iterator it) {
         const std::size_t b = elementBytes(*it);
         mehr(-static_cast<std::ptrdiff_t>(b));
-        if (!journal()) return karte_.erase(it);
+        if (!journal() || vergessen(&*it)) return karte_.erase(it);
         platzImJournal();
         // Room for the node before it is taken out, grown by doubling: a line that makes and deletes
         // many short-lived objects would otherwise move every kept node at each deletion.
@@ -270,6 +270,8 @@ public:
                     if constexpr (requires(V& v) { v.vision; })
                         const_cast<V&>(s->element->second).vision = static_cast<darstellung>(s->nr);
                     break;
+                case Art::nichts:
+                    break;
                 case Art::ganz:
                     mehr(-static_cast<std::ptrdiff_t>(bytes_));
                     karte_ = std::move(ganze_[s->nr]);
@@ -280,6 +282,7 @@ public:
         festschreiben();
     }
     void festschreiben() override {
+        gemeldet_ = false;
         schritte_.clear();
         alte_.clear();
         rueckgaben_.clear();
@@ -295,7 +298,7 @@ public:
     }
 
 private:
-    enum class Art : std::uint8_t { neu, weg, alt, rueckgabe, modus, ganz };
+    enum class Art : std::uint8_t { neu, weg, alt, rueckgabe, modus, ganz, nichts };
     struct Schritt {
         Art art;
         std::size_t nr;                // the index of the value, node or map kept, or the old mode
@@ -323,9 +326,36 @@ private:
         if (schritte_.size() == schritte_.capacity()) schritte_.reserve(std::max<std::size_t>(16, 2 * schritte_.size()));
     }
     void schritt(Art art, const value_type* element, std::size_t nr) {
-        if (schritte_.empty()) zeilenjournal.geaendert.push_back(this);
+        if (!gemeldet_) {
+            zeilenjournal.geaendert.push_back(this);
+            gemeldet_ = true;
+        }
         schritte_.push_back({art, nr, element});
         speicherstand.journal += sizeof(Schritt);
+    }
+    // An element that the line made a few records ago and now deletes needs no journal: taking the line
+    // back would delete it anyway. Its records are cleared and the node is freed, so that a line that
+    // makes and deletes many short-lived objects (the sides of a polygon it crosses) does not keep them
+    // all. Only the last records are searched: an element made long before stays in the journal.
+    bool vergessen(const value_type* e) {
+        constexpr std::size_t fenster = 32;
+        const std::size_t ende = schritte_.size();
+        const std::size_t anfang = ende > fenster ? ende - fenster : 0;
+        std::size_t neu = ende;
+        for (std::size_t i = ende; i-- > anfang;)
+            if (schritte_[i].art == Art::neu && schritte_[i].element == e) {
+                neu = i;
+                break;
+            }
+        if (neu == ende) return false;
+        for (std::size_t i = neu; i < ende; ++i)
+            if (schritte_[i].element == e && schritte_[i].art != Art::nichts) schritte_[i].art = Art::nichts;
+        while (!schritte_.empty() && schritte_.back().art == Art::nichts) {
+            schritte_.pop_back();
+            speicherstand.journal -= std::min(speicherstand.journal, sizeof(Schritt));
+        }
+        beruehrt_.erase(e);
+        return true;
     }
     // Whether the line changes this element's value for the first time: later values are the line's own.
     bool erstesMal(const value_type* e) { return beruehrt_.insert(e).second; }
@@ -351,6 +381,8 @@ private:
     std::vector<std::size_t> ganzeBytes_;
     std::unordered_set<const value_type*> beruehrt_;
     bool imStore_ = true;
+    // Whether the running line's journal already lists this dictionary.
+    bool gemeldet_ = false;
 };
 
 }  // namespace zw

@@ -433,6 +433,19 @@ TEST_F(Grenzen, NeunhundertneunzigtausendPunkteMitIhremKlumpenPassen) {
     EXPECT_LT(10 * speicherBelegt(), grenzenState.speicherGrenze);
 }
 
+// Crossing two polygons makes and deletes a short-lived side per pair of sides. The line keeps none of
+// them: 90,000 of them fit a bound of 8 MB, which the store alone stays far below.
+TEST_F(Grenzen, KurzlebigeSeitenBelegenKeinenSpeicher) {
+    std::string zickzack = "0";
+    for (int i = 1; i < 300; ++i) zickzack += i % 2 ? ",1" : ",0";
+    grenzenState.speicherGrenze = std::size_t{8} << 20;
+    laufen(programm({z(B::folge, {"F", zickzack, "", ""}), z(B::punktX, {"A", "0", "0", ""}),
+                     z(B::punktX, {"C", "0.5", "0", ""}), z(B::fieberkurve, {"Z", "F", "A", "299"}),
+                     z(B::fieberkurve, {"W", "F", "C", "299"}), z(B::schnittpunkte, {"S", "", "Z", "W"})}));
+    ASSERT_TRUE(lok) << message;
+    EXPECT_GT(punktListe.size(), 500u);
+}
+
 }  // namespace
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/intern.h"
 #include "support/fixture.h"
 #include "support/objekte.h"
 #include "support/verweise.h"
@@ -151,6 +152,21 @@ const std::vector<std::pair<const char*, std::function<void()>>> aenderungen = {
          klumpenSamtInhaltLoeschen("K");
          insProtokoll("g");
      }},
+    // Objects the line makes and deletes again, changed in between, and a later one that may take the
+    // memory of a deleted one.
+    {"kurzlebige Objekte", [] {
+         for (int i = 0; i < 40; ++i) {
+             const std::string s = kern::tempStrecke("A", "B");
+             punktBetextung(s, "kurz");
+             if (i % 3 == 0) punkt("Z" + std::to_string(i), i, 1);
+             loesche(s);
+         }
+         punkt("D", 1, 1);
+         punktBetextung("D", "bleibt");
+         alleVereinheitlichen(grafikArt::punkt, 0);
+         loesche("D");
+         genStrecke("t", "A", "C");
+     }},
     {"die ganze Konstruktion geleert und neu begonnen", [] {
          alleListenLeeren();
          punkt("A", 1, 1);
@@ -213,6 +229,24 @@ TEST_F(Journal, EinOftErsetzterWertStehtEinmalImJournal) {
     EXPECT_EQ(speicherstand.journal, einmal);
     EXPECT_EQ(klumpenListe.size(), 2u);
     zeileZuruecknehmen();
+}
+
+// Objects a line makes and deletes right away (the sides of a polygon it crosses) leave nothing in its
+// journal: a line that makes a million of them needs no more memory than one that makes a hundred.
+TEST_F(Journal, KurzlebigeObjekteFuellenDasJournalNicht) {
+    const Abbild vorher = abbild();
+    zeileBeginnen();
+    auto kurzlebig = [](int n) {
+        for (int i = 0; i < n; ++i) loesche(kern::tempStrecke("A", "B"));
+    };
+    kurzlebig(100);
+    const std::size_t nachHundert = speicherstand.journal;
+    kurzlebig(20000);
+    EXPECT_EQ(speicherstand.journal, nachHundert);
+    EXPECT_EQ(zeilenjournal.geaendert.size(), std::set<Rueckbuchbar*>(zeilenjournal.geaendert.begin(),
+                                                                       zeilenjournal.geaendert.end()).size());
+    zeileZuruecknehmen();
+    gleich(abbild(), vorher);
 }
 
 }  // namespace
