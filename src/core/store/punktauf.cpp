@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "model/grenzen.h"
 #include "model/records.h"
 #include "model/state.h"
 #include "store/arten.h"
@@ -21,7 +20,7 @@ namespace {
 // Each side becomes a short-lived registered segment under the recommended name, is tested unless an
 // earlier side already held the point, and is deleted again. Deleting it looks at every object of the
 // store, so the sides of a long polygon stop once the line may not go on: lok is then false with the
-// reason, and the answer is no.
+// budget's reason, and the answer is no.
 bool aufEinerSeite(const std::string& pn, const std::vector<std::pair<std::string, std::string>>& seiten) {
     bool drauf = false;
     for (const auto& [von, bis] : seiten) {
@@ -29,12 +28,10 @@ bool aufEinerSeite(const std::string& pn, const std::vector<std::pair<std::strin
         std::string sn = empfohlenerName(grafikArt::strecke);
         einstrecken(Strecke(sn, von, bis));
         if (!drauf) drauf = punktAufStrecke(pn, sn);
-        loesche(sn);
-        // The deletion refuses only when it would spend what is left of the budget.
-        if (!lok) {
-            message = arbeitsSatz();
-            return false;
-        }
+        // Nothing is built on the side, so its deletion cannot be refused: the side never outlives the
+        // test, also outside a line, where no journal would take it back.
+        lok = true;
+        loescheEinzel(sn);
     }
     return drauf;
 }

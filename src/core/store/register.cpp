@@ -90,12 +90,12 @@ void attributeNachRegel(const std::string& name, Attributregel regel) {
     }
 }
 
+// How many OhneBestaetigung live: a count, not a flag, so that nested ones end in any order.
+int stilleRegistrierungen = 0;
+
 // The registrar of every kind, led by the kind's row: the finiteness guard for a record with numbers,
 // the name by the kind's rule, the entry in index and the names in use, the kind's further entries, its
 // confirmation in message, the record and its display attributes.
-// How many OhneBestaetigung live.
-int stilleRegistrierungen = 0;
-
 template <typename R>
 void registrieren(R r) {
     constexpr const ArtZeile<R>& zeile = artZeile<R>();
