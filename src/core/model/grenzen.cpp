@@ -31,8 +31,6 @@ void arbeitNeuBeginnen() { grenzenState.arbeit = 0; }
 BudgetWache::BudgetWache() : vorher_(grenzenState.budgetAktiv) { grenzenState.budgetAktiv = true; }
 BudgetWache::~BudgetWache() { grenzenState.budgetAktiv = vorher_; }
 
-bool arbeitAufgebraucht() { return grenzenState.budgetAktiv && grenzenState.arbeit > grenzenState.arbeitsGrenze; }
-
 std::string arbeitsSatz() {
     return "Das Arbeitsbudget von " + std::to_string(grenzenState.arbeitsGrenze) +
            " Schritten (angelegte, gelöschte und durchlaufene Objekte) ist aufgebraucht. "

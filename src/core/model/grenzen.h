@@ -68,7 +68,9 @@ private:
 inline void arbeite(long long n) { grenzenState.arbeit += n; }
 
 // Whether the budget of the running line or run is spent.
-bool arbeitAufgebraucht();
+inline bool arbeitAufgebraucht() {
+    return grenzenState.budgetAktiv && grenzenState.arbeit > grenzenState.arbeitsGrenze;
+}
 
 // The sentence of a spent budget.
 std::string arbeitsSatz();

@@ -56,16 +56,17 @@ void scoutZuruecksetzen(bool angehalten) {
     if (!angehalten) scoutliste.clear();
 }
 
-// The line itself: its texts checked, its temporary names resolved, its operation called.
-void zeileAusfuehren(const CodeZeile& cz) {
+// The line itself: its texts checked, its temporary names resolved, its operation called. b is the
+// line's command, and eintrag its row of the catalogue.
+void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const Befehlseintrag* eintrag) {
     if (!texteErlaubt(cz)) return;
     const auto& ziel = cz.ziel;
     Felder f{cz, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
     // A line reads its texts (a list of names is split into characters first); what it walks of the
     // objects they name, the operations count where they walk it.
     arbeite(1 + static_cast<long long>((ziel[0].size() + ziel[1].size() + ziel[2].size() + ziel[3].size()) / 8));
-    if (const std::optional<Befehl> b = cz.befehl()) {
-        if (katalogEintrag(*b).siehtAlle) arbeite(static_cast<long long>(index.size()));
+    if (b) {
+        if (eintrag->siehtAlle) arbeite(static_cast<long long>(index.size()));
         Aktion a = befehlsTabelle()[zw::nummer(*b)];
         // The line starts without a text, so that a reason it gives is told from the text of an earlier
         // line even where both read the same.
@@ -76,7 +77,7 @@ void zeileAusfuehren(const CodeZeile& cz) {
         }
         storeState.verweigerteEintragung.clear();
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
-        if (a != nullptr && (imLauf || !katalogEintrag(*b).steuer.steuert())) a(f);
+        if (a != nullptr && (imLauf || !eintrag->steuer.steuert())) a(f);
         // An object the store turned away fails the line with its reason, also where the operation
         // went on and wrote its success sentence: a line is refused or done, never both.
         if (const std::string& satz = storeState.verweigerteEintragung; !satz.empty()) {
@@ -109,12 +110,13 @@ void CodeZeile::codeAusfuehrung() const {
     }
     lok = true;
     const std::optional<Befehl> b = befehl();
+    const Befehlseintrag* eintrag = b ? &katalogEintrag(*b) : nullptr;
     // A control line changes the list, not the store, apart from the trace's emptying of the store
     // between its passes, which stays; every other line is taken back whole when it is refused.
-    const bool zuruecknehmbar = b && !katalogEintrag(*b).steuer.steuert();
+    const bool zuruecknehmbar = eintrag != nullptr && !eintrag->steuer.steuert();
     if (zuruecknehmbar) zeileBeginnen();
     try {
-        zeileAusfuehren(*this);
+        zeileAusfuehren(*this, b, eintrag);
     } catch (const std::bad_alloc&) {
         lok = false;
         message = "Für diese Anweisung reicht der Speicher nicht; sie wurde nicht ausgeführt.";

@@ -139,7 +139,8 @@ void NamensMenge::markieren(const std::string& name, bool belegt) {
     }
 }
 
-std::pair<NamensMenge::const_iterator, bool> NamensMenge::insert(const std::string& name) {
+// Flattened for the same reason as Verzeichnis::ablegen: every registration passes here.
+[[gnu::flatten]] std::pair<NamensMenge::const_iterator, bool> NamensMenge::insert(const std::string& name) {
     platzImJournal();
     auto ergebnis = namen_.insert(name);
     if (!ergebnis.second) return ergebnis;

@@ -124,9 +124,11 @@ public:
     std::size_t bytes() const { return bytes_; }
 
     // ---- changing
-    // Stores wert under n: a new element, or the value of the element n replaced.
+    // Stores wert under n: a new element, or the value of the element n replaced. Every registration
+    // passes here and through neuAblegen: both are flattened, so that the tree search compares names
+    // in place instead of calling the string comparison once per node it passes.
     template <typename W>
-    const_iterator ablegen(const std::string& n, W&& wert) {
+    [[gnu::flatten]] const_iterator ablegen(const std::string& n, W&& wert) {
         platzImJournal();
         auto it = karte_.lower_bound(n);
         if (it != karte_.end() && it->first == n) {
@@ -146,7 +148,7 @@ public:
     // Stores wert under n, which the dictionary does not hold, at stelle, the place lower_bound(n)
     // gave: a caller that has looked the name up already does not search for it again.
     template <typename W>
-    const_iterator neuAblegen(const_iterator stelle, const std::string& n, W&& wert) {
+    [[gnu::flatten]] const_iterator neuAblegen(const_iterator stelle, const std::string& n, W&& wert) {
         platzImJournal();
         auto it = karte_.emplace_hint(stelle, n, std::forward<W>(wert));
         mehr(static_cast<std::ptrdiff_t>(elementBytes(*it)));
