@@ -126,7 +126,7 @@ void genKlumpen(const std::string& name, const std::string& zellfolge) {
         zelle.insert(n);
     }
     if (zelle.empty()) return ablehnen("Ein Klumpen braucht mindestens ein Objekt.");
-    einklumpen(Klumpen(taufname(name, grafikArt::klumpen), zelle));
+    einklumpen(Klumpen(taufname(name, grafikArt::klumpen), std::move(zelle)));
 }
 
 void genAlphaKlumpen(const std::string& kln, const std::string& alpha) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generators/generators.h"
@@ -67,7 +68,7 @@ void genHarfe1(const std::string& hn, const std::string& s1n, const std::string&
         einstrecken(Strecke(sn, pn, qn));
         zelle.insert(sn);
     }
-    einklumpen(Klumpen(taufname(hn, grafikArt::klumpen), zelle));
+    einklumpen(Klumpen(taufname(hn, grafikArt::klumpen), std::move(zelle)));
 }
 
 void genHarfe2(const std::string& hn, const std::string& k1n, const std::string& k2n, const std::string& saitenz) {
@@ -98,7 +99,7 @@ void genHarfe2(const std::string& hn, const std::string& k1n, const std::string&
         einstrecken(Strecke(sn, erste[k], zweite[k]));
         zelle.insert(sn);
     }
-    einklumpen(Klumpen(taufname(hn, grafikArt::klumpen), zelle));
+    einklumpen(Klumpen(taufname(hn, grafikArt::klumpen), std::move(zelle)));
 }
 
 }  // namespace zw

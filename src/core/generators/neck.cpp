@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generators/generators.h"
@@ -199,7 +200,7 @@ void erzeugeSimplex(const std::string& sn, const std::string& ezstr, const std::
             strecken.insert(s);
         }
     // A corner may have fallen back on the wanted name; the cluster then takes a name of its own.
-    einklumpen(Klumpen(taufname(kname, grafikArt::klumpen), strecken));
+    einklumpen(Klumpen(taufname(kname, grafikArt::klumpen), std::move(strecken)));
 }
 
 }  // namespace zw

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generators/generators.h"
@@ -148,7 +149,7 @@ void genGitternetz(const std::string& name, const std::string& vname, const std:
     };
     schar(l1.second, l2.second, "P", "Q", "s");
     schar(l3.second, l4.second, "S", "T", "t");
-    einklumpen(Klumpen(taufname(name, grafikArt::klumpen), zelle));
+    einklumpen(Klumpen(taufname(name, grafikArt::klumpen), std::move(zelle)));
 }
 
 }  // namespace zw

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generators/generators.h"
@@ -66,7 +67,7 @@ void nKreiseRing(const std::string& pn, const std::string& kn, int n, double R) 
     const std::string innen = taufname("ik", grafikArt::kreis);
     einkreisen(Kreis(innen, pn, R - 2 * r));
     zelle.insert(innen);
-    einklumpen(Klumpen(*name, zelle));
+    einklumpen(Klumpen(*name, std::move(zelle)));
 }
 
 void genSpiralPunktKlumpenPrep(const std::string& kname, const std::string& anzahl2, const std::string& dick,
@@ -128,7 +129,7 @@ void spiralPunktKlumpen(const std::string& kname, double anzahl, double vorlauf,
     }
     // A point may have fallen back on the cluster's name; the cluster then takes a name of its own.
     const std::string kEnd = taufname(kn, grafikArt::klumpen);
-    einklumpen(Klumpen(kEnd, zelle));
+    einklumpen(Klumpen(kEnd, std::move(zelle)));
     einpolygonen(Polygon(taufname(kEnd + "Poly", grafikArt::polygon), ecken));
 }
 

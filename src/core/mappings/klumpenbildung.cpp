@@ -1,5 +1,6 @@
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "generators/generators.h"
 #include "generators/spur.h"
@@ -57,7 +58,7 @@ void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
         einstrecken(Strecke(name, ecken[i], ecken[i + 1]));
         seiten.insert(name);
     }
-    einklumpen(Klumpen(*kname, seiten));
+    einklumpen(Klumpen(*kname, std::move(seiten)));
 }
 
 void bildeSpurklumpen(const std::string& kn, const std::string& pn) {
@@ -80,7 +81,7 @@ void bildeSpurklumpen(const std::string& kn, const std::string& pn) {
         spurpunktNamen.push_back(name);
         zellen.insert(name);
     }
-    einklumpen(Klumpen(*k, zellen));
+    einklumpen(Klumpen(*k, std::move(zellen)));
     message = "Die Spurpunkte wurden im Klumpen " + *k + " gesammelt.";
 }
 
@@ -97,7 +98,7 @@ void genPunktAufLinieKlumpen(const std::string& kname, const std::string& lname)
         ablehnen("Klumpenbildung ist gescheitert.");
         return;
     }
-    einklumpen(Klumpen(taufname(kname, grafikArt::klumpen), zellen));
+    einklumpen(Klumpen(taufname(kname, grafikArt::klumpen), std::move(zellen)));
 }
 
 }  // namespace zw

@@ -101,7 +101,7 @@ void NamensMenge::schritt(Art art, std::size_t nr, const std::string* name) {
         zeilenjournal.geaendert.push_back(this);
         gemeldet_ = true;
     }
-    schritte_.push_back({art, nr, name});
+    schritte_.push_back({name, static_cast<std::uint32_t>(nr), art});
     speicherstand.journal += sizeof(Schritt);
 }
 

@@ -77,10 +77,11 @@ private:
     // The journal of the running line: names added (by address), names taken away (their nodes), and
     // the whole set where the line emptied it.
     enum class Art : std::uint8_t { neu, weg, ganz, nichts };
+    // Sixteen bytes, as in the dictionaries.
     struct Schritt {
-        Art art;
-        std::size_t nr;            // the node or the set kept (weg, ganz)
         const std::string* name;   // the name added (neu)
+        std::uint32_t nr;          // the node or the set kept (weg, ganz)
+        Art art;
     };
     void schritt(Art art, std::size_t nr, const std::string* name);
     bool vergessen(const std::string* name);

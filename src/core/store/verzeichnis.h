@@ -301,10 +301,12 @@ public:
 
 private:
     enum class Art : std::uint8_t { neu, weg, alt, rueckgabe, modus, ganz, nichts };
+    // Sixteen bytes: a line that makes many objects writes one record for each. The kept values,
+    // nodes and maps of one line cannot number 2^32 within the byte bound.
     struct Schritt {
-        Art art;
-        std::size_t nr;                // the index of the value, node or map kept, or the old mode
         const value_type* element;     // the element changed (neu, alt, rueckgabe, modus)
+        std::uint32_t nr;              // the index of the value, node or map kept, or the old mode
+        Art art;
     };
 
     static std::size_t elementBytes(const value_type& e) {
@@ -332,7 +334,7 @@ private:
             zeilenjournal.geaendert.push_back(this);
             gemeldet_ = true;
         }
-        schritte_.push_back({art, nr, element});
+        schritte_.push_back({element, static_cast<std::uint32_t>(nr), art});
         speicherstand.journal += sizeof(Schritt);
     }
     // An element that the line made a few records ago and now deletes needs no journal: taking the line
