@@ -100,10 +100,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             fuzz::kleineGrenzen(programState);
             const std::vector<CodeZeile> programm(codeFeld);
             zufallSaat(7);
-            // After every line of the run the store is whole; a small store is looked at whole each
-            // time, a large one at the end.
+            // After every line of the run the store is whole. A small store is looked at whole after
+            // each line; a larger one after a share of the lines that shrinks as it grows, so that a
+            // long loop stays within the time an input may take; every store is looked at at the end.
             programState.nachJederZeile = [] {
-                if (zw::index.size() <= 2000) fuzz::storeGanz("nach der Zeile " + std::to_string(aktuelleZeilenNr));
+                static std::size_t zeilen = 0;
+                const std::size_t n = zw::index.size();
+                if (n <= 250 || (n <= 2000 && ++zeilen % (n / 250 + 1) == 0))
+                    fuzz::storeGanz("nach der Zeile " + std::to_string(aktuelleZeilenNr));
             };
             try {
                 programmStarten();

@@ -83,6 +83,7 @@ private:
         std::uint32_t nr;          // the node or the set kept (weg, ganz)
         Art art;
     };
+    static_assert(sizeof(Schritt) <= 16);
     void schritt(Art art, std::size_t nr, const std::string* name);
     bool vergessen(const std::string* name);
     // Whether the running line's journal already lists this set.

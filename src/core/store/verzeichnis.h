@@ -308,6 +308,7 @@ private:
         std::uint32_t nr;              // the index of the value, node or map kept, or the old mode
         Art art;
     };
+    static_assert(sizeof(Schritt) <= 16);
 
     static std::size_t elementBytes(const value_type& e) {
         return block(knotenKopf + sizeof(value_type)) + heap(e.first) + aussen(e.second);
