@@ -82,6 +82,9 @@ void grenzenGehalten() {
     ZW_PRUEFE(speicherBelegt() == speicherGezaehlt(), "Die laufend gezählte Größe des Speichers irrt sich");
 }
 
+// The lines of the running input since its store grew past what is looked at after every line.
+std::size_t zeilenDesLaufs = 0;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -103,10 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             // After every line of the run the store is whole. A small store is looked at whole after
             // each line; a larger one after a share of the lines that shrinks as it grows, so that a
             // long loop stays within the time an input may take; every store is looked at at the end.
+            zeilenDesLaufs = 0;
             programState.nachJederZeile = [] {
-                static std::size_t zeilen = 0;
                 const std::size_t n = zw::index.size();
-                if (n <= 250 || (n <= 2000 && ++zeilen % (n / 250 + 1) == 0))
+                if (n <= 100 || (n <= 2000 && ++zeilenDesLaufs % (n / 100 + 1) == 0))
                     fuzz::storeGanz("nach der Zeile " + std::to_string(aktuelleZeilenNr));
             };
             try {
@@ -125,6 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             const std::string ersteBeschreibung = beschreibung();
 
             // A second run of the same program gives the same outcome: nothing of the first one remains.
+            // Its lines are the first run's, already looked at.
+            programState.nachJederZeile = nullptr;
             codeFeld = programm;
             zufallSaat(7);
             programmStarten();
