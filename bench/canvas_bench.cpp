@@ -182,11 +182,11 @@ void BM_PunktVerschieben200Zeilen(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) {
         std::string x = std::to_string(-3.5 + 0.07 * i);
         std::string y = std::to_string(3.5 - 0.07 * ((i * 13) % 100));
-        codeFeld[1 + i] = CodeZeile(Befehl::punktX, {nameVon("P", i), x, y, ""}, {0, 0, 0});
+        zeileErsetzen(1 + i, CodeZeile(Befehl::punktX, {nameVon("P", i), x, y, ""}, {0, 0, 0}));
     }
     for (int i = 0; i < 100; ++i)
-        codeFeld[101 + i] =
-            CodeZeile(Befehl::strecke, {nameVon("s", i), nameVon("P", i), nameVon("P", (i + 1) % 100), ""}, {0, 0, 0});
+        zeileErsetzen(101 + i, CodeZeile(Befehl::strecke, {nameVon("s", i), nameVon("P", i), nameVon("P", (i + 1) % 100), ""},
+                                         {0, 0, 0}));
     neueZeilenNr = letzteZeilenNummer();
     alleListenLeeren();
     aktuelleZeilenNr = 0;

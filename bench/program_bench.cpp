@@ -12,7 +12,7 @@ namespace {
 using namespace zw;
 
 void zeile(int nr, Befehl code, std::array<std::string, 4> ziel, std::array<double, 3> nummer = {0, 0, 0}) {
-    codeFeld[nr] = CodeZeile(code, std::move(ziel), nummer);
+    zeileErsetzen(nr, CodeZeile(code, std::move(ziel), nummer));
 }
 
 // 498 command lines: groups of two points, the line through them, a circle and the intersection of
@@ -72,7 +72,7 @@ BENCHMARK(BM_Schleife10000Punkte)->Unit(benchmark::kMillisecond);
 // The interpreter's own share: the same length of program and the same loop with lines that do nothing.
 void BM_Programm500LeereZeilen(benchmark::State& state) {
     auto p = zw::test::frischerZustand();
-    for (int nr = 1; nr <= 498; ++nr) codeFeld[nr] = CodeZeile::leerzeile();
+    for (int nr = 1; nr <= 498; ++nr) zeileErsetzen(nr, CodeZeile::leerzeile());
     for (auto _ : state) laufen();
 }
 BENCHMARK(BM_Programm500LeereZeilen)->Unit(benchmark::kMicrosecond);

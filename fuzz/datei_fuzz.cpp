@@ -60,14 +60,11 @@ void speichernUndLaden(const char* wann) {
     ZW_PRUEFE(codeFeld[ende].ist(Befehl::endzeile), std::string("Endzeile fehlt nach dem Laden ") + wann);
 }
 
-// The descriptions of the first objects and the listings of every kind.
+// The description of every object and the listings of every kind: no more work than the listings,
+// which describe each object once too.
 std::string beschreibung() {
     std::string text;
-    int beschrieben = 0;
-    for (const auto& [name, art] : index) {
-        if (++beschrieben > 40) break;
-        text += zeige(name);
-    }
+    for (const auto& [name, art] : index) text += zeige(name);
     fuerJedeArt([&](const auto& zeile) { text += alleBeschreiben(zeile.art); });
     return text;
 }
@@ -101,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             speichernUndLaden("vor dem Lauf");
 
             fuzz::kleineGrenzen(programState);
-            const std::vector<CodeZeile> programm(codeFeld);
+            const std::vector<CodeZeile> programm = codeFeld.zeilen();
             zufallSaat(7);
             // After every line of the run the store is whole. A small store is looked at whole after
             // each line; a larger one after a share of the lines that shrinks as it grows, so that a
@@ -130,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             // A second run of the same program gives the same outcome: nothing of the first one remains.
             // Its lines are the first run's, already looked at.
             programState.nachJederZeile = nullptr;
-            codeFeld = programm;
+            listeEinsetzen(programm);
             zufallSaat(7);
             programmStarten();
             ZW_PRUEFE(lok == erstesLok && message == ersteMeldung,

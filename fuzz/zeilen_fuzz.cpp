@@ -3,8 +3,10 @@
 //   kname|text1|text2|text3#r1#r2#r3      or      44:name|text1|text2|text3#r1#r2#r3
 // the byte k, or the number before ':', picks the code among the known ones (control codes included;
 // executed directly they do nothing), then the name and up to three operand texts, and after '#' up to
-// three numbers. After every
-// line no stored object may carry a number that is not finite, and the message shows no "inf" or "nan".
+// three numbers. An input whose first line is "Kette" gets, beside the figure, the chain KT of clusters
+// nested 50000 deep around the figure's cluster K, deeper than a walk that recursed once per level could
+// go. After every line no stored object may carry a number that is not finite, and the message shows no
+// "inf" or "nan"; after the last line every object is described and every kind listed.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -50,6 +52,37 @@ void figur() {
     message.clear();
 }
 
+// KT1 = {K}, KT2 = {KT1}, ..., KT = {KT49999}.
+void kette() {
+    constexpr int tiefe = 50000;
+    std::string innen = "K";
+    for (int i = 1; i < tiefe; ++i) {
+        std::string name = "KT" + std::to_string(i);
+        einklumpen(Klumpen(name, {innen}));
+        innen = std::move(name);
+    }
+    einklumpen(Klumpen("KT", {innen}));
+    lok = true;
+    message.clear();
+}
+
+// Describes the objects after the lines: all of them in a small store, in a large one (the chain) a
+// share spread over the names, so that an input stays within its time; and the listing of every kind,
+// which describes each object once more.
+void allesBeschreiben(const std::string& eingabe) {
+    const std::size_t n = zw::index.size();
+    const std::size_t schritt = n <= 500 ? 1 : n / 500;
+    std::size_t i = 0;
+    for (const auto& [name, art] : zw::index) {
+        if (i++ % schritt != 0 && name != "KT") continue;
+        const std::string text = zeige(name);
+        fuzz::keineUnendlichenTexte(text, eingabe, "in der Beschreibung von " + name);
+    }
+    fuerJedeArt([&](const auto& zeile) {
+        fuzz::keineUnendlichenTexte(alleBeschreiben(zeile.art), eingabe, "in der Liste der Art");
+    });
+}
+
 void zeile(const std::string& text, const std::vector<Befehl>& codes, const std::string& eingabe) {
     if (text.empty()) return;
     Befehl code = codes[static_cast<unsigned char>(text[0]) % codes.size()];
@@ -88,13 +121,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string text = fuzz::alsText(daten, groesse);
     fuzz::neuerZustand();
     figur();
+    std::string zeilen = text;
+    if (text == "Kette" || text.rfind("Kette\n", 0) == 0) {
+        kette();
+        zeilen.erase(0, std::min<std::size_t>(zeilen.size(), 6));
+    }
     fuzz::alleZahlenEndlich("nach dem Aufbau");
     int schritte = 0;
-    for (const auto& z : teile(text, '\n', 16)) {
+    for (const auto& z : teile(zeilen, '\n', 16)) {
         zeile(z, codes, text);
         if (++schritte >= 16) break;
     }
-    (void)alleBeschreiben(grafikArt::punkt);
-    (void)alleBeschreiben(grafikArt::folge);
+    allesBeschreiben(text);
     return 0;
 }

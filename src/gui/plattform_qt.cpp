@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -104,6 +106,56 @@ bool deutscheStandardTexte() {
     uebersetzer = t;
     return true;
 }
+
+namespace {
+
+const QLocale& deutsch() {
+    static const QLocale d(QLocale::German, QLocale::Germany);
+    return d;
+}
+
+// The columns of QFileSystemModel: name, size, kind and date of the last change.
+class DeutscheDateiliste : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int rolle) const override {
+        auto* dateien = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (rolle != Qt::DisplayRole || dateien == nullptr || !index.isValid())
+            return QIdentityProxyModel::data(index, rolle);
+        const QModelIndex quelle = mapToSource(index);
+        const bool ordner = dateien->isDir(quelle);
+        switch (index.column()) {
+            case 1: return ordner ? QString() : groesse(dateien->size(quelle));
+            case 2: {
+                if (ordner) return QStringLiteral("Ordner");
+                const QString endung = dateien->fileInfo(quelle).suffix();
+                return endung.isEmpty() ? QStringLiteral("Datei") : endung + QStringLiteral("-Datei");
+            }
+            case 3: return deutsch().toString(dateien->lastModified(quelle), QLocale::ShortFormat);
+            default: return QIdentityProxyModel::data(index, rolle);
+        }
+    }
+
+    QVariant headerData(int spalte, Qt::Orientation richtung, int rolle) const override {
+        static const char* const titel[] = {"Name", "Größe", "Typ", "Änderungsdatum"};
+        if (richtung == Qt::Horizontal && rolle == Qt::DisplayRole && spalte >= 0 && spalte < 4)
+            return QString::fromUtf8(titel[spalte]);
+        return QIdentityProxyModel::headerData(spalte, richtung, rolle);
+    }
+
+private:
+    // Below a kilobyte the bytes themselves, above in kilobytes or megabytes with a decimal comma.
+    static QString groesse(qint64 bytes) {
+        if (bytes == 1) return QStringLiteral("1 Byte");
+        if (bytes < 1024) return deutsch().toString(bytes) + QStringLiteral(" Bytes");
+        return deutsch().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    }
+};
+
+}  // namespace
+
+QAbstractProxyModel* deutscheDateiliste(QObject* eltern) { return new DeutscheDateiliste(eltern); }
 
 bool QtPlattform::schreibeDateiAtomar(const std::string& pfad, const std::string& inhalt) {
     QSaveFile datei(QString::fromStdString(pfad));

@@ -2,6 +2,9 @@
 
 #include "platform/platform.h"
 
+class QAbstractProxyModel;
+class QObject;
+
 namespace zw {
 
 // The platform layer on Qt: QApplication::beep, the Documents folder of QStandardPaths (created if
@@ -23,5 +26,9 @@ private:
 // Loads Qt's German texts for the standard dialogs (file overview, message boxes) into the running
 // application and makes German the default locale; false when the translation files are missing.
 bool deutscheStandardTexte();
+
+// A view of a file model (QFileSystemModel) in German whatever the system's language: the file model
+// writes sizes, kinds and dates in the system's language ("407 bytes"), the overview shows "407 Bytes".
+QAbstractProxyModel* deutscheDateiliste(QObject* eltern);
 
 }  // namespace zw

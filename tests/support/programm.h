@@ -19,12 +19,12 @@ namespace zw::test {
 // Writes a line into the program list.
 inline void zeile(int nr, Befehl b, std::array<std::string, 4> ziel = {"", "", "", ""},
                   std::array<double, 3> nummer = {0, 0, 0}) {
-    codeFeld[nr] = CodeZeile(b, std::move(ziel), nummer);
+    zeileErsetzen(nr, CodeZeile(b, std::move(ziel), nummer));
 }
 // Writes a line with its number as a file stores it: switched off, blank, or naming no command.
 inline void gespeicherteZeile(int nr, int speicherNummer, std::array<std::string, 4> ziel = {"", "", "", ""},
                               std::array<double, 3> nummer = {0, 0, 0}) {
-    codeFeld[nr] = CodeZeile::gespeichert(speicherNummer, std::move(ziel), nummer);
+    zeileErsetzen(nr, CodeZeile::gespeichert(speicherNummer, std::move(ziel), nummer));
 }
 
 // A point line at coordinates, as a value or written into line nr.
@@ -32,7 +32,7 @@ inline CodeZeile punktZeile(const std::string& name, const std::string& x, const
     return CodeZeile(Befehl::punktX, {name, x, y, ""}, {0, 0, 0});
 }
 inline void punktZeile(int nr, const std::string& name, const std::string& x, const std::string& y) {
-    codeFeld[nr] = punktZeile(name, x, y);
+    zeileErsetzen(nr, punktZeile(name, x, y));
 }
 
 // Lines 1 to bis hold the point lines P1 (1, 0) ... , as a program of that length.

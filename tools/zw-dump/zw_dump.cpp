@@ -67,7 +67,7 @@ std::string felder(const std::string& name, grafikArt art) {
                 if (ok)
                     zahl(v);
                 else
-                    text("nicht auswertbar");
+                    text(arbeitAufgebraucht() ? nichtAusgewertet : "nicht auswertbar");
             }
             break;
         case grafikArt::folge:

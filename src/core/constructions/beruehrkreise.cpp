@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -89,13 +91,22 @@ struct ZweiGeraden {
         message = gescheitert() + " " + grund;
     }
 
+    // The rounding of the coordinates the construction works with: the last place of the largest of P's
+    // coordinates, of the positions v and of the lengths l.
+    double rundung(std::initializer_list<Vektor> v, std::initializer_list<double> l) const {
+        double groesste = std::max(std::fabs(p.x), std::fabs(p.y));
+        for (const Vektor& x : v) groesste = std::max({groesste, std::fabs(x.x1), std::fabs(x.x2)});
+        for (double x : l) groesste = std::max(groesste, std::fabs(x));
+        return std::numeric_limits<double>::epsilon() * groesste;
+    }
+
     // Whether the circle about m of radius r passes through P and touches both lines. The crossings the
-    // circles are built from may nearly touch, where they carry the rounding of the coordinates magnified
-    // to its square root; a circle wrong by more is worse than none.
+    // circles are built from may nearly touch, where they carry the geometric mean of the rounding of the
+    // coordinates and the radius; a circle wrong by more is worse than none.
     bool beruehrt(const Vektor& m, double r) const {
         const Punkt z("", m.x1, m.x2);
-        const double mass = std::sqrt(std::max(r, 1.0)) * std::sqrt(std::max({r, std::fabs(p.x), std::fabs(p.y), 1.0}));
-        const auto gleich = [&](double d) { return std::fabs(d - r) <= toleranz::beruehrRauschen * mass; };
+        const double rauschen = toleranz::beruehrRauschen * std::sqrt(rundung({m}, {r})) * std::sqrt(r);
+        const auto gleich = [&](double d) { return std::fabs(d - r) <= rauschen; };
         return r > 0 && std::isfinite(r) && gleich(z.dist(p)) && gleich(abstand(g, z)) && gleich(abstand(h, z));
     }
 
@@ -221,7 +232,8 @@ struct ZweiGeraden {
         // Crossings that (nearly) coincide mean l (nearly) touches the circle: P lies next to one of the
         // lines. There the crossings carry the rounding of the coordinates magnified to about its square
         // root, and the circles are better built at P.
-        const double rauschen = toleranz::beruehrRauschen * std::sqrt(r[wahl]) * std::sqrt(fv[wahl].norm() + r[wahl]);
+        const double rauschen =
+            toleranz::beruehrRauschen * std::sqrt(rundung({fv[wahl], sv}, {r[wahl]})) * std::sqrt(r[wahl]);
         const bool zwei = q[wahl].size() == 2 && (q[wahl][0] - q[wahl][1]).norm() > rauschen &&
                           (q[wahl][0] - sv).norm() > 0 && (q[wahl][1] - sv).norm() > 0;
         if (!zwei) {

@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,40 +26,94 @@ using konstruktion::zuGross;
 
 namespace {
 
-// The clusters already being taken apart at each of the three places: a cluster met again at the
-// same place contains itself, directly or through other clusters.
-using Pfade = std::array<std::set<std::string>, 3>;
-
-// How many combinations the names give, counted up to just beyond grenze.
-long long kombinationen(const std::string& name, std::set<std::string>& pfad, long long grenze) {
-    if (!istKlumpen(name) || pfad.count(name) != 0) return 1;
-    pfad.insert(name);
-    long long summe = 0;
-    for (const std::string& z : zellenVon(name)) {
-        summe += kombinationen(z, pfad, grenze);
-        if (summe > grenze) break;
+// How many combinations the name gives, counted up to just beyond grenze: a cluster the sum over its
+// cells, anything else and a cluster inside itself one. The clusters being counted stand on a stack of
+// the walk's own, innermost last, since the user decides how deep clusters nest.
+long long kombinationen(const std::string& name, long long grenze) {
+    struct Offen {
+        std::string name;
+        std::vector<std::string> zellen;
+        std::size_t naechste = 0;
+        long long summe = 0;
+    };
+    std::vector<Offen> offen;
+    std::set<std::string> pfad;
+    // The count of the name last met, once it is known: at once for a name that is no cluster to open,
+    // when the cluster is counted for one that is opened.
+    long long ergebnis = 0;
+    bool gezaehlt = false;
+    auto zaehlen = [&](const std::string& n) {
+        gezaehlt = !istKlumpen(n) || pfad.count(n) != 0;
+        if (gezaehlt) {
+            ergebnis = 1;
+            return;
+        }
+        pfad.insert(n);
+        const std::set<std::string> zellen = zellenVon(n);
+        offen.push_back({n, {zellen.begin(), zellen.end()}, 0, 0});
+    };
+    zaehlen(name);
+    while (!offen.empty()) {
+        Offen& o = offen.back();
+        if (!gezaehlt && o.naechste != o.zellen.size()) {
+            zaehlen(o.zellen[o.naechste++]);
+            continue;
+        }
+        if (gezaehlt) {
+            o.summe += ergebnis;
+            gezaehlt = false;
+            if (o.summe <= grenze) continue;
+        }
+        // The cluster is counted, or its sum has passed the bound.
+        ergebnis = o.summe;
+        gezaehlt = true;
+        pfad.erase(o.name);
+        offen.pop_back();
     }
-    pfad.erase(name);
-    return summe;
+    return ergebnis;
 }
 
-void dreiPunkteKreisZerlegen(const std::string& neukreisname, std::vector<std::string> namen, Pfade& pfade) {
-    for (std::size_t i = 0; i < namen.size() && i < 3; ++i) {
-        const std::string kn = namen[i];
-        if (!istKlumpen(kn)) continue;
-        if (pfade[i].count(kn) != 0)
-            return verweigere("Der Klumpen " + kn +
-                              " enthält sich selbst, auch über andere Klumpen; er kann nicht in Punkte zerlegt "
-                              "werden.");
-        pfade[i].insert(kn);
-        for (const std::string& z : zellenVon(kn)) {
-            namen[i] = z;
-            dreiPunkteKreisZerlegen(neukreisname, namen, pfade);
+// Takes the clusters among the first three names apart, the first cluster first, and builds a circle
+// through each combination of points. The clusters being taken apart stand on a stack of the walk's
+// own, since the user decides how deep clusters nest.
+void dreiPunkteKreisZerlegen(const std::string& neukreisname, const std::vector<std::string>& punktnamen) {
+    // The clusters being taken apart at each of the three places: a cluster met again at the same place
+    // contains itself, directly or through other clusters.
+    std::array<std::set<std::string>, 3> pfade;
+    struct Offen {
+        std::vector<std::string> namen;  // the names with this cluster at its place
+        std::size_t stelle;
+        std::vector<std::string> zellen;
+        std::size_t naechste = 0;
+    };
+    std::vector<Offen> offen;
+    auto zerlegen = [&](std::vector<std::string> namen) {
+        for (std::size_t i = 0; i < namen.size() && i < 3; ++i) {
+            const std::string& kn = namen[i];
+            if (!istKlumpen(kn)) continue;
+            if (pfade[i].count(kn) != 0)
+                return verweigere("Der Klumpen " + kn +
+                                  " enthält sich selbst, auch über andere Klumpen; er kann nicht in Punkte zerlegt "
+                                  "werden.");
+            pfade[i].insert(kn);
+            const std::set<std::string> zellen = zellenVon(kn);
+            offen.push_back({std::move(namen), i, {zellen.begin(), zellen.end()}, 0});
+            return;
         }
-        pfade[i].erase(kn);
-        return;
+        genKreisDurch3final(neukreisname, namen);
+    };
+    zerlegen(punktnamen);
+    while (!offen.empty()) {
+        Offen& o = offen.back();
+        if (o.naechste == o.zellen.size()) {
+            pfade[o.stelle].erase(o.namen[o.stelle]);
+            offen.pop_back();
+            continue;
+        }
+        std::vector<std::string> namen = o.namen;
+        namen[o.stelle] = o.zellen[o.naechste++];
+        zerlegen(std::move(namen));
     }
-    genKreisDurch3final(neukreisname, namen);
 }
 
 }  // namespace
@@ -98,16 +153,14 @@ void genKreisDurch3(const std::string& neukreisname, const std::string& abcName)
 void genDreiPunkteKreis(const std::string& neukreisname, const std::vector<std::string>& punktnamen) {
     long long anzahl = 1;
     for (std::size_t i = 0; i < punktnamen.size() && i < 3; ++i) {
-        std::set<std::string> pfad;
-        anzahl *= kombinationen(punktnamen[i], pfad, maxKreiseDurch3);
+        anzahl *= kombinationen(punktnamen[i], maxKreiseDurch3);
         if (anzahl > maxKreiseDurch3)
             return verweigere("Die Klumpen ergeben mehr als " + std::to_string(maxKreiseDurch3) +
                               " Kreise durch drei Punkte; so viele werden in einem Befehl nicht erzeugt.");
     }
     // A centre and a circle for each combination.
     if (anzahl > 1 && !platzFuer(2.0 * static_cast<double>(anzahl), empfohleneNamensLaenge)) return;
-    Pfade pfade;
-    dreiPunkteKreisZerlegen(neukreisname, punktnamen, pfade);
+    dreiPunkteKreisZerlegen(neukreisname, punktnamen);
 }
 
 void genKreisDurch3final(const std::string& neukreisname, const std::vector<std::string>& pnamen) {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "constructions/constructions.h"
 #include "kernel/schnitte.h"
 #include "model/state.h"
@@ -19,7 +21,13 @@ void genMittelsenkrechte(const std::string& neuname, const std::string& pname1, 
     }
     // Built from the midpoint and the direction, the line keeps its direction at any distance from the
     // origin; the points lie at least 1e-4 apart, so the direction exists.
-    Gerade g = *geradeLaengs(m, (0.5 * b.ortsvektor() - 0.5 * a.ortsvektor()).ortho());
+    std::optional<Gerade> laengs = geradeLaengs(m, (0.5 * b.ortsvektor() - 0.5 * a.ortsvektor()).ortho());
+    if (!laengs) {
+        message = neuname + " konnte nicht als Mittelsenkrechte zu " + pname1 + " und " + pname2 + " erzeugt werden.";
+        lok = false;
+        return;
+    }
+    Gerade g = *laengs;
     std::string n = taufname(neuname, grafikArt::gerade);
     g.name = n;
     eingeraden(g);

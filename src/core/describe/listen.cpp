@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "describe/zeige.h"
+#include "model/eigenesbudget.h"
 #include "store/arten.h"
 #include "store/state.h"
 
@@ -17,6 +18,8 @@ std::vector<std::string> punktnamenliste() {
 
 // A dictionary runs in the order of std::string, which for UTF-8 is the order of the code points.
 std::string alleBeschreiben(grafikArt art) {
+    // The whole listing has one budget: once it is spent, a measurement shows that it was not made.
+    EigenesBudget budget;
     return mitZeile(art, [](const auto& zeile) {
         const auto& liste = storeState.*zeile.liste;
         std::string text = liste.size() == 1 ? std::string(zeile.einerKopf)

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "model/eigenesbudget.h"
 #include "model/grenzen.h"
 #include "store/arten.h"
 #include "model/zahlform.h"
@@ -13,7 +14,6 @@
 #include "numbers/state.h"
 #include "numbers/zahlfolge.h"
 #include "platform/platform.h"
-#include "program/state.h"
 #include "store/register.h"
 #include "store/state.h"
 
@@ -53,7 +53,7 @@ std::string punktSatz(const std::string& name, const Punkt& p) {
 // with the value, or why there is none. A sentence of its own says only what is measured.
 std::string mitMessSatz(const std::string& satz) {
     if (message.empty()) return satz;
-    return satz + (satz.back() == ' ' ? "" : " ") + message;
+    return satz + (!satz.empty() && satz.back() == ' ' ? "" : " ") + message;
 }
 
 std::string formelSatz(const std::string& name, const Formel f) {
@@ -217,6 +217,8 @@ std::string stringFeld2String(const std::vector<std::string>& feld) {
 }
 
 std::string zeige(const std::string& name) {
+    // A description evaluates its object's value once, under a budget of its own outside a run.
+    EigenesBudget budget;
     message = "";
     auto art = index.find(name);
     // A name whose record is gone although index still lists it is answered as an unknown one.

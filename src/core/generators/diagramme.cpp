@@ -13,6 +13,7 @@
 #include "model/grenzen.h"
 #include "model/records.h"
 #include "model/state.h"
+#include "model/utf8.h"
 #include "model/zahltext.h"
 #include "numbers/zahlfolge.h"
 #include "store/namen.h"
@@ -30,11 +31,11 @@ const Zahlfolge* datenOderAbgelehnt(const std::string& fn, const std::string& an
                                     const std::string& diagramm) {
     const Zahlfolge* f = folgenbild::folge(fn);
     if (f == nullptr) {
-        ablehnen(fn + " ist keine Zahlenfolge.");
+        ablehnen(zitat(fn) + " ist keine Zahlenfolge.");
         return nullptr;
     }
     if (!istPunkt(anker)) {
-        ablehnen(anker + " ist kein Punkt.");
+        ablehnen(zitat(anker) + " ist kein Punkt.");
         return nullptr;
     }
     if (f->anzahl() < mindestens) {
@@ -55,7 +56,7 @@ const Zahlfolge* datenOderAbgelehnt(const std::string& fn, const std::string& an
 bool groesse(const std::string& text, const std::string& was, double& wert, bool nullErlaubt) {
     double v = 0;
     if (!leseZahl(text, v)) {
-        ablehnen(was + " " + text + " ist keine Zahl.");
+        ablehnen(was + " " + zitat(text) + " ist keine Zahl.");
         return false;
     }
     if (v == 0 && !nullErlaubt) {
@@ -66,6 +67,12 @@ bool groesse(const std::string& text, const std::string& was, double& wert, bool
     return true;
 }
 
+// A bar chart that draws nothing leaves the program going on; the hint tells why.
+void nichtGezeichnet(const std::string& grund) {
+    lok = true;
+    message = grund + "; das Stabdiagramm wurde nicht gezeichnet.";
+}
+
 }  // namespace
 
 void genStabdiagramm(const std::string& poln, const std::string& fn, const std::string& qs,
@@ -74,15 +81,22 @@ void genStabdiagramm(const std::string& poln, const std::string& fn, const std::
     // A name that cannot be the chart's (one in use, say, when a loop draws the chart again) draws
     // nothing, and the program goes on. The outline starts and ends at the anchor, which must stay the
     // point it is.
-    if (!nameFrei(poln, grafikArt::polygon) || poln == wurzeln) {
-        message = "Der Name " + poln + " ist hier nicht zulässig; das Stabdiagramm wurde nicht gezeichnet.";
-        return;
-    }
-    const Zahlfolge* f = datenOderAbgelehnt(fn, wurzeln, 2, "Ein Stabdiagramm");
-    if (f == nullptr) return;
+    if (!nameFrei(poln, grafikArt::polygon) || poln == wurzeln)
+        return nichtGezeichnet("Der Name " + poln + " ist hier nicht zulässig");
+    // So do operands that make no chart: the hint says why.
+    const Zahlfolge* f = folgenbild::folge(fn);
+    if (f == nullptr) return nichtGezeichnet(zitat(fn) + " ist keine Zahlenfolge");
+    if (!istPunkt(wurzeln)) return nichtGezeichnet(zitat(wurzeln) + " ist kein Punkt");
+    const long long n = f->anzahl();
+    if (n < 2)
+        return nichtGezeichnet("Ein Stabdiagramm braucht eine Folge mit mindestens 2 Gliedern; " + fn + " hat " +
+                               std::to_string(n));
+    double seite = 0;
+    if (!leseZahl(qs, seite)) return nichtGezeichnet("Die Seitenlänge " + zitat(qs) + " ist keine Zahl");
+    const Zahlfolge* geprueft = datenOderAbgelehnt(fn, wurzeln, 2, "Ein Stabdiagramm");
+    if (geprueft == nullptr) return;
     double q = 0;
     if (!groesse(qs, "Die Seitenlänge", q, false)) return;
-    const long long n = f->anzahl();
     if (!objektzahlErlaubt(3 * n + 1)) return;
 
     // The largest member reaches the height q. Without a positive member the bars hang below the base
@@ -141,7 +155,7 @@ void genTorte(const std::string& tn, const std::string& fn, const std::string& r
     if (!groesse(rn, "Der Radius", r, true)) return;
     const Punkt anker = punktListe.at(wn);
     if (!std::isfinite(anker.x + 2 * r) || !std::isfinite(anker.y + 2 * r)) {
-        ablehnen("Der Radius " + rn + " ist zu groß für ein Tortendiagramm.");
+        ablehnen("Der Radius " + zitat(rn) + " ist zu groß für ein Tortendiagramm.");
         return;
     }
     double summe = 0;

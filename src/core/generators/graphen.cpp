@@ -1,5 +1,6 @@
 // Polygons through points taken from number sequences: a polygon from two sequences, the graph of a
 // function over a sequence or over an interval, and a line chart.
+#include <optional>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -14,6 +15,7 @@
 #include "mappings/klumpen.h"
 #include "model/records.h"
 #include "model/state.h"
+#include "model/utf8.h"
 #include "model/zahltext.h"
 #include "numbers/zahlfolge.h"
 #include "store/namen.h"
@@ -67,16 +69,10 @@ Stuetzstellen auswerten(const std::string& f, const std::string& variable, const
     return s;
 }
 
-// A graph needs a value at one place at least.
-bool einigeStellenMitWert(const std::string& f, const Stuetzstellen& s) {
-    if (!s.punkte.empty()) return true;
-    ablehnen("Die Funktion " + f + " lässt sich an keiner der Stellen auswerten.");
-    return false;
-}
-
 // The polygon through the places that have a value, its hidden corners named after it. A place without a
 // value gives no corner, and the line goes on; the sentence names the gap, since the polygon joins the
-// places on both sides of it as if the function had values between them.
+// places on both sides of it as if the function had values between them. Where no place has a value,
+// the graph is the polygon without corners, and the sentence says so.
 void graphAnlegen(const std::string& pn, const std::string& f, const Stuetzstellen& s) {
     const std::string name = belege(pn, grafikArt::polygon);
     std::vector<std::string> ecken;
@@ -87,7 +83,9 @@ void graphAnlegen(const std::string& pn, const std::string& f, const Stuetzstell
         ecken.push_back(ecke);
     }
     einpolygonen(Polygon(name, std::move(ecken)));
-    if (s.fehlend > 0)
+    if (s.punkte.empty())
+        message += " Die Funktion " + f + " lässt sich an keiner der Stellen auswerten; der Graph hat keine Ecke.";
+    else if (s.fehlend > 0)
         message += " Die Funktion " + f + " hat an " + std::to_string(s.fehlend) +
                    (s.fehlend == 1 ? " Stelle" : " Stellen") + " keinen Wert, zuerst bei " + kurzText(s.ersteLuecke) +
                    "; dort hat der Graph keine Ecke.";
@@ -122,7 +120,10 @@ void genPolyAusFolge(const std::string& name, const std::string& xfn, const std:
     namenReservieren(*pname);
     std::vector<std::string> ecken;
     for (long long i = 0; i < n; ++i) {
-        const std::string ecke = *eckname(i);
+        // Asked above already; a name that refuses now has left its reason as it did there.
+        const std::optional<std::string> gefunden = eckname(i);
+        if (!gefunden) return;
+        const std::string ecke = *gefunden;
         einpunkten(Punkt(ecke, xf->glieder[static_cast<std::size_t>(i)], yf->glieder[static_cast<std::size_t>(i)],
                          darstellung::verborgen));
         ecken.push_back(ecke);
@@ -154,8 +155,7 @@ void genfuGraph(const std::string& pn, const std::string& fn, const std::string&
     }
     if (!objektzahlErlaubt(n + 1) || !gliederEndlich(*f, n)) return;
 
-    const Stuetzstellen s = auswerten(frmln, "x", f->glieder);
-    if (einigeStellenMitWert(frmln, s)) graphAnlegen(pn, frmln, s);
+    graphAnlegen(pn, frmln, auswerten(frmln, "x", f->glieder));
 }
 
 void genxPunktGraph(const std::string& pn, const std::string& anz, const std::string& fn, const std::string& in) {
@@ -165,7 +165,7 @@ void genxPunktGraph(const std::string& pn, const std::string& anz, const std::st
     const std::vector<std::string> namen = gehackterString2Stringfeld(fn);
     lok = true;
     if (!nok || !std::isfinite(n)) {
-        ablehnen("Die Schrittzahl " + anz + " ist keine Zahl.");
+        ablehnen("Die Schrittzahl " + zitat(anz) + " ist keine Zahl.");
         return;
     }
     if (n < 1) {
@@ -205,7 +205,7 @@ void genxPunktGraph(const std::string& pn, const std::string& anz, const std::st
     lok = true;
     for (const auto& [ok, v, text] : {std::tuple(aok, a, grenzen[0]), std::tuple(bok, b, grenzen[1])}) {
         if (!ok || !std::isfinite(v)) {
-            ablehnen("Das Intervallende " + text + " ist keine Zahl.");
+            ablehnen("Das Intervallende " + zitat(text) + " ist keine Zahl.");
             return;
         }
     }
@@ -229,8 +229,7 @@ void genxPunktGraph(const std::string& pn, const std::string& anz, const std::st
     for (long long k = 0; k <= schritte; ++k)
         stellen.push_back(ganz && k == schritte ? b : a + static_cast<double>(k) * h);
 
-    const Stuetzstellen s = auswerten(funktion, variable, stellen);
-    if (einigeStellenMitWert(funktion, s)) graphAnlegen(pn, funktion, s);
+    graphAnlegen(pn, funktion, auswerten(funktion, variable, stellen));
 }
 
 void genFieberkurve(const std::string& pn, const std::string& fn, const std::string& wurzeln,
@@ -241,7 +240,7 @@ void genFieberkurve(const std::string& pn, const std::string& fn, const std::str
     const auto [wok, w] = wert(breite);
     lok = true;
     if (!wok || !std::isfinite(w) || !(w > 0)) {
-        ablehnen("Die Breite " + breite + " muss eine Zahl größer als 0 sein.");
+        ablehnen("Die Breite " + zitat(breite) + " muss eine Zahl größer als 0 sein.");
         return;
     }
     if (!istPunkt(wurzeln)) {

@@ -108,11 +108,10 @@ void genMittendreieck(const std::string& mdname, const std::string& dname) {
 void genPolygon(const std::string& name, const std::string& eckfolge) {
     auto ecken = gehackterString2Stringfeld(eckfolge);
     if (!ecken.empty() && ecken.back().empty()) ecken.pop_back();
-    if (ecken.size() < 2)
-        return ablehnen("Ein Polygon braucht mindestens zwei Eckpunkte, durch Kommas getrennt wie A,B,C" +
-                        (ecken.empty() ? std::string(".") : "; hier steht nur einer: " + ecken.front() + "."));
+    // A polygon may begin with one corner: a line that adds corners (159) goes on from it.
+    if (ecken.empty()) return ablehnen("Ein Polygon braucht mindestens einen Eckpunkt, durch Kommas getrennt wie A,B,C.");
     for (const auto& e : ecken)
-        if (!istPunkt(e)) return ablehnen("Die Ecke " + e + " des Polygons ist kein Punkt.");
+        if (!istPunkt(e)) return ablehnen("Die Ecke " + zitat(e) + " des Polygons ist kein Punkt.");
     einpolygonen(Polygon(taufname(name, grafikArt::polygon), ecken));
 }
 

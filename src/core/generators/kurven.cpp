@@ -46,7 +46,7 @@ std::optional<long long> schrittzahl(const std::string& anzahl) {
     const auto v = figur::zahlWert(anzahl, "Die Schrittzahl");
     if (!v) return std::nullopt;
     if (*v < 1) {
-        ablehnen("Die Schrittzahl " + anzahl + " muss mindestens 1 sein.");
+        ablehnen("Die Schrittzahl " + zitat(anzahl) + " muss mindestens 1 sein.");
         return std::nullopt;
     }
     // Larger values are refused by the bound on the objects of a line before they are used.
@@ -98,8 +98,10 @@ void genParabel(const std::string& kn, const Punkt& f, const Gerade& g, int anz,
     const Vektor l = lotFusspunktVektor(f, g);
     const Vektor a = f.ortsvektor() - l;
     if (a.istNullvektor()) return ablehnen("Der Brennpunkt " + f.name + " liegt auf der Leitlinie; so gibt es keine Parabel.");
-    const Vektor d = a.ortho();
+    // The lines of the steps run along the unit normal of the axis: with the axis vector itself their
+    // coefficients would be products of two of the figure's sizes, beyond the finite numbers from 1e154.
     const Vektor u = *a.normiert();
+    const Vektor d = u.ortho();
     const Vektor s = l + 0.5 * a;
     const std::string basis = taufname(kn, grafikArt::polygon);
 

@@ -1,6 +1,7 @@
 // The smallest circle that encloses the points of an object, with a point at its centre.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <cstdint>
 #include <string>
@@ -21,8 +22,8 @@ namespace zw {
 
 namespace {
 
-// A position counts as inside when it lies at most this share of the radius (or of the largest
-// coordinate, for circles much smaller than their distance from the origin) outside the circle.
+// A position counts as inside when it lies at most this share of the radius, and a few units of the
+// rounding of the largest coordinate, outside the circle.
 using toleranz::relativeEnthaltenheit;
 
 struct Kreisrechnung {
@@ -63,13 +64,21 @@ Kreisdaten kleinsterKreis(const std::vector<Vektor>& orte) {
     // The search compares squared distances: far positions are divided by a power of two first, so that
     // none of them overflows (beyond 1e154 every one would, and every position would count as inside),
     // and tiny ones multiplied, so that none underflows. The circle found is multiplied back.
-    const int e = massstab({betrag});
+    // Between 2^-250 and 2^250 neither happens: the cube of the largest size and of the rounding of the
+    // smallest difference stay normal numbers, and multiplying by a power of two changes no digit of the
+    // result, so the positions are taken as they are.
+    int e = massstab({betrag});
+    if (e >= -250 && e <= 250) e = 0;
     betrag = malZweiHoch(betrag, -e);
     // Welzl's algorithm in its iterative form. The random order makes the expected time linear; a
     // fixed seed makes the result the same on every run.
     std::vector<Vektor> p;
-    p.reserve(orte.size());
-    for (const Vektor& v : orte) p.push_back(skaliert(v, -e));
+    if (e == 0) {
+        p = orte;
+    } else {
+        p.reserve(orte.size());
+        for (const Vektor& v : orte) p.push_back(skaliert(v, -e));
+    }
     // Fewer than 2^32 positions: the store never holds that many.
     std::uint64_t zustand = 0x5eed;
     for (std::size_t i = p.size(); i > 1; --i) {
@@ -81,7 +90,9 @@ Kreisdaten kleinsterKreis(const std::vector<Vektor>& orte) {
         const auto j = static_cast<std::size_t>(((z >> 32) * static_cast<std::uint64_t>(i)) >> 32);
         std::swap(p[i - 1], p[j]);
     }
-    const double grund = relativeEnthaltenheit * betrag;
+    // The positions carry the rounding of their coordinates, and a distance from the centre that of the
+    // difference it is taken of: so much outside is inside, however far from the origin the points lie.
+    const double grund = toleranz::enthaltenRundungen * std::numeric_limits<double>::epsilon() * betrag;
     Kreisrechnung k{p[0], 0};
     double grenze2 = 0;  // the squared radius with its tolerance
     auto setze = [&](const Kreisrechnung& neu) {

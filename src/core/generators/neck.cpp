@@ -103,8 +103,9 @@ void genneck(const std::string& name, const std::string& sn, const std::string& 
     if (istKlumpen(sn)) {
         std::vector<std::string> strecken;
         const std::set<std::string>& zellen = klumpenListe.at(sn).zelle;
-        // The segments are sought among all cells: the walk is work of the line.
-        arbeite(static_cast<long long>(zellen.size()));
+        // The segments are sought among all cells, each looked up in the store: the walk is work of the
+        // line.
+        arbeite(speicherArbeit(static_cast<long long>(zellen.size())));
         for (const std::string& z : zellen)
             if (istStrecke(z) && streckeMitEnden(z)) strecken.push_back(z);
         if (strecken.empty()) return ablehnen("Der Klumpen " + sn + " enthält keine Strecke.");
@@ -124,7 +125,7 @@ void genneck(const std::string& name, const std::string& sn, const std::string& 
 
     if (istPolygon(sn)) {
         const std::vector<std::string> ecken = polygonListe.at(sn).ecken;
-        arbeite(static_cast<long long>(ecken.size()));
+        arbeite(speicherArbeit(static_cast<long long>(ecken.size())));
         for (const std::string& e : ecken)
             if (punktListe.count(e) == 0) return ablehnen("Eine Ecke des Polygons " + sn + " ist kein Punkt.");
         if (ecken.size() < 2) return ablehnen("Das Polygon " + sn + " hat keine Seite.");

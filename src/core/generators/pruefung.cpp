@@ -1,12 +1,16 @@
 #include "generators/pruefung.h"
 
 #include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "generators/figuren.h"
 #include "kernel/schnitte.h"
 #include "kernel/zeilenarbeit.h"
 #include "model/grenzen.h"
 #include "model/state.h"
+#include "model/utf8.h"
 #include "model/zahltext.h"
 #include "store/namen.h"
 #include "store/state.h"
@@ -29,11 +33,11 @@ bool objektzahlErlaubt(double anzahl) {
 std::optional<double> zahlWert(const std::string& text, const std::string& was) {
     auto [ok, v] = wert(text);
     if (!ok) {
-        ablehnen(was + " " + text + " lässt sich nicht auswerten.");
+        ablehnen(was + " " + zitat(text) + " lässt sich nicht auswerten.");
         return std::nullopt;
     }
     if (!std::isfinite(v)) {
-        ablehnen(was + " " + text + " ist keine endliche Zahl.");
+        ablehnen(was + " " + zitat(text) + " ist keine endliche Zahl.");
         return std::nullopt;
     }
     return v;
@@ -43,15 +47,29 @@ std::string ganz(long long n) { return std::to_string(n); }
 
 void punkteImKlumpen(const std::string& kn, std::set<std::string>& besucht, std::vector<std::string>& punkte,
                      std::vector<std::string>& fremde) {
-    if (!besucht.insert(kn).second) return;
-    auto k = klumpenListe.find(kn);
-    if (k == klumpenListe.end()) return;
-    arbeite(static_cast<long long>(k->second.zelle.size()));
-    for (const std::string& z : k->second.zelle) {
+    // The clusters being searched, innermost last, with the cells still to look at: on a stack of the
+    // walk's own, since the user decides how deep clusters nest.
+    using Zellen = std::set<std::string>::const_iterator;
+    std::vector<std::pair<Zellen, Zellen>> offen;
+    auto oeffnen = [&](const std::string& name) {
+        if (!besucht.insert(name).second) return;
+        auto k = klumpenListe.find(name);
+        if (k == klumpenListe.end()) return;
+        arbeite(static_cast<long long>(k->second.zelle.size()));
+        offen.emplace_back(k->second.zelle.begin(), k->second.zelle.end());
+    };
+    oeffnen(kn);
+    while (!offen.empty()) {
+        auto& [naechste, ende] = offen.back();
+        if (naechste == ende) {
+            offen.pop_back();
+            continue;
+        }
+        const std::string& z = *naechste++;
         if (istPunkt(z))
             punkte.push_back(z);
         else if (istKlumpen(z))
-            punkteImKlumpen(z, besucht, punkte, fremde);
+            oeffnen(z);
         else
             fremde.push_back(z);
     }

@@ -23,6 +23,9 @@ struct Punktfeld {
     std::set<std::string>& besucht;  // the clusters expanded so far
     std::vector<std::string>& feld;
     bool angehalten = false;
+    // The clusters being expanded, innermost last, each with the cells still to walk: a stack of the
+    // walk's own, so that a chain of clusters as deep as the store allows leaves the call stack alone.
+    std::vector<std::pair<std::set<std::string>::const_iterator, std::set<std::string>::const_iterator>> offen;
 };
 
 bool weiter(Punktfeld& z, std::size_t schritte) {
@@ -55,20 +58,21 @@ void anhaengen(Punktfeld& z, const std::string&, const Polygon& p) {
 // call, so such a cycle ends and nested clusters cannot multiply the work.
 void anhaengen(Punktfeld& z, const std::string& kln, const Klumpen& k) {
     if (!z.besucht.insert(kln).second || !weiter(z, k.zelle.size())) return;
-    for (const std::string& zelle : k.zelle) {
-        if (z.angehalten) return;
-        if (istPunkt(zelle))
-            z.feld.push_back(zelle);
-        else
-            punktfeldAnhaengen(zelle, z);
-    }
+    z.offen.emplace_back(k.zelle.begin(), k.zelle.end());
 }
 
-// Points, lines, rays and circles add nothing, nor do numbers, mappings and sequences.
-template <typename Satz>
-void anhaengen(Punktfeld&, const std::string&, const Satz&) {}
+// Points, lines, rays and circles add nothing, nor do mappings, numbers and sequences. Every kind says
+// so by an overload of its own: a kind without one does not compile.
+void anhaengen(Punktfeld&, const std::string&, const Punkt&) {}
+void anhaengen(Punktfeld&, const std::string&, const Gerade&) {}
+void anhaengen(Punktfeld&, const std::string&, const Strahl&) {}
+void anhaengen(Punktfeld&, const std::string&, const Kreis&) {}
+void anhaengen(Punktfeld&, const std::string&, const Abbildung&) {}
+void anhaengen(Punktfeld&, const std::string&, const Formel&) {}
+void anhaengen(Punktfeld&, const std::string&, const Zahlfolge&) {}
 
-void punktfeldAnhaengen(const std::string& on, Punktfeld& z) {
+// One object: its points, or a cluster opened on the stack.
+void einesAnhaengen(const std::string& on, Punktfeld& z) {
     auto art = index.find(on);
     if (art == index.end()) return;
     mitListe(art->second, [&](const auto& liste) {
@@ -77,15 +81,40 @@ void punktfeldAnhaengen(const std::string& on, Punktfeld& z) {
     });
 }
 
+// Walks the clusters opened until none is left, in the order of a walk that descends into a cluster
+// where it meets it.
+void offeneAnhaengen(Punktfeld& z) {
+    while (!z.offen.empty() && !z.angehalten) {
+        auto& [naechste, ende] = z.offen.back();
+        if (naechste == ende) {
+            z.offen.pop_back();
+            continue;
+        }
+        const std::string& zelle = *naechste++;
+        if (istPunkt(zelle))
+            z.feld.push_back(zelle);
+        else
+            einesAnhaengen(zelle, z);
+    }
+}
+
+void punktfeldAnhaengen(const std::string& on, Punktfeld& z) {
+    einesAnhaengen(on, z);
+    offeneAnhaengen(z);
+}
+
 void klumpenfeldAnhaengen(const std::string& kln, Punktfeld& z) {
     auto k = klumpenListe.find(kln);
     if (k != klumpenListe.end()) anhaengen(z, kln, k->second);
+    offeneAnhaengen(z);
 }
 
 // The collector's set: the points an object is built on, once each.
 struct Sammlung {
     std::set<std::string>& m;
     std::set<std::string>& besucht;  // the clusters opened so far
+    // The clusters being opened, innermost last, with the cells still to take (as in Punktfeld).
+    std::vector<std::pair<std::set<std::string>::const_iterator, std::set<std::string>::const_iterator>> offen;
 };
 
 // What a record of each kind adds to the collector's set, one overload per record type.
@@ -108,26 +137,43 @@ void sammeln(Sammlung& z, const std::string&, const Polygon& p) { z.m.insert(p.e
 
 void sammeln(Sammlung& z, const std::string& kln, const Klumpen& k) {
     if (!z.besucht.insert(kln).second) return;
-    for (const std::string& zelle : k.zelle) sammle(z.m, zelle, z.besucht);
+    z.offen.emplace_back(k.zelle.begin(), k.zelle.end());
 }
 
-// Points are taken by name above; lines add nothing, nor do numbers, mappings and sequences.
-template <typename Satz>
-void sammeln(Sammlung&, const std::string&, const Satz&) {}
+// Points are taken by name below; lines add nothing, nor do mappings, numbers and sequences. As above,
+// every kind has an overload of its own.
+void sammeln(Sammlung&, const std::string&, const Punkt&) {}
+void sammeln(Sammlung&, const std::string&, const Gerade&) {}
+void sammeln(Sammlung&, const std::string&, const Abbildung&) {}
+void sammeln(Sammlung&, const std::string&, const Formel&) {}
+void sammeln(Sammlung&, const std::string&, const Zahlfolge&) {}
 
-void sammle(std::set<std::string>& m, const std::string& on, std::set<std::string>& besucht) {
+// One object: its points, or a cluster opened on the stack.
+void sammleEines(Sammlung& z, const std::string& on) {
     auto art = index.find(on);
     if (art == index.end()) return;
     // A point is known by its name alone: no lookup of its record, which a cluster of many points
     // would pay for every member.
     if (art->second == grafikArt::punkt) {
-        m.insert(on);
+        z.m.insert(on);
         return;
     }
-    Sammlung z{m, besucht};
     mitListe(art->second, [&](const auto& liste) {
         if (auto it = liste.find(on); it != liste.end()) sammeln(z, on, it->second);
     });
+}
+
+void sammle(std::set<std::string>& m, const std::string& on, std::set<std::string>& besucht) {
+    Sammlung z{m, besucht, {}};
+    sammleEines(z, on);
+    while (!z.offen.empty()) {
+        auto& [naechste, ende] = z.offen.back();
+        if (naechste == ende) {
+            z.offen.pop_back();
+            continue;
+        }
+        sammleEines(z, *naechste++);
+    }
 }
 
 }  // namespace
@@ -142,7 +188,7 @@ double punktDifferenz(const std::string& pn, const std::string& qn) {
 std::vector<std::string> objekt2Punktfeld(const std::string& on) {
     std::vector<std::string> feld;
     std::set<std::string> besucht;
-    Punktfeld z{besucht, feld};
+    Punktfeld z{besucht, feld, false, {}};
     punktfeldAnhaengen(on, z);
     if (z.angehalten) return {};
     return feld;
@@ -151,7 +197,7 @@ std::vector<std::string> objekt2Punktfeld(const std::string& on) {
 std::vector<std::string> klumpen2Punktfeld(const std::string& kln) {
     std::vector<std::string> feld;
     std::set<std::string> besucht;
-    Punktfeld z{besucht, feld};
+    Punktfeld z{besucht, feld, false, {}};
     klumpenfeldAnhaengen(kln, z);
     if (z.angehalten) return {};
     return feld;

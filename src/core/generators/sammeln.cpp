@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "generators/generators.h"
 #include "mappings/klumpen.h"
@@ -53,32 +54,55 @@ void anhaengen(Sammlung& s, std::map<std::string, Punkt>::const_iterator p) {
     s.punkte.orte.push_back(p->second.ortsvektor());
 }
 
-void sammle(const std::string& on, Sammlung& s, bool oben) {
+// The points of an object that is no cluster.
+void sammleFremdes(const std::string& on, Sammlung& s) {
+    s.geordnet = false;
+    for (const std::string& n : punktsammler({}, on))
+        if (auto p = punktListe.find(n); p != punktListe.end() && istPunkt(n)) anhaengen(s, p);
+}
+
+// A cluster opened by the walk: the cells still to visit, and where its points were found last.
+struct OffenerKlumpen {
+    std::set<std::string>::const_iterator naechste, ende;
+    Zeiger<std::map<std::string, Punkt>> punkte;
+};
+
+// Depth first through the clusters inside on, each cell in the order of its cluster and a cluster met
+// again skipped. The open clusters stand on a stack of the walk's own: a chain of clusters nested as
+// deep as the store allows must not take the call stack with it.
+void sammle(const std::string& on, Sammlung& s) {
     auto art = index.find(on);
     if (art == index.end()) return;
-    if (art->second != grafikArt::klumpen) {
-        s.geordnet = false;
-        for (const std::string& n : punktsammler({}, on))
-            if (auto p = punktListe.find(n); p != punktListe.end() && istPunkt(n))
-                anhaengen(s, p);
-        return;
-    }
-    auto k = klumpenListe.find(on);
-    if (k == klumpenListe.end() || !s.besucht.insert(on).second) return;
-    arbeite(static_cast<long long>(k->second.zelle.size()));
-    if (!oben) s.geordnet = false;
-    if (oben) {
-        s.punkte.namen.reserve(k->second.zelle.size());
-        s.punkte.orte.reserve(k->second.zelle.size());
-    }
-    // The store keeps every record of punktListe registered as a point, so a cell found there is a
-    // point; only the other cells need their kind.
-    Zeiger<std::map<std::string, Punkt>> punkte(punktListe);
-    for (const std::string& zelle : k->second.zelle) {
-        if (auto p = punkte.finde(zelle); p != punktListe.end()) {
+    if (art->second != grafikArt::klumpen) return sammleFremdes(on, s);
+    std::vector<OffenerKlumpen> stapel;
+    auto oeffnen = [&](const std::string& kn, bool oben) {
+        auto k = klumpenListe.find(kn);
+        if (k == klumpenListe.end() || !s.besucht.insert(kn).second) return;
+        arbeite(static_cast<long long>(k->second.zelle.size()));
+        if (!oben) s.geordnet = false;
+        if (oben) {
+            s.punkte.namen.reserve(k->second.zelle.size());
+            s.punkte.orte.reserve(k->second.zelle.size());
+        }
+        // The store keeps every record of punktListe registered as a point, so a cell found there is a
+        // point; only the other cells need their kind.
+        stapel.push_back({k->second.zelle.begin(), k->second.zelle.end(), Zeiger<std::map<std::string, Punkt>>(punktListe)});
+    };
+    oeffnen(on, true);
+    while (!stapel.empty()) {
+        OffenerKlumpen& offen = stapel.back();
+        if (offen.naechste == offen.ende) {
+            stapel.pop_back();
+            continue;
+        }
+        const std::string& zelle = *offen.naechste++;
+        if (auto p = offen.punkte.finde(zelle); p != punktListe.end()) {
             anhaengen(s, p);
-        } else if (index.count(zelle) != 0) {
-            sammle(zelle, s, false);
+        } else if (auto a = index.find(zelle); a != index.end()) {
+            if (a->second == grafikArt::klumpen)
+                oeffnen(zelle, false);
+            else
+                sammleFremdes(zelle, s);
         }
     }
 }
@@ -87,7 +111,7 @@ void sammle(const std::string& on, Sammlung& s, bool oben) {
 
 GesammeltePunkte gesammeltePunkte(const std::string& on) {
     Sammlung s;
-    sammle(on, s, true);
+    sammle(on, s);
     // The point algorithms walk what is gathered here, a few times at most.
     arbeite(static_cast<long long>(s.punkte.orte.size()));
     if (s.geordnet) return std::move(s.punkte);

@@ -1,4 +1,5 @@
 // Point and circle series: one point or circle per member of number sequences, gathered in a cluster.
+#include <optional>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -126,8 +127,11 @@ void kreisserie(const std::string& kn, const std::string& xfn, const std::string
     namenReservieren(name);
     std::vector<std::string> kreise;
     for (long long i = 0; i < gemeinsam; ++i) {
-        kreise.push_back(*ersetzenderName(name + "k" + std::to_string(i), grafikArt::kreis));
-        namenReservieren(kreise.back());
+        // Asked above already; a name that refuses now has left its reason as it did there.
+        const std::optional<std::string> kreis = ersetzenderName(name + "k" + std::to_string(i), grafikArt::kreis);
+        if (!kreis) return;
+        kreise.push_back(*kreis);
+        namenReservieren(*kreis);
     }
 
     std::set<std::string> zelle;

@@ -97,13 +97,28 @@ std::string keinTeilbaresObjekt(const std::string& won) {
 // The objects a division line divides: won itself, or the members of the cluster won, clusters inside it
 // followed; besucht holds the clusters already walked, so that a cluster holding itself is walked once.
 void zuTeilen(const std::string& won, std::set<std::string>& besucht, std::vector<std::string>& objekte) {
-    if (!istKlumpen(won)) {
-        objekte.push_back(won);
-        return;
+    // The clusters being walked, innermost last, with the cells still to take: a stack of the walk's
+    // own, since the user decides how deep clusters nest.
+    using Zellen = std::set<std::string>::const_iterator;
+    std::vector<std::pair<Zellen, Zellen>> offen;
+    auto nimm = [&](const std::string& name) {
+        if (!istKlumpen(name)) {
+            objekte.push_back(name);
+            return;
+        }
+        auto k = klumpenListe.find(name);
+        if (k == klumpenListe.end() || !besucht.insert(name).second) return;
+        offen.emplace_back(k->second.zelle.begin(), k->second.zelle.end());
+    };
+    nimm(won);
+    while (!offen.empty()) {
+        auto& [naechste, ende] = offen.back();
+        if (naechste == ende) {
+            offen.pop_back();
+            continue;
+        }
+        nimm(*naechste++);
     }
-    auto k = klumpenListe.find(won);
-    if (k == klumpenListe.end() || !besucht.insert(won).second) return;
-    for (const std::string& z : k->second.zelle) zuTeilen(z, besucht, objekte);
 }
 
 // Whether won can be divided into anzahl parts; the reason in message when not. Registers nothing.

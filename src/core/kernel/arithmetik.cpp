@@ -98,10 +98,9 @@ Sehne potenzSehne(const Vektor& m1, double r1, const Vektor& m2, double r2) {
 }
 
 SehnenParameter sehnenParameter(const Vektor& a, const Vektor& b, const Vektor& m, double r) {
-    // Figures that give no line miss: no crossing, by the sign of the square as well.
+    // Figures that give no line miss: no crossing.
     SehnenParameter t;
     t.rest = std::numeric_limits<double>::quiet_NaN();
-    t.quadrat = -std::numeric_limits<double>::infinity();
     if (!endlich(a) || !endlich(b) || !endlich(m) || !(r >= 0) || !std::isfinite(r)) return t;
     const int e = massstab({a.x1, a.x2, b.x1, b.x2, m.x1, m.x2, r});
     const Vektor pa = skaliert(a, -e);
@@ -116,8 +115,8 @@ SehnenParameter sehnenParameter(const Vektor& a, const Vektor& b, const Vektor& 
     const Vektor w = pm - pa;
     const Sehne s = sehneImKreis(pm, rr, n, n * w);
     t.rest = s.rest;
-    // Divided one length at a time: |b − a|² would underflow for a short segment beside a large circle.
-    t.quadrat = s.rest == 0 ? 0.0 : (s.rest / lv) * ((rr + std::fabs(n * w)) / lv);
+    const double ende = std::max({std::fabs(pa.x1), std::fabs(pa.x2), std::fabs(pb.x1), std::fabs(pb.x2)});
+    t.rand = toleranz::endeRundungen * std::numeric_limits<double>::epsilon() * ende / lv;
     t.fuss = (w * u) / lv;
     if (!(s.rest >= 0)) return t;
     const double h = s.halb / lv;

@@ -419,39 +419,62 @@ void gewendet(const Satz&) {}
 // Every object is turned once, however many clusters hold it: a member shared by two clusters of the
 // walk, turned twice, would end as it began, and nested clusters that share members would multiply
 // the walk. So besucht holds every name met, clusters included, and a cluster inside itself ends.
-void reversIn(const std::string& name, std::set<std::string>& besucht) {
-    if (!besucht.insert(name).second) return;
+// A cluster's members are turned where the walk meets it, on a stack of the walk's own (the user
+// decides how deep clusters nest); a cluster ends with the outcome of the last member turned in it.
+void reversIn(const std::string& name) {
+    const char* const nurLinien = "Zu wenden sind nur Strecken, Geraden, Dreiecke und Polygone.";
+    std::set<std::string> besucht;
+    // The clusters being turned, innermost last, each with a copy of its cells: the turned objects are
+    // registered again while the walk runs.
+    struct Offen {
+        std::vector<std::string> zellen;
+        std::size_t naechste = 0;
+    };
+    std::vector<Offen> offen;
     Arbeitsgang gang;
-    if (!gang.weiter()) return;
-    const std::optional<grafikArt> art = artVon(name);
-    if (art == grafikArt::klumpen) {
-        auto it = klumpenListe.find(name);
-        const std::set<std::string> zellen = it != klumpenListe.end() ? it->second.zelle : std::set<std::string>{};
-        for (const std::string& z : zellen) {
-            reversIn(z, besucht);
-            if (!gang.weiter(0)) return;
+    // Turns n, or opens it when it is a cluster; false once the line may not go on.
+    auto wenden = [&](const std::string& n) {
+        if (!besucht.insert(n).second) return true;
+        if (!gang.weiter()) return false;
+        const std::optional<grafikArt> art = artVon(n);
+        if (art == grafikArt::klumpen) {
+            auto it = klumpenListe.find(n);
+            offen.emplace_back();
+            if (it != klumpenListe.end()) offen.back().zellen.assign(it->second.zelle.begin(), it->second.zelle.end());
+            return true;
         }
-    } else {
         lok = art == grafikArt::strecke || art == grafikArt::dreieck || art == grafikArt::polygon ||
               art == grafikArt::gerade;
+        if (!lok) {
+            message = nurLinien;
+            return true;
+        }
+        mitListe(*art, [&](const auto& liste) {
+            auto it = liste.find(n);
+            if (it != liste.end()) gewendet(it->second);
+        });
+        return true;
+    };
+    if (!wenden(name)) return;
+    while (!offen.empty()) {
+        Offen& o = offen.back();
+        if (o.naechste == o.zellen.size()) {
+            offen.pop_back();
+            if (!lok) message = nurLinien;
+            if (!offen.empty() && !gang.weiter(0)) return;
+            continue;
+        }
+        const std::string z = o.zellen[o.naechste++];
+        const std::size_t tiefe = offen.size();
+        if (!wenden(z)) return;
+        // A cluster just opened asks when it ends, above.
+        if (offen.size() == tiefe && !gang.weiter(0)) return;
     }
-    if (!lok) {
-        message = "Zu wenden sind nur Strecken, Geraden, Dreiecke und Polygone.";
-        return;
-    }
-    if (art == grafikArt::klumpen) return;
-    mitListe(*art, [&](const auto& liste) {
-        auto it = liste.find(name);
-        if (it != liste.end()) gewendet(it->second);
-    });
 }
 
 }  // namespace
 
-void revers(const std::string& name) {
-    std::set<std::string> besucht;
-    reversIn(name, besucht);
-}
+void revers(const std::string& name) { reversIn(name); }
 
 // Centroid and circles.
 

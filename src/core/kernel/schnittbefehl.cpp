@@ -50,20 +50,38 @@ void zweiKreise(const std::string& n1, const std::string& n2, const std::string&
 }
 
 // A cluster reached again while it is being taken apart contains itself; its name, or "" when the
-// clusters reachable from kn are free of such loops.
-std::string schleifenKlumpen(const std::string& kn, std::vector<std::string>& pfad, std::set<std::string>& fertig) {
-    if (std::find(pfad.begin(), pfad.end(), kn) != pfad.end()) return kn;
-    if (fertig.count(kn)) return "";
-    auto it = klumpenListe.find(kn);
-    if (it == klumpenListe.end()) return "";
-    pfad.push_back(kn);
-    for (const std::string& m : it->second.zelle) {
+// clusters reachable from kn are free of such loops. The clusters being taken apart stand on a stack of
+// the walk's own, innermost last, since the user decides how deep clusters nest.
+std::string schleifenKlumpen(const std::string& kn) {
+    struct Offen {
+        const std::string* name;
+        std::set<std::string>::const_iterator naechste, ende;
+    };
+    std::vector<Offen> pfad;
+    std::set<std::string> aufDemPfad, fertig;
+    // Opens m on the path; m itself when it is on the path already.
+    auto betreten = [&](const std::string& m) -> const std::string* {
+        if (aufDemPfad.count(m) != 0) return &m;
+        if (fertig.count(m) != 0) return nullptr;
+        auto it = klumpenListe.find(m);
+        if (it == klumpenListe.end()) return nullptr;
+        pfad.push_back({&it->first, it->second.zelle.begin(), it->second.zelle.end()});
+        aufDemPfad.insert(m);
+        return nullptr;
+    };
+    if (const std::string* s = betreten(kn)) return *s;
+    while (!pfad.empty()) {
+        Offen& offen = pfad.back();
+        if (offen.naechste == offen.ende) {
+            aufDemPfad.erase(*offen.name);
+            fertig.insert(*offen.name);
+            pfad.pop_back();
+            continue;
+        }
+        const std::string& m = *offen.naechste++;
         if (!istKlumpen(m)) continue;
-        std::string s = schleifenKlumpen(m, pfad, fertig);
-        if (!s.empty()) return s;
+        if (const std::string* s = betreten(m)) return *s;
     }
-    pfad.pop_back();
-    fertig.insert(kn);
     return "";
 }
 
@@ -98,10 +116,9 @@ void genSchnittpunkte(const std::string& snamen, const std::string& erstes, cons
 
     bool behandelt = true;
     if (k1 == G::strahl || k2 == G::strahl) {
-        static const std::set<G> mitStrahl{G::gerade, G::strecke, G::kreis, G::polygon, G::dreieck, G::strahl};
-        if (k1 == G::strahl && mitStrahl.count(k2))
+        if (k1 == G::strahl && artSchnitt(k2) == Schnitt::figur)
             strahlSchnitt(snamen, o1, o2);
-        else if (k2 == G::strahl && mitStrahl.count(k1))
+        else if (k2 == G::strahl && artSchnitt(k1) == Schnitt::figur)
             strahlSchnitt(snamen, o2, o1);
         else
             behandelt = false;
@@ -162,25 +179,33 @@ struct Gliederschnitt {
 
 // Points, numbers and other members without a figure are passed over.
 bool schneidbar(grafikArt art) {
-    switch (art) {
-        case grafikArt::gerade:
-        case grafikArt::strecke:
-        case grafikArt::strahl:
-        case grafikArt::kreis:
-        case grafikArt::polygon:
-        case grafikArt::dreieck:
-        case grafikArt::klumpen: return true;
-        default: return false;
-    }
+    return artSchnitt(art) != Schnitt::keiner;
 }
 
-// Crosses the members of the cluster k with s.o2 in name order, the wished names snamen followed by the
-// member. False once the line may not go on.
+// Crosses the members of the cluster k with s.o2 in name order, clusters inside it where they stand,
+// the wished names snamen followed by the clusters on the way and the member. False once the line may
+// not go on.
 bool gliederSchneiden(const std::string& snamen, const Klumpen& k, Gliederschnitt& s) {
-    // A copy: the crossings register points while the walk runs.
-    const std::set<std::string> glieder = k.zelle;
+    // The clusters being crossed, innermost last, on a stack of the walk's own since the user decides
+    // how deep clusters nest. Each holds a copy of its members (the crossings register points while the
+    // walk runs) and the length of the wished names before its own name was added.
+    struct Offen {
+        std::vector<std::string> glieder;
+        std::size_t naechstes = 0;
+        std::size_t namensLaenge;
+    };
+    std::vector<Offen> offen;
+    std::string namen = snamen;
+    offen.push_back({{k.zelle.begin(), k.zelle.end()}, 0, namen.size()});
     Arbeitsgang gang;
-    for (const std::string& m : glieder) {
+    while (!offen.empty()) {
+        Offen& o = offen.back();
+        if (o.naechstes == o.glieder.size()) {
+            namen.resize(o.namensLaenge);
+            offen.pop_back();
+            continue;
+        }
+        const std::string m = o.glieder[o.naechstes++];
         if (!gang.weiter()) return false;
         auto art = index.find(m);
         if (art == index.end() || !schneidbar(art->second) || !s.besucht.insert(m).second) continue;
@@ -193,12 +218,13 @@ bool gliederSchneiden(const std::string& snamen, const Klumpen& k, Gliederschnit
                 s.letzteMeldung.clear();
                 continue;
             }
-            if (!gliederSchneiden(snamen + m, inner->second, s)) return false;
+            offen.push_back({{inner->second.zelle.begin(), inner->second.zelle.end()}, 0, namen.size()});
+            namen += m;
             continue;
         }
         lok = true;
         message.clear();
-        genSchnittpunkte(snamen + m, m, s.o2);
+        genSchnittpunkte(namen + m, m, s.o2);
         if (!gang.weiter(0)) return false;
         if (lok) {
             s.gelungen = true;
@@ -215,9 +241,7 @@ bool gliederSchneiden(const std::string& snamen, const Klumpen& k, Gliederschnit
 void genKlumpenschnitt(const std::string& snamen, const std::string& o1, const std::string& o2) {
     auto it = klumpenListe.find(o1);
     if (it == klumpenListe.end()) return;
-    std::vector<std::string> pfad;
-    std::set<std::string> fertig;
-    std::string schleife = schleifenKlumpen(o1, pfad, fertig);
+    std::string schleife = schleifenKlumpen(o1);
     if (!schleife.empty()) {
         lok = false;
         message = "Der Klumpen " + schleife +

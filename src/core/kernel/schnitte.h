@@ -52,11 +52,12 @@ Sehne potenzSehne(const Vektor& m1, double r1, const Vektor& m2, double r2);
 // The chord of the line through a and b (a ≠ b) in the circle about m with radius r, as parameters t of
 // the positions a + t·(b − a), for segments and rays.
 struct SehnenParameter {
-    // As in Sehne.
+    // As in Sehne, for the line through a and b: it misses the circle below 0, touches it at exactly 0
+    // and cuts it above, with no tolerance, as every line does.
     double rest = -1;
-    // (r² − the centre's distance²) / |b − a|²: the chord's half length squared in the units of t, with
-    // the sign of rest.
-    double quadrat = 0;
+    // The rounding of the positions a and b in the units of t: a few units of the last place of their
+    // largest coordinate, divided by |b − a|. A crossing that far beyond an end is that end.
+    double rand = 0;
     // The parameter of the foot of the centre.
     double fuss = 0;
     // The parameters of the crossings, t1 ≤ t2, when rest is not below 0 (both fuss when it is 0). An end

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -151,9 +150,7 @@ void strahlSchnitt(const std::string& spn, const std::string& stn, const std::st
     auto oit = index.find(obn);
     if (!istStrahl(stn) || oit == index.end()) return;
     grafikArt art = oit->second;
-    static const std::set<grafikArt> schneidbar{grafikArt::gerade, grafikArt::strecke, grafikArt::strahl,
-                                                grafikArt::kreis,  grafikArt::dreieck, grafikArt::polygon};
-    if (!schneidbar.count(art)) return;
+    if (artSchnitt(art) != Schnitt::figur) return;
     // Every crossing is sought on the carrier line, which a ray of two coinciding points lacks.
     for (const std::string& s : {stn, obn}) {
         if (istStrahl(s) && !traeger(s)) {

@@ -99,17 +99,20 @@ void streckenKreisSchnitt(const std::string& spn, const std::string& sn, const s
     }
     const Vektor a = kern::punktAus(s.von).ortsvektor();
     const Vektor b = kern::punktAus(s.bis).ortsvektor();
+    // The crossings of the carrier line, decided as a line's are, kept where they lie on the segment.
     const SehnenParameter sp = sehnenParameter(a, b, kern::punktAus(k.zentrum).ortsvektor(), k.radius);
-    // A chord shorter than the tolerance of vorzeichen, in the units of the segment's length, counts as
-    // a touch in the foot of the centre.
-    int vz = vorzeichen(sp.quadrat);
-    if (vz == -1) {
+    if (!(sp.rest >= 0)) {
         message = "Die Strecke " + sn + " (und auch ihre Verlängerung) schneidet den Kreis " + kn + " nicht.";
         return;
     }
-    if (vz == 0) {
+    const auto aufDerStrecke = [&](double& t) {
+        if (t < 0 && t >= -sp.rand) t = 0;
+        if (t > 1 && t <= 1 + sp.rand) t = 1;
+        return aufStrecke(t);
+    };
+    if (sp.rest == 0) {
         double t = sp.fuss;
-        if (!aufStrecke(t)) {
+        if (!aufDerStrecke(t)) {
             message = "Die Verlängerung der Strecke " + sn + " berührt zwar den Kreis " + kn +
                       ", aber die Strecke selbst hat mit dem Kreis keine gemeinsamen Punkte.";
             return;
@@ -121,8 +124,10 @@ void streckenKreisSchnitt(const std::string& spn, const std::string& sn, const s
     }
     double t1 = sp.t1;
     double t2 = sp.t2;
-    bool auf1 = aufStrecke(t1);
-    bool auf2 = aufStrecke(t2);
+    bool auf1 = aufDerStrecke(t1);
+    bool auf2 = aufDerStrecke(t2);
+    // A chord beyond an end within its rounding is that end, once.
+    if (auf1 && auf2 && t1 == t2 && (t1 == 0 || t1 == 1)) auf2 = false;
     if (!auf1 && !auf2) {
         message = "Die Strecke " + sn + " schneidet den Kreis " + kn + " nicht. Dazu müsste sie verlängert werden.";
         return;

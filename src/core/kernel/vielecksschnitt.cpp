@@ -1,5 +1,6 @@
 #include <array>
 
+#include "model/grenzen.h"
 #include "kernel/intern.h"
 #include "kernel/schnitte.h"
 #include "kernel/zeilenarbeit.h"
@@ -58,7 +59,7 @@ template <typename Aufruf>
 void polygonSeitenweise(const std::string& spn, const Polygon& p, Aufruf aufruf) {
     Arbeitsgang gang;
     for (size_t i = 0; i + 1 < p.ecken.size(); ++i) {
-        if (!gang.weiter()) return;
+        if (!gang.weiter(speicherArbeit(arbeitJeSeitenpaar))) return;
         std::string seite = kern::tempStrecke(p.ecken[i], p.ecken[i + 1]);
         std::string prefix = taufname(spn + std::to_string(i + 1), grafikArt::punkt);
         aufruf(prefix, seite);
@@ -75,7 +76,7 @@ void polygonSeitenFrei(const std::string& spn, const Polygon& p, Aufruf aufruf) 
     Arbeitsgang gang;
     FreieNamen namen(spn);
     for (size_t i = 0; i + 1 < p.ecken.size(); ++i) {
-        if (!gang.weiter()) return;
+        if (!gang.weiter(speicherArbeit(arbeitJeSeitenpaar))) return;
         std::string seite = kern::tempStrecke(p.ecken[i], p.ecken[i + 1]);
         aufruf(namen.naechster(), seite);
         seiteWeg(seite);

@@ -4,6 +4,7 @@
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "store/groesse.h"
+#include "store/namen.h"
 #include "store/state.h"
 
 namespace zw {
@@ -35,6 +36,9 @@ bool Arbeitsgang::weiter(long long n) {
 std::string FreieNamen::naechster() {
     for (;; ++nummer_) {
         std::string n = anfang_ + std::to_string(nummer_);
+        // A made name stays within the length of names: beyond it the point takes a recommended name,
+        // as a line that asks for too long a name does.
+        if (namensLaengeUeberschritten(n)) return empfohlenerName(grafikArt::punkt);
         if (verbrauchteNamen.count(n) == 0) return n;
     }
 }

@@ -45,7 +45,8 @@ private:
     static inline std::string grund_;
 };
 
-// The names anfang0, anfang1, ... that are not in use, in order, as nextFreeName gives them. Each search
+// The names of points anfang0, anfang1, ... that are not in use, in order, as nextFreeName gives them;
+// where such a name would be longer than a name may be, a recommended point name. Each search
 // goes on from where the last one stopped: a loop that registers the names it gets only adds names, so
 // the names below stay taken, and a loop of n names costs n lookups instead of n²/2.
 class FreieNamen {

@@ -424,7 +424,7 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
     std::set<std::string> zellen;
     Arbeitsgang gang;
     for (const std::string& m : k.zelle) {
-        if (!gang.weiter()) return std::nullopt;
+        if (!gang.weiter(arbeitJeBildzelle)) return std::nullopt;
         const grafikArt art = index.at(m);
         const bool ok = mitListe(art, [&](const auto& liste) {
             // Nested clusters, numbers, mappings and sequences have no image.

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "kernel/kernel.h"
+#include "kernel/massstab.h"
 #include "mappings/mappings.h"
 #include "mappings/rueckbau.h"
 #include "model/state.h"
@@ -122,25 +125,47 @@ Bild kreisAnKreisSpiegelung(const Kreis& urk, const Kreis& sk, const std::string
     // A circle of radius 0 is a point drawn as a circle; it inverts like its centre.
     if (!hatRadius(urk) && urk.radius != 0) return keinBild(ohneRadius(urk));
     const Vektor mv = m->ortsvektor();
-    const Vektor nm = n->ortsvektor() - mv;
+    const Vektor nmRoh = n->ortsvektor() - mv;
+    if (!endlich(nmRoh)) return keinBild("Das Bild liegt außerhalb des darstellbaren Zahlenbereichs.");
+    // The figure is worked at a power of two where its sizes lie between 1 and 2, relative to the
+    // mirror centre: r², d² and s² then neither overflow nor underflow at any size, and the image comes
+    // out to the last digits of the figure's own size.
+    const int e = massstab({nmRoh.x1, nmRoh.x2, urk.radius, sk.radius});
+    const Vektor nm = skaliert(nmRoh, -e);
     const double d = nm.norm();
-    if (urk.radius == 0 && d < toleranz::spiegelZentrum)
+    if (urk.radius == 0 && malZweiHoch(d, e) < toleranz::spiegelZentrum)
         return keinBild("Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
-    const double s = urk.radius;
-    const double r2 = sk.radius * sk.radius;
+    const double s = malZweiHoch(urk.radius, -e);
+    const double r = malZweiHoch(sk.radius, -e);
+    const double r2 = r * r;
     const double q = d * d - s * s;
     // A concentric circle has no direction towards the centre; every direction serves then.
     const Vektor u = d > 0 ? (1 / d) * nm : Vektor(1, 0);
-    if (d > 0 && std::abs(q) < toleranz::spiegelZentrum && std::abs(d - s) < toleranz::spiegelZentrum) {
-        // Through the mirror centre: the image is the line perpendicular to MN through the image of
-        // the point of urk opposite the centre.
-        const Vektor fuss = mv + (r2 / (d + s)) * u;
-        const Vektor weiter = fuss + u.ortho();
-        if (!endlich(fuss)) return keinBild("Das Bild liegt außerhalb des darstellbaren Zahlenbereichs.");
-        auto g = punkte2Gerade(Punkt("", fuss.x1, fuss.x2), Punkt("", weiter.x1, weiter.x2));
+    // The circle passes through the mirror centre when d and s agree within a share of the circle's own
+    // size (at radius 1 the closeness of the centre to a point) or within the rounding of the
+    // coordinates the distance d was taken from, whichever is larger.
+    const double rundung = 8 * std::numeric_limits<double>::epsilon() *
+                           (std::max(std::fabs(mv.x1), std::fabs(mv.x2)) + std::max(std::fabs(n->x), std::fabs(n->y)) +
+                            urk.radius);
+    const bool durchMitte = d > 0 && s > 0 &&
+                            (std::abs(q) < toleranz::spiegelZentrum * s * s ||
+                             std::abs(malZweiHoch(d - s, e)) <= rundung);
+    if (durchMitte) {
+        // Through the mirror centre: the image is the line through the images of two points of urk, the
+        // one opposite the centre and the one a quarter turn on; both lie r² / (2s) from each other and
+        // from the centre, so the line keeps its slope and place at every size.
+        const Vektor v = u.ortho();
+        const Vektor s1 = nm + s * u;
+        const Vektor s2 = nm + s * v;
+        const Vektor b1 = (r2 / (s1 * s1)) * s1;
+        const Vektor b2 = (r2 / (s2 * s2)) * s2;
+        const Vektor fuss = mv + skaliert(b1, e);
+        const std::optional<Gerade> g = endlich(fuss) ? geradeLaengs(fuss, b2 - b1) : std::nullopt;
+        if (!g || !endlich(*g)) return keinBild("Das Bild liegt außerhalb des darstellbaren Zahlenbereichs.");
         const std::string name = taufname(tn, grafikArt::gerade);
-        g->name = name;
-        eingeraden(*g);
+        Gerade bildGerade = *g;
+        bildGerade.name = name;
+        eingeraden(std::move(bildGerade));
         abb::angelegt(name);
         if (!istGerade(name)) {
             if (lok) message = "Die Bildgerade " + name + " ließ sich nicht anlegen.";
@@ -154,8 +179,8 @@ Bild kreisAnKreisSpiegelung(const Kreis& urk, const Kreis& sk, const std::string
     // The two points of urk on the line MN invert to the two ends of a diameter of the image.
     const double a1 = r2 / (d + s);
     const double a2 = r2 / (d - s);
-    const Vektor mitte = mv + (0.5 * (a1 + a2)) * u;
-    auto bild = bildkreisAnlegen(mitte, 0.5 * std::abs(a1 - a2), tn, urk.zentrum);
+    const Vektor mitte = mv + skaliert((0.5 * (a1 + a2)) * u, e);
+    auto bild = bildkreisAnlegen(mitte, malZweiHoch(0.5 * std::abs(a1 - a2), e), tn, urk.zentrum);
     if (!bild) return {std::nullopt, std::nullopt};
     return {std::nullopt, bild};
 }

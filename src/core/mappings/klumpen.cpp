@@ -163,8 +163,8 @@ void bereichereKlumpenUmZelle(const std::string& kln, const std::string& zln) {
 
 namespace {
 
-// Removes the names from the cluster kln one after another, as beraubeKlumpenUmZelle0 would name by
-// name, but copies and registers the cluster once; the message is the registrar's confirmation.
+// Removes the names from the cluster kln one after another, but copies and registers the cluster once;
+// the message is the registrar's confirmation.
 void berauben(const std::string& kln, const std::vector<std::string>& namen) {
     const Klumpen* ziel = klumpenVon(kln);
     if (!ziel) {
@@ -188,8 +188,6 @@ void berauben(const std::string& kln, const std::vector<std::string>& namen) {
 }
 
 }  // namespace
-
-void beraubeKlumpenUmZelle0(const std::string& kln, const std::string& zln) { berauben(kln, {zln}); }
 
 void beraubeKlumpenUmZelle(const std::string& kln, const std::string& zln) {
     berauben(kln, gehackterString2Stringfeld(zln));

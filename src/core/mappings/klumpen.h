@@ -17,6 +17,5 @@ void verklumpe(const std::string& wunschName, grafikArt art);
 void bereichereKlumpenUmZelle(const std::string& kln, const std::string& zln);
 // Removes the objects named in zln (or the cells of a named cluster) from cluster kln.
 void beraubeKlumpenUmZelle(const std::string& kln, const std::string& zln);
-void beraubeKlumpenUmZelle0(const std::string& kln, const std::string& zln);
 
 }  // namespace zw

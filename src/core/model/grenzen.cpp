@@ -68,11 +68,4 @@ std::string namensLaengenFehler(const std::string& name) {
            " Zeichen lang; ein Name hat höchstens " + std::to_string(maxNamensLaenge) + " Zeichen.";
 }
 
-bool namensLaengeErlaubt(const std::string& name) {
-    std::string satz = namensLaengenFehler(name);
-    if (satz.empty()) return true;
-    ablehnen(satz);
-    return false;
-}
-
 }  // namespace zw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -22,17 +23,52 @@ inline constexpr std::size_t maxNamensLaenge = 200;
 // piece by piece up to the member cap of a sequence, are bounded by the size of a construction file.
 inline constexpr std::size_t maxZeilenTextLaenge = 100000;
 
-// The work units of an object made or deleted: it changes five dictionaries and sets a sentence, some
-// four times the cost of looking at an object, which is one unit like a point walked by a point
-// algorithm, a position of a trace or a line run.
-inline constexpr long long arbeitJeObjekt = 4;
+// What a kind of work costs in units, in proportion to its time: one unit is about 30 ns of work on a
+// current desktop machine, the cost of a line run or of a member, cell or position walked (the
+// benchmark bench/arbeit_bench measures each kind). An object made or deleted changes five
+// dictionaries and sets a sentence.
+inline constexpr long long arbeitJeObjekt = 16;
+// A name tried by a search for a free numbered name: the name is written and looked up.
+inline constexpr long long arbeitJeNamensversuch = 12;
+// An object looked at by a line that looks at every object.
+inline constexpr long long arbeitJeGesehenemObjekt = 2;
+// A corner of a polygon whose area or convexity is measured (the corners' names are sorted for the hull),
+// and one whose length is.
+inline constexpr long long arbeitJeFlaechenEcke = 20;
+inline constexpr long long arbeitJeLaengenEcke = 3;
+// A member of a sequence registered: its confirmation writes it as a number text.
+inline constexpr long long arbeitJeGeschriebenemGlied = 4;
+// A cell of a cluster mapped: its image is computed, named and made.
+inline constexpr long long arbeitJeBildzelle = 40;
+// A pair of sides of a crossing of polygons: a short-lived side is made, crossed and deleted.
+inline constexpr long long arbeitJeSeitenpaar = 60;
+// A lookup or a registration in the store's dictionaries takes longer as they grow: past some ten
+// thousand objects their trees no longer fit the caches, and each level of a tree is a miss. The work
+// that walks the store's dictionaries (cells looked up, a pair of sides with its short-lived side made
+// and deleted) is charged this many times its units in a store of the given number of objects; the
+// bench arbeit_bench measures a unit at store sizes from a thousand to a million objects.
+inline constexpr int speicherFaktorAb = 13;  // log2 of the object count up to which a unit holds
+inline long long speicherFaktor(std::size_t objekte) {
+    int stufe = 0;
+    while (stufe < 62 && (std::size_t{1} << stufe) < objekte) ++stufe;
+    return 1 + std::max(0, stufe - speicherFaktorAb);
+}
+// A part of a formula evaluated (a number, a name, an operator, a bracket); a formula of many parts
+// takes fresh memory for them in every evaluation, which costs several times as much per part.
+inline constexpr long long arbeitJeFormelteil = 2;
+inline constexpr long long arbeitJeTeilLangerFormeln = 14;
+inline constexpr std::size_t langeFormelAb = 2000;
+inline long long formelArbeit(std::size_t teile) {
+    return static_cast<long long>(teile) * (teile < langeFormelAb ? arbeitJeFormelteil : arbeitJeTeilLangerFormeln);
+}
 
 struct GrenzenState {
-    // Work units one run may spend, or one line executed outside a run: on this machine about half a
-    // microsecond each, so a spent budget stops a run after some ten seconds of work, while a program
-    // of a million objects (the object bound) with its clusters and hulls, or a trace of 100000
-    // positions over a construction of some fifteen objects (some 190 units a pass), stays within it.
-    long long arbeitsGrenze = 20'000'000;
+    // Work units one run may spend, or one line executed outside a run: a spent budget stops a run
+    // after some six seconds of work on this machine whatever the program does, while a program of a
+    // million objects (the object bound) with its clusters and hulls, a trace of 100000 positions over a
+    // construction of some fifteen objects, or a loop of a million passes of a few formula lines stays
+    // within it.
+    long long arbeitsGrenze = 200'000'000;
     long long arbeit = 0;
     // True while a run or a line spends its budget: outside of them (listings, drawing) nothing is
     // refused for want of work.
@@ -75,6 +111,10 @@ inline bool arbeitAufgebraucht() {
 // The sentence of a spent budget.
 std::string arbeitsSatz();
 
+// What an evaluation outside a run (a listing, a description, a label) shows in place of a value it did
+// not work out because its budget was spent.
+inline const std::string nichtAusgewertet = "(nicht ausgewertet: zu viel Arbeit)";
+
 // Whether one line that makes n more objects keeps the store at most at the object bound; otherwise
 // lok false and a sentence naming the bound, so that the caller refuses the line before it makes any.
 bool objekteReichen(double bestand, double n);
@@ -88,8 +128,5 @@ bool namensLaengeUeberschritten(const std::string& name);
 
 // Why a name is too long, empty when it is not.
 std::string namensLaengenFehler(const std::string& name);
-
-// Whether a name is short enough; otherwise lok false and the sentence of namensLaengenFehler.
-bool namensLaengeErlaubt(const std::string& name);
 
 }  // namespace zw

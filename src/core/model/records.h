@@ -48,7 +48,8 @@ double operator*(const Vektor& a, const Vektor& b);
 // The unsigned angle between a and b in degrees (0 to 180); nothing when either is a null vector.
 // Vectors whose cross product snaps to 0 count as parallel: 0 in the same, 180 in opposite direction.
 std::optional<double> winkel(const Vektor& a, const Vektor& b);
-// Whether the positions a, b and c lie on one line (unsnapped cross product below 1e-7).
+// Whether the positions a, b and c lie on one line: the unsnapped cross product of b − a and c − a is
+// below 1e-7 times the larger of their squared lengths (below 1e-7 for a figure of size 1).
 bool kollinear(const Vektor& a, const Vektor& b, const Vektor& c);
 // The mean of the positions, (1/n)·(sum of them); where that sum runs beyond the finite numbers, the
 // sum of the positions each divided by n. The null vector for no positions.
@@ -226,6 +227,8 @@ struct Polygon {
     bool istKonvex() const;
     // The area of a convex polygon, 0 for any other.
     double inhalt() const;
+    // The area when the polygon is convex, none otherwise: one walk over the corners.
+    std::optional<double> konvexerInhalt() const;
 };
 
 bool istViereck(const std::string& name);

@@ -30,6 +30,14 @@ inline constexpr double abstandNullQuadrat = 1e-18;
 // Two named points further apart than this are different points; closer ones span no segment, ray or
 // carrier line whose direction survives rounding of their coordinates.
 inline constexpr double verschieden = 1e-5;
+// A crossing of a segment's carrier line with a circle that lies no more than this many units of the last
+// place of the segment's largest coordinate beyond one of its ends is that end: the ends carry the
+// rounding of their coordinates, and the crossing the rounding of the few steps it is worked out in.
+inline constexpr double endeRundungen = 8;
+// Three positions lie on one line when one lies off the line through the others by less than this share
+// of the figure's size: at size 1 the zero of istNull, and at every size far above the rounding of the
+// cross product (a few units of the last place of the size squared).
+inline constexpr double dreiPunkteKollinear = 1e-7;
 // A ray needs its through-point further than this from its start to have a direction.
 inline constexpr double richtung = 1e-7;
 // A polygon is convex when its perimeter exceeds that of the hull of its corners by less than this.
@@ -55,11 +63,10 @@ inline constexpr double rechterWinkelGrad = 1e-9;
 inline constexpr double lotKreisQuadrat = 0.01;
 // The two points a touching circle passes through must lie further apart than this.
 inline constexpr double beruehrVerschieden = 1e-6;
-// Two crossings of a touching-circle construction closer than this share of the figure's size are one.
-// Where a line nearly touches a circle, its crossings carry the rounding of the coordinates times the
-// radius, taken to the square root; so the size is the geometric mean of the radius and the size of the
-// coordinates, which near the origin is the figure's own size.
-inline constexpr double beruehrRauschen = 1e-6;
+// Where a line nearly touches a circle, its crossings carry the rounding of the coordinates (their last
+// place) times the radius, taken to the square root. Two crossings of a touching-circle construction
+// closer than this many times that are one, and a circle it builds may miss P or a line by as much.
+inline constexpr double beruehrRauschen = 8;
 // A curve point where an auxiliary line cuts an auxiliary circle carries the rounding of the circle's
 // radius magnified by the radius over half the chord: the flatter the cut, the more. A parabola is not
 // built with steps that cut flatter than this: at ten thousand the half chord of a parabola about the
@@ -93,10 +100,12 @@ inline constexpr double huellenGleichOrt = verschieden;
 inline constexpr double relativeKollinearitaet = 1e-14;
 // Two directions are parallel when the sine of their angle is below this.
 inline constexpr double parallelSinus = 1e-9;
-// A position counts as inside an enclosing circle when it lies at most this share of the radius (or of
-// the largest coordinate, for circles much smaller than their distance from the origin) outside it:
-// a few hundred units of the last place, the rounding of the circle through three far points.
+// A position counts as inside an enclosing circle when it lies at most this share of the radius outside
+// it: a few thousand units of the last place, the rounding of the circle through three close points...
 inline constexpr double relativeEnthaltenheit = 1e-12;
+// ... and this many units of the last place of the largest coordinate besides: the rounding the positions
+// carry and the differences the distances are taken of add, however far from the origin they lie.
+inline constexpr double enthaltenRundungen = 8;
 // Three corners have no orthocentre when twice their triangle's area is below this share of the
 // product of two sides (at least 1): the sine of their angle is then below it.
 inline constexpr double hoehenschnittKollinear = 1e-12;

@@ -34,4 +34,6 @@ std::string textAnfang(const std::string& s, std::size_t n) {
     return i < s.size() ? s.substr(0, i) + "…" : s;
 }
 
+std::string zitat(const std::string& s) { return textAnfang(s, zitatLaenge); }
+
 }  // namespace zw

@@ -53,8 +53,21 @@ std::optional<double> winkel(const Vektor& a, const Vektor& b) {
 }
 
 bool kollinear(const Vektor& a, const Vektor& b, const Vektor& c) {
-    Vektor u = b - a, w = c - a;
-    return istNull(u.x1 * w.x2 - u.x2 * w.x1);
+    // The positions divided by a power of two that brings the largest coordinate near 1: exact, and the
+    // products below neither overflow for far figures nor underflow for tiny ones.
+    double groesste = 0;
+    for (double z : {a.x1, a.x2, b.x1, b.x2, c.x1, c.x2})
+        if (std::isfinite(z)) groesste = std::max(groesste, std::fabs(z));
+    const int e = groesste > 0 ? -std::ilogb(groesste) : 0;
+    const Vektor sa(std::ldexp(a.x1, e), std::ldexp(a.x2, e));
+    const Vektor u = Vektor(std::ldexp(b.x1, e), std::ldexp(b.x2, e)) - sa;
+    const Vektor w = Vektor(std::ldexp(c.x1, e), std::ldexp(c.x2, e)) - sa;
+    const double laengeQuadrat = std::max(u * u, w * w);
+    if (laengeQuadrat == 0) return true;
+    // |k| over the longer of u and w is how far the end of the shorter lies off the longer one's line;
+    // that distance is judged by the longer length, the figure's size (at least half its longest side).
+    const double k = u.x1 * w.x2 - u.x2 * w.x1;
+    return std::fabs(k) < toleranz::dreiPunkteKollinear * laengeQuadrat;
 }
 
 Vektor mittelDerOrte(const std::vector<Vektor>& orte) {

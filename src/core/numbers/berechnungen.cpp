@@ -214,12 +214,11 @@ Ergebnis inhalt(const std::string& obn, const Kreis& k) {
     return {true, v, "Der Inhalt des Kreise " + obn + " beträgt " + kurzText(v) + "."};
 }
 
-// A copy: the convexity test may register scratch objects.
-Ergebnis inhalt(const std::string& obn, Polygon p) {
-    if (p.istKonvex()) {
-        double v = p.inhalt();
-        return {true, v, "Der Inhalt des Polygons " + obn + " beträgt " + kurzText(v) + "."};
-    }
+Ergebnis inhalt(const std::string& obn, const Polygon& p) {
+    // A walk over the corners starts only while the budget lasts: a listing of many areas stops measuring.
+    if (arbeitAufgebraucht()) return {false, 0, nichtAusgewertet};
+    if (const std::optional<double> v = p.konvexerInhalt())
+        return {true, *v, "Der Inhalt des Polygons " + obn + " beträgt " + kurzText(*v) + "."};
     return {true, 0, "Für das nicht konvexe Polygon " + obn + " ist hier keine Inhalsberechnung vorgesehen"};
 }
 
@@ -293,6 +292,7 @@ Ergebnis laenge(const std::string& obn, const Verzeichnis<Kreis>& liste) {
 Ergebnis laenge(const std::string& obn, const Verzeichnis<Polygon>& liste) {
     const Polygon* p = satzIn(liste, obn);
     if (p == nullptr) return laengeUnbekannt(obn);
+    if (arbeitAufgebraucht()) return {false, 0, nichtAusgewertet};
     double v = p->laenge();
     return {true, v, "Das Polygon " + obn + " hat die Gesamtlänge " + gerundet(v) + "."};
 }

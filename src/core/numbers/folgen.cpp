@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "kernel/kernel.h"
 #include "model/grenzen.h"
@@ -50,6 +52,19 @@ bool laengeErlaubt(double n, const std::string& fn) {
     return false;
 }
 
+// The members of a sequence that has just grown by one, for its confirmation: all of them while they are
+// few, else the first and the last ones around an ellipsis, so that a sequence grown member by member
+// writes a sentence of the same length in every pass.
+std::string angefuegtText(const std::vector<double>& glieder) {
+    constexpr std::size_t alle = 100, rand = 5;
+    if (glieder.size() <= alle) return gliederText(glieder);
+    std::string s = "[";
+    for (std::size_t i = 0; i < rand; ++i) s += kurzText(glieder[i]) + ", ";
+    s += "…";
+    for (std::size_t i = glieder.size() - rand; i < glieder.size(); ++i) s += ", " + kurzText(glieder[i]);
+    return s + "]";
+}
+
 // The separators of a number list: ",", " " and ";" (single bytes, never part of a longer character).
 bool listenTrenner(char c) { return c == ',' || c == ' ' || c == ';'; }
 
@@ -82,13 +97,13 @@ void genFolge(const std::string& fname, const std::string& werte) {
         double jenseits = 0;
         if (!leseZahl(stueck, v) && !(istZahlText(stueck, jenseits) && std::isinf(jenseits))) {
             lok = false;
-            message = "In der Zahlenliste von " + fname + " ist " + textAnfang(stueck, 40) + " keine Zahl.";
+            message = "In der Zahlenliste von " + fname + " ist " + zitat(stueck) + " keine Zahl.";
             return;
         }
         // A value beyond the doubles, or a number too small that would be read as 0.
         if (std::isinf(jenseits) || !std::isfinite(v) || (v == 0 && stueck.find_first_of("123456789") != std::string::npos)) {
             lok = false;
-            message = "In der Zahlenliste von " + fname + " ist " + textAnfang(stueck, 40) + " keine darstellbare Zahl.";
+            message = "In der Zahlenliste von " + fname + " ist " + zitat(stueck) + " keine darstellbare Zahl.";
             return;
         }
         // Capped like the generated sequences.
@@ -230,6 +245,8 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
     const auto urbild = glieder(urfn);
     std::vector<double> g;
     bool angehalten = false;
+    // The first member that did not evaluate and the evaluator's reason: such a member refuses the line.
+    std::optional<std::pair<double, std::string>> fehlglied;
     for (double v : urbild) {
         // Each member is evaluated afresh: a costly formula stops the line once its budget is spent,
         // instead of keeping the members made so far.
@@ -250,6 +267,7 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
             break;
         }
         // A member that cannot be evaluated for another reason is passed over.
+        if (!ok && !lok && !fehlglied) fehlglied.emplace(v, message);
         if (message.empty()) message = vorher;
     }
     // "x" is the user's own number: it gets back what it was.
@@ -259,6 +277,13 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
     lok = gut;
     message = satz;
     if (angehalten) return;
+    if (!lok && fehlglied) {
+        // The line is refused, so the sequence is not made: the message says which member failed.
+        const std::string& grund = fehlglied->second;
+        message = "Die Folge " + fn + " wurde nicht angelegt: Das Glied " + kurzText(fehlglied->first) + " von " +
+                  urfn + " ergibt mit " + frml + " keinen Wert" + (grund.empty() ? "." : ": " + grund);
+        return;
+    }
     einfolgen(Zahlfolge(fn, std::move(g)));
 }
 
@@ -365,10 +390,29 @@ void bereichereFolge(const std::string& fn, const std::string& additiv) {
         lok = false;
         return;
     }
-    if (!laengeErlaubt(static_cast<double>(glieder(fn).size() + 1), fn)) return;
-    Zahlfolge f = zahlfolgenListe.at(fn);
-    f.glieder.push_back(v);
-    einfolgen(std::move(f));
+    auto it = zahlfolgenListe.find(fn);
+    if (it == zahlfolgenListe.end() || !laengeErlaubt(static_cast<double>(it->second.glieder.size() + 1), fn)) return;
+    // The member is appended in place: a sequence grown member by member in a loop costs one member a
+    // pass, and taking the line back takes the member off again.
+    zahlfolgenListe.aendern(
+        it,
+        [&](Zahlfolge& neu) {
+            const std::size_t vorher = block(neu.glieder.capacity() * sizeof(double));
+            neu.glieder.push_back(v);
+            return static_cast<std::ptrdiff_t>(block(neu.glieder.capacity() * sizeof(double))) -
+                   static_cast<std::ptrdiff_t>(vorher);
+        },
+        [kapazitaet = it->second.glieder.capacity()](Zahlfolge& neu) {
+            neu.glieder.pop_back();
+            // A member that made the members move leaves them as large as before.
+            if (neu.glieder.capacity() != kapazitaet) {
+                neu.glieder.shrink_to_fit();
+                neu.glieder.reserve(kapazitaet);
+            }
+        });
+    // The members the confirmation writes.
+    arbeite(static_cast<long long>(std::min<std::size_t>(it->second.glieder.size(), 11)));
+    message = fn + " = (" + angefuegtText(it->second.glieder) + ") wurde in die Zahlfolgenliste eingefügt.";
 }
 
 void reversFolge(const std::string& fn) {

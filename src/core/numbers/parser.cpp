@@ -218,7 +218,7 @@ std::pair<bool, double> parser0(const std::string& formel) {
     if (!ok || feld.empty()) return {false, 0};
     // Each token is work of the run; formulas that name long formulas many levels deep stop once the
     // budget is spent instead of running on inside one line.
-    arbeite(static_cast<long long>(feld.size()));
+    arbeite(formelArbeit(feld.size()));
     if (arbeitAufgebraucht()) {
         message = arbeitsSatz();
         return {false, 0};

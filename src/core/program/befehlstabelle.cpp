@@ -18,6 +18,7 @@
 #include "program/befehlscodes.h"
 #include "program/interpreter.h"
 #include "program/katalog.h"
+#include "program/listenaenderung.h"
 #include "store/store.h"
 
 namespace zw::ausfuehrung {
@@ -37,7 +38,7 @@ void mitNamensKorrektur(const Felder& f, void (*definition)(const Felder&, const
     const std::string t = taufname(f.neun(), grafikArt::abbildung);
     definition(f, t);
     if (imLauf && t != f.neun() && aktuelleZeilenNr >= 1 && aktuelleZeilenNr < programmZeilen - 1)
-        codeFeld[aktuelleZeilenNr].ziel[0] = t;
+        laufTextSetzen(aktuelleZeilenNr, 0, t);
 }
 
 void zahlOderFunktion(const Felder& f) {  // 64

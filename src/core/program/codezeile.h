@@ -55,7 +55,6 @@ struct CodeZeile {
     const std::string& ob2() const { return ziel[3]; }
     // The three numbers; for control lines the first is the jump address, the second the counter.
     double real1() const { return nummer[0]; }
-    double real2() const { return nummer[1]; }
     double real3() const { return nummer[2]; }
 
     // Replaces the name of the new object; the rest of the line stays.

@@ -9,6 +9,7 @@
 #include "program/ausfuehrung.h"
 #include "program/interpreter.h"
 #include "program/katalog.h"
+#include "program/listenaenderung.h"
 #include "program/state.h"
 
 namespace zw {
@@ -22,7 +23,6 @@ using ausfuehrung::spurpunktAnzahl;
 }  // namespace
 
 std::pair<bool, std::string> sprungzieleKontrolle() {
-    if (static_cast<int>(codeFeld.size()) != programmZeilen) codeFeld.resize(programmZeilen, endZeile());
     for (int i = 1; i < programmZeilen; ++i) {
         const CodeZeile& z = codeFeld[i];
         const std::optional<Befehl> b = z.befehl();
@@ -50,7 +50,7 @@ void auskellern() {
     if (!stapel.empty()) stapel.pop_back();
 }
 void adressiere(int i, int v) {
-    if (i >= 0 && i < static_cast<int>(codeFeld.size())) codeFeld[i].nummer[0] = v;
+    laufZahlSetzen(i, 0, v);
 }
 
 std::pair<bool, std::string> strukturKontrolle() {
@@ -58,7 +58,7 @@ std::pair<bool, std::string> strukturKontrolle() {
     std::string text;
     stapel.clear();
     for (int i = 0; i < programmZeilen; ++i) {
-        CodeZeile& z = codeFeld[i];
+        const CodeZeile& z = codeFeld[i];
         const std::optional<Befehl> b = z.befehl();
         if (!b) continue;
         const Steuerung& st = katalogEintrag(*b).steuer;
@@ -76,7 +76,7 @@ std::pair<bool, std::string> strukturKontrolle() {
         const int s = offen->second;
         if (st.zurueck) adressiere(i, s + *st.zurueck);
         adressiere(s, i + st.vor);
-        if (st.zaehler) z.nummer[1] = maxrep;
+        if (st.zaehler) laufZahlSetzen(i, 1, maxrep);
         auskellern();
         if (st.rolle == Steuerrolle::mitte) einkellern(*b, i);
     }
@@ -98,18 +98,18 @@ std::pair<bool, std::string> spurEinrichtungKontrolle() {
         anzahlText = codeFeld[i].ziel[0];
         spurZeile = i;
         spurAnzahl += 1;
-        codeFeld[i].nummer[0] = -1;
+        laufZahlSetzen(i, 0, -1);
     }
     if (!scout.empty()) {
         for (int i = 0; i < programmZeilen; ++i) {
-            CodeZeile& z = codeFeld[i];
+            const CodeZeile& z = codeFeld[i];
             if (!z.ist(Befehl::punktX) || z.ziel[0] != scout) continue;
             scoutZeile = i;
             double x = 0, y = 0;
             erfolg = leseZahl(z.ziel[1], x) && leseZahl(z.ziel[2], y);
             if (erfolg) {
-                z.nummer[1] = x;
-                z.nummer[2] = y;
+                laufZahlSetzen(i, 1, x);
+                laufZahlSetzen(i, 2, y);
             } else {
                 text = "Die Punktkoordinaten des Scouts bei Verfolgung müssen Zahlen sein (Zeile " +
                        std::to_string(i) + ")";
@@ -119,8 +119,8 @@ std::pair<bool, std::string> spurEinrichtungKontrolle() {
     if (spurAnzahl > 0) erfolg = erfolg && spurAnzahl == 1 && !scout.empty();
     if (spurAnzahl > 0 && erfolg) {
         if (!spurpunktAnzahl(anzahlText)) return {false, spurAnzahlFalsch(anzahlText)};
-        codeFeld[spurZeile].nummer[0] = -1;
-        codeFeld[spurZeile].nummer[1] = scoutZeile;
+        laufZahlSetzen(spurZeile, 0, -1);
+        laufZahlSetzen(spurZeile, 1, scoutZeile);
     }
     if (!erfolg && text.empty()) text = "Fehlerhafte Einrichtung der Verfolgung.";
     return {erfolg, text};

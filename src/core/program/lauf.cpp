@@ -19,7 +19,10 @@ bool programmStarten(const Laufparameter& parameter) {
     auto [spurGut, spurText] = spurEinrichtungKontrolle();
     if (!strukturGut || !spurGut) {
         lok = false;
-        message = strukturText + "," + spurText;
+        // A closing line that closes no block fails the structure check without a text of its own.
+        if (!strukturGut && strukturText.empty()) strukturText = "Fehler bei einer Kontrollstruktur.";
+        // The two texts joined by a comma; one left empty by its check needs none.
+        message = strukturText.empty() || spurText.empty() ? strukturText + spurText : strukturText + "," + spurText;
         return false;
     }
     laufRueckstaendeLeeren();
@@ -64,6 +67,8 @@ void spurenLoeschen() {
         punktListe.setzeModus(p, darstellung::verborgen);
     }
 }
+
+void wartendenLaufBeenden() { haltzeile = 0; }
 
 void laufRueckstaendeLeeren() {
     alleTexteLoeschen();

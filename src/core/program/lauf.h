@@ -29,6 +29,8 @@ bool programmStarten(const Laufparameter& parameter = {});
 // line, a failing line or the next halt. False, changing nothing, when no run waits; every change of
 // the list ends the wait (program/listenaenderung.h).
 bool programmFortsetzen();
+// Ends a run that waits at a halt line without changing the list: Continue then refuses.
+void wartendenLaufBeenden();
 
 // What a run leaves goes, before a run and at a new start: the point texts, the unlocked names,
 // message, the trace points, the wait for a first run after loading, the temporary names, and every

@@ -1,18 +1,39 @@
 #include "program/listenaenderung.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
-#include "model/state.h"
+#include "model/model.h"
 #include "program/interpreter.h"
 #include "program/lauf.h"
 #include "program/textform.h"
 #include "program/zeilen.h"
 #include "store/register.h"
+#include "store/store.h"
 #include "store/state.h"
 
 namespace zw {
 
+// The one way to the lines of the list: the type lets only this class write them, and only this file
+// defines it.
+class Listendienst {
+public:
+    static std::vector<CodeZeile>& zeilen() { return programState.codeFeld.zeilen_; }
+};
+
 namespace {
+
+std::vector<CodeZeile>& feld() { return Listendienst::zeilen(); }
+
+// New start of the lines: all end lines, the cursor back to the header and the next command to line 1.
+void listeLeeren() {
+    codeFeldSpiegel.clear();
+    feld().assign(programmZeilen, endZeile());
+    aktuelleZeilenNr = 0;
+    neueZeilenNr = 1;
+}
 
 // What every change of the list ends: the undo step offered before it, and a run waiting at a halt
 // line, which Continue would carry on with the halt line, jump addresses and trace of the old list.
@@ -33,7 +54,7 @@ int freieZeile() {
 }
 
 int speichern(int nr, const CodeZeile& z) {
-    codeFeld[nr] = z;
+    feld()[nr] = z;
     neueZeilenNr = nr + 1;
     return nr;
 }
@@ -47,7 +68,7 @@ bool zeileSchreiben(int nr, const CodeZeile& cz) {
                   std::to_string(programmZeilen - 2) + ").";
         return false;
     }
-    codeFeld[nr] = cz;
+    feld()[nr] = cz;
     return true;
 }
 
@@ -62,9 +83,9 @@ void schalten(int von, int bis, bool an) {
     listeGeaendert();
     for (int i = std::max(1, von); i <= std::min(bis, programmZeilen - 2); ++i) {
         if (an)
-            codeFeld[i].einschalten();
+            feld()[i].einschalten();
         else
-            codeFeld[i].abschalten();
+            feld()[i].abschalten();
     }
 }
 
@@ -98,7 +119,7 @@ bool zeileErsetzen(int nr, const CodeZeile& z) {
 bool zeileErsetzenUndNeuLaufen(int nr, const CodeZeile& z) {
     if (nr < 1 || nr > programmZeilen - 2) return zeileSchreiben(nr, z);
     const CodeZeile vorher = codeFeld[nr];
-    codeFeld[nr] = z;
+    feld()[nr] = z;
     listeGeaendert();
     programmStarten();
     // The run forgot any earlier step; this one is offered after it.
@@ -120,8 +141,8 @@ bool zeileEinfuegen(int nr, const CodeZeile& z) {
         return false;
     }
     neueZeilenNr += 1;
-    for (int i = neueZeilenNr; i >= nr; --i) codeFeld[i + 1] = codeFeld[i];
-    codeFeld[nr] = z;
+    for (int i = neueZeilenNr; i >= nr; --i) feld()[i + 1] = codeFeld[i];
+    feld()[nr] = z;
     listeGeaendert();
     return true;
 }
@@ -130,8 +151,8 @@ bool zeilenLoeschen(int von, int bis) {
     const int letzte = programmZeilen - 1;
     if (von < 1 || von > bis || bis > letzte) return false;
     const int k = bis - von + 1;
-    for (int i = von; i <= letzte - k; ++i) codeFeld[i] = codeFeld[i + k];
-    for (int i = programmZeilen - k; i <= letzte; ++i) codeFeld[i] = endZeile();
+    for (int i = von; i <= letzte - k; ++i) feld()[i] = codeFeld[i + k];
+    for (int i = programmZeilen - k; i <= letzte; ++i) feld()[i] = endZeile();
     neueZeilenNr = std::max(1, neueZeilenNr - k);
     listeGeaendert();
     return true;
@@ -140,9 +161,9 @@ bool zeilenLoeschen(int von, int bis) {
 bool zeileVerschieben(int von, int nach) {
     if (von < 1 || von >= neueZeilenNr || nach < 1 || nach >= neueZeilenNr) return false;
     const CodeZeile z = codeFeld[von];
-    for (int i = von; i < nach; ++i) codeFeld[i] = codeFeld[i + 1];
-    for (int i = von; i > nach; --i) codeFeld[i] = codeFeld[i - 1];
-    codeFeld[nach] = z;
+    for (int i = von; i < nach; ++i) feld()[i] = codeFeld[i + 1];
+    for (int i = von; i > nach; --i) feld()[i] = codeFeld[i - 1];
+    feld()[nach] = z;
     listeGeaendert();
     return true;
 }
@@ -166,10 +187,10 @@ bool blockEinfuegen(int hinterNr) {
         message = vollerBlock;
         return false;
     }
-    codeFeldSpiegel.assign(codeFeld.begin() + hinterNr + 1, codeFeld.begin() + e + 1);
-    for (int k = 0; k < laenge; ++k) codeFeld[hinterNr + 1 + k] = codeBlock[k];
+    codeFeldSpiegel.assign(feld().begin() + hinterNr + 1, feld().begin() + e + 1);
+    for (int k = 0; k < laenge; ++k) feld()[hinterNr + 1 + k] = codeBlock[k];
     for (int k = 0; k < static_cast<int>(codeFeldSpiegel.size()); ++k)
-        codeFeld[hinterNr + 1 + laenge + k] = codeFeldSpiegel[k];
+        feld()[hinterNr + 1 + laenge + k] = codeFeldSpiegel[k];
     neueZeilenNr += laenge;
     listeGeaendert();
     return true;
@@ -177,8 +198,10 @@ bool blockEinfuegen(int hinterNr) {
 
 bool ladeText(const std::string& text) {
     // The text is read into a copy; only a text that reads replaces the list.
-    string2Codefeld(text);
-    if (!lok) return false;
+    std::optional<GeleseneListe> gelesen = listeAusText(text, feld());
+    if (!gelesen) return false;
+    feld() = std::move(gelesen->zeilen);
+    neueZeilenNr = gelesen->neueZeilenNr;
     attrListe.clear();
     alleListenLeeren();
     listeGeaendert();
@@ -187,8 +210,59 @@ bool ladeText(const std::string& text) {
 
 void programmNeuStart() {
     laufRueckstaendeLeeren();
-    initCodes();
+    listeLeeren();
     listeGeaendert();
+}
+
+void listeEinsetzen(std::vector<CodeZeile> zeilen) {
+    zeilen.resize(programmZeilen, endZeile());
+    zeilen[programmZeilen - 1] = endZeile();
+    feld() = std::move(zeilen);
+    neueZeilenNr = letzteZeilenNummer();
+    listeGeaendert();
+}
+
+// A point line whose coordinate is an expression or a name cannot be shifted by subtraction; then no
+// line is changed at all, so the program never ends up half shifted.
+void verschiebeUrsprungAufX(const std::string& pn) {
+    auto gefunden = istPunkt(pn) ? punktListe.find(pn) : punktListe.end();
+    const Punkt* u = gefunden != punktListe.end() ? &gefunden->second : nullptr;
+    if (u == nullptr || istNull(u->x * u->x + u->y * u->y)) return;
+    auto lies = [](const std::string& t, double& v) {
+        if (t.empty()) {
+            v = 0;
+            return true;
+        }
+        return leseZahl(t, v);
+    };
+    std::vector<std::pair<std::size_t, std::pair<double, double>>> neu;
+    for (std::size_t i = 0; i < codeFeld.size(); ++i) {
+        const CodeZeile& z = codeFeld[i];
+        if (!z.ist(Befehl::punktX)) continue;
+        double x = 0, y = 0;
+        if (!lies(z.ziel[1], x) || !lies(z.ziel[2], y)) {
+            lok = false;
+            message = "Die Koordinaten in Zeile " + std::to_string(i) +
+                      " sind keine Zahlen; der Ursprung wurde nicht verschoben.";
+            return;
+        }
+        neu.push_back({i, {x - u->x, y - u->y}});
+    }
+    for (const auto& [i, xy] : neu) {
+        feld()[i].ziel[1] = auswertbarerText(xy.first);
+        feld()[i].ziel[2] = auswertbarerText(xy.second);
+    }
+    if (!neu.empty()) listeGeaendert();
+}
+
+void kopfzeileZaehlen() { feld()[0].nummer[0] = letzteZeilenNummer() + 2; }
+
+void laufZahlSetzen(int nr, int feld_, double wert) {
+    if (nr >= 0 && nr < programmZeilen - 1 && feld_ >= 0 && feld_ < 3) feld()[nr].nummer[feld_] = wert;
+}
+
+void laufTextSetzen(int nr, int feld_, const std::string& text) {
+    if (nr >= 0 && nr < programmZeilen - 1 && feld_ >= 0 && feld_ < 4) feld()[nr].ziel[feld_] = text;
 }
 
 Rueckschritt::Art angebotenerRueckschritt() { return programState.rueckschritt.art; }
@@ -204,12 +278,12 @@ Rueckschritt zuruecknehmen() {
             // Something appended since stands behind it: then the line is no longer the change to undo.
             if (r.zeile != neueZeilenNr - 1) return {};
             loesche(r.neu.neun());
-            codeFeld[r.zeile] = endZeile();
+            feld()[r.zeile] = endZeile();
             neueZeilenNr = r.zeile;
             listeGeaendert();
             return r;
         case Rueckschritt::Art::ersetzt:
-            codeFeld[r.zeile] = r.vorher;
+            feld()[r.zeile] = r.vorher;
             programmStarten();
             return r;
         case Rueckschritt::Art::keiner: break;

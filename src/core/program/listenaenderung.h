@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "program/codezeile.h"
 #include "program/state.h"
@@ -65,6 +66,24 @@ bool ladeText(const std::string& text);
 // A new start: the list holds end lines only, and what the last run left goes (laufRueckstaendeLeeren);
 // the saved block stays.
 void programmNeuStart();
+
+// Puts a whole list in place, line 0 (the header) on, as a harness or a tool builds one: missing lines
+// become end lines, lines past the list are dropped, the last line is an end line, and the next command
+// goes to the first end line.
+void listeEinsetzen(std::vector<CodeZeile> zeilen);
+// Moves the origin of every point line onto the point pn: the typed coordinates of each point line
+// lose the coordinates of pn. A line whose coordinates are no plain numbers refuses the whole shift
+// (lok false, message why) and changes nothing; so does a point pn that is missing or at the origin.
+void verschiebeUrsprungAufX(const std::string& pn);
+
+// What is written into lines without changing the program, so it ends neither the undo step nor a
+// waiting run: the header count a saved file carries (the first end line + 2), and what a run and the
+// checks before it keep in a line's fields: the counters and jump addresses of the control lines, the
+// trace's set-up and the positions of its scout, and the corrected name of a mapping. A run's writes
+// reach lines 0 to programmZeilen - 2 (field 0 to 2 of the numbers, 0 to 3 of the texts) and no other.
+void kopfzeileZaehlen();
+void laufZahlSetzen(int nr, int feld, double wert);
+void laufTextSetzen(int nr, int feld, const std::string& text);
 
 // The undo step on offer.
 Rueckschritt::Art angebotenerRueckschritt();

@@ -8,8 +8,10 @@
 #include "model/grenzen.h"
 #include "model/model.h"
 #include "program/ausfuehrung.h"
+#include "program/descriptions/saetze.h"
 #include "program/interpreter.h"
 #include "program/katalog.h"
+#include "program/listenaenderung.h"
 #include "program/state.h"
 #include "program/textform.h"
 #include "store/groesse.h"
@@ -50,8 +52,8 @@ void scoutZuruecksetzen(bool angehalten) {
         if (!z.ist(Befehl::spur) || !(z.nummer[0] > 0)) continue;
         int s = 0;
         if (!ganzImBereich(z.nummer[1], 1, programmZeilen - 2, s) || !codeFeld[s].ist(Befehl::punktX)) continue;
-        codeFeld[s].ziel[1] = auswertbarerText(codeFeld[s].nummer[1]);
-        codeFeld[s].ziel[2] = auswertbarerText(codeFeld[s].nummer[2]);
+        laufTextSetzen(s, 1, auswertbarerText(codeFeld[s].nummer[1]));
+        laufTextSetzen(s, 2, auswertbarerText(codeFeld[s].nummer[2]));
     }
     if (!angehalten) scoutliste.clear();
 }
@@ -66,7 +68,7 @@ void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const 
     // objects they name, the operations count where they walk it.
     arbeite(1 + static_cast<long long>((ziel[0].size() + ziel[1].size() + ziel[2].size() + ziel[3].size()) / 8));
     if (b) {
-        if (eintrag->siehtAlle) arbeite(static_cast<long long>(index.size()));
+        if (eintrag->siehtAlle) arbeite(arbeitJeGesehenemObjekt * static_cast<long long>(index.size()));
         Aktion a = befehlsTabelle()[zw::nummer(*b)];
         // The line starts without a text, so that a reason it gives is told from the text of an earlier
         // line even where both read the same.
@@ -132,6 +134,10 @@ void CodeZeile::codeAusfuehrung() const {
     } else if (lok && grenzenState.budgetAktiv && (objektGrenzeUeberschritten() || !speicherReicht())) {
         lok = false;
     }
+    // An operation that failed in one of its steps and went on may have confirmed a later one: the line
+    // is refused all the same, and a confirmation would read as if it had been done.
+    if (!lok && zuruecknehmbar && istBestaetigung(message))
+        message = "Diese Anweisung ist an einem ihrer Schritte gescheitert und wurde ganz zurückgenommen.";
     if (zuruecknehmbar) {
         if (lok)
             zeileFestschreiben();
@@ -143,8 +149,6 @@ void CodeZeile::codeAusfuehrung() const {
 
 void progAusfuehrung() {
     lok = true;
-    if (static_cast<int>(codeFeld.size()) != programmZeilen) codeFeld.resize(programmZeilen, endZeile());
-    codeFeld[programmZeilen - 1] = endZeile();
     if (aktuelleZeilenNr < 0 || aktuelleZeilenNr > programmZeilen - 2) {
         lok = false;
         message = "Die Fortsetzungszeile " + std::to_string(aktuelleZeilenNr) + " liegt außerhalb der Liste.";
@@ -194,7 +198,7 @@ void progAusfuehrung() {
             if (angehalten)
                 message = "Programmstopp durch Anweisung in Zeile " + n + " - weiter mit 'Weiter'.";
             else
-                message = " Fehler in Zeile " + n + ":   " + zeile.code2Text() + "\n " + message;
+                message = " Fehler in Zeile " + n + ":   " + code2TextGekuerzt(zeile) + "\n " + message;
         }
     }
     programState.ausgefuehrteZeilen = schritte;

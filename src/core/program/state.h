@@ -28,10 +28,40 @@ struct Rueckschritt {
     CodeZeile vorher = endZeile(); // for a replaced line: the line as it was
 };
 
+class Listendienst;
+
+// The program list: always programmZeilen lines, its last an end line. Every reader reads it through
+// this type; only the list's service (program/listenaenderung.cpp, the one place that defines
+// Listendienst) writes its lines, so a change cannot skip what each change ends (the undo step on offer,
+// a run waiting at a halt line). Only a whole new ProgramState, which ends both, replaces it otherwise.
+class Programmliste {
+public:
+    using const_iterator = std::vector<CodeZeile>::const_iterator;
+
+    Programmliste() = default;
+    Programmliste(const Programmliste&) = default;
+
+    const CodeZeile& operator[](std::size_t i) const { return zeilen_[i]; }
+    std::size_t size() const { return zeilen_.size(); }
+    bool empty() const { return zeilen_.empty(); }
+    const_iterator begin() const { return zeilen_.begin(); }
+    const_iterator end() const { return zeilen_.end(); }
+    const std::vector<CodeZeile>& zeilen() const { return zeilen_; }
+    bool operator==(const Programmliste&) const = default;
+
+private:
+    friend class Listendienst;
+    friend struct ProgramState;
+    Programmliste& operator=(const Programmliste&) = default;
+    Programmliste& operator=(Programmliste&&) = default;
+
+    std::vector<CodeZeile> zeilen_ = std::vector<CodeZeile>(programmZeilen, endZeile());
+};
+
 // The construction program and the run-state that the interpreter, the structure check and the
 // controller share. The list always holds programmZeilen lines; it starts as end lines only.
 struct ProgramState {
-    std::vector<CodeZeile> codeFeld = std::vector<CodeZeile>(programmZeilen, endZeile());
+    Programmliste codeFeld;
     int neueZeilenNr = 1;        // where the next entered command is stored
     int aktuelleZeilenNr = 0;    // the run cursor: the line executed last
     int haltzeile = 0;           // the halt line a run stopped on, 0 when none is pending
@@ -51,7 +81,7 @@ struct ProgramState {
 
 inline ProgramState programState;
 
-inline std::vector<CodeZeile>& codeFeld = programState.codeFeld;
+inline const Programmliste& codeFeld = programState.codeFeld;
 inline int& neueZeilenNr = programState.neueZeilenNr;
 inline int& aktuelleZeilenNr = programState.aktuelleZeilenNr;
 inline int& haltzeile = programState.haltzeile;

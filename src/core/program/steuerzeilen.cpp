@@ -14,6 +14,7 @@
 #include "numbers/numbers.h"
 #include "program/ausfuehrung.h"
 #include "program/lauf.h"
+#include "program/listenaenderung.h"
 #include "program/state.h"
 #include "store/groesse.h"
 #include "store/store.h"
@@ -62,18 +63,18 @@ void wiederholStart(const Felder& f) {  // 4
         return;
     }
     aktuelleZeilenNr = e - 1;
-    codeFeld[e].nummer[1] = n;
+    laufZahlSetzen(e, 1, n);
 }
 void wiederholEnde(const Felder& f) {  // 5
     if (f.r2() > toleranz::zaehlerRest) {
-        codeFeld[aktuelleZeilenNr].nummer[1] = f.r2() - 1;
+        laufZahlSetzen(aktuelleZeilenNr, 1, f.r2() - 1);
         springe(f.r1(), 0);
     }
 }
 void bisStart(const Felder& f) { springe(f.r1(), 0); }  // 6
 void bisBedingung(const Felder& f) {                    // 7
     const std::optional<bool> erfuellt = bedingung(f.altn);
-    codeFeld[aktuelleZeilenNr].nummer[1] = f.r2() - 1;
+    laufZahlSetzen(aktuelleZeilenNr, 1, f.r2() - 1);
     if (erfuellt == false && f.r2() > 0) springe(f.r1(), 0);
 }
 void wenn(const Felder& f) {  // 72
@@ -84,7 +85,7 @@ void solange(const Felder& f) {                          // 75
     if (bedingung(f.altn) == false) springe(f.r1(), 0);
 }
 void solangeEnde(const Felder& f) {  // 76
-    codeFeld[aktuelleZeilenNr].nummer[1] = f.r2() - 1;
+    laufZahlSetzen(aktuelleZeilenNr, 1, f.r2() - 1);
     if (f.r2() > 1) springe(f.r1(), 0);
 }
 void halt(const Felder&) {  // 111
@@ -100,7 +101,10 @@ std::optional<int> spurpunktAnzahl(const std::string& text) {
 
 std::string spurAnzahlFalsch(const std::string& text) {
     if (text.empty()) return "Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.";
-    return "Die Anzahl der Spurpunkte " + textAnfang(text, 40) + " ist keine ganze Zahl von 2 bis 100000.";
+    double n = 0;
+    if (leseZahl(text, n) && n > 100000 && n == std::trunc(n))
+        return "Die Anzahl der Spurpunkte " + zitat(text) + " ist zu groß; höchstens 100000 Spurpunkte sind möglich.";
+    return "Die Anzahl der Spurpunkte " + zitat(text) + " ist keine ganze Zahl von 2 bis 100000.";
 }
 
 // The trace line: set-up, recording passes, and nothing once all passes are done.
@@ -135,7 +139,7 @@ void spur(const Felder& f) {  // 101
         laufparameterEintragen();
         arbeite(static_cast<long long>(liste.size()));
         scoutliste = std::move(liste);
-        codeFeld[hier].nummer[0] = n;
+        laufZahlSetzen(hier, 0, n);
         aktuelleZeilenNr = 0;
         return;
     }
@@ -153,14 +157,16 @@ void spur(const Felder& f) {  // 101
             kopie.ziel[1] = auswertbarerText(p.x1);
             kopie.ziel[2] = auswertbarerText(p.x2);
         }
-        codeFeld[hier].nummer[0] = f.r1() - 1;
+        laufZahlSetzen(hier, 0, f.r1() - 1);
         if (f.r1() == 1) {
             kopie.ziel[1] = auswertbarerText(kopie.nummer[1]);
             kopie.ziel[2] = auswertbarerText(kopie.nummer[2]);
         }
-        codeFeld[s] = kopie;
-        if (istPunkt(f.ob2())) {
-            auto p = punktListe.find(f.ob2());
+        laufTextSetzen(s, 1, kopie.ziel[1]);
+        laufTextSetzen(s, 2, kopie.ziel[2]);
+        // A name the index calls a point whose record is gone traces nothing either.
+        auto p = istPunkt(f.ob2()) ? punktListe.find(f.ob2()) : punktListe.end();
+        if (p != punktListe.end()) {
             spurpunktVektoren.push_back(Vektor(p->second.x, p->second.y));
             alleListenLeeren();
             laufparameterEintragen();

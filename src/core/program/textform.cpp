@@ -134,16 +134,15 @@ std::string codefeld2String() {
     return s;
 }
 
-void string2Codefeld(const std::string& s) {
+std::optional<GeleseneListe> listeAusText(const std::string& s, std::vector<CodeZeile> neu) {
     lok = true;
-    // The text is read into a copy; only a text that reads without failure replaces the program.
-    std::vector<CodeZeile> neu = codeFeld;
     neu.resize(programmZeilen, endZeile());
     int naechste = 1;
     Leser leser(s);
     auto scheitern = [] {
         lok = false;
         message = falscheDatei;
+        return std::nullopt;
     };
     // A text beyond the bound of line texts is refused where it is read, with the line it stands in.
     auto zuLang = [](const CodeZeile& z, int i) {
@@ -156,7 +155,7 @@ void string2Codefeld(const std::string& s) {
     if (!leser.oeffnen() || !leser.code(kopfNummer)) return scheitern();
     CodeZeile kopf = CodeZeile::gespeichert(kopfNummer);
     if (!leser.rest(kopf)) return scheitern();
-    if (zuLang(kopf, 0)) return;
+    if (zuLang(kopf, 0)) return std::nullopt;
     if (!kopf.ist(Befehl::endzeile)) naechste += 1;
     neu[0] = kopf;
 
@@ -171,12 +170,11 @@ void string2Codefeld(const std::string& s) {
         CodeZeile zeile = CodeZeile::gespeichert(zeilenNummer);
         if (!zeile.ist(Befehl::endzeile)) naechste += 1;
         if (!leser.rest(zeile)) return scheitern();
-        if (zuLang(zeile, i)) return;
+        if (zuLang(zeile, i)) return std::nullopt;
         neu[i] = zeile;
     }
     for (int i = z - 2; i < programmZeilen; ++i) neu[i] = endZeile();
-    codeFeld = std::move(neu);
-    neueZeilenNr = naechste;
+    return GeleseneListe{std::move(neu), naechste};
 }
 
 std::pair<bool, std::string> textformPruefen() {
@@ -191,7 +189,7 @@ std::pair<bool, std::string> textformPruefen() {
 }
 
 std::pair<bool, std::string> programmText() {
-    codeFeld[0].nummer[0] = letzteZeilenNummer() + 2;
+    kopfzeileZaehlen();
     auto [gut, text] = textformPruefen();
     if (!gut) return {false, text};
     return {true, codefeld2String()};
@@ -293,22 +291,33 @@ std::string fileNamenKern(const std::string& s) {
     return kern;
 }
 
-bool ladeKonstruktion(const std::string& name) {
+Ladeausgang ladeKonstruktion(const std::string& name) {
+    lok = false;
     if (!dateinameErlaubt(name)) {
-        lok = false;
         message = unzulaessig(name);
-        return false;
+        return Ladeausgang::unzulaessig;
     }
     auto [ok, text] = lesen("Zir_" + name);
     if (!ok) {
-        lok = false;
-        const std::string grund = zuGrosseDatei("Zir_" + name, "zrk");
-        message = grund.empty() ? "Suchen nach einer Datei Zir_" + name + " war erfolglos." : grund;
-        return false;
+        if (std::string grund = zuGrosseDatei("Zir_" + name, "zrk"); !grund.empty()) {
+            message = grund;
+            return Ladeausgang::zuGross;
+        }
+        // A file that is there but does not read as text is no construction file; only a missing file
+        // was searched for in vain.
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::path(dokumentenOrdner()) / ("Zir_" + name + ".zrk"),
+                                             ec)) {
+            message = falscheDatei;
+            return Ladeausgang::keineKonstruktion;
+        }
+        message = "Suchen nach einer Datei Zir_" + name + " war erfolglos.";
+        return Ladeausgang::fehlt;
     }
-    if (!ladeText(text)) return false;
+    if (!ladeText(text)) return Ladeausgang::keineKonstruktion;
     letzterDateiname = name;
-    return true;
+    aktuelleZeilenNr = letzteZeilenNummer();
+    return Ladeausgang::geladen;
 }
 
 std::pair<bool, std::string> sichereKonstruktion(const std::string& name) {

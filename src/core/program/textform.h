@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "program/codezeile.h"
 
@@ -13,9 +15,16 @@ namespace zw {
 std::string cz2String(const CodeZeile& cz);
 // The text of the list, lines 0 to the header count + 2 (or all lines when the count is not above 0).
 std::string codefeld2String();
-// Replaces codeFeld by the lines of a list text and sets neueZeilenNr. A text that does not read
-// without failure changes nothing and says "Das ist keine korrekte Zirkelwerk-Datei!".
-void string2Codefeld(const std::string& s);
+// The lines of a list text, read over the lines neu (a text that ends early with a line of number 0
+// leaves neu's lines from there up to the header count), and the line a new command goes to. A text
+// that does not read without failure gives nothing, with lok false and "Das ist keine korrekte
+// Zirkelwerk-Datei!" or the line whose text is too long in message. The list's service puts what it
+// gives in place (ladeText()).
+struct GeleseneListe {
+    std::vector<CodeZeile> zeilen;
+    int neueZeilenNr = 1;
+};
+std::optional<GeleseneListe> listeAusText(const std::string& s, std::vector<CodeZeile> neu);
 // The text of the list as the save commands write it: the header count set to the first end line + 2.
 // False with a German message in the text when a line holds "&" (it would not read back).
 std::pair<bool, std::string> programmText();
@@ -57,9 +66,13 @@ std::string fileNamenKern(const std::string& s);
 // control characters or leading ".", and not empty.
 bool dateinameErlaubt(const std::string& name);
 
-// The load command: reads "Zir_<name>.zrk", empties the object lists and replaces the program. On any
-// failure nothing changes and message says why. True when loaded.
-bool ladeKonstruktion(const std::string& name);
+// How a load ended: loaded, or why not (a name the Documents folder does not allow, no such file, a file
+// too large to be read, a file that is no construction file: not text, or a text that does not read).
+enum class Ladeausgang { geladen, unzulaessig, fehlt, zuGross, keineKonstruktion };
+// The load command: reads "Zir_<name>.zrk" into the list on trial (ladeText()): it empties the object
+// lists and replaces the program, the name becomes letzterDateiname and the run cursor goes to the first
+// end line. On any failure nothing changes, lok is false and message says why.
+Ladeausgang ladeKonstruktion(const std::string& name);
 // The save command: sets the header count and writes "Zir_<name>.zrk". (success, German text).
 std::pair<bool, std::string> sichereKonstruktion(const std::string& name);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -12,10 +13,6 @@ namespace zw {
 
 // ---- the list as a whole (zeilenliste.cpp) --------------------------------------------------------
 
-// New start of the program list: all lines become end lines, the cursor goes back to the header and
-// the next command goes to line 1; no undo step stays on offer. The saved block, the halt line, maxrep
-// and the objects stay.
-void initCodes();
 // The first end line from line 1 on: the line a new line is appended at, and the length of the
 // program plus one. The last line when no end line stands before it.
 int letzteZeilenNummer();
@@ -24,9 +21,6 @@ int letzteZeilenNummer();
 void aktualisiereZeilennummer();
 // Moves the cursor onto the first end line at or after it (never past the last line).
 void sprungZumEnde();
-// Moves the origin of every point line onto the point pn: the typed coordinates of each point line
-// lose the coordinates of pn. A line whose coordinates are no plain numbers refuses the whole shift.
-void verschiebeUrsprungAufX(const std::string& pn);
 
 // ---- program lines and input fields (zeilenfelder.cpp) --------------------------------------------
 
@@ -57,6 +51,9 @@ std::string zorpsListing();
 
 std::pair<std::string, int> editTest(const std::string& targetn);
 int zeilenNummer(const std::string& pn);
+// The names the lines of the list define (switched-off lines among them), whether or not a run has made
+// their objects yet: after a load without a run, or at a halt, the store does not know them all.
+std::set<std::string> listenNamen();
 std::string spurtest(const std::string& scout, const std::string& schiene, const std::string& spurer,
                      const std::string& anzahl);
 bool dnamentest(const std::string& dname, const std::string& enamen);

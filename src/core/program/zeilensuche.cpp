@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -41,6 +42,17 @@ int zeilenNummer(const std::string& pn) {
     for (int i = 1; i < static_cast<int>(codeFeld.size()); ++i)
         if (codeFeld[i].ist(Befehl::punktX) && codeFeld[i].ziel[0] == pn) nr = i;
     return nr;
+}
+
+std::set<std::string> listenNamen() {
+    std::set<std::string> namen;
+    for (std::size_t i = 1; i < codeFeld.size(); ++i) {
+        const CodeZeile& z = codeFeld[i];
+        if (z.neun().empty() || !istDefinierenderCode(z)) continue;
+        // A line that makes two objects names both in one text.
+        for (const std::string& n : gehackterString2Stringfeld(z.neun())) namen.insert(n);
+    }
+    return namen;
 }
 
 std::string spurtest(const std::string& scout, const std::string& schiene, const std::string& spurer,

@@ -98,7 +98,8 @@ void zusatz(const Kreis& k) {
 // Members are work to register.
 void zusatz(const Polygon& p) { arbeite(static_cast<long long>(p.ecken.size())); }
 void zusatz(const Klumpen& k) { arbeite(static_cast<long long>(k.zelle.size())); }
-void zusatz(const Zahlfolge& f) { arbeite(static_cast<long long>(f.glieder.size())); }
+// A sequence's confirmation writes every member as a number text.
+void zusatz(const Zahlfolge& f) { arbeite(arbeitJeGeschriebenemGlied * static_cast<long long>(f.glieder.size())); }
 
 // ---- Lookups ----------------------------------------------------------------------------------------
 
@@ -110,6 +111,10 @@ ArtWorte artWorte(grafikArt art) {
 
 std::optional<farbe> artFarbe(grafikArt art) {
     return mitZeile(art, [](const auto& zeile) { return zeile.grundfarbe; });
+}
+
+Schnitt artSchnitt(grafikArt art) {
+    return mitZeile(art, [](const auto& zeile) { return zeile.schnitt; });
 }
 
 bool recordVorhanden(grafikArt art, const std::string& n) {

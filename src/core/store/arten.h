@@ -49,6 +49,13 @@ enum class Beschriftung {
     anBezStelle,  // at the place bezStelle() gives
 };
 
+// How the intersection commands take an object of the kind.
+enum class Schnitt {
+    keiner,   // not at all: it has no figure to cross (points, numbers, mappings)
+    figur,    // as a figure of its own, which every crossing takes
+    glieder,  // member by member (a cluster), where a command walks the members
+};
+
 // Which names a record may depend on in one stage of the dependency test.
 enum class Namenskreis {
     punkte,  // points
@@ -91,6 +98,7 @@ struct ArtZeile {
     // Whether a mapping may name an object of the kind as its segment, mirror line or circle: such a
     // name belongs to the names Namenskreis::linien of the dependency test.
     bool abbildungsLinie = false;
+    Schnitt schnitt = Schnitt::keiner;
     // The sentence the registrar leaves in message; by default message stays as it is.
     void (*bestaetigung)(std::string& satz, const R& r) = [](std::string&, const R&) {};
     // What registering the record does beyond its own entries (work and bytes of its members, say); by
@@ -134,12 +142,12 @@ inline constexpr std::tuple artTabelle{
         .art = grafikArt::gerade, .liste = &StoreState::geradenListe, .artikel = "Die", .wort = "Gerade",
         .einerKopf = "\n1 Gerade:\n", .mehrzahl = "Geraden", .namenPool = 1, .namen = Namensregel::geprueft,
         .attribut = Attributregel::linie, .beschriftung = Beschriftung::anBezStelle, .grundfarbe = farbe::schwarz,
-        .abbildungsLinie = true, .bestaetigung = bestaetigung},
+        .abbildungsLinie = true, .schnitt = Schnitt::figur, .bestaetigung = bestaetigung},
     ArtZeile<Strecke>{
         .art = grafikArt::strecke, .liste = &StoreState::streckenListe, .artikel = "Die", .wort = "Strecke",
         .einerKopf = "\n1 Strecke:\n", .mehrzahl = "Strecken", .namenPool = 1, .namen = Namensregel::geprueft,
         .attribut = Attributregel::vorrat, .beschriftung = Beschriftung::anBezStelle, .grundfarbe = farbe::schwarz,
-        .abbildungsLinie = true, .bestaetigung = bestaetigung,
+        .abbildungsLinie = true, .schnitt = Schnitt::figur, .bestaetigung = bestaetigung,
         .verweise = {{{.reihe = 3, .namen = Namenskreis::punkte, .eintrag = "Strecke ",
                        .anzahl = [](const Strecke& s, const std::string& n) -> std::size_t {
                            return s.von == n || s.bis == n;
@@ -148,7 +156,7 @@ inline constexpr std::tuple artTabelle{
         .art = grafikArt::strahl, .liste = &StoreState::strahlListe, .artikel = "Der", .wort = "Strahl",
         .einerKopf = "\n1 Strahl:\n", .mehrzahl = "Strahlen", .namenPool = 1, .namen = Namensregel::wieGegeben,
         .attribut = Attributregel::vorrat, .beschriftung = Beschriftung::anBezStelle, .grundfarbe = farbe::braun,
-        .bestaetigung = bestaetigung,
+        .schnitt = Schnitt::figur, .bestaetigung = bestaetigung,
         .verweise = {{{.reihe = 4, .namen = Namenskreis::punkte, .eintrag = "Strahl ",
                        .anzahl = [](const Strahl& s, const std::string& n) -> std::size_t {
                            return s.von == n || s.durch == n;
@@ -157,7 +165,7 @@ inline constexpr std::tuple artTabelle{
         .art = grafikArt::kreis, .liste = &StoreState::kreisListe, .artikel = "Der", .wort = "Kreis",
         .einerKopf = "\n1 Kreis:\n", .mehrzahl = "Kreise", .namenPool = 2, .namen = Namensregel::wieGegeben,
         .attribut = Attributregel::vorrat, .beschriftung = Beschriftung::anBezStelle, .grundfarbe = farbe::blau,
-        .abbildungsLinie = true, .bestaetigung = bestaetigung,
+        .abbildungsLinie = true, .schnitt = Schnitt::figur, .bestaetigung = bestaetigung,
         .zusatz = zusatz,
         .verweise = {{{.reihe = 5, .namen = Namenskreis::punkte, .eintrag = " Kreis ",
                        .anzahl = [](const Kreis& k, const std::string& n) -> std::size_t {
@@ -166,7 +174,8 @@ inline constexpr std::tuple artTabelle{
     ArtZeile<Dreieck>{
         .art = grafikArt::dreieck, .liste = &StoreState::dreieckListe, .artikel = "Das", .wort = "Dreieck",
         .einerKopf = "\n1 Dreieck\n", .mehrzahl = "Dreiecke", .namenPool = 4, .namen = Namensregel::wieGegeben,
-        .attribut = Attributregel::vorrat, .grundfarbe = farbe::hellblau, .bestaetigung = bestaetigung,
+        .attribut = Attributregel::vorrat, .grundfarbe = farbe::hellblau, .schnitt = Schnitt::figur,
+        .bestaetigung = bestaetigung,
         .verweise = {{{.reihe = 1, .namen = Namenskreis::punkte, .eintrag = "Dreieck ",
                        .anzahl = [](const Dreieck& d, const std::string& n) -> std::size_t {
                            return d.eck1 == n || d.eck2 == n || d.eck3 == n;
@@ -174,7 +183,8 @@ inline constexpr std::tuple artTabelle{
     ArtZeile<Polygon>{
         .art = grafikArt::polygon, .liste = &StoreState::polygonListe, .artikel = "Das", .wort = "Polygon",
         .einerKopf = "\n1 Polygon:\n", .mehrzahl = "Polygone", .namenPool = 3, .namen = Namensregel::geprueft,
-        .attribut = Attributregel::vorrat, .grundfarbe = farbe::rot, .bestaetigung = bestaetigung, .zusatz = zusatz,
+        .attribut = Attributregel::vorrat, .grundfarbe = farbe::rot, .schnitt = Schnitt::figur,
+        .bestaetigung = bestaetigung, .zusatz = zusatz,
         .verweise = {{{.reihe = 2, .namen = Namenskreis::punkte, .eintrag = "Polygon ",
                        .anzahl = [](const Polygon& p, const std::string& n) -> std::size_t {
                            return static_cast<std::size_t>(std::count(p.ecken.begin(), p.ecken.end(), n));
@@ -183,7 +193,8 @@ inline constexpr std::tuple artTabelle{
     ArtZeile<Klumpen>{
         .art = grafikArt::klumpen, .liste = &StoreState::klumpenListe, .artikel = "Der", .wort = "Klumpen",
         .einerKopf = "\n1 Klumpen:\n", .mehrzahl = "Klumpen", .namenPool = 3, .namen = Namensregel::geprueft,
-        .attribut = Attributregel::keine, .listenKopf = "Definierte geometrische Objekte\n ", .bestaetigung = bestaetigung,
+        .attribut = Attributregel::keine, .listenKopf = "Definierte geometrische Objekte\n ",
+        .schnitt = Schnitt::glieder, .bestaetigung = bestaetigung,
         .zusatz = zusatz,
         .verweise = {{{.reihe = 7, .namen = Namenskreis::alle, .eintrag = "Klumpen ",
                        .anzahl = [](const Klumpen& k, const std::string& n) -> std::size_t {
@@ -274,6 +285,9 @@ ArtWorte artWorte(grafikArt art);
 
 // The colour of the kind art where an object has none of its own; nothing for a kind without one.
 std::optional<farbe> artFarbe(grafikArt art);
+
+// How the intersection commands take an object of the kind art.
+Schnitt artSchnitt(grafikArt art);
 
 // Whether the dictionary of the kind art holds a record named n. The store can leave a name in index
 // whose record is gone (the points of a cluster deleted with its contents); such a name counts as

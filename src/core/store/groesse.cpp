@@ -70,6 +70,8 @@ bool objektGrenzeUeberschritten() {
     return true;
 }
 
+long long speicherArbeit(long long einheiten) { return einheiten * speicherFaktor(index.size()); }
+
 bool weiterArbeiten(long long n) {
     arbeite(n);
     if (!grenzenState.budgetAktiv) return true;

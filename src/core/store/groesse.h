@@ -27,6 +27,10 @@ bool speicherReichtFuer(double bytes);
 // Whether the store holds more objects than its bound; then lok false and a sentence naming the bound.
 bool objektGrenzeUeberschritten();
 
+// Units of work that walk the store's dictionaries, scaled by speicherFaktor for the objects the store
+// holds now.
+long long speicherArbeit(long long einheiten);
+
 // Charges n units of work done inside a line's own loop (one cell, corner, member or pair walked) and
 // tells whether the line may go on. False once the work budget is spent or the store has passed its
 // object or byte bound: lok is then false with the sentence of that bound, and the caller stops where

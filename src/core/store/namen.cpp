@@ -1,6 +1,7 @@
 #include "store/namen.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "model/grenzen.h"
@@ -74,12 +75,31 @@ std::string empfohlenerName(grafikArt art) {
     return ersatz;
 }
 
+std::string empfohlenerName(grafikArt art, const std::set<std::string>& ausser) {
+    if (ausser.empty()) return empfohlenerName(art);
+    auto frei = [&](const std::string& n) { return verbrauchteNamen.count(n) == 0 && ausser.count(n) == 0; };
+    // The same choice as above: the first free pool member while two are left, else a spare name
+    // when it comes first.
+    const std::string* erster = nullptr;
+    for (const std::string& n : namenPool(art)) {
+        if (!frei(n)) continue;
+        if (erster != nullptr) return *erster;
+        erster = &n;
+    }
+    std::string ersatz;
+    do {
+        ++ersatznummer;
+        ersatz = "yy" + std::to_string(ersatznummer);
+    } while (!frei(ersatz));
+    return erster != nullptr && *erster < ersatz ? *erster : ersatz;
+}
+
 std::string nextFreeName(const std::string& anfang) {
     for (long long i = 0;; ++i) {
         std::string n = anfang + std::to_string(i);
         if (verbrauchteNamen.count(n) != 0) continue;
         // Every name tried is a lookup: a line that numbers its points after many taken ones pays for them.
-        arbeite(i + 1);
+        arbeite((i + 1) * arbeitJeNamensversuch);
         return n;
     }
 }
@@ -122,16 +142,21 @@ bool liestSichAlsZahl(const std::string& name) {
 }
 
 std::string taufname(const std::string& name, grafikArt art) {
+    static const std::set<std::string> keine;
+    return taufname(name, art, keine);
+}
+
+std::string taufname(const std::string& name, grafikArt art, const std::set<std::string>& ausser) {
     if (istFreierTempName(name)) {
-        std::string n = empfohlenerName(art);
+        std::string n = empfohlenerName(art, ausser);
         tVerteiler.ablegen(name, n);
         return n;
     }
-    if (!nameErlaubt(name) && !istIndiziert(name)) return empfohlenerName(art);
+    if (!istIndiziert(name) && (!nameErlaubt(name) || ausser.count(name) != 0)) return empfohlenerName(art, ausser);
     // An unlocked name may be redefined as an object of its own kind. Taking it for another kind would
     // drop the old object from under the objects that are built on it, so a new name is chosen then.
     if (auto alt = index.find(name); alt != index.end() && alt->second != art && !istVerbandelt(name).empty())
-        return empfohlenerName(art);
+        return empfohlenerName(art, ausser);
     return name;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ std::optional<grafikArt> artVon(const std::string& name);
 
 // The first free name of the kind's pool (not yet marked as used).
 std::string empfohlenerName(grafikArt art);
+// The same, skipping the names in ausser too: names the store does not hold yet but that are spoken
+// for elsewhere (those the lines of a loaded list will define when it runs).
+std::string empfohlenerName(grafikArt art, const std::set<std::string>& ausser);
 // The first of anfang+"0", anfang+"1", ... that is not in use.
 std::string nextFreeName(const std::string& anfang);
 // Marks a name as used ("_" excepted).
@@ -39,6 +43,8 @@ bool liestSichAlsZahl(const std::string& name);
 bool istIndiziert(const std::string& name);
 // The name a new object of the kind finally gets; may bind a free temporary name.
 std::string taufname(const std::string& name, grafikArt art);
+// The same, where the names in ausser count as in use as well (an unlocked one may still be taken).
+std::string taufname(const std::string& name, grafikArt art, const std::set<std::string>& ausser);
 // The wanted name of a number, formula or sequence that a program line makes, or the recommended name of
 // the kind where the wanted one is too long to be a name. Such a line keeps the other names it is given
 // (a number or sequence of that name is replaced; a name it cannot bear is refused with its reason), but

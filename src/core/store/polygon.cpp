@@ -19,12 +19,57 @@ namespace zw {
 using modell::ortVon;
 using modell::punktNamens;
 
+namespace {
+
+// The corners in their order, each looked up once; a corner that names no point stands at the origin,
+// as punktNamens has it.
+std::vector<Punkt> eckPunkte(const std::vector<std::string>& ecken) {
+    std::vector<Punkt> punkte;
+    punkte.reserve(ecken.size());
+    for (const std::string& e : ecken) {
+        auto p = punktListe.find(e);
+        punkte.emplace_back("", p == punktListe.end() ? 0.0 : p->second.x, p == punktListe.end() ? 0.0 : p->second.y);
+    }
+    return punkte;
+}
+
+double streckenzug(const std::vector<Punkt>& punkte) {
+    double summe = 0;
+    for (std::size_t i = 0; i + 1 < punkte.size(); ++i) summe += punkte[i].dist(punkte[i + 1]);
+    return summe;
+}
+
+// Worked out on the corners' positions alone: a measurement leaves the store as it found it. The
+// perimeter of the corners' hull against the length of the polygon.
+bool konvex(const std::vector<std::string>& ecken, double laenge) {
+    // The distinct corners in name order, the order in which the hull command gathers a cluster's points.
+    const std::set<std::string> namen(ecken.begin(), ecken.end());
+    std::vector<Vektor> orte;
+    for (const std::string& n : namen)
+        if (auto p = punktListe.find(n); p != punktListe.end()) orte.push_back(p->second.ortsvektor());
+    // Fewer than two distinct corners, or corners too far out for the hull, leave no hull to compare with.
+    const std::vector<std::size_t> huelle = orte.size() < 2 ? std::vector<std::size_t>{} : huellenEcken(orte);
+    if (huelle.empty()) return false;
+    // The hull's perimeter, as the closed hull polygon measures it.
+    double umfang = 0;
+    for (std::size_t i = 0; i < huelle.size(); ++i) {
+        const Vektor& a = orte[huelle[i]];
+        const Vektor& b = orte[huelle[(i + 1) % huelle.size()]];
+        umfang += Punkt("", a.x1, a.x2).dist(Punkt("", b.x1, b.x2));
+    }
+    return std::fabs(laenge - umfang) < toleranz::konvex;
+}
+
+long long eckenArbeit(const std::vector<std::string>& ecken, long long jeEcke) {
+    return jeEcke * static_cast<long long>(ecken.size());
+}
+
+}  // namespace
+
 // The walks over the corners are work of the line that asks for them.
 double Polygon::laenge() const {
-    arbeite(static_cast<long long>(ecken.size()));
-    double summe = 0;
-    for (std::size_t i = 0; i + 1 < ecken.size(); ++i) summe += punktNamens(ecken[i]).dist(punktNamens(ecken[i + 1]));
-    return summe;
+    arbeite(eckenArbeit(ecken, arbeitJeLaengenEcke));
+    return streckenzug(eckPunkte(ecken));
 }
 
 std::string Polygon::alsString() const {
@@ -47,38 +92,29 @@ bool Polygon::istNEck(int n) const {
            ecken.front() == ecken.back();
 }
 
-// Worked out on the corners' positions alone: a measurement leaves the store as it found it.
 bool Polygon::istKonvex() const {
-    // The distinct corners in name order, the order in which the hull command gathers a cluster's points.
-    const std::set<std::string> namen(ecken.begin(), ecken.end());
-    std::vector<Vektor> orte;
-    for (const std::string& n : namen)
-        if (auto p = punktListe.find(n); p != punktListe.end()) orte.push_back(p->second.ortsvektor());
-    // Fewer than two distinct corners, or corners too far out for the hull, leave no hull to compare with.
-    const std::vector<std::size_t> huelle = orte.size() < 2 ? std::vector<std::size_t>{} : huellenEcken(orte);
-    if (huelle.empty()) return false;
-    // The hull's perimeter, as the closed hull polygon measures it.
-    double umfang = 0;
-    for (std::size_t i = 0; i < huelle.size(); ++i) {
-        const Vektor& a = orte[huelle[i]];
-        const Vektor& b = orte[huelle[(i + 1) % huelle.size()]];
-        umfang += Punkt("", a.x1, a.x2).dist(Punkt("", b.x1, b.x2));
-    }
-    return std::fabs(laenge() - umfang) < toleranz::konvex;
+    arbeite(eckenArbeit(ecken, arbeitJeFlaechenEcke));
+    return konvex(ecken, streckenzug(eckPunkte(ecken)));
 }
 
-double Polygon::inhalt() const {
-    if (!istKonvex()) return 0;
-    if (ecken.size() < 2) return 0;
+std::optional<double> Polygon::konvexerInhalt() const {
+    // One walk that looks each corner up once; the convexity test sorts the corners' names.
+    arbeite(eckenArbeit(ecken, arbeitJeFlaechenEcke));
+    const std::vector<Punkt> punkte = eckPunkte(ecken);
+    if (!konvex(ecken, streckenzug(punkte))) return std::nullopt;
+    if (ecken.size() < 2) return 0.0;
     // The fan of triangles from the centroid over every side.
-    const Vektor g = schwerpunktVektor();
+    std::vector<Vektor> orte;
+    orte.reserve(punkte.size());
+    for (const Punkt& p : punkte) orte.push_back(p.ortsvektor());
+    const Vektor g = mittelDerOrte(orte);
     const Punkt mitte("", g.x1, g.x2);
-    arbeite(static_cast<long long>(ecken.size()));
     double f = 0;
-    for (std::size_t i = 0; i + 1 < ecken.size(); ++i)
-        f += dreiecksInhalt(mitte, punktNamens(ecken[i]), punktNamens(ecken[i + 1]));
+    for (std::size_t i = 0; i + 1 < punkte.size(); ++i) f += dreiecksInhalt(mitte, punkte[i], punkte[i + 1]);
     return f;
 }
+
+double Polygon::inhalt() const { return konvexerInhalt().value_or(0.0); }
 
 bool istViereck(const std::string& name) {
     if (!istPolygon(name)) return false;

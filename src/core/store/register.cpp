@@ -144,14 +144,26 @@ void fuerJedenVerweis(F&& f) {
 // of its names or none.
 bool loeschArbeitReicht(std::size_t namen) {
     if (!grenzenState.budgetAktiv || namen == 0) return true;
+    const double rest = static_cast<double>(grenzenState.arbeitsGrenze) - static_cast<double>(grenzenState.arbeit);
+    // The records' lengths are summed by a walk of their dictionaries, which would cost as much as the
+    // deletion it judges: a corner takes at least the bytes of a name in the store, so the store's bytes
+    // bound the sum first, and only a deletion near the end of the budget walks.
     double weite = static_cast<double>(arbeitJeObjekt);
+    double laengen = 0;
     fuerJedenVerweis([&](const auto& zeile, const auto& v) {
         const auto& liste = storeState.*zeile.liste;
         weite += static_cast<double>(liste.size());
-        if (v.laenge)
-            for (const auto& [n, r] : liste) weite += static_cast<double>(v.laenge(r));
+        if (v.laenge) laengen = static_cast<double>(speicherBelegt() / sizeof(std::string));
     });
-    const double kosten = static_cast<double>(namen) * weite;
+    if (static_cast<double>(namen) * (weite + laengen) <= rest) return true;
+    laengen = 0;
+    fuerJedenVerweis([&](const auto& zeile, const auto& v) {
+        const auto& liste = storeState.*zeile.liste;
+        if (!v.laenge) return;
+        arbeite(speicherArbeit(static_cast<long long>(liste.size())));
+        for (const auto& [n, r] : liste) laengen += static_cast<double>(v.laenge(r));
+    });
+    const double kosten = static_cast<double>(namen) * (weite + laengen);
     if (static_cast<double>(grenzenState.arbeit) + kosten <= static_cast<double>(grenzenState.arbeitsGrenze))
         return true;
     lok = false;
@@ -282,9 +294,22 @@ void loescheEinzel(const std::string& name) {
 
 void klumpenSamtInhaltLoeschen(const std::string& name) {
     if (!istKlumpen(name)) return;
+    // A cluster that another object holds stays, as with the single deletion: its holder would name a
+    // cluster that is gone. A cluster among its own cells goes with itself.
+    std::vector<std::string> abhaengige = istVerbandelt(name);
+    std::erase(abhaengige, "Klumpen " + name);
+    if (!abhaengige.empty()) {
+        lok = false;
+        message = " " + artWort(name) + " " + name + " ist Bestandteil von ";
+        for (const std::string& a : abhaengige) message += a + ", ";
+        return;
+    }
     auto it = klumpenListe.find(name);
     const std::set<std::string> zelle = it != klumpenListe.end() ? it->second.zelle : std::set<std::string>{};
     if (!loeschArbeitReicht(zelle.size() + 1)) return;
+    // A member that is refused refuses the line, which is taken back whole: message then holds the
+    // reason of every refused member, one line each, and no confirmation of a member deleted after it.
+    std::vector<std::string> gruende;
     auslisten(name);
     for (const std::string& z : zelle) {
         // A cluster listed among its own cells has just gone.
@@ -298,9 +323,30 @@ void klumpenSamtInhaltLoeschen(const std::string& name) {
                 bindungenLoesen(z);
             }
         } else {
+            const bool bisher = lok;
+            lok = true;
             loescheEinzel(z);
+            if (!lok) gruende.push_back(message);
+            lok = bisher && lok;
         }
     }
+    if (gruende.empty()) return;
+    std::string text;
+    for (const std::string& g : gruende) text += (text.empty() ? "" : "\n") + g;
+    message = text;
+    lok = false;
+}
+
+bool istBestaetigung(const std::string& text) {
+    if (text.find('\n') != std::string::npos) return false;
+    auto endetMit = [&](std::string_view ende) {
+        return text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
+    };
+    auto enthaelt = [&](std::string_view teil) { return text.find(teil) != std::string::npos; };
+    // The sentences of the registrars (store/arten.cpp) and of the deletions above.
+    return (endetMit("liste eingefügt.") && enthaelt(" wurde in die ")) ||
+           (endetMit(" erzeugt.") && (enthaelt(" wurde als Verbindung von ") || enthaelt(" wurde als Strahl von "))) ||
+           (endetMit(" wurde definiert. ") && text.rfind("Das Dreieck ", 0) == 0) || endetMit(" wurde gelöscht.");
 }
 
 void auslisten(const std::string& name) {

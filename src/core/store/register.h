@@ -50,6 +50,10 @@ void loescheEinzel(const std::string& name);
 void klumpenSamtInhaltLoeschen(const std::string& name);
 void auslisten(const std::string& name);
 
+// Whether text is, as a whole, one of the confirmations registering or deleting writes. A refused line
+// must not keep one as its reason.
+bool istBestaetigung(const std::string& text);
+
 void umbenennen(const std::string& altname, const std::string& neuname);
 void umbenennFeld(const std::vector<std::string>& altfeld, const std::vector<std::string>& neufeld);
 void umbenennEinzel(const std::string& altname, const std::string& neuname);

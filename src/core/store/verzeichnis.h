@@ -105,7 +105,6 @@ public:
     const V& at(const std::string& n) const { return karte_.at(n); }
     std::size_t size() const { return karte_.size(); }
     bool empty() const { return karte_.empty(); }
-    const Karte& karte() const { return karte_; }
     operator const Karte&() const { return karte_; }
     // Templates for the same reason as setzeModus: not every kind of value can be compared.
     template <typename W = V>

@@ -60,7 +60,6 @@ public:
     // How a pass draws figures: smooth (antialiased, the default) or stepped. A stepped pass, and a
     // pass onto a device that is no raster image or widget, draws straight onto the painter.
     void setzeKantenglaettung(bool an);
-    bool kantenglaettung() const { return glatt_; }
     // Into how many horizontal bands a smooth pass on a raster device is split, the bands drawn side
     // by side on helper threads and then put together; 0 (the default) chooses by the machine's cores.
     void setzeStreifen(int anzahl);

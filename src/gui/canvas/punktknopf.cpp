@@ -99,8 +99,11 @@ void PolyGrafik::neuePunktzeile(const CodeZeile& zeile, const std::string& anzei
     nachAenderung(true, neueZeilenNr - 1, false);
 }
 
+// A new point takes no name that a line of the list defines, though the store may not hold it yet (after
+// a load without a run, or at a halt): the next run would give the point or that line's object another
+// name than the list shows.
 void PolyGrafik::punktFreiwahl() {
-    std::string name = taufname(traeger(), grafikArt::punkt);
+    std::string name = taufname(traeger(), grafikArt::punkt, listenNamen());
     std::string x = auswertbarerText(mausWert(mausposition.x));
     std::string y = auswertbarerText(mausWert(mausposition.y));
     neuePunktzeile(CodeZeile(Befehl::punktX, {name, x, y, ""}, {0, 0, 0}), name + "(" + x + ";" + y + ")");
@@ -127,7 +130,7 @@ void PolyGrafik::punktPlatzieren(const std::string& o) {
         piep();
         return;
     }
-    std::string name = empfohlenerName(grafikArt::punkt);
+    std::string name = empfohlenerName(grafikArt::punkt, listenNamen());
     neuePunktzeile(CodeZeile(Befehl::punktX, {name, auswertbarerText(fuss->x1), auswertbarerText(fuss->x2), ""},
                              {0, 0, 0}),
                    name + " auf " + o);
@@ -146,7 +149,8 @@ void PolyGrafik::punktVersetzen(const std::string& pn) {
 }
 
 void PolyGrafik::laufMelden() {
-    if (!lok) {
+    // A halt is no fault: the report of the move stays, and the window's hint says where the run waits.
+    if (!lok && haltzeile == 0) {
         // The run stopped early: the objects after the failing line are missing, and the user sees why.
         zeigeMaus(message);
         piep();

@@ -79,98 +79,86 @@ private:
     Stelle it_;
 };
 
-}  // namespace
-
-void Szenenbau::baue(Szene& szene, Bildvorrat& bilder) {
-    // The pass only reads what it shows.
-    const StoreState& store = storeState;
-    const AnsichtState& ansicht = ansichtState;
-    const SpurState& spur = spurState;
-    const std::vector<std::pair<double, double>>& gitter = ansicht.gitternetz;
-    const Zeichenstil& stil = zeichenstil();
-    szene.leeren();
-
+// One pass of the scene: what it reads, and the colour in force, which an object without a colour of its
+// own takes from the steps before it. Each member lays one concern into the scene, in the order of drawing.
+class Durchgang {
+public:
     using Inhalt = Szene::Inhalt;
-    // The colour chosen last stays in force for an object that has no colour of its own.
-    QColor aktuell = stil.tinteAmAnfang;
-    auto attribut = [&](const std::string& name, double& breite) {
-        breite = stil.breiteOhneAttribut;
-        auto a = store.attrListe.find(name);
-        if (a == store.attrListe.end()) return;
-        aktuell = qFarbe(a->second.col);
-        breite = a->second.linienBreite;
-    };
-    auto punktOrt = [&](const std::string& name) -> const Punkt* {
-        auto p = store.punktListe.find(name);
-        return p == store.punktListe.end() ? nullptr : &p->second;
-    };
 
-    // Axis points, in view coordinates that grow upwards.
-    const double s = ansicht.spitz;
-    BildPos a = bildPunkt(ansicht.xmin, 0), b = bildPunkt(ansicht.xmax, 0);
-    BildPos c = bildPunkt(0, ansicht.ymin), d = bildPunkt(0, ansicht.ymax);
+    Durchgang(Szene& szene, Bildvorrat& bilder)
+        : szene_(szene), bilder_(bilder), store_(storeState), ansicht_(ansichtState), spur_(spurState),
+          stil_(zeichenstil()), aktuell_(stil_.tinteAmAnfang) {}
 
-    // Rays, one path in the kind colour.
-    {
-        aktuell = qFarbe(*artFarbe(grafikArt::strahl));
+    // Rays, one path in the kind colour; their visible ends pass through `rahmen`, which they leave empty.
+    void strahlen(std::map<std::string, std::pair<Vektor, Vektor>>& rahmen) {
+        aktuell_ = qFarbe(*artFarbe(grafikArt::strahl));
         QPainterPath pfad;
-        rahmenListe_.clear();
-        for (const auto& [name, strahl] : store.strahlListe) {
+        rahmen.clear();
+        for (const auto& [name, strahl] : store_.strahlListe) {
             if (!gezeichnet(strahl.vision)) continue;
-            if (auto stueck = rahmenPunkteStrahl(strahl)) rahmenListe_[name] = *stueck;
+            if (auto stueck = rahmenPunkteStrahl(strahl)) rahmen[name] = *stueck;
         }
-        for (const auto& [name, stueck] : rahmenListe_) {
+        for (const auto& [name, stueck] : rahmen) {
             pfad.moveTo(ort(stueck.first.x1, stueck.first.x2));
             pfad.lineTo(ort(stueck.second.x1, stueck.second.x2));
         }
-        szene.strich(Inhalt::strahlen, nullptr, pfad, aktuell, ansicht.linienDicke + stil.strahlZuschlag);
-        rahmenListe_.clear();
+        szene_.strich(Inhalt::strahlen, nullptr, pfad, aktuell_, ansicht_.linienDicke + stil_.strahlZuschlag);
+        rahmen.clear();
     }
 
-    // Lines, one path each.
-    for (const auto& [name, gerade] : store.geradenListe) {
-        if (!gezeichnet(gerade.vision)) continue;
-        if (auto stueck = rahmenPunkte(gerade)) rahmenListe_[name] = *stueck;
-    }
-    for (const auto& [name, stueck] : rahmenListe_) {
-        double breite;
-        attribut(name, breite);
-        QPainterPath pfad;
-        pfad.moveTo(ort(stueck.first.x1, stueck.first.x2));
-        pfad.lineTo(ort(stueck.second.x1, stueck.second.x2));
-        szene.strich(Inhalt::gerade, &name, pfad, aktuell, breite);
+    // Lines, one path each; their visible ends stay in `rahmen`.
+    void geraden(std::map<std::string, std::pair<Vektor, Vektor>>& rahmen) {
+        for (const auto& [name, gerade] : store_.geradenListe) {
+            if (!gezeichnet(gerade.vision)) continue;
+            if (auto stueck = rahmenPunkte(gerade)) rahmen[name] = *stueck;
+        }
+        for (const auto& [name, stueck] : rahmen) {
+            double breite;
+            attribut(name, breite);
+            QPainterPath pfad;
+            pfad.moveTo(ort(stueck.first.x1, stueck.first.x2));
+            pfad.lineTo(ort(stueck.second.x1, stueck.second.x2));
+            szene_.strich(Inhalt::gerade, &name, pfad, aktuell_, breite);
+        }
     }
 
     // Circles and arcs, one path each.
-    const double massstab = ansichtMassstab();
-    for (const auto& [name, kreis] : store.kreisListe) {
-        double breite;
-        attribut(name, breite);
-        if (!gezeichnet(kreis.vision)) continue;
-        const Punkt* mp = punktOrt(kreis.zentrum);
-        if (!mp) continue;
-        double r = kreis.radius * massstab;
-        if (!std::isfinite(r)) continue;
-        QPainterPath pfad;
-        QPointF mitte = ort(mp->x, mp->y);
-        std::vector<Szene::Bogen> boegen;
-        if (gezeichnet(mp->vision)) {
-            marke(pfad, mitte, stil.mittelpunktRadius);
-            boegen.push_back({mitte, stil.mittelpunktRadius, 0, 360});
+    void kreise() {
+        const double massstab = ansichtMassstab();
+        for (const auto& [name, kreis] : store_.kreisListe) {
+            double breite;
+            attribut(name, breite);
+            if (!gezeichnet(kreis.vision)) continue;
+            const Punkt* mp = punktOrt(kreis.zentrum);
+            if (!mp) continue;
+            double r = kreis.radius * massstab;
+            if (!std::isfinite(r)) continue;
+            QPainterPath pfad;
+            QPointF mitte = ort(mp->x, mp->y);
+            std::vector<Szene::Bogen> boegen;
+            if (gezeichnet(mp->vision)) {
+                marke(pfad, mitte, stil_.mittelpunktRadius);
+                boegen.push_back({mitte, stil_.mittelpunktRadius, 0, 360});
+            }
+            double w = kreis.startWinkel * pi / 180;
+            const double weite = bogenWeite(kreis.startWinkel, kreis.endWinkel);
+            pfad.moveTo(ort(mp->x + kreis.radius * std::cos(w), mp->y + kreis.radius * std::sin(w)));
+            pfad.arcTo(QRectF(mitte.x() - r, mitte.y() - r, 2 * r, 2 * r), kreis.startWinkel, weite);
+            boegen.push_back({mitte, r, double(kreis.startWinkel), weite});
+            // Curves of any other shape (a radius below zero turns the arc over) are cut into pieces.
+            if (!(r > 0)) boegen.clear();
+            szene_.strich(Inhalt::kreis, &name, pfad, aktuell_, breite, boegen);
         }
-        double w = kreis.startWinkel * pi / 180;
-        const double weite = bogenWeite(kreis.startWinkel, kreis.endWinkel);
-        pfad.moveTo(ort(mp->x + kreis.radius * std::cos(w), mp->y + kreis.radius * std::sin(w)));
-        pfad.arcTo(QRectF(mitte.x() - r, mitte.y() - r, 2 * r, 2 * r), kreis.startWinkel, weite);
-        boegen.push_back({mitte, r, double(kreis.startWinkel), weite});
-        // Curves of any other shape (a radius below zero turns the arc over) are cut into pieces.
-        if (!(r > 0)) boegen.clear();
-        szene.strich(Inhalt::kreis, &name, pfad, aktuell, breite, boegen);
     }
 
     // Axes; their colour is chosen even when they are hidden.
-    aktuell = stil.achsenFarbe;
-    if (ansicht.achsenkreuzSichtbar) {
+    void achsen() {
+        // Axis points, in view coordinates that grow upwards.
+        const double s = ansicht_.spitz;
+        BildPos a = bildPunkt(ansicht_.xmin, 0), b = bildPunkt(ansicht_.xmax, 0);
+        BildPos c = bildPunkt(0, ansicht_.ymin), d = bildPunkt(0, ansicht_.ymax);
+        aktuell_ = stil_.achsenFarbe;
+        if (!ansicht_.achsenkreuzSichtbar) return;
         QPainterPath pfad;
         pfad.moveTo(oben(a.x - s, a.y));
         pfad.lineTo(oben(b.x + s, a.y));
@@ -182,44 +170,151 @@ void Szenenbau::baue(Szene& szene, Bildvorrat& bilder) {
         pfad.moveTo(oben(b.x, a.y + s));
         pfad.lineTo(oben(b.x + s, a.y));
         pfad.lineTo(oben(b.x, a.y - s));
-        szene.strich(Inhalt::achsen, nullptr, pfad, aktuell, stil.achsenBreite);
+        szene_.strich(Inhalt::achsen, nullptr, pfad, aktuell_, stil_.achsenBreite);
     }
 
     // Points, trace points and grid points: many equal marks, each stamped from one picture of the
-    // mark drawn once in its colour. A mark wholly outside the view is left out.
-    auto stempel = [&](Inhalt inhalt, const std::string* objekt, const QImage& bild, double radius,
-                       const QPointF& stelle) {
+    // mark drawn once in its colour.
+    void marken() {
+        {
+            aktuell_ = qFarbe(*artFarbe(grafikArt::punkt));
+            const double rf = stil_.freierPunktRadius, rk = stil_.konstruierterPunktRadius;
+            const QImage& frei = bilder_.markenBild(rf, aktuell_);
+            const QImage& konstruiert = bilder_.markenBild(rk, aktuell_);
+            for (const auto& [name, p] : store_.punktListe)
+                if (gezeichnet(p.vision))
+                    stempel(Inhalt::punkt, &name, p.konstruiert ? konstruiert : frei, p.konstruiert ? rk : rf,
+                            ort(p.x, p.y));
+        }
+
+        if (spur_.spurpunkteSichtbar) {
+            aktuell_ = stil_.spurFarbe;
+            const QImage& bild = bilder_.markenBild(stil_.spurRadius, aktuell_);
+            for (const Vektor& v : spur_.spurpunktVektoren)
+                stempel(Inhalt::spurpunkt, nullptr, bild, stil_.spurRadius, ort(v.x1, v.x2));
+        }
+
+        if (ansicht_.gitterpunkteSichtbar) {
+            aktuell_ = stil_.gitterFarbe;
+            const QImage& bild = bilder_.markenBild(stil_.gitterRadius, aktuell_);
+            for (const auto& [x, y] : ansicht_.gitternetz)
+                stempel(Inhalt::gitterpunkt, nullptr, bild, stil_.gitterRadius, ort(x, y));
+        }
+    }
+
+    // Triangles, segments and polygons: the path through their points.
+    void linienzuege() {
+        for (const auto& [name, dreieck] : store_.dreieckListe) {
+            double breite;
+            attribut(name, breite);
+            if (!gezeichnet(dreieck.vision)) continue;
+            const std::array<std::string, 4> ecken{dreieck.eck1, dreieck.eck2, dreieck.eck3, dreieck.eck1};
+            if (auto pfad = linienzug(ecken, true)) szene_.strich(Inhalt::dreieck, &name, *pfad, aktuell_, breite);
+        }
+
+        for (const auto& [name, strecke] : store_.streckenListe) {
+            double breite;
+            attribut(name, breite);
+            if (!gezeichnet(strecke.vision)) continue;
+            const std::array<std::string, 2> enden{strecke.von, strecke.bis};
+            if (auto pfad = linienzug(enden, true)) szene_.strich(Inhalt::strecke, &name, *pfad, aktuell_, breite);
+        }
+
+        for (const auto& [name, polygon] : store_.polygonListe) {
+            double breite;
+            attribut(name, breite);
+            if (!gezeichnet(polygon.vision)) continue;
+            szene_.strich(Inhalt::polygon, &name, *linienzug(polygon.ecken, false), aktuell_, breite);
+        }
+    }
+
+    // Labels: the names of points and of the other kinds at their label place, and the point texts.
+    // The position is the lower-left corner of the text's box, so the baseline sits the font's descent
+    // above it.
+    void beschriftungen() {
+        const QFont schrift = stil_.schrift(ansicht_.fontsize);
+        szene_.schrift = schrift;
+        QFontMetricsF masse(schrift);
+        const double unterlaenge = masse.descent();
+        const double zeilenAbstand = masse.lineSpacing();
+        const double oberlaenge = masse.ascent();
+        auto schreibe = [&](const std::string* punkt, double vx, double vy, const std::string& text) {
+            QStringList zeilen = QString::fromStdString(text).split(QLatin1Char('\n'));
+            double grund = ansichtHoehe - vy - unterlaenge - zeilenAbstand * (zeilen.size() - 1);
+            for (const QString& zeile : zeilen) {
+                szene_.text(punkt, QPointF(vx, grund), zeile);
+                grund += zeilenAbstand;
+            }
+        };
+        bilder_.namenPruefen(schrift);
+        std::map<std::string, QImage>& namen = bilder_.namen();
+        Laeufer attribute(store_.attrListe);
+        Laeufer namensBilder(namen);
+        auto beschrifte = [&](const std::string& name, double x, double y, int dx, int dy) {
+            auto attr = attribute.finde(name);
+            auto bild = namensBilder.finde(name);
+            BildPos p = beschriftungsStelle(x, y, attr == store_.attrListe.end() ? nullptr : &attr->second, dx, dy);
+            const double links = p.x;
+            const double grund = ansichtHoehe - p.y - unterlaenge;
+            if (links > leinwandSeite || grund < -zeilenAbstand || grund > leinwandSeite + zeilenAbstand) return;
+            const QImage& gezeigt =
+                bild != namen.end() ? bild->second : bilder_.namensBild(name, schrift, namensBilder.stelle());
+            szene_.bild(Inhalt::name, &name, gezeigt, QPointF(std::round(links), std::round(grund - oberlaenge)));
+        };
+        auto neueArt = [&] {
+            attribute.vonVorn();
+            namensBilder.vonVorn();
+        };
+
+        for (const auto& [name, p] : store_.punktListe)
+            if (p.vision == darstellung::vollsichtbar) beschrifte(name, p.x, p.y, stil_.punktNamenDx, stil_.punktNamenDy);
+        for (const auto& [name, text] : store_.texte) {
+            const Punkt* p = punktOrt(name);
+            if (!p) continue;
+            BildPos o = bildPunkt(p->x, p->y);
+            schreibe(&name, o.x, o.y, text);
+        }
+        auto anBezStelle = [&](const std::string& name) {
+            auto [x, y] = bezStelle(name);
+            beschrifte(name, x, y, stil_.namenDx, stil_.namenDy);
+        };
+        fuerJedeArt([&](const auto& zeile) {
+            if constexpr (mitModus<typename std::decay_t<decltype(zeile)>::Satz>) {
+                if (zeile.beschriftung != Beschriftung::anBezStelle) return;
+                neueArt();
+                for (const auto& [name, objekt] : store_.*zeile.liste)
+                    if (objekt.vision == darstellung::vollsichtbar && beschriftbar(objekt)) anBezStelle(name);
+            }
+        });
+    }
+
+private:
+    // The width and, when the object has one of its own, the colour of the object `name`.
+    void attribut(const std::string& name, double& breite) {
+        breite = stil_.breiteOhneAttribut;
+        auto a = store_.attrListe.find(name);
+        if (a == store_.attrListe.end()) return;
+        aktuell_ = qFarbe(a->second.col);
+        breite = a->second.linienBreite;
+    }
+
+    const Punkt* punktOrt(const std::string& name) const {
+        auto p = store_.punktListe.find(name);
+        return p == store_.punktListe.end() ? nullptr : &p->second;
+    }
+
+    // A mark wholly outside the view is left out.
+    void stempel(Inhalt inhalt, const std::string* objekt, const QImage& bild, double radius, const QPointF& stelle) {
         const int rand = markenRand(radius);
         const double x = std::round(stelle.x()), y = std::round(stelle.y());
         if (x < -rand || y < -rand || x > leinwandSeite + rand || y > leinwandSeite + rand) return;
-        szene.bild(inhalt, objekt, bild, QPointF(int(x) - rand, int(y) - rand));
-    };
-    {
-        aktuell = qFarbe(*artFarbe(grafikArt::punkt));
-        const double rf = stil.freierPunktRadius, rk = stil.konstruierterPunktRadius;
-        const QImage& frei = bilder.markenBild(rf, aktuell);
-        const QImage& konstruiert = bilder.markenBild(rk, aktuell);
-        for (const auto& [name, p] : store.punktListe)
-            if (gezeichnet(p.vision))
-                stempel(Inhalt::punkt, &name, p.konstruiert ? konstruiert : frei, p.konstruiert ? rk : rf, ort(p.x, p.y));
-    }
-
-    if (spur.spurpunkteSichtbar) {
-        aktuell = stil.spurFarbe;
-        const QImage& bild = bilder.markenBild(stil.spurRadius, aktuell);
-        for (const Vektor& v : spur.spurpunktVektoren)
-            stempel(Inhalt::spurpunkt, nullptr, bild, stil.spurRadius, ort(v.x1, v.x2));
-    }
-
-    if (ansicht.gitterpunkteSichtbar) {
-        aktuell = stil.gitterFarbe;
-        const QImage& bild = bilder.markenBild(stil.gitterRadius, aktuell);
-        for (const auto& [x, y] : gitter) stempel(Inhalt::gitterpunkt, nullptr, bild, stil.gitterRadius, ort(x, y));
+        szene_.bild(inhalt, objekt, bild, QPointF(int(x) - rand, int(y) - rand));
     }
 
     // The path through the named points in order; a triangle or segment with a missing point is not
     // drawn at all, a polygon leaves the missing corner out.
-    auto linienzug = [&](const auto& namen, bool ganzOderGarNicht) -> std::optional<QPainterPath> {
+    template <typename Namen>
+    std::optional<QPainterPath> linienzug(const Namen& namen, bool ganzOderGarNicht) const {
         QPainterPath pfad;
         bool erste = true;
         for (const std::string& n : namen) {
@@ -233,87 +328,31 @@ void Szenenbau::baue(Szene& szene, Bildvorrat& bilder) {
             erste = false;
         }
         return pfad;
-    };
-
-    for (const auto& [name, dreieck] : store.dreieckListe) {
-        double breite;
-        attribut(name, breite);
-        if (!gezeichnet(dreieck.vision)) continue;
-        const std::array<std::string, 4> ecken{dreieck.eck1, dreieck.eck2, dreieck.eck3, dreieck.eck1};
-        if (auto pfad = linienzug(ecken, true)) szene.strich(Inhalt::dreieck, &name, *pfad, aktuell, breite);
     }
 
-    for (const auto& [name, strecke] : store.streckenListe) {
-        double breite;
-        attribut(name, breite);
-        if (!gezeichnet(strecke.vision)) continue;
-        const std::array<std::string, 2> enden{strecke.von, strecke.bis};
-        if (auto pfad = linienzug(enden, true)) szene.strich(Inhalt::strecke, &name, *pfad, aktuell, breite);
-    }
+    Szene& szene_;
+    Bildvorrat& bilder_;
+    // The pass only reads what it shows.
+    const StoreState& store_;
+    const AnsichtState& ansicht_;
+    const SpurState& spur_;
+    const Zeichenstil& stil_;
+    // The colour chosen last stays in force for an object that has no colour of its own.
+    QColor aktuell_;
+};
 
-    for (const auto& [name, polygon] : store.polygonListe) {
-        double breite;
-        attribut(name, breite);
-        if (!gezeichnet(polygon.vision)) continue;
-        szene.strich(Inhalt::polygon, &name, *linienzug(polygon.ecken, false), aktuell, breite);
-    }
+}  // namespace
 
-    // Labels: the position is the lower-left corner of the text's box, so the baseline sits the
-    // font's descent above it.
-    const QFont schrift = stil.schrift(ansicht.fontsize);
-    szene.schrift = schrift;
-    QFontMetricsF masse(schrift);
-    const double unterlaenge = masse.descent();
-    const double zeilenAbstand = masse.lineSpacing();
-    const double oberlaenge = masse.ascent();
-    auto schreibe = [&](const std::string* punkt, double vx, double vy, const std::string& text) {
-        QStringList zeilen = QString::fromStdString(text).split(QLatin1Char('\n'));
-        double grund = ansichtHoehe - vy - unterlaenge - zeilenAbstand * (zeilen.size() - 1);
-        for (const QString& zeile : zeilen) {
-            szene.text(punkt, QPointF(vx, grund), zeile);
-            grund += zeilenAbstand;
-        }
-    };
-    bilder.namenPruefen(schrift);
-    std::map<std::string, QImage>& namen = bilder.namen();
-    Laeufer attribute(store.attrListe);
-    Laeufer namensBilder(namen);
-    auto beschrifte = [&](const std::string& name, double x, double y, int dx, int dy) {
-        auto attr = attribute.finde(name);
-        auto bild = namensBilder.finde(name);
-        BildPos p = beschriftungsStelle(x, y, attr == store.attrListe.end() ? nullptr : &attr->second, dx, dy);
-        const double links = p.x;
-        const double grund = ansichtHoehe - p.y - unterlaenge;
-        if (links > leinwandSeite || grund < -zeilenAbstand || grund > leinwandSeite + zeilenAbstand) return;
-        const QImage& gezeigt = bild != namen.end() ? bild->second : bilder.namensBild(name, schrift, namensBilder.stelle());
-        szene.bild(Inhalt::name, &name, gezeigt, QPointF(std::round(links), std::round(grund - oberlaenge)));
-    };
-    auto neueArt = [&] {
-        attribute.vonVorn();
-        namensBilder.vonVorn();
-    };
-
-    for (const auto& [name, p] : store.punktListe)
-        if (p.vision == darstellung::vollsichtbar) beschrifte(name, p.x, p.y, stil.punktNamenDx, stil.punktNamenDy);
-    for (const auto& [name, text] : store.texte) {
-        const Punkt* p = punktOrt(name);
-        if (!p) continue;
-        BildPos o = bildPunkt(p->x, p->y);
-        schreibe(&name, o.x, o.y, text);
-    }
-    auto anBezStelle = [&](const std::string& name) {
-        auto [x, y] = bezStelle(name);
-        beschrifte(name, x, y, stil.namenDx, stil.namenDy);
-    };
-    fuerJedeArt([&](const auto& zeile) {
-        if constexpr (mitModus<typename std::decay_t<decltype(zeile)>::Satz>) {
-            if (zeile.beschriftung != Beschriftung::anBezStelle) return;
-            neueArt();
-            for (const auto& [name, objekt] : store.*zeile.liste)
-                if (objekt.vision == darstellung::vollsichtbar && beschriftbar(objekt)) anBezStelle(name);
-        }
-    });
-
+void Szenenbau::baue(Szene& szene, Bildvorrat& bilder) {
+    szene.leeren();
+    Durchgang durchgang(szene, bilder);
+    durchgang.strahlen(rahmenListe_);
+    durchgang.geraden(rahmenListe_);
+    durchgang.kreise();
+    durchgang.achsen();
+    durchgang.marken();
+    durchgang.linienzuege();
+    durchgang.beschriftungen();
     // Texts are laid out on the GUI thread only: bands draw the steps before the first text, the rest
     // is drawn there on top of them.
     szene.textAbschnitt();

@@ -121,7 +121,8 @@ std::vector<Bauplan> tabelle() {
 
 void meldeAbgelehntenNamen(ViewController& vc, Kanal k) {
     const std::string n = vc.liesName();
-    const std::string satz = n.empty() ? leeresNamensfeld : "Der Name " + n + " kann hier nicht verwendet werden.";
+    const std::string satz = (n.empty() ? leeresNamensfeld : "Der Name " + n + " kann hier nicht verwendet werden.") +
+                             "\n" + vc.wieWeiter();
     switch (k) {
         case Kanal::keiner: break;
         case Kanal::fehlermeldung: vc.fehlermeldung(); break;

@@ -289,7 +289,7 @@ void verschieb(ViewController& vc) {
     auto [ok, n] = vc.liesName2(grafikArt::abbildung);
     auto [x, y] = vc.liesXY();
     if (!ok) {
-        vc.hinweis("Der Name " + vc.liesName() + " kann hier nicht verwendet werden.");
+        vc.hinweis("Der Name " + vc.liesName() + " kann hier nicht verwendet werden.\n" + vc.wieWeiter());
         return;
     }
     const std::string fehler = vc.eingabeKontrolle({x, y}, {grafikArt::punkt, grafikArt::punkt});
@@ -313,7 +313,8 @@ void schermal(ViewController& vc) {
             if (!istPunkt(p)) keine.push_back(p.empty() ? "das leere Feld" : p);
         vc.hinweis("Eine Scherung braucht in :X, :Y und :Z drei vorhandene Punkte (oder alle drei durch Kommas "
                    "getrennt in :X); " +
-                   verbunden(keine, ", ") + (keine.size() == 1 ? " ist keiner." : " sind keine."));
+                   verbunden(keine, ", ") + (keine.size() == 1 ? " ist keiner." : " sind keine.") + "\n" +
+                   vc.wieWeiter());
         piep();
         return;
     }
@@ -365,7 +366,7 @@ void rotiere(ViewController& vc, double richtung) {
 void teilfolge(ViewController& vc) {
     auto [n, x, y, z] = vc.liesNXYZ();
     if (!istEingabeFolge(x)) {
-        vc.hinweis(keineFolge(x, ":X", "die Folge, aus der die Teilfolge genommen wird"));
+        vc.hinweis(keineFolge(x, ":X", "die Folge, aus der die Teilfolge genommen wird") + "\n" + vc.wieWeiter());
         piep();
         return;
     }
@@ -378,7 +379,7 @@ void folgeAendern(ViewController& vc, Befehl code, bool mitWert) {
     const std::string n = vc.liesName();
     const std::string x = mitWert ? vc.liesXString() : "";
     if (!istEingabeFolge(n)) {
-        vc.hinweis(keineFolge(n, ":N", "die Folge, die geändert wird"));
+        vc.hinweis(keineFolge(n, ":N", "die Folge, die geändert wird") + "\n" + vc.wieWeiter());
         piep();
         return;
     }

@@ -375,6 +375,17 @@ const MenueEintrag* vorschlagsEintrag(Befehl code) {
     return nullptr;
 }
 
+std::string menueWeg(const MenueEintrag& e) {
+    std::string weg = e.gruppe;
+    std::string rest = e.unter ? e.unter : "";
+    while (!rest.empty()) {
+        const std::size_t schnitt = rest.find('/');
+        weg += " > " + rest.substr(0, schnitt);
+        rest = schnitt == std::string::npos ? "" : rest.substr(schnitt + 1);
+    }
+    return weg + " > " + e.titel;
+}
+
 const MenueEintrag* eintragMitKennung(const std::string& kennung) {
     for (const auto& e : menueEintraege())
         if (kennung == e.kennung) return &e;

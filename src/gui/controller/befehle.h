@@ -36,6 +36,8 @@ const std::vector<MenueEintrag>& menueEintraege();
 const std::vector<std::string>& menueGruppen();
 // The proposing entry of a code, nullptr for a code without a row.
 const MenueEintrag* vorschlagsEintrag(Befehl code);
+// The way to an entry as the menu bar shows it: "Linien > Strecke(n)", submenus between.
+std::string menueWeg(const MenueEintrag& e);
 // The entry whose menu item carries that object name, nullptr for none.
 const MenueEintrag* eintragMitKennung(const std::string& kennung);
 

@@ -74,20 +74,15 @@ void speichern(ViewController& vc, const std::string& nomen) {
                     " wird eine eventuell existierende Datei dieses Namens überschrieben. Trotzdem speichern?",
                 "Ja", "Lieber doch nicht.", 2) != "Ja")
         return;
-    codeFeld[0].nummer[0] = letzteZeilenNummer() + 2;
-    auto [ok, fehler] = schreiben(f, codefeld2String(), "zrk");
+    auto [ok, fehler] = sichereKonstruktion(nomen);
     if (ok) {
         vc.hinweis("Die aktuelle Anweisungsliste wurde unter dem Namen " + f + " gespeichert.");
-        letzterDateiname = nomen;
     } else {
         auswahl(fehler, "hab ich verstanden", "");
     }
 }
 
-std::pair<bool, std::string> letztstandSpeichern(ViewController& vc) {
-    codeFeld[0].nummer[0] = letzteZeilenNummer() + 2;
-    return schreiben("Zir_" + letztstand, codefeld2String(), "zrk");
-}
+std::pair<bool, std::string> letztstandSpeichern(ViewController& vc) { return sichereKonstruktion(letztstand); }
 
 // ---------------------------------------------------------------------------------------------------
 // Loading
@@ -104,33 +99,22 @@ void laden(ViewController& vc) {
         "Trotzdem Zir_" + name + " laden?",
         sofort, nurLaden, "Lieber doch nicht.", 3);
     if (antwort != sofort && antwort != nurLaden) return;
-    auto [gelesen, text] = lesen("Zir_" + name);
-    if (!gelesen) {
-        if (const std::string grund = zuGrosseDatei("Zir_" + name, "zrk"); !grund.empty()) {
+    // The file is read into the list only on trial: a file that does not read leaves the old program, its
+    // objects and its display attributes as they were.
+    switch (ladeKonstruktion(name)) {
+        case Ladeausgang::geladen: break;
+        case Ladeausgang::fehlt: auswahl(message, "Schade!", ""); return;
+        case Ladeausgang::zuGross:
             piep();
-            auswahl(grund, "ok", "");
+            auswahl(message, "ok", "");
             lok = false;
             return;
-        }
-        // A file that is there but does not read as text is no construction file; only a missing
-        // file was searched for in vain.
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(std::filesystem::path(dokumentenOrdner()) / ("Zir_" + name + ".zrk"), ec)) {
+        case Ladeausgang::unzulaessig:
+        case Ladeausgang::keineKonstruktion:
             piep();
             auswahl("Das ist keine korrekte Zirkelwerk-Datei!", "ok", "");
             lok = false;
             return;
-        }
-        auswahl("Suchen nach einer Datei Zir_" + name + " war erfolglos.", "Schade!", "");
-        return;
-    }
-    // The file is read into the list only on trial: a text that does not read leaves the old program,
-    // its objects and its display attributes as they were.
-    if (!ladeText(text)) {
-        piep();
-        auswahl("Das ist keine korrekte Zirkelwerk-Datei!", "ok", "");
-        lok = false;
-        return;
     }
     vc.fPutz();
     aktuellerListenName = name;
@@ -140,8 +124,6 @@ void laden(ViewController& vc) {
     vc.konstruktionErsetzt();
     vc.listAllAb(0);
     message = "Die Konstruktionsliste " + name + " wurde geladen.";
-    letzterDateiname = name;
-    aktuelleZeilenNr = letzteZeilenNummer();
     if (antwort == sofort) {
         execB(vc);
         vc.nummerF.clear();

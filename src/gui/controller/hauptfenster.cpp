@@ -34,6 +34,7 @@
 #include "controller/einstellungsbefehle.h"
 #include "controller/laufbefehle.h"
 #include "controller/listenbefehle.h"
+#include "plattform_qt.h"
 #include "zirkelwerk.h"
 
 #include "canvas/polygrafik.h"
@@ -102,6 +103,7 @@ Hauptfenster::Hauptfenster(QWidget* parent) : QMainWindow(parent) {
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setOption(QFileDialog::ReadOnly, true);
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setProxyModel(deutscheDateiliste(&dialog));
         dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Dateinamen ins Feld :Name übertragen."));
         // The long confirm text: its button and the column titles get the room they need.
         for (auto* k : dialog.findChildren<QPushButton*>()) k->setMinimumWidth(k->sizeHint().width());

@@ -141,7 +141,6 @@ std::string auswahlAus3(const std::string& text, const std::string& option1, con
 // Start-up
 
 ViewController::ViewController() {
-    if (codeFeld.empty()) codeFeld.assign(static_cast<std::size_t>(programmZeilen), endZeile());
     dezimalenWahlWert = dezimalen;
 }
 
@@ -196,6 +195,7 @@ std::pair<bool, std::string> ViewController::nameCheck(const std::string& nomen,
     bool ok = t;
     std::string m = n;
     std::string s;
+    bool sagtWasZuTun = false;
     auto eintrag = index.find(n);
     if (eintrag != index.end() && indizierteNamen.count(n) == 0) {
         ok = false;
@@ -203,16 +203,20 @@ std::pair<bool, std::string> ViewController::nameCheck(const std::string& nomen,
     } else if (n.empty()) {
         ok = false;
         s += leeresNamensfeld + "\n";
+        sagtWasZuTun = true;
     } else if (!nameErlaubt(n) && tVerteiler.count(n) > 0 && n != "?") {
         ok = false;
         s += n + " ist kein verwendbarer neuer Name: Der temporäre Name steht schon für " + tVerteiler.at(n) +
              ". Bitte einen anderen Namen wählen oder " + n + " zuerst freigeben.\n";
+        sagtWasZuTun = true;
     }
     if (!ok && !strikteNamenWahl) {
         m = taufname(n, gArt);
         s += "Darf stattdessen der Name " + m + " verwendet werden?";
         ok = auswahl(s, "ok", "Nein, Eingabe abbrechen!") == "ok";
     } else if (!s.empty()) {
+        // A refusal that asks for other input says where to give it, since Do it is gone.
+        if (sagtWasZuTun) s += wieWeiter() + "\n";
         auswahl(s, "ok", "");
     }
     return {(ok || m == "?") && t, m};
@@ -309,9 +313,24 @@ void ViewController::vorschlag(Befehl code) {
 }
 
 void ViewController::tuEsA() {
-    if (codevorschlag) bauerAufrufen(*this, *codevorschlag);
+    if (codevorschlag) {
+        const std::string hinweisVorher = hinweisF;
+        const Programmliste listeVorher = codeFeld;
+        bauerAufrufen(*this, *codevorschlag);
+        // Do it is hidden whatever came of it. A refusal that left the proposal's sentence in the hint
+        // (it went to a question, or the user declined one) would still ask for Do it: the hint says
+        // that nothing was done and how to try again.
+        if (hinweisF == hinweisVorher && codeFeld == listeVorher && vorschlagsEintrag(*codevorschlag))
+            hinweisF = "Nicht ausgeführt; die Felder behalten ihre Eingaben.\n" + wieWeiter("Nach dem Berichtigen");
+    }
     tuEsSichtbar = false;
     tusNichtSichtbar = false;
+}
+
+std::string ViewController::wieWeiter(const std::string& wann) const {
+    const MenueEintrag* e = codevorschlag ? vorschlagsEintrag(*codevorschlag) : nullptr;
+    if (e == nullptr) return wann + " den Menüeintrag erneut wählen.";
+    return wann + " '" + menueWeg(*e) + "' erneut wählen und 'Tu es!' drücken.";
 }
 
 void ViewController::tusNichtA() {
@@ -341,7 +360,7 @@ bool ViewController::textPruefen(const CodeZeile& z) {
 }
 
 void ViewController::codeBearb(const CodeZeile& z) {
-    haltzeile = 0;
+    wartendenLaufBeenden();
     weiterSichtbar = false;
     if (warteAufStart) {
         auswahl("Zuerst einmal die Programmausführung ('Führe alle Anweisungen aus') starten", "ok", "");

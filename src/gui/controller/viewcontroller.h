@@ -105,6 +105,10 @@ public:
     void vorschlag(Befehl code);
     void tuEsA();
     void tusNichtA();
+    // How to go on after a builder refused its input: Do it is hidden then, so the menu entry of the
+    // proposal is chosen again (the fields keep what was typed) and Do it pressed. One sentence that
+    // begins with wann ("Danach").
+    std::string wieWeiter(const std::string& wann = "Danach") const;
 
     // Executing or inserting a line.
     void codeBearb(const CodeZeile& z);

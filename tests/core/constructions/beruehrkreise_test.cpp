@@ -459,6 +459,69 @@ TEST_F(Beruehrkreise, DurchZweiPunkteVerweigert) {
 
 namespace {
 
+// Lines AB and AC and a point P, all of size s at (o, o): the circles through P touching both lines are the
+// figure's own at every offset, with radii 0.784·s and 0.208·s (as at the origin).
+TEST_F(Beruehrkreise, KleineFigurWeitDraussen) {
+    const auto kreiseBei = [this](double o, double s) {
+        plattform = frischerZustand();
+        punkt("A", o, o);
+        punkt("B", o + s, o + 0.1 * s);
+        punkt("C", o + 0.2 * s, o + 0.9 * s);
+        punkt("P", o + 0.45 * s, o + 0.33 * s);
+        genGeradeDurch2Punkte("g", "A", "B");
+        genGeradeDurch2Punkte("h", "A", "C");
+        lok = true;
+        genKreiseDurchPunktAnZweiGeraden("k", "P", "g", "h");
+        std::vector<double> r;
+        if (lok)
+            for (const char* k : {"k", "k2"})
+                if (istKreis(k)) r.push_back(kreisListe.at(k).radius / s);
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    const std::vector<double> soll = kreiseBei(0, 1);
+    ASSERT_EQ(soll.size(), 2u);
+    EXPECT_NEAR(soll[0], 0.208, 5e-4);
+    EXPECT_NEAR(soll[1], 0.784, 5e-4);
+    const std::pair<double, double> lagen[] = {{0, 1e-3}, {1, 1}, {1e6, 1}, {3e11, 1}, {1e12, 1}, {1e12, 1e3}, {1e200, 1e190}};
+    for (const auto& [o, s] : lagen) {
+        SCOPED_TRACE(kurzText(o) + " / " + kurzText(s));
+        const std::vector<double> r = kreiseBei(o, s);
+        ASSERT_EQ(r.size(), 2u) << message;
+        // The coordinates' rounding, in units of s, times what the construction makes of it.
+        const double rundung = 64 * std::ldexp(1.0, -53) * std::max(o, s) / s;
+        EXPECT_NEAR(r[0], soll[0], rundung);
+        EXPECT_NEAR(r[1], soll[1], rundung);
+        for (const char* k : {"k", "k2"})
+            erwarteBeruehrung(k, o + 0.45 * s, o + 0.33 * s,
+                              {{geradenListe.at("g").a, geradenListe.at("g").b, geradenListe.at("g").c},
+                               {geradenListe.at("h").a, geradenListe.at("h").b, geradenListe.at("h").c}},
+                              rundung * s);
+    }
+}
+
+// The circle through P and Q touching the line AB, of the same figure: radius 0.2214·s at every offset.
+TEST_F(Beruehrkreise, DurchZweiPunkteKleineFigurWeitDraussen) {
+    const auto radiusBei = [this](double o, double s) {
+        plattform = frischerZustand();
+        punkt("A", o, o);
+        punkt("B", o + s, o + 0.1 * s);
+        punkt("P", o + 0.45 * s, o + 0.33 * s);
+        punkt("Q", o + 0.6 * s, o + 0.5 * s);
+        genGeradeDurch2Punkte("g", "A", "B");
+        lok = true;
+        genKreisDurchZweiPunktAnGerade("k", "P", "Q", "g");
+        return lok && istKreis("k") ? kreisListe.at("k").radius / s : -1.0;
+    };
+    const double soll = radiusBei(0, 1);
+    EXPECT_NEAR(soll, 0.2214, 1e-4);
+    const std::pair<double, double> lagen[] = {{0, 1e-3}, {1, 1e-3}, {1, 1}, {1e6, 1}, {3e11, 1}, {1e12, 1}, {1e12, 1e3}, {1e200, 1e190}};
+    for (const auto& [o, s] : lagen) {
+        SCOPED_TRACE(kurzText(o) + " / " + kurzText(s));
+        EXPECT_NEAR(radiusBei(o, s), soll, 64 * std::ldexp(1.0, -53) * std::max(o, s) / s) << message;
+    }
+}
+
 // The circles of both constructions far from the origin: every crossing they are built from lies on its
 // figures within rounding, so the circles touch within the rounding of coordinates of that size. Each row
 // places a figure of size u at (s, s).

@@ -96,6 +96,52 @@ TEST_F(Kreise, DurchDreiPunkte) {
     }
 }
 
+// The same triangles scaled by s at (o, o) give the same circles, through three points and as the
+// circumcircle: a thin one with a height of 1e-5 of its base included; a flatter one has none.
+TEST_F(Kreise, DurchDreiPunkteInJederGroesse) {
+    // A at the origin, B on the x axis, C; the centre and the radius (0 for none); the rounding of the
+    // positions moved to (o, o), a few units of 2^-53 of o / s, magnified for the thin triangle by its
+    // radius over its height.
+    struct Form {
+        double bx, cx, cy;
+        double mx, my, r;
+        double genau;
+    };
+    const Form formen[] = {
+        {4, 0, 3, 2, 1.5, 2.5, 1e-11},
+        {1, 0.5, 1e-5, 0.5, (1e-5 - 0.25e5) / 2, (0.25e5 + 1e-5) / 2, 1e-6},
+        {1, 0.5, 1e-8, 0, 0, 0, 0},
+    };
+    const std::pair<double, double> lagen[] = {{0, 1e-3}, {0, 1e-4}, {0, 1},     {1, 1e-3},
+                                               {0, 1e12}, {1e15, 1e12}, {0, 1e200}, {1e203, 1e200}};
+    for (const auto& [o, s] : lagen)
+        for (const Form& f : formen) {
+            SCOPED_TRACE(kurzText(o) + " / " + kurzText(s) + ", C = " + kurzText(f.cx) + ", " + kurzText(f.cy));
+            resetAll();
+            punkt("A", o, o);
+            punkt("B", o + s * f.bx, o);
+            punkt("C", o + s * f.cx, o + s * f.cy);
+            dreieck("d", "A", "B", "C");
+            lok = true;
+            genKreisDurch3("k", "A,B,C");
+            genUmkreis("u", "d");
+            if (f.r == 0) {
+                EXPECT_FALSE(istKreis("k") || istKreis("u"));
+                EXPECT_EQ(message, "Die Ecken des Dreiecks d liegen auf einer Geraden, daher hat es keinen Umkreis.");
+                continue;
+            }
+            EXPECT_TRUE(lok) << message;
+            for (const char* k : {"k", "u"}) {
+                ASSERT_TRUE(istKreis(k)) << k;
+                const Kreis& kreis = kreisListe.at(k);
+                const Punkt& m = punktListe.at(kreis.zentrum);
+                EXPECT_NEAR(kreis.radius / s, f.r, f.genau * f.r) << k;
+                EXPECT_NEAR((m.x - o) / s, f.mx, f.genau * f.r) << k;
+                EXPECT_NEAR((m.y - o) / s, f.my, f.genau * f.r) << k;
+            }
+        }
+}
+
 TEST_F(Kreise, DurchDreiPunkteNamen) {
     punkt("A", 0, 0);
     punkt("B", 2, 0);

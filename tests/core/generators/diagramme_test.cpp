@@ -65,19 +65,11 @@ TEST_F(Diagramme, BarChartFillsTheSquareOverTheAnchor) {
 
 TEST_F(Diagramme, BarChartRefusals) {
     folge("f", {1, 2, 3});
-    folge("eins", {5});
     folge("nullen", {0, 0, 0});
-    zahl("sechs", 6);
     folge("viele", std::vector<double>(3334, 1.0));
     lege(Zahlfolge("weit", {1e-300, -1e300}));
     const auto vorher = bestand();
     erwarteAbweisungen({
-        {[] { genStabdiagramm("b", "A", "6", "A"); }, "A ist keine Zahlenfolge."},
-        {[] { genStabdiagramm("b", "f", "6", "f"); }, "f ist kein Punkt."},
-        {[] { genStabdiagramm("b", "eins", "6", "A"); },
-         "Ein Stabdiagramm braucht eine Folge mit mindestens 2 Gliedern; eins hat 1."},
-        {[] { genStabdiagramm("b", "f", "sechs", "A"); }, "Die Seitenlänge sechs ist keine Zahl."},
-        {[] { genStabdiagramm("b", "f", "2*3", "A"); }, "Die Seitenlänge 2*3 ist keine Zahl."},
         {[] { genStabdiagramm("b", "f", "-0", "A"); }, "Die Seitenlänge muss von 0 verschieden sein."},
         {[] { genStabdiagramm("b", "nullen", "6", "A"); },
          "Alle Glieder von nullen sind 0; ein Stabdiagramm braucht ein Glied ungleich 0."},
@@ -87,6 +79,36 @@ TEST_F(Diagramme, BarChartRefusals) {
          "Diese Zeile würde 10003 Objekte erzeugen; mehr als 10000 Objekte in einer Zeile sind nicht vorgesehen."},
     });
     EXPECT_EQ(bestand(), vorher);
+}
+
+// Operands that make no chart draw nothing, and the program goes on: a formula name or an expression as
+// side, a sequence of one member, an anchor or a sequence that is something else. The hint says why.
+TEST_F(Diagramme, BarChartWithoutAChartDrawsNothingAndTheProgramGoesOn) {
+    folge("f", {1, 2, 3});
+    folge("eins", {5});
+    zahl("sechs", 6);
+    const std::string lang(5000, '7');
+    const auto vorher = bestand();
+    struct Fall {
+        std::string folge, seite, anker, grund;
+    };
+    const std::vector<Fall> faelle{
+        {"f", "sechs", "A", "Die Seitenlänge sechs ist keine Zahl"},
+        {"f", "2*3", "A", "Die Seitenlänge 2*3 ist keine Zahl"},
+        {"f", "6x" + lang, "A", "Die Seitenlänge 6x" + std::string(58, '7') + "… ist keine Zahl"},
+        {"eins", "6", "A", "Ein Stabdiagramm braucht eine Folge mit mindestens 2 Gliedern; eins hat 1"},
+        {"f", "6", "f", "f ist kein Punkt"},
+        {"A", "6", "A", "A ist keine Zahlenfolge"},
+        {"sechs", "6", "A", "sechs ist keine Zahlenfolge"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.grund);
+        lok = true;
+        CodeZeile(Befehl::stabdiagramm, {"b", f.folge, f.seite, f.anker}, {0, 0, 0}).codeAusfuehrung();
+        EXPECT_TRUE(lok);
+        EXPECT_EQ(message, f.grund + "; das Stabdiagramm wurde nicht gezeichnet.");
+        EXPECT_EQ(bestand(), vorher);
+    }
 }
 
 // A chart under a name it cannot have draws nothing, and the program goes on: a loop that draws the

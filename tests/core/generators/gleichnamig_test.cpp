@@ -32,9 +32,9 @@ const Zeilen grundlage{
 // The setting, then the lines twice in a repeat loop.
 void zweimal(const Zeilen& zeilen) {
     int nr = 1;
-    for (const CodeZeile& g : grundlage) codeFeld[nr++] = g;
+    for (const CodeZeile& g : grundlage) zeileErsetzen(nr++, g);
     zeile(nr++, Befehl::wiederholStart, {"", "2", "", ""});
-    for (const CodeZeile& z : zeilen) codeFeld[nr++] = z;
+    for (const CodeZeile& z : zeilen) zeileErsetzen(nr++, z);
     zeile(nr++, Befehl::wiederholEnde);
     neueZeilenNr = nr;
     starte();

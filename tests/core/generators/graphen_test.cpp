@@ -81,8 +81,8 @@ TEST_F(Graphen, FunctionOverASequence) {
 }
 
 // A place where the function has no value gives no corner; the others are made, lok stays true, and the
-// sentence after the polygon's confirmation names the gap. Only a function without any value refuses
-// the line. The variable has its own value back in every case.
+// sentence after the polygon's confirmation names the gap. A function without any value gives the graph
+// without corners, and the program goes on. The variable has its own value back in every case.
 TEST_F(Graphen, APlaceWithoutValueGivesNoCorner) {
     genFormel("f", "1/x");
     genFormel("w", "x^0.5");
@@ -92,7 +92,7 @@ TEST_F(Graphen, APlaceWithoutValueGivesNoCorner) {
     const double r2 = std::sqrt(2.0), r3 = std::sqrt(3.0);
     struct Fall {
         std::function<void()> aufruf;
-        std::vector<Lage> soll;  // empty: refused
+        std::vector<Lage> soll;
         std::string luecke;      // the sentence after the confirmation
     };
     const Fall faelle[] = {
@@ -103,23 +103,18 @@ TEST_F(Graphen, APlaceWithoutValueGivesNoCorner) {
         // The square root at the edge of its domain: one place left of it.
         {[] { genxPunktGraph("g", "5", "w,x", "-1,4"); }, {{0, 0}, {1, 1}, {2, r2}, {3, r3}, {4, 2}},
          " Die Funktion w hat an 1 Stelle keinen Wert, zuerst bei -1.0; dort hat der Graph keine Ecke."},
-        {[] { genxPunktGraph("g", "3", "w,x", "-4,-1"); }, {}, "Die Funktion w lässt sich an keiner der Stellen auswerten."},
-        {[] { genfuGraph("g", "nullen", "f"); }, {}, "Die Funktion f lässt sich an keiner der Stellen auswerten."},
+        {[] { genxPunktGraph("g", "3", "w,x", "-4,-1"); }, {},
+         " Die Funktion w lässt sich an keiner der Stellen auswerten; der Graph hat keine Ecke."},
+        {[] { genfuGraph("g", "nullen", "f"); }, {},
+         " Die Funktion f lässt sich an keiner der Stellen auswerten; der Graph hat keine Ecke."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.luecke);
         lok = true;
         message.clear();
-        const auto vorher = bestand();
         f.aufruf();
         erwarteUnveraendert("x", 7);
         erwarteUnveraendert("t", -3);
-        if (f.soll.empty()) {
-            EXPECT_FALSE(lok);
-            EXPECT_EQ(message, f.luecke);
-            EXPECT_EQ(bestand(), vorher);
-            continue;
-        }
         EXPECT_TRUE(lok) << message;
         ASSERT_TRUE(istPolygon("g"));
         erwarteLagen(lagen(ecken("g")), f.soll);
@@ -286,6 +281,39 @@ TEST_F(Graphen, LineChartOfOneMemberDrawsNothing) {
         EXPECT_EQ(message, "Eine Fieberkurve braucht eine Folge mit mindestens zwei Gliedern; " + f + " hat " +
                                (f == "eins" ? "1" : "0") + ". Es wurde nichts gezeichnet.");
         EXPECT_EQ(bestand(), vorher);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A chart or graph of the longest name a line may give makes names of its corners, circle and polygon
+// that stay within the length of names, so that a later line can use every one of them.
+TEST_F(Graphen, MadeNamesStayWithinTheLengthOfNames) {
+    genFormel("f", "x*x");
+    std::vector<double> glieder;
+    for (int i = 1; i <= 12; ++i) glieder.push_back(i);
+    folge("s", glieder);
+    punkt("A", 0, 0);
+    struct Fall {
+        Befehl code;
+        std::array<std::string, 3> felder;
+    };
+    const Fall faelle[] = {
+        {Befehl::xPunktGraph, {"12", "f,x", "0,1"}}, {Befehl::fuGraph, {"s", "f", ""}},
+        {Befehl::fieberkurve, {"s", "A", "8"}},      {Befehl::polyAusFolge, {"s", "s", ""}},
+        {Befehl::torte, {"s", "1", "A"}},            {Befehl::stabdiagramm, {"s", "6", "A"}},
+    };
+    char zeichen = 'a';
+    for (const Fall& f : faelle) {
+        const std::string name(maxNamensLaenge - 1, zeichen++);
+        SCOPED_TRACE(static_cast<int>(nummer(f.code)));
+        const std::size_t vorher = zw::index.size();
+        CodeZeile(f.code, {name, f.felder[0], f.felder[1], f.felder[2]}, {0, 0, 0}).codeAusfuehrung();
+        ASSERT_TRUE(lok) << message;
+        EXPECT_GT(zw::index.size(), vorher + 2);
+        for (const auto& [n, art] : zw::index) EXPECT_LE(zeichenAnzahl(n), maxNamensLaenge) << n;
     }
 }
 

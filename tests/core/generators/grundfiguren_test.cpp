@@ -83,7 +83,7 @@ TEST_F(Generatoren, PolygonUndKlumpen) {
     ASSERT_TRUE(lok) << message;
     EXPECT_EQ(polygonListe.at("p").ecken, (std::vector<std::string>{"A", "B", "C", "A"}));
     erwarteAbgelehnt(genPolygon, "q", "A,B,p");
-    erwarteAbgelehnt(genPolygon, "q", "A");
+    erwarteAbgelehnt(genPolygon, "q", "");
 
     lok = true;
     genKlumpen("k", "A p,B");
@@ -91,6 +91,20 @@ TEST_F(Generatoren, PolygonUndKlumpen) {
     EXPECT_EQ(klumpenListe.at("k").zelle, (std::set<std::string>{"A", "B", "p"}));
     erwarteAbgelehnt(genKlumpen, "k2", "A,Nichts");
     erwarteAbgelehnt(genKlumpen, "k2", "");
+}
+
+// A polygon may begin with one corner, and a later line adds the next.
+TEST_F(Generatoren, EinPolygonBeginntMitEinerEcke) {
+    for (const CodeZeile& z : {CodeZeile(Befehl::punktX, {"S0", "0", "0", ""}, {0, 0, 0}),
+                               CodeZeile(Befehl::punktX, {"S1", "1", "1", ""}, {0, 0, 0}),
+                               CodeZeile(Befehl::polygon, {"kurve", "S0", "", ""}, {0, 0, 0})}) {
+        z.codeAusfuehrung();
+        ASSERT_TRUE(lok) << message;
+    }
+    EXPECT_EQ(polygonListe.at("kurve").ecken, (std::vector<std::string>{"S0"}));
+    CodeZeile(Befehl::polyPlus, {"kurve", "S1", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    ASSERT_TRUE(lok) << message;
+    EXPECT_EQ(polygonListe.at("kurve").ecken, (std::vector<std::string>{"S0", "S1"}));
 }
 
 TEST_F(Generatoren, KlumpenNachNamensanfang) {

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "figurtest.h"
 
 using namespace zw;
@@ -73,6 +75,8 @@ TEST_F(KurvenTest, ParabolaRefusals) {
         {[] { genParabelPrep("p", "0", "F", "g", 1); }, "Die Schrittzahl 0 muss mindestens 1 sein."},
         {[] { genParabelPrep("p", "-3", "F", "g", 1); }, "Die Schrittzahl -3 muss mindestens 1 sein."},
         {[] { genParabelPrep("p", "zwei", "F", "g", 1); }, "Die Schrittzahl zwei lässt sich nicht auswerten."},
+        {[] { genParabelPrep("p", std::string(5000, 'z'), "F", "g", 1); },
+         "Die Schrittzahl " + std::string(60, 'z') + "… lässt sich nicht auswerten."},
         {[] { genParabelPrep("p", "2", "F", "g", 0); },
          "Der Schrittabstand 0.0 der Parabel muss eine Zahl größer als 0 sein."},
         {[] { genParabelPrep("p", "2", "F", "g", -0.5); },
@@ -106,6 +110,50 @@ TEST_F(KurvenTest, FarFromTheOriginThePointsStayOnTheParabola) {
             const double dx = p.x1 - f.s, dy = p.x2 - f.s;
             EXPECT_NEAR(std::hypot(dx, dy - f.u), dy + f.u, 512 * std::ldexp(1.0, -53) * weite)
                 << kurzText(p.x1) << ", " << kurzText(p.x2);
+        }
+    }
+}
+
+// The first parabola scaled by 1e154, and random parabolas of sizes 1e200 and 1e300 anywhere near their
+// size and with any axis: each point is as far from the focus as from the directrix, within a few units
+// of rounding of the figure's size.
+TEST_F(KurvenTest, AtTheEdgeOfTheNumbersEveryPointStaysOnTheParabola) {
+    plattform = frischerZustand();
+    punkt("F", 0, 1e154);
+    gerade("l", 0, 1, -1e154);
+    fuehreAus(Befehl::parabelPrep, {"pa", "2", "F", "l"}, {5e153, 0, 0});
+    ASSERT_TRUE(lok) << message;
+    const auto orte = eckorte("pa");
+    const std::vector<Vektor> soll{{2, 1}, {w2, 0.5}, {0, 0}, {-w2, 0.5}, {-2, 1}};
+    ASSERT_EQ(orte.size(), soll.size());
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+        EXPECT_NEAR(orte[i].x1 / 1e154, soll[i].x1, 1e-15) << i;
+        EXPECT_NEAR(orte[i].x2 / 1e154, soll[i].x2, 1e-15) << i;
+    }
+
+    std::mt19937_64 zufall(46);
+    std::uniform_real_distribution<double> eins(-1, 1);
+    for (double groesse : {1e200, 1e300}) {
+        for (int i = 0; i < 50; ++i) {
+            SCOPED_TRACE(std::to_string(i) + " at " + kurzText(groesse));
+            plattform = frischerZustand();
+            const double winkel = 3.2 * eins(zufall);
+            const Vektor n(std::cos(winkel), std::sin(winkel));
+            const Vektor o(groesse * eins(zufall), groesse * eins(zufall));
+            const double abstand = groesse * (0.6 + 0.4 * eins(zufall));
+            const Vektor f = o + abstand * n;
+            punkt("F", f.x1, f.x2);
+            gerade("l", n.x1, n.x2, n.x1 * o.x1 + n.x2 * o.x2);
+            genParabelPrep("par", "5", "F", "l", abstand * (0.3 + 0.2 * eins(zufall)));
+            ASSERT_TRUE(lok) << message;
+            const Gerade& g = geradenListe.at("l");
+            const double laenge = std::hypot(g.a, g.b);
+            for (const Vektor& p : eckorte("par")) {
+                const double zumBrennpunkt = std::hypot(p.x1 - f.x1, p.x2 - f.x2);
+                const double zurLeitlinie = std::fabs(g.a / laenge * p.x1 + g.b / laenge * p.x2 - g.c / laenge);
+                EXPECT_NEAR(zumBrennpunkt / groesse, zurLeitlinie / groesse, 64 * std::ldexp(1.0, -53))
+                    << kurzText(p.x1) << ", " << kurzText(p.x2);
+            }
         }
     }
 }

@@ -124,6 +124,38 @@ TEST_F(MiniKreisTest, FarAndTinyFigures) {
     }
 }
 
+// A figure small beside its distance from the origin: a point counts as inside by the rounding of its
+// coordinates, not by a share of them, so the circle is the triangle's own and holds every corner. The
+// acute triangle's smallest circle is its circumcircle, which the circumcircle command makes too.
+TEST_F(MiniKreisTest, SmallBesideLarge) {
+    struct Fall {
+        double o, s;
+    };
+    for (const Fall& f : {Fall{0, 1}, Fall{0, 1e-3}, Fall{1e6, 1}, Fall{3e11, 1}, Fall{1e12, 1}, Fall{1e12, 1e-2},
+                          Fall{1e200, 1e188}}) {
+        SetUp();
+        SCOPED_TRACE(kurzText(f.o) + " / " + kurzText(f.s));
+        const double ecken[3][2] = {{-0.5, 0}, {0.5, 0}, {0.1, 0.9}};
+        const char* namen[3] = {"A", "B", "C"};
+        std::vector<Vektor> orte;
+        for (int i = 0; i < 3; ++i) {
+            orte.emplace_back(f.o + f.s * ecken[i][0], f.o + f.s * ecken[i][1]);
+            legePunkt(namen[i], orte.back().x1, orte.back().x2);
+        }
+        lege(Dreieck("d", "A", "B", "C"));
+        const auto k = kreisUm("d", "mk");
+        ASSERT_TRUE(k.has_value()) << message;
+        lok = true;
+        genUmkreis("uk", "d");
+        ASSERT_TRUE(lok && istKreis("uk")) << message;
+        // The corners carry the rounding of coordinates of size o: a few units of it.
+        const double rundung = 16 * std::ldexp(1.0, -53) * std::max(f.o, f.s);
+        EXPECT_NEAR(k->radius, kreisListe.at("uk").radius, rundung);
+        EXPECT_GT(k->radius, 0.45 * f.s);
+        for (const Vektor& v : orte) EXPECT_LE(abstand(v, mitte(*k)), k->radius + rundung);
+    }
+}
+
 TEST_F(MiniKreisTest, EveryKindOfObject) {
     legePunkt("A", 0, 0);
     legePunkt("B", 4, 0);

@@ -12,7 +12,7 @@
 // checks the tests make on the results.
 namespace zw::test {
 
-// Independent on-figure tests with a tolerance wide enough for the touching tolerance of segments.
+// Independent on-figure tests with a tolerance far above the rounding of the sizes these tests draw.
 inline constexpr double toleranz = 1e-6;
 
 inline Vektor pos(const std::string& pn) {

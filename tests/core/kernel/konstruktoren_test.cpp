@@ -387,10 +387,10 @@ TEST_F(KonstruktorTest, UrsprungVerschieben) {
 
 TEST_F(KonstruktorTest, UrsprungImProgrammVerschieben) {
     punkt("O", 1, 1);
-    codeFeld[1] = CodeZeile(Befehl::punktX, {"A", "2", "3.5", ""}, {0, 0, 0});
-    codeFeld[2] = CodeZeile::gespeichert(-10, {"B", "2", "2", ""}, {0, 0, 0});
-    codeFeld[3] = CodeZeile(Befehl::geradeDurchGleichung, {"g", "1", "2", "3"}, {0, 0, 0});
-    codeFeld[4] = CodeZeile(Befehl::punktX, {"C", "", "1.00001", ""}, {0, 0, 0});
+    zeileErsetzen(1, CodeZeile(Befehl::punktX, {"A", "2", "3.5", ""}, {0, 0, 0}));
+    zeileErsetzen(2, CodeZeile::gespeichert(-10, {"B", "2", "2", ""}, {0, 0, 0}));
+    zeileErsetzen(3, CodeZeile(Befehl::geradeDurchGleichung, {"g", "1", "2", "3"}, {0, 0, 0}));
+    zeileErsetzen(4, CodeZeile(Befehl::punktX, {"C", "", "1.00001", ""}, {0, 0, 0}));
     verschiebeUrsprungAufX("O");
     EXPECT_EQ(codeFeld[1].ziel[1], "1.0");
     EXPECT_EQ(codeFeld[1].ziel[2], "2.5");
@@ -405,8 +405,8 @@ TEST_F(KonstruktorTest, UrsprungImProgrammVerschieben) {
 
 TEST_F(KonstruktorTest, UrsprungImProgrammGanzOderGarNicht) {
     punkt("O", 1, 1);
-    codeFeld[1] = CodeZeile(Befehl::punktX, {"A", "2", "3", ""}, {0, 0, 0});
-    codeFeld[2] = CodeZeile(Befehl::punktX, {"B", "a+1", "2", ""}, {0, 0, 0});
+    zeileErsetzen(1, CodeZeile(Befehl::punktX, {"A", "2", "3", ""}, {0, 0, 0}));
+    zeileErsetzen(2, CodeZeile(Befehl::punktX, {"B", "a+1", "2", ""}, {0, 0, 0}));
     verschiebeUrsprungAufX("O");
     EXPECT_EQ(codeFeld[1].ziel[1], "2");
     EXPECT_EQ(codeFeld[2].ziel[1], "a+1");

@@ -101,9 +101,13 @@ Abweichung abweichung(Vektor p, const std::string& figur) {
 constexpr Lang rundungen = 64;
 const Lang ulp = std::ldexp(Lang{1}, -53);
 
-::testing::AssertionResult liegtAufInnerhalbDerRundung(const std::string& pn, const std::string& figur) {
+// The rounding is that of the largest number of both figures: a crossing of a small circle with a long
+// segment carries the rounding of the segment's coordinates, on the circle as well.
+::testing::AssertionResult liegtAufInnerhalbDerRundung(const std::string& pn, const std::string& figur,
+                                                       const std::string& andere) {
     if (!istPunkt(pn)) return ::testing::AssertionFailure() << pn << " ist kein Punkt";
-    const Abweichung w = abweichung(pos(pn), figur);
+    Abweichung w = abweichung(pos(pn), figur);
+    w.groesse = std::max(w.groesse, abweichung(pos(pn), andere).groesse);
     const Lang schranke = rundungen * ulp * w.groesse;
     if (w.abstand <= schranke) return ::testing::AssertionSuccess();
     std::ostringstream satz;
@@ -117,7 +121,7 @@ const Lang ulp = std::ldexp(Lang{1}, -53);
 // ---- the table -------------------------------------------------------------------------------------
 
 struct Kreuzung {
-    const char* was;
+    std::string was;
     std::function<void()> figuren;
     std::string o1, o2;
     // The number of crossings; -1 for a refusal with the sentence below.
@@ -131,8 +135,76 @@ void geradeDurch(const std::string& n, double x1, double y1, double x2, double y
     genGeradeDurch2Punkte(n, n + "A", n + "B");
 }
 
+// A circle small against the segment, triangle or polygon it meets, at a scale and an offset. The figures
+// are drawn in units of the long side's length: it starts at (−0.4, 0.1) and runs along u at 0.3 rad, n
+// is its left normal; the circle's radius is q of that length. Every position is o + s·(its unit place).
+struct KleinerKreis {
+    double o, s, q;
+
+    Vektor ort(double t, double d) const {
+        const double ux = std::cos(0.3), uy = std::sin(0.3);
+        return Vektor(o + s * (-0.4 + t * ux - d * uy), o + s * (0.1 + t * uy + d * ux));
+    }
+    void punktBei(const std::string& n, double t, double d) const {
+        const Vektor v = ort(t, d);
+        punkt(n, v.x1, v.x2);
+    }
+    // The circle about the place t along the side, d · q beside it.
+    void kreisBei(double t, double d) const {
+        punktBei("kM", t, d * q);
+        kreis("k", "kM", q * s);
+    }
+    void seite() const {
+        punktBei("sA", 0, 0);
+        punktBei("sB", 1, 0);
+        strecke("s", "sA", "sB");
+    }
+    void dreiseit() const {
+        punktBei("dA", 0, 0);
+        punktBei("dB", 1, 0);
+        punktBei("dC", 0.6, 0.8);
+        dreieck("d", "dA", "dB", "dC");
+    }
+    void vielseit() const {
+        std::vector<std::string> ecken;
+        const double orte[4][2] = {{0, 0}, {1, 0}, {1, 0.5}, {0.2, 0.5}};
+        for (int i = 0; i < 4; ++i) {
+            ecken.push_back("p" + std::to_string(i));
+            punktBei(ecken.back(), orte[i][0], orte[i][1]);
+        }
+        ecken.push_back("p0");
+        einpolygonen(Polygon("p", ecken));
+    }
+    std::string text() const {
+        return ", r = " + kurzText(q) + " der Seite, Maßstab " + kurzText(s) + ", bei " + kurzText(o);
+    }
+};
+
+// Each kind of side meets a small circle across its middle, beside it, and about one of its ends.
+void kleineKreise(std::vector<Kreuzung>& faelle) {
+    const double lagen[][2] = {{0, 1}, {0, 1e-3}, {0, 1e12}, {0, 1e200}, {1e6, 1}};
+    for (const auto& [o, s] : lagen) {
+        for (const double q : {1e-6, 1e-4, 1e-2}) {
+            const KleinerKreis f{o, s, q};
+            const std::string t = f.text();
+            faelle.push_back(Kreuzung{"Strecke quer durch den Kreis" + t, [f] { f.seite(); f.kreisBei(0.37, 0.5); }, "s", "k", 2});
+            faelle.push_back(Kreuzung{"Strecke am Kreis vorbei" + t, [f] { f.seite(); f.kreisBei(0.37, 1.15); }, "k", "s", 0});
+            faelle.push_back(Kreuzung{"Strecke endet im Kreis" + t, [f] { f.seite(); f.kreisBei(1 + 0.3 * f.q, 0.2); }, "s", "k", 1});
+            faelle.push_back(Kreuzung{"Dreiecksseite quer durch den Kreis" + t, [f] { f.dreiseit(); f.kreisBei(0.37, 0.5); }, "d", "k", 2});
+            faelle.push_back(Kreuzung{"Dreiecksecke im Kreis" + t, [f] { f.dreiseit(); f.kreisBei(0.3 * f.q, 0.3); }, "k", "d", 2});
+            faelle.push_back(Kreuzung{"Polygonseite quer durch den Kreis" + t, [f] { f.vielseit(); f.kreisBei(1 + 0.5 * f.q, 0.25 / f.q); }, "p", "k", 2});
+            faelle.push_back(Kreuzung{"Polygonecke im Kreis" + t, [f] { f.vielseit(); f.kreisBei(1 - 0.3 * f.q, 0.2); }, "p", "k", 2});
+            faelle.push_back(Kreuzung{"Polygonseite am Kreis vorbei" + t, [f] { f.vielseit(); f.kreisBei(0.5, -1.15); }, "k", "p", 0});
+        }
+    }
+    // A size-1 figure far out: the coordinates' rounding is a hundredth of the radius.
+    const KleinerKreis fern{1e12, 1, 1e-2};
+    faelle.push_back(Kreuzung{"Strecke quer durch den Kreis" + fern.text(), [fern] { fern.seite(); fern.kreisBei(0.37, 0.5); }, "s", "k", 2});
+    faelle.push_back(Kreuzung{"Strecke am Kreis vorbei" + fern.text(), [fern] { fern.seite(); fern.kreisBei(0.37, 1.15); }, "s", "k", 0});
+}
+
 const std::vector<Kreuzung>& kreuzungen() {
-    static const std::vector<Kreuzung> faelle = {
+    static std::vector<Kreuzung> faelle = {
         // Lines and circles.
         {"Gerade durch (1, −3) und (1.0000001, 3), fast senkrecht, Kreis r = 5 um O",
          [] {
@@ -221,6 +293,18 @@ const std::vector<Kreuzung>& kreuzungen() {
              kreis("k", 1e300, 1e300, 1e299);
          },
          "s", "k", 2},
+        {"Strecke von (−500, 0) nach (500, 0) durch den Kreis r = 0.3 um O",
+         [] {
+             strecke("s", -500, 0, 500, 0);
+             kreis("k", 0, 0, 0.3);
+         },
+         "s", "k", 2},
+        {"Strecke auf x = 1.15 von y = −1000 bis 1000 am Einheitskreis vorbei",
+         [] {
+             strecke("s", 1.15, -1000, 1.15, 1000);
+             kreis("k", 0, 0, 1);
+         },
+         "s", "k", 0},
 
         // Rays and circles.
         {"Strahl von (−2e155, 5e154) durch (0, 5e154), Kreis r = 1e155 um O",
@@ -343,6 +427,8 @@ const std::vector<Kreuzung>& kreuzungen() {
          },
          "kl", "g", 2},
     };
+    static const bool ergaenzt = (kleineKreise(faelle), true);
+    (void)ergaenzt;
     return faelle;
 }
 
@@ -372,8 +458,8 @@ TEST_F(Kreuzungen, JedeKreuzungLiegtAufBeidenFiguren) {
         EXPECT_TRUE(lok) << message;
         EXPECT_EQ(static_cast<int>(neu.size()), f.anzahl) << message;
         for (const std::string& n : neu) {
-            EXPECT_TRUE(liegtAufInnerhalbDerRundung(n, f.o1));
-            EXPECT_TRUE(liegtAufInnerhalbDerRundung(n, f.o2));
+            EXPECT_TRUE(liegtAufInnerhalbDerRundung(n, f.o1, f.o2));
+            EXPECT_TRUE(liegtAufInnerhalbDerRundung(n, f.o2, f.o1));
         }
     }
 }

@@ -146,8 +146,11 @@ std::vector<Fall> faelle() {
          "Die Strecke s schneidet  den Kreis k im Punkte P.", {{"P", {1, 0}}}},
         {"Strecke beruehrt Kreis", [] { einheitskreis(); strecke("s", -2, 1, 2, 1); }, "s", "k", "P", 1, true,
          "Die Strecke s berührt  den Kreis k im Punkte P.", {{"P", {0, 1}}}},
-        {"Strecke beruehrt knapp innerhalb der Toleranz", [] { einheitskreis(); strecke("s", -2, 1 + 4e-7, 2, 1 + 4e-7); },
-         "s", "k", "P", 1, true, "Die Strecke s berührt  den Kreis k im Punkte P.", {{"P", {0, 1 + 4e-7}}}},
+        // A segment touches a circle as its carrier line does, exactly: 4e-7 above it, it misses.
+        {"Strecke knapp ueber dem Kreis", [] { einheitskreis(); strecke("s", -2, 1 + 4e-7, 2, 1 + 4e-7); },
+         "s", "k", "P", 0, true, "Die Strecke s (und auch ihre Verlängerung) schneidet den Kreis k nicht."},
+        {"Strecke knapp unter dem Beruehrpunkt", [] { einheitskreis(); strecke("s", -2, 1 - 4e-7, 2, 1 - 4e-7); },
+         "s", "k", "P", 2},
         {"Strecke knapp ausserhalb der Toleranz", [] { einheitskreis(); strecke("s", -2, 1 + 1.6e-6, 2, 1 + 1.6e-6); },
          "s", "k", "P", 0, true, "Die Strecke s (und auch ihre Verlängerung) schneidet den Kreis k nicht."},
         {"Strecke knapp innen ausserhalb der Toleranz", [] { einheitskreis(); strecke("s", -2, 1 - 1.6e-6, 2, 1 - 1.6e-6); },

@@ -132,6 +132,57 @@ TEST_F(Inversion, CircleThroughAroundAndConcentric) {
     erwarteLage(kreisListe.at(selbst).zentrum, 1, -1);
 }
 
+// A circle through the mirror centre becomes the line perpendicular to the line of centres, r² / (2s)
+// from the mirror centre, at every size: the line's normal and its distance are right within a few
+// units of rounding of the figure's size, and nothing non-finite reaches the store.
+TEST_F(Inversion, ACircleThroughTheCentreBecomesTheRightLineAtEverySize) {
+    for (double L : {1e-3, 1.0, 1e8, 1e15, 3e15, 1e16, 3e16, 1e20, 1e100, 1e300}) {
+        SCOPED_TRACE(L);
+        plattform = zw::test::frischerZustand();
+        // Mirror circle about C with radius 1.3 L; the circle about N = C + L·(-0.6, 0.8) with radius L
+        // passes through C. Its image is perpendicular to (-0.6, 0.8), so it rises with slope 0.75.
+        const double cx = 0.25 * L, cy = -0.5 * L;
+        punkt("C", cx, cy);
+        kreis("k", "C", 1.3 * L);
+        punkt("N", cx - 0.6 * L, cy + 0.8 * L);
+        kreis("c", "N", L);
+        lok = true;
+        const std::string n = kreisAnKreisSpiegeln("c", "k", "");
+        ASSERT_TRUE(lok) << message;
+        ASSERT_TRUE(istGerade(n)) << message;
+        const Gerade& g = geradenListe.at(n);
+        ASSERT_TRUE(std::isfinite(g.a) && std::isfinite(g.b) && std::isfinite(g.c));
+        const double laenge = std::hypot(g.a, g.b);
+        const double richtung = g.a * -0.6 + g.b * 0.8 < 0 ? -1 : 1;
+        EXPECT_NEAR(richtung * g.a / laenge, -0.6, 1e-15);
+        EXPECT_NEAR(richtung * g.b / laenge, 0.8, 1e-15);
+        // The distance from C along the normal, in units of L: 1.3² / 2.
+        const double abstand = richtung * (g.c / laenge - (g.a / laenge) * cx - (g.b / laenge) * cy) / L;
+        EXPECT_NEAR(abstand, 1.3 * 1.3 / 2, 1e-14);
+        EXPECT_EQ(punktListe.size(), 2u);
+    }
+}
+
+// Whether a circle passes through the mirror centre is judged by the circle's own size: a circle of
+// radius 1e-3 that misses the centre by a fifth of its radius inverts to a circle, one of radius 1000
+// that misses it by a hundred-thousandth of its radius to a line.
+TEST_F(Inversion, ThroughTheCentreIsJudgedByTheCirclesOwnSize) {
+    punkt("O", 0, 0);
+    kreis("klein", "O", 1e-3);
+    kreis("c", 1.2e-3, 0, 1e-3);
+    const std::string k = kreisAnKreisSpiegeln("c", "klein", "");
+    ASSERT_TRUE(istKreis(k)) << message;
+    const double a1 = 1e-6 / 2.2e-3, a2 = 1e-6 / 0.2e-3;
+    EXPECT_NEAR(kreisListe.at(k).radius, (a2 - a1) / 2, 1e-15);
+    erwarteLage(kreisListe.at(k).zentrum, (a1 + a2) / 2, 0, 1e-15);
+
+    kreis("gross", "O", 1000);
+    kreis("d", 1000 * (1 + 1e-5), 0, 1000);
+    const std::string g = kreisAnKreisSpiegeln("d", "gross", "");
+    ASSERT_TRUE(istGerade(g)) << message;
+    EXPECT_NEAR(geradenListe.at(g).c / geradenListe.at(g).a, 500, 1e-2);
+}
+
 TEST_F(Inversion, ImageCentresAreNamedAfterTheirCircleNotAfterASourcePoint) {
     // The centre of an image circle is no image of any point: the image of the source's centre Q lies
     // elsewhere and would be Q*. Line and circle images name their centre alike, after the circle.

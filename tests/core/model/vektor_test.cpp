@@ -76,3 +76,45 @@ TEST(Vektoren, Kollinear) {
     };
     for (const auto& f : faelle) EXPECT_EQ(kollinear(f.a, f.b, f.c), f.kol) << f.c.x2;
 }
+
+// A figure is on one line or not by its own shape: the same triples, scaled by s and moved to (o, o),
+// answer the same at every size.
+TEST(Vektoren, KollinearInJederGroesse) {
+    struct Fall { Vektor a, b, c; bool kol; };
+    const Fall formen[] = {
+        {{0, 0}, {1, 1}, {2, 2}, true},
+        {{0, 0}, {0.6, 0.8}, {-1.2, -1.6}, true},
+        {{0, 0}, {1, 0}, {0, 1e-6}, false},
+        {{0, 0}, {1, 0}, {0, 5e-8}, true},
+        {{0, 0}, {1, 0}, {0.5, 3e-8}, true},
+        {{0, 0}, {1, 0}, {0.5, 3e-7}, false},
+        {{0, 0}, {1, 0}, {3, 1e-7}, true},
+        {{0, 0}, {1, 0}, {3, 1e-5}, false},
+        {{0, 0}, {0.3, 0.7}, {0.31, 0.7}, false},
+        {{0, 0}, {4, 0}, {0, 3}, false},
+        {{1, 1}, {1, 1}, {5, -3}, true},
+        {{2, 3}, {2, 3}, {2, 3}, true},
+    };
+    const std::pair<double, double> lagen[] = {{0, 1e-3}, {0, 1},   {0, 1e12},     {0, 1e200},
+                                               {0, 1e-200}, {1, 1e-3}, {1e15, 1e12}, {1e203, 1e200}};
+    for (const auto& [o, s] : lagen)
+        for (const Fall& f : formen) {
+            const auto lage = [o = o, s = s](const Vektor& v) { return Vektor(o + s * v.x1, o + s * v.x2); };
+            EXPECT_EQ(kollinear(lage(f.a), lage(f.b), lage(f.c)), f.kol)
+                << o << " / " << s << ": (" << f.b.x1 << ", " << f.b.x2 << "), (" << f.c.x1 << ", " << f.c.x2 << ")";
+        }
+    // Small beside large: a short pair beside a far point is one place at the size of the three, and a
+    // far point off the line by a share of that size is off it, however small the others' coordinates.
+    const Fall gemischt[] = {
+        {{0, 0}, {1e-3, 0}, {1e12, 1e6}, true},
+        {{0, 0}, {1e12, 0}, {1e-3, 1e-3}, true},
+        {{0, 0}, {1e12, 0}, {5e11, 1e4}, true},
+        {{0, 0}, {1e12, 0}, {5e11, 1e6}, false},
+        {{1e-200, 0}, {0, 1e-200}, {1e200, -1e200}, true},
+        {{0, 0}, {1e200, 0}, {1e-200, 1e192}, true},
+        {{0, 0}, {1e200, 0}, {1e-200, 1e194}, false},
+        {{1e-200, 1e-200}, {2e-200, 1e-200}, {1e-200, 2e-200}, false},
+    };
+    for (const Fall& f : gemischt)
+        EXPECT_EQ(kollinear(f.a, f.b, f.c), f.kol) << f.b.x1 << " / " << f.c.x1 << ", " << f.c.x2;
+}

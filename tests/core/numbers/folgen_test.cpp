@@ -73,7 +73,7 @@ TEST_F(FolgenTest, NumberListsAndRules) {
         {[] { genFolge("u", "1e400"); }, "In der Zahlenliste von u ist 1e400 keine darstellbare Zahl."},
         {[] { genFolge("u", "1e-400"); }, "In der Zahlenliste von u ist 1e-400 keine darstellbare Zahl."},
         {[] { genFolge("u", "1," + std::string(100, 'y')); },
-         "In der Zahlenliste von u ist " + std::string(40, 'y') + "… keine Zahl."},
+         "In der Zahlenliste von u ist " + std::string(60, 'y') + "… keine Zahl."},
     });
     EXPECT_FALSE(zahlfolgenListe.count("u"));
     // A name of another kind is refused with a reason; a sequence of the same name is replaced.
@@ -228,10 +228,12 @@ TEST_F(FolgenTest, ImageUnderAFormulaGivesBackTheUsersX) {
     EXPECT_EQ(formelListe.at("x").zahlwert, 7);
     EXPECT_EQ(parser("x"), std::make_pair(true, 7.0));
 
+    // The division by zero of the member 2 refuses the line with its reason, and no sequence is made.
     formel("k", berechnung::komplex, "1/(x-2)");
     genBildfolge("b2", "u", "k");
-    EXPECT_FALSE(lok);  // the division by zero of the member 2
-    EXPECT_EQ(glieder("b2"), V({-1, 1}));
+    EXPECT_FALSE(lok);
+    EXPECT_FALSE(zahlfolgenListe.count("b2"));
+    EXPECT_EQ(message, "Die Folge b2 wurde nicht angelegt: Das Glied 2.0 von u ergibt mit k keinen Wert.");
 
     formelListe.erase("x");
     zw::index.erase("x");
@@ -314,6 +316,12 @@ TEST_F(FolgenTest, Editing) {
     bereichereFolge("f", "2*3");
     EXPECT_EQ(glieder("f"), V({1, 2, 6}));
     EXPECT_EQ(message, "f = ([1.0, 2.0, 6.0]) wurde in die Zahlfolgenliste eingefügt.");
+    // A long sequence's confirmation names its first and last members: the sentence of each append has
+    // the same length however long the sequence has grown.
+    folge("lang", std::vector<double>(200, 1.0));
+    bereichereFolge("lang", "7");
+    EXPECT_EQ(glieder("lang").size(), 201u);
+    EXPECT_EQ(message, "lang = ([1.0, 1.0, 1.0, 1.0, 1.0, …, 1.0, 1.0, 1.0, 1.0, 7.0]) wurde in die Zahlfolgenliste eingefügt.");
     bereichereFolge("f", "1,2");
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, "Das Folgenglied 1,2 lässt sich nicht als Zahl auswerten.");

@@ -3,6 +3,7 @@
 // largest ordinary cases still run under the default bounds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <new>
@@ -13,6 +14,7 @@
 
 #include "program/katalog.h"
 #include "support/fixture.h"
+#include "support/namensbestand.h"
 #include "support/programm.h"
 #include "support/testplattform.h"
 #include "support/verweise.h"
@@ -27,19 +29,10 @@ using B = Befehl;
 
 class Grenzen : public ZwTest {};
 
-// What a run leaves behind: its names with their kinds, the names in use and the size of the store.
-struct Bestand {
-    std::map<std::string, grafikArt> namen;
-    std::set<std::string> verbraucht;
-    std::size_t bytes = 0;
-    bool operator==(const Bestand&) const = default;
-};
-
-Bestand bestand() { return {zw::index, verbrauchteNamen, speicherBelegt()}; }
 
 // Runs the program list with the seeded random source.
 void laufen(const std::vector<CodeZeile>& programm) {
-    codeFeld = programm;
+    listeEinsetzen(programm);
     zufallSaat(7);
     programmStarten();
 }
@@ -286,16 +279,18 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
         laufen(p);
         EXPECT_FALSE(lok);
         EXPECT_NE(message.find(f.satz), std::string::npos) << message;
-        // The refusal names the line that was refused, with its sentence.
+        // The refusal names the line that was refused, with its sentence, long texts by their beginning.
         const std::string kopf = " Fehler in Zeile " + std::to_string(aktuelleZeilenNr) + ":   " +
-                                 codeFeld[aktuelleZeilenNr].code2Text() + "\n ";
+                                 code2TextGekuerzt(codeFeld[aktuelleZeilenNr]) + "\n ";
         EXPECT_EQ(message.substr(0, kopf.size()), kopf);
-        EXPECT_LE(grenzenState.arbeit, grenzenState.arbeitsGrenze + 100000);
+        // A line passes the budget by at most one charge: the longest formula of the table, charged
+        // as a whole before it is evaluated, or a walk of some ten thousand steps.
+        EXPECT_LE(grenzenState.arbeit, grenzenState.arbeitsGrenze + std::max<long long>(100000, formelArbeit(40000)));
         EXPECT_TRUE(fehlendeVerweise().empty()) << fehlendeVerweiseText();
         EXPECT_EQ(speicherBelegt(), speicherGezaehlt());
         EXPECT_LE(speicherBelegt(), grenzenState.speicherGrenze);
         EXPECT_LE(zw::index.size(), grenzenState.objektGrenze);
-        const Bestand abgewiesen = bestand();
+        const Namensbestand abgewiesen = namensbestand();
         const long long zeilen = programState.ausgefuehrteZeilen;
         ASSERT_GE(zeilen, 1);
 
@@ -307,7 +302,7 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
         programState.schrittGrenze = zeilen - 1;
         laufen(p);
         EXPECT_NE(message.find("Zeilen ausgeführt"), std::string::npos) << message;
-        EXPECT_EQ(bestand(), abgewiesen);
+        EXPECT_EQ(namensbestand(), abgewiesen);
     }
 }
 
@@ -405,6 +400,25 @@ TEST_F(Grenzen, DieGroesstenGewoehnlichenFaelleLaufen) {
         {"die größte Zeile eines Generators und ihr Bild",
          mit(mit(zufallsZeilen(1), klumpenUndVerschiebung), {z(B::abbilden, {"B", "K", "v", ""})}),
          [] { EXPECT_EQ(klumpenListe.at("B").zelle.size(), 10000u); }},
+        {"1/(k·k) über 1000000 Durchgänge summiert",
+         mit({z(B::zahlOderFunktion, {"k", "0", "", ""}), z(B::zahlOderFunktion, {"s", "0", "", ""})},
+             wiederhole(1000000, {z(B::plusN, {"k", "1", "", ""}),
+                                  z(B::zahlOderFunktion, {"t", "100000000/(k*k)", "", ""}, {0, 0, 1}),
+                                  z(B::plusN, {"s", "t", "", ""})})),
+         [] { EXPECT_NEAR(wert("s").second, 164493306.6849, 0.1); }},
+        {"die ersten 10000 Quadratzahlen, Glied für Glied in eine Folge gesammelt",
+         mit({z(B::folge, {"fo", "0", "", ""}), z(B::zahlOderFunktion, {"i", "0", "", ""})},
+             wiederhole(10000, {z(B::plusN, {"i", "1", "", ""}), z(B::bereichern, {"fo", "i*i", "", ""})})),
+         [] {
+             const std::vector<double>& g = zahlfolgenListe.at("fo").glieder;
+             ASSERT_EQ(g.size(), 10001u);
+             EXPECT_EQ(g.back(), 1e8);
+         }},
+        {"ein Klumpen, Punkt für Punkt um 10000 Punkte bereichert",
+         mit({z(B::punktX, {"A", "0", "0", ""}), z(B::klumpen, {"K", "A", "", ""})},
+             wiederhole(10000, {z(B::punktX, {"#p", "1", "2", ""}), z(B::bereichern, {"K", "#p", "", ""}),
+                                z(B::gibFrei, {"", "#p", "", ""})})),
+         [] { EXPECT_EQ(klumpenListe.at("K").zelle.size(), 10001u); }},
         {"ein Name von 200 Zeichen",
          {z(B::punktX, {std::string(200, 'N'), "1", "2", ""})},
          [] { EXPECT_TRUE(istPunkt(std::string(200, 'N'))); }},
@@ -497,6 +511,72 @@ TEST_F(Grenzen, EineAuswertungAusserhalbEinesLaufsHatEinEigenesBudget) {
     EXPECT_NE(tief.find("; ihr Wert lässt sich nicht ermitteln."), std::string::npos) << tief;
     EXPECT_EQ(grenzenState.arbeit, 17);
     EXPECT_FALSE(grenzenState.budgetAktiv);
+}
+
+}  // namespace
+
+namespace {
+
+// The inversion of a circle through the mirror centre, far out: the run ends with the image line or a
+// German sentence, never with a crash or a number beyond the finite ones in the store.
+TEST_F(Grenzen, DieSpiegelungAmKreisBei1e20EndetMitErgebnisOderSatz) {
+    for (const CodeZeile& zeile :
+         {z(B::punktX, {"O", "0", "0", ""}), z(B::kreis, {"s", "O", "130000000000000000000", ""}),
+          z(B::punktX, {"N", "-60000000000000000000", "80000000000000000000", ""}), z(B::kreis, {"c", "N", "100000000000000000000", ""}),
+          z(B::spiegelung, {"inv", "s", "", ""}), z(B::abbilden, {"b", "c", "inv", ""})})
+        ASSERT_GT(zeileAnhaengen(zeile), 0);
+    programmStarten();
+    ASSERT_TRUE(lok) << message;
+    ASSERT_TRUE(istGerade("b")) << message;
+    const Gerade& g = geradenListe.at("b");
+    // The line is perpendicular to (-0.6, 0.8) at 1.3² / 2 · 1e20 from O.
+    const double laenge = std::hypot(g.a, g.b);
+    EXPECT_NEAR(std::fabs(g.a * -0.6 + g.b * 0.8) / laenge, 1, 1e-15);
+    EXPECT_NEAR(std::fabs(g.c) / laenge / 1e20, 1.3 * 1.3 / 2, 1e-15);
+    EXPECT_TRUE(fehlendeVerweise().empty()) << fehlendeVerweiseText();
+}
+
+// A convex polygon N of n corners on a parabola, grown corner by corner.
+std::vector<CodeZeile> parabelPolygon(int n) {
+    return mit({z(B::punktX, {"NA", "0", "0", ""}), z(B::punktX, {"NB", "1", "0.0001", ""}),
+                z(B::polygon, {"N", "NA,NB", "", ""}), z(B::zahlOderFunktion, {"i", "1", "", ""})},
+               mit(wiederhole(n - 3, {z(B::plusN, {"i", "1", "", ""}), z(B::punktX, {"#c", "i", "i*i/10000", ""}),
+                                      z(B::polyPlus, {"N", "#c", "", ""}), z(B::gibFrei, {"", "#c", "", ""})}),
+                   {z(B::polyPlus, {"N", "NA", "", ""})}));
+}
+
+// Listing or describing many area formulas outside a run ends once its own budget is spent: the areas
+// measured before show their value, the rest say they were not worked out, and the run's counter is
+// left as it was. Measuring registers nothing.
+TEST_F(Grenzen, EineListeVielerFlaechenEndetMitIhremBudget) {
+    laufen(programm(mit(parabelPolygon(300), wiederhole(1000, {z(B::rechneInhalt, {"#1", "N", "", ""}),
+                                                                 z(B::gibFrei, {"", "#1", "", ""})}))));
+    ASSERT_TRUE(lok) << message;
+    ASSERT_GE(formelListe.size(), 1001u);
+    const Namensbestand vorher = namensbestand();
+    grenzenState.arbeitsGrenze = 100 * 300 * arbeitJeFlaechenEcke;
+    grenzenState.arbeit = 17;
+    const std::string liste = alleBeschreiben(grafikArt::formel);
+    std::size_t gemessen = 0, nicht = 0;
+    for (std::size_t p = 0; (p = liste.find("Der Inhalt des Polygons N beträgt", p)) != std::string::npos; ++p) ++gemessen;
+    for (std::size_t p = 0; (p = liste.find(nichtAusgewertet, p)) != std::string::npos; ++p) ++nicht;
+    EXPECT_GE(gemessen, 50u);
+    EXPECT_LE(gemessen, 101u);
+    EXPECT_EQ(gemessen + nicht, 1000u);
+    EXPECT_EQ(grenzenState.arbeit, 17);
+    EXPECT_FALSE(grenzenState.budgetAktiv);
+    EXPECT_EQ(namensbestand(), vorher);
+
+    // A description has a budget of its own: one area fits it, and the unfinished one says so.
+    std::string flaeche;
+    for (const auto& [name, f] : formelListe)
+        if (f.art == berechnung::inhalt) flaeche = name;
+    const std::string eine = zeige(flaeche);
+    EXPECT_NE(eine.find("Der Inhalt des Polygons N beträgt"), std::string::npos) << eine;
+    grenzenState.arbeitsGrenze = 10;
+    const std::string keine = zeige(flaeche);
+    EXPECT_NE(keine.find(nichtAusgewertet), std::string::npos) << keine;
+    EXPECT_EQ(namensbestand(), vorher);
 }
 
 }  // namespace

@@ -21,11 +21,11 @@ protected:
     // Saves the lines 1 ... as the file "Zir_<name>.zrk" in the Documents folder, the way the save
     // command writes it.
     void speichere(const std::string& name, const std::vector<CodeZeile>& zeilen) {
-        initCodes();
-        for (std::size_t i = 0; i < zeilen.size(); ++i) codeFeld[i + 1] = zeilen[i];
+        programmNeuStart();
+        for (std::size_t i = 0; i < zeilen.size(); ++i) zeileErsetzen(i + 1, zeilen[i]);
         auto [ok, grund] = sichereKonstruktion(name);
         ASSERT_TRUE(ok) << grund;
-        initCodes();
+        programmNeuStart();
     }
 };
 
@@ -132,10 +132,10 @@ TEST_F(LangeTexte, EineSpaetereZeileFindetDenUeberlangenNamenNicht) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.macht.code2Text().substr(0, 40));
         plattform = frischerZustand();
-        initCodes();
+        programmNeuStart();
         punktZeile(1, "B", "0", "0");
-        codeFeld[2] = f.macht;
-        codeFeld[3] = f.nutzt;
+        zeileErsetzen(2, f.macht);
+        zeileErsetzen(3, f.nutzt);
         neueZeilenNr = 4;
         starte();
         EXPECT_FALSE(lok);
@@ -155,7 +155,7 @@ TEST_F(LangeTexte, LangerKommentarUndLangeZahlenlisteLadenUndLaufen) {
     speichere("Lang", {CodeZeile(Befehl::kommentar, {"", kommentar, "", ""}, {0, 0, 0}),
                        CodeZeile(Befehl::folge, {"F", liste, "", ""}, {0, 0, 0}),
                        CodeZeile(Befehl::rechneKlumpendicke, {"n", "F", "", ""}, {0, 0, 0})});
-    ASSERT_TRUE(ladeKonstruktion("Lang")) << message;
+    ASSERT_EQ(ladeKonstruktion("Lang"), Ladeausgang::geladen) << message;
     EXPECT_EQ(codeFeld[1].ziel[1], kommentar);
     EXPECT_EQ(codeFeld[2].ziel[1], liste);
     starte();
@@ -173,7 +173,7 @@ TEST_F(LangeTexte, DieGliedergrenzeIstVonEinerDateiAusErreichbar) {
     for (int i = 1; i < 1000000; ++i) liste += ",1";
     for (const std::string& text : {liste, liste + ",2"}) {
         speichere("Voll", {CodeZeile(Befehl::folge, {"F", text, "", ""}, {0, 0, 0})});
-        ASSERT_TRUE(ladeKonstruktion("Voll")) << message;
+        ASSERT_EQ(ladeKonstruktion("Voll"), Ladeausgang::geladen) << message;
         starte();
         if (text == liste) {
             ASSERT_TRUE(lok) << message.substr(0, 200);

@@ -69,6 +69,21 @@ TEST_F(Lauf, EineFehlerhafteZeileHaeltDenLaufAnUndNenntSich) {
     EXPECT_FALSE(istPunkt("D"));
 }
 
+// The refusal names its line by the beginning of each long text: a number list of a million and one
+// members is not repeated in it.
+TEST_F(Lauf, EineAbgewieseneZeileNenntLangeTexteMitIhremAnfang) {
+    std::string liste = "1";
+    for (long long i = 0; i < maxFolgenLaenge; ++i) liste += ",2";
+    ASSERT_EQ(zeileAnhaengen(CodeZeile(Befehl::folge, {"F", liste, "", ""}, {0, 0, 0})), 1);
+    zw::test::starte();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, " Fehler in Zeile 1:   F sei die Zahlenfolge [1" + [] {
+        std::string t;
+        for (int i = 0; i < 29; ++i) t += ",2";
+        return t;
+    }() + ",…].\n Die Zahlenliste von F hat mehr als 1000000 Glieder; höchstens 1000000 Glieder sind möglich.");
+}
+
 TEST_F(Lauf, HaltUndWeiter) {
     punktZeile(1, "A", "1", "2");
     zeile(4, Befehl::halt);
@@ -314,22 +329,46 @@ TEST_F(Spur, DreiPositionenLangEinerStrecke) {
 
 TEST_F(Spur, EineAnzahlDieKeineGanzeZahlVonMindestensZweiIstWirdAbgewiesen) {
     // The refusal names the text as the line has it; an empty field has no text to name.
-    for (const std::string anzahl : {"2.5", "-1", "1", "0", "viele", "2*3", "100001", "1e9", "1e400"}) {
+    // A whole number above the bound is too large; a long text is named by its beginning.
+    const std::string lang = "4" + std::string(100, '0');
+    const std::vector<std::pair<std::string, std::string>> faelle{
+        {"2.5", "2.5 ist keine ganze Zahl von 2 bis 100000."},
+        {"-1", "-1 ist keine ganze Zahl von 2 bis 100000."},
+        {"1", "1 ist keine ganze Zahl von 2 bis 100000."},
+        {"0", "0 ist keine ganze Zahl von 2 bis 100000."},
+        {"viele", "viele ist keine ganze Zahl von 2 bis 100000."},
+        {"2*3", "2*3 ist keine ganze Zahl von 2 bis 100000."},
+        {"100000.5", "100000.5 ist keine ganze Zahl von 2 bis 100000."},
+        {"1e400", "1e400 ist keine ganze Zahl von 2 bis 100000."},
+        {"100001", "100001 ist zu groß; höchstens 100000 Spurpunkte sind möglich."},
+        {"200000", "200000 ist zu groß; höchstens 100000 Spurpunkte sind möglich."},
+        {"1e9", "1e9 ist zu groß; höchstens 100000 Spurpunkte sind möglich."},
+        {lang, "4" + std::string(59, '0') + "… ist zu groß; höchstens 100000 Spurpunkte sind möglich."},
+    };
+    for (const auto& [anzahl, satz] : faelle) {
         zw::test::frischerZustand();
         aufbauen(anzahl);
         zw::test::starte();
         EXPECT_FALSE(lok) << anzahl;
-        EXPECT_EQ(message, ",Die Anzahl der Spurpunkte " + anzahl + " ist keine ganze Zahl von 2 bis 100000.") << anzahl;
+        EXPECT_EQ(message, "Die Anzahl der Spurpunkte " + satz) << anzahl;
     }
     zw::test::frischerZustand();
     aufbauen("");
     zw::test::starte();
     EXPECT_FALSE(lok);
-    EXPECT_EQ(message, ",Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.");
+    EXPECT_EQ(message, "Die Anzahl der Spurpunkte muss eine ganze Zahl von 2 bis 100000 sein.");
+    // Where both checks refuse, their texts stand joined by a comma.
+    zw::test::frischerZustand();
+    aufbauen("1");
+    ASSERT_EQ(zeileAnhaengen(CodeZeile(Befehl::wiederholStart, {"", "3", "", ""}, {0, 0, 0})), 6);
+    zw::test::starte();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Fehler bei einer Kontrollstruktur.,Die Anzahl der Spurpunkte 1 ist keine ganze Zahl von 2 bis 100000.");
     // Run by the run loop alone, without the set-up, the trace line refuses the count itself.
     zw::test::frischerZustand();
     aufbauen("1");
-    codeFeld[5].nummer = {-1, 4, 0};
+    laufZahlSetzen(5, 0, -1);
+    laufZahlSetzen(5, 1, 4);
     aktuelleZeilenNr = 0;
     progAusfuehrung();
     EXPECT_FALSE(lok);
@@ -421,7 +460,7 @@ TEST_F(Spur, EinFehlerNachBeendeterSpurLaesstEineGeaenderteScoutzeileStehen) {
     ASSERT_TRUE(lok) << message;
     // The scout line is edited afterwards (editing writes its numbers as 0), and a new line fails; the
     // run loop alone runs the list again, without the checks.
-    codeFeld[4] = CodeZeile(Befehl::punktX, {"S", "5", "5", ""}, {0, 0, 0});
+    zeileErsetzen(4, CodeZeile(Befehl::punktX, {"S", "5", "5", ""}, {0, 0, 0}));
     punktZeile(6, "F", "x+", "0");
     aktuelleZeilenNr = 0;
     progAusfuehrung();

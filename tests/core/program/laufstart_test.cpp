@@ -48,11 +48,11 @@ TEST_F(Laufstart, EinAbgelehnterLaufAendertNichts) {
     ASSERT_TRUE(programmStarten({2.0}));
     texte["A"] = "Text";
     spurpunktVektoren.push_back({1, 1});
-    programState.rueckschritt = {Art::angehaengt, 1, codeFeld[1], endZeile()};
     zeile(2, Befehl::wiederholStart, {"", "3", "", ""});  // opened, never closed
+    programState.rueckschritt = {Art::angehaengt, 1, codeFeld[1], endZeile()};
     EXPECT_FALSE(programmStarten({5.0}));
     EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Fehler bei einer Kontrollstruktur.,");
+    EXPECT_EQ(message, "Fehler bei einer Kontrollstruktur.");
     EXPECT_EQ(prms[0], 2);
     EXPECT_EQ(texte.count("A"), 1u);
     EXPECT_EQ(spurpunktVektoren.size(), 1u);
@@ -105,7 +105,7 @@ TEST_F(Listenaenderung, AnhaengenLaeuftSpeichertUndLaesstSichEinmalZuruecknehmen
 }
 
 TEST_F(Listenaenderung, VolleListeUndScheiterndeZeileSpeichernNichts) {
-    for (int i = 1; i <= 498; ++i) codeFeld[i] = leerCodeZeile;
+    for (int i = 1; i <= 498; ++i) zeileErsetzen(i, leerCodeZeile);
     EXPECT_EQ(zeileAusfuehrenUndAnhaengen(punktZeile("P", "1", "1"), true), Anhang::voll);
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, volleListe);
@@ -133,7 +133,8 @@ TEST_F(Listenaenderung, JedeAndereAenderungBeendetDasAngebot) {
         [] { zeileAnhaengen(punktZeile("Q", "0", "0")); },
         [] { zeileErsetzen(1, punktZeile("Q", "0", "0")); },
         [] { zeileEinfuegen(1, leerCodeZeile); },
-        [] { initCodes(); },
+        [] { programmNeuStart(); },
+        [] { listeEinsetzen({}); },
         [] { programmStarten(); },
     };
     for (std::size_t i = 0; i < std::size(aenderungen); ++i) {
@@ -145,10 +146,12 @@ TEST_F(Listenaenderung, JedeAndereAenderungBeendetDasAngebot) {
         EXPECT_EQ(zuruecknehmen().art, Art::keiner) << i;
         EXPECT_EQ(codeFeld, liste) << i;
     }
-    // A step still on offer whose line was changed behind its back changes nothing either.
+    // A step still on offer whose line was changed behind its back (as a run renames a mapping in its
+    // line) changes nothing either.
     zw::test::frischerZustand();
     ASSERT_EQ(zeileAusfuehrenUndAnhaengen(punktZeile("P", "1", "1"), true), Anhang::gespeichert);
-    codeFeld[1] = punktZeile("R", "1", "1");
+    laufTextSetzen(1, 0, "R");
+    ASSERT_EQ(angebotenerRueckschritt(), Art::angehaengt);
     EXPECT_EQ(zuruecknehmen().art, Art::keiner);
     EXPECT_EQ(codeFeld[1], punktZeile("R", "1", "1"));
 }

@@ -202,19 +202,19 @@ TEST_F(Struktur, ZahlTextUndNeuerName) {
     EXPECT_EQ(z, CodeZeile(Befehl::kreis, {"k2", "M", "2", "x"}, {1, 2, 3}));
 }
 
-TEST_F(Struktur, InitCodesLaesstBlockUndObjekteStehen) {
+TEST_F(Struktur, NeustartLaesstDenBlockStehen) {
     punktZeile(1, "A", "0", "0");
     codeBlock = {CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0})};
     neueZeilenNr = 2;
     aktuelleZeilenNr = 7;
     haltzeile = 3;
-    initCodes();
+    programmNeuStart();
     ASSERT_EQ(codeFeld.size(), 500u);
     for (const auto& z : codeFeld) EXPECT_EQ(z, endZeile());
     EXPECT_EQ(aktuelleZeilenNr, 0);
     EXPECT_EQ(neueZeilenNr, 1);
     EXPECT_EQ(codeBlock.size(), 1u);
-    EXPECT_EQ(haltzeile, 3);
+    EXPECT_EQ(haltzeile, 0) << "a new start ends a waiting run";
 }
 
 }  // namespace

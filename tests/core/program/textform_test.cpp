@@ -40,9 +40,9 @@ TEST_F(Textform, DasBeispielByteFuerByteUndZurueck) {
     EXPECT_EQ(text, beispiel());
     EXPECT_EQ(codeFeld[0].nummer[0], 4);
 
-    initCodes();
+    programmNeuStart();
     neueZeilenNr = 17;
-    string2Codefeld(beispiel());
+    ladeText(beispiel());
     EXPECT_TRUE(lok);
     EXPECT_EQ(codeFeld[1], CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}));
     for (int i = 2; i < programmZeilen; ++i) EXPECT_EQ(codeFeld[i], endZeile()) << i;
@@ -60,8 +60,8 @@ TEST_F(Textform, TexteUndZahlenKommenUnveraendertZurueck) {
     const auto vorher = codeFeld;
     auto [gut, text] = programmText();
     ASSERT_TRUE(gut);
-    initCodes();
-    string2Codefeld(text);
+    programmNeuStart();
+    ladeText(text);
     ASSERT_TRUE(lok) << message;
     for (int i = 1; i < nr; ++i) EXPECT_EQ(codeFeld[i], vorher[i]) << i;
     EXPECT_EQ(neueZeilenNr, nr);
@@ -69,7 +69,7 @@ TEST_F(Textform, TexteUndZahlenKommenUnveraendertZurueck) {
 
 TEST_F(Textform, KaputteTexteAendernNichts) {
     const std::string gut = beispiel();
-    string2Codefeld(gut);
+    ladeText(gut);
     ASSERT_TRUE(lok) << "the uncut text reads";
     punktZeile(1, "Alt", "7", "7");
     neueZeilenNr = 2;
@@ -93,7 +93,7 @@ TEST_F(Textform, KaputteTexteAendernNichts) {
     for (const auto& s : kaputt) {
         lok = true;
         message = "";
-        string2Codefeld(s);
+        ladeText(s);
         EXPECT_FALSE(lok) << s;
         EXPECT_EQ(message, "Das ist keine korrekte Zirkelwerk-Datei!");
         EXPECT_TRUE(codeFeld == vorher2) << s;
@@ -111,7 +111,7 @@ TEST_F(Textform, UeberlangeTexteWerdenBeimLesenAbgewiesen) {
     for (const std::string& s : {"&99&&&&&4.0&0.0&0.0&&64&f&" + lang + "&&&0.0&0.0&1.0&",
                                  "&99&" + lang + "&&&&4.0&0.0&0.0&&68&&x&&&0.0&0.0&0.0&",
                                  "&99&&&&&4.0&0.0&0.0&&68&&x&" + lang + "&&0.0&0.0&0.0&"}) {
-        string2Codefeld(s);
+        ladeText(s);
         EXPECT_FALSE(lok);
         EXPECT_NE(message.find(": Der Text xxxxxxxxxxxxxxxxxxxx… ist 100001 Zeichen lang; ein Text einer "
                                "Programmzeile hat höchstens 100000 Zeichen."),
@@ -119,11 +119,11 @@ TEST_F(Textform, UeberlangeTexteWerdenBeimLesenAbgewiesen) {
             << message;
         EXPECT_TRUE(codeFeld == vorher);
     }
-    string2Codefeld("&99&&&&&4.0&0.0&0.0&&64&f&" + lang.substr(1) + "&&&0.0&0.0&1.0&&99&&&&&0.0&0.0&0.0&");
+    ladeText("&99&&&&&4.0&0.0&0.0&&64&f&" + lang.substr(1) + "&&&0.0&0.0&1.0&&99&&&&&0.0&0.0&0.0&");
     EXPECT_TRUE(lok) << message;
     EXPECT_EQ(codeFeld[1].ziel[1].size(), 100000u);
     for (int code : {68, -68, 140}) {
-        string2Codefeld("&99&&&&&4.0&0.0&0.0&&" + std::to_string(code) + "&F&" + lang + "&&&0.0&0.0&0.0&&99&&&&&0.0&0.0&0.0&");
+        ladeText("&99&&&&&4.0&0.0&0.0&&" + std::to_string(code) + "&F&" + lang + "&&&0.0&0.0&0.0&&99&&&&&0.0&0.0&0.0&");
         EXPECT_TRUE(lok) << code << ": " << message;
         EXPECT_EQ(codeFeld[1].ziel[1], lang) << code;
     }
@@ -132,7 +132,7 @@ TEST_F(Textform, UeberlangeTexteWerdenBeimLesenAbgewiesen) {
 TEST_F(Textform, KopfzahlNullLiestAchtundneunzigZeilen) {
     std::string s = "&99&&&&&0.0&0.0&0.0&";
     for (int i = 1; i <= 498; ++i) s += "&100&&&&&0.0&0.0&0.0&";
-    string2Codefeld(s);
+    ladeText(s);
     ASSERT_TRUE(lok) << message;
     EXPECT_EQ(codeFeld[497].speicherNummer(), 100);
     EXPECT_EQ(codeFeld[498], endZeile());
@@ -142,7 +142,7 @@ TEST_F(Textform, KopfzahlNullLiestAchtundneunzigZeilen) {
 
 TEST_F(Textform, CodeNullBeendetDasLesenOhneFehler) {
     punktZeile(3, "Alt", "7", "7");
-    string2Codefeld("&99&&&&&8.0&0.0&0.0&&10&A&1&2&&0.0&0.0&0.0&&0&&&&&0.0&0.0&0.0&");
+    ladeText("&99&&&&&8.0&0.0&0.0&&10&A&1&2&&0.0&0.0&0.0&&0&&&&&0.0&0.0&0.0&");
     EXPECT_TRUE(lok);
     EXPECT_EQ(codeFeld[1].ziel[0], "A");
     EXPECT_EQ(codeFeld[3].ziel[0], "Alt");  // lines from the code 0 on keep what they held
@@ -159,17 +159,20 @@ TEST_F(Textform, EinUndZeichenImTextWirdBeimSchreibenAbgewiesen) {
     EXPECT_FALSE(gespeichert);
     EXPECT_EQ(meldung, text);
     // Also the plain way of the save command: header count, list text, write.
-    codeFeld[0].nummer[0] = letzteZeilenNummer() + 2;
+    kopfzeileZaehlen();
     EXPECT_FALSE(schreiben("Zir_Mit", codefeld2String(), "zrk").first);
     EXPECT_FALSE(std::filesystem::exists(plattform->ordner + "/Zir_Mit.zrk"));
 }
 
 TEST_F(Textform, WriterNeverReadsBeyondTheList) {
-    codeFeld[0].nummer[0] = 1e9;
-    const std::string s = codefeld2String();
-    int zeilen = 0;
-    for (std::size_t p = s.find("&99&"); p != std::string::npos; p = s.find("&99&", p + 1)) ++zeilen;
-    EXPECT_EQ(zeilen, 500);
+    // A header count of 0 means every line, and 501 reaches past the last line.
+    for (const char* kopf : {"0.0", "501.0"}) {
+        ASSERT_TRUE(ladeText(std::string("&99&&&&&") + kopf + "&0.0&0.0&&0&&&&&0.0&0.0&0.0&")) << kopf;
+        const std::string s = codefeld2String();
+        int zeilen = 0;
+        for (std::size_t p = s.find("&99&"); p != std::string::npos; p = s.find("&99&", p + 1)) ++zeilen;
+        EXPECT_EQ(zeilen, 500) << kopf;
+    }
 }
 
 // ---- files -----------------------------------------------------------------------------------------------
@@ -189,11 +192,12 @@ TEST_F(Textform, SpeichernLadenUndErsetzen) {
     EXPECT_NE(inhalt.find("&10&B&"), std::string::npos);
     EXPECT_EQ(fileNamenKern("file://" + pfad), "Dreieck");
 
-    initCodes();
+    programmNeuStart();
     CodeZeile(Befehl::punktX, {"X", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
-    ASSERT_TRUE(ladeKonstruktion("Dreieck"));
+    ASSERT_EQ(ladeKonstruktion("Dreieck"), Ladeausgang::geladen);
     EXPECT_EQ(codeFeld[1].ziel[0], "B");
     EXPECT_FALSE(istPunkt("X")) << "loading empties the object lists";
+    EXPECT_EQ(aktuelleZeilenNr, letzteZeilenNummer()) << "the run cursor stands on the end line";
 }
 
 TEST_F(Textform, EinMisslungenesLadenLaesstProgrammUndObjekteStehen) {
@@ -203,16 +207,21 @@ TEST_F(Textform, EinMisslungenesLadenLaesstProgrammUndObjekteStehen) {
     attrListe["Alt"] = Attribut(1, 1, 3, farbe::rot);
     const auto vorher = codeFeld;
     for (const char* name : {"Kaputt", "Fehlt"}) {
-        EXPECT_FALSE(ladeKonstruktion(name));
+        EXPECT_NE(ladeKonstruktion(name), Ladeausgang::geladen);
         EXPECT_FALSE(lok);
         EXPECT_EQ(codeFeld, vorher);
         EXPECT_TRUE(istPunkt("Alt"));
         EXPECT_EQ(attrListe.count("Alt"), 1u);
     }
-    EXPECT_FALSE(ladeKonstruktion("Kaputt"));
+    EXPECT_EQ(ladeKonstruktion("Kaputt"), Ladeausgang::keineKonstruktion);
     EXPECT_EQ(message, "Das ist keine korrekte Zirkelwerk-Datei!");
-    EXPECT_FALSE(ladeKonstruktion("Fehlt"));
+    EXPECT_EQ(ladeKonstruktion("Fehlt"), Ladeausgang::fehlt);
     EXPECT_EQ(message, "Suchen nach einer Datei Zir_Fehlt war erfolglos.");
+    // A file that is there but is no text is no construction file, not one searched for in vain.
+    ASSERT_TRUE(schreibeDateiAtomar(plattform->ordner + "/Zir_Bin.zrk", std::string("\xff\xfe&99", 5)));
+    EXPECT_EQ(ladeKonstruktion("Bin"), Ladeausgang::keineKonstruktion);
+    EXPECT_EQ(message, "Das ist keine korrekte Zirkelwerk-Datei!");
+    EXPECT_EQ(codeFeld, vorher);
 }
 
 TEST_F(Textform, LesenUndLoeschen) {
@@ -237,7 +246,7 @@ TEST_F(Textform, ZuGrosseDateiWirdNichtGelesen) {
     ASSERT_TRUE(schreibeDateiAtomar(pfad, "&"));
     std::filesystem::resize_file(pfad, maxDateiBytes + 1);
     const auto vorher = codeFeld;
-    EXPECT_FALSE(ladeKonstruktion("Riesig"));
+    EXPECT_EQ(ladeKonstruktion("Riesig"), Ladeausgang::zuGross);
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, "Die Datei Zir_Riesig.zrk ist 65 MB groß; eine Zirkelwerk-Datei hat höchstens 64 MB.");
     EXPECT_EQ(codeFeld, vorher);
@@ -259,7 +268,7 @@ TEST_F(Textform, DateinamenVerlassenNieDenDokumentenOrdner) {
         EXPECT_FALSE(lesen(name).first);
         EXPECT_FALSE(loescheFile(name));
         EXPECT_FALSE(sichereKonstruktion(name).first);
-        EXPECT_FALSE(ladeKonstruktion(name));
+        EXPECT_EQ(ladeKonstruktion(name), Ladeausgang::unzulaessig);
     }
     EXPECT_FALSE(std::filesystem::exists(aussen + "/x.zrk"));
     for (const char* name : {"Dreieck", "Zir_a_b", "Größe 2", "a.b"}) EXPECT_TRUE(dateinameErlaubt(name)) << name;

@@ -38,6 +38,9 @@ struct Feld {
     // The line does its work only in a run of the program list (the trace): the objects below, the line
     // and the lines after it are then run as a program by the run command.
     bool imLauf = false;
+    // A text that is no plain number makes the line draw nothing and the program go on, the hint naming
+    // the text (the side of a bar chart).
+    bool nurZahltext = false;
 };
 
 // The objects the lines refer to: points, segments, a ray, lines, a circle, a triangle, a quadrilateral,
@@ -79,9 +82,9 @@ Ausgang ausfuehren(const Feld& f, const std::string& text) {
     const CodeZeile zeile(f.zeile.befehl, ziel, f.zeile.nummer);
     if (f.imLauf) {
         int nr = 1;
-        for (const Zeile& z : grundstockZeilen()) codeFeld[nr++] = CodeZeile(z.befehl, z.ziel, z.nummer);
-        codeFeld[nr++] = zeile;
-        for (const Zeile& z : f.danach) codeFeld[nr++] = CodeZeile(z.befehl, z.ziel, z.nummer);
+        for (const Zeile& z : grundstockZeilen()) zeileErsetzen(nr++, CodeZeile(z.befehl, z.ziel, z.nummer));
+        zeileErsetzen(nr++, zeile);
+        for (const Zeile& z : f.danach) zeileErsetzen(nr++, CodeZeile(z.befehl, z.ziel, z.nummer));
         neueZeilenNr = nr;
         zufallSaat(7);
         message.clear();
@@ -130,7 +133,7 @@ TEST_F(Zahlfelder, JedesFeldLiestWasDerSatzZeigtOderNenntDenText) {
         {{Befehl::geradeDurchGleichung, {"G", "1", "@", "0"}}},
         {{Befehl::geradeDurchGleichung, {"G", "1", "1", "@"}}},
         {{Befehl::markierBogen, {"M", "A", "B", "@"}}, "20"},
-        {{Befehl::stabdiagramm, {"S", "a", "@", "A"}}},
+        {{Befehl::stabdiagramm, {"S", "a", "@", "A"}}, {}, {}, speicherAbdruck, false, true},
         {{Befehl::kreis, {"K", "A", "@", ""}}},
         {{Befehl::fasskreis, {"K", "s", "@", ""}}},
         {{Befehl::bogen, {"K", "A", "B", "@"}}},
@@ -202,6 +205,12 @@ TEST_F(Zahlfelder, JedesFeldLiestWasDerSatzZeigtOderNenntDenText) {
         for (const std::string text : {"1e1", "2*3", "abc", ""}) {
             const Ausgang a = ausfuehren(f, text);
             SCOPED_TRACE(std::to_string(nummer(f.zeile.befehl)) + " [" + text + "] " + a.satz);
+            if (f.nurZahltext && a.ok && a.meldung.find("wurde nicht gezeichnet") != std::string::npos) {
+                EXPECT_NE(a.meldung.find(text), std::string::npos) << a.meldung;
+                double gelesen = 0;
+                EXPECT_FALSE(leseZahl(text, gelesen)) << a.meldung;
+                continue;
+            }
             if (!a.ok) {
                 EXPECT_FALSE(a.meldung.empty());
                 if (!text.empty()) {

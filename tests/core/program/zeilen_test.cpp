@@ -79,8 +79,8 @@ TEST_F(Zeilen, TexteUeberlebenDenWegDurchDieFelder) {
         for (int t : texte) z.ziel[t] = "t" + std::to_string(t);
         if (code == Befehl::punktX) continue;
         for (bool aus : {false, true}) {
-            codeFeld[5] = z;
-            if (aus) codeFeld[5].abschalten();
+            zeileErsetzen(5, z);
+            if (aus) deaktiviereZeilen(5, 5);
             const CodeZeile neu = hinUndZurueck(5);
             EXPECT_EQ(neu.abgeschaltet(), aus) << code;
             EXPECT_EQ(neu.befehlAuchAbgeschaltet(), code);
@@ -154,7 +154,7 @@ TEST_F(Zeilen, BesondereRegeln) {
 
 TEST_F(Zeilen, LoeschenSchliesstDieLuecke) {
     for (int i = 1; i <= 6; ++i) punktZeile(i, "P" + std::to_string(i), "0", "0");
-    codeFeld[498] = CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0});
+    zeileErsetzen(498, CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0}));
     neueZeilenNr = 7;
     zeilenLoeschen(3, 4);
     EXPECT_EQ(codeFeld[3].ziel[0], "P5");
@@ -208,8 +208,6 @@ TEST_F(Zeilen, Listings) {
         "1.  " + codeFeld[1].code2Text() + "\n2.  " + codeFeld[2].code2Text() + "\n(7.  " +
         CodeZeile(Befehl::geradeDurch2Punkte, {"h", "", "A", "B"}, {0, 0, 0}).code2Text() + ") - inaktiv\n";
     EXPECT_EQ(listing(1), erwartet);
-    codeFeld[499] = CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0});
-    EXPECT_EQ(listing(1), erwartet) << "line 499 is never listed";
     EXPECT_EQ(listing(8), "");
     EXPECT_EQ(listing(600), "");
 

@@ -40,7 +40,7 @@ std::vector<CodeZeile> mit(std::vector<CodeZeile> a, const std::vector<CodeZeile
 }
 
 void laufen(const std::vector<CodeZeile>& zeilen) {
-    codeFeld = programm(zeilen);
+    listeEinsetzen(programm(zeilen));
     zufallSaat(7);
     programmStarten();
 }
@@ -156,8 +156,9 @@ TEST_F(Zeilenarbeit, FeindlicheZeilenWerdenMitIhremGrundAbgewiesen) {
          "Diese Zeile ergäbe 10020 Objekte mehr"},
         {"Kreise um jeden Punkt, bis das Budget aufgebraucht ist",
          mit(punkteUndKlumpen(2000), {z(B::kreisDurch1, {"c", "K", "P1", ""})}),
-         [] { grenzenState.arbeitsGrenze = 20000; },
-         "Arbeitsbudget von 20000 Schritten", true},
+         // The 2000 points fit, their 2000 circles do not.
+         [] { grenzenState.arbeitsGrenze = 3000 * arbeitJeObjekt; },
+         "Arbeitsbudget von 48000 Schritten", true},
         {"das Bild eines Klumpens von Polygonen",
          mit(zickzacks(300), {z(B::polygoneKlumpen, {"KP", "", "", ""}), z(B::punktX, {"U", "0", "0", ""}),
                               z(B::punktX, {"V", "1", "1", ""}), z(B::verschiebung, {"v", "U", "V", ""}),

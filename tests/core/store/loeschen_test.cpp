@@ -206,6 +206,32 @@ TEST_F(LoeschTest, KlumpenDerSichSelbstEnthaelt) {
     EXPECT_EQ(message, "Klumpen K wurde gelöscht.");
 }
 
+// A member that something else holds refuses the line with its reason, though a member after it could
+// be deleted; the line is taken back whole.
+TEST_F(LoeschTest, KlumpenSamtInhaltMitGeteiltemKlumpenNenntDenGrund) {
+    klumpen("K0", {"A"});
+    klumpen("K1", {"K0"});
+    klumpen("K2", {"K1", "K0"});
+    const std::map<std::string, grafikArt> vorher = zw::index;
+    message = "";
+    CodeZeile(Befehl::klumpenSamtInhaltLoeschen, {"", "K2", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, " Klumpen K0 ist Bestandteil von Klumpen K1, ");
+    EXPECT_EQ(zw::index, vorher);
+    EXPECT_TRUE(istKlumpen("K1"));
+}
+
+// A cluster that another cluster holds is not deleted with its content either: the holder would name it.
+TEST_F(LoeschTest, KlumpenSamtInhaltDenEinAndererHaelt) {
+    klumpen("K", {"A"});
+    klumpen("L", {"K"});
+    klumpenSamtInhaltLoeschen("K");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, " Klumpen K ist Bestandteil von Klumpen L, ");
+    EXPECT_TRUE(istKlumpen("K"));
+    EXPECT_TRUE(istPunkt("A"));
+}
+
 TEST_F(LoeschTest, AuslistenOhnePruefung) {
     strecke("s", "A", "B");
     auslisten("A");

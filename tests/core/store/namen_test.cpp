@@ -310,15 +310,15 @@ TEST_F(NamenTest, PraefixSammlungen) {
 TEST_F(NamenTest, NaechsteZeilennummer) {
     aktualisiereZeilennummer();
     EXPECT_EQ(neueZeilenNr, 1);
-    codeFeld[1] = CodeZeile(Befehl::punktX);
-    codeFeld[2] = CodeZeile(Befehl::punktX);
+    zeileErsetzen(1, CodeZeile(Befehl::punktX));
+    zeileErsetzen(2, CodeZeile(Befehl::punktX));
     aktualisiereZeilennummer();
     EXPECT_EQ(neueZeilenNr, 3);
     EXPECT_TRUE(lok);
 }
 
 TEST_F(NamenTest, VolleListeRuehrtDieLetzteEndzeileNichtAn) {
-    for (int i = 1; i <= 498; ++i) codeFeld[static_cast<std::size_t>(i)] = CodeZeile(Befehl::punktX);
+    for (int i = 1; i <= 498; ++i) zeileErsetzen(static_cast<std::size_t>(i), CodeZeile(Befehl::punktX));
     aktualisiereZeilennummer();
     EXPECT_EQ(neueZeilenNr, 499);
     EXPECT_FALSE(lok);

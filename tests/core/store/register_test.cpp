@@ -62,7 +62,13 @@ TEST_F(RegisterTest, BestaetigungenAllerRegistrare) {
         message = "alt";
         f.eintragen();
         EXPECT_EQ(message, f.text);
+        // A refused line must not keep it: the line run knows it for a confirmation.
+        EXPECT_TRUE(istBestaetigung(message)) << message;
     }
+    loescheEinzel("s");
+    EXPECT_TRUE(istBestaetigung(message)) << message;
+    loescheEinzel("A");
+    EXPECT_FALSE(istBestaetigung(message)) << message;
     EXPECT_EQ(zw::index.at("k"), grafikArt::kreis);
     EXPECT_EQ(attrListe.count("m"), 0u);
     EXPECT_EQ(attrListe.count("K"), 0u);

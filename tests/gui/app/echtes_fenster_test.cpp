@@ -76,6 +76,14 @@ TEST_F(EchtesFenster, DateiuebersichtSprichtDeutschUndIstNichtAbgeschnitten) {
                 QApplication::processEvents(QEventLoop::AllEvents, 50);
             ASSERT_GT(baum->model()->rowCount(baum->rootIndex()), 0);
             QApplication::processEvents();
+            // What the list shows of each file is German: "407 Bytes", "zrk-Datei", a German date.
+            for (int zeile = 0; zeile < baum->model()->rowCount(baum->rootIndex()); ++zeile)
+                for (int spalte = 1; spalte < baum->model()->columnCount(baum->rootIndex()); ++spalte) {
+                    const QString zelle = baum->model()->index(zeile, spalte, baum->rootIndex()).data().toString();
+                    for (const QString& englisch : {QStringLiteral("bytes"), QStringLiteral("File"),
+                                                    QStringLiteral("AM"), QStringLiteral("PM")})
+                        EXPECT_FALSE(zelle.contains(englisch)) << zelle.toStdString();
+                }
             QHeaderView* kopf = baum->header();
             for (int spalte = 1; spalte < kopf->count(); ++spalte) {
                 EXPECT_GE(kopf->sectionSize(spalte), static_cast<QAbstractItemView*>(baum)->sizeHintForColumn(spalte))

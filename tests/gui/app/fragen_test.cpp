@@ -123,7 +123,7 @@ Stand stand(const std::vector<int>& ende) {
     std::set<std::string> dateien;
     for (const auto& e : std::filesystem::directory_iterator(zw::dokumentenOrdner()))
         dateien.insert(e.path().filename().string());
-    return {zw::codeFeld, zw::index, zw::codeBlock, zw::protokoll, zw::maxrep, dateien, ende.size()};
+    return {zw::codeFeld.zeilen(), zw::index, zw::codeBlock, zw::protokoll, zw::maxrep, dateien, ende.size()};
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ TEST_F(EchteFragen, EnterUndEscapeBeendenDasProgrammNicht) {
 
 TEST_F(EchteFragen, EnterVerwirftBeimNeustartNichts) {
     zw::ViewController vc;
-    zw::codeFeld[1] = zw::CodeZeile(zw::Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0});
+    zw::zeileErsetzen(1, zw::CodeZeile(zw::Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}));
     zw::neueZeilenNr = 2;
     Beobachtung gesehen;
     drueckeSpaeter(Qt::Key_Return, gesehen);
@@ -239,7 +239,7 @@ TEST_F(EchteFragen, EnterUndEscapeAendernInKeinerFrageEtwas) {
         {"Leerzeile überschreiben",
          [imEditModus](zw::ViewController& vc) {
              imEditModus(vc);
-             zw::codeFeld[1] = zw::CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0});
+             zw::zeileErsetzen(1, zw::CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0}));
          },
          [](zw::ViewController& vc) { vc.codeBearb(zw::test::punktZeile("B", "3", "3")); }, "Lieber nicht"},
         {"Zeilen löschen", imEditModus, [](zw::ViewController& vc) { zeileLoeschB(vc); }, "Lieber doch nicht"},

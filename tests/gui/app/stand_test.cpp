@@ -57,7 +57,7 @@ protected:
 
     // The program as typed lines, run as the run command runs it.
     void programm(const std::vector<CodeZeile>& zeilen) {
-        for (std::size_t i = 0; i < zeilen.size(); ++i) codeFeld[i + 1] = zeilen[i];
+        for (std::size_t i = 0; i < zeilen.size(); ++i) zeileErsetzen(i + 1, zeilen[i]);
         neueZeilenNr = static_cast<int>(zeilen.size()) + 1;
         fenster->handle([](ViewController& v) { execB(v); });
     }
@@ -117,16 +117,17 @@ TEST_F(Stand, JedesFeldSagtNachJedemBefehlWasGilt) {
              punktKnopf("");
          },
          ende, {a11, b23}, {a44}, "1", "A", false},
-        // A move and its "back" run the list again, which halts again: the hint says so beside Continue.
+        // A move and its "back" run the list again, which halts again: the hint says so beside Continue,
+        // and the status line still names the point and where it went, or the point put back.
         {"Versetzen hält", {punktZeile("A", "1", "1"), haltZeile, punktZeile("B", "2", "3")},
-         [&] { punktKnopf("A", "4", "4"); }, stopp, {a44}, {a11}, "1", stopp, true},
+         [&] { punktKnopf("A", "4", "4"); }, stopp, {a44}, {a11}, "1", "A(4.0;4.0)", true},
         {"zurück hält wieder", {punktZeile("A", "1", "1"), haltZeile, punktZeile("B", "2", "3")},
          [&] {
              punktKnopf("A", "4", "4");
              fenster->handle([](ViewController& v) { weiterB(v); });
              punktKnopf("");
          },
-         stopp, {a11}, {a44}, "1", stopp, true},
+         stopp, {a11}, {a44}, "1", "A", true},
         // Continue ends the halt the canvas reported: its report goes, the mouse position would stay.
         {"Weiter nach dem Halt", {punktZeile("A", "1", "1"), haltZeile, punktZeile("B", "2", "3")},
          [&] {

@@ -21,7 +21,7 @@ protected:
         linksZiehen(b.x, b.y);
     }
     static void zeile(int nr, Befehl code, std::array<std::string, 4> ziel) {
-        codeFeld[nr] = CodeZeile(code, std::move(ziel), {0, 0, 0});
+        zeileErsetzen(nr, CodeZeile(code, std::move(ziel), {0, 0, 0}));
         neueZeilenNr = letzteZeilenNummer();
     }
     static void lauf() {
@@ -97,7 +97,10 @@ TEST_F(PunktKnopfTest, UndoNimmtDenPunktZurueck) {
 TEST_F(PunktKnopfTest, UndoNachAngehaengterZeileEntferntNichts) {
     traegerFeld->setText("P");
     leinwand->punktSetzen();
-    zeile(2, Befehl::punktX, {"R", "3", "3", ""});  // the controller appended a line in direct mode
+    // A line stands behind the appended one while its step is still on offer.
+    const Rueckschritt angebot = programState.rueckschritt;
+    zeile(2, Befehl::punktX, {"R", "3", "3", ""});
+    programState.rueckschritt = angebot;
     leinwand->punktSetzen();
     EXPECT_EQ(codeFeld[1].neun(), "P");
     EXPECT_EQ(codeFeld[2].neun(), "R");
@@ -250,7 +253,7 @@ TEST_F(PunktKnopfTest, KleineKoordinatenOhneExponent) {
 // Faults mended: the outcome of every line is looked at.
 
 TEST_F(PunktKnopfTest, VolleListeWirdAbgewiesen) {
-    for (int i = 1; i <= 498; ++i) codeFeld[i] = leerCodeZeile;
+    for (int i = 1; i <= 498; ++i) zeileErsetzen(i, leerCodeZeile);
     neueZeilenNr = 499;
     traegerFeld->setText("P");
     leinwand->punktSetzen();

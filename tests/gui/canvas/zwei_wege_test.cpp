@@ -2,18 +2,25 @@
 // program: a point line stored either way, and a run after the canvas rewrote a line, give the same
 // list, store and fields as the window's own.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 
+#include "canvas/bildvorrat.h"
+#include "canvas/szene.h"
+#include "canvas/szenenbau.h"
+#include "controller/dateibefehle.h"
 #include "controller/hauptfenster.h"
 #include "controller/laufbefehle.h"
 #include "gui/canvas/leinwand_fixture.h"
+#include "program/zeilen.h"
 #include "support/programm.h"
 
 using namespace zw;
@@ -57,6 +64,34 @@ protected:
     void laufImFenster() { fenster->handle([](ViewController& v) { execB(v); }); }
 
     // What a way in leaves: the list, the points, the run parameters and the trace.
+    std::string text(const char* feldname) { return feld<QLineEdit>(feldname)->text().toStdString(); }
+    std::string hinweisImFenster() { return feld<QLabel>("hinweisF")->text().toStdString(); }
+
+    // A line typed into the window in direct mode: it runs and is stored.
+    void eingeben(const CodeZeile& z) {
+        fenster->handle([&z](ViewController& v) { v.codeBearb(z); });
+        ASSERT_TRUE(lok) << message;
+    }
+    // The names the drawing labels, each with the position of its point.
+    static std::map<std::string, std::pair<double, double>> beschriftetePunkte() {
+        Szene szene;
+        Bildvorrat vorrat;
+        vorrat.einstellen(1, true);
+        Szenenbau().baue(szene, vorrat);
+        std::map<std::string, std::pair<double, double>> namen;
+        for (const Szene::Schritt& s : szene.schritte)
+            if (s.inhalt == Szene::Inhalt::name && s.objekt && istPunkt(*s.objekt))
+                namen[*s.objekt] = {punktListe.at(*s.objekt).x, punktListe.at(*s.objekt).y};
+        return namen;
+    }
+    // Every point line of the list with the position it gives.
+    static std::map<std::string, std::pair<double, double>> punktzeilen() {
+        std::map<std::string, std::pair<double, double>> zeilen;
+        for (const CodeZeile& z : codeFeld)
+            if (z.ist(Befehl::punktX)) zeilen[z.neun()] = {std::stod(z.ziel[1]), std::stod(z.ziel[2])};
+        return zeilen;
+    }
+
     using Stand = std::tuple<std::vector<CodeZeile>, int, std::map<std::string, std::pair<double, double>>,
                              std::map<std::string, std::string>, std::vector<Vektor>>;
     static Stand stand() {
@@ -64,7 +99,7 @@ protected:
         for (const auto& [n, p] : punktListe) punkte[n] = {p.x, p.y};
         std::map<std::string, std::string> formeln;
         for (const auto& [n, f] : formelListe) formeln[n] = std::to_string(static_cast<int>(f.art)) + ":" + f.x;
-        return {codeFeld, neueZeilenNr, punkte, formeln, spurpunktVektoren};
+        return {codeFeld.zeilen(), neueZeilenNr, punkte, formeln, spurpunktVektoren};
     }
 
     std::unique_ptr<Hauptfenster> fenster;
@@ -121,6 +156,101 @@ TEST_F(ZweiWege, DerNeulaufNachDemVerschiebenIstDerLaufDesFensters) {
     laufImFenster();
     EXPECT_EQ(stand(), durchDenKnopf);
     EXPECT_EQ(feld<QPushButton>("punktButton")->text(), "Punkt!");
+}
+
+// After a load without a run the store is empty while the list holds the file. A new point takes no name
+// that a line defines, wished for or not, and after the run the drawing labels every point as its line
+// names it.
+TEST_F(ZweiWege, NachDemLadenOhneLaufNimmtDerKnopfKeinenNamenDerListe) {
+    for (const char* wunsch : {"", "A", "#t"}) {
+        SCOPED_TRACE(wunsch);
+        TearDown();
+        SetUp();
+        eingeben(punktZeile("A", "1", "1"));
+        eingeben(punktZeile("B", "3", "1"));
+        eingeben(punktZeile("C", "3", "4"));
+        ASSERT_TRUE(sichereKonstruktion("dreieck").first);
+        plattform->antworten = {"Nur Laden"};
+        fenster->handle([](ViewController& v) {
+            v.namensFeld = "dreieck";
+            laden(v);
+        });
+        ASSERT_TRUE(punktListe.empty());
+        const std::set<std::string> definiert = listenNamen();
+        ASSERT_EQ(definiert, (std::set<std::string>{"A", "B", "C"}));
+
+        punktKnopf(wunsch, "2.00", "2.00");
+        ASSERT_TRUE(codeFeld[4].ist(Befehl::punktX));
+        const std::string neu = codeFeld[4].neun();
+        EXPECT_EQ(definiert.count(neu), 0u) << neu;
+        EXPECT_EQ(text("mausfeld"), neu + "(2.0;2.0)");
+
+        laufImFenster();
+        ASSERT_TRUE(lok) << message;
+        EXPECT_EQ(punktzeilen().size(), 4u);
+        EXPECT_EQ(beschriftetePunkte(), punktzeilen());
+    }
+}
+
+// At a halt the lines below it have made nothing yet. The button names no point after one of them, and
+// its report is its own (the point and where it went, or what it took back), while the hint says where
+// the run waits.
+TEST_F(ZweiWege, AmHaltNenntDerKnopfSeinenPunktUndKeinenNamenDerZeilenDanach) {
+    const std::string halt = "Programmstopp durch Anweisung in Zeile 4 - weiter mit 'Weiter'.";
+    struct Fall {
+        const char* was;
+        const char* traeger;
+        const char* x;
+        const char* y;
+        std::string bericht;  // what the status line shows; "*" stands for the new point's name
+    };
+    const std::vector<Fall> faelle = {
+        {"a free point", "", "2.00", "2.00", "*(2.0;2.0)"},
+        {"a point on the line", "g", "2.00", "2.00", "* auf g"},
+        {"a move", "A", "1.04", "3.01", "A(1.04;3.01)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TearDown();
+        SetUp();
+        eingeben(punktZeile("A", "1", "1"));
+        eingeben(punktZeile("B", "3", "1"));
+        eingeben(CodeZeile(Befehl::geradeDurch2Punkte, {"g", "", "A", "B"}, {0, 0, 0}));
+        ASSERT_EQ(zeileAnhaengen(CodeZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0})), 4);
+        ASSERT_EQ(zeileAnhaengen(punktZeile("C", "2", "3")), 5);
+        laufImFenster();
+        ASSERT_EQ(haltzeile, 4);
+        ASSERT_FALSE(istPunkt("C"));
+
+        const int piepVorher = plattform->piepser;
+        punktKnopf(f.traeger, f.x, f.y);
+        std::string bericht = f.bericht;
+        if (bericht[0] == '*') {
+            ASSERT_TRUE(codeFeld[6].ist(Befehl::punktX));
+            const std::string neu = codeFeld[6].neun();
+            EXPECT_NE(neu, "C");
+            bericht = neu + bericht.substr(1);
+        } else {
+            EXPECT_EQ(haltzeile, 4);
+            EXPECT_EQ(hinweisImFenster(), halt);
+            // "back" puts the old line back, runs the list again, halts there again, and says which point.
+            EXPECT_EQ(text("mausfeld"), bericht);
+            feld<QPushButton>("punktButton")->click();
+            EXPECT_EQ(codeFeld[1], punktZeile("A", "1", "1"));
+            EXPECT_EQ(haltzeile, 4);
+            bericht = "A";
+            EXPECT_EQ(hinweisImFenster(), halt);
+        }
+        EXPECT_EQ(text("mausfeld"), bericht);
+        EXPECT_EQ(plattform->piepser, piepVorher);
+
+        // The list run again halts at the same line; on from there, every point is made as its line names it.
+        laufImFenster();
+        ASSERT_EQ(haltzeile, 4);
+        fenster->handle([](ViewController& v) { weiterB(v); });
+        ASSERT_TRUE(lok) << message;
+        EXPECT_EQ(beschriftetePunkte(), punktzeilen());
+    }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
         ControllerTest::SetUp();
         programmMit(6);
         zeile(4, Befehl::halt);
-        codeFeld[5].abschalten();
+        deaktiviereZeilen(5, 5);
         blockSichern(6, 6);
         ASSERT_TRUE(sichereKonstruktion("probe").first);
         ASSERT_TRUE(zeileErsetzenUndNeuLaufen(1, punktZeile("P1", "2", "2")));
@@ -124,7 +124,7 @@ TEST_F(Listenaenderung, JedeAenderungBeendetRueckschrittUndWarten) {
         SCOPED_TRACE(f.was);
         TearDown();
         SetUp();
-        const std::vector<CodeZeile> vorher = codeFeld;
+        const Programmliste vorher = codeFeld;
         f.tun(*vc, *plattform);
         EXPECT_EQ(codeFeld != vorher, f.aendert);
         if (f.aendert) {

@@ -89,7 +89,7 @@ protected:
     // Writes the construction into the program list and runs it.
     void bauen() {
         const auto& z = bauZeilen();
-        for (std::size_t i = 0; i < z.size(); ++i) codeFeld[i + 1] = z[i];
+        for (std::size_t i = 0; i < z.size(); ++i) zeileErsetzen(i + 1, z[i]);
         neueZeilenNr = static_cast<int>(z.size()) + 1;
         starte();
         ASSERT_TRUE(lok) << message;

@@ -84,7 +84,7 @@ TEST_F(Anzeige, ArtweiteModiSchreibenIhreZeileUndTreffenNurIhreArt) {
 TEST_F(Anzeige, ArtweiteZeileTrifftNurWasBeimLaufSchonBesteht) {
     waehleMenuepunkt(*vc, "verbergeAllePunkteB");
     // A point defined by a later line of the program starts visible with its name.
-    codeFeld[static_cast<std::size_t>(neueZeilenNr)] = punktZeile("E", "1", "1");
+    zeileErsetzen(static_cast<std::size_t>(neueZeilenNr), punktZeile("E", "1", "1"));
     ++neueZeilenNr;
     execB(*vc);
     EXPECT_EQ(*modusVon("A"), darstellung::verborgen);
@@ -162,8 +162,8 @@ TEST_F(Anzeige, LeeresXWarntUndSchreibtDieZeileDoch) {
 
 TEST_F(Anzeige, ImEditModusErstBeimLauf) {
     // Two blank lines to write into.
-    codeFeld[static_cast<std::size_t>(ersteFreieZeile())] = leerCodeZeile;
-    codeFeld[static_cast<std::size_t>(ersteFreieZeile() + 1)] = leerCodeZeile;
+    zeileErsetzen(static_cast<std::size_t>(ersteFreieZeile()), leerCodeZeile);
+    zeileErsetzen(static_cast<std::size_t>(ersteFreieZeile() + 1), leerCodeZeile);
     neueZeilenNr = ersteFreieZeile() + 2;
     waehleEditModus(*vc);
     vc->nummerF = std::to_string(ersteFreieZeile());

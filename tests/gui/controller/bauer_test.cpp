@@ -407,10 +407,10 @@ TEST_F(Bauer, PunkteAufLinieVorIhremObjektLaeuftSicher) {
     plattform->antworten = {"ja, dennoch eingeben!"};
     const auto z = bauen(Befehl::punktAufLinieKlumpen, "K", "g");
     ASSERT_TRUE(z);
-    codeFeld[1] = CodeZeile(Befehl::punktX, {"a", "0", "0", ""}, {0, 0, 0});
-    codeFeld[2] = CodeZeile(Befehl::geradeDurchGleichung, {"g", "0", "1", "0"}, {0, 0, 0});
-    codeFeld[3] = *z;
-    codeFeld[4] = CodeZeile(Befehl::punktAufLinieKlumpen, {"L", "weg", "", ""}, {0, 0, 0});
+    zeileErsetzen(1, CodeZeile(Befehl::punktX, {"a", "0", "0", ""}, {0, 0, 0}));
+    zeileErsetzen(2, CodeZeile(Befehl::geradeDurchGleichung, {"g", "0", "1", "0"}, {0, 0, 0}));
+    zeileErsetzen(3, *z);
+    zeileErsetzen(4, CodeZeile(Befehl::punktAufLinieKlumpen, {"L", "weg", "", ""}, {0, 0, 0}));
     neueZeilenNr = 5;
     programmStarten();
     EXPECT_FALSE(lok);

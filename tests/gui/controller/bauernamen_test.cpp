@@ -22,7 +22,7 @@ TEST_F(Bauer, AbgelehnterNameMeldetSichUeberDenKanalDesBauers) {
     struct Ablehnung {
         Befehl code;
         std::string x, y;
-        std::string hinweis;       // the hint field afterwards ("" = unchanged template)
+        std::string hinweis;       // the hint field afterwards ("" = the sentence that nothing was done)
         int piepser;
         std::string alarmTitel;    // title of an alert after the name check's ("" = none)
         bool botschaft = false;
@@ -31,11 +31,15 @@ TEST_F(Bauer, AbgelehnterNameMeldetSichUeberDenKanalDesBauers) {
         {Befehl::geradeDurch2Punkte, "a", "b", "Fehler bei der Parametereingabe.", 1, ""},
         {Befehl::kreisDurch1, "a", "b", "", 1, "Hinweis"},
         {Befehl::drehung, "a", "45", "", 1, ""},
-        {Befehl::drehstreckung, "a", "30", "Der Name a kann hier nicht verwendet werden.", 0, ""},
+        {Befehl::drehstreckung, "a", "30",
+         "Der Name a kann hier nicht verwendet werden.\nDanach 'Abbildungen > Drehstreckung' erneut wählen und "
+         "'Tu es!' drücken.",
+         0, ""},
         {Befehl::gegensinnigeAbb, "a", "b", "", 0, "Warnung"},
         {Befehl::hFPDreieck, "a", "", "Fehler bei der Parametereingabe.", 1, "", true},
         {Befehl::polygon, "a,b", "", "", 0, ""},
-        {Befehl::verschiebung, "a", "b", "Der Name a kann hier nicht verwendet werden.", 0, ""},
+        {Befehl::verschiebung, "a", "b",
+         "Der Name a kann hier nicht verwendet werden.\n" + wiederWaehlen(Befehl::verschiebung), 0, ""},
         {Befehl::scherung, "a", "b", "", 1, ""},
         {Befehl::kreis, "a", "2", "", 1, "Hinweis"},
         {Befehl::neck, "a", "5", "", 1, "Hinweis"},
@@ -51,7 +55,7 @@ TEST_F(Bauer, AbgelehnterNameMeldetSichUeberDenKanalDesBauers) {
         EXPECT_FALSE(bauen(a.code, "a", a.x, a.y, "c")) << a.code;
         ASSERT_GE(plattform->gestellt.size(), 1u) << a.code;
         EXPECT_EQ(plattform->gestellt[0].nachricht, "a ist bereits als Punkt vergeben.\n") << a.code;
-        EXPECT_EQ(vc->hinweisF, a.hinweis.empty() ? vorlage : a.hinweis) << a.code;
+        EXPECT_EQ(vc->hinweisF, a.hinweis.empty() ? nichtAusgefuehrt(a.code) : a.hinweis) << a.code;
         EXPECT_EQ(plattform->piepser, a.piepser) << a.code;
         if (a.alarmTitel.empty()) {
             EXPECT_EQ(plattform->gestellt.size(), 1u) << a.code;
@@ -73,14 +77,16 @@ TEST_F(Bauer, LeererOderTemporaerGebundenerNameWirdAbgelehnt) {
         ASSERT_FALSE(fragen().empty()) << code;
         EXPECT_EQ(fragen().front(),
                   "Das Feld :N ist leer: Bitte dort den Namen des neuen Objekts eintragen (Buchstaben, Ziffern, _ "
-                  "oder *, etwa P1).\n")
+                  "oder *, etwa P1).\n" +
+                      wiederWaehlen(code) + "\n")
             << code;
     }
     tVerteiler["#t"] = "a";
     plattform->gestellt.clear();
     EXPECT_FALSE(bauen(Befehl::dreieck, "#t", "a,b,c"));
     EXPECT_EQ(fragen().front(), "#t ist kein verwendbarer neuer Name: Der temporäre Name steht schon für a. Bitte "
-                                "einen anderen Namen wählen oder #t zuerst freigeben.\n");
+                                "einen anderen Namen wählen oder #t zuerst freigeben.\nDanach 'Dreiecke > Dreieck "
+                                "(drei Eckpunkte)' erneut wählen und 'Tu es!' drücken.\n");
     // A free temporary name and "?" pass.
     EXPECT_EQ(bauen(Befehl::dreieck, "#u", "a,b,c")->neun(), "#u");
     EXPECT_EQ(bauen(Befehl::dreieck, "?", "a,b,c")->neun(), "?");
@@ -113,9 +119,7 @@ TEST_F(Bauer, AblehnungenNennenWasFalschIstUndWieEsZuSchreibenIst) {
          "Ein Dreieck braucht genau drei Eckpunkte, durch Kommas getrennt wie A,B,C; hier steht nur einer: abc."},
         {"Dreieck mit zwei Ecken", Befehl::dreieck, {"D", "a,b"}, true,
          "Ein Dreieck braucht genau drei Eckpunkte, durch Kommas getrennt wie A,B,C; hier stehen 2: a, b."},
-        {"Polygon mit Blanks", Befehl::polygon, {"p", "a b c"}, true,
-         "Ein Polygon braucht mindestens zwei Eckpunkte, durch Kommas getrennt wie A,B,C; hier steht nur einer: "
-         "abc."},
+        {"Polygon mit Blanks", Befehl::polygon, {"p", "a b c"}, true, "Die Ecke abc des Polygons ist kein Punkt."},
         // Refusals of the builders that were a bare beep.
         {"Teilfolge ohne Folge", Befehl::teilfolge, {"t", "a", "1", "2"}, false,
          "a ist keine Zahlenfolge: In :X gehört der Name einer vorhandenen Zahlenfolge, die Folge, aus der die "
@@ -148,7 +152,8 @@ TEST_F(Bauer, AblehnungenNennenWasFalschIstUndWieEsZuSchreibenIst) {
             aktuellerModus = eingabeArt::edit;
         } else {
             EXPECT_FALSE(bauen(f.code, felder[0], felder[1], felder[2], felder[3]));
-            EXPECT_EQ(vc->hinweisF, f.text);
+            // A refusal in the hint says how to go on: Do it is hidden now.
+            EXPECT_EQ(vc->hinweisF, f.text + "\n" + wiederWaehlen(f.code));
         }
     }
 }

@@ -33,7 +33,7 @@ protected:
 
     static CodeZeile frei() { return CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0}); }
     void leer() {
-        codeFeld[1] = frei();
+        zeileErsetzen(1, frei());
         vc->nummerF = "1";
     }
 
@@ -63,7 +63,7 @@ protected:
     // Direct mode on an empty list.
     void direktModus() {
         aktuellerModus = eingabeArt::direct;
-        codeFeld[1] = endZeile();
+        zeileErsetzen(1, endZeile());
         aktualisiereZeilennummer();
     }
     std::vector<std::string> fragen() const {

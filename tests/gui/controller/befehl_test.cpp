@@ -4,7 +4,12 @@
 #include <QImage>
 #include <QPainter>
 
+#include <array>
+#include <functional>
+#include <vector>
+
 #include "canvas/polygrafik.h"
+#include "controller/bauer.h"
 #include "controller/befehle.h"
 #include "controller/steuerbefehle.h"
 #include "support/leinwand.h"
@@ -92,6 +97,51 @@ TEST_F(Strasse, AbgelehnterNameHinterlaesstKeineZeile) {
     EXPECT_EQ(codeFeld[2].befehl(), Befehl::endzeile);
     EXPECT_FALSE(vc->tuEsSichtbar);
     EXPECT_EQ(vc->hinweisF, "Fehler bei der Parametereingabe.");
+}
+
+// Do it is hidden after every press, also when nothing was stored. The hint then says how to go on (the
+// menu entry again, the fields as they are, Do it) instead of the proposal's sentence, which would ask
+// for Do it; and that way leads on.
+TEST_F(Strasse, NachEinerAblehnungSagtDerHinweisWieEsWeitergeht) {
+    punkt("A", "0", "0");
+    punkt("B", "4", "0");
+    punkt("C", "0", "3");
+    struct Fall {
+        const char* was;
+        Befehl code;
+        std::array<std::string, 4> felder;  // :N, :X, :Y, :Z
+        std::string hinweis;
+        std::function<void(ViewController&)> berichtigen;
+    };
+    const std::vector<Fall> faelle = {
+        {"an empty :N, refused by a question", Befehl::strecke, {"", "A", "B", ""},
+         "Nicht ausgeführt; die Felder behalten ihre Eingaben.\nNach dem Berichtigen 'Linien > Strecke(n)' erneut "
+         "wählen und 'Tu es!' drücken.",
+         [](ViewController& v) { v.namensFeld = "s"; }},
+        {"a failing line the user does not store", Befehl::punktX, {"P", "1", "zwei", ""},
+         nichtAusgefuehrt(Befehl::punktX), [](ViewController& v) { v.yWertFeld = "2"; }},
+        {"a refusal in the hint", Befehl::scherung, {"sch", "A", "B", "D"},
+         "Eine Scherung braucht in :X, :Y und :Z drei vorhandene Punkte (oder alle drei durch Kommas getrennt in "
+         ":X); D ist keiner.\nDanach 'Abbildungen > Scherung' erneut wählen und 'Tu es!' drücken.",
+         [](ViewController& v) { v.zWertFeld = "C"; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const int neu = neueZeilenNr;
+        befehl(f.code, f.felder[0], f.felder[1], f.felder[2], f.felder[3]);
+        EXPECT_EQ(neueZeilenNr, neu);
+        EXPECT_FALSE(vc->tuEsSichtbar);
+        EXPECT_EQ(vc->hinweisF, f.hinweis);
+
+        menueAusfuehren(*vc, *vorschlagsEintrag(f.code));
+        EXPECT_TRUE(vc->tuEsSichtbar);
+        EXPECT_EQ(vc->hinweisF, vorschlagsHinweis(f.code));
+        EXPECT_EQ(vc->xWertFeld, f.felder[1]);
+        f.berichtigen(*vc);
+        vc->tuEsA();
+        ASSERT_EQ(neueZeilenNr, neu + 1) << message;
+        EXPECT_EQ(vc->hinweisF, codeFeld[neu].code2Text());
+    }
 }
 
 TEST_F(Strasse, DoItRuftDenBauerDesVorgeschlagenenCodes) {

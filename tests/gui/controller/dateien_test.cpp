@@ -433,7 +433,9 @@ TEST_F(Hilfe, InfotextHandbuchUndEntwicklerListe) {
     EXPECT_EQ(rest.find_first_not_of("0123456789"), std::string::npos);
 
     punkt("A", "1", "2.5");
-    codeFeld[1].ziel[3] = "a\"b\\c\nd";
+    CodeZeile mitZeichen = codeFeld[1];
+    mitZeichen.ziel[3] = "a\"b\\c\nd";
+    zeileErsetzen(1, mitZeichen);
     vc->namensFeld = "qank";
     showhelp(*vc);
     EXPECT_NE(vc->info2Feld.find(" 1: CodeZeile(code: 10, ziel: [\"A\", \"1\", \"2.5\", \"a\\\"b\\\\c\\nd\"], "

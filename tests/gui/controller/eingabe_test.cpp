@@ -161,7 +161,8 @@ TEST_F(NamenPruefung, EntsperrteUndFremdeZeichenUndFragezeichenPassieren) {
 
 TEST_F(NamenPruefung, LeererNameUndGebundenerTempNameAbgelehnt) {
     EXPECT_FALSE(vc->nameCheck("", grafikArt::punkt).first);
-    EXPECT_EQ(letzteFrage(), leeresNamensfeld + "\n");
+    // Without a proposal there is no Do it to press: the entry that asked is chosen again.
+    EXPECT_EQ(letzteFrage(), leeresNamensfeld + "\nDanach den Menüeintrag erneut wählen.\n");
 
     tVerteiler["#t"] = "A";
     strikteNamenWahl = false;

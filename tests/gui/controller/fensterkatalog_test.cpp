@@ -81,7 +81,7 @@ class Fensterkatalog : public ControllerTest {
 protected:
     void editSlot() {
         aktuellerModus = eingabeArt::edit;
-        codeFeld[1] = CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0});
+        zeileErsetzen(1, CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0}));
         vc->nummerF = "1";
     }
 };

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "controller/befehle.h"
 #include "controller/dateibefehle.h"
 #include "controller/einstellungsbefehle.h"
 #include "controller/laufbefehle.h"
@@ -13,6 +14,15 @@
 #include "support/qtanwendung.h"
 
 using zw::test::sichereQApp;
+
+// How a refusal of a proposed command tells the user to go on: its menu entry chosen again, then Do it.
+inline std::string wiederWaehlen(zw::Befehl code, const std::string& wann = "Danach") {
+    return wann + " '" + zw::menueWeg(*zw::vorschlagsEintrag(code)) + "' erneut wählen und 'Tu es!' drücken.";
+}
+// The hint after a Do it that stored nothing and left the proposal's sentence standing.
+inline std::string nichtAusgefuehrt(zw::Befehl code) {
+    return "Nicht ausgeführt; die Felder behalten ihre Eingaben.\n" + wiederWaehlen(code, "Nach dem Berichtigen");
+}
 
 // A controller on a fresh state (its own state too), with the scripted platform answering its questions; the menu groups
 // that work on it are included, so a test drives each action as the window does.

@@ -12,8 +12,8 @@ namespace {
 const CodeZeile haltZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0});
 
 void programm(const std::vector<CodeZeile>& zeilen) {
-    for (std::size_t i = 1; i < codeFeld.size(); ++i) codeFeld[i] = endZeile();
-    for (std::size_t i = 0; i < zeilen.size(); ++i) codeFeld[i + 1] = zeilen[i];
+    for (std::size_t i = 1; i + 1 < codeFeld.size(); ++i) zeileErsetzen(i, endZeile());
+    for (std::size_t i = 0; i < zeilen.size(); ++i) zeileErsetzen(i + 1, zeilen[i]);
     neueZeilenNr = static_cast<int>(zeilen.size()) + 1;
 }
 
@@ -141,7 +141,7 @@ TEST_F(Lauf, AbgelehnterLaufLeertNichts) {
     warteAufStart = true;
     programm({punktZeile("A", "1", "1"), CodeZeile(Befehl::wiederholStart, {"", "3", "", ""}, {0, 0, 0})});
     execB(*vc);
-    EXPECT_EQ(letzteFrage().rfind("Fehler bei einer Kontrollstruktur.,", 0), 0u);
+    EXPECT_EQ(letzteFrage(), "Fehler bei einer Kontrollstruktur.");
     EXPECT_TRUE(punktListe.count("A"));
     EXPECT_EQ(texte.at("A"), "Text");
     EXPECT_TRUE(indizierteNamen.count("A"));
@@ -150,7 +150,8 @@ TEST_F(Lauf, AbgelehnterLaufLeertNichts) {
 
     programm({CodeZeile(Befehl::bedingungEnde, {"", "", "", ""}, {0, 0, 0})});
     execB(*vc);
-    EXPECT_EQ(letzteFrage(), ",");
+    // A closing line that closes nothing is a fault of the structure too, and says so.
+    EXPECT_EQ(letzteFrage(), "Fehler bei einer Kontrollstruktur.");
 }
 
 TEST_F(Lauf, FehlerInEinerZeileStopptOhneWeiter) {

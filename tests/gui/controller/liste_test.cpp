@@ -143,7 +143,7 @@ TEST_F(Editieren, LoeschenFragtMitDemBereich) {
 }
 
 TEST_F(Editieren, AbUndEinschaltenVonZeilen) {
-    codeFeld[3].abschalten();
+    deaktiviereZeilen(3, 3);
     vc->nummerF = "2-4";
     deaktiviereZeile(*vc);
     for (int i : {2, 3, 4}) EXPECT_EQ(codeFeld[i].speicherNummer(), -10) << i;
@@ -171,8 +171,8 @@ using Listen = ControllerTest;
 
 TEST_F(Listen, BereicheInaktiveZeilenUndKonstruktionstext) {
     programmMit(5);
-    codeFeld[2].abschalten();
-    codeFeld[4] = CodeZeile::gespeichert(512, codeFeld[4].ziel, codeFeld[4].nummer);
+    deaktiviereZeilen(2, 2);
+    zeileErsetzen(4, CodeZeile::gespeichert(512, codeFeld[4].ziel, codeFeld[4].nummer));
     vc->nummerF = "1-5";
     listAllAbB(*vc);
     EXPECT_NE(vc->listFeld.find("2.  Deaktiviert: "), std::string::npos);
@@ -202,7 +202,7 @@ protected:
     void SetUp() override {
         ControllerTest::SetUp();
         programmMit(5);
-        codeFeld[3] = punktZeile("P", "1", "2");
+        zeileErsetzen(3, punktZeile("P", "1", "2"));
         waehleEditModus(*vc);
     }
 };
@@ -242,7 +242,7 @@ TEST_F(NeuBearbeiten, UngueltigeNummerOderDirektModusPiepen) {
 }
 
 TEST_F(NeuBearbeiten, CommitGiltDerGezeigtenZeileNichtDerNummerImFeld) {
-    codeFeld[4] = CodeZeile(Befehl::drehung, {"d", "Z", "30", ""}, {7, 0, 0});
+    zeileErsetzen(4, CodeZeile(Befehl::drehung, {"d", "Z", "30", ""}, {7, 0, 0}));
     vc->nummerF = "3";
     editZeileB(*vc);
     vc->nummerF = "4";  // another line's number typed after showing line 3
@@ -254,8 +254,8 @@ TEST_F(NeuBearbeiten, CommitGiltDerGezeigtenZeileNichtDerNummerImFeld) {
 }
 
 TEST_F(NeuBearbeiten, MitgetrageneZahlKommtAusDerGezeigtenZeile) {
-    codeFeld[4] = CodeZeile(Befehl::drehung, {"d", "Z", "30", ""}, {7, 0, 0});
-    codeFeld[2] = CodeZeile(Befehl::drehung, {"e", "Z", "45", ""}, {9, 0, 0});
+    zeileErsetzen(4, CodeZeile(Befehl::drehung, {"d", "Z", "30", ""}, {7, 0, 0}));
+    zeileErsetzen(2, CodeZeile(Befehl::drehung, {"e", "Z", "45", ""}, {9, 0, 0}));
     vc->nummerF = "4";
     editZeileB(*vc);
     parameter(2);  // another line shown meanwhile by the interpreter's tools
@@ -282,8 +282,8 @@ TEST_F(NeuBearbeiten, JedeMitgetrageneZahlKommtAusDerGezeigtenZeile) {
          CodeZeile(Befehl::zahlOderFunktion, {"f", "x*x", "", ""}, {0, 0, 1})},
     };
     for (const Fall& f : faelle) {
-        codeFeld[4] = f.gezeigt;
-        codeFeld[2] = f.andere;
+        zeileErsetzen(4, f.gezeigt);
+        zeileErsetzen(2, f.andere);
         vc->nummerF = "4";
         editZeileB(*vc);
         parameter(2);
@@ -296,15 +296,15 @@ TEST_F(NeuBearbeiten, JedeMitgetrageneZahlKommtAusDerGezeigtenZeile) {
 TEST_F(NeuBearbeiten, VeraenderteZeileWirdNichtUeberschrieben) {
     vc->nummerF = "3";
     editZeileB(*vc);
-    codeFeld[3] = punktZeile("R", "5", "5");
+    zeileErsetzen(3, punktZeile("R", "5", "5"));
     DoIt(*vc);
     EXPECT_EQ(codeFeld[3], punktZeile("R", "5", "5"));
     EXPECT_FALSE(vc->doItSichtbar);
 }
 
 TEST_F(NeuBearbeiten, AbgeschalteteZeileUndKommentarBehaltenIhreArt) {
-    codeFeld[2] = CodeZeile::gespeichert(-10, {"Q", "1", "1", ""}, {0, 0, 0});
-    codeFeld[4] = CodeZeile(Befehl::kommentar, {"", "ein  Kommentar", "", ""}, {0, 0, 0});
+    zeileErsetzen(2, CodeZeile::gespeichert(-10, {"Q", "1", "1", ""}, {0, 0, 0}));
+    zeileErsetzen(4, CodeZeile(Befehl::kommentar, {"", "ein  Kommentar", "", ""}, {0, 0, 0}));
     vc->nummerF = "2";
     editZeileB(*vc);
     EXPECT_EQ(vc->hinweisF.rfind("2:  Deaktiviert: ", 0), 0u);
@@ -332,7 +332,7 @@ TEST_F(NeuBearbeiten, CommitImDirektModusVerbirgtNurDenKnopf) {
 TEST_F(NeuBearbeiten, DefinitionszeileNachName) {
     // The real objects come from running the program.
     waehleDirektModus(*vc);
-    codeFeld[5] = punktZeile("P", "3", "3");
+    zeileErsetzen(5, punktZeile("P", "3", "3"));
     execB(*vc);
     vc->xWertFeld = "P";
     editNB(*vc);

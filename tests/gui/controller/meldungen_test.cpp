@@ -67,8 +67,8 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
          false},
         {"abgelehnter Lauf", abgelehnterTausch,
          [](ViewController& v) {
-             codeFeld[static_cast<std::size_t>(neueZeilenNr)] =
-                 CodeZeile(Befehl::bedingungEnde, {"", "", "", ""}, {0, 0, 0});
+             zeileErsetzen(static_cast<std::size_t>(neueZeilenNr),
+                 CodeZeile(Befehl::bedingungEnde, {"", "", "", ""}, {0, 0, 0}));
              ++neueZeilenNr;
              execB(v);
          },
@@ -180,7 +180,7 @@ TEST_F(Meldungen, ExponenthinweisBeiZahlWiederholungUndImLauf) {
     EXPECT_EQ(vc->hinweisF, "Keine Wiederholung eingefügt: 1e9 hat keinen Zahlenwert.\n" + zeile);
 
     // A line read from a file fails only in the run; its error names the line and then the same advice.
-    codeFeld[1] = punktZeile("P", "1e9", "0");
+    zeileErsetzen(1, punktZeile("P", "1e9", "0"));
     neueZeilenNr = 2;
     vc->xWertFeld = "1";
     execB(*vc);

@@ -46,7 +46,7 @@ protected:
     // Edit mode with line 1 free: what a command hands on lands there unexecuted.
     void editSlot() {
         aktuellerModus = eingabeArt::edit;
-        codeFeld[1] = CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0});
+        zeileErsetzen(1, CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0}));
         vc->nummerF = "1";
     }
     std::optional<CodeZeile> geschrieben() const {
@@ -82,7 +82,7 @@ protected:
     // Direct mode on an empty list.
     void direktLeer() {
         aktuellerModus = eingabeArt::direct;
-        for (std::size_t i = 1; i < codeFeld.size(); ++i) codeFeld[i] = endZeile();
+        for (std::size_t i = 1; i + 1 < codeFeld.size(); ++i) zeileErsetzen(i, endZeile());
         aktualisiereZeilennummer();
     }
     // A command given in direct mode, as the user gives it: a proposal is done, an action acts.

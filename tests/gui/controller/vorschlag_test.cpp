@@ -109,14 +109,14 @@ protected:
         // Edit mode writes the line into line 1 without running it; line 2 defines the scout point of
         // a trace.
         aktuellerModus = eingabeArt::edit;
-        codeFeld[2] = punktZeile("P1", "0", "0");
+        zeileErsetzen(2, punktZeile("P1", "0", "0"));
         neueZeilenNr = 3;
     }
 
     // Proposes the code, fills the fields, presses Do it, and gives the line written into line 1
     // (code 0 when the builder handed nothing on).
     CodeZeile bauen(Befehl code, const Felder& f) {
-        codeFeld[1] = CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0});
+        zeileErsetzen(1, CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0}));
         vc->nummerF = "1";
         plattform->gestellt.clear();
         vc->vorschlag(code);

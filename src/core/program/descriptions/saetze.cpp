@@ -6,6 +6,7 @@
 #include "model/enums.h"
 #include "model/zahlform.h"
 #include "model/state.h"
+#include "model/utf8.h"
 #include "model/zahltext.h"
 #include "program/state.h"
 #include "store/state.h"
@@ -261,7 +262,8 @@ std::string gerundet(const std::string& text) {
 
 // Fills the placeholders of a template from the line. A colour word that the line's number does not
 // name makes the whole sentence the text of an impossible line.
-std::string fuelle(const std::string& vorlage, const CodeZeile& z, const std::string* ersteZahl) {
+std::string fuelle(const std::string& vorlage, const CodeZeile& z, const std::string* ersteZahl, bool kurz) {
+    auto text_ = [kurz](const std::string& t) { return kurz ? zitat(t) : t; };
     std::string text;
     std::size_t i = 0;
     while (i < vorlage.size()) {
@@ -275,17 +277,17 @@ std::string fuelle(const std::string& vorlage, const CodeZeile& z, const std::st
         const std::string platz = vorlage.substr(auf + 1, zu - auf - 1);
         i = zu + 1;
         if (platz == "neun") {
-            text += z.neun();
+            text += text_(z.neun());
         } else if (platz == "altn") {
-            text += z.altn();
+            text += text_(z.altn());
         } else if (platz == "ob1") {
-            text += z.ob1();
+            text += text_(z.ob1());
         } else if (platz == "ob2") {
-            text += z.ob2();
+            text += text_(z.ob2());
         } else if (platz == "altn:rund") {
-            text += gerundet(z.altn());
+            text += text_(gerundet(z.altn()));
         } else if (platz == "ob1:rund") {
-            text += gerundet(z.ob1());
+            text += text_(gerundet(z.ob1()));
         } else if (platz == "real1:zahl") {
             text += ersteZahl ? *ersteZahl : kurzText(z.real1());
         } else if (platz == "farbe") {
@@ -297,9 +299,9 @@ std::string fuelle(const std::string& vorlage, const CodeZeile& z, const std::st
     return text;
 }
 
-std::string satz(const CodeZeile& z, const std::string* ersteZahl) {
+std::string satz(const CodeZeile& z, const std::string* ersteZahl, bool kurz = false) {
     auto fuelle = [&](const std::string& vorlage, const CodeZeile& zeile) {
-        return zw::fuelle(vorlage, zeile, ersteZahl);
+        return zw::fuelle(vorlage, zeile, ersteZahl, kurz);
     };
     const auto& fest = satzVorlagen();
     // The blank line reads like the empty command, switched on or off.
@@ -335,6 +337,11 @@ std::string CodeZeile::code2Text() const { return zw::code2Text(*this); }
 
 std::string code2Text(const CodeZeile& z) {
     const std::string text = satz(z, nullptr);
+    return z.abgeschaltet() ? deaktiviertPraefix + text : text;
+}
+
+std::string code2TextGekuerzt(const CodeZeile& z) {
+    const std::string text = satz(z, nullptr, true);
     return z.abgeschaltet() ? deaktiviertPraefix + text : text;
 }
 

@@ -16,6 +16,9 @@ namespace zw {
 // The sentence of a line; a switched-off line (negative code) reads "Deaktiviert: " and the sentence
 // of its command. CodeZeile::code2Text() answers with it.
 std::string code2Text(const CodeZeile& z);
+// The same sentence with each text of the line quoted by its beginning (zitat()), for a sentence that
+// names the line, such as the refusal of a run: a list of a million numbers is not repeated in it.
+std::string code2TextGekuerzt(const CodeZeile& z);
 // The same sentence with the given text where the first number stands as a number ({real1:zahl}), so
 // that a proposal can name the field that gives that number.
 std::string code2Text(const CodeZeile& z, const std::string& ersteZahl);
