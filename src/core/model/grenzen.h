@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <string>
 
@@ -49,8 +50,8 @@ inline constexpr long long arbeitJeSeitenpaar = 60;
 // bench arbeit_bench measures a unit at store sizes from a thousand to a million objects.
 inline constexpr int speicherFaktorAb = 13;  // log2 of the object count up to which a unit holds
 inline long long speicherFaktor(std::size_t objekte) {
-    int stufe = 0;
-    while (stufe < 62 && (std::size_t{1} << stufe) < objekte) ++stufe;
+    // The number of levels of a tree of this many objects: ceil(log2(objekte)).
+    const int stufe = objekte < 2 ? 0 : static_cast<int>(std::bit_width(objekte - 1));
     return 1 + std::max(0, stufe - speicherFaktorAb);
 }
 // A part of a formula evaluated (a number, a name, an operator, a bracket); a formula of many parts

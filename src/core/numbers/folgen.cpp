@@ -336,7 +336,9 @@ void folgenRechnung(const std::string& ziel, const std::string& basis, const std
     if (ersetzen) lok = istFolge(ziel) && (opFolge || ok);
     else lok = nameErlaubt(ziel) && istFolge(basis) && (opFolge || ok);
     if (!lok) {
-        if (!opFolge && !ok && message.empty()) message = op + " ist weder eine Zahl noch eine Zahlenfolge.";
+        if (!opFolge && !ok && message.empty())
+            message = op.empty() ? "Es fehlt die Zahl oder Zahlenfolge, mit der gerechnet wird."
+                                 : op + " ist weder eine Zahl noch eine Zahlenfolge.";
         return;
     }
     const auto a = glieder(basis);
@@ -411,7 +413,7 @@ void bereichereFolge(const std::string& fn, const std::string& additiv) {
             }
         });
     // The members the confirmation writes.
-    arbeite(static_cast<long long>(std::min<std::size_t>(it->second.glieder.size(), 11)));
+    arbeite(arbeitJeGeschriebenemGlied * static_cast<long long>(std::min<std::size_t>(it->second.glieder.size(), 11)));
     message = fn + " = (" + angefuegtText(it->second.glieder) + ") wurde in die Zahlfolgenliste eingefügt.";
 }
 

@@ -625,8 +625,9 @@ bool istPunktKlumpen(const std::string& name) {
 }
 
 void alleListenLeeren() {
-    // Every object goes, and the display data is copied.
-    arbeite(static_cast<long long>(index.size() + attrListe.size()));
+    // Every object goes, at about half the cost of deleting it alone (the trace clears the store on
+    // each of its passes), and the display data is copied.
+    arbeite(arbeitJeObjekt / 2 * static_cast<long long>(index.size()) + static_cast<long long>(attrListe.size()));
     fuerJedeArt([](const auto& zeile) { (storeState.*zeile.liste).clear(); });
     index.clear();
     verbrauchteNamen.clear();

@@ -268,10 +268,17 @@ TEST_F(FolgenTest, ArithmeticIntoANewSequence) {
     genProduktFolge("p", "a", "2*x");
     EXPECT_EQ(glieder("p"), V({0.5, 1.0, 1.5}));
     EXPECT_TRUE(lok);
-    for (auto [fn, op1, op2] : {std::tuple{"a", "b", "1"}, {"n", "x", "1"}, {"n", "a", "q"}}) {
+    // Every refusal names what is wrong, an operand left empty included.
+    for (auto [fn, op1, op2, satz] :
+         {std::tuple{"a", "b", "1", ""}, {"n", "x", "1", ""}, {"n", "a", "q", "q ist weder eine Zahl noch eine Zahlenfolge."},
+          {"n", "a", "", "Es fehlt die Zahl oder Zahlenfolge, mit der gerechnet wird."}}) {
         lok = true;
+        message.clear();
         genSummenFolge(fn, op1, op2);
         EXPECT_FALSE(lok) << fn << op1 << op2;
+        if (*satz) {
+            EXPECT_EQ(message, satz);
+        }
     }
     EXPECT_EQ(glieder("a"), V({1, 2, 3}));
     indizierteNamen.insert("b");
