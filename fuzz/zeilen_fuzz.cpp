@@ -4,8 +4,8 @@
 // the byte k, or the number before ':', picks the code among the known ones (control codes included;
 // executed directly they do nothing), then the name and up to three operand texts, and after '#' up to
 // three numbers. An input whose first line is "Kette" gets, beside the figure, the chain KT of clusters
-// nested 50000 deep around the figure's cluster K, deeper than a walk that recursed once per level could
-// go. After every line no stored object may carry a number that is not finite, and the message shows no
+// nested 20000 deep around the figure's cluster K, deeper than a walk that recursed once per level could
+// go on the small stack the fuzz script gives it. After every line no stored object may carry a number that is not finite, and the message shows no
 // "inf" or "nan"; after the last line every object is described and every kind listed.
 #include <algorithm>
 #include <array>
@@ -52,9 +52,9 @@ void figur() {
     message.clear();
 }
 
-// KT1 = {K}, KT2 = {KT1}, ..., KT = {KT49999}.
+// KT1 = {K}, KT2 = {KT1}, ..., KT = {KT19999}.
 void kette() {
-    constexpr int tiefe = 50000;
+    constexpr int tiefe = 20000;
     std::string innen = "K";
     for (int i = 1; i < tiefe; ++i) {
         std::string name = "KT" + std::to_string(i);

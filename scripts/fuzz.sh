@@ -33,6 +33,9 @@ cmake --build "$bau" -j "$jobs" --target "${harnesse[@]/#/fuzz_}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 befunde=()
+# A small stack: the deep cluster chain of the line harness's seed then overflows any walk that recurses
+# once per level, as a chain ten times deeper would with the usual stack, while the seed stays quick.
+ulimit -s 2048
 for h in "${harnesse[@]}"; do
     korpus="$bau/corpus/$h"
     funde="$bau/findings/$h"

@@ -385,7 +385,8 @@ void genDifferenzFolge2(const std::string& fn, const std::string& op) {
 }
 
 void bereichereFolge(const std::string& fn, const std::string& additiv) {
-    auto [ok, v] = wert(additiv);
+    const auto [ok, wertDesGlieds] = wert(additiv);
+    const double v = wertDesGlieds;  // a lambda below takes it, which not every compiler allows a binding
     if (!ok || !istFolge(fn)) {
         message = !ok ? "Das Folgenglied " + additiv + " lässt sich nicht als Zahl auswerten."
                       : "Fehler beim Anfügen eines Folgenglieds";
