@@ -90,19 +90,23 @@ void sammle(const std::string& on, Sammlung& s) {
     };
     oeffnen(on, true);
     while (!stapel.empty()) {
-        OffenerKlumpen& offen = stapel.back();
-        if (offen.naechste == offen.ende) {
-            stapel.pop_back();
-            continue;
-        }
-        const std::string& zelle = *offen.naechste++;
-        if (auto p = offen.punkte.finde(zelle); p != punktListe.end()) {
-            anhaengen(s, p);
-        } else if (auto a = index.find(zelle); a != index.end()) {
-            if (a->second == grafikArt::klumpen)
+        // The cluster on top is walked from a copy of its own, so that the tight loop over its cells keeps
+        // its place in registers; an inner cluster puts the rest back beneath itself.
+        OffenerKlumpen offen = stapel.back();
+        stapel.pop_back();
+        while (offen.naechste != offen.ende) {
+            const std::string& zelle = *offen.naechste++;
+            if (auto p = offen.punkte.finde(zelle); p != punktListe.end()) {
+                anhaengen(s, p);
+            } else if (auto a = index.find(zelle); a != index.end()) {
+                if (a->second != grafikArt::klumpen) {
+                    sammleFremdes(zelle, s);
+                    continue;
+                }
+                stapel.push_back(offen);
                 oeffnen(zelle, false);
-            else
-                sammleFremdes(zelle, s);
+                break;
+            }
         }
     }
 }
