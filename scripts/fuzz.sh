@@ -34,7 +34,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_ret
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 befunde=()
 # A small stack: the deep cluster chain of the line harness's seed then overflows any walk that recurses
-# once per level, as a chain ten times deeper would with the usual stack, while the seed stays quick.
+# once per level, as a chain four times deeper would with the usual 8 MB stack, while the seed stays quick.
 ulimit -s 2048
 for h in "${harnesse[@]}"; do
     korpus="$bau/corpus/$h"
