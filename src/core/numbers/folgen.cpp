@@ -55,9 +55,11 @@ bool laengeErlaubt(double n, const std::string& fn) {
 // The members of a sequence that has just grown by one, for its confirmation: all of them while they are
 // few, else the first and the last ones around an ellipsis, so that a sequence grown member by member
 // writes a sentence of the same length in every pass.
+constexpr std::size_t alleAngefuegten = 100, angefuegterRand = 5;
+
 std::string angefuegtText(const std::vector<double>& glieder) {
-    constexpr std::size_t alle = 100, rand = 5;
-    if (glieder.size() <= alle) return gliederText(glieder);
+    constexpr std::size_t rand = angefuegterRand;
+    if (glieder.size() <= alleAngefuegten) return gliederText(glieder);
     std::string s = "[";
     for (std::size_t i = 0; i < rand; ++i) s += kurzText(glieder[i]) + ", ";
     s += "…";
@@ -414,7 +416,8 @@ void bereichereFolge(const std::string& fn, const std::string& additiv) {
             }
         });
     // The members the confirmation writes.
-    arbeite(arbeitJeGeschriebenemGlied * static_cast<long long>(std::min<std::size_t>(it->second.glieder.size(), 11)));
+    const std::size_t n = it->second.glieder.size();
+    arbeite(arbeitJeGeschriebenemGlied * static_cast<long long>(n <= alleAngefuegten ? n : 2 * angefuegterRand));
     message = fn + " = (" + angefuegtText(it->second.glieder) + ") wurde in die Zahlfolgenliste eingefügt.";
 }
 

@@ -59,15 +59,26 @@ bool istFormel(const std::string& name) { return hatArt(name, grafikArt::formel)
 // The used names know, per pool, which members are taken, so the smallest candidate is the first
 // member still free. When fewer than two are free a spare name "yy<n>" joins the candidates; the
 // counter skips names somebody already uses, so a spare name is always free.
-std::string empfohlenerName(grafikArt art) {
-    const std::size_t pool = namenPoolNummer(art);
-    const std::size_t frei = verbrauchteNamen.freiePoolAnzahl(pool);
-    if (frei >= 2) return *verbrauchteNamen.ersterFreierPoolName(pool);
+namespace {
+
+// The next spare name "yy<n>" that frei takes; the counter moves on past every name it passes over.
+template <typename Frei>
+std::string naechsterErsatzname(const Frei& frei) {
     std::string ersatz;
     do {
         ++ersatznummer;
         ersatz = "yy" + std::to_string(ersatznummer);
-    } while (verbrauchteNamen.count(ersatz) != 0);
+    } while (!frei(ersatz));
+    return ersatz;
+}
+
+}  // namespace
+
+std::string empfohlenerName(grafikArt art) {
+    const std::size_t pool = namenPoolNummer(art);
+    const std::size_t frei = verbrauchteNamen.freiePoolAnzahl(pool);
+    if (frei >= 2) return *verbrauchteNamen.ersterFreierPoolName(pool);
+    const std::string ersatz = naechsterErsatzname([](const std::string& n) { return verbrauchteNamen.count(n) == 0; });
     if (frei != 0) {
         const std::string& erster = *verbrauchteNamen.ersterFreierPoolName(pool);
         if (erster < ersatz) return erster;
@@ -86,11 +97,7 @@ std::string empfohlenerName(grafikArt art, const std::set<std::string>& ausser) 
         if (erster != nullptr) return *erster;
         erster = &n;
     }
-    std::string ersatz;
-    do {
-        ++ersatznummer;
-        ersatz = "yy" + std::to_string(ersatznummer);
-    } while (!frei(ersatz));
+    const std::string ersatz = naechsterErsatzname(frei);
     return erster != nullptr && *erster < ersatz ? *erster : ersatz;
 }
 
