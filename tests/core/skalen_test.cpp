@@ -24,8 +24,9 @@ using namespace zw;
 namespace {
 
 // How a number the program computes follows the figure: not at all (a count, an angle, a factor, a
-// truth value), as a length, as an area, or as a coordinate.
-enum class Mass { zahl, laenge, flaeche, koordinate };
+// truth value), as a length, as an area, or as a coordinate; or it is none of the figure's (a variable
+// and its function, whose value is not compared).
+enum class Mass { zahl, laenge, flaeche, koordinate, ohne };
 
 struct Fall {
     const char* was;
@@ -156,11 +157,10 @@ const std::vector<Fall>& faelle() {
         {"131 Gitternetz", "80 v A,B,D,C,A; 131 G v 3 4"},
         {"160 Tortendiagramm", "140 f 1,2,3; 160 t f ~0.5 P"},
         {"161 Polygon aus Folgen", "140 fx @0.1,@0.5,@0.9; 140 fy @0.2,@0.8,@0.1; 161 p fx fy", Mass::koordinate},
-        {"162 Fieberkurve", "140 f 1,2,3; 162 fk f P ~0.3", Mass::zahl, {}, "Die Fieberkurve trägt die Glieder der Folge als Höhen ab, in den Einheiten des Koordinatensystems."},
-        {"163 Graph über einer Folge", "140 f 1,2,3; 163 gr f x*x", Mass::zahl, {},
-         "Ein Funktionsgraph zeigt eine Formel in den Einheiten des Koordinatensystems, nicht eine Figur."},
-        {"164 Graph über einem Intervall", "164 gr 5 x*x 0,1", Mass::zahl, {},
-         "Ein Funktionsgraph zeigt eine Formel in den Einheiten des Koordinatensystems, nicht eine Figur."},
+        {"162 Fieberkurve", "140 f @0.1,@0.5,@0.3; 162 fk f P ~0.6", Mass::koordinate},
+        {"163 Graph über einer Folge", "140 f @0.1,@0.5,@0.9; 64 x 0; 64 fu {o}+{s}*((x-{o})/{s})^2 #3:1; 163 gr f fu", Mass::koordinate,
+         {{"x", Mass::ohne}, {"fu", Mass::ohne}}},
+        {"164 Graph über einem Intervall", "64 x 0; 64 fu {o}+{s}*((x-{o})/{s})^2 #3:1; 164 gr 5 fu,x @0,@1", Mass::ohne},
         {"170 Punktserie", "140 fx @0.1,@0.5,@0.9; 140 fy @0.2,@0.8,@0.1; 170 K fx fy S", Mass::koordinate},
         {"171 Kreisserie", "140 fx @0.1,@0.5; 140 fy @0.2,@0.8; 140 fr ~0.1,~0.2; 171 K fx fy fr",
          Mass::koordinate, {{"fr", Mass::laenge}}},
@@ -168,8 +168,8 @@ const std::vector<Fall>& faelle() {
         {"173 Spirale", "173 S 20 ~0.1 P #15"},
         {"174 Parabel", "174 pa 20 P g #~0.05"},
         {"175 Ellipse", "175 el 20 A B #~0.2"},
-        {"31 Stabdiagramm", "140 f 1,2,3; 31 sd f ~1 P", Mass::zahl, {},
-         "Das Stabdiagramm trägt die Glieder der Folge als Höhen ab, in den Einheiten des Koordinatensystems."},
+        {"31 Stabdiagramm", "140 f 1,2,3; 31 sd f ~1 P"},
+        {"101 Spur und 89 Spurpunkte", "10 S 0.5 0.4; 11 M \"\" S P; 101 5 S s M; 89 K T"},
         {"144 Folge aus Punktkoordinaten", "90 K A,B,C; 144 f K", Mass::koordinate},
         {"120 Punkte auf einer Linie", "11 M \"\" A B; 70 X \"\" g k; 120 K g; 120 L k; 120 N s; 120 O d"},
         {"87 Punkte eines Polygons", "80 p A,B,D,C,A; 87 K p"},
@@ -200,17 +200,19 @@ const std::vector<std::pair<double, double>> lagen{{1e-3, 0},   {1e3, 0},   {1e6
 // A text as the evaluator reads it back exactly.
 std::string zahl(double v) { return auswertbarerText(v); }
 
-std::string verwandelt(const std::string& t, double s, double o) {
-    if (t.size() > 1 && (t[0] == '~' || t[0] == '@')) {
-        const double v = std::stod(t.substr(1));
-        return zahl(t[0] == '~' ? s * v : o + s * v);
-    }
+std::string verwandelt(std::string t, double s, double o) {
+    for (const auto& [platz, wert] : {std::pair{std::string("{s}"), s}, std::pair{std::string("{o}"), o}})
+        for (std::size_t i; (i = t.find(platz)) != std::string::npos;) t.replace(i, platz.size(), "(" + zahl(wert) + ")");
     if (t.find(',') != std::string::npos && (t.find('~') != std::string::npos || t.find('@') != std::string::npos)) {
         std::string r;
         std::stringstream teile(t);
         std::string teil;
         while (std::getline(teile, teil, ',')) r += (r.empty() ? "" : ",") + verwandelt(teil, s, o);
         return r;
+    }
+    if (t.size() > 1 && (t[0] == '~' || t[0] == '@')) {
+        const double v = std::stod(t.substr(1));
+        return zahl(t[0] == '~' ? s * v : o + s * v);
     }
     return t;
 }
@@ -225,10 +227,12 @@ std::vector<CodeZeile> zeilen(const std::string& text, double s, double o) {
         std::vector<std::string> t;
         std::stringstream w(zeile);
         std::string wort;
-        // "#v" after the texts is the line's first number.
+        // "#v" after the texts is the line's first number, "#3:v" its third.
         std::array<double, 3> nummer{0, 0, 0};
         while (w >> wort) {
-            if (wort[0] == '#')
+            if (wort[0] == '#' && wort.size() > 2 && wort[2] == ':')
+                nummer[static_cast<std::size_t>(wort[1] - '1')] = std::stod(verwandelt(wort.substr(3), s, o));
+            else if (wort[0] == '#')
                 nummer[0] = std::stod(verwandelt(wort.substr(1), s, o));
             else
                 t.push_back(wort == "\"\"" ? std::string() : wort);
@@ -281,6 +285,7 @@ Ergebnis lauf(const Fall& f, double s, double o) {
             case Mass::laenge: return v / s;
             case Mass::flaeche: return v / s / s;
             case Mass::koordinate: return (v - oo) / s;
+            case Mass::ohne: return std::numeric_limits<double>::quiet_NaN();
         }
         return v;
     };
