@@ -488,6 +488,18 @@ TEST_F(Skalen, DieBeispieleDerToleranzenGebenDieRichtigeAntwort) {
         EXPECT_NEAR(punktListe.at(b.zentrum).x / 1e160, 1.0, 1e-14);
         EXPECT_NEAR(punktListe.at(b.zentrum).y / 1e160, 0.0, 1e-14);
     }
+    // Three points lie on one line by the figure's size: a triangle with sides of 1e-4 has a circumcircle,
+    // the flat triangle of 1000 and a height of 4e-5 has none.
+    {
+        laufen("10 A 0 0; 10 B 0.0001 0; 10 C 0.00005 0.00008; 30 d A,B,C; 37 u d");
+        ASSERT_TRUE(lok) << message;
+        // The centre on the bisector x = 5e-5, as far from A as from C.
+        const double y = (0.00008 * 0.00008 - 0.00005 * 0.00005) / (2 * 0.00008);
+        EXPECT_NEAR(kreisListe.at("u").radius, std::hypot(0.00005, y), 1e-18);
+        laufen("10 A 0 0; 10 B 1000 0; 10 C 500 0.00004; 30 d A,B,C; 37 u d");
+        EXPECT_FALSE(lok);
+        EXPECT_FALSE(istKreis("u"));
+    }
     // The orthocentre of a flat triangle whose altitude from B is all but vertical: the crossing of the
     // altitudes from A and B, worked out in long double.
     {

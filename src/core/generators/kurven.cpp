@@ -20,8 +20,9 @@ using figur::ganz;
 
 namespace {
 
-// The share of the foci's distance below which the distance from a focus to the main vertex is raised.
-constexpr double kuerzesterScheitelabstand = 0.2;
+// The share of the foci's distance below which the distance from a focus to the main vertex is raised:
+// foci 4 apart keep the old least distance of 0.2.
+constexpr double kuerzesterScheitelabstand = 0.05;
 
 // Whether the focus f lies on the directrix g: f and its foot on g are one position.
 bool brennpunktAufLeitlinie(const Punkt& f, const Gerade& g) {
@@ -175,8 +176,8 @@ void genEllipse(const std::string& kn, int anz, const Punkt& f1, const Punkt& f2
     const Vektor p1 = f1.ortsvektor();
     const Vektor p2 = f2.ortsvektor();
     const double dd = (p1 - p2).norm();
-    // The distance from a focus to the nearer main vertex is at least a fifth of the foci's distance: at
-    // size 1 the old 0.2, and the same ellipse at every size.
+    // The distance from a focus to the nearer main vertex is at least a twentieth of the foci's distance,
+    // so that the same ellipse comes out at every size.
     const double b = std::max(std::fabs(f_s), kuerzesterScheitelabstand * dd);
     const std::string basis = taufname(kn, grafikArt::polygon);
     const double delta = dd / anz;

@@ -149,6 +149,8 @@ bool Strahl::enthaeltPunkt(const std::string& pn) const {
     const Vektor p = ortVon(pn), a = ortVon(von), d = ortVon(durch);
     const Vektor w = p - a;
     const Vektor r = richtung();
+    // A ray of two coinciding points has no direction, and every point lies on it.
+    if (r.x1 == 0 && r.x2 == 0) return true;
     // The distance from the carrier line, judged by the length from the start to the through-point; the
     // direction carries the rounding of both, which the way out to the point magnifies.
     const double laenge = (d - a).norm();
