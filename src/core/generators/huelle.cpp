@@ -91,6 +91,15 @@ double gerundet(double v) {
     return static_cast<double>(t);
 }
 
+// Every bit of x spread over every bit of the result (the finaliser of splitmix64).
+std::uint64_t mischen(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ULL;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
 // The positions with one entry per place: positions in the same cell of a grid of the width nah count
 // as one, the first in input order stands for them. Two positions closer than the grid width but in
 // neighbouring cells both stay; the hull merges such neighbours among its corners later. Without a width
@@ -110,9 +119,9 @@ std::vector<Nr> eindeutige(const std::vector<Vektor>& orte, double nah) {
     bleibt.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto [zx, zy] = zelle(i);
-        std::uint64_t h = std::bit_cast<std::uint64_t>(zx) * 0x9E3779B97F4A7C15ULL;
-        h ^= std::bit_cast<std::uint64_t>(zy) + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
-        h ^= h >> 29;
+        // A full mix of both: the cells of a wide grid are small whole numbers, whose bits are zero far
+        // into the mantissa, and every bit of them must reach the slot.
+        const std::uint64_t h = mischen(std::bit_cast<std::uint64_t>(zx) ^ mischen(std::bit_cast<std::uint64_t>(zy)));
         std::size_t platz = static_cast<std::size_t>(h) & (kapazitaet - 1);
         while (true) {
             const Nr j = tabelle[platz];
