@@ -61,6 +61,7 @@ const std::vector<Fall>& faelle() {
         {"10 Punkt", "10 X 0.2 0.7"},
         {"11 Mittelpunkt", "11 M \"\" A B"},
         {"13 Lotfußpunkt", "13 F \"\" P g"},
+        {"13 Lotfußpunkt auf einem Kreis", "13 F \"\" Q k"},
         {"9 Schwerpunkt", "9 S d"},
         {"12 Teilpunkte", "12 T 4 s"},
         {"63 Zufallspunkte", "63 Z 5", Mass::zahl, {},
