@@ -40,7 +40,8 @@ Vektor lotFusspunktVektorK(double x, double y, const Kreis& k) {
     Punkt m = kern::punktAus(k.zentrum);
     Vektor mv(m.x, m.y);
     Vektor d = Vektor(x, y) - mv;
-    if (d * d > toleranz::lotKreisQuadrat * k.radius * k.radius && !einOrt(d.norm(), {x, y, mv.x1, mv.x2})) {
+    const double l = d.norm();
+    if (l > std::sqrt(toleranz::lotKreisQuadrat) * k.radius && !einOrt(l, {x, y, mv.x1, mv.x2})) {
         if (auto u = d.normiert()) return mv + k.radius * *u;
     }
     return mv + Vektor(0, k.radius);
