@@ -104,8 +104,8 @@ struct GrenzenState {
     // program runs, only that no work goes on without end.
     double zeitGrenze = 30;
     Budgetuhr uhr;
-    // True once the running run has gone back to an earlier line (the next pass of a loop or a trace):
-    // only then may a spent budget hint at a loop without end.
+    // True once a line of the running run has run a second time (in the next pass of a loop or of a
+    // trace): only then may a spent budget hint at a loop without end.
     bool schleifeGelaufen = false;
     // True while a run or a line spends its budget: outside of them (listings, drawing) nothing is
     // refused for want of work.
