@@ -1,5 +1,6 @@
 #include "model/grenzen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <optional>
@@ -27,6 +28,9 @@ std::string anfang(const std::string& text) {
 
 double cpuSekunden() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
+// The questions of a new budget before its clock is read first.
+constexpr int ersteFragen = 64;
+
 // A bound in seconds as a sentence names it: whole seconds without a point.
 std::string sekundenText(double s) {
     if (std::optional<long long> ganz = ganzeZahl(s); ganz && static_cast<double>(*ganz) == s) return std::to_string(*ganz);
@@ -41,10 +45,12 @@ void arbeitNeuBeginnen() {
     GrenzenState& g = grenzenState;
     g.arbeit = 0;
     g.schleifeGelaufen = false;
+    // The clock starts at its first reading, after a few questions: an evaluation that asks less, as
+    // most outside a run do, never reads it.
     Budgetuhr& u = g.uhr;
-    u.beginn = u.zuletzt = cpuSekunden();
+    u.beginn = -1;
     u.abgelaufen = false;
-    u.bisZumLesen = u.fragenJeLesen;
+    u.bisZumLesen = std::min(u.fragenJeLesen, ersteFragen);
     u.lesenBeiArbeit = uhrJeEinheiten;
 }
 
@@ -52,6 +58,7 @@ bool uhrLesen() {
     GrenzenState& g = grenzenState;
     Budgetuhr& u = g.uhr;
     const double jetzt = cpuSekunden();
+    if (u.beginn < 0) u.beginn = u.zuletzt = jetzt;
     if (jetzt - u.beginn > g.zeitGrenze) {
         u.abgelaufen = true;
         return true;

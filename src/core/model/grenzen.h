@@ -80,7 +80,7 @@ inline long long formelArbeit(std::size_t teile) {
 // uhrJeEinheiten since the last reading; how many questions lie between two readings follows the time
 // they took, so that it is read some hundred to a thousand times a second whatever the questions cost.
 struct Budgetuhr {
-    double beginn = 0;      // CPU seconds when the budget began
+    double beginn = -1;     // CPU seconds at the first reading, below 0 before it
     double zuletzt = 0;     // CPU seconds at the last reading
     bool abgelaufen = false;
     int fragenJeLesen = 1;  // questions between two readings
