@@ -174,9 +174,10 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
         return;
     }
     std::vector<double> g;
-    arbeite(static_cast<long long>(kl->second.zelle.size()));
-    // The cells in ascending name order, so the result is repeatable.
+    // The cells in ascending name order, so the result is repeatable; each is looked up as a point.
+    const long long jeZelle = speicherArbeit(2 * arbeitJeNachschlagen);
     for (const auto& zelle : kl->second.zelle) {
+        if (!weiterArbeiten(jeZelle)) return;
         auto p = punktListe.find(zelle);
         if (p == punktListe.end() || !istPunkt(zelle)) continue;
         if (!laengeErlaubt(static_cast<double>(g.size() + 2), fn)) return;

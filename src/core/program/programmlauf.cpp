@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/grenzen.h"
 #include "model/model.h"
@@ -165,6 +166,8 @@ void progAusfuehrung() {
     bool laeuft = true;
     bool angehalten = false;
     long long schritte = 0;
+    // The lines this run has executed: one met again tells that a loop has run.
+    std::vector<bool> gelaufen(programmZeilen, false);
     programState.ausgefuehrteZeilen = 0;
     while (lok && laeuft) {
         message.clear();
@@ -177,12 +180,15 @@ void progAusfuehrung() {
         if (++schritte > programState.schrittGrenze) {
             lok = false;
             message = "Programmabbruch in Zeile " + std::to_string(aktuelleZeilenNr) + ": Es wurden mehr als " +
-                      std::to_string(programState.schrittGrenze) +
-                      " Zeilen ausgeführt. Ist eine Schleife ohne Ende programmiert?";
+                      std::to_string(programState.schrittGrenze) + " Zeilen ausgeführt." +
+                      (grenzenState.schleifeGelaufen ? " " + schleifenFrage : "");
             break;
         }
         const int nr = aktuelleZeilenNr;
         const CodeZeile zeile = codeFeld[nr];
+        // A line that runs a second time runs in the next pass of a loop or a trace.
+        if (gelaufen[nr]) grenzenState.schleifeGelaufen = true;
+        gelaufen[nr] = true;
         // A line that passes a bound of the run is refused and taken back by itself.
         zeile.codeAusfuehrung();
         if (programState.nachJederZeile != nullptr) programState.nachJederZeile();
