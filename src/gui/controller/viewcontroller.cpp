@@ -160,9 +160,9 @@ void ViewController::eingabefehler() {
 
 void ViewController::fehlermeldung() {
     piep();
-    // Do it is gone: the hint says what to change and how to try again.
-    hinweis("Fehler bei der Parametereingabe.\n" +
-            (namensGrund_.empty() ? wieWeiter("Nach dem Berichtigen") : namensGrund_ + "\n" + wieWeiter()));
+    // Do it is gone: the hint says what to change and how to try again, whatever the length.
+    hinweisF = "Fehler bei der Parametereingabe.\n" +
+               (namensGrund_.empty() ? wieWeiter("Nach dem Berichtigen") : namensGrund_ + "\n" + wieWeiter());
 }
 
 void ViewController::hinweis(const std::string& text) {
