@@ -221,7 +221,7 @@ std::size_t startpunkt(const std::vector<Vektor>& orte, const std::vector<Nr>& l
         const double dy = orte[i].x2 - z.x2;
         const double d = std::fabs(dx) < ohneUeberlauf && std::fabs(dy) < ohneUeberlauf ? std::sqrt(dx * dx + dy * dy)
                                                                                         : std::hypot(dx, dy);
-        return d < toleranz::abstandNull ? 0.0 : d;
+        return einOrt(d, {orte[i].x1, orte[i].x2, z.x1, z.x2}) ? 0.0 : d;
     };
     std::size_t kandidat = liste[1];
     double best = entfernung(kandidat);

@@ -171,7 +171,7 @@ std::vector<std::string> geradeKreisSchnittfeld(const std::string& sname, const 
 namespace {
 
 // The two circles' centres and radii in the frame where their largest size lies between 1 and 2, their
-// distance as Punkt::dist gives it (0 below 1e-9), and the scale.
+// distance as Punkt::dist gives it (0 within rounding of one position), and the scale.
 struct ZweiKreise {
     Vektor mitte1, mitte2;  // the centres as the store has them
     Vektor m1, m2;

@@ -31,9 +31,6 @@ inline constexpr double kreuz = 1e-5;
 // Two lines a·x + b·y = c are parallel when |a·b' − b·a'| is below this: their crossing would lie
 // further away than any drawing reaches.
 inline constexpr double parallel = 1e-6;
-// A distance below this is exactly 0 where a length stands without its coordinates (the distance of a
-// position from a centroid); points judge their distance by einOrt.
-inline constexpr double abstandNull = 1e-9;
 // Two named points closer than this were one position at the drawing's size; the hull takes it as a share
 // of its figure (huellenGleichOrt), the named points judge their distance by einOrt.
 inline constexpr double verschieden = 1e-5;

@@ -390,6 +390,7 @@ Ergebnis durchmesser(const std::string& obn, const Polygon& p) {
     // Squares beyond the normal numbers lose that precision: then every pair is measured exactly.
     constexpr double schwelle = 1 - 0x1p-40, klein = 0x1p-900, gross = 0x1p900;
     double d = 0, m = 0;
+    std::size_t erste = 0, zweite = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const Vektor a = orte[i];
         long long genau = 0;
@@ -397,15 +398,16 @@ Ergebnis durchmesser(const std::string& obn, const Polygon& p) {
             const double dx = orte[j].x1 - a.x1, dy = orte[j].x2 - a.x2;
             const double q = dx * dx + dy * dy;
             if (q >= m * schwelle || !(m >= klein && m <= gross)) {
-                d = std::max(d, std::hypot(dx, dy));
+                const double h = std::hypot(dx, dy);
+                if (h > d) d = h, erste = i, zweite = j;
                 m = std::max(m, q);
                 ++genau;
             }
         }
         if (!weiterArbeiten(eckenpaarArbeit(n - i) + genau)) return {false, 0, nichtAusgewertet};
     }
-    // The distance of two points nearer than the tolerance is 0 (Punkt::dist).
-    if (d < toleranz::abstandNull) d = 0;
+    // Two corners within rounding of one position are 0 apart, judged as Punkt::dist judges them.
+    if (n > 1 && einOrt(d, {orte[erste].x1, orte[erste].x2, orte[zweite].x1, orte[zweite].x2})) d = 0;
     return {true, d, "Das Polygon " + obn + " hat den Durchmesser " + gerundet(d) + "."};
 }
 
