@@ -15,7 +15,8 @@ void genMittelsenkrechte(const std::string& neuname, const std::string& pname1, 
     Vektor m(0.5 * a.x + 0.5 * b.x, 0.5 * a.y + 0.5 * b.y);
     Vektor d = (b.ortsvektor() - a.ortsvektor()).ortho();
     if (d.istNullvektor()) {
-        message = neuname + " konnte nicht als Mittelsenkrechte zu " + pname1 + " und " + pname2 + " erzeugt werden.";
+        message = neuname + " konnte nicht als Mittelsenkrechte zu " + pname1 + " und " + pname2 +
+                  " erzeugt werden: Die Punkte liegen weniger als 0.0001 auseinander.";
         lok = false;
         return;
     }
