@@ -42,6 +42,12 @@ void listeGeaendert() {
     haltzeile = 0;
 }
 
+// A change the store does not follow: the drawing shows the list before it until the next run.
+void ohneLaufGeaendert() {
+    listeGeaendert();
+    programState.zeichnungAelter = true;
+}
+
 // The first end line when it can take a command, else 0 with the refusal. neueZeilenNr follows it,
 // whatever it said before.
 int freieZeile() {
@@ -80,8 +86,13 @@ bool unveraendert(const Rueckschritt& r) {
 }
 
 void schalten(int von, int bis, bool an) {
-    listeGeaendert();
-    for (int i = std::max(1, von); i <= std::min(bis, programmZeilen - 2); ++i) {
+    const int erste = std::max(1, von);
+    const int letzte = std::min(bis, programmZeilen - 2);
+    if (erste <= letzte)
+        ohneLaufGeaendert();
+    else
+        listeGeaendert();
+    for (int i = erste; i <= letzte; ++i) {
         if (an)
             feld()[i].einschalten();
         else
@@ -112,7 +123,7 @@ int zeileAnhaengen(const CodeZeile& z) {
 
 bool zeileErsetzen(int nr, const CodeZeile& z) {
     if (!zeileSchreiben(nr, z)) return false;
-    listeGeaendert();
+    ohneLaufGeaendert();
     return true;
 }
 
@@ -120,7 +131,8 @@ bool zeileErsetzenUndNeuLaufen(int nr, const CodeZeile& z) {
     if (nr < 1 || nr > programmZeilen - 2) return zeileSchreiben(nr, z);
     const CodeZeile vorher = codeFeld[nr];
     feld()[nr] = z;
-    listeGeaendert();
+    // A run the checks refuse leaves the drawing of the list before.
+    ohneLaufGeaendert();
     programmStarten();
     // The run forgot any earlier step; this one is offered after it.
     programState.rueckschritt = {Rueckschritt::Art::ersetzt, nr, z, vorher};
@@ -143,7 +155,7 @@ bool zeileEinfuegen(int nr, const CodeZeile& z) {
     neueZeilenNr += 1;
     for (int i = neueZeilenNr; i >= nr; --i) feld()[i + 1] = codeFeld[i];
     feld()[nr] = z;
-    listeGeaendert();
+    ohneLaufGeaendert();
     return true;
 }
 
@@ -154,7 +166,7 @@ bool zeilenLoeschen(int von, int bis) {
     for (int i = von; i <= letzte - k; ++i) feld()[i] = codeFeld[i + k];
     for (int i = programmZeilen - k; i <= letzte; ++i) feld()[i] = endZeile();
     neueZeilenNr = std::max(1, neueZeilenNr - k);
-    listeGeaendert();
+    ohneLaufGeaendert();
     return true;
 }
 
@@ -164,7 +176,7 @@ bool zeileVerschieben(int von, int nach) {
     for (int i = von; i < nach; ++i) feld()[i] = codeFeld[i + 1];
     for (int i = von; i > nach; --i) feld()[i] = codeFeld[i - 1];
     feld()[nach] = z;
-    listeGeaendert();
+    ohneLaufGeaendert();
     return true;
 }
 
@@ -192,7 +204,7 @@ bool blockEinfuegen(int hinterNr) {
     for (int k = 0; k < static_cast<int>(codeFeldSpiegel.size()); ++k)
         feld()[hinterNr + 1 + laenge + k] = codeFeldSpiegel[k];
     neueZeilenNr += laenge;
-    listeGeaendert();
+    ohneLaufGeaendert();
     return true;
 }
 
@@ -205,6 +217,8 @@ bool ladeText(const std::string& text) {
     attrListe.clear();
     alleListenLeeren();
     listeGeaendert();
+    // The store is empty: it shows no older list, and a list that waits for its first run says so itself.
+    programState.zeichnungAelter = false;
     return true;
 }
 
@@ -212,6 +226,7 @@ void programmNeuStart() {
     laufRueckstaendeLeeren();
     listeLeeren();
     listeGeaendert();
+    programState.zeichnungAelter = false;
 }
 
 void listeEinsetzen(std::vector<CodeZeile> zeilen) {
@@ -220,6 +235,8 @@ void listeEinsetzen(std::vector<CodeZeile> zeilen) {
     feld() = std::move(zeilen);
     neueZeilenNr = letzteZeilenNummer();
     listeGeaendert();
+    // The harness or tool put the store in place beside the list it builds.
+    programState.zeichnungAelter = false;
 }
 
 // A point line whose coordinate is an expression or a name cannot be shifted by subtraction; then no
@@ -227,7 +244,7 @@ void listeEinsetzen(std::vector<CodeZeile> zeilen) {
 void verschiebeUrsprungAufX(const std::string& pn) {
     auto gefunden = istPunkt(pn) ? punktListe.find(pn) : punktListe.end();
     const Punkt* u = gefunden != punktListe.end() ? &gefunden->second : nullptr;
-    if (u == nullptr || istNull(u->x * u->x + u->y * u->y)) return;
+    if (u == nullptr || (u->x == 0 && u->y == 0)) return;
     auto lies = [](const std::string& t, double& v) {
         if (t.empty()) {
             v = 0;
@@ -252,7 +269,7 @@ void verschiebeUrsprungAufX(const std::string& pn) {
         feld()[i].ziel[1] = auswertbarerText(xy.first);
         feld()[i].ziel[2] = auswertbarerText(xy.second);
     }
-    if (!neu.empty()) listeGeaendert();
+    if (!neu.empty()) ohneLaufGeaendert();
 }
 
 void kopfzeileZaehlen() { feld()[0].nummer[0] = letzteZeilenNummer() + 2; }
@@ -264,6 +281,8 @@ void laufZahlSetzen(int nr, int feld_, double wert) {
 void laufTextSetzen(int nr, int feld_, const std::string& text) {
     if (nr >= 0 && nr < programmZeilen - 1 && feld_ >= 0 && feld_ < 4) feld()[nr].ziel[feld_] = text;
 }
+
+bool zeichnungZeigtAeltereListe() { return programState.zeichnungAelter; }
 
 Rueckschritt::Art angebotenerRueckschritt() { return programState.rueckschritt.art; }
 

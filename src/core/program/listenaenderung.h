@@ -69,7 +69,7 @@ void programmNeuStart();
 
 // Puts a whole list in place, line 0 (the header) on, as a harness or a tool builds one: missing lines
 // become end lines, lines past the list are dropped, the last line is an end line, and the next command
-// goes to the first end line.
+// goes to the first end line. The store is the harness's: the list counts as drawn.
 void listeEinsetzen(std::vector<CodeZeile> zeilen);
 // Moves the origin of every point line onto the point pn: the typed coordinates of each point line
 // lose the coordinates of pn. A line whose coordinates are no plain numbers refuses the whole shift
@@ -84,6 +84,17 @@ void verschiebeUrsprungAufX(const std::string& pn);
 void kopfzeileZaehlen();
 void laufZahlSetzen(int nr, int feld, double wert);
 void laufTextSetzen(int nr, int feld, const std::string& text);
+
+// Whether the list was changed without running since the last run (a replaced, inserted, deleted, moved
+// or switched line, an inserted block, a shifted origin): the store, and so the
+// drawing, then still show what the last run built. A command run at once on top of that store could
+// name an object the list no longer defines, so the window takes none until the list has run again
+// (a run from the first line ends the state, as do a load and a new start, which empty the store).
+bool zeichnungZeigtAeltereListe();
+// The refusal of a command while the drawing shows an older list, or while a loaded list waits for its
+// first run.
+inline constexpr const char* zuerstStarten =
+    "Zuerst einmal die Programmausführung ('Führe alle Anweisungen aus') starten";
 
 // The undo step on offer.
 Rueckschritt::Art angebotenerRueckschritt();

@@ -77,6 +77,8 @@ struct ProgramState {
     void (*nachJederZeile)() = nullptr;       // called after every line of a run when set (the fuzz
                                               // harnesses look at the store there)
     Rueckschritt rueckschritt;                // the undo step the last change offers
+    bool zeichnungAelter = false;             // the list changed since the last run without running:
+                                              // the store and the drawing show the list before
 };
 
 inline ProgramState programState;

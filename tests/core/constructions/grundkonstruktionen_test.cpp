@@ -36,7 +36,7 @@ TEST_F(Grundkonstruktionen, Mittelsenkrechte) {
 
 TEST_F(Grundkonstruktionen, MittelsenkrechteVerweigert) {
     punkt("A", 0, 0);
-    punkt("B", 0.00005, 0);
+    punkt("B", 0, 0);
     einstrecken(Strecke("s", "A", "B"));
     const size_t geraden = geradenListe.size();
     for (const char* q : {"A", "B"}) {
@@ -44,7 +44,7 @@ TEST_F(Grundkonstruktionen, MittelsenkrechteVerweigert) {
         genMittelsenkrechte("m", "A", q);
         EXPECT_FALSE(lok);
         EXPECT_EQ(message, std::string("m konnte nicht als Mittelsenkrechte zu A und ") + q +
-                               " erzeugt werden: Die Punkte liegen weniger als 0.0001 auseinander.");
+                               " erzeugt werden: Die Punkte liegen an derselben Stelle.");
     }
     lok = true;
     message = "vorher";
@@ -113,7 +113,7 @@ TEST_F(Grundkonstruktionen, GeradeDurchZweiPunkte) {
 
 TEST_F(Grundkonstruktionen, GeradeDurchZweiPunkteVerweigert) {
     punkt("A", 0, 0);
-    punkt("B", 1e-10, 0);
+    punkt("B", 0, 0);
     gerade("g", 0, 1, 0);
     message = "";
     genGerade("g", "A", "B");

@@ -100,6 +100,7 @@ TEST_F(PunktKnopfTest, UndoNachAngehaengterZeileEntferntNichts) {
     // A line stands behind the appended one while its step is still on offer.
     const Rueckschritt angebot = programState.rueckschritt;
     zeile(2, Befehl::punktX, {"R", "3", "3", ""});
+    lauf();
     programState.rueckschritt = angebot;
     leinwand->punktSetzen();
     EXPECT_EQ(codeFeld[1].neun(), "P");
@@ -255,6 +256,7 @@ TEST_F(PunktKnopfTest, KleineKoordinatenOhneExponent) {
 TEST_F(PunktKnopfTest, VolleListeWirdAbgewiesen) {
     for (int i = 1; i <= 498; ++i) zeileErsetzen(i, leerCodeZeile);
     neueZeilenNr = 499;
+    lauf();
     traegerFeld->setText("P");
     leinwand->punktSetzen();
     EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);
