@@ -14,7 +14,8 @@ void genMittelsenkrechte(const std::string& neuname, const std::string& pname1, 
     // Halves first: the sum and the difference of two far points may lie beyond the finite numbers.
     Vektor m(0.5 * a.x + 0.5 * b.x, 0.5 * a.y + 0.5 * b.y);
     if (!(a.dist(b) > 0)) {
-        message = neuname + " konnte nicht als Mittelsenkrechte zu " + pname1 + " und " + pname2 + " erzeugt werden.";
+        message = neuname + " konnte nicht als Mittelsenkrechte zu " + pname1 + " und " + pname2 +
+                  " erzeugt werden: Die Punkte liegen an derselben Stelle.";
         lok = false;
         return;
     }

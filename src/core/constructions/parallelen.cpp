@@ -13,9 +13,11 @@ namespace zw {
 
 namespace {
 
-void parallelVerweigert(const std::string& gNeuname, const std::string& gAltname, const std::string& pAltname) {
+void parallelVerweigert(const std::string& gNeuname, const std::string& gAltname, const std::string& pAltname,
+                        const std::string& grund) {
     lok = false;
-    message = gNeuname + " konnte nicht als Parallele zu " + gAltname + " durch " + pAltname + " erzeugt werden.";
+    message = gNeuname + " konnte nicht als Parallele zu " + gAltname + " durch " + pAltname + " erzeugt werden: " +
+              grund;
 }
 
 // The normal (a, b) of the figure's carrier line, or nothing (with lok false and a sentence) for a
@@ -62,11 +64,18 @@ void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAlt
             else
                 genParalleleDurchPunkt(gNeuname, m, pAltname);
         }
-        if (!einer) parallelVerweigert(gNeuname, gAltname, pAltname);
+        if (!einer)
+            parallelVerweigert(gNeuname, gAltname, pAltname,
+                               punkte ? "Der Klumpen " + pAltname + " enthält keinen Punkt."
+                                      : "Der Klumpen " + gAltname + " enthält keine Gerade, Strecke oder Strahl.");
         return;
     }
-    if (!istPunkt(pAltname) || !(istGerade(gAltname) || istStrecke(gAltname) || istStrahl(gAltname))) {
-        parallelVerweigert(gNeuname, gAltname, pAltname);
+    if (!istPunkt(pAltname)) {
+        parallelVerweigert(gNeuname, gAltname, pAltname, pAltname + " ist kein Punkt.");
+        return;
+    }
+    if (!(istGerade(gAltname) || istStrecke(gAltname) || istStrahl(gAltname))) {
+        parallelVerweigert(gNeuname, gAltname, pAltname, gAltname + " ist keine Gerade, Strecke oder Strahl.");
         return;
     }
     std::optional<Gerade> g = richtungsGerade(gAltname);

@@ -38,11 +38,10 @@ std::optional<Gerade> genWinkelhalbierende0(const Punkt& p1, const Punkt& sch, c
 void genWinkelhalbierende(const std::string& whname, const std::string& p1name, const std::string& schname,
                           const std::string& p2name) {
     const std::string winkel = "(" + p1name + "," + schname + "," + p2name + ")";
-    lok = istPunkt(p1name) && istPunkt(schname) && istPunkt(p2name);
-    if (!lok) {
-        message = "Eine Winkelhalbierende " + whname + " zu einem Winkel " + winkel + " konnte nicht erzeugt werden.";
-        return;
-    }
+    for (const std::string* n : {&p1name, &schname, &p2name})
+        if (!istPunkt(*n))
+            return verweigere("Eine Winkelhalbierende " + whname + " zu einem Winkel " + winkel +
+                              " konnte nicht erzeugt werden: " + *n + " ist kein Punkt.");
     const Punkt a = punktListe.at(p1name);
     const Punkt s = punktListe.at(schname);
     const Punkt b = punktListe.at(p2name);

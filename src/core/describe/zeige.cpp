@@ -250,7 +250,8 @@ void insProtokoll(const std::string& x) {
     lok = lokVorher;
     // The log grows with the run: its bytes count for the store's bound, its length as work.
     arbeite(static_cast<long long>(text.size() / 16 + 1));
-    protokoll += "\n" + text;
+    protokoll += "\n";
+    protokoll += text;
     message = "";
 }
 

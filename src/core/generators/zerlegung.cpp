@@ -192,8 +192,7 @@ std::vector<Vektor> kreisZerlegungSpur(const std::string& kn, double anzahl) {
 }
 
 void streckenZerlegung(const std::string& sn, const std::string& klname, double anzahl) {
-    lok = istStrecke(sn);
-    if (!lok) return;
+    if (!istStrecke(sn)) return ablehnen(keinTeilbaresObjekt(sn));
     const std::vector<Vektor> orte = streckenZerlegungSpur(sn, anzahl);
     const std::string kname = taufname(klname, grafikArt::klumpen);
     // The two ends get no point, so a division needs three positions at least.
@@ -206,8 +205,7 @@ void streckenZerlegung(const std::string& sn, const std::string& klname, double 
 }
 
 void kreisZerlegung2(const std::string& kn, const std::string& klname, double anzahl) {
-    lok = istKreis(kn);
-    if (!lok) return;
+    if (!istKreis(kn)) return ablehnen(keinTeilbaresObjekt(kn));
     const std::vector<Vektor> orte = kreisZerlegungSpur(kn, anzahl);
     const std::string kname = taufname(klname, grafikArt::klumpen);
     lok = lok && orte.size() > 1;

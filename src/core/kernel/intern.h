@@ -19,6 +19,17 @@ std::string zweitName(const std::string& spn);
 // its name.
 std::string tempStrecke(const std::string& von, const std::string& bis);
 
+// How the segments from a to b and from c to d lie: parallel (or one of them shrunk to a point), crossing
+// beyond one of them, or crossing in ort. The one test of two segments, for named segments and for the
+// sides of polygons alike.
+struct Streckenkreuzung {
+    enum class Lage { parallel, aussen, schnitt } lage;
+    Vektor ort;
+};
+Streckenkreuzung streckenKreuzung(const Vektor& a, const Vektor& b, const Vektor& c, const Vektor& d);
+// The remark of the crossing point p of the segments s1n and s2n.
+std::string streckenSchnittSatz(const std::string& p, const std::string& s1n, const std::string& s2n);
+
 // Whether the segment's two end points lie less than 1e-9 apart.
 bool istPunktStrecke(const Strecke& s);
 // The position a + t·(b − a) of a segment or ray from a through b, with b itself at t = 1.

@@ -23,6 +23,21 @@ void registriere(const std::string& name, const Vektor& v, const std::string& re
 
 }  // namespace
 
+kern::Streckenkreuzung kern::streckenKreuzung(const Vektor& a, const Vektor& b, const Vektor& c, const Vektor& dd) {
+    Vektor v = b - a;
+    Vektor w = dd - c;
+    double d = v.x2 * w.x1 - v.x1 * w.x2;
+    if (d == 0) return {Streckenkreuzung::Lage::parallel, {}};
+    double t = det(a - c, w) / d;
+    double u = -det(v, a - c) / d;
+    if (!aufStrecke(t) || !aufStrecke(u)) return {Streckenkreuzung::Lage::aussen, {}};
+    return {Streckenkreuzung::Lage::schnitt, a + t * v};
+}
+
+std::string kern::streckenSchnittSatz(const std::string& p, const std::string& s1n, const std::string& s2n) {
+    return p + " ist der Schnittpunkt der Strecken " + s1n + " und " + s2n + ".";
+}
+
 void streckenSchnitt(const std::string& spn, const std::string& s1n, const std::string& s2n) {
     if (!istStrecke(s1n) || !istStrecke(s2n)) {
         lok = false;
@@ -31,26 +46,20 @@ void streckenSchnitt(const std::string& spn, const std::string& s1n, const std::
     }
     const Strecke& s1 = streckenListe.at(s1n);
     const Strecke& s2 = streckenListe.at(s2n);
-    Vektor a = kern::punktAus(s1.von).ortsvektor();
-    Vektor b = kern::punktAus(s1.bis).ortsvektor();
-    Vektor c = kern::punktAus(s2.von).ortsvektor();
-    Vektor dd = kern::punktAus(s2.bis).ortsvektor();
-    Vektor v = b - a;
-    Vektor w = dd - c;
-    double d = v.x2 * w.x1 - v.x1 * w.x2;
-    if (d == 0) {
+    const kern::Streckenkreuzung k =
+        kern::streckenKreuzung(kern::punktAus(s1.von).ortsvektor(), kern::punktAus(s1.bis).ortsvektor(),
+                               kern::punktAus(s2.von).ortsvektor(), kern::punktAus(s2.bis).ortsvektor());
+    if (k.lage == kern::Streckenkreuzung::Lage::parallel) {
         message = "Die Strecken " + s1n + " und " + s2n +
                   " verlaufen parallel oder mindestens eine von ihnen ist ausgeartet.";
         return;
     }
-    double t = det(a - c, w) / d;
-    double u = -det(v, a - c) / d;
-    if (!aufStrecke(t) || !aufStrecke(u)) {
+    if (k.lage == kern::Streckenkreuzung::Lage::aussen) {
         message = "Die Strecken  " + s1n + " und " + s2n + " schneiden sich nicht.";
         return;
     }
     std::string p = taufname(spn, grafikArt::punkt);
-    registriere(p, a + t * v, p + " ist der Schnittpunkt der Strecken " + s1n + " und " + s2n + ".");
+    registriere(p, k.ort, kern::streckenSchnittSatz(p, s1n, s2n));
     message = "Die Die Strecken  " + s1n + " und " + s2n + " schneiden sich in einem Punkt " + p + ". ";
 }
 

@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "model/grenzen.h"
 #include "kernel/intern.h"
@@ -67,6 +71,129 @@ void polygonSeitenweise(const std::string& spn, const Polygon& p, Aufruf aufruf)
         if (!lok) return;
     }
     message = "";
+}
+
+// The sides of a polygon as positions, each with its box, for the crossings of a segment with every side:
+// they are worked out on coordinates, and only for the sides whose boxes meet the segment's, instead of
+// through a short-lived side registered for each pair. Each box is widened by a millionth of its side's
+// size and place, far beyond any rounding the crossing's own test allows, so that no side it would find
+// a crossing with is passed over.
+class Seitenkarte {
+public:
+    // With suche, the sides are sorted by box for the search of every side of a second polygon.
+    Seitenkarte(const Polygon& p, bool suche) {
+        const std::size_t n = p.ecken.size();
+        ecken_.reserve(n);
+        for (const std::string& e : p.ecken) ecken_.push_back(kern::punktAus(e).ortsvektor());
+        for (std::size_t j = 0; j + 1 < n; ++j) boxen_.push_back(boxVon(ecken_[j], ecken_[j + 1]));
+        if (suche) sortieren();
+    }
+    std::size_t anzahl() const { return boxen_.size(); }
+    const Vektor& von(std::size_t j) const { return ecken_[j]; }
+    const Vektor& bis(std::size_t j) const { return ecken_[j + 1]; }
+
+    // The sides whose boxes meet that of the segment from a to b, in side order: by the search where the
+    // sides are sorted, else by a look at every box. Each side looked at is work of the line; false once
+    // the line may not go on.
+    bool treffer(const Vektor& a, const Vektor& b, std::vector<std::size_t>& aus, Arbeitsgang& gang) const {
+        aus.clear();
+        const Box q = boxVon(a, b);
+        if (baum_.empty()) {
+            for (std::size_t j = 0; j < boxen_.size(); ++j) {
+                if (!gang.weiter()) return false;
+                if (treffen(boxen_[j], q)) aus.push_back(j);
+            }
+            return true;
+        }
+        // The sorted sides whose box starts left of the segment's end, and among them, through the
+        // largest right end below each node of the tree, those whose box reaches its start.
+        const std::size_t bis = static_cast<std::size_t>(
+            std::upper_bound(nachX_.begin(), nachX_.end(), q.x1,
+                             [&](double x, std::uint32_t j) { return x < boxen_[j].x0; }) -
+            nachX_.begin());
+        offen_.clear();
+        offen_.push_back({1, 0, blatt_});
+        while (!offen_.empty()) {
+            const Knoten k = offen_.back();
+            offen_.pop_back();
+            if (k.links >= bis || baum_[k.nr] < q.x0) continue;
+            if (!gang.weiter()) return false;
+            if (k.rechts - k.links == 1) {
+                const std::uint32_t j = nachX_[k.links];
+                if (treffen(boxen_[j], q)) aus.push_back(j);
+                continue;
+            }
+            const std::size_t mitte = (k.links + k.rechts) / 2;
+            offen_.push_back({2 * k.nr + 1, mitte, k.rechts});
+            offen_.push_back({2 * k.nr, k.links, mitte});
+        }
+        std::sort(aus.begin(), aus.end());
+        return true;
+    }
+
+private:
+    struct Box {
+        double x0, x1, y0, y1;
+    };
+    struct Knoten {
+        std::size_t nr, links, rechts;
+    };
+    static Box boxVon(const Vektor& a, const Vektor& b) {
+        const double rand = 0x1p-20 * std::fmax(std::fmax(std::fabs(a.x1), std::fabs(a.x2)),
+                                                std::fmax(std::fabs(b.x1), std::fabs(b.x2)));
+        return {std::fmin(a.x1, b.x1) - rand, std::fmax(a.x1, b.x1) + rand, std::fmin(a.x2, b.x2) - rand,
+                std::fmax(a.x2, b.x2) + rand};
+    }
+    static bool treffen(const Box& p, const Box& q) {
+        return p.x0 <= q.x1 && q.x0 <= p.x1 && p.y0 <= q.y1 && q.y0 <= p.y1;
+    }
+    // The sides by the left end of their boxes, and above them a tree whose every node holds the largest
+    // right end below it (leaves past the sides hold nothing that reaches anywhere).
+    void sortieren() {
+        const std::size_t n = boxen_.size();
+        nachX_.resize(n);
+        for (std::size_t j = 0; j < n; ++j) nachX_[j] = static_cast<std::uint32_t>(j);
+        std::sort(nachX_.begin(), nachX_.end(), [&](std::uint32_t i, std::uint32_t j) { return boxen_[i].x0 < boxen_[j].x0; });
+        blatt_ = 1;
+        while (blatt_ < n) blatt_ *= 2;
+        baum_.assign(2 * blatt_, -HUGE_VAL);
+        for (std::size_t i = 0; i < n; ++i) baum_[blatt_ + i] = boxen_[nachX_[i]].x1;
+        for (std::size_t k = blatt_ - 1; k >= 1; --k) baum_[k] = std::fmax(baum_[2 * k], baum_[2 * k + 1]);
+    }
+
+    std::vector<Vektor> ecken_;
+    std::vector<Box> boxen_;
+    std::vector<std::uint32_t> nachX_;
+    std::vector<double> baum_;
+    std::size_t blatt_ = 0;
+    mutable std::vector<Knoten> offen_;
+};
+
+// The crossings of the segment sn from a to b with the sides of the polygon in karte, in side order,
+// named and described as the crossing of sn with each side registered as a short-lived segment of its
+// own: each side asks for the first free name spn0, spn1, ... anew, and a point's remark names the side
+// by the segment name it would have had. The crossings are found on coordinates; nothing is registered
+// for a side. False once the line may not go on (its budget spent, the store at its bounds, a point
+// beyond the finite numbers), with the reason.
+bool streckeSeitenSchnitt(const std::string& spn, const std::string& sn, const Vektor& a, const Vektor& b,
+                          const Seitenkarte& karte, std::vector<std::size_t>& treffer) {
+    Arbeitsgang gang;
+    if (!karte.treffer(a, b, treffer, gang)) return false;
+    FreieNamen namen(spn);
+    for (std::size_t j : treffer) {
+        if (!gang.weiter(arbeitJeSeitenvergleich)) return false;
+        const kern::Streckenkreuzung k = kern::streckenKreuzung(a, b, karte.von(j), karte.bis(j));
+        if (k.lage != kern::Streckenkreuzung::Lage::schnitt) continue;
+        // The short-lived side would have taken the first free segment name; the first free point name
+        // passed it over.
+        const std::string seite = empfohlenerName(grafikArt::strecke);
+        const std::string p = taufname(namen.naechster(seite), grafikArt::punkt);
+        Punkt punkt(p, k.ort.x1, k.ort.x2);
+        punkt.rem = kern::streckenSchnittSatz(p, sn, seite);
+        einpunkten(std::move(punkt));
+        if (!lok) return false;
+    }
+    return true;
 }
 
 // One temporary side at a time; each side asks for the first free name spn0, spn1, ... anew. The names
@@ -143,9 +270,12 @@ void streckePolygonSchnitt(const std::string& spn, const std::string& sn, const 
         message = "Strecke " + sn + " oder Polygon " + pn + " existieren nicht. ";
         return;
     }
-    polygonSeitenFrei(spn, Polygon(polygonListe.at(pn)), [&](const std::string& prefix, const std::string& seite) {
-        streckenSchnitt(prefix, sn, seite);
-    });
+    const Strecke& s = streckenListe.at(sn);
+    const Seitenkarte karte(polygonListe.at(pn), false);
+    std::vector<std::size_t> treffer;
+    if (streckeSeitenSchnitt(spn, sn, kern::punktAus(s.von).ortsvektor(), kern::punktAus(s.bis).ortsvektor(), karte,
+                             treffer))
+        message = "";
 }
 
 void polygonGeradeSchnitt(const std::string& spn, const std::string& pn, const std::string& gn) {
@@ -176,8 +306,15 @@ void polygonPolygonSchnitt(const std::string& spn, const std::string& pn, const 
         message = "Mindestens eins der Polygone " + pn + " und " + p2n + " existiert nicht. ";
         return;
     }
-    polygonSeitenFrei(spn, Polygon(polygonListe.at(pn)), [&](const std::string& prefix, const std::string& seite) {
-        streckePolygonSchnitt(prefix, seite, p2n);
+    // Every side of pn meets the sides of p2n whose boxes it meets, found through the sides sorted once.
+    const Polygon p = polygonListe.at(pn);
+    const Seitenkarte karte(polygonListe.at(p2n), true);
+    std::vector<std::size_t> treffer;
+    std::size_t i = 0;
+    polygonSeitenFrei(spn, p, [&](const std::string& prefix, const std::string& seite) {
+        streckeSeitenSchnitt(prefix, seite, kern::punktAus(p.ecken[i]).ortsvektor(),
+                             kern::punktAus(p.ecken[i + 1]).ortsvektor(), karte, treffer);
+        ++i;
     });
 }
 
@@ -189,10 +326,13 @@ void dreieckPolygonSchnitt(const std::string& spn, const std::string& dn, const 
     }
     // Like the other triangle members, a side's points are named from spn and the corner opposite it.
     auto seiten = seitenVon(dreieckListe.at(dn));
+    const Seitenkarte karte(polygonListe.at(p2n), false);
+    std::vector<std::size_t> treffer;
     for (const Seite& s : seiten) {
         std::string seite = kern::tempStrecke(s.von, s.bis);
         std::string prefix = taufname(spn + s.gegenueber, grafikArt::punkt);
-        streckePolygonSchnitt(prefix, seite, p2n);
+        streckeSeitenSchnitt(prefix, seite, kern::punktAus(s.von).ortsvektor(), kern::punktAus(s.bis).ortsvektor(),
+                             karte, treffer);
         seiteWeg(seite);
         // The walk of the polygon's sides stopped the line.
         if (!lok) return;

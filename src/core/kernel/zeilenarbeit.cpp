@@ -33,13 +33,13 @@ bool Arbeitsgang::weiter(long long n) {
     return false;
 }
 
-std::string FreieNamen::naechster() {
+std::string FreieNamen::naechster(const std::string& auchBelegt) {
     for (;; ++nummer_) {
         std::string n = anfang_ + std::to_string(nummer_);
         // A made name stays within the length of names: beyond it the point takes a recommended name,
         // as a line that asks for too long a name does.
         if (namensLaengeUeberschritten(n)) return empfohlenerName(grafikArt::punkt);
-        if (verbrauchteNamen.count(n) == 0) return n;
+        if (verbrauchteNamen.count(n) == 0 && n != auchBelegt) return n;
     }
 }
 

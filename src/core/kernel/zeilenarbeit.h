@@ -52,7 +52,8 @@ private:
 class FreieNamen {
 public:
     explicit FreieNamen(std::string anfang) : anfang_(std::move(anfang)) {}
-    std::string naechster();
+    // The next free name; one equal to auchBelegt counts as in use as well.
+    std::string naechster(const std::string& auchBelegt = "");
 
 private:
     std::string anfang_;

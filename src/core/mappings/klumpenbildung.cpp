@@ -95,7 +95,14 @@ void genPunktAufLinieKlumpen(const std::string& kname, const std::string& lname)
         if (!lok) return;
     }
     if (zellen.empty()) {
-        ablehnen("Klumpenbildung ist gescheitert.");
+        const std::optional<grafikArt> art = artVon(lname);
+        if (!art)
+            ablehnen("Klumpenbildung ist gescheitert: Es gibt kein Objekt " + lname + ".");
+        else if (!kannPunktTragen(*art))
+            ablehnen("Klumpenbildung ist gescheitert: " + lname + " ist ein Objekt der Art " + rawValue(*art) +
+                     ", auf dem keine Punkte liegen können.");
+        else
+            ablehnen("Klumpenbildung ist gescheitert: Auf " + lname + " liegt kein Punkt.");
         return;
     }
     einklumpen(Klumpen(taufname(kname, grafikArt::klumpen), std::move(zellen)));

@@ -41,8 +41,10 @@ inline constexpr long long arbeitJeLaengenEcke = 3;
 inline constexpr long long arbeitJeGeschriebenemGlied = 4;
 // A cell of a cluster mapped: its image is computed, named and made.
 inline constexpr long long arbeitJeBildzelle = 40;
-// A pair of sides of a crossing of polygons: a short-lived side is made, crossed and deleted.
+// A side of a polygon crossed with a figure: a short-lived side is made, crossed and deleted.
 inline constexpr long long arbeitJeSeitenpaar = 60;
+// A pair of sides of two polygons whose boxes meet, crossed on their coordinates.
+inline constexpr long long arbeitJeSeitenvergleich = 1;
 // A name looked up in the store's dictionaries by a loop over cells, corners or the names of a list
 // (charged through speicherArbeit below).
 inline constexpr long long arbeitJeNachschlagen = 2;
@@ -57,8 +59,8 @@ inline long long eckenpaarArbeit(std::size_t paare) {
 }
 // A lookup or a registration in the store's dictionaries takes longer as they grow: past some ten
 // thousand objects their trees no longer fit the caches, and each level of a tree is a miss. The work
-// that walks the store's dictionaries (cells looked up, a pair of sides with its short-lived side made
-// and deleted) is charged this many times its units in a store of the given number of objects; the
+// that walks the store's dictionaries (cells looked up, a side with its short-lived side made and
+// deleted) is charged this many times its units in a store of the given number of objects; the
 // bench arbeit_bench measures a unit at store sizes from a thousand to a million objects.
 inline constexpr int speicherFaktorAb = 13;  // log2 of the object count up to which a unit holds
 inline long long speicherFaktor(std::size_t objekte) {

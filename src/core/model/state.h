@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/enums.h"
+#include "model/protokoll.h"
 
 namespace zw {
 
@@ -19,7 +20,7 @@ struct ModelState {
     std::string message;
     int dezimalen = 2;
     int ersatznummer = 100;
-    std::string protokoll;
+    Protokolltext protokoll;
 
     // Run state of the program list.
     bool warteAufStart = false;
@@ -38,7 +39,7 @@ inline bool& lok = modelState.lok;
 inline std::string& message = modelState.message;
 inline int& dezimalen = modelState.dezimalen;
 inline int& ersatznummer = modelState.ersatznummer;
-inline std::string& protokoll = modelState.protokoll;
+inline Protokolltext& protokoll = modelState.protokoll;
 
 inline bool& warteAufStart = modelState.warteAufStart;
 inline std::vector<double>& prms = modelState.prms;

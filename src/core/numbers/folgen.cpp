@@ -1,6 +1,7 @@
 #include "numbers/folgen.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -70,6 +71,26 @@ std::string angefuegtText(const std::vector<double>& glieder) {
 // The separators of a number list: ",", " " and ";" (single bytes, never part of a longer character).
 bool listenTrenner(char c) { return c == ',' || c == ' ' || c == ';'; }
 
+// The reasons of the refusals of the sequence lines: why fn cannot name the sequence a line makes, why
+// quelle is no sequence to work on; empty when it can, when it is one.
+std::string folgenNamensFehler(const std::string& fn) {
+    if (nameErlaubt(fn)) return "";
+    if (std::string satz = namensLaengenFehler(fn); !satz.empty()) return satz;
+    if (fn.empty()) return "Die neue Folge braucht einen Namen.";
+    if (verbrauchteNamen.count(fn) != 0 || tVerteiler.count(fn) != 0) return "Der Name " + fn + " ist schon vergeben.";
+    return "Der Name " + fn + " ist nicht zulässig.";
+}
+std::string keineFolge(const std::string& quelle) { return istFolge(quelle) ? "" : "Es gibt keine Folge " + quelle + "."; }
+// Refuses the line with the first reason that is not empty; false when there is none.
+bool verweigert(std::initializer_list<std::string> gruende) {
+    for (const std::string& g : gruende)
+        if (!g.empty()) {
+            ablehnen(g);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 // ---- building ----------------------------------------------------------------------------------
@@ -127,7 +148,8 @@ void genRegelFolge(const std::string& fn, const std::string& lang, const std::st
     auto [okl, l] = wert(lang);
     auto [oks, s] = wert(start);
     auto [okd, d] = wert(schritt);
-    lok = nameErlaubt(fn) && okl && oks && okd;
+    if (verweigert({folgenNamensFehler(fn)})) return;
+    lok = okl && oks && okd;
     if (!lok) {
         // A parameter without a value is named; the evaluator's own reason, where it gave one, stands.
         const std::pair<bool, std::string> teile[] = {{okl, "Die Gliederzahl " + lang},
@@ -189,31 +211,31 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
 
 void genTeilfolge(const std::string& neuname, const std::string& altname, const std::string& von,
                   const std::string& bis) {
-    lok = nameErlaubt(neuname) && !verbrauchteNamen.count(neuname) && istFolge(altname);
     const std::optional<long long> vonNr = ganzzahlText(von), bisNr = ganzzahlText(bis);
-    if (lok && (!vonNr || !bisNr)) message = "Der Index " + (vonNr ? bis : von) + " ist keine ganze Zahl.";
-    lok = lok && vonNr && bisNr;
-    if (!lok) return;
+    if (verweigert({folgenNamensFehler(neuname),
+                    verbrauchteNamen.count(neuname) != 0 ? "Der Name " + neuname + " ist schon vergeben." : "",
+                    keineFolge(altname),
+                    !vonNr || !bisNr ? "Der Index " + (vonNr ? bis : von) + " ist keine ganze Zahl." : ""}))
+        return;
     const long long v = *vonNr, b = *bisNr;
     const auto& a = glieder(altname);
     long long n = static_cast<long long>(a.size());
     long long erstes = v < 1 ? 0 : v - 1;
     long long letztes = b < 1 ? -1 : std::min(b - 1, n - 1);
-    lok = letztes >= erstes;
-    if (!lok) return;
+    if (letztes < erstes)
+        return ablehnen("Die Folge " + altname + " hat vom Glied " + von + " bis zum Glied " + bis +
+                        " kein Glied; die Teilfolge " + neuname + " wäre leer.");
     std::vector<double> g(a.begin() + erstes, a.begin() + letztes + 1);
     einfolgen(Zahlfolge(neuname, std::move(g)));
 }
 
 void riffle(const std::string& fn, const std::string& f1n, const std::string& f2n) {
-    lok = nameErlaubt(fn) && istFolge(f1n) && istFolge(f2n);
-    if (!lok) return;
+    if (verweigert({folgenNamensFehler(fn), keineFolge(f1n), keineFolge(f2n)})) return;
     const auto& a = glieder(f1n);
     const auto& b = glieder(f2n);
     std::size_t m = std::min(a.size(), b.size());
     // Nothing to interleave: refused, and nothing is registered.
-    lok = m > 0;
-    if (!lok) return;
+    if (m == 0) return ablehnen("Die Folge " + (a.empty() ? f1n : f2n) + " hat kein Glied; es gibt nichts zu verzahnen.");
     if (!laengeErlaubt(2.0 * static_cast<double>(m), fn)) return;
     std::vector<double> g;
     g.reserve(2 * m);
@@ -225,8 +247,7 @@ void riffle(const std::string& fn, const std::string& f1n, const std::string& f2
 }
 
 void dekomponiere(const std::string& f1n, const std::string& f2n, const std::string& fn) {
-    lok = nameErlaubt(f1n) && nameErlaubt(f2n) && istFolge(fn);
-    if (!lok) return;
+    if (verweigert({folgenNamensFehler(f1n), folgenNamensFehler(f2n), keineFolge(fn)})) return;
     const auto a = glieder(fn);
     std::vector<double> erste, zweite;
     for (std::size_t i = 0; i + 1 < a.size(); i += 2) {
@@ -238,11 +259,14 @@ void dekomponiere(const std::string& f1n, const std::string& f2n, const std::str
 }
 
 void genBildfolge(const std::string& fn, const std::string& urfn, const std::string& frml) {
-    lok = nameErlaubt(fn) && istFolge(urfn) && istFormel(frml);
-    if (!lok) return;
     auto xEintrag = formelListe.find("x");
-    lok = istFormel("x") && xEintrag != formelListe.end();
-    if (!lok) return;
+    if (verweigert({folgenNamensFehler(fn), keineFolge(urfn),
+                    istFormel(frml) ? "" : "Es gibt keine Formel " + frml + ", mit der die Glieder abgebildet würden.",
+                    istFormel("x") && xEintrag != formelListe.end()
+                        ? ""
+                        : "Es gibt keine Zahl x, die die Glieder der Folge " + urfn + " in der Formel " + frml +
+                              " annehmen könnte."}))
+        return;
     const Formel original = xEintrag->second;
     Formel x = original;
     const auto urbild = glieder(urfn);
@@ -294,8 +318,7 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
 }
 
 void genAppendFolge(const std::string& fn, const std::string& f1n, const std::string& f2n) {
-    lok = nameErlaubt(fn) && istFolge(f1n) && istFolge(f2n);
-    if (!lok) return;
+    if (verweigert({folgenNamensFehler(fn), keineFolge(f1n), keineFolge(f2n)})) return;
     if (!laengeErlaubt(static_cast<double>(glieder(f1n).size() + glieder(f2n).size()), fn)) return;
     std::vector<double> g = glieder(f1n);
     const auto& b = glieder(f2n);
@@ -305,15 +328,15 @@ void genAppendFolge(const std::string& fn, const std::string& f1n, const std::st
 
 void genUniboFolge(const std::string& fn, const std::string& anz, const std::string& start,
                    const std::string& fak, double sum) {
-    lok = nameErlaubt(fn);
-    if (!lok) return;
+    if (verweigert({folgenNamensFehler(fn)})) return;
     long long n = 2;
     if (const auto gelesen = ganzzahlText(anz)) n = std::max<long long>(2, *gelesen);
     if (!folgenLaenge(static_cast<double>(n), anz, n)) return;
     auto [oks, s] = wert(start);
     auto [okf, f] = wert(fak);
-    lok = oks && okf;
-    if (!lok) return;
+    if (verweigert({oks ? "" : "Das Anfangsglied " + start + " lässt sich nicht als Zahl auswerten.",
+                    okf ? "" : "Der Faktor " + fak + " lässt sich nicht als Zahl auswerten."}))
+        return;
     std::vector<double> g{s};
     for (long long k = 1; k < n; ++k) g.push_back(f * g.back() + sum);
     einfolgen(Zahlfolge(fn, std::move(g)));
@@ -433,8 +456,7 @@ void reversFolge(const std::string& fn) {
 }
 
 void rotation(const std::string& fn, double richtung) {
-    lok = istFolge(fn);
-    if (!lok) return;
+    if (verweigert({keineFolge(fn)})) return;
     Zahlfolge f = zahlfolgenListe.at(fn);
     if (f.glieder.size() <= 1) return;
     if (richtung < 0) std::rotate(f.glieder.begin(), f.glieder.begin() + 1, f.glieder.end());
@@ -445,11 +467,9 @@ void rotation(const std::string& fn, double richtung) {
 namespace {
 
 void ohneEnde(const std::string& fn, bool erstes) {
-    lok = istFolge(fn);
-    if (!lok) return;
+    if (verweigert({keineFolge(fn)})) return;
     Zahlfolge f = zahlfolgenListe.at(fn);
-    lok = !f.glieder.empty();
-    if (!lok) return;
+    if (f.glieder.empty()) return ablehnen("Die Folge " + fn + " hat kein Glied, das wegfallen könnte.");
     if (erstes) f.glieder.erase(f.glieder.begin());
     else f.glieder.pop_back();
     einfolgen(std::move(f));

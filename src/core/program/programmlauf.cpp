@@ -144,6 +144,9 @@ void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const 
         storeState.verweigerteEintragung.clear();
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
         if (a != nullptr && (imLauf || !eintrag->steuer.steuert())) a(f);
+        // A refused line is taken back whole: its message is the reason of the step that refused, not
+        // what its other steps confirmed before or after it.
+        if (!lok && zeilenjournal.aktiv) message = zeilenGrund();
         // An object the store turned away fails the line with its reason, also where the operation
         // went on and wrote its success sentence: a line is refused or done, never both.
         if (const std::string& satz = storeState.verweigerteEintragung; !satz.empty()) {

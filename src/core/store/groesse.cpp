@@ -35,7 +35,7 @@ double klumpenBytes(std::size_t zellen) {
     return static_cast<double>(zellen) * static_cast<double>(block(knotenKopf + sizeof(std::string)));
 }
 
-std::size_t speicherBelegt() { return speicherstand.store + speicherstand.journal + protokoll.size(); }
+std::size_t speicherBelegt() { return speicherstand.store + speicherstand.journal + protokoll.bytes(); }
 
 std::size_t speicherGezaehlt() {
     std::size_t n = 0;
@@ -43,7 +43,7 @@ std::size_t speicherGezaehlt() {
     n += gezaehlt(index) + gezaehlt(verbrauchteNamen) + gezaehlt(indizierteNamen) + gezaehlt(tVerteiler) +
          gezaehlt(texte) + gezaehlt(kommentare) + gezaehlt(attrListe) + gezaehlt(resAttrListe) +
          gezaehlt(kombiAbbListe);
-    return n + speicherstand.journal + protokoll.size();
+    return n + speicherstand.journal + protokoll.bytes();
 }
 
 bool speicherReicht() {

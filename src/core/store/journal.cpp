@@ -1,5 +1,7 @@
 #include "store/journal.h"
 
+#include <string_view>
+
 #include "model/state.h"
 
 namespace zw {
@@ -11,6 +13,8 @@ void zeileBeginnen() {
     zeilenjournal.ersatznummer = ersatznummer;
     zeilenjournal.protokollLaenge = protokoll.size();
     speicherstand.journal = 0;
+    zeilenjournal.grund.clear();
+    zeilenjournal.bestaetigung.clear();
     zeilenjournal.aktiv = true;
 }
 
@@ -28,7 +32,38 @@ void zeileZuruecknehmen() {
     speicherstand.journal = 0;
     ersatznummer = zeilenjournal.ersatznummer;
     // The log only grows.
-    if (protokoll.size() > zeilenjournal.protokollLaenge) protokoll.resize(zeilenjournal.protokollLaenge);
+    protokoll.kuerzen(zeilenjournal.protokollLaenge);
+}
+
+}  // namespace zw
+
+namespace zw {
+
+namespace {
+
+// text without the confirmation it begins with, when something follows it.
+std::string_view ohneBestaetigung(std::string_view text) {
+    const std::string& b = zeilenjournal.bestaetigung;
+    if (!b.empty() && text.size() > b.size() && text.substr(0, b.size()) == b) text.remove_prefix(b.size());
+    return text;
+}
+
+}  // namespace
+
+void grundFesthalten() {
+    if (!zeilenjournal.aktiv) return;
+    const std::string_view text = ohneBestaetigung(message);
+    // The confirmation alone says nothing of the refusal: the next change looks again.
+    if (text != zeilenjournal.bestaetigung) zeilenjournal.grund = text;
+}
+
+void bestaetigungMerken() {
+    if (zeilenjournal.aktiv) zeilenjournal.bestaetigung = message;
+}
+
+std::string zeilenGrund() {
+    if (!zeilenjournal.grund.empty()) return zeilenjournal.grund;
+    return std::string(ohneBestaetigung(message));
 }
 
 }  // namespace zw

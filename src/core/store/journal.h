@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "model/bloecke.h"
+#include "model/state.h"
+
 // What a line changes in the store, kept while it runs so that a refused line can be taken back whole,
 // and the bytes of the store, kept as it changes.
 //
@@ -18,10 +21,6 @@ namespace zw {
 
 // ---- bytes
 
-// The bytes the allocator takes for a request of n bytes: a header of 8 bytes, steps of 16, at least 32.
-constexpr std::size_t block(std::size_t n) { return n == 0 ? 0 : std::max<std::size_t>(32, (n + 8 + 15) / 16 * 16); }
-// The bytes a text holds outside its object: none while its characters fit inside.
-inline std::size_t heap(const std::string& s) { return s.capacity() > 15 ? block(s.capacity() + 1) : 0; }
 // A node of a tree (a map or a set): its colour and three links ahead of the element.
 constexpr std::size_t knotenKopf = 32;
 
@@ -53,8 +52,25 @@ struct Zeilenjournal {
     // What the line finds of the state beside the dictionaries.
     int ersatznummer = 0;
     std::size_t protokollLaenge = 0;
+    // Why the line was refused, in the words of the step that refused: kept as soon as a later step of
+    // the refused line changes the store, whose confirmation would take the place of the reason.
+    std::string grund;
+    // The last confirmation that registering, deleting or renaming wrote into message in this line: a
+    // reason appended to it by a later step does not keep it.
+    std::string bestaetigung;
 };
 inline Zeilenjournal zeilenjournal;
+
+// The running line changes the store: once the line is refused, its reason is kept.
+void grundFesthalten();
+inline void aenderungVermerkt() {
+    if (!lok && zeilenjournal.grund.empty()) grundFesthalten();
+}
+// message is a confirmation of the store (registering, deleting, renaming).
+void bestaetigungMerken();
+// The message of a refused line: the reason kept, else message without the confirmation of an earlier
+// step before it.
+std::string zeilenGrund();
 
 // A line begins: from now on the store records what changes.
 void zeileBeginnen();

@@ -97,6 +97,7 @@ void NamensMenge::platzImJournal() {
 }
 
 void NamensMenge::schritt(Art art, std::size_t nr, const std::string* name) {
+    aenderungVermerkt();
     if (!gemeldet_) {
         zeilenjournal.geaendert.push_back(this);
         gemeldet_ = true;

@@ -11,6 +11,7 @@
 #include "model/utf8.h"
 #include "model/zahltext.h"
 #include "store/groesse.h"
+#include "store/journal.h"
 #include "store/namen.h"
 #include "store/attribute.h"
 #include "store/endlichkeit.h"
@@ -106,7 +107,10 @@ void registrieren(R r) {
     const std::string name = r.name;
     eintragen(name, zeile.art);
     zeile.zusatz(r);
-    if (stilleRegistrierungen == 0) zeile.bestaetigung(message, r);
+    if (stilleRegistrierungen == 0) {
+        zeile.bestaetigung(message, r);
+        bestaetigungMerken();
+    }
     (storeState.*zeile.liste).ablegen(name, std::move(r));
     attributeNachRegel(name, zeile.attribut);
 }
@@ -307,6 +311,7 @@ void loescheEinzel(const std::string& name) {
         kommentare.erase(name);
         message = " " + rawValue(art) + " " + name + " wurde gelöscht.";
     }
+    bestaetigungMerken();
 }
 
 void klumpenSamtInhaltLoeschen(const std::string& name) {
@@ -380,6 +385,7 @@ void auslisten(const std::string& name) {
         index.erase(it);
     }
     message = wort + " " + name + " wurde gelöscht.";
+    bestaetigungMerken();
 }
 
 namespace {
@@ -421,28 +427,41 @@ void umbenennFeld(const std::vector<std::string>& altfeld, const std::vector<std
     }
 }
 
-void umbenennEinzel(const std::string& altname, const std::string& neuname) {
+namespace {
+
+// Why the object altname cannot take the name neuname; empty when it can.
+std::string umbenennFehler(const std::string& altname, const std::string& neuname) {
     auto it = index.find(altname);
+    if (verbrauchteNamen.count(altname) == 0 || it == index.end() || !recordVorhanden(it->second, altname))
+        return "Es gibt kein Objekt " + altname + ".";
     // A temporary "#" name stands for an object and never names one itself.
-    const bool ok = verbrauchteNamen.count(altname) != 0 && nameErlaubt(neuname) &&
-                    verbrauchteNamen.count(neuname) == 0 && istVerbandelt(altname).empty() &&
-                    neuname.rfind('#', 0) != 0 && it != index.end() && recordVorhanden(it->second, altname);
-    if (!ok) {
+    if (neuname.rfind('#', 0) == 0) return "Ein temporärer Name wie " + neuname + " benennt kein Objekt.";
+    if (verbrauchteNamen.count(neuname) != 0) return "Der Name " + neuname + " ist schon vergeben.";
+    if (!nameErlaubt(neuname)) {
+        if (std::string satz = namensLaengenFehler(neuname); !satz.empty()) return satz;
+        return "Der Name " + neuname + " ist nicht zulässig.";
+    }
+    if (const std::vector<std::string> abhaengige = istVerbandelt(altname); !abhaengige.empty())
+        return altname + " ist Bestandteil von " + abhaengige.front() +
+               (abhaengige.size() > 1 ? " und " + std::to_string(abhaengige.size() - 1) + " weiteren Objekten." : ".");
+    // A number or a sequence takes the new name only where it could have been registered under it.
+    const Namensregel regel = mitZeile(it->second, [](const auto& zeile) { return zeile.namen; });
+    if (regel == Namensregel::zahlName || regel == Namensregel::folgenName) return namensFehler(neuname, zahlWort(regel));
+    return "";
+}
+
+}  // namespace
+
+void umbenennEinzel(const std::string& altname, const std::string& neuname) {
+    if (const std::string fehler = umbenennFehler(altname, neuname); !fehler.empty()) {
+        // The first refusal of a list takes the place of the confirmations before it, which the refused
+        // line takes back; later ones follow it, one a line.
+        const std::string satz = "Umbenennung von " + altname + " zu " + neuname + " ist nicht erfolgt: " + fehler;
+        message = lok ? satz : message + "\n" + satz;
         lok = false;
-        message += "Umbenennung von " + altname + " zu " + neuname + " ist nicht erfolgt.";
         return;
     }
-    const grafikArt art = it->second;
-    // A number or a sequence takes the new name only where it could have been registered under it.
-    const Namensregel regel = mitZeile(art, [](const auto& zeile) { return zeile.namen; });
-    if (regel == Namensregel::zahlName || regel == Namensregel::folgenName) {
-        const std::string fehler = namensFehler(neuname, zahlWort(regel));
-        if (!fehler.empty()) {
-            lok = false;
-            message += "Umbenennung von " + altname + " zu " + neuname + " ist nicht erfolgt: " + fehler;
-            return;
-        }
-    }
+    const grafikArt art = index.find(altname)->second;
     verbrauchteNamen.erase(altname);
     verbrauchteNamen.insert(neuname);
     index.ablegen(neuname, art);
@@ -460,6 +479,7 @@ void umbenennEinzel(const std::string& altname, const std::string& neuname) {
     const ArtWorte t = artWorte(art);
     if (t.attribute) attributAnpassung(altname, neuname);
     message = std::string(t.artikel) + " " + t.wort + " " + altname + " wurde in " + neuname + " umbenannt.";
+    bestaetigungMerken();
 }
 
 void attributAnpassung(const std::string& alt, const std::string& neu) {

@@ -330,6 +330,7 @@ private:
         if (schritte_.size() == schritte_.capacity()) schritte_.reserve(std::max<std::size_t>(16, 2 * schritte_.size()));
     }
     void schritt(Art art, const value_type* element, std::size_t nr) {
+        aenderungVermerkt();
         if (!gemeldet_) {
             zeilenjournal.geaendert.push_back(this);
             gemeldet_ = true;

@@ -119,7 +119,7 @@ void zeigeIndizierte(ViewController& vc) {
 void protokollZeigenB(ViewController& vc) {
     lok = true;
     if (!protokoll.empty())
-        vc.info("Protokollierte Werte:\n" + protokoll);
+        vc.info("Protokollierte Werte:\n" + protokoll.text());
     else
         auswahl("Das Protokoll ist (noch oder wieder) leer!", "Aha", "");
 }

@@ -43,7 +43,8 @@ TEST_F(Grundkonstruktionen, MittelsenkrechteVerweigert) {
         lok = true;
         genMittelsenkrechte("m", "A", q);
         EXPECT_FALSE(lok);
-        EXPECT_EQ(message, std::string("m konnte nicht als Mittelsenkrechte zu A und ") + q + " erzeugt werden.");
+        EXPECT_EQ(message, std::string("m konnte nicht als Mittelsenkrechte zu A und ") + q +
+                               " erzeugt werden: Die Punkte liegen an derselben Stelle.");
     }
     lok = true;
     message = "vorher";

@@ -96,16 +96,16 @@ TEST_F(Parallelen, DurchPunktVerweigert) {
     const auto vorher = namen();
     erwarteAbweisungen({
         {[] { genParalleleDurchPunkt("p", "g", "fehlt"); },
-         "p konnte nicht als Parallele zu g durch fehlt erzeugt werden."},
-        {[] { genParalleleDurchPunkt("p", "k", "P"); }, "p konnte nicht als Parallele zu k durch P erzeugt werden."},
+         "p konnte nicht als Parallele zu g durch fehlt erzeugt werden: fehlt ist kein Punkt."},
+        {[] { genParalleleDurchPunkt("p", "k", "P"); }, "p konnte nicht als Parallele zu k durch P erzeugt werden: k ist keine Gerade, Strecke oder Strahl."},
         {[] { genParalleleDurchPunkt("p", "fehlt", "P"); },
-         "p konnte nicht als Parallele zu fehlt durch P erzeugt werden."},
+         "p konnte nicht als Parallele zu fehlt durch P erzeugt werden: fehlt ist keine Gerade, Strecke oder Strahl."},
         {[] { genParalleleDurchPunkt("p", "s0", "Q"); }, "Die Strecke s0 darf nicht zum Punkt ausgeartet sein."},
         {[] { genParalleleDurchPunkt("p", "r0", "P"); },
          "Der Strahl r0 hat keine Richtung, weil seine Punkte zusammenfallen."},
         // clusters without a usable member
-        {[] { genParalleleDurchPunkt("p", "g", "K"); }, "p konnte nicht als Parallele zu g durch K erzeugt werden."},
-        {[] { genParalleleDurchPunkt("p", "L", "P"); }, "p konnte nicht als Parallele zu L durch P erzeugt werden."},
+        {[] { genParalleleDurchPunkt("p", "g", "K"); }, "p konnte nicht als Parallele zu g durch K erzeugt werden: Der Klumpen K enthält keinen Punkt."},
+        {[] { genParalleleDurchPunkt("p", "L", "P"); }, "p konnte nicht als Parallele zu L durch P erzeugt werden: Der Klumpen L enthält keine Gerade, Strecke oder Strahl."},
     });
     EXPECT_EQ(namen(), vorher);
 }

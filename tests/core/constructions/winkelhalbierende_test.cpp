@@ -53,11 +53,11 @@ TEST_F(Winkelhalbierende, DreierPunkteAbgewiesen) {
     const std::size_t vorher = objektZahl();
     erwarteAbweisungen({
         {[] { genWinkelhalbierende("w", "A", "g", "B"); },
-         "Eine Winkelhalbierende w zu einem Winkel (A,g,B) konnte nicht erzeugt werden."},
+         "Eine Winkelhalbierende w zu einem Winkel (A,g,B) konnte nicht erzeugt werden: g ist kein Punkt."},
         {[] { genWinkelhalbierende("w", "A", "K", "B"); },
-         "Eine Winkelhalbierende w zu einem Winkel (A,K,B) konnte nicht erzeugt werden."},
+         "Eine Winkelhalbierende w zu einem Winkel (A,K,B) konnte nicht erzeugt werden: K ist kein Punkt."},
         {[] { genWinkelhalbierende("w", "A", "S", "X"); },
-         "Eine Winkelhalbierende w zu einem Winkel (A,S,X) konnte nicht erzeugt werden."},
+         "Eine Winkelhalbierende w zu einem Winkel (A,S,X) konnte nicht erzeugt werden: X ist kein Punkt."},
         {[] { genWinkelhalbierende("w", "N", "S", "B"); },
          "Ein Schenkel des Winkels (N,S,B) hat keine Länge; der Winkel hat keine Winkelhalbierende."},
         {[] { genWinkelhalbierende("w", "A", "S", "S"); },

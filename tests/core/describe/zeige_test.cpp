@@ -265,7 +265,7 @@ TEST_F(ZeigeTest, MessungenHinterlassenIhrenSatzUndZeigenIhn) {
     insProtokoll("q");
     EXPECT_TRUE(lok);
     EXPECT_EQ(message, "");
-    EXPECT_EQ(protokoll, "\nl ist die Länge von s. Die Strecke s hat die Länge 3.00."
+    EXPECT_EQ(protokoll.text(), "\nl ist die Länge von s. Die Strecke s hat die Länge 3.00."
                          "\nq ist die Länge von weg. Ein geometrisches Objekt namens weg ist nicht bekannt.");
 }
 

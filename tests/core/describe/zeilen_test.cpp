@@ -178,5 +178,5 @@ TEST_F(ZeilenTest, ZeileNenntIhrenSatz) {
 TEST_F(ZeilenTest, ProtokollzeileNutztDieBeschreibung) {
     legeAn();
     fuehreAus(Befehl::insProtokoll, {"", "s", "", ""});
-    EXPECT_NE(protokoll.find("s ist die Strecke zwischen A und B"), std::string::npos);
+    EXPECT_NE(protokoll.text().find("s ist die Strecke zwischen A und B"), std::string::npos);
 }

@@ -121,9 +121,9 @@ TEST_F(KonstruktorTest, Protokoll) {
     insProtokoll("A");
     insProtokoll("B");
     EXPECT_EQ(message, "");
-    EXPECT_EQ(protokoll, "\n" + zeige("A") + "\n" + zeige("B"));
+    EXPECT_EQ(protokoll.text(), "\n" + zeige("A") + "\n" + zeige("B"));
     insProtokoll("X");
-    EXPECT_EQ(protokoll.substr(protokoll.rfind('\n')), "\nEs gibt kein geometrisches Objekt mit dem Namen  X.");
+    EXPECT_EQ(protokoll.text().substr(protokoll.text().rfind('\n')), "\nEs gibt kein geometrisches Objekt mit dem Namen  X.");
 }
 
 class StreckenTest : public KonstruktorTest {

@@ -68,8 +68,10 @@ TEST_F(KlumpenBildung, Refusals) {
     erwarteAbweisungen({
         {[] { bildeSDekompKlumpen("K", "E"); }, "Das Polygon E hat weniger als zwei Ecken und damit keine Seiten."},
         {[] { bildeSpurklumpen("K", ""); }, "Es gibt keine zu sammelnden Spurpunkte."},
-        {[] { genPunktAufLinieKlumpen("K", "A"); }, "Klumpenbildung ist gescheitert."},
-        {[] { genPunktAufLinieKlumpen("K", "M"); }, "Klumpenbildung ist gescheitert."},
+        {[] { genPunktAufLinieKlumpen("K", "A"); },
+         "Klumpenbildung ist gescheitert: A ist ein Objekt der Art Punkt, auf dem keine Punkte liegen können."},
+        {[] { genPunktAufLinieKlumpen("K", "M"); },
+         "Klumpenbildung ist gescheitert: M ist ein Objekt der Art Klumpen, auf dem keine Punkte liegen können."},
     });
     EXPECT_EQ(klumpenListe.size(), vorher);
 }

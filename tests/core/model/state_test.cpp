@@ -16,7 +16,7 @@ TEST_F(ModellZustand, StartwerteVorDemErstenBefehl) {
     EXPECT_EQ(message, "");
     EXPECT_EQ(dezimalen, 2);
     EXPECT_EQ(ersatznummer, 100);
-    EXPECT_EQ(protokoll, "");
+    EXPECT_EQ(protokoll.text(), "");
     EXPECT_FALSE(warteAufStart);
     EXPECT_EQ(prms, (std::vector<double>{1, 1, 1, 1}));
     EXPECT_EQ(trennzeichen, (std::set<std::string>{",", " ", ";"}));

@@ -103,6 +103,7 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
         std::vector<CodeZeile> zeilen;
         std::function<void()> grenzen;  // the bounds scaled down to the size of the test
         const char* satz;               // a part of the refusal
+        bool ganz = false;              // the refusal is this sentence alone, its reason and nothing else
     };
     const std::vector<Fall> faelle = {
         {"Zufallspunkte anlegen und wieder löschen ohne Ende",
@@ -311,6 +312,51 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
          zufallsZeilen(2, "3000"),
          [] { grenzenState.objektGrenze = 5000; },
          "Fehler in Zeile 2:"},
+        // A refused line's message is the reason of the step that refused: no confirmation of a step
+        // before or after it, which the line took back with the rest.
+        {"ein Kreis um jeden Punkt eines Klumpens, dessen erster der Punkt ist, durch den er geht",
+         {z(B::punktX, {"A0", "0", "0", ""}), z(B::punktX, {"B", "2", "2", ""}), z(B::punktX, {"Z", "0", "0", ""}),
+          z(B::klumpen, {"K", "A0,B", "", ""}), z(B::kreisDurch1, {"c", "K", "Z", ""})},
+         [] {},
+         "A0 und Z müssen verschieden sein.",
+         true},
+        {"Tangenten von jedem Punkt eines Klumpens, dessen erster im Kreis liegt",
+         {z(B::punktX, {"A0", "0.1", "0", ""}), z(B::punktX, {"B", "5", "5", ""}), z(B::punktX, {"Z", "0", "0", ""}),
+          z(B::kreis, {"k", "Z", "1", ""}), z(B::klumpen, {"K", "A0,B", "", ""}),
+          z(B::kreisTangenten, {"TA", "", "K", "k"})},
+         [] {},
+         "A0 liegt im Inneren des Kreises k.",
+         true},
+        {"eine Umbenennungsliste, deren erstes Paar abgewiesen wird",
+         {z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "1", "0", ""}), z(B::geradeDurch2Punkte, {"a", "", "A", "B"}),
+          z(B::geradeDurch2Punkte, {"b", "", "B", "A"}), z(B::umbenennen, {"b,c", "a,b", "", ""})},
+         [] {},
+         "Umbenennung von a zu b ist nicht erfolgt: Der Name b ist schon vergeben.",
+         true},
+        {"eine Umbenennungsliste, deren zweites Paar abgewiesen wird",
+         {z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "1", "0", ""}), z(B::geradeDurch2Punkte, {"a", "", "A", "B"}),
+          z(B::umbenennen, {"x,y", "a,q", "", ""})},
+         [] {},
+         "Umbenennung von q zu y ist nicht erfolgt: Es gibt kein Objekt q.",
+         true},
+        {"eine Parallele zu jeder Linie eines Klumpens, der keine Linie enthält",
+         {z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "1", "0", ""}), z(B::klumpen, {"K", "A,B", "", ""}),
+          z(B::paralleleDurchPunkt, {"PA", "K", "A", ""})},
+         [] {},
+         "PA konnte nicht als Parallele zu K durch A erzeugt werden: Der Klumpen K enthält keine Gerade, Strecke oder "
+         "Strahl.",
+         true},
+        {"eine Teilfolge ohne Glied",
+         {z(B::arithFolge, {"s", "10", "0", "1"}), z(B::teilfolge, {"t", "s", "8", "2"})},
+         [] {},
+         "Die Folge s hat vom Glied 8 bis zum Glied 2 kein Glied; die Teilfolge t wäre leer.",
+         true},
+        {"ein Klumpen der Punkte auf einer Geraden, auf der keiner liegt",
+         {z(B::punktX, {"A", "0", "0", ""}), z(B::geradeDurchGleichung, {"g", "0", "1", "5"}),
+          z(B::punktAufLinieKlumpen, {"K", "g", "", ""})},
+         [] {},
+         "Klumpenbildung ist gescheitert: Auf g liegt kein Punkt.",
+         true},
         {"Punkte mit langen Namen über die Speichergrenze",
          [] {
              std::vector<CodeZeile> zeilen;
@@ -333,6 +379,9 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
         const std::string kopf = " Fehler in Zeile " + std::to_string(aktuelleZeilenNr) + ":   " +
                                  code2TextGekuerzt(codeFeld[aktuelleZeilenNr]) + "\n ";
         EXPECT_EQ(message.substr(0, kopf.size()), kopf);
+        if (f.ganz) {
+            EXPECT_EQ(message.substr(std::min(kopf.size(), message.size())), f.satz);
+        }
         // A line passes the budget by at most one charge: the longest formula of the table, charged
         // as a whole before it is evaluated, or a walk of some ten thousand steps.
         EXPECT_LE(grenzenState.arbeit, grenzenState.arbeitsGrenze + std::max<long long>(100000, formelArbeit(40000)));
@@ -391,7 +440,7 @@ TEST_F(Grenzen, KeineAusnahmeVerlaesstEineZeile) {
         EXPECT_EQ(message, " Fehler in Zeile 2:   " + zeilen[1].code2Text() + "\n " + f.satz);
         EXPECT_TRUE(istPunkt("A"));
         EXPECT_FALSE(istPunkt("B"));
-        EXPECT_EQ(protokoll, "");
+        EXPECT_EQ(protokoll.text(), "");
     }
 }
 
@@ -469,6 +518,23 @@ TEST_F(Grenzen, DieGroesstenGewoehnlichenFaelleLaufen) {
              wiederhole(10000, {z(B::punktX, {"#p", "1", "2", ""}), z(B::bereichern, {"K", "#p", "", ""}),
                                 z(B::gibFrei, {"", "#p", "", ""})})),
          [] { EXPECT_EQ(klumpenListe.at("K").zelle.size(), 10001u); }},
+        {"die Schnittpunkte zweier Graphen von je 1500 Schritten",
+         {z(B::zahlOderFunktion, {"x", "0", "", ""}), z(B::zahlOderFunktion, {"f", "x*x", "", ""}, {0, 0, 1}),
+          z(B::zahlOderFunktion, {"h", "0.5-x*x", "", ""}, {0, 0, 1}), z(B::xPunktGraph, {"g1", "1500", "f,x", "-1,1"}),
+          z(B::xPunktGraph, {"g2", "1500", "h,x", "-1,1"}), z(B::schnittpunkte, {"S", "", "g1", "g2"})},
+         [] {
+             // The graphs cross at x = ±0.5, a corner of both: each of the two sides of one that meet there
+             // crosses each of the two of the other.
+             std::vector<std::string> namen;
+             for (const auto& [n, p] : punktListe)
+                 if (n.rfind("S0", 0) == 0) {
+                     namen.push_back(n);
+                     EXPECT_DOUBLE_EQ(std::fabs(p.x), 0.5) << n;
+                     EXPECT_DOUBLE_EQ(p.y, 0.25) << n;
+                 }
+             EXPECT_EQ(namen.size(), 8u);
+             EXPECT_LT(grenzenState.arbeit, grenzenState.arbeitsGrenze / 100);
+         }},
         {"ein Name von 200 Zeichen",
          {z(B::punktX, {std::string(200, 'N'), "1", "2", ""})},
          [] { EXPECT_TRUE(istPunkt(std::string(200, 'N'))); }},
@@ -497,8 +563,9 @@ TEST_F(Grenzen, NeunhundertneunzigtausendPunkteMitIhremKlumpenPassen) {
     EXPECT_LT(10 * speicherBelegt(), grenzenState.speicherGrenze);
 }
 
-// Crossing two polygons makes and deletes a short-lived side per pair of sides. The line keeps none of
-// them: 90,000 of them fit a bound of 8 MB, which the store alone stays far below.
+// Crossing two polygons makes and deletes a short-lived side for each side of the first one and crosses
+// it with the sides of the second on their coordinates. The line keeps none of them: it fits a bound of
+// 8 MB, which the store alone stays far below.
 TEST_F(Grenzen, KurzlebigeSeitenBelegenKeinenSpeicher) {
     std::string zickzack = "0";
     for (int i = 1; i < 300; ++i) zickzack += i % 2 ? ",1" : ",0";

@@ -165,18 +165,21 @@ TEST_F(Zeilenarbeit, FeindlicheZeilenWerdenMitIhremGrundAbgewiesen) {
                               z(B::abbilden, {"B", "KP", "v", ""})}),
          [] { grenzenState.objektGrenze = 1000; },
          "Diese Zeile ergäbe 603 Objekte mehr"},
+        // Crossed on coordinates and only where their boxes meet, the pairs of sides cost a unit each: the
+        // crossing costs some 36000 units, less than a tenth of what a side made per pair cost, and a
+        // budget below that still stops the line within it.
         {"die Schnitte zweier Zickzacks",
          mit(zickzacks(300), {z(B::schnittpunkte, {"S", "", "Z", "W"})}),
-         [] { grenzenState.arbeitsGrenze = 100000; },
-         "Arbeitsbudget von 100000 Schritten", true},
+         [] { grenzenState.arbeitsGrenze = 30000; },
+         "Arbeitsbudget von 30000 Schritten", true},
         {"die Schnitte zweier Zickzacks an der Grenze der Bytes",
          mit(zickzacks(300), {z(B::schnittpunkte, {std::string(190, 'S'), "", "Z", "W"})}),
          [] { grenzenState.speicherGrenze = std::size_t{512} << 10; },
          "MB Speicher", true},
         {"ein Klumpen eines Zickzacks mit dem anderen geschnitten",
          mit(zickzacks(300), {z(B::klumpen, {"KZ", "Z", "", ""}), z(B::schnittpunkte, {"S", "", "KZ", "W"})}),
-         [] { grenzenState.arbeitsGrenze = 100000; },
-         "Arbeitsbudget von 100000 Schritten", true},
+         [] { grenzenState.arbeitsGrenze = 30000; },
+         "Arbeitsbudget von 30000 Schritten", true},
         {"das Bild einer Folge unter einer teuren Formel",
          {z(B::arithFolge, {"s", "5000", "1", "1"}), z(B::zahlOderFunktion, {"x", "1", "", ""}),
           z(B::zahlOderFunktion, {"h", teuer(400), "", ""}, {0, 0, 1}), z(B::bildfolge, {"t", "s", "h", ""})},
@@ -246,13 +249,13 @@ TEST_F(Zeilenarbeit, DasProtokollEinerZuTiefenFormelNenntDenGrund) {
     ASSERT_TRUE(lok) << message;
     z(B::insProtokoll, {"", "f9999", "", ""}).codeAusfuehrung();
     EXPECT_TRUE(lok) << message;
-    const std::string eintrag = protokoll.substr(protokoll.rfind('\n') + 1);
+    const std::string eintrag = protokoll.text().substr(protokoll.text().rfind('\n') + 1);
     EXPECT_EQ(eintrag.find("f9999 ist die Formel f9998+1; ihr Wert lässt sich nicht ermitteln. Die Formel f"), 0u)
         << eintrag;
     EXPECT_NE(eintrag.find(" ist zu tief verschachtelt."), std::string::npos) << eintrag;
     z(B::insProtokoll, {"", "f100", "", ""}).codeAusfuehrung();
     EXPECT_TRUE(lok) << message;
-    EXPECT_EQ(protokoll.substr(protokoll.rfind('\n') + 1), "f100 ist die Formel f99+1 mit dem Wert 101.00.");
+    EXPECT_EQ(protokoll.text().substr(protokoll.text().rfind('\n') + 1), "f100 ist die Formel f99+1 mit dem Wert 101.00.");
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ struct Abbild {
 Abbild abbild() {
     return {punktListe, geradenListe, streckenListe, kreisListe, polygonListe, klumpenListe, zahlfolgenListe,
             abbildungListe, zw::index, verbrauchteNamen, indizierteNamen, tVerteiler, texte, kommentare,
-            attrListe, ersatznummer, protokoll, speicherBelegt()};
+            attrListe, ersatznummer, protokoll.text(), speicherBelegt()};
 }
 
 // Field by field, so that a failure names what differs.

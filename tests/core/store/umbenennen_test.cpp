@@ -31,35 +31,51 @@ TEST_F(UmbenennTest, MehrereNamenMitEinemFehler) {
     lok = true;
     umbenennen("g,x", "k,m");
     EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Die Gerade g wurde in k umbenannt.Umbenennung von x zu m ist nicht erfolgt.");
+    // The refusal takes the place of the confirmation before it: the line that asked is taken back.
+    EXPECT_EQ(message, "Umbenennung von x zu m ist nicht erfolgt: Es gibt kein Objekt x.");
     EXPECT_TRUE(istGerade("k"));
     EXPECT_EQ(geradenListe.at("k").name, "k");
     EXPECT_FALSE(istGerade("g"));
 }
 
-TEST_F(UmbenennTest, ErsteAblehnungWirdUeberschrieben) {
+// A line whose first pair is refused keeps that reason, not the confirmation of the pair after it, and
+// is taken back whole; two refused pairs give both reasons, one a line.
+TEST_F(UmbenennTest, ErsteAblehnungBleibtDerGrundDerZeile) {
     gerade("a", 1, 0, 0);
     gerade("b", 0, 1, 0);
     message = "";
-    umbenennen("a,b", "b,c");
+    CodeZeile(Befehl::umbenennen, {"b,c", "a,b", "", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Die Gerade b wurde in c umbenannt.");
+    EXPECT_EQ(message, "Umbenennung von a zu b ist nicht erfolgt: Der Name b ist schon vergeben.");
     EXPECT_TRUE(istGerade("a"));
-    EXPECT_TRUE(istGerade("c"));
+    EXPECT_TRUE(istGerade("b"));
+    EXPECT_FALSE(istGerade("c"));
+
+    CodeZeile(Befehl::umbenennen, {"b,c,d", "a,x,y", "", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message,
+              "Umbenennung von a zu b ist nicht erfolgt: Der Name b ist schon vergeben.\n"
+              "Umbenennung von x zu c ist nicht erfolgt: Es gibt kein Objekt x.\n"
+              "Umbenennung von y zu d ist nicht erfolgt: Es gibt kein Objekt y.");
 }
 
 TEST_F(UmbenennTest, AbgelehnteUmbenennungen) {
     strecke("s", "A", "B");
     indizierteNamen.insert("C");
     struct Fall {
-        std::string alt, neu;
+        std::string alt, neu, grund;
     };
-    for (const Fall& f : std::vector<Fall>{{"A", "Q"}, {"C", "C"}, {"B", "C"}, {"C", "#q"}, {"C", "x y"}}) {
+    for (const Fall& f : std::vector<Fall>{{"A", "Q", "A ist Bestandteil von Strecke s."},
+                                           {"C", "C", "Der Name C ist schon vergeben."},
+                                           {"B", "C", "Der Name C ist schon vergeben."},
+                                           {"C", "#q", "Ein temporärer Name wie #q benennt kein Objekt."},
+                                           {"C", "x y", "Der Name x y ist nicht zulässig."},
+                                           {"Y", "Z", "Es gibt kein Objekt Y."}}) {
         message = "";
         lok = true;
         umbenennEinzel(f.alt, f.neu);
         EXPECT_FALSE(lok) << f.alt << " " << f.neu;
-        EXPECT_EQ(message, "Umbenennung von " + f.alt + " zu " + f.neu + " ist nicht erfolgt.");
+        EXPECT_EQ(message, "Umbenennung von " + f.alt + " zu " + f.neu + " ist nicht erfolgt: " + f.grund);
     }
     EXPECT_TRUE(istPunkt("C"));
     EXPECT_TRUE(tVerteiler.empty());

@@ -123,7 +123,7 @@ Stand stand(const std::vector<int>& ende) {
     std::set<std::string> dateien;
     for (const auto& e : std::filesystem::directory_iterator(zw::dokumentenOrdner()))
         dateien.insert(e.path().filename().string());
-    return {zw::codeFeld.zeilen(), zw::index, zw::codeBlock, zw::protokoll, zw::maxrep, dateien, ende.size()};
+    return {zw::codeFeld.zeilen(), zw::index, zw::codeBlock, zw::protokoll.text(), zw::maxrep, dateien, ende.size()};
 }
 
 }  // namespace

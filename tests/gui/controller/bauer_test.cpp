@@ -414,7 +414,7 @@ TEST_F(Bauer, PunkteAufLinieVorIhremObjektLaeuftSicher) {
     neueZeilenNr = 5;
     programmStarten();
     EXPECT_FALSE(lok);
-    EXPECT_NE(message.find("Klumpenbildung ist gescheitert."), std::string::npos) << message;
+    EXPECT_NE(message.find("Klumpenbildung ist gescheitert: Es gibt kein Objekt weg."), std::string::npos) << message;
     EXPECT_NE(message.find("Fehler in Zeile 4"), std::string::npos) << message;
     ASSERT_TRUE(istKlumpen("K"));
     EXPECT_TRUE(klumpenListe.at("K").zelle.count("a"));

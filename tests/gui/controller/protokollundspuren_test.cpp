@@ -59,7 +59,7 @@ TEST_F(Anzeige, ProtokollLoeschen) {
         ASSERT_EQ(plattform->gestellt.size(), 1u) << "the question only, never a failure alert";
         EXPECT_EQ(plattform->gestellt[0].nachricht,
                   "Wirklich alle bisher eingetragenen Protokolldaten unwiderruflich löschen?");
-        EXPECT_EQ(protokoll, f.protokollNachher);
+        EXPECT_EQ(protokoll.text(), f.protokollNachher);
         EXPECT_EQ(vc->hinweisF, f.hinweis);
         EXPECT_EQ(vc->info2Feld, f.info);
     }
@@ -104,7 +104,7 @@ TEST_F(Anzeige, AlleObjekteLoeschenBestaetigtZeigtErfolgUndLaufBautNeu) {
     EXPECT_TRUE(spurpunktVektoren.empty());
     EXPECT_TRUE(spurpunktNamen.empty());
     EXPECT_EQ(codeFeld[1], erstes);
-    EXPECT_EQ(protokoll, "Wert\n");
+    EXPECT_EQ(protokoll.text(), "Wert\n");
     EXPECT_EQ(indizierteNamen, (std::set<std::string>{"B"}));
     EXPECT_EQ(zaehle(leinwandBild(), dunkel), 0) << "no object and no trace dot is drawn";
 

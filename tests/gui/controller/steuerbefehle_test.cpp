@@ -395,7 +395,9 @@ TEST_F(Steuerbefehle, UmbenennenUnbekannterNamenScheitertErstBeimAusfuehren) {
     plattform->antworten = {"Nein, besser nicht!"};
     direkt(Befehl::umbenennen, {"S", "gibtsnicht"});
     ASSERT_EQ(fragen().size(), 1u);
-    EXPECT_NE(fragen()[0].find("Umbenennung von gibtsnicht zu S ist nicht erfolgt."), std::string::npos) << fragen()[0];
+    EXPECT_NE(fragen()[0].find("Umbenennung von gibtsnicht zu S ist nicht erfolgt: Es gibt kein Objekt gibtsnicht."),
+              std::string::npos)
+        << fragen()[0];
     EXPECT_EQ(neueZeilenNr, 1);
 }
 
@@ -455,7 +457,7 @@ TEST_F(Steuerbefehle, ProgrammMitAllenKontrollstrukturenLaeuft) {
     EXPECT_FALSE(istPunkt("Q"));
     EXPECT_FALSE(istPunkt("R"));
     EXPECT_TRUE(istPunkt("S"));
-    EXPECT_NE(protokoll.find(zeige("z")), std::string::npos) << protokoll;
+    EXPECT_NE(protokoll.text().find(zeige("z")), std::string::npos) << protokoll.text();
 
     // The run a second time gives the same.
     execB(*vc);

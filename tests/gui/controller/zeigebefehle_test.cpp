@@ -174,7 +174,7 @@ TEST_F(Anzeige, MessungenZeigenIhrenWertWoImmerIhreBeschreibungSteht) {
         protokoll.clear();
         befehl(Befehl::insProtokoll, "", f.name);
         EXPECT_TRUE(lok) << message;
-        EXPECT_EQ(protokoll, "\n" + f.beschreibung);
+        EXPECT_EQ(protokoll.text(), "\n" + f.beschreibung);
     }
     EXPECT_TRUE(plattform->gestellt.empty());
 
@@ -188,10 +188,10 @@ TEST_F(Anzeige, MessungenZeigenIhrenWertWoImmerIhreBeschreibungSteht) {
     protokoll.clear();
     execB(*vc);
     EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
-    EXPECT_NE(protokoll.find("\nlt ist die Länge von t. Die Strecke t hat die Länge 3.00.\n"), std::string::npos)
-        << protokoll;
-    EXPECT_NE(protokoll.find("\nlt ist die Länge von t. Ein geometrisches Objekt namens t ist nicht bekannt."),
+    EXPECT_NE(protokoll.text().find("\nlt ist die Länge von t. Die Strecke t hat die Länge 3.00.\n"), std::string::npos)
+        << protokoll.text();
+    EXPECT_NE(protokoll.text().find("\nlt ist die Länge von t. Ein geometrisches Objekt namens t ist nicht bekannt."),
               std::string::npos)
-        << protokoll;
+        << protokoll.text();
 }
 
