@@ -28,8 +28,8 @@ struct Punktfeld {
     std::vector<std::pair<std::set<std::string>::const_iterator, std::set<std::string>::const_iterator>> offen;
 };
 
-bool weiter(Punktfeld& z, std::size_t schritte) {
-    if (!z.angehalten && !weiterArbeiten(static_cast<long long>(schritte))) z.angehalten = true;
+bool weiter(Punktfeld& z, long long schritte) {
+    if (!z.angehalten && !weiterArbeiten(schritte)) z.angehalten = true;
     return !z.angehalten;
 }
 
@@ -50,14 +50,15 @@ void anhaengen(Punktfeld& z, const std::string&, const Dreieck& d) {
 }
 
 void anhaengen(Punktfeld& z, const std::string&, const Polygon& p) {
-    if (!weiter(z, p.ecken.size())) return;
+    if (!weiter(z, static_cast<long long>(p.ecken.size()))) return;
     z.feld.insert(z.feld.end(), p.ecken.begin(), p.ecken.end());
 }
 
 // A cluster may hold itself, directly or through other clusters: each cluster is expanded once per
-// call, so such a cycle ends and nested clusters cannot multiply the work.
+// call, so such a cycle ends and nested clusters cannot multiply the work. Each cell is looked up in the
+// store.
 void anhaengen(Punktfeld& z, const std::string& kln, const Klumpen& k) {
-    if (!z.besucht.insert(kln).second || !weiter(z, k.zelle.size())) return;
+    if (!z.besucht.insert(kln).second || !weiter(z, speicherArbeit(static_cast<long long>(k.zelle.size())))) return;
     z.offen.emplace_back(k.zelle.begin(), k.zelle.end());
 }
 

@@ -112,7 +112,8 @@ bool aendern(std::set<std::string>& zelle, const std::string& name, bool hinzu) 
 // each put into or taken out of the cells.
 long long aenderungsArbeit(const std::string& name) {
     const Klumpen* k = klumpenVon(name);
-    return speicherArbeit(2 * arbeitJeGenanntemNamen) + 2 * (k != nullptr ? static_cast<long long>(k->zelle.size()) : 0);
+    const long long zellen = k != nullptr ? static_cast<long long>(k->zelle.size()) : 0;
+    return speicherArbeit(2 * arbeitJeGenanntemNamen) + 2 * zellen;
 }
 
 }  // namespace

@@ -53,8 +53,7 @@ void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
     if (!kname) return;
     std::set<std::string> seiten;
     for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
-        // The side's name is tried in the store before the side is made.
-        if (!weiterArbeiten(speicherArbeit(3))) return;
+        if (!weiterFuerNeuesObjekt()) return;
         const std::string wunsch = ecken[i] + "_" + ecken[i + 1];
         const std::string name = nameErlaubt(wunsch) ? wunsch : empfohlenerName(grafikArt::strecke);
         einstrecken(Strecke(name, ecken[i], ecken[i + 1]));
@@ -77,8 +76,7 @@ void bildeSpurklumpen(const std::string& kn, const std::string& pn) {
     if (!k) return;
     std::set<std::string> zellen;
     for (std::size_t i = 0; i < spurpunktVektoren.size(); ++i) {
-        // The point's name is tried in the store before the point is made.
-        if (!weiterArbeiten(speicherArbeit(3))) return;
+        if (!weiterFuerNeuesObjekt()) return;
         const Vektor& v = spurpunktVektoren[i];
         const std::string name = taufname(vorsilbe + std::to_string(i + 1), grafikArt::punkt);
         einpunkten(Punkt(name, v.x1, v.x2));

@@ -25,7 +25,8 @@ std::vector<std::string> gehackterString2Stringfeld(const std::string& s) {
         std::size_t j = i + 1;
         while (j < s.size() && (static_cast<unsigned char>(s[j]) & 0xC0) == 0x80) ++j;
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        const bool trennt = (j == i + 1 && c < 0x80) ? trenner[c] : laengere && trennzeichen.count(s.substr(i, j - i)) != 0;
+        const bool trennt =
+            (j == i + 1 && c < 0x80) ? trenner[c] : laengere && trennzeichen.count(s.substr(i, j - i)) != 0;
         if (trennt) {
             if (i > anfang) teile.emplace_back(s, anfang, i - anfang);
             anfang = j;
