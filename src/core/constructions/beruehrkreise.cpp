@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -60,14 +59,6 @@ bool hilfsobjekt(const Gerade& g) {
 // A full circle about the registered point zn under the name taufname gives wunsch.
 void neuerKreis(const std::string& wunsch, const std::string& zn, double radius) {
     einkreisen(Kreis(taufname(wunsch, grafikArt::kreis), zn, radius));
-}
-
-// The names of all lines, to find the one a construction has just added: every line is looked at.
-std::set<std::string> geradenNamen() {
-    arbeite(static_cast<long long>(geradenListe.size()));
-    std::set<std::string> n;
-    for (const auto& [name, g] : geradenListe) n.insert(name);
-    return n;
 }
 
 // ---- circles through a point touching two lines ------------------------------------------------
@@ -154,16 +145,12 @@ struct ZweiGeraden {
         const std::string sn = neuerPunkt(s);
         if (sn.empty()) return abgewiesen(ablauf, {});
 
-        // The bisectors; the second is found under the name it was really given.
+        // The bisectors, the second under the name it was really given.
         const std::string w = empfohlenerName(grafikArt::gerade);
-        const std::set<std::string> vorher = geradenNamen();
-        ablauf.schritt([&] { genWinkelhalbierendeZweierGeraden(w, gn, hn); }, [&] { return istGerade(w); },
-                       gescheitert());
         std::string w2n;
-        for (const std::string& n : geradenNamen())
-            if (vorher.count(n) == 0 && n != w) w2n = n;
-        if (w2n.empty() && istIndiziert(w + "2") && istGerade(w + "2")) w2n = w + "2";
-        if (!ablauf.gescheitert() && w2n.empty()) ablauf.fehler(gescheitert());
+        ablauf.schritt([&] { w2n = genWinkelhalbierendeZweierGeraden(w, gn, hn); }, [&] { return istGerade(w); },
+                       gescheitert());
+        if (!ablauf.gescheitert() && (w2n.empty() || !istGerade(w2n))) ablauf.fehler(gescheitert());
         if (ablauf.gescheitert()) {
             ablauf.weg(w);
             ablauf.weg(sn);
@@ -173,6 +160,9 @@ struct ZweiGeraden {
         const Gerade w2 = geradenListe.at(w2n);
         ablauf.weg(w);
         ablauf.weg(w2n);
+        // A helper that could not be deleted (the work budget nearly spent) ends the construction with its
+        // reason, before any circle confirms itself.
+        if (ablauf.gescheitert()) return ablauf.abschluss();
 
         if (rest(g, p) == 0.0) return amBeruehrpunkt(gn, w1, w2);
         if (rest(h, p) == 0.0) return amBeruehrpunkt(hn, w1, w2);
@@ -220,6 +210,7 @@ struct ZweiGeraden {
         for (const std::string& n : {c[0], c[1], f[0], f[1], l->name}) ablauf.weg(n);
         for (int i = 0; i < 2; ++i)
             for (const std::string& n : t[i]) ablauf.weg(n);
+        if (ablauf.gescheitert()) return ablauf.abschluss();
 
         // Only the circle in the angle that holds P can meet l twice. When P lies on a bisector the
         // other foot is S and that circle shrinks to S, where rounding may still give it crossings;

@@ -34,7 +34,9 @@ std::pair<Punkt, Punkt> beruehrPunkte(const Punkt& p, const Kreis& k, const std:
                                       const std::string& punktname2);
 void genWinkelhalbierende(const std::string& whname, const std::string& p1name, const std::string& schname,
                           const std::string& p2name);
-void genWinkelhalbierendeZweierGeraden(const std::string& whn, const std::string& gn, const std::string& hn);
+// The two bisectors of the lines gn and hn, named after whn; the name the second one got, or "" when
+// they were refused.
+std::string genWinkelhalbierendeZweierGeraden(const std::string& whn, const std::string& gn, const std::string& hn);
 // The nameless bisector of the angle at sch; nothing (and lok false) for a leg shorter than 1e-4 or a
 // straight angle.
 std::optional<Gerade> genWinkelhalbierende0(const Punkt& p1, const Punkt& sch, const Punkt& p2);

@@ -1,4 +1,3 @@
-#include <array>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -8,11 +7,13 @@
 #include "constructions/constructions.h"
 #include "constructions/zellenweise.h"
 #include "kernel/massstab.h"
+#include "kernel/zeilenarbeit.h"
 #include "kernel/projektion.h"
 #include "model/namensliste.h"
 #include "kernel/schnitte.h"
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "store/groesse.h"
 #include "store/store.h"
 
 namespace zw {
@@ -21,98 +22,96 @@ using konstruktion::endlich;
 using konstruktion::finde;
 using konstruktion::fuerZellen;
 using konstruktion::verweigere;
-using konstruktion::zellenVon;
 using konstruktion::zuGross;
 
 namespace {
 
-// How many combinations the name gives, counted up to just beyond grenze: a cluster the sum over its
-// cells, anything else and a cluster inside itself one. The clusters being counted stand on a stack of
-// the walk's own, innermost last, since the user decides how deep clusters nest.
-long long kombinationen(const std::string& name, long long grenze) {
-    struct Offen {
-        std::string name;
-        std::vector<std::string> zellen;
-        std::size_t naechste = 0;
-        long long summe = 0;
-    };
-    std::vector<Offen> offen;
-    std::set<std::string> pfad;
-    // The count of the name last met, once it is known: at once for a name that is no cluster to open,
-    // when the cluster is counted for one that is opened.
-    long long ergebnis = 0;
-    bool gezaehlt = false;
-    auto zaehlen = [&](const std::string& n) {
-        gezaehlt = !istKlumpen(n) || pfad.count(n) != 0;
-        if (gezaehlt) {
-            ergebnis = 1;
-            return;
-        }
-        pfad.insert(n);
-        const std::set<std::string> zellen = zellenVon(n);
-        offen.push_back({n, {zellen.begin(), zellen.end()}, 0, 0});
-    };
-    zaehlen(name);
-    while (!offen.empty()) {
-        Offen& o = offen.back();
-        if (!gezaehlt && o.naechste != o.zellen.size()) {
-            zaehlen(o.zellen[o.naechste++]);
-            continue;
-        }
-        if (gezaehlt) {
-            o.summe += ergebnis;
-            gezaehlt = false;
-            if (o.summe <= grenze) continue;
-        }
-        // The cluster is counted, or its sum has passed the bound.
-        ergebnis = o.summe;
-        gezaehlt = true;
-        pfad.erase(o.name);
-        offen.pop_back();
-    }
-    return ergebnis;
-}
+// What one place of the three stands for, in the order the walk meets it: the names that are no
+// cluster, and the clusters met again inside themselves, each of which refuses its combinations.
+struct Blatt {
+    std::string name;
+    bool zyklus = false;
+};
 
-// Takes the clusters among the first three names apart, the first cluster first, and builds a circle
-// through each combination of points. The clusters being taken apart stand on a stack of the walk's
-// own, since the user decides how deep clusters nest.
-void dreiPunkteKreisZerlegen(const std::string& neukreisname, const std::vector<std::string>& punktnamen) {
-    // The clusters being taken apart at each of the three places: a cluster met again at the same place
-    // contains itself, directly or through other clusters.
-    std::array<std::set<std::string>, 3> pfade;
+// The leaves of the name at one place, walked once, depth first in the order of each cluster's cells: a
+// name that is no cluster is its own leaf. At most grenze + 1 are gathered: more refuse the line anyway.
+// The clusters being walked stand on a stack of the walk's own, since the user decides how deep clusters
+// nest; the walk registers nothing, so it reads the cells where the store keeps them. Every name looked
+// at is charged as a lookup in the store and asks whether the line may go on; false when it may not.
+bool blaetter(const std::string& name, std::size_t grenze, Arbeitsgang& gang, std::vector<Blatt>& aus) {
     struct Offen {
-        std::vector<std::string> namen;  // the names with this cluster at its place
-        std::size_t stelle;
-        std::vector<std::string> zellen;
-        std::size_t naechste = 0;
+        const std::string* name;
+        std::set<std::string>::const_iterator naechste, ende;
     };
     std::vector<Offen> offen;
-    auto zerlegen = [&](std::vector<std::string> namen) {
-        for (std::size_t i = 0; i < namen.size() && i < 3; ++i) {
-            const std::string& kn = namen[i];
-            if (!istKlumpen(kn)) continue;
-            if (pfade[i].count(kn) != 0)
-                return verweigere("Der Klumpen " + kn +
-                                  " enthält sich selbst, auch über andere Klumpen; er kann nicht in Punkte zerlegt "
-                                  "werden.");
-            pfade[i].insert(kn);
-            const std::set<std::string> zellen = zellenVon(kn);
-            offen.push_back({std::move(namen), i, {zellen.begin(), zellen.end()}, 0});
-            return;
+    // The clusters on the stack: a cluster met again among them contains itself.
+    std::set<const std::string*> pfad;
+    auto nimm = [&](const std::string& n) {
+        if (!gang.weiter(speicherArbeit(1))) return false;
+        if (!istKlumpen(n)) {
+            aus.push_back({n, false});
+            return true;
         }
-        genKreisDurch3final(neukreisname, namen);
+        // A cluster whose record is gone holds nothing.
+        auto k = klumpenListe.find(n);
+        if (k == klumpenListe.end()) return true;
+        if (pfad.count(&k->first) != 0) {
+            aus.push_back({n, true});
+        } else {
+            pfad.insert(&k->first);
+            offen.push_back({&k->first, k->second.zelle.begin(), k->second.zelle.end()});
+        }
+        return true;
     };
-    zerlegen(punktnamen);
-    while (!offen.empty()) {
+    if (!nimm(name)) return false;
+    while (!offen.empty() && aus.size() <= grenze) {
         Offen& o = offen.back();
-        if (o.naechste == o.zellen.size()) {
-            pfade[o.stelle].erase(o.namen[o.stelle]);
+        if (o.naechste == o.ende) {
+            pfad.erase(o.name);
             offen.pop_back();
             continue;
         }
-        std::vector<std::string> namen = o.namen;
-        namen[o.stelle] = o.zellen[o.naechste++];
-        zerlegen(std::move(namen));
+        if (!nimm(*o.naechste++)) return false;
+    }
+    return true;
+}
+
+// The circle through each combination of the leaves of the places, the first place varying slowest. A
+// cluster that contains itself refuses where the walk of the combinations meets it, once for each
+// combination of the places before it.
+void dreiPunkteKreisZerlegen(const std::string& neukreisname, const std::vector<std::string>& punktnamen,
+                             const std::vector<std::vector<Blatt>>& stellen, Arbeitsgang& gang) {
+    std::vector<std::string> namen = punktnamen;
+    const std::size_t n = stellen.size();
+    if (n == 0) return genKreisDurch3final(neukreisname, namen);
+    // The leaf each place takes now, and the place whose leaf is taken next.
+    std::vector<std::size_t> nr(n, 0);
+    std::size_t stelle = 0;
+    while (true) {
+        if (stelle == n) {
+            if (!gang.weiter(speicherArbeit(6))) return;
+            genKreisDurch3final(neukreisname, namen);
+            stelle = n - 1;
+            ++nr[stelle];
+            continue;
+        }
+        if (nr[stelle] == stellen[stelle].size()) {
+            // This place is done: the place before takes its next leaf.
+            if (stelle == 0) return;
+            --stelle;
+            ++nr[stelle];
+            continue;
+        }
+        const Blatt& b = stellen[stelle][nr[stelle]];
+        if (b.zyklus) {
+            if (!gang.weiter()) return;
+            verweigere("Der Klumpen " + b.name +
+                       " enthält sich selbst, auch über andere Klumpen; er kann nicht in Punkte zerlegt werden.");
+            ++nr[stelle];
+            continue;
+        }
+        namen[stelle] = b.name;
+        if (++stelle < n) nr[stelle] = 0;
     }
 }
 
@@ -151,16 +150,21 @@ void genKreisDurch3(const std::string& neukreisname, const std::string& abcName)
 }
 
 void genDreiPunkteKreis(const std::string& neukreisname, const std::vector<std::string>& punktnamen) {
+    // Each place is walked once: its leaves stand for it in every combination.
+    Arbeitsgang gang;
+    std::vector<std::vector<Blatt>> stellen;
     long long anzahl = 1;
     for (std::size_t i = 0; i < punktnamen.size() && i < 3; ++i) {
-        anzahl *= kombinationen(punktnamen[i], maxKreiseDurch3);
+        stellen.emplace_back();
+        if (!blaetter(punktnamen[i], maxKreiseDurch3, gang, stellen.back())) return;
+        anzahl *= static_cast<long long>(stellen.back().size());
         if (anzahl > maxKreiseDurch3)
             return verweigere("Die Klumpen ergeben mehr als " + std::to_string(maxKreiseDurch3) +
                               " Kreise durch drei Punkte; so viele werden in einem Befehl nicht erzeugt.");
     }
     // A centre and a circle for each combination.
     if (anzahl > 1 && !platzFuer(2.0 * static_cast<double>(anzahl), empfohleneNamensLaenge)) return;
-    dreiPunkteKreisZerlegen(neukreisname, punktnamen);
+    dreiPunkteKreisZerlegen(neukreisname, punktnamen, stellen, gang);
 }
 
 void genKreisDurch3final(const std::string& neukreisname, const std::vector<std::string>& pnamen) {

@@ -56,7 +56,8 @@ void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAlt
         Arbeitsgang gang;
         bool einer = false;
         for (const std::string& m : zelle) {
-            if (!gang.weiter()) return;
+            // The cell's kind is looked up in the store.
+            if (!gang.weiter(speicherArbeit(1))) return;
             if (punkte ? !istPunkt(m) : !linie(m)) continue;
             einer = true;
             if (punkte)

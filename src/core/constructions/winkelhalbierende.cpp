@@ -70,21 +70,29 @@ std::pair<std::optional<Gerade>, std::optional<Gerade>> genWinkelhalbierendeZwei
     return {geradeLaengs(s, *r1 + *r2), geradeLaengs(s, *r1 - *r2)};
 }
 
-void genWinkelhalbierendeZweierGeraden(const std::string& whn, const std::string& gn, const std::string& hn) {
-    if (!istGerade(gn) || !istGerade(hn))
-        return verweigere("Unter mindestens einem der Namen " + gn + " und " + hn + " ist keine Gerade angemeldet.");
+std::string genWinkelhalbierendeZweierGeraden(const std::string& whn, const std::string& gn, const std::string& hn) {
+    if (!istGerade(gn) || !istGerade(hn)) {
+        verweigere("Unter mindestens einem der Namen " + gn + " und " + hn + " ist keine Gerade angemeldet.");
+        return "";
+    }
     const Gerade g = geradenListe.at(gn);
     const Gerade h = geradenListe.at(hn);
     const std::string parallel = "Die Geraden  " + gn + " und " + hn + " sind parallel.";
-    if (h.istParallelZu(g)) return verweigere(parallel);
     auto [w1, w2] = genWinkelhalbierendeZweierGeradenX(g, h);
-    if (!w1 || !w2) return verweigere(parallel);
-    if (!endlich(*w1) || !endlich(*w2)) return zuGross();
+    if (h.istParallelZu(g) || !w1 || !w2) {
+        verweigere(parallel);
+        return "";
+    }
+    if (!endlich(*w1) || !endlich(*w2)) {
+        zuGross();
+        return "";
+    }
     w1->name = taufname(whn, grafikArt::gerade);
     eingeraden(*w1);
     w2->name = taufname(whn + "2", grafikArt::gerade);
     eingeraden(*w2);
     message = "";
+    return w2->name;
 }
 
 }  // namespace zw

@@ -9,6 +9,7 @@
 #include "kernel/zeilenarbeit.h"
 #include "model/grenzen.h"
 #include "model/state.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/state.h"
 
@@ -45,13 +46,17 @@ inline std::set<std::string> zellenVon(const std::string& kn) {
 }
 
 // How many cells of the cluster kn passt accepts; a name that is no cluster stands for itself alone.
+// Each cell is looked up in the store: the count stops once the line may not go on, and counts what it
+// has so far, which the line does not use.
 template <typename Passt>
 double passendeZellen(const std::string& kn, Passt passt) {
     auto it = klumpenListe.find(kn);
     if (it == klumpenListe.end() || !istKlumpen(kn)) return 1;
     double n = 0;
-    for (const std::string& z : it->second.zelle) n += passt(z) ? 1 : 0;
-    arbeite(static_cast<long long>(it->second.zelle.size()));
+    for (const std::string& z : it->second.zelle) {
+        if (!weiterArbeiten(speicherArbeit(1))) break;
+        n += passt(z) ? 1 : 0;
+    }
     return n;
 }
 
@@ -62,7 +67,13 @@ template <typename PasstA, typename PasstB>
 bool zellenPaareReichen(const std::string& a, PasstA passtA, const std::string& b, PasstB passtB, double je,
                         std::size_t namensLaenge) {
     if (Arbeitsgang::laeuft() || (!istKlumpen(a) && !istKlumpen(b))) return true;
-    return platzFuer(passendeZellen(a, passtA) * passendeZellen(b, passtB) * je, namensLaenge);
+    const bool vorher = lok;
+    lok = true;
+    const double paare = passendeZellen(a, passtA) * passendeZellen(b, passtB);
+    // A count stopped by the bounds of the run has left its reason.
+    if (!lok) return false;
+    lok = vorher;
+    return platzFuer(paare * je, namensLaenge);
 }
 
 // Calls mache(cell) for every cell of cluster kn that passt accepts, in cell order; other cells are
@@ -74,7 +85,8 @@ void fuerZellen(const std::string& kn, Passt passt, Mache mache, const std::stri
     Arbeitsgang gang;
     bool gemacht = false;
     for (const std::string& z : zellenVon(kn)) {
-        if (!gang.weiter()) return;
+        // The cell's kind is looked up in the store.
+        if (!gang.weiter(speicherArbeit(1))) return;
         if (!passt(z)) continue;
         gemacht = true;
         mache(z);

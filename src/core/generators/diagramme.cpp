@@ -16,6 +16,7 @@
 #include "model/utf8.h"
 #include "model/zahltext.h"
 #include "numbers/zahlfolge.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/register.h"
 #include "store/state.h"
@@ -132,6 +133,7 @@ void genStabdiagramm(const std::string& poln, const std::string& fn, const std::
     std::vector<std::string> namen{wurzeln};
     FreieNamen frei(name + "P");
     for (const Vektor& e : ecken) {
+        if (!weiterFuerNeuesObjekt()) return;
         const std::string ecke = frei.naechster();
         einpunkten(Punkt(ecke, e.x1, e.x2, darstellung::unbezeichnet));
         namen.push_back(ecke);
@@ -190,6 +192,7 @@ void genTorte(const std::string& tn, const std::string& fn, const std::string& r
     double bisher = 0;
     FreieNamen frei(name + "p");
     for (double g : f->glieder) {
+        if (!weiterFuerNeuesObjekt()) return;
         bisher += std::fabs(g);
         const double winkel = 2 * (bisher / summe) * pi;
         const std::string rand = frei.naechster();

@@ -18,6 +18,7 @@
 #include "model/utf8.h"
 #include "model/zahltext.h"
 #include "numbers/zahlfolge.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/register.h"
 #include "store/state.h"
@@ -57,7 +58,10 @@ struct Stuetzstellen {
 Stuetzstellen auswerten(const std::string& f, const std::string& variable, const std::vector<double>& stellen) {
     Stuetzstellen s;
     Leihwert leihe(variable);
+    // At each place the number is registered anew before the function is worked out; the walk stops once
+    // the line may not go on.
     for (double x : stellen) {
+        if (!weiterArbeiten(speicherArbeit(2))) break;
         leihe.setze(x);
         double y = 0;
         if (funktionswert(f, y)) {
@@ -78,6 +82,7 @@ void graphAnlegen(const std::string& pn, const std::string& f, const Stuetzstell
     std::vector<std::string> ecken;
     FreieNamen namen(name + "P");
     for (const Vektor& p : s.punkte) {
+        if (!weiterFuerNeuesObjekt()) return;
         const std::string ecke = namen.naechster();
         einpunkten(Punkt(ecke, p.x1, p.x2, darstellung::verborgen));
         ecken.push_back(ecke);
@@ -114,12 +119,13 @@ void genPolyAusFolge(const std::string& name, const std::string& xfn, const std:
     if (!pname) return;
     auto eckname = [&](long long i) { return ersetzenderName(*pname + "P_" + std::to_string(i), grafikArt::punkt); };
     for (long long i = 0; i < n; ++i)
-        if (!eckname(i)) return;
+        if (!weiterFuerNeuesObjekt() || !eckname(i)) return;
     // The polygon's name is taken first, so that a corner that cannot have its composed name does not
     // fall on it.
     namenReservieren(*pname);
     std::vector<std::string> ecken;
     for (long long i = 0; i < n; ++i) {
+        if (!weiterFuerNeuesObjekt()) return;
         // Asked above already; a name that refuses now has left its reason as it did there.
         const std::optional<std::string> gefunden = eckname(i);
         if (!gefunden) return;
@@ -155,7 +161,10 @@ void genfuGraph(const std::string& pn, const std::string& fn, const std::string&
     }
     if (!objektzahlErlaubt(n + 1) || !gliederEndlich(*f, n)) return;
 
-    graphAnlegen(pn, frmln, auswerten(frmln, "x", f->glieder));
+    const Stuetzstellen s = auswerten(frmln, "x", f->glieder);
+    // A walk stopped by the bounds of the run has left its reason.
+    if (!lok) return;
+    graphAnlegen(pn, frmln, s);
 }
 
 void genxPunktGraph(const std::string& pn, const std::string& anz, const std::string& fn, const std::string& in) {
@@ -229,7 +238,10 @@ void genxPunktGraph(const std::string& pn, const std::string& anz, const std::st
     for (long long k = 0; k <= schritte; ++k)
         stellen.push_back(ganz && k == schritte ? b : a + static_cast<double>(k) * h);
 
-    graphAnlegen(pn, funktion, auswerten(funktion, variable, stellen));
+    const Stuetzstellen s = auswerten(funktion, variable, stellen);
+    // A walk stopped by the bounds of the run has left its reason.
+    if (!lok) return;
+    graphAnlegen(pn, funktion, s);
 }
 
 void genFieberkurve(const std::string& pn, const std::string& fn, const std::string& wurzeln,
@@ -266,6 +278,7 @@ void genFieberkurve(const std::string& pn, const std::string& fn, const std::str
     std::vector<std::string> ecken;
     FreieNamen namen(name + "P");
     for (long long i = 0; i < n; ++i) {
+        if (!weiterFuerNeuesObjekt()) return;
         const std::string ecke = namen.naechster();
         einpunkten(Punkt(ecke, anker.x + static_cast<double>(i) * d, f->glieder[static_cast<std::size_t>(i)],
                          darstellung::verborgen));

@@ -109,15 +109,21 @@ void genPolygon(const std::string& name, const std::string& eckfolge) {
     if (!ecken.empty() && ecken.back().empty()) ecken.pop_back();
     // A polygon may begin with one corner: a line that adds corners (159) goes on from it.
     if (ecken.empty()) return ablehnen("Ein Polygon braucht mindestens einen Eckpunkt, durch Kommas getrennt wie A,B,C.");
-    for (const auto& e : ecken)
+    // Each corner is looked up in the store; a long list stops once the line may not go on.
+    for (const auto& e : ecken) {
+        if (!weiterArbeiten(speicherArbeit(arbeitJeGenanntemNamen))) return;
         if (!istPunkt(e)) return ablehnen("Die Ecke " + zitat(e) + " des Polygons ist kein Punkt.");
+    }
     einpolygonen(Polygon(taufname(name, grafikArt::polygon), ecken));
 }
 
 void genKlumpen(const std::string& name, const std::string& zellfolge) {
     auto namen = gehackterString2Stringfeld(zellfolge);
     std::set<std::string> zelle;
+    // Each name is looked up in the store and put among the cells; a long list stops once the line may
+    // not go on.
     for (const auto& n : namen) {
+        if (!weiterArbeiten(speicherArbeit(arbeitJeGenanntemNamen) + 2)) return;
         if (n.empty()) continue;
         if (index.find(n) == index.end())
             return ablehnen("Es gibt kein Objekt " + n + "; der Klumpen wurde nicht gebildet.");
@@ -129,12 +135,13 @@ void genKlumpen(const std::string& name, const std::string& zellfolge) {
 
 void genAlphaKlumpen(const std::string& kln, const std::string& alpha) {
     sammleAlphaNamen(alpha);
-    klumpenAusAlphaNamen(kln, alpha);
+    // A walk stopped by the bounds of the run has left its reason.
+    if (lok) klumpenAusAlphaNamen(kln, alpha);
 }
 
 void genAlphaPunktKlumpen(const std::string& kln, const std::string& alpha) {
     sammleAlphaPunktNamen(alpha);
-    klumpenAusAlphaNamen(kln, alpha);
+    if (lok) klumpenAusAlphaNamen(kln, alpha);
 }
 
 }  // namespace zw

@@ -56,6 +56,7 @@ void genHarfe1(const std::string& hn, const std::string& s1n, const std::string&
 
     std::set<std::string> zelle{s1n, s2n};
     for (long long k = 0; k < anzahl; ++k) {
+        if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
         const double t = k * h;
         const Vektor p = zwischen(a, b, t);
@@ -88,12 +89,16 @@ void genHarfe2(const std::string& hn, const std::string& k1n, const std::string&
         // Points on one circle only would be strings without their other ends.
         const std::string grund = lok ? "Die Kreise " + k1n + " und " + k2n + " ließen sich nicht gleich teilen."
                                       : message;
-        for (const std::string& p : erste) loescheEinzel(p);
-        for (const std::string& p : zweite) loescheEinzel(p);
+        // Each deletion looks at every object built on the point; a line that may not go on is taken back
+        // whole, and its points with it.
+        for (const std::vector<std::string>* punkte : {&erste, &zweite})
+            for (const std::string& p : *punkte)
+                if (weiterArbeiten(0)) loescheEinzel(p);
         return ablehnen(grund);
     }
     std::set<std::string> zelle{k1n, k2n};
     for (std::size_t k = 0; k < erste.size(); ++k) {
+        if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
         const std::string sn = taufname("", grafikArt::strecke);
         einstrecken(Strecke(sn, erste[k], zweite[k]));

@@ -11,10 +11,12 @@
 #include "generators/generators.h"
 #include "generators/punktalgorithmen.h"
 #include "generators/sammeln.h"
+#include "model/grenzen.h"
 #include "model/numerik.h"
 #include "model/records.h"
 #include "model/state.h"
 #include "model/toleranzen.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/register.h"
 #include "store/state.h"
@@ -425,6 +427,8 @@ Vektor punktPos(double x, const std::string& obn) {
 void einhuellen(const std::string& pn, const std::string& kern) {
     message = "";
     const generatoren::GesammeltePunkte punkte = generatoren::gesammeltePunkte(kern);
+    // A gathering stopped by the bounds of the run has left its reason.
+    if (!lok) return;
     if (punkte.orte.empty()) {
         lok = false;
         message = "Ohne Punkte gibt es keine Hülle.";
@@ -435,7 +439,8 @@ void einhuellen(const std::string& pn, const std::string& kern) {
         message = "Ein einziger Punkt bedarf keiner Hülle";
         return;
     }
-    if (!lok) return;
+    // The hull is worked out on all positions at once: its work is charged before it starts.
+    if (!weiterArbeiten(arbeitJeHuellenpunkt * static_cast<long long>(punkte.orte.size()))) return;
     for (const Vektor& v : punkte.orte) {
         if (!brauchbar(v)) {
             lok = false;

@@ -41,6 +41,7 @@ std::optional<std::vector<std::string>> brennpunkte(const std::string& fn) {
     std::set<std::string> besucht;
     std::vector<std::string> punkte, fremde;
     figur::punkteImKlumpen(fn, besucht, punkte, fremde);
+    if (!lok) return std::nullopt;
     if (!fremde.empty()) {
         ablehnen("Im Klumpen " + fn + " ist " + fremde.front() + " kein Punkt, also kein Brennpunkt.");
         return std::nullopt;
@@ -68,6 +69,7 @@ std::optional<long long> schrittzahl(const std::string& anzahl) {
 void kurveRegistrieren(const std::string& basis, const std::vector<Vektor>& orte) {
     std::vector<std::string> ecken;
     for (std::size_t i = 0; i < orte.size(); ++i) {
+        if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
         const std::string pn = taufname(basis + "P" + ganz(static_cast<long long>(i) + 1), grafikArt::punkt);
         einpunkten(Punkt(pn, orte[i].x1, orte[i].x2, darstellung::verborgen));
@@ -95,11 +97,15 @@ void genParabelPrep(const std::string& kn, const std::string& anzahl, const std:
     // Per focus 2m + 1 points and the polygon.
     if (!figur::objektzahlErlaubt(static_cast<double>(foki->size()) * (2 * static_cast<double>(*m) + 2))) return;
     const Gerade g = geradenListe.at(gn);
-    for (const std::string& f : *foki)
+    for (const std::string& f : *foki) {
+        if (!weiterArbeiten(speicherArbeit(1))) return;
         if (brennpunktAufLeitlinie(punktListe.at(f), g))
             return ablehnen("Der Brennpunkt " + f + " liegt auf der Leitlinie " + gn + "; so gibt es keine Parabel.");
-    for (const std::string& f : *foki)
+    }
+    for (const std::string& f : *foki) {
+        if (!weiterArbeiten(speicherArbeit(1))) return;
         genParabel(taufname(kn, grafikArt::polygon), punktListe.at(f), g, static_cast<int>(*m), dichte);
+    }
 }
 
 void genParabel(const std::string& kn, const Punkt& f, const Gerade& g, int anz, double dichte) {
@@ -119,6 +125,7 @@ void genParabel(const std::string& kn, const Punkt& f, const Gerade& g, int anz,
     std::vector<Vektor> ast1{s}, ast2;
     const double brennweite = a.norm();
     for (int k = 1; k <= anz; ++k) {
+        if (!weiterArbeiten()) return;
         // The line of step k cuts the circle of radius weg + brennweite/2 in a chord of half length
         // √(2·brennweite·weg). Where that chord is short beside the radius, the line almost touches the
         // circle, and the rounding of the radius would move the crossings along the line by many times
@@ -160,11 +167,15 @@ void genEllipsePrep(const std::string& kn, const std::string& anzahl, const std:
     // Per ellipse at most 2m + 1 points and the polygon.
     if (!figur::objektzahlErlaubt(static_cast<double>(foki->size()) * (2 * static_cast<double>(*m) + 2))) return;
     const Punkt& f2 = punktListe.at(f2n);
-    for (const std::string& f : *foki)
+    for (const std::string& f : *foki) {
+        if (!weiterArbeiten(speicherArbeit(1))) return;
         if (punktListe.at(f).dist(f2) <= 0)
             return ablehnen("Die Brennpunkte " + f + " und " + f2n + " fallen zusammen; so gibt es keine Ellipse.");
-    for (const std::string& f : *foki)
+    }
+    for (const std::string& f : *foki) {
+        if (!weiterArbeiten(speicherArbeit(1))) return;
         genEllipse(taufname(kn, grafikArt::polygon), static_cast<int>(*m), punktListe.at(f), f2, f_s);
+    }
 }
 
 void genEllipse(const std::string& kn, int anz, const Punkt& f1, const Punkt& f2, double f_s) {
@@ -186,6 +197,7 @@ void genEllipse(const std::string& kn, int anz, const Punkt& f1, const Punkt& f2
     // The circles of the last step touch at the main vertex V2, which follows anyway: whether rounding
     // lets them cross there is no question of the ellipse, so that step is left out.
     for (int k = 1; k < anz; ++k) {
+        if (!weiterArbeiten()) return;
         const double r1 = b + k * delta;
         const double r2 = dd + 2 * b - r1;
         const auto [x, ok] = kreisKreisSchnittfeld(Kreis("", f1.name, r1), Kreis("", f2.name, r2));

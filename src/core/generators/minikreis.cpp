@@ -135,6 +135,8 @@ bool miniKreisEintragen(const std::string& kn, const Kreisdaten& k) {
 
 void minimalEinhuellen(const std::string& kn, const std::string& kern) {
     const generatoren::GesammeltePunkte punkte = generatoren::gesammeltePunkte(kern);
+    // A gathering stopped by the bounds of the run has left its reason.
+    if (!lok) return;
     if (punkte.orte.size() < 2) {
         lok = false;
         message = "Das Objekt " + kern + " enthält nicht mindestens zwei Punkte oder ist dem Programm nicht bekannt.";

@@ -78,6 +78,7 @@ void baueNeck(const std::string& name, const NeckPlan& plan) {
     einpunkten(Punkt(taufname("M" + name, grafikArt::punkt), plan.zentrum.x1, plan.zentrum.x2));
     std::vector<std::string> ecken{plan.von, plan.bis};
     for (std::size_t k = 0; k < plan.ecken.size(); ++k) {
+        if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
         const std::string en = taufname(name + "E" + ganz(static_cast<long long>(k) + 1), grafikArt::punkt);
         einpunkten(Punkt(en, plan.ecken[k].x1, plan.ecken[k].x2));
@@ -102,30 +103,36 @@ void genneck(const std::string& name, const std::string& sn, const std::string& 
         std::vector<std::string> strecken;
         const std::set<std::string>& zellen = klumpenListe.at(sn).zelle;
         // The segments are sought among all cells, each looked up in the store: the walk is work of the
-        // line.
-        arbeite(speicherArbeit(static_cast<long long>(zellen.size())));
-        for (const std::string& z : zellen)
+        // line, and stops once the line may not go on.
+        for (const std::string& z : zellen) {
+            if (!weiterArbeiten(speicherArbeit(1))) return;
             if (istStrecke(z) && streckeMitEnden(z)) strecken.push_back(z);
+        }
         if (strecken.empty()) return ablehnen("Der Klumpen " + sn + " enthält keine Strecke.");
         const auto p = neckEckenzahl(anz);
         if (!p || !figur::objektzahlErlaubt(static_cast<double>(strecken.size()) * *p)) return;
         std::vector<NeckPlan> plaene;
         for (const std::string& s : strecken) {
+            if (!weiterArbeiten(speicherArbeit(3))) return;
             const Strecke& st = streckenListe.at(s);
             auto plan = planeNeck(st.von, st.bis, *p);
             if (!plan) return;
             if (plan->ausgeartet) return ablehnen(ausgeartetSatz);
             plaene.push_back(*plan);
         }
-        for (const NeckPlan& plan : plaene) baueNeck(name, plan);
+        for (const NeckPlan& plan : plaene) {
+            if (!weiterArbeiten(speicherArbeit(1))) return;
+            baueNeck(name, plan);
+        }
         return;
     }
 
     if (istPolygon(sn)) {
         const std::vector<std::string> ecken = polygonListe.at(sn).ecken;
-        arbeite(speicherArbeit(static_cast<long long>(ecken.size())));
-        for (const std::string& e : ecken)
+        for (const std::string& e : ecken) {
+            if (!weiterArbeiten(speicherArbeit(1))) return;
             if (punktListe.count(e) == 0) return ablehnen("Eine Ecke des Polygons " + sn + " ist kein Punkt.");
+        }
         if (ecken.size() < 2) return ablehnen("Das Polygon " + sn + " hat keine Seite.");
         const auto p = neckEckenzahl(anz);
         // Each side brings its segment and its polygon of p objects.
@@ -133,12 +140,14 @@ void genneck(const std::string& name, const std::string& sn, const std::string& 
         // A side that is only a point refuses the whole line before any segment or polygon is made.
         std::vector<NeckPlan> plaene;
         for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
+            if (!weiterArbeiten(speicherArbeit(2))) return;
             auto plan = planeNeck(ecken[i], ecken[i + 1], *p);
             if (!plan) return;
             if (plan->ausgeartet) return ablehnen(ausgeartetSatz);
             plaene.push_back(*plan);
         }
         for (std::size_t i = 0; i < plaene.size(); ++i) {
+            if (!weiterFuerNeuesObjekt()) return;
             const std::string nummer = ganz(static_cast<long long>(i) + 1);
             einstrecken(Strecke(taufname(sn + "s" + nummer, grafikArt::strecke), plaene[i].von, plaene[i].bis));
             baueNeck(taufname(sn + "Eck" + nummer, grafikArt::polygon), plaene[i]);
@@ -184,6 +193,7 @@ void erzeugeSimplex(const std::string& sn, const std::string& ezstr, const std::
     const std::string kname = taufname(sn, grafikArt::klumpen);
     std::set<std::string> ecken{bn};
     for (int k = 1; k < n; ++k) {
+        if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
         const std::string en = taufname(kname + "P" + ganz(k + 1), grafikArt::punkt);
         einpunkten(Punkt(en, orte[k - 1].x1, orte[k - 1].x2));
@@ -193,6 +203,7 @@ void erzeugeSimplex(const std::string& sn, const std::string& ezstr, const std::
     std::set<std::string> strecken;
     for (std::size_t i = 0; i + 1 < l.size(); ++i)
         for (std::size_t j = i + 1; j < l.size(); ++j) {
+            if (!weiterFuerNeuesObjekt()) return;
             const OhneBestaetigung still;
             const std::string s = taufname(kname + l[i] + l[j], grafikArt::strecke);
             einstrecken(Strecke(s, l[i], l[j], darstellung::unbezeichnet));

@@ -12,6 +12,7 @@
 #include "model/state.h"
 #include "model/utf8.h"
 #include "model/zahltext.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/state.h"
 
@@ -51,15 +52,20 @@ void punkteImKlumpen(const std::string& kn, std::set<std::string>& besucht, std:
     // walk's own, since the user decides how deep clusters nest.
     using Zellen = std::set<std::string>::const_iterator;
     std::vector<std::pair<Zellen, Zellen>> offen;
+    // Each cell's kind is looked up in the store; the search stops once the line may not go on.
+    bool angehalten = false;
     auto oeffnen = [&](const std::string& name) {
         if (!besucht.insert(name).second) return;
         auto k = klumpenListe.find(name);
         if (k == klumpenListe.end()) return;
-        arbeite(static_cast<long long>(k->second.zelle.size()));
+        if (!weiterArbeiten(speicherArbeit(1 + 2 * static_cast<long long>(k->second.zelle.size())))) {
+            angehalten = true;
+            return;
+        }
         offen.emplace_back(k->second.zelle.begin(), k->second.zelle.end());
     };
     oeffnen(kn);
-    while (!offen.empty()) {
+    while (!offen.empty() && !angehalten) {
         auto& [naechste, ende] = offen.back();
         if (naechste == ende) {
             offen.pop_back();

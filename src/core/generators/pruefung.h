@@ -24,7 +24,8 @@ std::optional<double> zahlWert(const std::string& text, const std::string& was);
 std::string ganz(long long n);
 
 // The point cells of a cluster, clusters inside it searched too, each cluster visited once. The
-// names that are neither points nor clusters go to fremde.
+// names that are neither points nor clusters go to fremde. A search stopped by the bounds of the run
+// leaves lok false with its reason.
 void punkteImKlumpen(const std::string& kn, std::set<std::string>& besucht, std::vector<std::string>& punkte,
                      std::vector<std::string>& fremde);
 

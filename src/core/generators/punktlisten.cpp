@@ -28,8 +28,8 @@ struct Punktfeld {
     std::vector<std::pair<std::set<std::string>::const_iterator, std::set<std::string>::const_iterator>> offen;
 };
 
-bool weiter(Punktfeld& z, std::size_t schritte) {
-    if (!z.angehalten && !weiterArbeiten(static_cast<long long>(schritte))) z.angehalten = true;
+bool weiter(Punktfeld& z, long long schritte) {
+    if (!z.angehalten && !weiterArbeiten(schritte)) z.angehalten = true;
     return !z.angehalten;
 }
 
@@ -50,14 +50,15 @@ void anhaengen(Punktfeld& z, const std::string&, const Dreieck& d) {
 }
 
 void anhaengen(Punktfeld& z, const std::string&, const Polygon& p) {
-    if (!weiter(z, p.ecken.size())) return;
+    if (!weiter(z, static_cast<long long>(p.ecken.size()))) return;
     z.feld.insert(z.feld.end(), p.ecken.begin(), p.ecken.end());
 }
 
 // A cluster may hold itself, directly or through other clusters: each cluster is expanded once per
-// call, so such a cycle ends and nested clusters cannot multiply the work.
+// call, so such a cycle ends and nested clusters cannot multiply the work. Each cell is looked up in the
+// store.
 void anhaengen(Punktfeld& z, const std::string& kln, const Klumpen& k) {
-    if (!z.besucht.insert(kln).second || !weiter(z, k.zelle.size())) return;
+    if (!z.besucht.insert(kln).second || !weiter(z, speicherArbeit(static_cast<long long>(k.zelle.size())))) return;
     z.offen.emplace_back(k.zelle.begin(), k.zelle.end());
 }
 
@@ -109,13 +110,24 @@ void klumpenfeldAnhaengen(const std::string& kln, Punktfeld& z) {
     offeneAnhaengen(z);
 }
 
-// The collector's set: the points an object is built on, once each.
+// The collector's set: the points an object is built on, once each. Every object taken is looked up and
+// its names are put in the set: work of the line, which stops the walk (angehalten) once the line may not
+// go on.
 struct Sammlung {
     std::set<std::string>& m;
     std::set<std::string>& besucht;  // the clusters opened so far
     // The clusters being opened, innermost last, with the cells still to take (as in Punktfeld).
     std::vector<std::pair<std::set<std::string>::const_iterator, std::set<std::string>::const_iterator>> offen;
+    bool angehalten = false;
 };
+
+// The names a record adds to the collector's set, for the charge of taking it.
+std::size_t namenZahl(const Polygon& p) { return p.ecken.size(); }
+std::size_t namenZahl(const Klumpen& k) { return k.zelle.size(); }
+template <typename Satz>
+std::size_t namenZahl(const Satz&) {
+    return 1;
+}
 
 // What a record of each kind adds to the collector's set, one overload per record type.
 void sammeln(Sammlung& z, const std::string&, const Strecke& s) {
@@ -151,22 +163,32 @@ void sammeln(Sammlung&, const std::string&, const Zahlfolge&) {}
 // One object: its points, or a cluster opened on the stack.
 void sammleEines(Sammlung& z, const std::string& on) {
     auto art = index.find(on);
-    if (art == index.end()) return;
+    if (art == index.end()) {
+        if (!weiterArbeiten(speicherArbeit(1))) z.angehalten = true;
+        return;
+    }
     // A point is known by its name alone: no lookup of its record, which a cluster of many points
     // would pay for every member.
     if (art->second == grafikArt::punkt) {
+        if (!weiterArbeiten(speicherArbeit(2))) z.angehalten = true;
         z.m.insert(on);
         return;
     }
     mitListe(art->second, [&](const auto& liste) {
-        if (auto it = liste.find(on); it != liste.end()) sammeln(z, on, it->second);
+        auto it = liste.find(on);
+        if (it == liste.end()) return;
+        if (!weiterArbeiten(speicherArbeit(2 + static_cast<long long>(namenZahl(it->second))))) {
+            z.angehalten = true;
+            return;
+        }
+        sammeln(z, on, it->second);
     });
 }
 
 void sammle(std::set<std::string>& m, const std::string& on, std::set<std::string>& besucht) {
     Sammlung z{m, besucht, {}};
     sammleEines(z, on);
-    while (!z.offen.empty()) {
+    while (!z.offen.empty() && !z.angehalten) {
         auto& [naechste, ende] = z.offen.back();
         if (naechste == ende) {
             z.offen.pop_back();

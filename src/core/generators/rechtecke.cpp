@@ -54,10 +54,15 @@ void genRechteckPrep(const std::string& rname, const std::string& anker, const s
         // Per point four corners and the polygon.
         if (!figur::objektzahlErlaubt(5.0 * static_cast<double>(punkte.size()))) return;
         // Checked for every point first, so that a refusal leaves no rectangles behind.
-        for (const std::string& p : punkte)
+        for (const std::string& p : punkte) {
+            if (!weiterArbeiten(speicherArbeit(1))) return;
             if (!std::isfinite(punktListe.at(p).x + w) || !std::isfinite(punktListe.at(p).y + h))
                 return ablehnen("Die Ecken des Rechtecks am Anker " + p + " liegen außerhalb des Zahlbereichs.");
-        for (const std::string& p : punkte) genRechteck(rname, p, breit, hoch);
+        }
+        for (const std::string& p : punkte) {
+            if (!weiterArbeiten(speicherArbeit(1))) return;
+            genRechteck(rname, p, breit, hoch);
+        }
         return;
     }
     if (istPunkt(anker)) return genRechteck(rname, anker, breit, hoch);
@@ -88,6 +93,7 @@ void genRechteck(const std::string& rname, const std::string& anker, const std::
     const Vektor orte[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     std::vector<std::string> ecken;
     for (const Vektor& o : orte) {
+        if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
         const std::string en = taufname(nextFreeName(name + "R"), grafikArt::punkt);
         einpunkten(Punkt(en, o.x1, o.x2));
@@ -134,6 +140,7 @@ void genGitternetz(const std::string& name, const std::string& vname, const std:
     auto schar = [&](const std::vector<Vektor>& von, const std::vector<Vektor>& bis, const char* p, const char* q,
                      const char* s) {
         for (std::size_t k = 0; k < von.size(); ++k) {
+            if (!weiterFuerNeuesObjekt()) return false;
             const OhneBestaetigung still;
             const std::string nr = ganz(static_cast<long long>(k) + 1);
             const std::string pn = taufname(vname + p + nr, grafikArt::punkt);
@@ -146,9 +153,9 @@ void genGitternetz(const std::string& name, const std::string& vname, const std:
             zelle.insert(qn);
             zelle.insert(sn);
         }
+        return true;
     };
-    schar(l1.second, l2.second, "P", "Q", "s");
-    schar(l3.second, l4.second, "S", "T", "t");
+    if (!schar(l1.second, l2.second, "P", "Q", "s") || !schar(l3.second, l4.second, "S", "T", "t")) return;
     einklumpen(Klumpen(taufname(name, grafikArt::klumpen), std::move(zelle)));
 }
 

@@ -52,6 +52,7 @@ void nKreiseRing(const std::string& pn, const std::string& kn, int n, double R) 
     const double r = R * s / (1 + s);
     std::set<std::string> zelle;
     for (int k = 0; k < n; ++k) {
+        if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
         const double w = (2 * k + 1) * phi;
         const Vektor m = z + (R - r) * Vektor(std::cos(w), std::sin(w));
@@ -109,7 +110,10 @@ void genSpiralPunktKlumpenPrep(const std::string& kname, const std::string& anza
 void spiralPunktKlumpen(const std::string& kname, double anzahl, double vorlauf, const std::string& zpn, double dick,
                         double winkel) {
     if (istKlumpen(zpn)) {
-        for (const std::string& z : klumpenListe.at(zpn).punktZellen()) spiralPunktKlumpen(kname, anzahl, vorlauf, z, dick, winkel);
+        for (const std::string& z : klumpenListe.at(zpn).punktZellen()) {
+            if (!weiterArbeiten(speicherArbeit(1))) return;
+            spiralPunktKlumpen(kname, anzahl, vorlauf, z, dick, winkel);
+        }
         return;
     }
     if (!istPunkt(zpn)) return ablehnen("Das Zentrum " + zpn + " der Spirale ist kein Punkt.");
@@ -121,6 +125,7 @@ void spiralPunktKlumpen(const std::string& kname, double anzahl, double vorlauf,
     std::set<std::string> zelle;
     std::vector<std::string> ecken;
     for (long long nr = start; nr < ende; ++nr) {
+        if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
         const std::string pn = taufname(kn + "P" + ganz(ende - nr + start), grafikArt::punkt);
         einpunkten(spiralPunkt(pn, z, dick, static_cast<double>(nr), winkel));

@@ -8,6 +8,7 @@
 #include "generators/generators.h"
 #include "mappings/klumpen.h"
 #include "model/grenzen.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/state.h"
 
@@ -75,10 +76,15 @@ void sammle(const std::string& on, Sammlung& s) {
     if (art == index.end()) return;
     if (art->second != grafikArt::klumpen) return sammleFremdes(on, s);
     std::vector<OffenerKlumpen> stapel;
+    // Each cell of a cluster opened is looked up in the store. The walk asks once per cluster, not per
+    // cell: a line that may not go on stops with its reason in message, and nothing more is gathered.
     auto oeffnen = [&](const std::string& kn, bool oben) {
         auto k = klumpenListe.find(kn);
         if (k == klumpenListe.end() || !s.besucht.insert(kn).second) return;
-        arbeite(static_cast<long long>(k->second.zelle.size()));
+        if (!weiterArbeiten(speicherArbeit(1 + static_cast<long long>(k->second.zelle.size())))) {
+            stapel.clear();
+            return;
+        }
         if (!oben) s.geordnet = false;
         if (oben) {
             s.punkte.namen.reserve(k->second.zelle.size());
@@ -108,6 +114,7 @@ void sammle(const std::string& on, Sammlung& s) {
                 }
                 stapel.push_back({naechste, ende, punkte});
                 oeffnen(zelle, false);
+                if (stapel.empty()) return;
                 break;
             }
         }

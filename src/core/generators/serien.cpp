@@ -16,6 +16,7 @@
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "numbers/zahlfolge.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/register.h"
 
@@ -121,12 +122,13 @@ void kreisserie(const std::string& kn, const std::string& xfn, const std::string
     // kind refuses the line before anything is made.
     const std::string name = checkNamen(wunsch, grafikArt::klumpen);
     for (long long i = 0; i < gemeinsam; ++i)
-        if (!ersetzenderName(name + "k" + std::to_string(i), grafikArt::kreis)) return;
+        if (!weiterFuerNeuesObjekt() || !ersetzenderName(name + "k" + std::to_string(i), grafikArt::kreis)) return;
     // The cluster's and the circles' names are taken before any centre is named, so that a centre
     // that cannot have its composed name does not fall on one of them.
     namenReservieren(name);
     std::vector<std::string> kreise;
     for (long long i = 0; i < gemeinsam; ++i) {
+        if (!weiterFuerNeuesObjekt()) return;
         // Asked above already; a name that refuses now has left its reason as it did there.
         const std::optional<std::string> kreis = ersetzenderName(name + "k" + std::to_string(i), grafikArt::kreis);
         if (!kreis) return;
@@ -136,6 +138,7 @@ void kreisserie(const std::string& kn, const std::string& xfn, const std::string
 
     std::set<std::string> zelle;
     for (long long i = 0; i < gemeinsam; ++i) {
+        if (!weiterFuerNeuesObjekt()) return;
         const std::string zentrum = taufname("M" + name + "_" + std::to_string(i), grafikArt::punkt);
         einpunkten(Punkt(zentrum, x.an(i), y.an(i)));
         einkreisen(Kreis(kreise[static_cast<std::size_t>(i)], zentrum, r.an(i)));
@@ -188,6 +191,7 @@ void genPunktserie(const std::string& kn, const std::string& xfn, const std::str
     std::set<std::string> zelle;
     FreieNamen namen(pn);
     for (long long i = 0; i < n; ++i) {
+        if (!weiterFuerNeuesObjekt()) return;
         const std::string pname = namen.naechster();
         einpunkten(Punkt(pname, x.an(i), y.an(i), darstellung::unbezeichnet));
         zelle.insert(pname);

@@ -17,6 +17,7 @@
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "store/namen.h"
+#include "store/groesse.h"
 #include "store/register.h"
 #include "store/state.h"
 
@@ -64,6 +65,7 @@ void teilpunkteVerklumpen(const std::string& kname, const std::vector<Vektor>& o
                           std::size_t letzter) {
     std::set<std::string> namen;
     for (std::size_t i = erster; i <= letzter; ++i) {
+        if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
         const std::string n = taufname(kname + "P" + std::to_string(i), grafikArt::punkt);
         einpunkten(Punkt(n, orte[i].x1, orte[i].x2));
@@ -96,29 +98,33 @@ std::string keinTeilbaresObjekt(const std::string& won) {
 
 // The objects a division line divides: won itself, or the members of the cluster won, clusters inside it
 // followed; besucht holds the clusters already walked, so that a cluster holding itself is walked once.
-void zuTeilen(const std::string& won, std::set<std::string>& besucht, std::vector<std::string>& objekte) {
+// Every name is looked up in the store; false, with the reason, once the line may not go on.
+bool zuTeilen(const std::string& won, std::set<std::string>& besucht, std::vector<std::string>& objekte) {
     // The clusters being walked, innermost last, with the cells still to take: a stack of the walk's
     // own, since the user decides how deep clusters nest.
     using Zellen = std::set<std::string>::const_iterator;
     std::vector<std::pair<Zellen, Zellen>> offen;
     auto nimm = [&](const std::string& name) {
+        if (!weiterArbeiten(speicherArbeit(1))) return false;
         if (!istKlumpen(name)) {
             objekte.push_back(name);
-            return;
+            return true;
         }
         auto k = klumpenListe.find(name);
-        if (k == klumpenListe.end() || !besucht.insert(name).second) return;
+        if (k == klumpenListe.end() || !besucht.insert(name).second) return true;
         offen.emplace_back(k->second.zelle.begin(), k->second.zelle.end());
+        return true;
     };
-    nimm(won);
+    if (!nimm(won)) return false;
     while (!offen.empty()) {
         auto& [naechste, ende] = offen.back();
         if (naechste == ende) {
             offen.pop_back();
             continue;
         }
-        nimm(*naechste++);
+        if (!nimm(*naechste++)) return false;
     }
+    return true;
 }
 
 // Whether won can be divided into anzahl parts; the reason in message when not. Registers nothing.
@@ -233,14 +239,16 @@ void distanzPunkte(const std::string& klname, const std::string& wieviel, const 
     message = "";
     std::set<std::string> besucht;
     std::vector<std::string> objekte;
-    zuTeilen(won, besucht, objekte);
-    arbeite(static_cast<long long>(besucht.size() + objekte.size()));
+    if (!zuTeilen(won, besucht, objekte)) return;
     // The points of all objects and a cluster for each: a line that would pass the store's bounds is
     // refused before it divides the first. A segment's ends get no point.
     const double n = std::trunc(anzahl);
     if (n >= 2) {
         double punkte = 0;
-        for (const std::string& o : objekte) punkte += (istStrecke(o) ? n - 2 : n) + 1;
+        for (const std::string& o : objekte) {
+            if (!weiterArbeiten(speicherArbeit(1))) return;
+            punkte += (istStrecke(o) ? n - 2 : n) + 1;
+        }
         if (!platzFuer(punkte, klname.size() + 6)) return;
     }
     // Every object is checked before the first is divided: a line that fails leaves nothing behind. Of a
@@ -278,6 +286,7 @@ std::vector<std::string> kreisZerlegung(const std::string& kn, const std::string
     }
     namen.reserve(orte.size());
     for (std::size_t i = 0; i < orte.size(); ++i) {
+        if (!weiterFuerNeuesObjekt()) return namen;
         const std::string n = taufname(basis + std::to_string(i), grafikArt::punkt);
         einpunkten(Punkt(n, orte[i].x1, orte[i].x2));
         namen.push_back(n);

@@ -143,7 +143,10 @@ std::optional<std::vector<std::string>> bildpunkteAnlegen(const std::vector<std:
                                                           const std::string& abbn) {
     std::map<std::string, std::string> schon;
     std::vector<std::string> bilder;
+    // A corner is looked up; each new one is mapped, named and made, as a cell of a cluster's image is.
+    Arbeitsgang gang;
     for (const std::string& q : quellen) {
+        if (!gang.weiter(schon.count(q) != 0 ? speicherArbeit(1) : arbeitJeBildzelle)) return std::nullopt;
         auto s = schon.find(q);
         if (s != schon.end()) {
             bilder.push_back(s->second);
@@ -405,7 +408,9 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
     const std::string vorsilbe = bildname.rfind('#', 0) == 0 ? "" : bildname;
     double objekte = 1;
     std::size_t namen = 0;
+    // Every cell is looked up, and its record, before anything is made.
     for (const std::string& m : k.zelle) {
+        if (!weiterArbeiten(speicherArbeit(2))) return std::nullopt;
         auto art = index.find(m);
         if (art == index.end())
             return scheitern("Der Klumpen " + k.name + " enthält das unbekannte Objekt " + m + ".");
@@ -413,7 +418,6 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
         objekte += bildObjekte(m, art->second);
         namen += m.size();
     }
-    arbeite(static_cast<long long>(k.zelle.size()));
     // A name beyond the bound falls back to a short one: no image name is longer than the bound.
     const std::size_t namensLaenge =
         std::min(vorsilbe.size() + (k.zelle.empty() ? 0 : namen / k.zelle.size()), maxNamensLaenge);

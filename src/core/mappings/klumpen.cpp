@@ -24,7 +24,8 @@ const Klumpen* klumpenVon(const std::string& name) {
 double Klumpen::dicke() const { return static_cast<double>(zelle.size()); }
 
 std::vector<std::string> Klumpen::punktZellen() const {
-    arbeite(static_cast<long long>(zelle.size()));
+    // Every cell is looked up in the store.
+    arbeite(speicherArbeit(static_cast<long long>(zelle.size())));
     std::vector<std::string> punkte;
     for (const auto& z : zelle)
         if (istPunkt(z)) punkte.push_back(z);
@@ -56,15 +57,23 @@ bool Klumpen::enthaelt(const std::string& n) const { return zelle.count(n) > 0; 
 
 void verklumpe(const std::string& wunschName, grafikArt art) {
     // The size of the cluster is known before it is made: one that would pass the store's bound is
-    // refused before its name is taken.
+    // refused before its name is taken. Every object is looked at, and the walk stops once the line may
+    // not go on.
     std::size_t anzahl = 0;
-    for (const auto& [n, a] : index) anzahl += a == art;
+    for (const auto& [n, a] : index) {
+        if (!weiterArbeiten()) return;
+        anzahl += a == art;
+    }
     if (!speicherReichtFuer(klumpenBytes(anzahl))) return;
     std::string k = taufname(wunschName, grafikArt::klumpen);
+    // The names in use and their kinds are walked side by side, both in name order: no name is looked
+    // up, and each cell goes at the end of the cells.
     std::set<std::string> zellen;
+    auto e = index.begin();
     for (const auto& n : verbrauchteNamen) {
-        auto e = index.find(n);
-        if (e != index.end() && e->second == art) zellen.insert(n);
+        if (!weiterArbeiten()) return;
+        while (e != index.end() && e->first < n) ++e;
+        if (e != index.end() && e->first == n && e->second == art) zellen.insert(zellen.end(), n);
     }
     if (zellen.empty()) {
         lok = false;
@@ -82,14 +91,11 @@ namespace {
 // out a cell whose object has been deleted since, by its name. Whether anything was done.
 bool aendern(std::set<std::string>& zelle, const std::string& name, bool hinzu) {
     if (const Klumpen* quelle = klumpenVon(name)) {
-        // The cells of a cluster that is being changed itself are the changed ones.
-        const std::set<std::string> zellen = quelle->zelle;
-        for (const std::string& z : zellen) {
-            if (hinzu)
-                zelle.insert(z);
-            else
-                zelle.erase(z);
-        }
+        // The cells are changed on a copy of the cluster changed, never on the one they are read from.
+        if (hinzu)
+            zelle.insert(quelle->zelle.begin(), quelle->zelle.end());
+        else
+            for (const std::string& z : quelle->zelle) zelle.erase(z);
         return true;
     }
     if (hinzu) {
@@ -102,10 +108,12 @@ bool aendern(std::set<std::string>& zelle, const std::string& name, bool hinzu) 
     return true;
 }
 
-// The cells melted in from or taken out with the name: work to walk them.
+// The name looked up, as a cluster and as an object, and the cells melted in from or taken out with it,
+// each put into or taken out of the cells.
 long long aenderungsArbeit(const std::string& name) {
     const Klumpen* k = klumpenVon(name);
-    return 1 + (k != nullptr ? static_cast<long long>(k->zelle.size()) : 0);
+    const long long zellen = k != nullptr ? static_cast<long long>(k->zelle.size()) : 0;
+    return speicherArbeit(2 * arbeitJeGenanntemNamen) + 2 * zellen;
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
     if (!kname) return;
     std::set<std::string> seiten;
     for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
+        if (!weiterFuerNeuesObjekt()) return;
         const std::string wunsch = ecken[i] + "_" + ecken[i + 1];
         const std::string name = nameErlaubt(wunsch) ? wunsch : empfohlenerName(grafikArt::strecke);
         einstrecken(Strecke(name, ecken[i], ecken[i + 1]));
@@ -75,6 +76,7 @@ void bildeSpurklumpen(const std::string& kn, const std::string& pn) {
     if (!k) return;
     std::set<std::string> zellen;
     for (std::size_t i = 0; i < spurpunktVektoren.size(); ++i) {
+        if (!weiterFuerNeuesObjekt()) return;
         const Vektor& v = spurpunktVektoren[i];
         const std::string name = taufname(vorsilbe + std::to_string(i + 1), grafikArt::punkt);
         einpunkten(Punkt(name, v.x1, v.x2));
@@ -88,10 +90,11 @@ void bildeSpurklumpen(const std::string& kn, const std::string& pn) {
 void genPunktAufLinieKlumpen(const std::string& kname, const std::string& lname) {
     lok = true;
     std::set<std::string> zellen;
-    // Every point is tested; on a triangle or polygon each test walks its sides, and the walk stops once
-    // the line may not go on.
+    // Every point is tested, the object looked up for it; on a triangle or polygon each test walks its
+    // sides. The walk stops once the line may not go on.
     for (const auto& [n, p] : punktListe) {
-        if (istTeilVon(n, lname)) zellen.insert(n);
+        if (!weiterArbeiten(speicherArbeit(3))) return;
+        if (istTeilVon(n, lname)) zellen.insert(zellen.end(), n);
         if (!lok) return;
     }
     if (zellen.empty()) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "mappings/mappings.h"
+#include "model/grenzen.h"
 #include "model/state.h"
 #include "store/store.h"
 
@@ -84,10 +85,14 @@ std::string polygonSpiegeln(const std::string& pn, const PunktBild& bild, const 
     std::vector<std::string> ecken;
     // A corner listed twice (the closing corner) keeps one image.
     std::map<std::string, std::string> schon;
-    for (const auto& e : p.ecken)
-        if (!istPunkt(e)) return "";
-    if (p.ecken.empty()) return "";
     for (const auto& e : p.ecken) {
+        if (!weiterArbeiten(speicherArbeit(1))) return "";
+        if (!istPunkt(e)) return "";
+    }
+    if (p.ecken.empty()) return "";
+    // Each new corner is mapped, named and made, as a cell of a cluster's image is.
+    for (const auto& e : p.ecken) {
+        if (!weiterArbeiten(schon.count(e) != 0 ? speicherArbeit(1) : arbeitJeBildzelle)) return "";
         auto s = schon.find(e);
         ecken.push_back(s != schon.end() ? s->second : (schon[e] = bildpunkt(e, bild)));
     }

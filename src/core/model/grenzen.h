@@ -57,6 +57,16 @@ inline constexpr long long eckenpaareJeEinheit = 16;
 inline long long eckenpaarArbeit(std::size_t paare) {
     return static_cast<long long>(paare) / eckenpaareJeEinheit + 1;
 }
+// A position whose convex hull is worked out, beyond gathering it: its place is hashed, compared with
+// the outline and sorted.
+inline constexpr long long arbeitJeHuellenpunkt = 2;
+// A cell of a cluster and a corner of a polygon registered: the record is taken into the store, its
+// bytes are counted, and its confirmation names every cell or corner.
+inline constexpr long long arbeitJeRegistrierterZelle = 10;
+inline constexpr long long arbeitJeRegistrierterEcke = 4;
+// A name of a list the user typed, looked up in the store: unlike the cells of a cluster, which are
+// looked up in name order, each one is sought from the root of the tree. Scaled by speicherFaktor.
+inline constexpr long long arbeitJeGenanntemNamen = 3;
 // A lookup or a registration in the store's dictionaries takes longer as they grow: past some ten
 // thousand objects their trees no longer fit the caches, and each level of a tree is a miss. The work
 // that walks the store's dictionaries (cells looked up, a side with its short-lived side made and

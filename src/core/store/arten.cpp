@@ -33,6 +33,18 @@ void anhaengen(std::string& satz, const Namen& namen) {
     satz += ']';
 }
 
+// [1.0, 2.5, 3.0], as gliederText writes the members, but in place: a sequence may have a million
+// members, and its text is written once, not built beside the sentence and copied into it.
+void anhaengen(std::string& satz, const std::vector<double>& glieder) {
+    satz.reserve(satz.size() + 2 + 8 * glieder.size());
+    satz += '[';
+    for (std::size_t i = 0; i < glieder.size(); ++i) {
+        if (i > 0) satz += ", ";
+        kurzTextAnhaengen(satz, glieder[i]);
+    }
+    satz += ']';
+}
+
 template <typename... Teile>
 void satzAus(std::string& satz, const Teile&... teile) {
     satz.clear();
@@ -80,7 +92,7 @@ void bestaetigung(std::string& satz, const Abbildung& a) {
 }
 
 void bestaetigung(std::string& satz, const Zahlfolge& f) {
-    satzAus(satz, f.name, " = (", gliederText(f.glieder), ") wurde in die Zahlfolgenliste eingefügt.");
+    satzAus(satz, f.name, " = (", f.glieder, ") wurde in die Zahlfolgenliste eingefügt.");
 }
 
 // ---- What registering does beyond the entries -------------------------------------------------------
@@ -96,8 +108,8 @@ void zusatz(const Kreis& k) {
 }
 
 // Members are work to register.
-void zusatz(const Polygon& p) { arbeite(static_cast<long long>(p.ecken.size())); }
-void zusatz(const Klumpen& k) { arbeite(static_cast<long long>(k.zelle.size())); }
+void zusatz(const Polygon& p) { arbeite(arbeitJeRegistrierterEcke * static_cast<long long>(p.ecken.size())); }
+void zusatz(const Klumpen& k) { arbeite(arbeitJeRegistrierterZelle * static_cast<long long>(k.zelle.size())); }
 // A sequence's confirmation writes every member as a number text.
 void zusatz(const Zahlfolge& f) { arbeite(arbeitJeGeschriebenemGlied * static_cast<long long>(f.glieder.size())); }
 

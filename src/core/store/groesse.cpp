@@ -83,4 +83,6 @@ bool weiterArbeiten(long long n) {
     return !objektGrenzeUeberschritten() && speicherReicht();
 }
 
+bool weiterFuerNeuesObjekt() { return weiterArbeiten(speicherArbeit(3)); }
+
 }  // namespace zw

@@ -38,4 +38,8 @@ long long speicherArbeit(long long einheiten);
 // or a line nothing is refused.
 bool weiterArbeiten(long long n = 1);
 
+// The same for one object a loop is about to make: its name is tried in the store (the registrar
+// charges the record itself).
+bool weiterFuerNeuesObjekt();
+
 }  // namespace zw

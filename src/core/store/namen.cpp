@@ -105,8 +105,9 @@ std::string nextFreeName(const std::string& anfang) {
     for (long long i = 0;; ++i) {
         std::string n = anfang + std::to_string(i);
         if (verbrauchteNamen.count(n) != 0) continue;
-        // Every name tried is a lookup: a line that numbers its points after many taken ones pays for them.
-        arbeite((i + 1) * arbeitJeNamensversuch);
+        // Every name tried is a lookup in the store: a line that numbers its points after many taken ones
+        // pays for them. The names tried are at most the names in use.
+        arbeite(speicherArbeit((i + 1) * arbeitJeNamensversuch));
         return n;
     }
 }
@@ -246,6 +247,8 @@ void freigabe(const std::string& tV) {
 
 void gibFrei(const std::string& tV) {
     for (const std::string& n : gehackterString2Stringfeld(tV)) {
+        // The name is looked up in the bindings, the names in use and the point texts.
+        if (!weiterArbeiten(speicherArbeit(3 * arbeitJeGenanntemNamen))) return;
         freigabe(n);
         texte.erase(n);
     }
@@ -281,8 +284,9 @@ void indiziere(const std::string& namen) {
         if (it != index.end() && it->second == grafikArt::formel) continue;
         bool frei = nameErlaubt(n) || (it != index.end() && it->second == grafikArt::punkt) ||
                     istVerbandelt(n).empty();
-        // Each name of a long list may walk the whole store for the objects built on it.
-        if (!weiterArbeiten(0)) return;
+        // Each name of a long list is looked up several times, and may walk the whole store for the
+        // objects built on it.
+        if (!weiterArbeiten(speicherArbeit(6))) return;
         if (frei) {
             indizierteNamen.insert(n);
             bericht += n + "  ";
@@ -305,16 +309,23 @@ std::string punktName(double x, double y) {
     return ergebnis;
 }
 
+// The names with the beginning n stand together in name order: the walk starts at the first of them
+// and ends after the last, and each goes at the end of the collected names. A long walk stops once the
+// line may not go on.
 void sammleAlphaNamen(const std::string& n) {
     alphaNamen.clear();
-    for (const std::string& name : verbrauchteNamen)
-        if (beginntMit(name, n)) alphaNamen.insert(name);
+    for (auto it = verbrauchteNamen.lower_bound(n); it != verbrauchteNamen.end() && beginntMit(*it, n); ++it) {
+        if (!weiterArbeiten()) return;
+        alphaNamen.insert(alphaNamen.end(), *it);
+    }
 }
 
 void sammleAlphaPunktNamen(const std::string& n) {
     alphaNamen.clear();
-    for (const auto& [name, p] : punktListe)
-        if (beginntMit(name, n)) alphaNamen.insert(name);
+    for (auto it = punktListe.lower_bound(n); it != punktListe.end() && beginntMit(it->first, n); ++it) {
+        if (!weiterArbeiten()) return;
+        alphaNamen.insert(alphaNamen.end(), it->first);
+    }
 }
 
 

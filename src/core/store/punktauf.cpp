@@ -10,30 +10,23 @@
 #include "store/arten.h"
 #include "store/groesse.h"
 #include "store/namen.h"
-#include "store/register.h"
 #include "store/state.h"
 
 namespace zw {
 
 namespace {
 
-// Each side becomes a short-lived registered segment under the recommended name, is tested unless an
-// earlier side already held the point, and is deleted again. Deleting it looks at every object of the
-// store, so the sides of a long polygon stop once the line may not go on: lok is then false with the
-// budget's reason, and the answer is no.
+// Each side is tested as a segment between its corners, up to the first that holds the point; nothing
+// is registered for it. Each side looks its corners up, so the sides of a long polygon stop once the line
+// may not go on: lok is then false with the budget's reason, and the answer is no.
 bool aufEinerSeite(const std::string& pn, const std::vector<std::pair<std::string, std::string>>& seiten) {
-    bool drauf = false;
+    auto p = punktListe.find(pn);
+    if (p == punktListe.end()) return false;
     for (const auto& [von, bis] : seiten) {
-        if (!weiterArbeiten()) return false;
-        std::string sn = empfohlenerName(grafikArt::strecke);
-        einstrecken(Strecke(sn, von, bis));
-        if (!drauf) drauf = punktAufStrecke(pn, sn);
-        // Nothing is built on the side, so its deletion cannot be refused: the side never outlives the
-        // test, also outside a line, where no journal would take it back.
-        lok = true;
-        loescheEinzel(sn);
+        if (!weiterArbeiten(speicherArbeit(4))) return false;
+        if (Strecke("", von, bis).enthaeltPunkt(p->second)) return true;
     }
-    return drauf;
+    return false;
 }
 
 // Whether the point named pn lies on a record of each kind, one overload per record type.

@@ -23,6 +23,10 @@ namespace zw {
 
 namespace {
 
+// The lookups and moves in the store's dictionaries of one rename: the names in use, the kinds, the
+// record, the display attributes, both names each.
+constexpr long long umbenennNachschlagen = 12;
+
 // Removes the record stored under name from the dictionary of kind art.
 void ausDictionaryEntfernen(const std::string& name, grafikArt art) {
     mitListe(art, [&](auto& liste) { liste.erase(name); });
@@ -157,7 +161,7 @@ bool loeschArbeitReicht(std::size_t namen) {
     double laengen = 0;
     fuerJedenVerweis([&](const auto& zeile, const auto& v) {
         const auto& liste = storeState.*zeile.liste;
-        weite += static_cast<double>(liste.size());
+        weite += static_cast<double>(speicherArbeit(static_cast<long long>(liste.size())));
         if (v.laenge) laengen = static_cast<double>(speicherBelegt() / sizeof(std::string));
     });
     if (static_cast<double>(namen) * (weite + laengen) <= rest) return true;
@@ -214,8 +218,9 @@ std::vector<std::string> istVerbandelt(const std::string& name) {
     fuerJedenVerweis([&](const auto& zeile, const auto& v) {
         if (!imKreis(v.namen, art)) return;
         const auto& liste = storeState.*zeile.liste;
-        // Every record of the kind is looked at.
-        arbeite(static_cast<long long>(liste.size()));
+        // Every record of the kind is looked at, and the name sought in it: among the cells of a cluster
+        // by a lookup in a tree of the store's size.
+        arbeite(speicherArbeit(static_cast<long long>(liste.size())));
         std::vector<std::string>& e = nachReihe[static_cast<std::size_t>(v.reihe)];
         for (const auto& [n, r] : liste) {
             if (v.laenge) arbeite(static_cast<long long>(v.laenge(r)));
@@ -235,6 +240,8 @@ void loesche(const std::string& namen) {
     const std::vector<std::string> liste = gehackterString2Stringfeld(namen);
     if (!loeschArbeitReicht(liste.size())) return;
     for (const std::string& n : liste) {
+        // The walk of each deletion is charged where it is done; the name itself is looked up.
+        if (!weiterArbeiten(speicherArbeit(arbeitJeGenanntemNamen))) return;
         lok = true;
         loescheEinzel(n);
         if (!lok) gruende.push_back(message);
@@ -333,6 +340,8 @@ void klumpenSamtInhaltLoeschen(const std::string& name) {
     std::vector<std::string> gruende;
     auslisten(name);
     for (const std::string& z : zelle) {
+        // The walk of each deletion is charged where it is done; the cell itself is looked up.
+        if (!weiterArbeiten(speicherArbeit(1))) return;
         // A cluster listed among its own cells has just gone.
         if (z == name) continue;
         if (istPunkt(z)) {
@@ -421,9 +430,9 @@ void umbenennFeld(const std::vector<std::string>& altfeld, const std::vector<std
     }
     for (std::size_t i = 0; i < altfeld.size(); ++i) {
         umbenennEinzel(altfeld[i], neufeld[i]);
-        // Each name looks at every object that may be built on it: a long list in a large store stops
-        // once the line may not go on.
-        if (!weiterArbeiten(0)) return;
+        // Each name looks at every object that may be built on it, and both names are looked up and moved
+        // in the store's dictionaries: a long list in a large store stops once the line may not go on.
+        if (!weiterArbeiten(speicherArbeit(umbenennNachschlagen))) return;
     }
 }
 
@@ -636,15 +645,15 @@ std::string erzeugeKlon(const std::string& klonname, const std::string& original
     }
     const std::string name = taufname(klonname, art);
     message = "";
-    // A copy of the source: registering the clone may change the dictionary it came from.
+    // Each clone is built whole before it is registered, and the points a clone copies go to a dictionary of
+    // their own: the source is read where the store keeps it, not copied first.
     mitListe(art, [&](auto& liste) {
         if constexpr (ohneKlon<typename std::decay_t<decltype(liste)>::mapped_type>) {
             lok = false;
             message = "Klonen sieht das Programm nur für Punkte, Strecken, Strahlen, Geraden, Dreiecke, Kreise "
                       "und Folgen vor.";
         } else {
-            const auto quelle = liste.at(originalname);
-            klone(quelle, name);
+            klone(liste.at(originalname), name);
         }
     });
     return message;
@@ -654,7 +663,8 @@ bool istPunktKlumpen(const std::string& name) {
     if (!istKlumpen(name)) return false;
     auto it = klumpenListe.find(name);
     if (it == klumpenListe.end()) return false;
-    arbeite(static_cast<long long>(it->second.zelle.size()));
+    // Every cell is looked up in the store.
+    arbeite(speicherArbeit(static_cast<long long>(it->second.zelle.size())));
     for (const std::string& z : it->second.zelle)
         if (!istPunkt(z)) return false;
     return true;

@@ -87,6 +87,36 @@ std::string summe(int n) {
     return s;
 }
 
+// A loop of n passes around the given lines.
+std::vector<CodeZeile> wiederhole(int n, const std::vector<CodeZeile>& rumpf) {
+    std::vector<CodeZeile> zeilen{z(B::wiederholStart, {"", std::to_string(n), "", ""})};
+    zeilen.insert(zeilen.end(), rumpf.begin(), rumpf.end());
+    zeilen.push_back(z(B::wiederholEnde));
+    return zeilen;
+}
+
+// The cluster named name at the top of a chain of clusters, each holding the one below it, tiefe deep
+// around the cluster of the names in kern.
+std::vector<CodeZeile> klumpenkette(const std::string& name, int tiefe, const std::string& kern) {
+    return {z(B::klumpen, {"#a", kern, "", ""}),
+            z(B::wiederholStart, {"", std::to_string(tiefe / 2), "", ""}),
+            z(B::klumpen, {"#b", "#a", "", ""}),
+            z(B::gibFrei, {"", "#a", "", ""}),
+            z(B::klumpen, {"#a", "#b", "", ""}),
+            z(B::gibFrei, {"", "#b", "", ""}),
+            z(B::wiederholEnde),
+            z(B::klumpen, {name, "#a", "", ""}),
+            z(B::gibFrei, {"", "#a", "", ""})};
+}
+
+// The lines in a loop without end.
+std::vector<CodeZeile> ohneEnde(const std::vector<CodeZeile>& rumpf) {
+    std::vector<CodeZeile> zeilen{z(B::wiederholStart, {"", "1000000000", "", ""})};
+    zeilen.insert(zeilen.end(), rumpf.begin(), rumpf.end());
+    zeilen.push_back(z(B::wiederholEnde));
+    return zeilen;
+}
+
 // The clusters K of all points and the translation v by (1, 1).
 const std::vector<CodeZeile> klumpenUndVerschiebung = {
     z(B::punkteKlumpen, {"K", "", "", ""}), z(B::punktX, {"U", "0", "0", ""}), z(B::punktX, {"V", "1", "1", ""}),
@@ -196,8 +226,8 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
         {"die Punkte auf einem Polygon von 300 Ecken",
          mit(zufallsZeilen(1, "300"),
              {z(B::polygon, {"P", namensListe("Q0_", 300), "", ""}), z(B::punktAufLinieKlumpen, {"K", "P", "", ""})}),
-         [] { grenzenState.arbeitsGrenze = 200000; },
-         "Arbeitsbudget von 200000 Schritten"},
+         [] { grenzenState.arbeitsGrenze = 100000; },
+         "Arbeitsbudget von 100000 Schritten"},
         {"die Punkte eines Polygons in 200 Klumpen, die es alle enthalten",
          mit(polygonInKlumpen(200),
              {z(B::klumpen, {"A", namensListe("K", 200), "", ""}), z(B::bildePDekompKlumpen, {"Z", "A", "", ""})}),
@@ -265,6 +295,120 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
              programState.schrittGrenze = 1000;
          },
          "Arbeitsbudget von 100000 Schritten"},
+        // Loops over the members of clusters, the names of lists, the corners and cells of figures and the
+        // objects a generator makes ask the budget as they go, charged for what they look up.
+        {"ein Kreis durch drei Punkte, jeder am Grund einer tiefen Klumpenkette, in jedem Durchgang",
+         mit(mit(mit({z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "4", "0", ""}), z(B::punktX, {"C", "0", "3", ""})},
+                     klumpenkette("KA", 400, "A")),
+                 mit(klumpenkette("KB", 400, "B"), klumpenkette("KC", 400, "C"))),
+             ohneEnde({z(B::kreisDurch3, {"#k", "KA,KB,KC", "", ""}), z(B::gibFrei, {"", "#k", "", ""})})),
+         [] { grenzenState.arbeitsGrenze = 300000; },
+         "Arbeitsbudget von 300000 Schritten"},
+        {"die Hülle der Punkte einer tiefen Klumpenkette in jedem Durchgang",
+         mit(mit(zufallsZeilen(1, "100"), {z(B::punkteKlumpen, {"K", "", "", ""})}),
+             mit(klumpenkette("KK", 400, "K"),
+                 ohneEnde({z(B::einhuellen, {"#h", "KK", "", ""}), z(B::gibFrei, {"", "#h", "", ""})}))),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"der kleinste Kreis um viele Punkte in jedem Durchgang",
+         mit(zufallsZeilen(1, "3000"),
+             mit({z(B::punkteKlumpen, {"K", "", "", ""})},
+                 ohneEnde({z(B::minimalEinhuellen, {"#m", "K", "", ""}), z(B::gibFrei, {"", "#m", "", ""})}))),
+         [] { grenzenState.arbeitsGrenze = 100000; },
+         "Arbeitsbudget von 100000 Schritten"},
+        {"ein Klon einer langen Folge in jedem Durchgang",
+         {z(B::arithFolge, {"F", "20000", "1", "1"}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+          z(B::klon, {"#c", "F", "", ""}), z(B::gibFrei, {"", "#c", "", ""}), z(B::wiederholEnde)},
+         [] { grenzenState.arbeitsGrenze = 1000000; },
+         "Arbeitsbudget von 1000000 Schritten"},
+        {"ein Klon eines großen Klumpens in jedem Durchgang",
+         mit(mit(zufallsZeilen(1, "2000"), {z(B::punkteKlumpen, {"K", "", "", ""})}),
+             ohneEnde({z(B::klon, {"#c", "K", "", ""}), z(B::gibFrei, {"", "#c", "", ""})})),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"ein Polygon aus einer langen Namensliste in jedem Durchgang",
+         mit(zufallsZeilen(1, "2000"),
+             ohneEnde({z(B::polygon, {"#p", namensListe("Q0_", 2000), "", ""}), z(B::gibFrei, {"", "#p", "", ""})})),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"ein Klumpen aus einer langen Namensliste in jedem Durchgang",
+         mit(zufallsZeilen(1, "2000"),
+             ohneEnde({z(B::klumpen, {"#k", namensListe("Q0_", 2000), "", ""}), z(B::gibFrei, {"", "#k", "", ""})})),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"eine lange Namensliste in einen Klumpen und wieder heraus, in jedem Durchgang",
+         mit(mit(zufallsZeilen(1, "2000"), {z(B::klumpen, {"K", "Q0_1", "", ""})}),
+             ohneEnde({z(B::bereichern, {"K", namensListe("Q0_", 2000), "", ""}),
+                       z(B::beraubeKlumpenUmZelle, {"", "", "K", namensListe("Q0_", 1999)})})),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"eine lange Liste freizugebender Namen in jedem Durchgang",
+         ohneEnde({z(B::gibFrei, {"", namensListe("#t", 5000), "", ""})}),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"ein Klumpen aller Punkte in jedem Durchgang, sein Name wieder frei, unter dem Budget",
+         mit(zufallsZeilen(1, "2000"),
+             ohneEnde({z(B::punkteKlumpen, {"#k", "", "", ""}), z(B::gibFrei, {"", "#k", "", ""})})),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"ein großer Klumpen in einen anderen geschmolzen in jedem Durchgang",
+         mit(mit(zufallsZeilen(1, "2000"), {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::klumpen, {"L", "Q0_1", "", ""})}),
+             ohneEnde({z(B::bereichern, {"L", "K", "", ""})})),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"die Punkte eines großen Klumpens als neuer Klumpen in jedem Durchgang",
+         mit(mit(zufallsZeilen(1, "2000"), {z(B::punkteKlumpen, {"K", "", "", ""})}),
+             ohneEnde({z(B::bildePDekompKlumpen, {"#z", "K", "", ""}), z(B::gibFrei, {"", "#z", "", ""})})),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"ein Kreis um jeden Punkt eines großen Klumpens in jedem Durchgang",
+         mit(mit(zufallsZeilen(1, "2000"), {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::punktX, {"Z", "0.5", "0.5", ""})}),
+             ohneEnde({z(B::kreisDurch1, {"#k", "K", "Z", ""}), z(B::gibFrei, {"", "#k", "", ""})})),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"das Bild eines Polygons vieler Ecken in jedem Durchgang",
+         mit(mit(zufallsZeilen(1, "1000"), {z(B::polygon, {"P", namensListe("Q0_", 1000), "", ""})}),
+             mit({z(B::punktX, {"U", "0", "0", ""}), z(B::punktX, {"V", "1", "1", ""}), z(B::verschiebung, {"v", "U", "V", ""})},
+                 ohneEnde({z(B::abbilden, {"#b", "P", "v", ""}), z(B::gibFrei, {"", "#b", "", ""})}))),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"die Seiten eines Polygons vieler Ecken als Strecken in jedem Durchgang",
+         mit(mit(zufallsZeilen(1, "1000"), {z(B::polygon, {"P", namensListe("Q0_", 1000), "", ""})}),
+             ohneEnde({z(B::bildeSDekompKlumpen, {"#s", "P", "", ""}), z(B::gibFrei, {"", "#s", "", ""})})),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"die Kreise durch einen Punkt an zwei Geraden in einem Speicher vieler Geraden, in jedem Durchgang",
+         mit(mit({z(B::zahlOderFunktion, {"i", "0", "", ""})},
+                 wiederhole(2000, {z(B::plusN, {"i", "1", "", ""}), z(B::geradeDurchGleichung, {"#g", "1", "i", "0"}),
+                                   z(B::gibFrei, {"", "#g", "", ""})})),
+             mit({z(B::geradeDurchGleichung, {"g", "0", "1", "0"}), z(B::geradeDurchGleichung, {"h", "1", "-1", "0"}),
+                  z(B::punktX, {"P", "3", "0.5", ""})},
+                 ohneEnde({z(B::kreiseDurchPunktAnZweiGeraden, {"#k", "P", "g", "h"}), z(B::gibFrei, {"", "#k", "", ""})}))),
+         [] { grenzenState.arbeitsGrenze = 300000; },
+         "Arbeitsbudget von 300000 Schritten"},
+        {"die Teilung der Strecken in einer tiefen Klumpenkette in jedem Durchgang",
+         mit(mit({z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "1", "0", ""}), z(B::strecke, {"s", "A", "B", ""})},
+                 klumpenkette("KS", 400, "s")),
+             ohneEnde({z(B::distanzPunkte, {"#t", "3", "KS", ""}), z(B::gibFrei, {"", "#t", "", ""})})),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"eine Parabel um jeden Punkt einer tiefen Klumpenkette in jedem Durchgang",
+         mit(mit({z(B::punktX, {"F", "0", "1", ""}), z(B::geradeDurchGleichung, {"g", "0", "1", "0"})},
+                 klumpenkette("KF", 400, "F")),
+             ohneEnde({z(B::parabelPrep, {"#p", "10", "KF", "g"}, {1, 0, 0}), z(B::gibFrei, {"", "#p", "", ""})})),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"ein Rechteck an jedem Punkt eines Klumpens in jedem Durchgang",
+         mit(mit(zufallsZeilen(1, "1000"), {z(B::punkteKlumpen, {"K", "", "", ""})}),
+             ohneEnde({z(B::rechteckPrep, {"#r", "K", "1", "1"}), z(B::gibFrei, {"", "#r", "", ""})})),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"ein Funktionsgraph vieler Stellen in jedem Durchgang",
+         {z(B::zahlOderFunktion, {"x", "0", "", ""}), z(B::zahlOderFunktion, {"f", "x*x", "", ""}, {0, 0, 1}),
+          z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::indiziere, {"", "G", "", ""}),
+          z(B::xPunktGraph, {"G", "2000", "f,x", "-1,1"}), z(B::wiederholEnde)},
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
         {"ein Rechteck an Koordinaten in jedem Durchgang, sein Ankerpunkt nach allen früheren benannt",
          {z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::rechteckPrep, {"R", "1,2", "1", "1"}),
           z(B::wiederholEnde)},
@@ -442,14 +586,6 @@ TEST_F(Grenzen, KeineAusnahmeVerlaesstEineZeile) {
         EXPECT_FALSE(istPunkt("B"));
         EXPECT_EQ(protokoll.text(), "");
     }
-}
-
-// A loop of n passes around the given lines.
-std::vector<CodeZeile> wiederhole(int n, const std::vector<CodeZeile>& rumpf) {
-    std::vector<CodeZeile> zeilen{z(B::wiederholStart, {"", std::to_string(n), "", ""})};
-    zeilen.insert(zeilen.end(), rumpf.begin(), rumpf.end());
-    zeilen.push_back(z(B::wiederholEnde));
-    return zeilen;
 }
 
 // The ordinary programs of a classroom, and the largest ordinary cases, run to their end under the

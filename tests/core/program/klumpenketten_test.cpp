@@ -89,6 +89,8 @@ TEST_F(Klumpenketten, JederBefehlAufEinerTiefenKetteEndetMitErgebnisOderGrund) {
         {B::schnittpunkte, {"S", "", k, "s"}, 0, true},
         {B::umkehren, {"", k, "", ""}, 0, true},
         {B::kreisDurch3, {"k", k + ",B,C", "", ""}, 0, false},
+        // Each place is walked once, not once for every combination of the places before it.
+        {B::kreisDurch3, {"k", k + "," + k + "," + k, "", ""}, 0, false},
         {B::bildePDekompKlumpen, {"Z", k, "", ""}, 0, true},
         {B::distanzPunkte, {"T", "3", k, ""}, 0, false},
         {B::parabelPrep, {"p", "10", k, "g"}, 1, false},

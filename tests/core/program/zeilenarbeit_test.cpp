@@ -156,9 +156,9 @@ TEST_F(Zeilenarbeit, FeindlicheZeilenWerdenMitIhremGrundAbgewiesen) {
          "Diese Zeile ergäbe 10020 Objekte mehr"},
         {"Kreise um jeden Punkt, bis das Budget aufgebraucht ist",
          mit(punkteUndKlumpen(2000), {z(B::kreisDurch1, {"c", "K", "P1", ""})}),
-         // The 2000 points fit, their 2000 circles do not.
-         [] { grenzenState.arbeitsGrenze = 3000 * arbeitJeObjekt; },
-         "Arbeitsbudget von 48000 Schritten", true},
+         // The 2000 points and their cluster fit, their 2000 circles do not.
+         [] { grenzenState.arbeitsGrenze = 2000 * (arbeitJeObjekt + arbeitJeRegistrierterZelle + 6) + 1000 * arbeitJeObjekt; },
+         "Arbeitsbudget von 80000 Schritten", true},
         {"das Bild eines Klumpens von Polygonen",
          mit(zickzacks(300), {z(B::polygoneKlumpen, {"KP", "", "", ""}), z(B::punktX, {"U", "0", "0", ""}),
                               z(B::punktX, {"V", "1", "1", ""}), z(B::verschiebung, {"v", "U", "V", ""}),

@@ -53,22 +53,21 @@ TEST_F(PunktAuf, JedeArt) {
     EXPECT_EQ(zw::index.count("X"), 0u);
 }
 
-TEST_F(PunktAuf, DreieckstestHinterlaesstNurDieLoeschmeldung) {
-    const auto punkte = punktListe.size();
-    const auto strecken = streckenListe.size();
+// The sides of a triangle or polygon are tested as segments between their corners, not registered:
+// the test leaves the store, the display data and the message as they were.
+TEST_F(PunktAuf, SeitentestLaesstSpeicherUndMeldungStehen) {
+    const auto kinds = zw::index;
     const auto namen = verbrauchteNamen;
-    const std::string seite = empfohlenerName(grafikArt::strecke);
-    lok = false;
+    const auto attribute = attrListe;
+    const int ersatz = ersatznummer;
+    message = "vorher";
     EXPECT_FALSE(punktAufDreieck("I", "d"));
-    EXPECT_EQ(message, " Strecke " + seite + " wurde gelöscht.");
-    EXPECT_TRUE(lok);
-    EXPECT_EQ(streckenListe.count(seite), 0u);
-    EXPECT_EQ(streckenListe.size(), strecken);
-    EXPECT_EQ(punktListe.size(), punkte);
-    EXPECT_EQ(verbrauchteNamen, namen);
-    EXPECT_EQ(attrListe.count(seite), 1u);
     EXPECT_TRUE(punktAufPolygon("H", "p"));
-    EXPECT_EQ(message, " Strecke " + seite + " wurde gelöscht.");
+    EXPECT_EQ(message, "vorher");
+    EXPECT_EQ(zw::index, kinds);
+    EXPECT_EQ(verbrauchteNamen, namen);
+    EXPECT_EQ(attrListe, attribute);
+    EXPECT_EQ(ersatznummer, ersatz);
 }
 
 TEST_F(PunktAuf, LagetestMitTemporaeremPunkt) {
