@@ -1,7 +1,8 @@
 #pragma once
 
-// What the parts of the interpreter share and nothing outside them needs: the fields of an executed
-// line as the operations take them, the executor table, and the operations of the control lines.
+// What the parts of the interpreter share and nothing outside them needs: what a run writes into the
+// list, the fields of an executed line as the operations take them, the executor table, and the
+// operations of the control lines.
 #include <array>
 #include <cmath>
 #include <optional>
@@ -11,6 +12,22 @@
 #include "program/codezeile.h"
 #include "program/state.h"
 #include "store/namen.h"
+
+namespace zw {
+
+// What a run and the checks before it write into the list without changing the program, so it ends
+// neither the undo step nor a waiting run: the counters and jump addresses of the control lines, the
+// trace's set-up and the positions of its scout, and the corrected name of a mapping. A run's writes
+// reach lines 0 to programmZeilen - 2 (field 0 to 2 of the numbers, 0 to 3 of the texts) and no other.
+// The list's service defines them, as it alone writes the lines; they are declared here, in the
+// interpreter's own header, which nothing outside the interpreter includes.
+void laufZahlSetzen(int nr, int feld, double wert);
+void laufTextSetzen(int nr, int feld, const std::string& text);
+// The halt line a run waits at, 0 when none waits: the halt line sets it, a start and a continuation
+// end it, as does every change of the list.
+void haltzeileSetzen(int nr);
+
+}  // namespace zw
 
 namespace zw::ausfuehrung {
 

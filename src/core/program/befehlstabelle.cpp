@@ -18,7 +18,6 @@
 #include "program/befehlscodes.h"
 #include "program/interpreter.h"
 #include "program/katalog.h"
-#include "program/listenaenderung.h"
 #include "store/store.h"
 
 namespace zw::ausfuehrung {

@@ -11,7 +11,6 @@
 #include "program/descriptions/saetze.h"
 #include "program/interpreter.h"
 #include "program/katalog.h"
-#include "program/listenaenderung.h"
 #include "program/state.h"
 #include "program/textform.h"
 #include "store/groesse.h"

@@ -58,7 +58,7 @@ protected:
     // The program as typed lines, run as the run command runs it.
     void programm(const std::vector<CodeZeile>& zeilen) {
         for (std::size_t i = 0; i < zeilen.size(); ++i) zeileErsetzen(i + 1, zeilen[i]);
-        neueZeilenNr = static_cast<int>(zeilen.size()) + 1;
+        aktualisiereZeilennummer();
         fenster->handle([](ViewController& v) { execB(v); });
     }
     // The point button pressed as the user presses it, after a left drag to (x, y).

@@ -412,7 +412,7 @@ TEST_F(CanvasTest, KleinereLeinwandZeigtDieselbeAnsicht) {
 }
 
 TEST_F(CanvasTest, LinksZiehenLiestDieWeltpositionAus) {
-    programState.rueckschritt.art = Rueckschritt::Art::ersetzt;
+    ASSERT_TRUE(zeileErsetzenUndNeuLaufen(1, CodeZeile(Befehl::kommentar, {"", "Punkt", "", ""}, {0, 0, 0})));
     leinwand->knopfNachStand();
     ASSERT_EQ(knopf->text(), "back");
     linksZiehen(400, 400);
