@@ -1,8 +1,8 @@
 #pragma once
 
 // What the parts of the interpreter share and nothing outside them needs: what a run writes into the
-// list, the fields of an executed line as the operations take them, the executor table, and the
-// operations of the control lines.
+// list, the fields of an executed line as the operations take them (the catalogue's rows name the
+// operation of each code, program/katalog.cpp), and the operations of the control lines.
 #include <array>
 #include <cmath>
 #include <optional>
@@ -27,17 +27,9 @@ void laufTextSetzen(int nr, int feld, const std::string& text);
 // end it, as does every change of the list.
 void haltzeileSetzen(int nr);
 
-}  // namespace zw
-
-namespace zw::ausfuehrung {
-
-// True while progAusfuehrung() runs: only then do the control codes and the name correction of the
-// mapping codes touch the program list (a line executed directly is not the line at the cursor).
-inline bool& imLauf = programState.imLauf;
-
 // The fields of the executed line in the form the operations take them: the operands altn and ob1
 // with a bound temporary name replaced by the name of its object, the others as stored.
-struct Felder {
+struct Zeilenfelder {
     const CodeZeile& cz;
     std::string altn;
     std::string ob1;
@@ -51,13 +43,15 @@ struct Felder {
     double r3() const { return cz.nummer[2]; }
 };
 
-using Aktion = void (*)(const Felder&);
+}  // namespace zw
 
-inline constexpr int hoechsterCode = nummer(alleBefehle.back());
+namespace zw::ausfuehrung {
 
-// The operation of every command code, at the code's number (befehlstabelle.cpp); nullptr where a
-// number names no operation.
-const std::array<Aktion, hoechsterCode + 1>& befehlsTabelle();
+// True while progAusfuehrung() runs: only then do the control codes and the name correction of the
+// mapping codes touch the program list (a line executed directly is not the line at the cursor).
+inline bool& imLauf = programState.imLauf;
+
+using Felder = Zeilenfelder;
 
 // A whole number inside [lo, hi], or nothing.
 inline bool ganzImBereich(double r, int lo, int hi, int& aus) {
