@@ -34,7 +34,7 @@ const Ausnahme ausnahmen[] = {
      "a polygon is convex when its perimeter equals that of the convex hull of its corners"},
     {"kernel/schnittbefehl.cpp", "constructions/constructions.h",
      "the intersection command makes the crossing of two lines with the line-crossing construction"},
-    {"program/befehlstabelle.cpp", "describe/describe.h",
+    {"program/katalog.cpp", "describe/describe.h",
      "executing a line runs the display-mode, colour and record commands, operations of describe"},
 };
 
@@ -93,8 +93,9 @@ TEST(Schichten, KeinIncludeReichtNachOben) {
 
 // The interpreter's own headers (ZW_INTERNE_KOEPFE, from tests/CMakeLists.txt, which the compile tests of
 // the list's service leave out) declare what writes into the program list behind the service's back: a
-// window file that included one could write a line, or the halt line, without ending the undo offer.
-TEST(Schichten, KeinFensterIncludeReichtInDenInterpreter) {
+// window file that included one could write a line, or the halt line, without ending the undo offer. A
+// window file names the core folders it reaches into, not the core's umbrella header.
+TEST(Schichten, DasFensterIncludiertNurOeffentlicheOrdnerkoepfe) {
     std::set<std::string> intern;
     std::string liste = ZW_INTERNE_KOEPFE;
     for (std::size_t a = 0; a <= liste.size();) {
@@ -105,6 +106,9 @@ TEST(Schichten, KeinFensterIncludeReichtInDenInterpreter) {
     for (const std::string& kopf : intern) ASSERT_TRUE(fs::exists(kern() / kopf)) << kopf;
     const auto paare = alleIncludes(fenster());
     ASSERT_FALSE(paare.empty()) << "no window sources under " << fenster();
-    for (const auto& [datei, kopf] : paare)
+    for (const auto& [datei, kopf] : paare) {
         EXPECT_FALSE(intern.count(kopf)) << "src/gui/" << datei << " includes the interpreter's own " << kopf;
+        // The window's reach into the core shows in its includes: the folder headers it uses.
+        EXPECT_NE(kopf, "zirkelwerk.h") << "src/gui/" << datei << " includes the whole core";
+    }
 }

@@ -6,10 +6,13 @@
 
 #include "controller/befehle.h"
 #include "controller/viewcontroller.h"
+#include "describe/describe.h"
 #include "generators/spur.h"
+#include "model/model.h"
 #include "model/utf8.h"
 #include "program/artbefehle.h"
-#include "zirkelwerk.h"
+#include "program/program.h"
+#include "store/store.h"
 
 namespace zw {
 

@@ -13,9 +13,9 @@
 #include "controller/listenbefehle.h"
 #include "controller/steuerbefehle.h"
 #include "controller/viewcontroller.h"
+#include "model/model.h"
 #include "program/artbefehle.h"
 #include "store/arten.h"
-#include "zirkelwerk.h"
 
 namespace zw {
 

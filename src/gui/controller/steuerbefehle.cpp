@@ -6,7 +6,12 @@
 
 #include "controller/befehle.h"
 #include "controller/viewcontroller.h"
-#include "zirkelwerk.h"
+#include "kernel/kernel.h"
+#include "model/model.h"
+#include "numbers/numbers.h"
+#include "platform/platform.h"
+#include "program/program.h"
+#include "store/store.h"
 
 namespace zw {
 
