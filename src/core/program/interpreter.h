@@ -8,9 +8,9 @@
 #include "program/befehlscodes.h"
 #include "program/codezeile.h"
 
-// The interpreter: the executor table (befehlstabelle.cpp, with the control lines in steuerzeilen.cpp),
-// the run of a line and of the list within their bounds (programmlauf.cpp) and the checks before a run
-// (kontrollen.cpp).
+// The interpreter: the operation of each code in its catalogue row (katalog.cpp, with the control lines
+// in steuerzeilen.cpp), the run of a line and of the list within their bounds (programmlauf.cpp) and the
+// checks before a run (kontrollen.cpp).
 namespace zw {
 
 // The explicit empty action.
