@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "model/model.h"
-#include "platform/platform.h"
 #include "program/ausfuehrung.h"
 #include "program/interpreter.h"
 #include "program/lauf.h"
