@@ -167,15 +167,4 @@ void spurZeigen(ViewController& vc) {
         auswahl(t, "ok", "");
 }
 
-// ---- Builder rows ------------------------------------------------------------------------------------
-
-std::vector<BauerZeile> anzeigeBauer() {
-    return {
-        {Befehl::genannteVerbergen, verbergenX},
-        {Befehl::genannteUnbezeichnet, entschriftenX},
-        {Befehl::genannteSichtbar, entbergenX},
-        {Befehl::spur, spurZeigen},
-    };
-}
-
 }  // namespace zw

@@ -183,24 +183,4 @@ void tauschXY(ViewController& vc) {
     vc.codeBearb(zeile(Befehl::tauschen, "", x, y));
 }
 
-// ---------------------------------------------------------------------------------------------------
-
-std::vector<BauerZeile> steuerBauer() {
-    return {
-        {Befehl::wenn, wennStart},
-        {Befehl::wiederholStart, rekursStart},
-        {Befehl::bisBedingung, solangEnde},
-        {Befehl::solange, whileStart},
-        {Befehl::insProtokoll, anzeigeVonX},
-        {Befehl::kommentar, hinweisEinfueg},
-        {Befehl::bildePDekompKlumpen, p_dekomponier},
-        {Befehl::bildeSDekompKlumpen, s_dekomponier},
-        {Befehl::plusN, plusNButt},
-        {Befehl::malN, malNButt},
-        {Befehl::minusN, minusNButt},
-        {Befehl::umbenennen, umbenenn},
-        {Befehl::tauschen, tauschXY},
-    };
-}
-
 }  // namespace zw
