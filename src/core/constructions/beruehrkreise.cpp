@@ -337,9 +337,21 @@ struct ZweiPunkte {
         message = gescheitert() + " " + grund;
     }
 
-    // The perpendicular bisector of P and Q needs the points at least 1e-4 apart.
+    // The rounding the distance of a point from g carries from the terms of its residual.
+    double rundungVonG(const Punkt& x) const {
+        return toleranz::rundungen * rundungVon({g.a * x.x, g.b * x.y, g.c}) / std::hypot(g.a, g.b);
+    }
+    // The figure's size: the larger distance of P and Q from g.
+    double groesse() const { return std::max(abstand(g, p), abstand(g, q)); }
+    // Whether x lies on g: within the rounding of its residual, or closer than a share of |PQ|.
+    bool aufG(const Punkt& x) const {
+        const double d = abstand(g, x);
+        return d <= rundungVonG(x) || d < toleranz::beruehrAufGerade * p.dist(q);
+    }
+
+    // The perpendicular bisector of P and Q needs the points apart by a share of the figure's size.
     bool zuNahe() const {
-        if (!(q.ortsvektor() - p.ortsvektor()).ortho().istNullvektor()) return false;
+        if (!((q.ortsvektor() - p.ortsvektor()).norm() <= toleranz::kuerzesteStrecke * groesse())) return false;
         lok = false;
         message = "Die Punkte " + pn + " und " + qn + " liegen zu nahe beieinander.";
         return true;
@@ -360,7 +372,7 @@ struct ZweiPunkte {
     void amBeruehrpunkt() const {
         const double rp = rest(g, p);
         const double rq = rest(g, q);
-        if (vorzeichen(rp) == 0 && vorzeichen(rq) == 0) {
+        if (aufG(p) && aufG(q)) {
             lok = false;
             message = "Die Punkte " + pn + " und " + qn + " dürfen nicht gleichzeitig auf der Geraden " + gn +
                       " liegen.";
@@ -440,12 +452,20 @@ void genKreisDurchZweiPunktAnGerade(const std::string& kn, const std::string& pn
         return;
     }
     const ZweiPunkte z{kn, pn, qn, gn, punktListe.at(pn), punktListe.at(qn), geradenListe.at(gn)};
-    lok = z.p.dist(z.q) > toleranz::beruehrVerschieden;
+    lok = z.p.dist(z.q) > toleranzFuer(toleranz::beruehrVerschieden, z.groesse(),
+                                       rundungVon({z.p.x, z.p.y, z.q.x, z.q.y}));
     if (!lok) {
         message = "Die Punkte " + pn + " und " + qn + " müssen verschieden sein";
         return;
     }
-    switch (vorzeichen(rest(z.g, z.p) * rest(z.g, z.q))) {
+    // The sides of g: the product of the two distances is judged by |PQ|², so that a figure's side
+    // does not depend on its size; a point within the rounding of its residual lies on g.
+    const double l = z.p.dist(z.q);
+    const double dp = abstand(z.g, z.p) / l, dq = abstand(z.g, z.q) / l;
+    const int seite = z.aufG(z.p) || z.aufG(z.q) || dp * dq < toleranz::beruehrAufGerade
+                          ? 0
+                          : (rest(z.g, z.p) < 0) == (rest(z.g, z.q) < 0) ? 1 : -1;
+    switch (seite) {
         case -1:
             lok = false;
             message = "Die Punkte " + pn + " und " + qn + " dürfen nicht auf verschiedenen Seiten der Geraden " + gn +

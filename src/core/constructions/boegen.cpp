@@ -8,7 +8,6 @@
 #include "mappings/mappings.h"
 #include "model/state.h"
 #include "model/zahltext.h"
-#include "model/toleranzen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -46,9 +45,6 @@ Kreis bogen(const std::string& name, const std::string& zentrum, double r, doubl
     return k;
 }
 
-// Below this distance of the point from the centre an arc is only a point.
-using toleranz::kleinsterRadius;
-
 }  // namespace
 
 void genBogen(const std::string& neukreisname, const std::string& mpName, const std::string& pName,
@@ -64,7 +60,7 @@ void genBogen(const std::string& neukreisname, const std::string& mpName, const 
     const Punkt p = *pp;
     const double r = z.dist(p);
     if (!endlich(r)) return zuGross();
-    if (!(r > kleinsterRadius)) return verweigere("Der Kreisbogen ist zu einem Punkt entartet.");
+    if (!(r > 0)) return verweigere("Der Kreisbogen ist zu einem Punkt entartet.");
 
     const bool tempFrei = istFreierTempName(neukreisname);
     const std::string k = taufname(neukreisname, grafikArt::kreis);
@@ -106,7 +102,7 @@ void genMarkierBogen(const std::string& neukreisname, const std::string& mpName,
     if (!winkelBrauchbar(w)) return verweigere(winkelZuGross(wi));
     const double r = zp->dist(*pp);
     if (!endlich(r)) return zuGross();
-    if (!(r > kleinsterRadius)) return verweigere("Der Markierbogen ist zu einem Punkt entartet.");
+    if (!(r > 0)) return verweigere("Der Markierbogen ist zu einem Punkt entartet.");
     const double s = richtungsWinkel(*zp, *pp) - w / 2;
     einkreisen(bogen(taufname(neukreisname, grafikArt::kreis), mpName, r, s, s + w, darstellung::unbezeichnet));
     message = "Der " + kurzText(w) + "-Grad-Markierbogen zu Kreismittelpunkt " + mpName + " durch " + pName +
@@ -124,7 +120,7 @@ void genThaleskreis(const std::string& name, const std::string& von, const std::
         message = bis + " ist kein definierter Punkt.\n";
         ok = false;
     }
-    if (ok && abstandPunktPunkt(von, bis) < toleranz::thalesDurchmesser) {
+    if (ok && !(abstandPunktPunkt(von, bis) > 0)) {
         message = "Der Durchmesser für den Thaleskreis darf nicht den Wert 0 haben.";
         ok = false;
     }

@@ -1,11 +1,14 @@
 // The Euler line and the nine-point circle of a triangle, both built from its circumcentre and
 // orthocentre.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "constructions/constructions.h"
+#include "model/numerik.h"
+#include "model/toleranzen.h"
 #include "model/records.h"
 #include "model/state.h"
 #include "store/namen.h"
@@ -39,7 +42,11 @@ void genEulergerade(const std::string& gn, const std::string& dn) {
     const Vektor h = dr.hoehenSchnittpunktVektor();
     // Everything is worked out before anything is registered: the line is built whole or not at all.
     if (!endlich(s) || !endlich(u) || !endlich(h)) return ablehnen(jenseits("Die Eulergerade", dn));
-    if ((s - u).istNullvektor()) return ablehnen("Das Dreieck darf nicht ausgeartet oder gleichseitig sein.");
+    // The centroid and the circumcentre coincide, judged by the triangle's size: its longest side.
+    const auto [a, b, c] = dr.seitenlaengen();
+    if (!((s - u).norm() > toleranz::kuerzesteStrecke * std::max({a, b, c})) ||
+        einOrt((s - u).norm(), {s.x1, s.x2, u.x1, u.x2}))
+        return ablehnen("Das Dreieck darf nicht ausgeartet oder gleichseitig sein.");
     const Punkt pm(taufname("M_" + dn, grafikArt::punkt), u.x1, u.x2);
     einpunkten(pm);
     const Punkt ps(taufname("S_" + dn, grafikArt::punkt), s.x1, s.x2);

@@ -5,7 +5,6 @@
 #include "constructions/zellenweise.h"
 #include "kernel/projektion.h"
 #include "model/state.h"
-#include "model/toleranzen.h"
 #include "store/arten.h"
 #include "store/store.h"
 
@@ -19,17 +18,13 @@ using konstruktion::zuGross;
 
 namespace {
 
-// A perpendicular stands on segments and rays whose two points lie further apart than this: closer
-// points give no direction that survives the rounding of their coordinates.
-constexpr double kuerzesteStuetze = toleranz::verschieden;
-
 // The line through the points named von and bis; nothing, with lok false and the sentence entartet,
-// when they are not more than kuerzer apart.
-std::optional<Gerade> traegerDurch(const std::string& von, const std::string& bis, const char* entartet,
-                                   double kuerzer = kuerzesteStuetze) {
+// when they are one position (Punkt::dist gives 0): closer points give no direction that survives the
+// rounding of their coordinates.
+std::optional<Gerade> traegerDurch(const std::string& von, const std::string& bis, const char* entartet) {
     const Punkt* a = finde(punktListe, von);
     const Punkt* b = finde(punktListe, bis);
-    if (a == nullptr || b == nullptr || !(a->dist(*b) > kuerzer)) {
+    if (a == nullptr || b == nullptr || !(a->dist(*b) > 0)) {
         verweigere(entartet);
         return std::nullopt;
     }
@@ -60,10 +55,9 @@ const char* figurWort(const Strahl&) { return "Der Strahl "; }
 // lok false and a sentence, where it has no usable carrier line.
 std::optional<Vektor> fusspunkt(const Punkt& p, const Gerade& g) { return lotFusspunktVektor(p, g); }
 
-// The foot needs only the carrier line, which any two points apart by more than the distance counted
-// as 0 have: a segment a few millionths long still has its foot.
+// The foot needs only the carrier line: a segment a few millionths long still has its foot.
 std::optional<Vektor> fusspunkt(const Punkt& p, const Strecke& s) {
-    std::optional<Gerade> g = traegerDurch(s.von, s.bis, "Die Strecke darf nicht zum Punkt ausgeartet sein.", 0);
+    std::optional<Gerade> g = traegerDurch(s.von, s.bis, "Die Strecke darf nicht zum Punkt ausgeartet sein.");
     if (!g) return std::nullopt;
     return lotFusspunktVektor(p, *g);
 }

@@ -13,14 +13,13 @@ void genMittelsenkrechte(const std::string& neuname, const std::string& pname1, 
     const Punkt b = punktListe.at(pname2);
     // Halves first: the sum and the difference of two far points may lie beyond the finite numbers.
     Vektor m(0.5 * a.x + 0.5 * b.x, 0.5 * a.y + 0.5 * b.y);
-    Vektor d = (b.ortsvektor() - a.ortsvektor()).ortho();
-    if (d.istNullvektor()) {
+    if (!(a.dist(b) > 0)) {
         message = neuname + " konnte nicht als Mittelsenkrechte zu " + pname1 + " und " + pname2 + " erzeugt werden.";
         lok = false;
         return;
     }
     // Built from the midpoint and the direction, the line keeps its direction at any distance from the
-    // origin; the points lie at least 1e-4 apart, so the direction exists.
+    // origin; the points are two positions, so the direction exists.
     std::optional<Gerade> laengs = geradeLaengs(m, (0.5 * b.ortsvektor() - 0.5 * a.ortsvektor()).ortho());
     if (!laengs) {
         message = neuname + " konnte nicht als Mittelsenkrechte zu " + pname1 + " und " + pname2 + " erzeugt werden.";

@@ -5,6 +5,7 @@
 #include "constructions/zellenweise.h"
 #include "kernel/massstab.h"
 #include "model/state.h"
+#include "model/numerik.h"
 #include "model/toleranzen.h"
 #include "store/store.h"
 
@@ -69,11 +70,13 @@ void kreisTangenten(const std::string& neugn, const std::string& pn, const std::
     if (!(k.radius > 0) || !std::isfinite(k.radius))
         return verweigere("Der Kreis " + kname + " hat keinen positiven Radius; an ihn gibt es keine Tangenten.");
 
-    const double g = k.radius - z.dist(p);
+    const double g = k.radius - std::hypot(p.x - z.x, p.y - z.y);
     if (!endlich(g)) return zuGross();
-    if (g > toleranz::null) return verweigere(pn + " liegt im Inneren des Kreises " + kname + ".");
+    // On the circle within a share of its radius or the rounding of the figure.
+    const double nah = toleranzFuer(toleranz::aufKreis, k.radius, rundungVon({p.x, p.y, z.x, z.y, k.radius}));
+    if (g >= nah) return verweigere(pn + " liegt im Inneren des Kreises " + kname + ".");
 
-    if (std::fabs(g) < toleranz::null) {
+    if (std::fabs(g) < nah) {
         // The tangent at a point of the circle is perpendicular to the radius through it.
         double a = 1, b = 0, c = p.x;
         if (p.y != z.y) {

@@ -25,7 +25,7 @@ using toleranz::gestreckt;
 std::optional<Gerade> genWinkelhalbierende0(const Punkt& p1, const Punkt& sch, const Punkt& p2) {
     const Vektor u = p1.ortsvektor() - sch.ortsvektor();
     const Vektor v = p2.ortsvektor() - sch.ortsvektor();
-    lok = !u.istNullvektor() && !v.istNullvektor();
+    lok = p1.dist(sch) > 0 && p2.dist(sch) > 0;
     if (!lok) return std::nullopt;
     const Vektor summe = *u.normiert() + *v.normiert();
     if (summe.norm() < gestreckt) {
@@ -47,9 +47,8 @@ void genWinkelhalbierende(const std::string& whname, const std::string& p1name, 
     const Punkt s = punktListe.at(schname);
     const Punkt b = punktListe.at(p2name);
     if (!endlich(a.ortsvektor() - s.ortsvektor()) || !endlich(b.ortsvektor() - s.ortsvektor())) return zuGross();
-    if ((a.ortsvektor() - s.ortsvektor()).istNullvektor() || (b.ortsvektor() - s.ortsvektor()).istNullvektor())
-        return verweigere("Ein Schenkel des Winkels " + winkel +
-                          " ist kürzer als 0.0001; der Winkel hat keine Winkelhalbierende.");
+    if (!(a.dist(s) > 0) || !(b.dist(s) > 0))
+        return verweigere("Ein Schenkel des Winkels " + winkel + " hat keine Länge; der Winkel hat keine Winkelhalbierende.");
     std::optional<Gerade> g = genWinkelhalbierende0(a, s, b);
     if (!g)
         return verweigere("Der Winkel " + winkel +

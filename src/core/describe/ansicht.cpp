@@ -4,6 +4,7 @@
 
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "model/numerik.h"
 #include "model/toleranzen.h"
 #include "store/arten.h"
 #include "store/state.h"
@@ -46,7 +47,9 @@ bool aufStrahl(const Vektor& a, const Vektor& u, const Vektor& p) {
     double vy = p.x2 - a.x2;
     double kreuz = u.x1 * vy - u.x2 * vx;
     double skalar = u.x1 * vx + u.x2 * vy;
-    return std::fabs(kreuz) < toleranz::kreuz && skalar >= 0;
+    // p lies on the carrier line by its making: only the side of the start is asked, within rounding.
+    const double rundung = toleranz::rundungen * rundungVon({a.x1, a.x2, p.x1, p.x2});
+    return std::fabs(kreuz) < toleranz::kreuz * std::hypot(vx, vy) + rundung && skalar >= -rundung;
 }
 
 }  // namespace
@@ -63,10 +66,10 @@ std::optional<std::pair<Vektor, Vektor>> rahmenPunkteStrahl(const Vektor& a, con
     double dx = d.x1 - a.x1;
     double dy = d.x2 - a.x2;
     double laenge = std::hypot(dx, dy);
-    if (!(laenge >= toleranz::abstandNull) || !std::isfinite(laenge)) return std::nullopt;
+    if (einOrt(laenge, {a.x1, a.x2, d.x1, d.x2}) || !std::isfinite(laenge)) return std::nullopt;
     // The carrier line as two points make it: vertical when their x hardly differ, else with b = 1.
     Gerade traeger;
-    if (std::fabs(dx) < toleranz::null) {
+    if (std::fabs(dx) < toleranz::senkrecht * laenge) {
         traeger = Gerade("", 1, 0, a.x1);
     } else {
         double m = (a.x2 - d.x2) / (a.x1 - d.x1);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "model/model.h"
-#include "model/toleranzen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -85,7 +84,7 @@ void genHFPDreieck(const std::string& hfdName, const std::string& dname) {
     auto fuss = [](const Punkt& p, const Punkt& q, const Punkt& r, Vektor& f) {
         const double dx = r.x - q.x, dy = r.y - q.y;
         const double nn = dx * dx + dy * dy;
-        if (nn < toleranz::abstandNullQuadrat) return false;
+        if (q.dist(r) == 0) return false;
         const double t = ((p.x - q.x) * dx + (p.y - q.y) * dy) / nn;
         f = Vektor(q.x + t * dx, q.y + t * dy);
         return true;

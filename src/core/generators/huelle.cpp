@@ -11,6 +11,7 @@
 #include "generators/generators.h"
 #include "generators/punktalgorithmen.h"
 #include "generators/sammeln.h"
+#include "model/numerik.h"
 #include "model/records.h"
 #include "model/state.h"
 #include "model/toleranzen.h"
@@ -39,8 +40,22 @@ double abstand2(const Vektor& a, const Vektor& b) {
     return (a.x1 - b.x1) * (a.x1 - b.x1) + (a.x2 - b.x2) * (a.x2 - b.x2);
 }
 
-// Within huellenGleichOrt of each other.
-bool amSelbenOrt(const Vektor& a, const Vektor& b) { return abstand2(a, b) <= huellenGleichOrt * huellenGleichOrt; }
+// Within the distance nah of each other.
+bool amSelbenOrt(const Vektor& a, const Vektor& b, double nah) { return abstand2(a, b) <= nah * nah; }
+
+// The distance within which positions are one place: the share huellenGleichOrt of the figure's size
+// (the larger side of the box round the positions), and never less than the rounding of the coordinates.
+double gleichOrt(const std::vector<Vektor>& orte) {
+    if (orte.empty()) return 0;
+    double minX = orte[0].x1, maxX = minX, minY = orte[0].x2, maxY = minY;
+    for (const Vektor& v : orte) {
+        minX = std::min(minX, v.x1);
+        maxX = std::max(maxX, v.x1);
+        minY = std::min(minY, v.x2);
+        maxY = std::max(maxY, v.x2);
+    }
+    return toleranzFuer(huellenGleichOrt, std::max(maxX - minX, maxY - minY), rundungVon({minX, maxX, minY, maxY}));
+}
 
 bool brauchbar(const Vektor& v) {
     return std::fabs(v.x1) <= groessteHuellenKoordinate && std::fabs(v.x2) <= groessteHuellenKoordinate;
@@ -76,10 +91,20 @@ double gerundet(double v) {
     return static_cast<double>(t);
 }
 
-// The positions with one entry per place: positions in the same cell of a grid of huellenGleichOrt
-// count as one, the first in input order stands for them. Two positions closer than the grid width
-// but in neighbouring cells both stay; the hull merges such neighbours among its corners later.
-std::vector<Nr> eindeutige(const std::vector<Vektor>& orte) {
+// Every bit of x spread over every bit of the result (the finaliser of splitmix64).
+std::uint64_t mischen(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ULL;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+// The positions with one entry per place: positions in the same cell of a grid of the width nah count
+// as one, the first in input order stands for them. Two positions closer than the grid width but in
+// neighbouring cells both stay; the hull merges such neighbours among its corners later. Without a width
+// (every position at the origin) only equal positions are one.
+std::vector<Nr> eindeutige(const std::vector<Vektor>& orte, double nah) {
     const std::size_t n = orte.size();
     std::size_t kapazitaet = 16;
     while (kapazitaet < 2 * n) kapazitaet *= 2;
@@ -87,16 +112,16 @@ std::vector<Nr> eindeutige(const std::vector<Vektor>& orte) {
     std::vector<Nr> tabelle(kapazitaet, leer);
     // + 0.0 turns a negative zero into zero, so that both land in one slot.
     auto zelle = [&](std::size_t i) {
-        return std::make_pair(gerundet(orte[i].x1 / huellenGleichOrt) + 0.0,
-                              gerundet(orte[i].x2 / huellenGleichOrt) + 0.0);
+        if (!(nah > 0)) return std::make_pair(orte[i].x1 + 0.0, orte[i].x2 + 0.0);
+        return std::make_pair(gerundet(orte[i].x1 / nah) + 0.0, gerundet(orte[i].x2 / nah) + 0.0);
     };
     std::vector<Nr> bleibt;
     bleibt.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto [zx, zy] = zelle(i);
-        std::uint64_t h = std::bit_cast<std::uint64_t>(zx) * 0x9E3779B97F4A7C15ULL;
-        h ^= std::bit_cast<std::uint64_t>(zy) + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
-        h ^= h >> 29;
+        // A full mix of both: the cells of a wide grid are small whole numbers, whose bits are zero far
+        // into the mantissa, and every bit of them must reach the slot.
+        const std::uint64_t h = mischen(std::bit_cast<std::uint64_t>(zx) ^ mischen(std::bit_cast<std::uint64_t>(zy)));
         std::size_t platz = static_cast<std::size_t>(h) & (kapazitaet - 1);
         while (true) {
             const Nr j = tabelle[platz];
@@ -147,9 +172,9 @@ bool weitInnen(const std::vector<Vektor>& orte, const std::vector<Nr>& ecken, co
     return true;
 }
 
-// Removes, around the closed cycle, every corner that lies within huellenGleichOrt of the corner
-// before it and every corner that lies on the straight way between its neighbours.
-void zyklischBereinigen(std::vector<std::size_t>& z, const std::vector<Vektor>& orte, double toleranz) {
+// Removes, around the closed cycle, every corner that lies within nah of the corner before it and every
+// corner that lies on the straight way between its neighbours.
+void zyklischBereinigen(std::vector<std::size_t>& z, const std::vector<Vektor>& orte, double toleranz, double nah) {
     auto gerade = [&](std::size_t a, std::size_t b, std::size_t c) {
         const Vektor &pa = orte[a], &pb = orte[b], &pc = orte[c];
         return std::fabs(kreuz(pa, pb, pc)) <= toleranz && (pa - pb) * (pc - pb) <= 0;
@@ -161,7 +186,7 @@ void zyklischBereinigen(std::vector<std::size_t>& z, const std::vector<Vektor>& 
         std::size_t w = 0;
         for (std::size_t r = 0; r < z.size(); ++r) {
             const std::size_t c = z[r];
-            if (w > 0 && amSelbenOrt(orte[z[w - 1]], orte[c])) {
+            if (w > 0 && amSelbenOrt(orte[z[w - 1]], orte[c], nah)) {
                 geaendert = true;
                 continue;
             }
@@ -174,7 +199,7 @@ void zyklischBereinigen(std::vector<std::size_t>& z, const std::vector<Vektor>& 
         }
         z.resize(w);
         // The seam: the last corner before the first, and the first between the last and the second.
-        if (z.size() > 1 && amSelbenOrt(orte[z.back()], orte[z.front()])) {
+        if (z.size() > 1 && amSelbenOrt(orte[z.back()], orte[z.front()], nah)) {
             z.pop_back();
             geaendert = true;
         }
@@ -215,10 +240,11 @@ std::size_t startpunkt(const std::vector<Vektor>& orte, const std::vector<Nr>& l
 std::vector<std::size_t> huellenEcken(const std::vector<Vektor>& orte) {
     for (const Vektor& v : orte)
         if (!brauchbar(v)) return {};
-    const std::vector<Nr> liste = eindeutige(orte);
+    const double nah = gleichOrt(orte);
+    const std::vector<Nr> liste = eindeutige(orte, nah);
     if (liste.size() < 2) return {};
     if (liste.size() == 2) {
-        if (amSelbenOrt(orte[liste[0]], orte[liste[1]])) return {};
+        if (amSelbenOrt(orte[liste[0]], orte[liste[1]], nah)) return {};
         return {liste[0], liste[1]};
     }
 
@@ -258,7 +284,7 @@ std::vector<std::size_t> huellenEcken(const std::vector<Vektor>& orte) {
     // The last entry repeats the first.
     std::vector<std::size_t> h(kette.size() - 1);
     for (std::size_t j = 0; j < h.size(); ++j) h[j] = sortiert[kette[j]].i;
-    zyklischBereinigen(h, orte, toleranz);
+    zyklischBereinigen(h, orte, toleranz, nah);
     if (h.size() < 2) return {};
 
     const std::size_t f = startpunkt(orte, liste, z);
@@ -371,7 +397,7 @@ std::optional<Vektor> hoehenSchnittpunktVektorXX(const std::string& apn, const s
     const Vektor a = pa->second.ortsvektor(), b = pb->second.ortsvektor(), c = pc->second.ortsvektor();
     const double d = (a.x2 - b.x2) * (a.x1 - c.x1) - (b.x1 - a.x1) * (c.x2 - a.x2);
     // Collinear corners have no orthocentre.
-    if (std::fabs(d) < toleranz::hoehenschnittKollinear * std::max(1.0, (b - a).norm() * (c - a).norm())) return std::nullopt;
+    if (std::fabs(d) < toleranz::hoehenschnittKollinear * (b - a).norm() * (c - a).norm()) return std::nullopt;
     const double e = (b - c) * (a - c);
     return c + (e / d) * Vektor(a.x2 - b.x2, b.x1 - a.x1);
 }
@@ -380,7 +406,7 @@ Vektor punktPos(double x, const std::string& obn) {
     if (istKreis(obn)) {
         auto k = kreisListe.find(obn);
         auto m = k != kreisListe.end() ? punktListe.find(k->second.zentrum) : punktListe.end();
-        if (m == punktListe.end() || !(k->second.radius > toleranz::kleinsterRadius)) return nullvec;
+        if (m == punktListe.end() || einOrt(k->second.radius, {m->second.x, m->second.y})) return nullvec;
         const double w = 2 * std::acos(-1.0) * x;
         return m->second.ortsvektor() + k->second.radius * Vektor(std::cos(w), std::sin(w));
     }

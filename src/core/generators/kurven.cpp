@@ -9,6 +9,7 @@
 #include "generators/generators.h"
 #include "generators/pruefung.h"
 #include "kernel/kernel.h"
+#include "model/numerik.h"
 #include "model/toleranzen.h"
 #include "model/model.h"
 #include "store/store.h"
@@ -18,6 +19,16 @@ namespace zw {
 using figur::ganz;
 
 namespace {
+
+// The share of the foci's distance below which the distance from a focus to the main vertex is raised:
+// foci 4 apart keep the old least distance of 0.2.
+constexpr double kuerzesterScheitelabstand = 0.05;
+
+// Whether the focus f lies on the directrix g: f and its foot on g are one position.
+bool brennpunktAufLeitlinie(const Punkt& f, const Gerade& g) {
+    const Vektor l = lotFusspunktVektor(f, g);
+    return Punkt("", l.x1, l.x2).dist(f) == 0;
+}
 
 // The focus points named by fn: the point itself, or the points of a cluster and of the clusters in
 // it. Nothing, with the refusal, when fn is neither or the cluster holds anything else.
@@ -85,7 +96,7 @@ void genParabelPrep(const std::string& kn, const std::string& anzahl, const std:
     if (!figur::objektzahlErlaubt(static_cast<double>(foki->size()) * (2 * static_cast<double>(*m) + 2))) return;
     const Gerade g = geradenListe.at(gn);
     for (const std::string& f : *foki)
-        if ((punktListe.at(f).ortsvektor() - lotFusspunktVektor(punktListe.at(f), g)).istNullvektor())
+        if (brennpunktAufLeitlinie(punktListe.at(f), g))
             return ablehnen("Der Brennpunkt " + f + " liegt auf der Leitlinie " + gn + "; so gibt es keine Parabel.");
     for (const std::string& f : *foki)
         genParabel(taufname(kn, grafikArt::polygon), punktListe.at(f), g, static_cast<int>(*m), dichte);
@@ -97,7 +108,7 @@ void genParabel(const std::string& kn, const Punkt& f, const Gerade& g, int anz,
         return ablehnen("Eine Parabel braucht mindestens einen Schritt und einen Schrittabstand größer als 0.");
     const Vektor l = lotFusspunktVektor(f, g);
     const Vektor a = f.ortsvektor() - l;
-    if (a.istNullvektor()) return ablehnen("Der Brennpunkt " + f.name + " liegt auf der Leitlinie; so gibt es keine Parabel.");
+    if (brennpunktAufLeitlinie(f, g)) return ablehnen("Der Brennpunkt " + f.name + " liegt auf der Leitlinie; so gibt es keine Parabel.");
     // The lines of the steps run along the unit normal of the axis: with the axis vector itself their
     // coefficients would be products of two of the figure's sizes, beyond the finite numbers from 1e154.
     const Vektor u = *a.normiert();
@@ -162,15 +173,19 @@ void genEllipse(const std::string& kn, int anz, const Punkt& f1, const Punkt& f2
     if (anz < 1 || !std::isfinite(f_s)) return ablehnen("Eine Ellipse braucht mindestens einen Schritt.");
     if (!(f1.dist(f2) > 0))
         return ablehnen("Die Brennpunkte " + f1.name + " und " + f2.name + " fallen zusammen; so gibt es keine Ellipse.");
-    const double b = std::max(std::fabs(f_s), 0.2);
-    const std::string basis = taufname(kn, grafikArt::polygon);
     const Vektor p1 = f1.ortsvektor();
     const Vektor p2 = f2.ortsvektor();
     const double dd = (p1 - p2).norm();
+    // The distance from a focus to the nearer main vertex is at least a twentieth of the foci's distance,
+    // so that the same ellipse comes out at every size.
+    const double b = std::max(std::fabs(f_s), kuerzesterScheitelabstand * dd);
+    const std::string basis = taufname(kn, grafikArt::polygon);
     const double delta = dd / anz;
 
     std::vector<Vektor> ast1, ast2;
-    for (int k = 1; k <= anz; ++k) {
+    // The circles of the last step touch at the main vertex V2, which follows anyway: whether rounding
+    // lets them cross there is no question of the ellipse, so that step is left out.
+    for (int k = 1; k < anz; ++k) {
         const double r1 = b + k * delta;
         const double r2 = dd + 2 * b - r1;
         const auto [x, ok] = kreisKreisSchnittfeld(Kreis("", f1.name, r1), Kreis("", f2.name, r2));

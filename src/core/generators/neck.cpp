@@ -12,7 +12,6 @@
 #include "kernel/kernel.h"
 #include "mappings/mappings.h"
 #include "model/model.h"
-#include "model/toleranzen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -22,7 +21,6 @@ using figur::ganz;
 namespace {
 
 constexpr int maxNeckEcken = 50;
-constexpr double ausgeartet = toleranz::neckSeite;
 
 // The corner count of an n-gon line, counts below 3 raised to 3 and the rest truncated toward zero.
 std::optional<int> neckEckenzahl(const std::string& anz) {
@@ -56,7 +54,7 @@ std::optional<NeckPlan> planeNeck(const std::string& vonName, const std::string&
     plan.bis = bisName;
     const Punkt& a = punktListe.at(vonName);
     const Punkt& b = punktListe.at(bisName);
-    if (a.dist(b) < ausgeartet) {
+    if (!(a.dist(b) > 0)) {
         plan.ausgeartet = true;
         return plan;
     }

@@ -9,11 +9,12 @@
 // The point algorithms on bare positions, without names and without the object store.
 namespace zw {
 
-// Positions closer than this are one point for the hull.
+// Positions closer than this share of the figure's size are one point for the hull.
 using toleranz::huellenGleichOrt;
 
 // The corners of the convex hull of the positions, as indices into orte, counterclockwise and not
-// closed. Of positions within huellenGleichOrt of each other only the first counts. Corners on a
+// closed. Of positions within huellenGleichOrt of the figure's size (the larger side of the box round
+// them, and at least the rounding of their coordinates) of each other only the first counts. Corners on a
 // straight side are left out, with a tolerance relative to the size of the figure.
 // The list starts at the position farthest from the centroid of the distinct positions (on a tie the
 // second distinct position if it is among the farthest, otherwise the first of them), or at that

@@ -210,7 +210,7 @@ std::vector<std::string> ohneDoppelpunkteBisAufLetzten(const std::vector<std::st
     std::vector<bool> markiert(qm.size(), false);
     for (std::size_t i = 0; i + 1 < qm.size(); ++i)
         for (std::size_t j = i + 1; j < qm.size() && !markiert[i]; ++j)
-            if (istNull(punktDifferenz(qm[i], qm[j]))) markiert[i] = true;
+            if (punktDifferenz(qm[i], qm[j]) == 0) markiert[i] = true;
     std::vector<std::string> ergebnis;
     for (std::size_t i = 0; i < qm.size(); ++i)
         if (!markiert[i]) ergebnis.push_back(qm[i]);

@@ -191,7 +191,7 @@ ZweiKreise zweiKreise(const Kreis& k1, const Kreis& k2) {
     z.r1 = malZweiHoch(k1.radius, -z.e);
     z.r2 = malZweiHoch(k2.radius, -z.e);
     z.d = (z.m2 - z.m1).norm();
-    if (malZweiHoch(z.d, z.e) < toleranz::abstandNull) z.d = 0;
+    if (einOrt(z.d, {z.m1.x1, z.m1.x2, z.m2.x1, z.m2.x2})) z.d = 0;
     return z;
 }
 
@@ -204,7 +204,11 @@ std::vector<Vektor> kreuzungen(const ZweiKreise& z, const Kreis& k1, const Kreis
     Sehne s = potenzSehne(m1, k1.radius, m2, k2.radius);
     if (!(s.rest > 0)) s.halb = 0;
     std::vector<Vektor> p{s.fuss - s.halb * s.richtung, s.fuss + s.halb * s.richtung};
-    if (istNull(2 * (m2.x2 - m1.x2)) ? p[0].x2 > p[1].x2 : p[0].x1 > p[1].x1) std::swap(p[0], p[1]);
+    // The radical line is steep, as a line through two points is, when the centres' y differ by less than
+    // a share of their distance.
+    const Vektor dm = m2 - m1;
+    if (std::fabs(dm.x2) < toleranz::senkrecht * dm.norm() ? p[0].x2 > p[1].x2 : p[0].x1 > p[1].x1)
+        std::swap(p[0], p[1]);
     return p;
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "store/store.h"
-#include "model/toleranzen.h"
 
 namespace zw::kern {
 
@@ -24,7 +23,7 @@ std::string tempStrecke(const std::string& von, const std::string& bis) {
 bool istPunktStrecke(const Strecke& s) {
     Punkt a = punktAus(s.von);
     Punkt b = punktAus(s.bis);
-    return std::hypot(b.x - a.x, b.y - a.y) < toleranz::abstandNull;
+    return a.dist(b) == 0;
 }
 
 Vektor ortAuf(const Vektor& a, const Vektor& b, double t) { return t == 1 ? b : zwischen(a, b, t); }

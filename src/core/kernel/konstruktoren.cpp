@@ -24,7 +24,6 @@
 #include "kernel/zeilenarbeit.h"
 #include "model/grenzen.h"
 #include "model/namensliste.h"
-#include "model/toleranzen.h"
 #include "model/zahlform.h"
 #include "numbers/zahlfolge.h"
 #include "store/state.h"
@@ -207,7 +206,7 @@ void genStrahl(const std::string& sn, const std::string& vonP, const std::string
         const std::string name = wunschOderEmpfohlen(sn, G::strahl);
         const Punkt* p = punktZeiger(vonP);
         const Punkt* q = punktZeiger(durchP);
-        if (p != nullptr && q != nullptr && p->dist(*q) > toleranz::verschieden) {
+        if (p != nullptr && q != nullptr && p->dist(*q) > 0) {
             einstrahlen(Strahl(name, vonP, durchP));
         } else {
             ablehnen("Die den Strahl definierenden Punkte müssen verschieden sein.");
@@ -367,7 +366,7 @@ void genStreckeAufStrahl(const std::string& stren, const std::string& lang, cons
 
 void verschiebeUrsprungAuf(const std::string& pn) {
     const Punkt* u = istPunkt(pn) ? punktZeiger(pn) : nullptr;
-    if (u == nullptr || istNull(u->x * u->x + u->y * u->y)) return;
+    if (u == nullptr || (u->x == 0 && u->y == 0)) return;
     const double ux = u->x;
     const double uy = u->y;
     // The points are moved all or none: one of them moved beyond the finite numbers refuses the shift.

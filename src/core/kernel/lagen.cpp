@@ -29,7 +29,9 @@ kreisLagen kreisLage(const Kreis& k1, const Kreis& k2) {
     double r2 = k2.radius;
     double d = m1.dist(m2);
     if (d == 0) return r1 == r2 ? kreisLagen::identisch : kreisLagen::eingebettet;
-    int s = vorzeichen(d - r1 - r2);
+    // Touching within a share of the larger radius, or the rounding of the figure.
+    const double nah = toleranzFuer(toleranz::aufKreis, std::max(r1, r2), rundungVon({m1.x, m1.y, m2.x, m2.y, r1, r2}));
+    const int s = std::fabs(d - r1 - r2) < nah ? 0 : (d - r1 - r2 < 0 ? -1 : 1);
     if (s == 1) return kreisLagen::isoliert;
     if (s == 0) return kreisLagen::beruehrendAussen;
     double innen = d + std::min(r1, r2);
@@ -52,13 +54,15 @@ std::string gerundet(double v) { return rund(v, dezimalen); }
 // hands over the dictionary both live in.
 Antwort aehnlichkeit(const std::string& x, const std::string& y, const Verzeichnis<Strecke>& liste) {
     double ly = liste.at(y).laenge();
-    double faktor = istNull(ly) ? 0 : liste.at(x).laenge() / ly;
+    double faktor = ly == 0 ? 0 : liste.at(x).laenge() / ly;
     return {"Das Längenverhältnis der Strecken " + x + " und " + y + " ist " + gerundet(faktor), faktor};
 }
 
 Antwort aehnlichkeit(const std::string& x, const std::string& y, const Verzeichnis<Kreis>& liste) {
-    double ry = liste.at(y).radius;
-    double faktor = istNull(ry) ? 0 : liste.at(x).radius / ry;
+    // A circle whose radius is within the rounding of its centre is a point.
+    const Kreis& ky = liste.at(y);
+    const Punkt my = kern::punktAus(ky.zentrum);
+    double faktor = einOrt(ky.radius, {my.x, my.y}) ? 0 : liste.at(x).radius / ky.radius;
     if (faktor == 0)
         return {"Mindestens einer der beiden Kreise " + x + " und " + y + " ist zum Punkt ausgeartet.", 0};
     return {"Der Ähnlichkeitsfaktor der Kreise " + x + " und " + y + " beträgt " + gerundet(faktor) + ".", faktor};

@@ -7,6 +7,7 @@
 #include "kernel/intern.h"
 #include "kernel/massstab.h"
 #include "model/state.h"
+#include "model/numerik.h"
 #include "model/toleranzen.h"
 #include "store/arten.h"
 #include "store/store.h"
@@ -39,7 +40,8 @@ Vektor lotFusspunktVektorK(double x, double y, const Kreis& k) {
     Punkt m = kern::punktAus(k.zentrum);
     Vektor mv(m.x, m.y);
     Vektor d = Vektor(x, y) - mv;
-    if (d * d > toleranz::lotKreisQuadrat) {
+    const double l = d.norm();
+    if (l > std::sqrt(toleranz::lotKreisQuadrat) * k.radius && !einOrt(l, {x, y, mv.x1, mv.x2})) {
         if (auto u = d.normiert()) return mv + k.radius * *u;
     }
     return mv + Vektor(0, k.radius);

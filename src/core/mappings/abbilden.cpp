@@ -55,9 +55,9 @@ std::optional<Punkt> spiegelBild(const Punkt& p, const Abbildung&, const Gerade&
 std::optional<Punkt> spiegelBild(const Punkt& p, const Abbildung& a, const Kreis& k) {
     auto m = operandPunkt(k.zentrum, a.name);
     if (!m) return std::nullopt;
-    const double d = p.dist(*m);
-    if (!(d > toleranz::spiegelZentrum)) return scheitern("Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
-    return neuerPunkt(m->ortsvektor() + (k.radius * k.radius / d) * ((1 / d) * (p.ortsvektor() - m->ortsvektor())));
+    const std::optional<Vektor> bild = inversionsBild(p.ortsvektor(), m->ortsvektor(), k.radius);
+    if (!bild) return scheitern("Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
+    return neuerPunkt(*bild);
 }
 
 std::optional<Punkt> keinSpiegel(const Abbildung& a) {
@@ -193,14 +193,14 @@ std::optional<Punkt> punktAbbildung(const Punkt& p, const std::string& abbn) {
 std::optional<Punkt> scherePunkt(const Punkt& s, const Punkt& s1, const Punkt& f, const Punkt& p) {
     const Vektor S = s.ortsvektor(), S1 = s1.ortsvektor(), F = f.ortsvektor(), P = p.ortsvektor();
     const Vektor u = S1 - S;
-    if ((P - S).istNullvektor()) return s1;
-    if (istNull(u.kreuz(F - P))) return p;
-    if (istNull(u.kreuz(P - S))) return hilfsPunktScherung(s, s1, f, p);
+    if (s.dist(p) == 0) return s1;
+    if (u.kreuz(F - P) == 0) return p;
+    if (u.kreuz(P - S) == 0) return hilfsPunktScherung(s, s1, f, p);
     const Vektor n = (P - S).ortho();
     const Vektor q = F + ((S - F) * n) / (u * n) * u;
     const Vektor m = (q - S1).ortho();
     const double nenner = u * m;
-    if (istNull(nenner))
+    if (std::fabs(nenner) < toleranz::kreuz * u.norm() * m.norm())
         return scheitern("Die Scherung ist entartet: " + s.name + ", " + s1.name + " und " + f.name +
                          " liegen auf einer Geraden.");
     return neuerPunkt(P + ((S1 - P) * m) / nenner * u);
@@ -210,8 +210,7 @@ std::optional<Punkt> hilfsPunktScherung(const Punkt& s, const Punkt& s1, const P
     const Punkt a = neuerPunkt(2 * s.ortsvektor() - f.ortsvektor());
     const Punkt b = neuerPunkt(2 * s1.ortsvektor() - f.ortsvektor());
     // The pair (a, b) lies off the parallel through s, so the second round ends in the general case.
-    if (istNull((s1.ortsvektor() - s.ortsvektor()).kreuz(p.ortsvektor() - a.ortsvektor())) &&
-        !(p.ortsvektor() - a.ortsvektor()).istNullvektor())
+    if ((s1.ortsvektor() - s.ortsvektor()).kreuz(p.ortsvektor() - a.ortsvektor()) == 0 && p.dist(a) > 0)
         return scheitern("Die Scherung ist entartet: " + s.name + ", " + s1.name + " und " + f.name +
                          " liegen auf einer Geraden.");
     return scherePunkt(a, b, f, p);

@@ -28,7 +28,7 @@ Segmente endpunkte(const std::string& s1n, const std::string& s2n) {
 bool definitionPruefen(const std::string& abbname, const std::string& s1n, const std::string& s2n) {
     if (kombiAbbGeeignet(s1n, s2n)) return true;
     lok = false;
-    message = "Die Ähnlichkeitsabbildung " + abbname + " braucht zwei Strecken, die länger als 0.0001 sind; " +
+    message = "Die Ähnlichkeitsabbildung " + abbname + " braucht zwei Strecken, deren Endpunkte verschieden sind; " +
               s1n + " und " + s2n + " sind das nicht.";
     return false;
 }
@@ -50,7 +50,7 @@ bool kombiAbbGeeignet(const std::string& s1n, const std::string& s2n) {
     for (const std::string& n : {s1n, s2n}) {
         const Strecke& s = streckenListe.at(n);
         if (!istPunkt(s.von) || !istPunkt(s.bis)) return false;
-        if (!(s.laenge() > toleranz::kuerzesteStrecke)) return false;
+        if (!(s.laenge() > 0)) return false;
     }
     return true;
 }
@@ -74,7 +74,7 @@ KombiAbbParameter defGegensinnigeAbbildung(const std::string& s1n, const std::st
     const Vektor v = e.q2.ortsvektor() - e.p2.ortsvektor();
     const Vektor b = e.q1.ortsvektor() + verschiebung;
     const Vektor ende = e.p2.ortsvektor() + (1 / faktor) * v;
-    const Vektor d = istNull((b - ende).norm()) ? v : (ende - b).ortho();
+    const Vektor d = einOrt((b - ende).norm(), {b.x1, b.x2, ende.x1, ende.x2}) ? v : (ende - b).ortho();
     const Gerade achse("", d.x2, -d.x1, e.p2.x * d.x2 - e.p2.y * d.x1);
     return {faktor, verschiebung, e.p2, achse, 0};
 }
@@ -91,7 +91,9 @@ bool sindKongruentX(const std::string& dn1, const std::string& dn2) {
     if (!istDreieck(dn1) || !istDreieck(dn2)) return false;
     auto [a1, b1, c1] = dreieckListe.at(dn1).seitenlaengen();
     auto [a2, b2, c2] = dreieckListe.at(dn2).seitenlaengen();
-    return istNull(a1 - a2) && istNull(b1 - b2) && istNull(c1 - c2);
+    // Each side judged by its own length, as in a similarity.
+    const auto gleich = [](double x, double y) { return std::fabs(x - y) < toleranz::null * std::max(x, y); };
+    return gleich(a1, a2) && gleich(b1, b2) && gleich(c1, c2);
 }
 
 bool sindOrientierungsgleich(const Dreieck& d1, const Dreieck& d2) {

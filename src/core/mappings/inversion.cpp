@@ -6,6 +6,7 @@
 #include "kernel/massstab.h"
 #include "mappings/mappings.h"
 #include "mappings/rueckbau.h"
+#include "model/numerik.h"
 #include "model/state.h"
 #include "model/toleranzen.h"
 #include "store/store.h"
@@ -90,16 +91,22 @@ Bild geradeAnKreisSpiegelung(const Gerade& g, const Kreis& k, const std::string&
         return keinBild("Die Gerade " + g.name + " hat keine Richtung; es gibt kein Bild.");
     const Vektor mv = m->ortsvektor();
     const Vektor fuss = lotFusspunktVektor(*m, g);
-    const double abstand = (fuss - mv).norm();
-    if (abstand < toleranz::spiegelGerade) {
+    const Vektor roh = fuss - mv;
+    if (!endlich(roh)) return keinBild("Das Bild liegt außerhalb des darstellbaren Zahlenbereichs.");
+    // Worked at the power of two that brings the larger of the foot's distance and the radius between 1
+    // and 2, as the circles are: no square overflows or underflows.
+    const int e = massstab({roh.x1, roh.x2, k.radius});
+    const Vektor v = skaliert(roh, -e);
+    const double r = malZweiHoch(k.radius, -e);
+    const double abstand = v.norm();
+    if (abstand < toleranzFuer(toleranz::spiegelGerade, r, malZweiHoch(rundungVon({mv.x1, mv.x2, fuss.x1, fuss.x2}), -e))) {
         message = "Beim Spiegeln am Kreis " + k.name + " ist die Gerade " + g.name + " ihr eigenes Bild.";
         return {g, std::nullopt};
     }
     // The image circle passes through the mirror centre and through the image of the foot, which lies
-    // opposite the centre on it.
-    const double r2 = k.radius * k.radius;
-    const Vektor fussBild = mv + (r2 / (abstand * abstand)) * (fuss - mv);
-    auto bild = bildkreisAnlegen(0.5 * (mv + fussBild), r2 / (2 * abstand), tn, "");
+    // opposite the centre on it, (r / abstand)² times as far out as the foot.
+    const double f = r / abstand;
+    auto bild = bildkreisAnlegen(mv + skaliert((0.5 * f * f) * v, e), malZweiHoch(0.5 * f * r, e), tn, "");
     if (!bild) return {std::nullopt, std::nullopt};
     return {std::nullopt, bild};
 }
@@ -133,10 +140,12 @@ Bild kreisAnKreisSpiegelung(const Kreis& urk, const Kreis& sk, const std::string
     const int e = massstab({nmRoh.x1, nmRoh.x2, urk.radius, sk.radius});
     const Vektor nm = skaliert(nmRoh, -e);
     const double d = nm.norm();
-    if (urk.radius == 0 && malZweiHoch(d, e) < toleranz::spiegelZentrum)
-        return keinBild("Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
     const double s = malZweiHoch(urk.radius, -e);
     const double r = malZweiHoch(sk.radius, -e);
+    // A point circle inverts like its centre point (see inversionsBild).
+    if (urk.radius == 0 &&
+        !(d > toleranzFuer(toleranz::spiegelZentrum, r, malZweiHoch(rundungVon({mv.x1, mv.x2, n->x, n->y}), -e))))
+        return keinBild("Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
     const double r2 = r * r;
     const double q = d * d - s * s;
     // A concentric circle has no direction towards the centre; every direction serves then.

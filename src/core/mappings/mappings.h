@@ -51,8 +51,14 @@ Vektor ortsVektorAnGeradeSpiegelung(const Vektor& v, const Gerade& g);
 Punkt punktAnGeradeSpiegelung(const Punkt& p, const Gerade& g, const std::string& tn);
 // p reflected in the point z; named by bildName of p's name; keeps p's display mode.
 Punkt punktAnPunktSpiegelung(const Punkt& p, const Punkt& z, const std::string& tn);
+// The position p inverted in the circle about m with radius r, worked at the power of two that brings
+// the larger of |p − m| and r between 1 and 2, so that no square overflows or underflows. Nothing for a
+// point closer to the centre than the share spiegelZentrum of the radius (or than the rounding of the
+// coordinates): its image would lie beyond every drawing. The image itself may lie beyond the numbers.
+std::optional<Vektor> inversionsBild(const Vektor& p, const Vektor& m, double r);
 // p inverted in the full circle of k; named by bildName of p's name. Nothing, with lok false and a
-// message, for a point within 0.0004 of the centre or a circle whose centre point is missing.
+// message, for a point that inversionsBild refuses, an image beyond the numbers or a circle whose
+// centre point is missing.
 std::optional<Punkt> punktAnKreisSpiegelung(const Punkt& p, const Kreis& k, const std::string& tn);
 // The name of an image of the object quelle when tn is not a usable unlocked name: quelle with "*"
 // when at most two characters long and that name is free, else the kind's recommended name. An

@@ -1,7 +1,9 @@
 #include <cmath>
 
 #include "kernel/kernel.h"
+#include "kernel/massstab.h"
 #include "mappings/mappings.h"
+#include "model/numerik.h"
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "model/toleranzen.h"
@@ -121,20 +123,32 @@ std::optional<Punkt> punktAnKreisSpiegelung(const Punkt& p, const Kreis& k, cons
         message = "Der Mittelpunkt " + k.zentrum + " des Kreises " + k.name + " ist unbekannt.";
         return std::nullopt;
     }
-    const double d = p.dist(m->second);
-    if (d < toleranz::spiegelZentrum) {
+    const std::optional<Vektor> bild = inversionsBild(p.ortsvektor(), m->second.ortsvektor(), k.radius);
+    if (!bild) {
         lok = false;
         message = "Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.";
         return std::nullopt;
     }
-    const Vektor richtung = (1 / d) * (p.ortsvektor() - m->second.ortsvektor());
-    const Vektor bild = m->second.ortsvektor() + (k.radius * k.radius / d) * richtung;
-    if (!endlich(bild)) {
+    if (!endlich(*bild)) {
         lok = false;
         message = bildZuGross(p);
         return std::nullopt;
     }
-    return Punkt(bildName(p.name, grafikArt::punkt, tn), bild.x1, bild.x2);
+    return Punkt(bildName(p.name, grafikArt::punkt, tn), bild->x1, bild->x2);
+}
+
+std::optional<Vektor> inversionsBild(const Vektor& p, const Vektor& m, double r) {
+    const Vektor roh = p - m;
+    if (!endlich(roh)) return Vektor(HUGE_VAL, HUGE_VAL);
+    const int e = massstab({roh.x1, roh.x2, r});
+    const Vektor v = skaliert(roh, -e);
+    const double s = malZweiHoch(r, -e);
+    const double d = v.norm();
+    if (!(d > toleranzFuer(toleranz::spiegelZentrum, s, malZweiHoch(rundungVon({p.x1, p.x2, m.x1, m.x2}), -e))))
+        return std::nullopt;
+    // r² / d along the unit vector of v: (s / d)² · v in the scaled frame.
+    const double f = s / d;
+    return m + skaliert((f * f) * v, e);
 }
 
 }  // namespace zw

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/toleranzen.h"
 #include "platform/platform.h"
@@ -13,6 +14,21 @@ bool istNull(double x) { return std::fabs(x) < toleranz::null; }
 int vorzeichen(double x) {
     if (istNull(x)) return 0;
     return x < 0 ? -1 : 1;
+}
+
+double rundungVon(std::initializer_list<double> zahlen) {
+    double groesste = 0;
+    for (double z : zahlen)
+        if (std::isfinite(z)) groesste = std::max(groesste, std::fabs(z));
+    return std::numeric_limits<double>::epsilon() * groesste;
+}
+
+double toleranzFuer(double anteil, double groesse, double rundung) {
+    return std::max(anteil * std::fabs(groesse), toleranz::rundungen * rundung);
+}
+
+bool einOrt(double abstand, std::initializer_list<double> koordinaten) {
+    return !(abstand > toleranz::einOrt * rundungVon(koordinaten));
 }
 
 bool istGanzzahl(double x) { return std::isfinite(x) && std::nearbyint(x) == x; }

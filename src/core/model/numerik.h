@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,16 @@ namespace zw {
 bool istNull(double x);
 // 0 when |x| < 1e-7, otherwise −1 for negative x and 1 for the rest (not a number included).
 int vorzeichen(double x);
+// One unit of the last place (2^-52 of the magnitude) of the largest finite number among zahlen: the
+// rounding that coordinates and lengths of that size carry. 0 when there is none.
+double rundungVon(std::initializer_list<double> zahlen);
+// The closeness below which a length counts as nothing in a figure of size groesse whose coordinates
+// carry the rounding rundung: the share anteil of the figure's size, and never less than
+// toleranz::rundungen units of that rounding.
+double toleranzFuer(double anteil, double groesse, double rundung);
+// Whether two points abstand apart, with coordinates of the magnitudes of koordinaten, are one
+// position: their distance within toleranz::einOrt units of the last place of the largest coordinate.
+bool einOrt(double abstand, std::initializer_list<double> koordinaten);
 // x is a finite whole number.
 bool istGanzzahl(double x);
 // The text without any blank " "; tabs and line breaks stay.

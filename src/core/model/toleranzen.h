@@ -12,23 +12,30 @@ namespace zw::toleranz {
 // on a circle's line, a vertical carrier): seven places sit well above the rounding of coordinates
 // typed with a few decimals and below any difference a user draws on purpose.
 inline constexpr double null = 1e-7;
-// A vector is a null vector when its squared length is below this (its length below 1e-4), so that a
-// direction taken from it is no noise of rounded coordinates.
+// A position worked out from the figures it lies on stays within this many units of the last place of
+// the largest coordinate involved from them: a few steps of arithmetic, each rounding once, on
+// coordinates that carry their own rounding. Every test of closeness allows at least this much, so that
+// what was constructed on a figure is found on it at every size and every distance from the origin.
+inline constexpr double rundungen = 64;
+// Two points whose distance lies within this many units of the last place of their largest coordinate
+// are one position: their difference is the noise of the steps that computed them, not a direction. At
+// the drawing's size some 6e-14; a figure of size 1 keeps its points apart of it up to some 1e13 from
+// the origin.
+inline constexpr double einOrt = 256;
+// A vector is a null vector when its squared length is below this (its length below 1e-4). Only where
+// a vector stands alone, without the figure it comes from; a figure judges its own vectors by einOrt.
 inline constexpr double nullvektorQuadrat = 1e-8;
-// A cross product of two vectors below this magnitude is exactly 0: the vectors are parallel. Coarser
-// than null, since the product of two rounded coordinates carries twice their rounding.
+// Two vectors are parallel when their cross product is below this share of the product of their
+// lengths (the sine of their angle below it): the cross product is then exactly 0.
 inline constexpr double kreuz = 1e-5;
 // Two lines a·x + b·y = c are parallel when |a·b' − b·a'| is below this: their crossing would lie
 // further away than any drawing reaches.
 inline constexpr double parallel = 1e-6;
-// Two points closer than this are one position (a distance below it is exactly 0): a few units of the
-// last place of coordinates of the drawing's size, so only rounding is swallowed.
+// A distance below this is exactly 0 where a length stands without its coordinates (the distance of a
+// position from a centroid); points judge their distance by einOrt.
 inline constexpr double abstandNull = 1e-9;
-// The square of abstandNull, for comparisons of squared lengths that spare the root. Written out, as
-// 1e-9 · 1e-9 is not exactly this number.
-inline constexpr double abstandNullQuadrat = 1e-18;
-// Two named points further apart than this are different points; closer ones span no segment, ray or
-// carrier line whose direction survives rounding of their coordinates.
+// Two named points closer than this were one position at the drawing's size; the hull takes it as a share
+// of its figure (huellenGleichOrt), the named points judge their distance by einOrt.
 inline constexpr double verschieden = 1e-5;
 // A crossing of a segment's carrier line with a circle that lies no more than this many units of the last
 // place of the segment's largest coordinate beyond one of its ends is that end: the ends carry the
@@ -38,19 +45,24 @@ inline constexpr double endeRundungen = 8;
 // of the figure's size: at size 1 the zero of istNull, and at every size far above the rounding of the
 // cross product (a few units of the last place of the size squared).
 inline constexpr double dreiPunkteKollinear = 1e-7;
-// A ray needs its through-point further than this from its start to have a direction.
-inline constexpr double richtung = 1e-7;
-// A polygon is convex when its perimeter exceeds that of the hull of its corners by less than this.
+// A line through two points is vertical when their x coordinates differ by less than this share of
+// their distance: its slope would exceed ten million.
+inline constexpr double senkrecht = 1e-7;
+// A point lies on a segment when the way from one end over it to the other is longer than the segment
+// by less than this share of the segment's length (at the middle some 2e-4 of the length off it).
+inline constexpr double aufStrecke = 1e-7;
+// A point lies on a ray when its distance from the carrier line is below this share of the distance
+// from the start to the through-point, and it is not behind the start.
+inline constexpr double aufStrahl = 1e-5;
+// A point lies on a circle when its distance from the centre differs from the radius by less than this
+// share of the radius.
+inline constexpr double aufKreis = 1e-7;
+// A polygon is convex when its perimeter exceeds that of the hull of its corners by less than this share
+// of the hull's perimeter.
 inline constexpr double konvex = 1e-4;
 
 // Lengths and angles of single constructions.
 
-// A circle or arc whose radius is below this is only a point: no direction from the centre is left.
-// As coarse as verschieden, since the radius is the distance of two named points.
-inline constexpr double kleinsterRadius = 1e-5;
-// A Thales circle needs its diameter's end points at least this far apart; coarser than verschieden,
-// as a circle that small cannot be told from its centre on the canvas.
-inline constexpr double thalesDurchmesser = 0.001;
 // Below this length the sum of the two unit leg vectors of an angle counts as cancelled: the legs
 // point in opposite directions, the angle is a straight one. As fine as null: the sum of unit vectors
 // carries only their rounding.
@@ -58,11 +70,17 @@ inline constexpr double gestreckt = 1e-7;
 // An angle in degrees within this of an odd multiple of 90 has no usable tangent: the arc's centre
 // would lie some 10^10 chord lengths away.
 inline constexpr double rechterWinkelGrad = 1e-9;
-// A point whose squared distance from a circle's centre is below this (its distance below 0.1) gives
-// no direction to drop its foot on the circle along; the foot is then the circle's top point.
+// A point whose squared distance from a circle's centre is below this share of the squared radius (its
+// distance below a tenth of the radius) gives no direction to drop its foot on the circle along; the
+// foot is then the circle's top point.
 inline constexpr double lotKreisQuadrat = 0.01;
-// The two points a touching circle passes through must lie further apart than this.
+// The two points a touching circle passes through must lie further apart than this share of their larger
+// distance from the line it touches.
 inline constexpr double beruehrVerschieden = 1e-6;
+// A point through which a circle touching a line passes lies on that line when its distance from it is
+// below this share of the distance of the two points; the two points lie on one side of the line when
+// the product of their distances from it exceeds this share of their distance squared.
+inline constexpr double beruehrAufGerade = 1e-7;
 // Where a line nearly touches a circle, its crossings carry the rounding of the coordinates (their last
 // place) times the radius, taken to the square root. Two crossings of a touching-circle construction
 // closer than this many times that are one, and a circle it builds may miss P or a line by as much.
@@ -73,26 +91,26 @@ inline constexpr double beruehrRauschen = 8;
 // origin still keeps some eight digits (it loses 1e4² · 2.2e-16 of itself), far more than a drawing
 // shows, while the steps of a parabola on the drawing cut at factors of a few dozen.
 inline constexpr double flachsterSchnitt = 1e4;
-// The regular polygon over a segment needs the segment longer than this; a little coarser than
-// verschieden, as every corner is a rotation of the one before and carries its rounding on.
-inline constexpr double neckSeite = 2e-5;
-// A segment of a similarity map must be longer than this to give a direction (the length below which
-// a vector is a null vector).
+// A length shorter than this share of the figure's size gives no direction beside it: a leg of an
+// angle beside the other leg, the centroid's distance from the circumcentre beside a triangle's longest
+// side, the distance of two points a touching circle passes through beside their distance from the line
+// (at the drawing's size the null vector's 1e-4).
 inline constexpr double kuerzesteStrecke = 0.0001;
 
 // Mirroring at a circle.
 
-// A point within this of the mirror centre has no image, and a circle passing this close to the centre
-// becomes a line: the image would lie about r² / 0.0004 away, beyond every drawing.
+// A point closer to the mirror centre than this share of the mirror's radius has no image, and a circle
+// passing this close to the centre becomes a line: the image would lie some 2,500 radii away, beyond
+// every drawing.
 inline constexpr double spiegelZentrum = 0.0004;
-// A line passing within this of the mirror centre is its own image; otherwise its image is a circle
-// through the centre of diameter r² / distance, which this bound keeps within the drawing's numbers.
+// A line passing closer to the mirror centre than this share of the mirror's radius is its own image;
+// otherwise its image is a circle through the centre of diameter r² / distance, at most 25,000 radii.
 inline constexpr double spiegelGerade = 4e-5;
 
 // The point algorithms (hull, enclosing circle, orthocentre of generated triangles).
 
-// Positions closer than this are one point for the hull, as two named points are one when they are
-// not verschieden.
+// Positions closer than this share of the figure's size (the larger side of the box round them) are one
+// point for the hull: at size 1 two named points that are not verschieden.
 inline constexpr double huellenGleichOrt = verschieden;
 // Three corners are on one line when twice their triangle's area is below this share of the figure's
 // size squared: well above the rounding of the products, well below the bend between neighbouring
@@ -107,7 +125,7 @@ inline constexpr double relativeEnthaltenheit = 1e-12;
 // carry and the differences the distances are taken of add, however far from the origin they lie.
 inline constexpr double enthaltenRundungen = 8;
 // Three corners have no orthocentre when twice their triangle's area is below this share of the
-// product of two sides (at least 1): the sine of their angle is then below it.
+// product of two sides: the sine of their angle is then below it.
 inline constexpr double hoehenschnittKollinear = 1e-12;
 
 // The program and the canvas.

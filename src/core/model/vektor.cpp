@@ -29,7 +29,8 @@ Vektor Vektor::ortho() const { return Vektor(-x2, x1); }
 
 double Vektor::kreuz(const Vektor& v) const {
     double k = x1 * v.x2 - x2 * v.x1;
-    return std::fabs(k) < toleranz::kreuz ? 0.0 : k;
+    // Judged by the two lengths, so that the answer does not depend on the figure's size.
+    return std::fabs(k) < toleranz::kreuz * norm() * v.norm() ? 0.0 : k;
 }
 
 Vektor operator+(const Vektor& a, const Vektor& b) { return Vektor(a.x1 + b.x1, a.x2 + b.x2); }
@@ -38,9 +39,14 @@ Vektor operator*(double s, const Vektor& a) { return Vektor(s * a.x1, s * a.x2);
 double operator*(const Vektor& a, const Vektor& b) { return a.x1 * b.x1 + a.x2 * b.x2; }
 
 std::optional<double> winkel(const Vektor& a, const Vektor& b) {
-    if (a.istNullvektor() || b.istNullvektor()) return std::nullopt;
+    // A leg is no direction beside a leg ten thousand times as long (at the drawing's size the null
+    // vector's 1e-4), or when it has no length at all.
+    const double la = a.norm(), lb = b.norm();
+    const double laenger = std::max(la, lb);
+    if (!(la > toleranz::kuerzesteStrecke * laenger) || !(lb > toleranz::kuerzesteStrecke * laenger))
+        return std::nullopt;
     double k = a.kreuz(b);
-    if (istNull(k)) return (a * b) >= 0 ? 0.0 : 180.0;
+    if (k == 0) return (a * b) >= 0 ? 0.0 : 180.0;
     double skalar = a * b, laengen = a.norm() * b.norm();
     // Long legs: their product runs beyond the finite numbers, that of their unit vectors does not.
     if (!std::isfinite(skalar) || !std::isfinite(laengen)) {

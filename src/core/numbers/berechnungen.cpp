@@ -73,7 +73,7 @@ std::pair<bool, double> abstandPunktKlumpen(const std::string& pn, const std::st
 std::pair<bool, double> abstandPunktStrecke(const std::string& pn, const std::string& sn) {
     if (!istPunkt(pn) || !istStrecke(sn)) return {false, 0};
     const Strecke& s = streckenListe.at(sn);
-    if (istNull(s.laenge())) return berechneAbstand(pn, s.von);
+    if (s.laenge() == 0) return berechneAbstand(pn, s.von);
     auto g = s.traegerGerade();
     if (!g) return berechneAbstand(pn, s.von);
     const Punkt& p = punktListe.at(pn);

@@ -272,7 +272,7 @@ void listeEinsetzen(std::vector<CodeZeile> zeilen) {
 void verschiebeUrsprungAufX(const std::string& pn) {
     auto gefunden = istPunkt(pn) ? punktListe.find(pn) : punktListe.end();
     const Punkt* u = gefunden != punktListe.end() ? &gefunden->second : nullptr;
-    if (u == nullptr || istNull(u->x * u->x + u->y * u->y)) return;
+    if (u == nullptr || (u->x == 0 && u->y == 0)) return;
     auto lies = [](const std::string& t, double& v) {
         if (t.empty()) {
             v = 0;

@@ -62,9 +62,10 @@ double Dreieck::umfang() const {
 
 int Dreieck::orientierung() const {
     Vektor pa = ortVon(eck1), pb = ortVon(eck2), pc = ortVon(eck3);
+    // kreuz() judges the product by the two sides' lengths.
     double k = (pc - pb).kreuz(pc - pa);
-    if (istNull(k)) return 0;
-    return vorzeichen(k);
+    if (k == 0) return 0;
+    return k < 0 ? -1 : 1;
 }
 
 bool Dreieck::istEntartet() const { return orientierung() == 0; }

@@ -38,7 +38,10 @@ Vektor Gerade::apktVektor() const { return b != 0 ? Vektor(1, (c - a) / b) : Vek
 bool Gerade::enthaeltPunkt(const std::string& pn) const {
     if (!istPunkt(pn)) return false;
     Punkt p = punktNamens(pn);
-    return istNull(a * p.x + b * p.y - c);
+    // A line has no size of its own: the residual is judged by the rounding of its three terms alone,
+    // which holds a point constructed on the line at any size and any distance from the origin.
+    const double ax = a * p.x, by = b * p.y;
+    return std::fabs(ax + by - c) <= toleranz::rundungen * rundungVon({ax, by, c});
 }
 
 std::string Gerade::alsString() const {
@@ -64,8 +67,10 @@ Vektor Strecke::mittelpunkt() const { return 0.5 * (aPunkt() + ePunkt()); }
 
 bool Strecke::enthaeltPunkt(const Punkt& pkt) const {
     auto [a, b] = endPunkte();
-    double umweg = pkt.dist(a) + pkt.dist(b);
-    return istNull(umweg - laenge());
+    // The detour over the point, judged by the segment's length and the rounding of the three positions.
+    const double l = std::hypot(b.x - a.x, b.y - a.y);
+    const double umweg = std::hypot(pkt.x - a.x, pkt.y - a.y) + std::hypot(b.x - pkt.x, b.y - pkt.y) - l;
+    return umweg < toleranzFuer(toleranz::aufStrecke, l, rundungVon({a.x, a.y, b.x, b.y, pkt.x, pkt.y}));
 }
 
 std::optional<Gerade> Strecke::traegerGerade() const {
@@ -97,8 +102,9 @@ Gerade mitHalberNormale(const Vektor& p, const Vektor& e) {
 }  // namespace
 
 std::optional<Gerade> punkte2Gerade(const Punkt& p, const Punkt& q) {
-    if (p.dist(q) == 0) return std::nullopt;
-    if (istNull(p.x - q.x)) return Gerade("", 1, 0, p.x);
+    const double abstand = p.dist(q);
+    if (abstand == 0) return std::nullopt;
+    if (std::fabs(p.x - q.x) < toleranz::senkrecht * abstand) return Gerade("", 1, 0, p.x);
     // Halves: the difference of two far points may lie beyond the finite numbers, theirs does not, and
     // halving is exact, so the slope is the same.
     const Vektor d(0.5 * q.x - 0.5 * p.x, 0.5 * q.y - 0.5 * p.y);
@@ -134,16 +140,25 @@ Vektor Strahl::richtung() const {
 
 std::optional<Gerade> Strahl::traegerGerade() const {
     Punkt a = punktNamens(von), d = punktNamens(durch);
-    if (!(a.dist(d) > toleranz::richtung)) return std::nullopt;
+    if (!(a.dist(d) > 0)) return std::nullopt;
     return punkte2Gerade(a, d);
 }
 
 bool Strahl::enthaeltPunkt(const std::string& pn) const {
     if (!istPunkt(pn)) return false;
-    Vektor w = ortVon(pn) - ortVon(von);
-    Vektor r = richtung();
-    if (istNull(w.kreuz(r))) return w * r >= 0;
-    return false;
+    const Vektor p = ortVon(pn), a = ortVon(von), d = ortVon(durch);
+    const Vektor w = p - a;
+    const Vektor r = richtung();
+    // A ray of two coinciding points has no direction, and every point lies on it.
+    if (r.x1 == 0 && r.x2 == 0) return true;
+    // The distance from the carrier line, judged by the length from the start to the through-point; the
+    // direction carries the rounding of both, which the way out to the point magnifies.
+    const double laenge = (d - a).norm();
+    const double rundung = rundungVon({p.x1, p.x2, a.x1, a.x2, d.x1, d.x2});
+    const double weit = laenge > 0 ? 1 + w.norm() / laenge : 1;
+    if (std::fabs(w.x1 * r.x2 - w.x2 * r.x1) >= toleranzFuer(toleranz::aufStrahl, laenge, weit * rundung))
+        return false;
+    return w * r >= -toleranz::rundungen * rundung;
 }
 
 std::string Strahl::alsString() const {
@@ -169,8 +184,9 @@ double Kreis::umfang() const { return 2 * radius * pi * static_cast<double>(endW
 
 bool Kreis::enthaeltPunkt(const std::string& pn) const {
     if (!istPunkt(pn)) return false;
-    double d = punktNamens(pn).dist(punktNamens(zentrum));
-    return istNull(d - radius);
+    const Punkt p = punktNamens(pn), m = punktNamens(zentrum);
+    const double d = std::hypot(p.x - m.x, p.y - m.y);
+    return std::fabs(d - radius) < toleranzFuer(toleranz::aufKreis, radius, rundungVon({p.x, p.y, m.x, m.y, radius}));
 }
 
 Vektor Kreis::referenzPunktv() const { return ortVon(zentrum) + Vektor(radius, 0); }

@@ -57,7 +57,7 @@ bool konvex(const std::vector<std::string>& ecken, double laenge) {
         const Vektor& b = orte[huelle[(i + 1) % huelle.size()]];
         umfang += Punkt("", a.x1, a.x2).dist(Punkt("", b.x1, b.x2));
     }
-    return std::fabs(laenge - umfang) < toleranz::konvex;
+    return std::fabs(laenge - umfang) < toleranz::konvex * umfang;
 }
 
 long long eckenArbeit(const std::vector<std::string>& ecken, long long jeEcke) {

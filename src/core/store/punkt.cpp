@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "model/toleranzen.h"
 #include "store/nachschlagen.h"
 #include "model/numerik.h"
 #include "model/records.h"
@@ -27,7 +26,7 @@ const char* verborgenMarke(darstellung vision) { return vision == darstellung::v
 
 double Punkt::dist(const Punkt& p) const {
     double d = std::hypot(p.x - x, p.y - y);
-    return d < toleranz::abstandNull ? 0.0 : d;
+    return einOrt(d, {x, y, p.x, p.y}) ? 0.0 : d;
 }
 
 std::string Punkt::alsString() const {
@@ -50,7 +49,7 @@ Vektor punkt2Vektor(const Punkt& p) { return Vektor(p.x, p.y); }
 
 bool verschieden(const std::string& p1n, const std::string& p2n) {
     if (!istPunkt(p1n) || !istPunkt(p2n)) return true;
-    return (modell::ortVon(p1n) - modell::ortVon(p2n)).norm() > toleranz::verschieden;
+    return modell::punktNamens(p1n).dist(modell::punktNamens(p2n)) > 0;
 }
 
 std::vector<std::string> ohneDoppelpunkte(const std::vector<std::string>& namen) {

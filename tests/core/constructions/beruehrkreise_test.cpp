@@ -448,8 +448,7 @@ TEST_F(Beruehrkreise, DurchZweiPunkteVerweigert) {
          "Die Punkte P und Q dürfen nicht auf verschiedenen Seiten der Geraden g liegen."},
         {[] { genKreisDurchZweiPunktAnGerade("k", "A", "B", "g"); },
          "Die Punkte A und B dürfen nicht gleichzeitig auf der Geraden g liegen."},
-        // too close for a perpendicular bisector, with a point on g and with PQ parallel to g
-        {[] { genKreisDurchZweiPunktAnGerade("k", "N", "F", "g"); }, "Die Punkte N und F liegen zu nahe beieinander."},
+        // too close for a perpendicular bisector beside their distance from g, with PQ parallel to g
         {[] { genKreisDurchZweiPunktAnGerade("k", "U", "V", "g"); }, "Die Punkte U und V liegen zu nahe beieinander."},
     });
     EXPECT_EQ(namen(), vorher);

@@ -75,7 +75,8 @@ TEST_F(Boegen, BogenNamen) {
 
 TEST_F(Boegen, BogenAbgewiesen) {
     figur(0);
-    punkt("N", 0.000001, 0);
+    // On the centre within the rounding of the coordinates.
+    punkt("N", 0, 0);
     gerade("g", 0, 1, 0);
     zahl("riesig", 1e300);
     const std::size_t vorher = objektZahl();
@@ -123,7 +124,7 @@ TEST_F(Boegen, Markierbogen) {
 
 TEST_F(Boegen, MarkierbogenAbgewiesen) {
     figur(0);
-    punkt("N", 0, 0.00001);
+    punkt("N", 0, 0);
     zahl("riesig", -1e7);
     const std::size_t vorher = objektZahl();
     erwarteAbweisungen({
@@ -172,7 +173,7 @@ TEST_F(Boegen, Thaleskreis) {
 
 TEST_F(Boegen, ThaleskreisAbgewiesen) {
     punkt("V", 0, 0);
-    punkt("B", 0.0005, 0);
+    punkt("B", 0, 0);
     gerade("g", 0, 1, 0);
     const std::size_t vorher = objektZahl();
     erwarteAbweisungen({

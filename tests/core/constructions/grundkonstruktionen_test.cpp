@@ -36,7 +36,7 @@ TEST_F(Grundkonstruktionen, Mittelsenkrechte) {
 
 TEST_F(Grundkonstruktionen, MittelsenkrechteVerweigert) {
     punkt("A", 0, 0);
-    punkt("B", 0.00005, 0);
+    punkt("B", 0, 0);
     einstrecken(Strecke("s", "A", "B"));
     const size_t geraden = geradenListe.size();
     for (const char* q : {"A", "B"}) {
@@ -112,7 +112,7 @@ TEST_F(Grundkonstruktionen, GeradeDurchZweiPunkte) {
 
 TEST_F(Grundkonstruktionen, GeradeDurchZweiPunkteVerweigert) {
     punkt("A", 0, 0);
-    punkt("B", 1e-10, 0);
+    punkt("B", 0, 0);
     gerade("g", 0, 1, 0);
     message = "";
     genGerade("g", "A", "B");

@@ -79,8 +79,8 @@ TEST_F(Lot, FusspunktAbgewiesen) {
     dreieck("d", {{0, 0}, {1, 0}, {0, 1}});
     polygon("p", {{0, 0}, {1, 0}, {1, 1}});
     punkt("A", 0, 0);
-    punkt("A2", 0.000005, 0);
-    punkt("A3", 5e-10, 0);
+    punkt("A2", 0, 0);
+    punkt("A3", 0, 0);
     strecke("kurz", "A", "A3");
     einstrahlen(Strahl("kurzr", "A", "A2"));
     klumpen("KS", {"s", "k"});
@@ -182,7 +182,7 @@ TEST_F(Lot, SenkrechtenAusKlumpen) {
 TEST_F(Lot, SenkrechteAbgewiesen) {
     punkt("P", 2, 3);
     punkt("A", 0, 0);
-    punkt("A2", 0.00001, 0);
+    punkt("A2", 0, 0);
     strecke("kurz", "A", "A2");
     einstrahlen(Strahl("kurzr", "A", "A2"));
     klumpen("KK", {"k"});

@@ -71,12 +71,12 @@ TEST_F(Tangenten, GeradenHabenDieNormalform) {
 }
 
 TEST_F(Tangenten, PunktDichtAmKreis) {
-    // r = 5; P lies on the circle, or just beyond it by less or more than the tolerance
+    // r = 5; P lies on the circle, or just beyond it by less or more than 1e-7 of the radius
     struct Fall {
         double abstand;
         bool zwei;
     };
-    for (const Fall& f : {Fall{5 + 5e-8, false}, Fall{5 + 2e-7, true}}) {
+    for (const Fall& f : {Fall{5 + 4.9e-7, false}, Fall{5 + 5.1e-7, true}}) {
         resetAll();
         figur(5, f.abstand, 0);
         kreisTangenten("t", "P", "k");

@@ -47,7 +47,7 @@ TEST_F(Winkelhalbierende, DreierPunkteAbgewiesen) {
     punkt("S", 0, 0);
     punkt("B", 0, 1);
     punkt("G", -3, 0);
-    punkt("N", 0.00005, 0.00005);
+    punkt("N", 0, 0);
     gerade("g", 0, 1, 0);
     klumpen("K", {"S"});
     const std::size_t vorher = objektZahl();
@@ -59,9 +59,9 @@ TEST_F(Winkelhalbierende, DreierPunkteAbgewiesen) {
         {[] { genWinkelhalbierende("w", "A", "S", "X"); },
          "Eine Winkelhalbierende w zu einem Winkel (A,S,X) konnte nicht erzeugt werden."},
         {[] { genWinkelhalbierende("w", "N", "S", "B"); },
-         "Ein Schenkel des Winkels (N,S,B) ist kürzer als 0.0001; der Winkel hat keine Winkelhalbierende."},
+         "Ein Schenkel des Winkels (N,S,B) hat keine Länge; der Winkel hat keine Winkelhalbierende."},
         {[] { genWinkelhalbierende("w", "A", "S", "S"); },
-         "Ein Schenkel des Winkels (A,S,S) ist kürzer als 0.0001; der Winkel hat keine Winkelhalbierende."},
+         "Ein Schenkel des Winkels (A,S,S) hat keine Länge; der Winkel hat keine Winkelhalbierende."},
         {[] { genWinkelhalbierende("w", "A", "S", "G"); },
          "Der Winkel (A,S,G) ist ein gestreckter Winkel; eine Winkelhalbierende wird dazu nicht erzeugt."},
     });

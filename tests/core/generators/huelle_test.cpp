@@ -104,8 +104,9 @@ TEST_F(HuelleTest, ConfirmationAndName) {
 
 TEST_F(HuelleTest, Refusals) {
     legePunkt("A", 1, 1);
-    legePunkt("B", 1, 1 + 1e-7);
-    legePunkt("C", 1 - 1e-7, 1);
+    // One place within the rounding of the coordinates; a figure of 1e-7 would have a hull of its own.
+    legePunkt("B", 1, 1 + 5e-15);
+    legePunkt("C", 1 - 5e-15, 1);
     legePunkt("Z", std::numeric_limits<double>::infinity(), 0);
     lege(Gerade("g", 1, 1, 1));
     lege(Kreis("k", "A", 2));

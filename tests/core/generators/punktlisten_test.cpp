@@ -147,7 +147,7 @@ TEST_F(PunktlistenTest, DistancesAndSmallHelpers) {
     EXPECT_EQ(punktDifferenz("nix", "B"), 0);
 
     legePunkt("A2", 0, 0);
-    legePunkt("B2", 3, 4 + 1e-9);
+    legePunkt("B2", 3, 4 + 1e-13);
     // Of coincident points the last stays; a name that is no point goes unless it comes last.
     EXPECT_EQ(ohneDoppelpunkteBisAufLetzten({"A", "B", "A2", "B2", "C"}), Namen({"A2", "B2", "C"}));
     EXPECT_EQ(ohneDoppelpunkteBisAufLetzten({"s", "A", "g"}), Namen({"g"}));

@@ -107,7 +107,8 @@ TEST_F(Arithmetik, KreisSchnittFeld) {
 TEST_F(Arithmetik, AbstandZweierPunkte) {
     punkt("A", 0, 0);
     punkt("B", 3, 4);
-    punkt("C", 3, 4 + 1e-10);
+    // Within 256 units of the last place of 4.
+    punkt("C", 3, 4 + 1e-13);
     EXPECT_DOUBLE_EQ(abstandPunktPunkt("A", "B"), 5);
     EXPECT_EQ(abstandPunktPunkt("B", "C"), 0);
 }

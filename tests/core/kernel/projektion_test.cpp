@@ -28,10 +28,13 @@ TEST_F(Projektion, LotAufGerade) {
 TEST_F(Projektion, AufKreis) {
     kreis("k", 0, 0, 2);
     const Kreis& k = kreisListe.at("k");
-    erwarte(lotFusspunktVektorK(0.05, 0, k), 0, 2, "nahe der Mitte");
-    erwarte(lotFusspunktVektorK(0.2, 0, k), 2, 0, "ausserhalb der Mitte");
+    // Within a tenth of the radius 2 from the centre the foot is the top point.
+    erwarte(lotFusspunktVektorK(0.15, 0, k), 0, 2, "nahe der Mitte");
+    erwarte(lotFusspunktVektorK(0.25, 0, k), 2, 0, "ausserhalb der Mitte");
     erwarte(lotFusspunktVektorK(0, 0, k), 0, 2, "Mittelpunkt");
     erwarte(lotFusspunktVektorK(-3, -4, k), -1.2, -1.6, "von aussen");
+    kreis("klein", 0, 0, 0.001);
+    erwarte(lotFusspunktVektorK(0.0005, 0, kreisListe.at("klein")), 0.001, 0, "kleiner Kreis");
 }
 
 TEST_F(Projektion, AufStreckeUndStrahl) {

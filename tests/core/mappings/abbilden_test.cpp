@@ -148,15 +148,15 @@ TEST_F(Abbilden, SimilarityTakesTheFirstSegmentOntoTheSecond) {
 
 TEST_F(Abbilden, SimilarityDefinitionIsCheckedWhenItsLineRuns) {
     strecke("s", 0, 0, 1, 0);
-    strecke("kurz", 0, 0, 0.00005, 0);
+    strecke("kurz", 0, 0, 0, 0);
     const std::size_t vorher = abbildungListe.size();
     erwarteAbweisungen({
         {[] { defGleichsinnigeAbb("A1", "s", "fehlt"); },
-         "Die Ähnlichkeitsabbildung A1 braucht zwei Strecken, die länger als 0.0001 sind; s und fehlt sind das nicht."},
+         "Die Ähnlichkeitsabbildung A1 braucht zwei Strecken, deren Endpunkte verschieden sind; s und fehlt sind das nicht."},
         {[] { defGegensinnigeAbb("A2", "kurz", "s"); },
-         "Die Ähnlichkeitsabbildung A2 braucht zwei Strecken, die länger als 0.0001 sind; kurz und s sind das nicht."},
+         "Die Ähnlichkeitsabbildung A2 braucht zwei Strecken, deren Endpunkte verschieden sind; kurz und s sind das nicht."},
         {[] { defGleichsinnigeAbb("A3", "s", "Z"); },
-         "Die Ähnlichkeitsabbildung A3 braucht zwei Strecken, die länger als 0.0001 sind; s und Z sind das nicht."},
+         "Die Ähnlichkeitsabbildung A3 braucht zwei Strecken, deren Endpunkte verschieden sind; s und Z sind das nicht."},
     });
     EXPECT_EQ(abbildungListe.size(), vorher);
 }

@@ -55,8 +55,14 @@ TEST_F(Inversion, PointsOfSquareAndTriangle) {
     }
     punkt("R", 3, -1);  // on the circle: a new point at the same place
     erwarteLage(punktAnKreisSpiegeln("R", "k", ""), 3, -1);
-    punkt("N", 1.0005, -1);
-    erwarteLage(punktAnKreisSpiegeln("N", "k", ""), 1 + 4 / 0.0005, -1, 1e-6);
+    // Just beyond 4e-4 of the radius 2 from the centre.
+    punkt("N", 1.0009, -1);
+    erwarteLage(punktAnKreisSpiegeln("N", "k", ""), 1 + 4 / 0.0009, -1, 1e-6);
+    punkt("Z", 1.0007, -1);
+    EXPECT_EQ(punktAnKreisSpiegeln("Z", "k", ""), "");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
+    lok = true;
 }
 
 TEST_F(Inversion, LineNotThroughTheCentreBecomesACircleThroughIt) {
@@ -80,7 +86,8 @@ TEST_F(Inversion, LineNotThroughTheCentreBecomesACircleThroughIt) {
 
 TEST_F(Inversion, LineThroughTheCentreIsItsOwnImage) {
     gerade("g", 1, 1, 0);  // through C
-    gerade("fast", 1, 0, 1.00003);
+    // Within 4e-5 of the radius 2 from the centre.
+    gerade("fast", 1, 0, 1.00007);
     const std::size_t objekte = zw::index.size();
     lok = true;
     EXPECT_EQ(geradeAnKreisSpiegeln("g", "k", ""), "g");
@@ -88,7 +95,7 @@ TEST_F(Inversion, LineThroughTheCentreIsItsOwnImage) {
     EXPECT_EQ(message, "Beim Spiegeln am Kreis k ist die Gerade g ihr eigenes Bild.");
     EXPECT_EQ(geradeAnKreisSpiegeln("fast", "k", ""), "fast");
     EXPECT_EQ(zw::index.size(), objekte);
-    gerade("weiter", 1, 0, 1.00004);
+    gerade("weiter", 1, 0, 1.00009);
     EXPECT_TRUE(istKreis(geradeAnKreisSpiegeln("weiter", "k", "")));
 }
 

@@ -47,7 +47,11 @@ TEST(Vektoren, Winkel) {
     const Fall faelle[] = {
         {{1, 0}, {0, 1}, 90},       {{1, 0}, {2, 0}, 0},       {{1, 0}, {-1, 0}, 180},
         {{1, 0}, {-1, 5e-6}, 180},  {{0, 0}, {1, 0}, std::nullopt}, {{1, 0}, {9.9e-5, 0}, std::nullopt},
-        {{1e-3, 0}, {0, 1e-3}, 0},  {{-3, 0}, {5, 0}, 180},
+        {{-3, 0}, {5, 0}, 180},
+        // Judged by the legs' own lengths: a right angle of tiny legs is one, a leg beside one ten
+        // thousand times as long is none.
+        {{1e-3, 0}, {0, 1e-3}, 90}, {{1e-9, 0}, {0, 2e-9}, 90}, {{1e-9, 0}, {-1e-9, 5e-15}, 180},
+        {{1e6, 0}, {0, 99}, std::nullopt},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(winkel(f.a, f.b), f.w) << f.a.x1 << "," << f.a.x2 << " / " << f.b.x1 << "," << f.b.x2;

@@ -249,7 +249,8 @@ TEST_F(MessungTest, LengthDiameterAndAreaOfEveryKind) {
 
 TEST_F(MessungTest, Comparisons) {
     punkt("A", 1, 1);
-    punkt("B", 1, 1.000005);
+    // Equal points are one position, within the rounding of their coordinates.
+    punkt("B", 1, 1 + 1e-14);
     punkt("C", 1, 1.0001);
     punkt("M", 2, 0);
     punkt("L", 0, 0);

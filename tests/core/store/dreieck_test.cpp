@@ -41,16 +41,23 @@ TEST_F(Dreiecke, MasseDesRechtwinkligenDreiecks) {
     EXPECT_EQ(r.seitenlaengen(), std::make_tuple(3.0, 5.0, 4.0));
 }
 
-TEST_F(Dreiecke, EntartungAnDerSchranke1e5) {
+// Flat when the sine at the third corner is below 1e-5: for the apex over the middle of PQ at height h,
+// |(C − Q) × (C − P)| = h against 1e-5 · 0.25; and the same triangle a millionth as large alike.
+TEST_F(Dreiecke, EntartungNachDemSinus) {
     legePunkt("P", 0, 0);
     legePunkt("Q", 1, 0);
     legePunkt("R", 2, 0);
-    legePunkt("S", 0.5, 9e-6);
-    legePunkt("T", 0.5, 1e-5);
-    struct Fall { const char* e3; int orient; };
-    const Fall faelle[] = {{"R", 0}, {"S", 0}, {"T", -1}};
+    legePunkt("S", 0.5, 2.4e-6);
+    legePunkt("T", 0.5, 2.6e-6);
+    legePunkt("p", 0, 0);
+    legePunkt("q", 1e-6, 0);
+    legePunkt("s", 0.5e-6, 2.4e-12);
+    legePunkt("t", 0.5e-6, 2.6e-12);
+    struct Fall { const char* e1; const char* e2; const char* e3; int orient; };
+    const Fall faelle[] = {{"P", "Q", "R", 0}, {"P", "Q", "S", 0}, {"P", "Q", "T", -1},
+                           {"p", "q", "s", 0}, {"p", "q", "t", -1}};
     for (const auto& f : faelle) {
-        Dreieck d("d", "P", "Q", f.e3);
+        Dreieck d("d", f.e1, f.e2, f.e3);
         EXPECT_EQ(d.orientierung(), f.orient) << f.e3;
         EXPECT_EQ(d.istEntartet(), f.orient == 0) << f.e3;
     }

@@ -63,10 +63,14 @@ TEST_F(Geraden, SenkrechteUndSchraegeGerade) {
     EXPECT_EQ(fast.rVektor(), Vektor(1e-300, -1));
 }
 
-TEST_F(Geraden, EnthaeltPunktAnDerSchranke1e7) {
-    legePunkt("P", 1, 1 + 5e-8);
-    legePunkt("Q", 1, 1 + 2e-7);
+// A line has no size of its own: a point lies on it within the rounding of the residual's terms, at any
+// size and distance from the origin (64 units of the last place of the largest of a·x, b·y and c).
+TEST_F(Geraden, EnthaeltPunktInnerhalbDerRundung) {
+    legePunkt("P", 1, 1 + 1e-14);
+    legePunkt("Q", 1, 1 + 2e-14);
     legePunkt("R", 1, 1);
+    legePunkt("F", 3e11, 3e11 + 1e-3);
+    legePunkt("G", 3e11, 3e11 + 5e-3);
     lege(Strecke("s", "P", "Q"));
     Gerade g("g", 0, 1, 1);
     EXPECT_TRUE(g.enthaeltPunkt("P"));
@@ -75,8 +79,12 @@ TEST_F(Geraden, EnthaeltPunktAnDerSchranke1e7) {
     EXPECT_FALSE(g.enthaeltPunkt("s"));
     EXPECT_FALSE(g.enthaeltPunkt("X"));
     EXPECT_EQ(punktListe.count("X"), 0u);
-    // The residual is not scaled: the same line with coefficients ten times as large rejects P.
-    EXPECT_FALSE(Gerade("G", 0, 10, 10).enthaeltPunkt("P"));
+    // The same line with coefficients ten times as large takes the same points.
+    EXPECT_TRUE(Gerade("G", 0, 10, 10).enthaeltPunkt("P"));
+    EXPECT_FALSE(Gerade("G", 0, 10, 10).enthaeltPunkt("Q"));
+    // Far out the rounding is that of the coordinates there (64 units of 3e11 are 3.9e-3).
+    EXPECT_TRUE(Gerade("f", 0, 1, 3e11).enthaeltPunkt("F"));
+    EXPECT_FALSE(Gerade("f", 0, 1, 3e11).enthaeltPunkt("G"));
 }
 
 class Strecken : public ZwTest {};
@@ -115,18 +123,25 @@ TEST_F(Strecken, Punkte2Gerade) {
     auto links = punkte2Gerade(Punkt("p", 2, 1), Punkt("q", 0, 1));
     ASSERT_TRUE(links);
     EXPECT_FALSE(std::signbit(links->a));
-    EXPECT_EQ(punkte2Gerade(Punkt("p", 0, 0), Punkt("q", 5e-10, 0)), std::nullopt);
-    // The vertical case looks at the x difference alone.
+    EXPECT_EQ(punkte2Gerade(Punkt("p", 1, 0), Punkt("q", 1 + 1e-14, 0)), std::nullopt);
+    // Vertical when the x difference is below 1e-7 of the points' distance.
     auto steil = punkte2Gerade(Punkt("p", 2, 0), Punkt("q", 2 + 5e-8, 1));
     ASSERT_TRUE(steil);
     EXPECT_EQ(steil->b, 0);
     EXPECT_EQ(steil->c, 2);
+    auto kurz = punkte2Gerade(Punkt("p", 3, -4), Punkt("q", 3 + 7.7e-10, -4 + 6.8e-5));
+    ASSERT_TRUE(kurz);
+    EXPECT_EQ(kurz->b, 1);
+    auto klein = punkte2Gerade(Punkt("p", 3e-6, 0), Punkt("q", 3e-6 + 5e-14, 1e-6));
+    ASSERT_TRUE(klein);
+    EXPECT_EQ(klein->b, 0);
 }
 
-TEST_F(Strecken, KurzeStreckenAnDerSchranke1e9) {
-    legePunkt("A", 0, 0);
-    legePunkt("B", 5e-10, 0);
-    legePunkt("C", 1e-8, 0);
+// Two end points are one position within 256 units of the last place of their coordinates.
+TEST_F(Strecken, KurzeStreckenInnerhalbDerRundung) {
+    legePunkt("A", 1, 0);
+    legePunkt("B", 1 + 5e-14, 0);
+    legePunkt("C", 1 + 1e-13, 0);
     EXPECT_EQ(Strecke("s", "A", "B").laenge(), 0);
     EXPECT_EQ(Strecke("s", "A", "B").traegerGerade(), std::nullopt);
     EXPECT_TRUE(Strecke("t", "A", "C").traegerGerade().has_value());
@@ -168,8 +183,9 @@ TEST_F(Strahlen, RichtungTraegerUndEnthalten) {
     EXPECT_EQ(g->b, 1);
     EXPECT_EQ(g->c, 0);
     struct Fall { double x, y; bool drauf; };
+    // Within 1e-5 of the distance 2 from A to B.
     const Fall faelle[] = {{5, 0, true}, {-1, 0, false}, {0, 0, true}, {3, 9e-6, true}, {3, 2e-5, false},
-                           {3, -9.9e-6, true}, {3, 1.01e-5, false}};
+                           {3, -1.99e-5, true}, {3, 2.01e-5, false}};
     for (const auto& f : faelle) {
         legePunkt("X", f.x, f.y);
         EXPECT_EQ(r.enthaeltPunkt("X"), f.drauf) << f.x << "," << f.y;
@@ -187,14 +203,15 @@ TEST_F(Strahlen, HinterDemStartpunktExakt) {
     EXPECT_TRUE(r.enthaeltPunkt("A"));
 }
 
+// A ray, like a segment, has a direction and a carrier when its points are two positions, however close.
 TEST_F(Strahlen, KurzeUndZusammenfallendeStrahlen) {
-    legePunkt("A", 0, 0);
-    legePunkt("B", 5e-8, 0);
-    legePunkt("C", 0, 0);
+    legePunkt("A", 1, 0);
+    legePunkt("B", 1 + 2e-13, 0);
+    legePunkt("C", 1 + 5e-14, 0);
     legePunkt("F", 7, -3);
     Strahl kurz("k", "A", "B");
     EXPECT_EQ(kurz.richtung(), Vektor(1, 0));
-    EXPECT_EQ(kurz.traegerGerade(), std::nullopt);
+    EXPECT_TRUE(kurz.traegerGerade().has_value());
     EXPECT_TRUE(Strecke("s", "A", "B").traegerGerade().has_value());
     Strahl null("n", "A", "C");
     EXPECT_EQ(null.richtung(), nullvec);
@@ -243,12 +260,19 @@ TEST_F(Kreise, EnthaeltPunktAnDerSchranke1e7) {
     legePunkt("M", 0, 0);
     Kreis k("k", "M", 5);
     struct Fall { double x, y; bool drauf; };
+    // Within 1e-7 of the radius 5.
     const Fall faelle[] = {{3, 4, true}, {3, 4.0000001, true}, {0, 5.000001, false}, {-5, 0, true},
-                           {0, 5.00000009, true}, {0, 4.9999998, false}};
+                           {0, 5.00000049, true}, {0, 4.9999994, false}};
     for (const auto& f : faelle) {
         legePunkt("X", f.x, f.y);
         EXPECT_EQ(k.enthaeltPunkt("X"), f.drauf) << f.x << "," << f.y;
     }
+    // A circle of radius 1e-6 judges by its own size: 5 % off is off.
+    Kreis klein("kl", "M", 1e-6);
+    legePunkt("X", 1.05e-6, 0);
+    EXPECT_FALSE(klein.enthaeltPunkt("X"));
+    legePunkt("X", 1e-6 + 5e-14, 0);
+    EXPECT_TRUE(klein.enthaeltPunkt("X"));
     k.endWinkel = 90;
     legePunkt("X", -5, 0);
     EXPECT_TRUE(k.enthaeltPunkt("X"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/fixture.h"
 #include "support/objekte.h"
 #include "support/speicherabdruck.h"
@@ -108,15 +110,17 @@ TEST_F(Polygone, KonvexitaetUndInhalt) {
     EXPECT_EQ(Polygon("p", {"A", "M", "B", "C", "D", "A"}).laenge(), 14);
 }
 
-TEST_F(Polygone, KonvexBisZumUmwegVon1e4) {
-    // A corner E pushed inwards from the middle of side DA lengthens the perimeter by 2·√(1.5² + h²) − 3.
-    struct Fall { double h; bool konvex; };
-    const Fall faelle[] = {{0.011619037180437363, true}, {0.012845350326082076, false}};  // 0.9e-4, 1.1e-4
+TEST_F(Polygone, KonvexBisZumUmwegVon1e4DesUmfangs) {
+    // A corner E pushed inwards from the middle of side DA lengthens the rectangle's perimeter of 14 by
+    // 2·√(1.5² + h²) − 3; convex while that stays below 1e-4 of 14.
+    struct Fall { double umweg; bool konvex; };
+    const Fall faelle[] = {{1.3e-3, true}, {1.5e-3, false}};
     for (const auto& f : faelle) {
-        legePunkt("E", f.h, 1.5);
+        const double h = std::sqrt((3 + f.umweg) / 2 * ((3 + f.umweg) / 2) - 2.25);
+        legePunkt("E", h, 1.5);
         Polygon p("p", {"A", "B", "C", "D", "E", "A"});
-        EXPECT_EQ(p.istKonvex(), f.konvex) << f.h;
-        EXPECT_EQ(p.inhalt() > 0, f.konvex) << f.h;
+        EXPECT_EQ(p.istKonvex(), f.konvex) << f.umweg;
+        EXPECT_EQ(p.inhalt() > 0, f.konvex) << f.umweg;
     }
 }
 

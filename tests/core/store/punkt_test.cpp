@@ -10,16 +10,20 @@ using namespace zw::test;
 
 class Punkte : public ZwTest {};
 
-TEST_F(Punkte, AbstandMitSchrankeBei1e9) {
+// Two points are one position (distance 0) within 256 units of the last place of their largest
+// coordinate: 5.7e-14 at 1, 0.057 at 1e12, 2.8e-23 at 5e-10.
+TEST_F(Punkte, AbstandNullInnerhalbDerRundung) {
     struct Fall { Punkt p, q; double d; };
     const Fall faelle[] = {
         {{"P", 0, 0}, {"Q", 3, 4}, 5},
-        {{"P", 0, 0}, {"Q", 5e-10, 0}, 0},
-        {{"P", 1, 1}, {"Q", 1, 1 + 9.9e-10}, 0},
-        {{"P", 1, 1}, {"Q", 1, 1 + 1.1e-9}, std::sqrt(1.1e-9 * 1.1e-9)},
+        {{"P", 0, 0}, {"Q", 5e-10, 0}, 5e-10},
+        {{"P", 1, 1}, {"Q", 1, 1 + 5e-14}, 0},
+        {{"P", 1, 1}, {"Q", 1, 1 + 1e-13}, 1e-13},
+        {{"P", 1e12, 0}, {"Q", 1e12 + 0.05, 0}, 0},
+        {{"P", 1e12, 0}, {"Q", 1e12 + 0.1, 0}, 0.1},
     };
     for (const auto& f : faelle) {
-        EXPECT_NEAR(f.p.dist(f.q), f.d, 1e-12) << f.q.x << "," << f.q.y;
+        EXPECT_NEAR(f.p.dist(f.q), f.d, 1e-3 * f.d) << f.q.x << "," << f.q.y;
         if (f.d == 0) EXPECT_EQ(f.p.dist(f.q), 0.0);
         else EXPECT_GT(f.p.dist(f.q), 0.0);
     }
@@ -48,10 +52,10 @@ TEST_F(Punkte, ListenzeileMitMarkenUndDezimalen) {
     EXPECT_EQ(texte.count("A"), 0u);
 }
 
-TEST_F(Punkte, VerschiedenAnDerSchranke1e5) {
-    legePunkt("A", 0, 0);
-    legePunkt("B", 1e-5, 0);
-    legePunkt("C", 0, 1.1e-5);
+TEST_F(Punkte, VerschiedenSindZweiOrte) {
+    legePunkt("A", 1, 0);
+    legePunkt("B", 1 + 5e-14, 0);
+    legePunkt("C", 1, 1e-13);
     lege(Gerade("g", 1, 1, 0));
     struct Fall { const char* p; const char* q; bool versch; };
     const Fall faelle[] = {
@@ -66,9 +70,9 @@ TEST_F(Punkte, OhneDoppelpunkteVergleichtMitDemVorgaenger) {
     legePunkt("A", 0, 0);
     legePunkt("B", 0, 0);
     legePunkt("C", 2, 0);
-    legePunkt("P", 0, 0);
-    legePunkt("Q", 0.6e-5, 0);
-    legePunkt("R", 1.2e-5, 0);
+    legePunkt("P", 1, 0);
+    legePunkt("Q", 1 + 4e-14, 0);
+    legePunkt("R", 1 + 8e-14, 0);
     legePunkt("E", 5, 5);
     using L = std::vector<std::string>;
     struct Fall { L ein, aus; };

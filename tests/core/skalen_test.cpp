@@ -1,0 +1,525 @@
+// Every geometric command at every scale: one figure per code at size 1 near the origin, run again
+// scaled by s and shifted by o. What the scaled run makes, brought back by (v − o) / s, is what the
+// first run made within a few units of the rounding of its coordinates; or both runs refuse with the
+// same sentence. Below it, the examples the tolerances once answered wrongly, against answers worked
+// out here by hand or in long double.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/fixture.h"
+#include "zirkelwerk.h"
+
+using namespace zw;
+
+namespace {
+
+// How a number the program computes follows the figure: not at all (a count, an angle, a factor, a
+// truth value), as a length, as an area, or as a coordinate; or it is none of the figure's (a variable
+// and its function, whose value is not compared).
+enum class Mass { zahl, laenge, flaeche, koordinate, ohne };
+
+struct Fall {
+    const char* was;
+    // Lines "code text text …" separated by ";", the texts in the order of the line's fields; "" is an
+    // empty text. The coordinates of point lines (10) and the right side of an equation line (20) follow
+    // the figure by themselves; elsewhere a text "~v" is the length s·v and "@v" the coordinate o + s·v,
+    // also as members of a list "@v,@w".
+    const char* programm;
+    // What the formulas and sequences measure; single names may differ.
+    Mass mass = Mass::zahl;
+    std::vector<std::pair<std::string, Mass>> namen = {};
+    // For a code the table cannot hold: why.
+    const char* warum = nullptr;
+    // How much the figure magnifies the rounding of its coordinates, where a result hangs on the
+    // direction of a short part.
+    double kondition = 1;
+    // Its shortest part, in units of its size: a column where that part keeps fewer than six digits
+    // above the rounding of the coordinates is no figure the table can hold.
+    double kuerzeste = 0.05;
+    // The figure is refused at every size, for the same reason.
+    bool abgewiesen = false;
+};
+
+// The figure the rows build on: a triangle, a line, a segment, a ray and a circle of size about 1.
+const char* const grundfigur =
+    "10 A 0 0; 10 B 1 0.1; 10 C 0.3 0.9; 10 D 0.8 0.7; 10 P 0.45 0.33; 10 Q 0.6 0.5; 30 d A,B,C; "
+    "21 g \"\" A B; 60 s C D; 58 r A D; 40 k P ~0.3";
+
+const std::vector<Fall>& faelle() {
+    static const std::vector<Fall> f{
+        // Points.
+        {"10 Punkt", "10 X 0.2 0.7"},
+        {"11 Mittelpunkt", "11 M \"\" A B"},
+        {"13 Lotfußpunkt", "13 F \"\" P g"},
+        {"13 Lotfußpunkt auf einem Kreis", "13 F \"\" Q k"},
+        {"9 Schwerpunkt", "9 S d"},
+        {"12 Teilpunkte", "12 T 4 s"},
+        {"63 Zufallspunkte", "63 Z 5", Mass::zahl, {},
+         "Zufallspunkte liegen auf einem festen Raster um den Ursprung, welche Größe die Figur auch hat."},
+        {"67 Ursprung verschieben", "67 \"\" P"},
+        // Lines, segments and rays.
+        {"20 Gerade durch Gleichung", "20 h 0.3 1 0.4"},
+        {"21 Gerade durch zwei Punkte", "21 h \"\" C D"},
+        {"21 steile Gerade", "10 U 0.5 0; 10 V 0.50000001 1; 21 h \"\" U V"},
+        {"23 Senkrechte", "23 h g P"},
+        {"25 Mittelsenkrechte", "25 h \"\" A B"},
+        {"26 Winkelhalbierende", "26 h B A C"},
+        {"27 Trägergeraden", "27 h s; 27 t d"},
+        {"28 Winkelhalbierende zweier Geraden", "21 h \"\" A C; 28 w \"\" g h"},
+        {"220 Parallele durch einen Punkt", "220 h g P"},
+        {"221 Parallele im Abstand", "221 h g ~0.2"},
+        {"48 Eulergerade", "48 e d"},
+        {"60 Strecke", "60 t A B"},
+        {"58 Strahl", "58 t B C"},
+        {"59 Strecke auf einem Strahl", "59 t ~0.5 r E"},
+        {"66 Umkehren", "66 \"\" s"},
+        {"82 Klon", "82 e d"},
+        // Circles and arcs.
+        {"40 Kreis", "40 m A ~0.4"},
+        {"41 Kreis durch einen Punkt", "41 m A C"},
+        {"42 Kreis durch drei Punkte", "42 m A,B,C"},
+        {"43 Fasskreis", "43 m s 60"},
+        {"44 Kreise durch einen Punkt an zwei Geraden", "21 h \"\" A C; 44 m P g h"},
+        {"45 Kreis durch zwei Punkte an einer Geraden", "45 m P Q g"},
+        {"45 kleine Figur", "10 G1 0 0; 10 G2 1 0; 21 g2 \"\" G1 G2; 10 Pp 0.2 0.1; 10 Qq 0.7 0.5; 45 kt Pp Qq g2"},
+        {"45 Punkte auf beiden Seiten", "10 G1 0 0; 10 G2 1 0; 21 g2 \"\" G1 G2; 10 Pp 0.2 0.1; 10 Qq 0.7 -0.5; 45 kt Pp Qq g2",
+         Mass::zahl, {}, nullptr, 1, 0.05, true},
+        {"45 ein Punkt auf der Geraden", "13 F \"\" Q g; 45 m P F g"},
+        {"46 Bogen", "46 b A B 60"},
+        {"22 Markierbogen", "22 b A B 60"},
+        {"105 Thaleskreis", "105 t A B"},
+        {"24 Tangenten", "10 X 1.2 0.9; 24 t \"\" X k"},
+        {"24 Tangente in einem Kreispunkt", "13 F \"\" P g; 41 m P F; 24 t \"\" F m"},
+        {"37 Umkreis", "37 u d"},
+        {"38 Inkreis", "38 i d"},
+        {"39 Ankreise", "39 a d"},
+        {"248 Feuerbachkreis", "248 f d"},
+        // Triangles.
+        {"30 Dreieck", "30 e A,B,D"},
+        {"29 Höhenfußpunktdreieck", "29 e d"},
+        {"32 Mittendreieck", "32 e d"},
+        {"33 Winkelhalbierende im Dreieck", "33 w d"},
+        {"34 Schwerlinien", "34 w d"},
+        {"35 Mittelsenkrechten", "35 w d"},
+        {"36 Höhen", "36 w d"},
+        {"36 Höhen eines Dreiecks mit einer sehr kurzen Seite",
+         "10 A1 -3 -4; 10 B1 3 -4; 10 C1 3.000090920697183 -3.99993180786252; 30 d1 A1,B1,C1; 36 h d1", Mass::zahl, {},
+         nullptr, 1e10, 1e-5},
+        // Crossings.
+        {"70 Gerade und Gerade", "21 h \"\" C D; 70 X \"\" g h"},
+        {"70 Gerade und Kreis", "70 X \"\" g k"},
+        {"70 Kreis und Kreis", "40 m A ~0.5; 70 X \"\" k m"},
+        {"70 Strecke und Strecke", "10 Y 0.7 -0.2; 60 t A B; 60 u C Y; 70 X \"\" t u"},
+        {"70 Strecke und Kreis", "60 u P D; 70 X \"\" u k"},
+        {"70 Strecke und Gerade", "10 Y 0.7 -0.2; 60 u C Y; 70 X \"\" u g"},
+        {"70 Strahl und Gerade, Strecke, Strahl",
+         "10 R0 0 0; 10 R1 1 0.3; 58 rr R0 R1; 10 C0 0.5 -1; 10 E0 0.7 2; 60 ss C0 E0; 21 gg \"\" C0 E0; 58 r2 C0 E0; "
+         "70 X1 \"\" rr ss; 70 X2 \"\" rr gg; 70 X3 \"\" rr r2"},
+        {"70 Strahl und Kreis", "70 X \"\" r k"},
+        {"70 Strahl und Dreieck", "58 t Q P; 70 X \"\" t d"},
+        {"70 Strahl und Polygon", "80 p A,B,D,C,A; 58 t P Q; 70 X \"\" t p"},
+        {"70 Dreieck und Kreis", "70 X \"\" d k"},
+        {"70 Polygon und Polygon", "80 p A,B,D,A; 80 q P,C,Q,P; 70 X \"\" p q"},
+        {"70 Polygon und Kreis", "80 p A,B,D,C,A; 70 X \"\" p k"},
+        // Mappings, defined and applied.
+        {"53 Drehung", "53 f P 30; 251 e d f"},
+        {"54 Streckung", "54 f P 1.5; 251 e d f"},
+        {"55 Spiegelung am Punkt", "55 f P; 251 e d f"},
+        {"55 Spiegelung an der Geraden", "55 f g; 251 e d f; 251 h k f"},
+        {"55 Spiegelung am Kreis", "55 f k; 251 E D f; 251 h g f; 40 m A ~0.2; 251 n m f; 41 o A P; 251 l o f"},
+        {"56 Verschiebung", "56 f A P; 251 e d f"},
+        {"57 Scherung", "57 f B D A; 251 e d f"},
+        {"210 Stauchung", "210 f g 0.5; 251 e d f"},
+        {"49 Drehstreckung", "49 f P 30 1.5; 251 e d f"},
+        {"50 gleichsinnige Ähnlichkeit", "60 t A B; 50 f s t; 251 e d f"},
+        {"52 gegensinnige Ähnlichkeit", "60 t A B; 52 f s t; 251 e d f"},
+        {"252 Abbilden und tauschen", "56 f A P; 252 e d f"},
+        // Generators.
+        {"61 Harfe", "60 t A B; 61 h 5 s t"},
+        {"62 Simplex", "62 e 5 A P"},
+        {"80 Polygon", "80 p A,B,D,C"},
+        {"159 Polygon verlängern", "80 p A,B; 159 p D"},
+        {"81 regelmäßiges Vieleck", "81 n s 5"},
+        {"85 Hülle", "90 K A,B,C,D,P,Q; 85 h K"},
+        {"85 Hülle eines kleinen Quadrats",
+         "10 Q0 0 0; 10 Q1 1 0; 10 Q2 1 1; 10 Q3 0 1; 10 I1 0.5 0.5; 10 I2 0.3 0.2; 90 pp Q0,Q1,Q2,Q3,I1,I2; 85 hu pp"},
+        {"86 kleinster Kreis", "90 K A,B,C,D,P,Q; 86 m K"},
+        {"130 Rechteck", "130 R A ~0.5 ~0.3"},
+        {"131 Gitternetz", "80 v A,B,D,C,A; 131 G v 3 4"},
+        {"160 Tortendiagramm", "140 f 1,2,3; 160 t f ~0.5 P"},
+        {"161 Polygon aus Folgen", "140 fx @0.1,@0.5,@0.9; 140 fy @0.2,@0.8,@0.1; 161 p fx fy", Mass::koordinate},
+        {"162 Fieberkurve", "140 f @0.1,@0.5,@0.3; 162 fk f P ~0.6", Mass::koordinate},
+        {"163 Graph über einer Folge", "140 f @0.1,@0.5,@0.9; 64 x 0; 64 fu {o}+{s}*((x-{o})/{s})^2 #3:1; 163 gr f fu", Mass::koordinate,
+         {{"x", Mass::ohne}, {"fu", Mass::ohne}}},
+        {"164 Graph über einem Intervall", "64 x 0; 64 fu {o}+{s}*((x-{o})/{s})^2 #3:1; 164 gr 5 fu,x @0,@1", Mass::ohne},
+        {"170 Punktserie", "140 fx @0.1,@0.5,@0.9; 140 fy @0.2,@0.8,@0.1; 170 K fx fy S", Mass::koordinate},
+        {"171 Kreisserie", "140 fx @0.1,@0.5; 140 fy @0.2,@0.8; 140 fr ~0.1,~0.2; 171 K fx fy fr",
+         Mass::koordinate, {{"fr", Mass::laenge}}},
+        {"172 Kreisring", "172 K 6 ~0.5 P"},
+        {"173 Spirale", "173 S 20 ~0.1 P #15"},
+        {"174 Parabel", "174 pa 20 P g #~0.05"},
+        {"175 Ellipse", "175 el 20 A B #~0.2"},
+        {"31 Stabdiagramm", "140 f 1,2,3; 31 sd f ~1 P"},
+        {"101 Spur und 89 Spurpunkte", "10 S 0.5 0.4; 11 M \"\" S P; 101 5 S s M; 89 K T"},
+        {"144 Folge aus Punktkoordinaten", "90 K A,B,C; 144 f K", Mass::koordinate},
+        {"120 Punkte auf einer Linie", "11 M \"\" A B; 70 X \"\" g k; 120 K g; 120 L k; 120 N s; 120 O d"},
+        {"87 Punkte eines Polygons", "80 p A,B,D,C,A; 87 K p"},
+        {"88 Seiten eines Polygons", "80 p A,B,D,C,A; 88 K p"},
+        // Measurements.
+        {"231 Inhalt", "231 f d; 231 h k", Mass::flaeche},
+        {"232 Abstand", "232 f P g; 232 h P Q", Mass::laenge},
+        {"233 Durchmesser", "233 f k", Mass::laenge},
+        {"234 Länge", "234 f s; 234 h d", Mass::laenge},
+        {"235 Winkel", "235 f B A C", Mass::zahl},
+        {"237 kleiner oder gleich", "232 a P g; 232 b Q g; 237 f a b", Mass::zahl, {{"a", Mass::laenge}, {"b", Mass::laenge}}},
+        {"238 liegt auf", "11 M \"\" A B; 70 X \"\" g k; 70 Y \"\" s k; 238 q1 M g; 238 q2 X k; 238 q3 X g; 238 q4 Y s; "
+                          "238 q5 P k; 238 q6 P g; 238 q7 D r; 10 W 1.6 1.4; 238 q8 W r; 238 q9 A d"},
+        {"238 großer Kreis", "10 O 0 0; 40 kk O ~1; 10 U -2 0.3; 10 V 2 0.7; 21 gg \"\" U V; 70 S \"\" gg kk; "
+                             "238 q1 S kk; 238 q2 S gg; 10 X 1.05 0; 238 q3 X kk"},
+        {"239 Ähnlichkeitsfaktor", "32 e d; 239 f d e"},
+        {"241 x-Wert", "241 f P; 242 h P", Mass::koordinate},
+        {"243 gleich", "11 M \"\" A B; 11 N \"\" B A; 243 f M N; 243 h M P"},
+    };
+    return f;
+}
+
+// The scales and offsets: the figure of size s lies o from the origin, where its coordinates keep at
+// least some seven digits of their own.
+const std::vector<std::pair<double, double>> lagen{{1e-3, 0},   {1e3, 0},   {1e6, 0},    {1e12, 0},
+                                                   {1e-3, 1e3}, {1, 1e6},   {1e3, 1e12}, {1e6, 1e12}};
+
+// A text as the evaluator reads it back exactly.
+std::string zahl(double v) { return auswertbarerText(v); }
+
+std::string verwandelt(std::string t, double s, double o) {
+    for (const auto& [platz, wert] : {std::pair{std::string("{s}"), s}, std::pair{std::string("{o}"), o}})
+        for (std::size_t i; (i = t.find(platz)) != std::string::npos;) t.replace(i, platz.size(), "(" + zahl(wert) + ")");
+    if (t.find(',') != std::string::npos && (t.find('~') != std::string::npos || t.find('@') != std::string::npos)) {
+        std::string r;
+        std::stringstream teile(t);
+        std::string teil;
+        while (std::getline(teile, teil, ',')) r += (r.empty() ? "" : ",") + verwandelt(teil, s, o);
+        return r;
+    }
+    if (t.size() > 1 && (t[0] == '~' || t[0] == '@')) {
+        const double v = std::stod(t.substr(1));
+        return zahl(t[0] == '~' ? s * v : o + s * v);
+    }
+    return t;
+}
+
+// The lines of a program text, with the figure scaled by s and shifted by o.
+std::vector<CodeZeile> zeilen(const std::string& text, double s, double o) {
+    std::vector<CodeZeile> programm(programmZeilen, endZeile());
+    std::stringstream zeilenText(text);
+    std::string zeile;
+    int nr = 1;
+    while (std::getline(zeilenText, zeile, ';')) {
+        std::vector<std::string> t;
+        std::stringstream w(zeile);
+        std::string wort;
+        // "#v" after the texts is the line's first number, "#3:v" its third.
+        std::array<double, 3> nummer{0, 0, 0};
+        while (w >> wort) {
+            if (wort[0] == '#' && wort.size() > 2 && wort[2] == ':')
+                nummer[static_cast<std::size_t>(wort[1] - '1')] = std::stod(verwandelt(wort.substr(3), s, o));
+            else if (wort[0] == '#')
+                nummer[0] = std::stod(verwandelt(wort.substr(1), s, o));
+            else
+                t.push_back(wort == "\"\"" ? std::string() : wort);
+        }
+        if (t.empty()) continue;
+        const Befehl b = *befehlAus(std::stoi(t[0]));
+        std::array<std::string, 4> ziel;
+        for (std::size_t i = 1; i < t.size() && i <= 4; ++i) ziel[i - 1] = verwandelt(t[i], s, o);
+        if (b == Befehl::punktX) {
+            ziel[1] = zahl(o + s * std::stod(t[2]));
+            ziel[2] = zahl(o + s * std::stod(t[3]));
+        }
+        if (b == Befehl::geradeDurchGleichung)
+            ziel[3] = zahl(s * std::stod(t[4]) + (std::stod(t[2]) + std::stod(t[3])) * o);
+        programm[static_cast<std::size_t>(nr++)] = CodeZeile(b, ziel, nummer);
+    }
+    return programm;
+}
+
+// What a run made, brought back into the frame of the figure at size 1.
+struct Ergebnis {
+    bool ok = false;
+    std::string satz;
+    // Every object's name with its kind and the names it is made of.
+    std::map<std::string, std::string> aufbau;
+    // Every number, by object name and place.
+    std::map<std::string, double> zahlen;
+};
+
+Ergebnis lauf(const Fall& f, double s, double o) {
+    listeEinsetzen(zeilen(std::string(grundfigur) + "; " + f.programm, s, o));
+    zufallSaat(7);
+    programmStarten();
+    Ergebnis e;
+    e.ok = lok;
+    e.satz = message;
+    // After the origin has moved onto a point, positions are relative to it and keep no offset.
+    const bool ursprung = std::string(f.programm).rfind("67 ", 0) == 0;
+    const double oo = ursprung ? 0 : o;
+    // The run's parameters are numbers of the run, not of the figure.
+    const std::set<std::string> parameter{"nnx", "nny", "nnz", "nnw"};
+    auto massVon = [&](const std::string& name) {
+        for (const auto& [n, m] : f.namen)
+            if (n == name) return m;
+        return f.mass;
+    };
+    auto zurueck = [&](double v, Mass m) {
+        switch (m) {
+            case Mass::zahl: return v;
+            case Mass::laenge: return v / s;
+            case Mass::flaeche: return v / s / s;
+            case Mass::koordinate: return (v - oo) / s;
+            case Mass::ohne: return std::numeric_limits<double>::quiet_NaN();
+        }
+        return v;
+    };
+    for (const auto& [n, p] : punktListe) {
+        e.aufbau[n] = "Punkt";
+        e.zahlen[n + ".x"] = (p.x - oo) / s;
+        e.zahlen[n + ".y"] = (p.y - oo) / s;
+    }
+    for (const auto& [n, g] : geradenListe) {
+        e.aufbau[n] = "Gerade";
+        // The unit normal, pointing right or up, and the distance from the figure's origin.
+        double l = std::hypot(g.a, g.b);
+        if (g.a < 0 || (g.a == 0 && g.b < 0)) l = -l;
+        e.zahlen[n + ".a"] = g.a / l;
+        e.zahlen[n + ".b"] = g.b / l;
+        // A line keeps its equation when the origin moves.
+        e.zahlen[n + ".c"] = (g.c / l - (g.a / l + g.b / l) * o) / s;
+    }
+    for (const auto& [n, k] : kreisListe) {
+        e.aufbau[n] = "Kreis um " + k.zentrum + " " + std::to_string(k.startWinkel) + " " + std::to_string(k.endWinkel);
+        e.zahlen[n + ".r"] = k.radius / s;
+    }
+    for (const auto& [n, x] : streckenListe) e.aufbau[n] = "Strecke " + x.von + " " + x.bis;
+    for (const auto& [n, x] : strahlListe) e.aufbau[n] = "Strahl " + x.von + " " + x.durch;
+    for (const auto& [n, x] : dreieckListe) e.aufbau[n] = "Dreieck " + x.eck1 + " " + x.eck2 + " " + x.eck3;
+    for (const auto& [n, x] : polygonListe) {
+        std::string a = "Polygon";
+        for (const std::string& ecke : x.ecken) a += " " + ecke;
+        e.aufbau[n] = a;
+    }
+    for (const auto& [n, x] : klumpenListe) {
+        std::string a = "Klumpen";
+        for (const std::string& z : x.zelle) a += " " + z;
+        e.aufbau[n] = a;
+    }
+    for (const auto& [n, x] : formelListe) {
+        if (parameter.count(n) != 0) continue;
+        e.aufbau[n] = "Formel";
+        lok = true;
+        const double v = x.wert();
+        e.zahlen[n] = lok ? zurueck(v, massVon(n)) : std::numeric_limits<double>::quiet_NaN();
+    }
+    for (const auto& [n, x] : zahlfolgenListe) {
+        e.aufbau[n] = "Folge " + std::to_string(x.glieder.size());
+        for (std::size_t i = 0; i < x.glieder.size(); ++i)
+            e.zahlen[n + "[" + std::to_string(i) + "]"] = zurueck(x.glieder[i], massVon(n));
+    }
+    return e;
+}
+
+class Skalen : public ZwTest {};
+
+TEST_F(Skalen, JederBefehlGibtBeiJederGroesseUndLageDieVerwandelteFigur) {
+    for (const Fall& f : faelle()) {
+        SCOPED_TRACE(f.was);
+        const Ergebnis soll = lauf(f, 1, 0);
+        if (f.warum != nullptr) continue;
+        EXPECT_EQ(soll.ok, !f.abgewiesen) << soll.satz;
+        for (const auto& [s, o] : lagen) [&] {
+            if (f.kuerzeste * s < 1e6 * std::numeric_limits<double>::epsilon() * o) return;
+            SCOPED_TRACE("Größe " + kurzText(s) + ", Abstand " + kurzText(o));
+            const Ergebnis ist = lauf(f, s, o);
+            ASSERT_EQ(ist.ok, soll.ok) << ist.satz << " / " << soll.satz;
+            if (!soll.ok) {
+                EXPECT_EQ(ist.satz, soll.satz);
+            }
+            ASSERT_EQ(ist.aufbau, soll.aufbau);
+            // A few units of the rounding of the coordinates, in units of the figure.
+            const double rundung = 64 * f.kondition * std::numeric_limits<double>::epsilon() * std::max(1.0, o / s);
+            for (const auto& [n, v] : soll.zahlen) {
+                const double w = ist.zahlen.at(n);
+                if (std::isnan(v)) {
+                    EXPECT_TRUE(std::isnan(w)) << n;
+                    continue;
+                }
+                EXPECT_NEAR(w, v, rundung * std::max(1.0, std::fabs(v))) << n;
+            }
+        }();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A program text at size 1 with nothing scaled, run as it stands.
+void laufen(const std::string& text) {
+    listeEinsetzen(zeilen(text, 1, 0));
+    programmStarten();
+}
+
+// "d" followed by n zeros: a large number written out in digits.
+std::string ziffern(char d, int nullen) { return std::string(1, d) + std::string(static_cast<std::size_t>(nullen), '0'); }
+
+double formel(const std::string& n) {
+    lok = true;
+    return formelListe.at(n).wert();
+}
+
+TEST_F(Skalen, DieBeispieleDerToleranzenGebenDieRichtigeAntwort) {
+    // A ray's crossings far from the origin. The crossing of the rays from A through B and from C through
+    // E, worked out relative to A in long double from the numbers as typed.
+    {
+        laufen("10 A 300000000000 300000000000; 10 B 300000000001 300000000000.3; 58 r A B; "
+               "10 C 300000000000.5 299999999999; 10 E 300000000000.7 300000000002; 60 s C E; 21 g \"\" C E; "
+               "58 r2 C E; 70 X1 \"\" r s; 70 X2 \"\" r g; 70 X3 \"\" r r2");
+        ASSERT_TRUE(lok) << message;
+        using L = long double;
+        const L ax = 300000000000.0, ay = 300000000000.0;
+        const L bx = L(300000000001.0) - ax, by = L(300000000000.3) - ay;
+        const L cx = L(300000000000.5) - ax, cy = L(299999999999.0) - ay;
+        const L ex = L(300000000000.7) - ax, ey = L(300000000002.0) - ay;
+        // A + t·(B − A) = C + u·(E − C).
+        const L det = bx * -(ey - cy) + by * (ex - cx);
+        const L t = (cx * -(ey - cy) + cy * (ex - cx)) / det;
+        EXPECT_NEAR(static_cast<double>(t * bx), 0.578, 1e-3);
+        EXPECT_NEAR(static_cast<double>(t * by), 0.173, 1e-3);
+        for (const char* x : {"X1", "X2", "X3"}) {
+            ASSERT_EQ(punktListe.count(x), 1u) << x;
+            // Within a few units of the last place of 3e11 (6.1e-5).
+            EXPECT_NEAR(punktListe.at(x).x - 300000000000.0, static_cast<double>(t * bx), 1e-3) << x;
+            EXPECT_NEAR(punktListe.at(x).y - 300000000000.0, static_cast<double>(t * by), 1e-3) << x;
+        }
+    }
+    // The circle through P and Q touching g at a tenth of a millimetre: tangent to y = 0 through both,
+    // centre (h, ρ) with (px − h)² + py² = 2·py·ρ and the same for Q; of the two the smaller.
+    {
+        laufen("10 A 0 0; 10 B 0.001 0; 21 g \"\" A B; 10 Pp 0.0002 0.0001; 10 Q 0.0007 0.0005; 45 kt Pp Q g");
+        ASSERT_TRUE(lok) << message;
+        using L = long double;
+        const L px = 0.0002L, py = 0.0001L, qx = 0.0007L, qy = 0.0005L;
+        const L a = qy - py, b = -2 * (qy * px - py * qx), c = qy * (px * px + py * py) - py * (qx * qx + qy * qy);
+        const L w = std::sqrt(b * b - 4 * a * c);
+        L beste = 0, radius = 1;
+        for (const L h : {(-b - w) / (2 * a), (-b + w) / (2 * a)}) {
+            const L r = ((px - h) * (px - h) + py * py) / (2 * py);
+            if (r < radius) {
+                radius = r;
+                beste = h;
+            }
+        }
+        EXPECT_NEAR(static_cast<double>(beste), 0.00043295, 1e-8);
+        EXPECT_NEAR(static_cast<double>(radius), 0.00032132, 1e-8);
+        const Kreis& k = kreisListe.at("kt");
+        EXPECT_NEAR(k.radius, static_cast<double>(radius), 1e-15);
+        EXPECT_NEAR(punktListe.at(k.zentrum).x, static_cast<double>(beste), 1e-15);
+        EXPECT_NEAR(punktListe.at(k.zentrum).y, static_cast<double>(radius), 1e-15);
+        laufen("10 A 0 0; 10 B 0.001 0; 21 g \"\" A B; 10 Pp 0.0002 0.0001; 10 Q 0.0007 -0.0005; 45 kt Pp Q g");
+        EXPECT_FALSE(lok);
+        EXPECT_NE(message.find("Die Punkte Pp und Q dürfen nicht auf verschiedenen Seiten der Geraden g liegen."),
+                  std::string::npos)
+            << message;
+        EXPECT_FALSE(istKreis("kt"));
+    }
+    // Incidence on a large circle and a line: the crossings lie within a unit of rounding of both; and a
+    // point 5 % off a tiny circle is off it.
+    {
+        laufen("10 O 0 0; 40 k O 1000000000; 10 U -2000000000 300000000; 10 V 2000000000 700000000; 21 g \"\" U V; "
+               "70 S \"\" g k; 238 q1 S k; 238 q2 S g; 238 q3 S2 k; 238 q4 S2 g; 120 K g; 120 L k");
+        ASSERT_TRUE(lok) << message;
+        for (const char* q : {"q1", "q2", "q3", "q4"}) EXPECT_EQ(formel(q), 1.0) << q;
+        for (const char* kl : {"K", "L"}) {
+            const auto& z = klumpenListe.at(kl).zelle;
+            EXPECT_EQ(z.count("S"), 1u) << kl;
+            EXPECT_EQ(z.count("S2"), 1u) << kl;
+        }
+        laufen("10 O 0 0; 40 k O 0.000001; 10 X 0.00000105 0; 238 q X k");
+        ASSERT_TRUE(lok) << message;
+        EXPECT_EQ(formel("q"), 0.0);
+    }
+    // The hull of a square of side 1e-5 (and 5e-6) with two points inside: its four corners.
+    for (const double seite : {1e-5, 5e-6}) {
+        const std::string a = zahl(seite), h = zahl(seite / 2);
+        laufen("10 Q0 0 0; 10 Q1 " + a + " 0; 10 Q2 " + a + " " + a + "; 10 Q3 0 " + a + "; 10 I1 " + h + " " + h +
+               "; 10 I2 " + zahl(0.3 * seite) + " " + zahl(0.2 * seite) + "; 90 pp Q0,Q1,Q2,Q3,I1,I2; 85 hu pp");
+        ASSERT_TRUE(lok) << message;
+        std::vector<std::string> ecken = polygonListe.at("hu").ecken;
+        ASSERT_EQ(ecken.size(), 5u) << seite;
+        ecken.pop_back();
+        std::sort(ecken.begin(), ecken.end());
+        EXPECT_EQ(ecken, (std::vector<std::string>{"Q0", "Q1", "Q2", "Q3"})) << seite;
+    }
+    // Point and line inverted in a circle of radius 1e160: r² overflows, the images do not. Worked out
+    // in long double, whose range holds r².
+    {
+        const std::string r = ziffern('1', 160);
+        laufen("10 O 0 0; 40 k O " + r + "; 55 inv k; 10 X " + ziffern('5', 159) + " " + ziffern('3', 159) +
+               "; 251 Xb X inv; 10 U " + ziffern('5', 159) + " 0; 10 V " + ziffern('5', 159) + " " + ziffern('1', 159) +
+               "; 21 g \"\" U V; 251 gb g inv");
+        ASSERT_TRUE(lok) << message;
+        using L = long double;
+        const L rr = 1e160L * 1e160L;
+        const L x = 5e159L, y = 3e159L;
+        const L f = rr / (x * x + y * y);
+        EXPECT_NEAR(punktListe.at("Xb").x / static_cast<double>(f * x), 1.0, 1e-14);
+        EXPECT_NEAR(punktListe.at("Xb").y / static_cast<double>(f * y), 1.0, 1e-14);
+        // The line x = 5e159 becomes the circle through O of diameter r² / 5e159 = 2e160.
+        const Kreis& b = kreisListe.at("gb");
+        EXPECT_NEAR(b.radius / 1e160, 1.0, 1e-14);
+        EXPECT_NEAR(punktListe.at(b.zentrum).x / 1e160, 1.0, 1e-14);
+        EXPECT_NEAR(punktListe.at(b.zentrum).y / 1e160, 0.0, 1e-14);
+    }
+    // Three points lie on one line by the figure's size: a triangle with sides of 1e-4 has a circumcircle,
+    // the flat triangle of 1000 and a height of 4e-5 has none.
+    {
+        laufen("10 A 0 0; 10 B 0.0001 0; 10 C 0.00005 0.00008; 30 d A,B,C; 37 u d");
+        ASSERT_TRUE(lok) << message;
+        // The centre on the bisector x = 5e-5, as far from A as from C.
+        const double y = (0.00008 * 0.00008 - 0.00005 * 0.00005) / (2 * 0.00008);
+        EXPECT_NEAR(kreisListe.at("u").radius, std::hypot(0.00005, y), 1e-18);
+        laufen("10 A 0 0; 10 B 1000 0; 10 C 500 0.00004; 30 d A,B,C; 37 u d");
+        EXPECT_FALSE(lok);
+        EXPECT_FALSE(istKreis("u"));
+    }
+    // The orthocentre of a flat triangle whose altitude from B is all but vertical: the crossing of the
+    // altitudes from A and B, worked out in long double.
+    {
+        laufen("10 A -3 -4; 10 B 3 -4; 10 C 3.000090920697183 -3.99993180786252; 30 d A,B,C; 36 h d");
+        ASSERT_TRUE(lok) << message;
+        using L = long double;
+        const L ax = -3, ay = -4, bx = 3, by = -4, cx = 3.000090920697183L, cy = -3.99993180786252L;
+        // H = A + t·n_a with n_a ⟂ BC, and (H − B)·(C − A) = 0.
+        const L nx = -(cy - by), ny = cx - bx;
+        const L t = -((ax - bx) * (cx - ax) + (ay - by) * (cy - ay)) / (nx * (cx - ax) + ny * (cy - ay));
+        const L hx = ax + t * nx, hy = ay + t * ny;
+        // The altitude from B runs 7.7e-10 across over 6.8e-5: its slope is known to some 5e-7, and H lies
+        // 8 along it.
+        bool gefunden = false;
+        for (const auto& [n, p] : punktListe)
+            if (std::fabs(p.x - static_cast<double>(hx)) < 1e-9 && std::fabs(p.y - static_cast<double>(hy)) < 1e-5)
+                gefunden = true;
+        EXPECT_TRUE(gefunden) << static_cast<double>(hx) << ", " << static_cast<double>(hy);
+    }
+}
+
+}  // namespace
