@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTranslator>
 
@@ -84,6 +87,15 @@ std::string QtPlattform::frage(const Frage& f) {
     if (harmlos) {
         box.setEscapeButton(harmlos);
         box.setDefaultButton(harmlos);
+    }
+    // A short alert ("Hinweis" with one button) makes a box narrower than its title bar needs, and the
+    // window manager cuts the title to "Zir… rk": the box is made wide enough for the whole title
+    // beside the title bar's buttons.
+    if (auto* raster = qobject_cast<QGridLayout*>(box.layout())) {
+        const QFontMetrics schrift(box.font());
+        const int breite = schrift.horizontalAdvance(box.windowTitle()) * 2 + 12 * schrift.height();
+        raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), raster->rowCount(),
+                        0, 1, raster->columnCount());
     }
     box.exec();
     if (ersatz && box.clickedButton() == ersatz) return std::string("OK");

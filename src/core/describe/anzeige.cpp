@@ -7,6 +7,7 @@
 #include "describe/farben.h"
 #include "mappings/klumpen.h"
 #include "model/state.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/state.h"
 
@@ -57,8 +58,11 @@ void alleGenanntenVereinheitlichen(const std::string& objekte, darstellung vcode
     } else {
         namen = gehackterString2Stringfeld(objekte);
     }
+    // Each name is looked up by its kind and its record: a long list stops at the budget.
+    const long long jeName = speicherArbeit(2 * arbeitJeNachschlagen);
     for (const auto& n : namen) {
-        if (index.find(n) != index.end()) abgleichen(n, vcode);
+        if (!weiterArbeiten(jeName)) return;
+        abgleichen(n, vcode);
     }
     message = "";
 }

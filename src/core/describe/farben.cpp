@@ -7,6 +7,7 @@
 #include "store/arten.h"
 #include "mappings/klumpen.h"
 #include "model/state.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 
 namespace zw {
@@ -48,7 +49,11 @@ std::pair<bool, std::string> farbwechsel(const std::string& name, farbe col) {
         OhneJournal() { zeilenjournal.aktiv = false; }
         ~OhneJournal() { zeilenjournal.aktiv = aktiv; }
     } ohneJournal;
+    // Each name is looked up by its kind, its record and its display entry: a long list stops at the
+    // budget.
+    const long long jeName = speicherArbeit(3 * arbeitJeNachschlagen);
     for (const auto& n : namen) {
+        if (!weiterArbeiten(jeName)) return {false, message};
         auto art = index.find(n);
         if (art != index.end()) {
             if (!recordVorhanden(art->second, n)) continue;

@@ -56,10 +56,16 @@ std::string mitMessSatz(const std::string& satz) {
     return satz + (!satz.empty() && satz.back() == ' ' ? "" : " ") + message;
 }
 
+// The measurements whose sentence their own calculation gives, with its value or why there is none.
+bool misstMitSatz(berechnung art) {
+    return art == berechnung::inhalt || art == berechnung::durchmesser || art == berechnung::laenge ||
+           art == berechnung::winkel;
+}
+
 std::string formelSatz(const std::string& name, const Formel f) {
     // Plain names, not a structured binding: the lambda below captures the flag, which clang 14 refuses
-    // for a binding.
-    const std::pair<bool, double> ergebnis = auswertungsErgebnis(f);
+    // for a binding. A measurement with a sentence of its own is measured once, for the sentence.
+    const std::pair<bool, double> ergebnis = misstMitSatz(f.art) ? std::pair{true, 0.0} : auswertungsErgebnis(f);
     const bool ausgewertet = ergebnis.first;
     const double v = ergebnis.second;
     if (!ausgewertet) lok = false;
@@ -96,8 +102,10 @@ std::string formelSatz(const std::string& name, const Formel f) {
             return mitMessSatz(name + " ist der Inhalt von " + x + ". ");
         case berechnung::abstand: {
             std::string text = name + " ist der Abstand von " + x + " zu " + y + ".";
-            auto [ok, abstand] = berechneAbstand(x, y);
-            if (ok) text += " Er beträgt " + gerundet(abstand) + ".";
+            if (ausgewertet)
+                text += " Er beträgt " + gerundet(v) + ".";
+            else if (arbeitAufgebraucht())
+                text += " " + nichtAusgewertet;
             return text;
         }
         case berechnung::durchmesser:

@@ -82,36 +82,36 @@ void genStabdiagramm(const std::string& poln, const std::string& fn, const std::
     // nothing, and the program goes on. The outline starts and ends at the anchor, which must stay the
     // point it is.
     if (!nameFrei(poln, grafikArt::polygon) || poln == wurzeln)
-        return nichtGezeichnet("Der Name " + poln + " ist hier nicht zulässig");
+        return nichtGezeichnet("Der Name " + zitat(poln) + " ist hier nicht zulässig");
     // So do operands that make no chart: the hint says why.
     const Zahlfolge* f = folgenbild::folge(fn);
     if (f == nullptr) return nichtGezeichnet(zitat(fn) + " ist keine Zahlenfolge");
     if (!istPunkt(wurzeln)) return nichtGezeichnet(zitat(wurzeln) + " ist kein Punkt");
     const long long n = f->anzahl();
     if (n < 2)
-        return nichtGezeichnet("Ein Stabdiagramm braucht eine Folge mit mindestens 2 Gliedern; " + fn + " hat " +
-                               std::to_string(n));
+        return nichtGezeichnet("Ein Stabdiagramm braucht eine Folge mit mindestens 2 Gliedern; " + zitat(fn) +
+                               " hat " + std::to_string(n));
     double seite = 0;
     if (!leseZahl(qs, seite)) return nichtGezeichnet("Die Seitenlänge " + zitat(qs) + " ist keine Zahl");
-    const Zahlfolge* geprueft = datenOderAbgelehnt(fn, wurzeln, 2, "Ein Stabdiagramm");
-    if (geprueft == nullptr) return;
-    double q = 0;
-    if (!groesse(qs, "Die Seitenlänge", q, false)) return;
-    if (!objektzahlErlaubt(3 * n + 1)) return;
+    if (seite == 0) return nichtGezeichnet("Die Seitenlänge ist 0; sie muss von 0 verschieden sein");
+    const double q = std::fabs(seite);
+    // Every member is looked at before the chart's size is known: the walk is work of the line.
+    arbeite(n);
+    if (!alleEndlich(f->glieder))
+        return nichtGezeichnet("Die Zahlenfolge " + zitat(fn) + " enthält einen Wert, der keine endliche Zahl ist");
 
     // The largest member reaches the height q. Without a positive member the bars hang below the base
     // line, the member of the largest magnitude reaching the depth q.
     const double groesstes = f->maxim();
     const double kleinstes = f->mminim();
     double massstab = 0;
-    if (groesstes > 0) {
+    if (groesstes > 0)
         massstab = q / groesstes;
-    } else if (kleinstes < 0) {
+    else if (kleinstes < 0)
         massstab = q / -kleinstes;
-    } else {
-        ablehnen("Alle Glieder von " + fn + " sind 0; ein Stabdiagramm braucht ein Glied ungleich 0.");
-        return;
-    }
+    else
+        return nichtGezeichnet("Alle Glieder von " + zitat(fn) + " sind 0; ein Stabdiagramm braucht ein Glied ungleich 0");
+    if (!objektzahlErlaubt(3 * n + 1)) return;
     const Punkt anker = punktListe.at(wurzeln);
     const double breite = q / static_cast<double>(n);
     std::vector<Vektor> ecken;
@@ -124,10 +124,8 @@ void genStabdiagramm(const std::string& poln, const std::string& fn, const std::
         ecken.emplace_back(rechts, anker.y);
     }
     for (const Vektor& e : ecken) {
-        if (!std::isfinite(e.x1) || !std::isfinite(e.x2)) {
-            ablehnen("Die Glieder von " + fn + " liegen zu weit auseinander für ein Stabdiagramm.");
-            return;
-        }
+        if (!std::isfinite(e.x1) || !std::isfinite(e.x2))
+            return nichtGezeichnet("Die Glieder von " + zitat(fn) + " liegen zu weit auseinander für ein Stabdiagramm");
     }
 
     const std::string name = taufname(poln, grafikArt::polygon);

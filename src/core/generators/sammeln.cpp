@@ -90,20 +90,23 @@ void sammle(const std::string& on, Sammlung& s) {
     };
     oeffnen(on, true);
     while (!stapel.empty()) {
-        // The cluster on top is walked from a copy of its own, so that the tight loop over its cells keeps
-        // its place in registers; an inner cluster puts the rest back beneath itself.
-        OffenerKlumpen offen = stapel.back();
+        // The cluster on top is walked with its place in variables of the loop whose address nothing
+        // takes, so that the tight loop over its cells keeps them in registers; an inner cluster puts
+        // the rest back beneath itself.
+        auto naechste = stapel.back().naechste;
+        const auto ende = stapel.back().ende;
+        Zeiger<std::map<std::string, Punkt>> punkte = stapel.back().punkte;
         stapel.pop_back();
-        while (offen.naechste != offen.ende) {
-            const std::string& zelle = *offen.naechste++;
-            if (auto p = offen.punkte.finde(zelle); p != punktListe.end()) {
+        while (naechste != ende) {
+            const std::string& zelle = *naechste++;
+            if (auto p = punkte.finde(zelle); p != punktListe.end()) {
                 anhaengen(s, p);
             } else if (auto a = index.find(zelle); a != index.end()) {
                 if (a->second != grafikArt::klumpen) {
                     sammleFremdes(zelle, s);
                     continue;
                 }
-                stapel.push_back(offen);
+                stapel.push_back({naechste, ende, punkte});
                 oeffnen(zelle, false);
                 break;
             }

@@ -65,8 +65,9 @@ double punktZellenZahl(const std::string& kn) {
     auto it = klumpenListe.find(kn);
     if (it == klumpenListe.end() || !istKlumpen(kn)) return 1;
     double n = 0;
+    // One lookup per cell, charged before the walk: the line asks after it.
+    arbeite(speicherArbeit(arbeitJeNachschlagen * static_cast<long long>(it->second.zelle.size())));
     for (const std::string& z : it->second.zelle) n += istPunkt(z) ? 1 : 0;
-    arbeite(static_cast<long long>(it->second.zelle.size()));
     return n;
 }
 
@@ -85,10 +86,11 @@ template <typename F>
 void fuerPunktZellen(const std::string& kn, bool alleZaehlen, F mache) {
     const std::set<std::string> zellen = zellenVon(kn);
     Arbeitsgang gang;
+    const long long jeZelle = speicherArbeit(arbeitJeNachschlagen);
     int i = 0;
     bool gemacht = false;
     for (const std::string& z : zellen) {
-        if (!gang.weiter()) return;
+        if (!gang.weiter(jeZelle)) return;
         if (alleZaehlen) ++i;
         if (!istPunkt(z)) continue;
         if (!alleZaehlen) ++i;
@@ -138,7 +140,9 @@ void genZufallspunkte(const std::string& pn, const std::string& ns) {
     if (anzahl > maxZufallspunkte)
         return ablehnen("Mehr als " + std::to_string(maxZufallspunkte) +
                         " Zufallspunkte auf einmal sind nicht vorgesehen.");
+    Arbeitsgang gang;
     for (long long i = 1; i <= anzahl; ++i) {
+        if (!gang.weiter()) return;
         const std::string name = taufname(pn + std::to_string(i), grafikArt::punkt);
         const auto [x, y] = zufallspaar();
         einpunkten(Punkt(name, x, y));
@@ -374,12 +378,17 @@ void verschiebeUrsprungAuf(const std::string& pn) {
         if (!std::isfinite(p.x - ux) || !std::isfinite(p.y - uy))
             return ablehnen("Der Ursprung kann nicht nach " + pn + " verschoben werden: der Punkt " + name +
                             " läge dann außerhalb der darstellbaren Zahlen.");
-    for (auto it = punktListe.begin(); it != punktListe.end(); ++it)
+    // Each point is changed in place, with its record for taking the line back.
+    Arbeitsgang gang;
+    const long long jePunkt = speicherArbeit(arbeitJeNachschlagen);
+    for (auto it = punktListe.begin(); it != punktListe.end(); ++it) {
+        if (!gang.weiter(jePunkt)) return;
         punktListe.aendern(it, [&](Punkt& p) {
             const std::size_t vorher = aussen(p);
             p = Punkt(p.name, p.x - ux, p.y - uy, p.vision);
             return static_cast<std::ptrdiff_t>(aussen(p)) - static_cast<std::ptrdiff_t>(vorher);
         });
+    }
 }
 
 
@@ -531,7 +540,10 @@ std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Klumpen& kl) {
     }
     // A cell whose point has gone counts with the null vector.
     std::vector<Vektor> orte;
+    Arbeitsgang gang;
+    const long long jeZelle = speicherArbeit(arbeitJeNachschlagen);
     for (const std::string& zelle : zellen) {
+        if (!gang.weiter(jeZelle)) return std::nullopt;
         const Punkt* p = punktZeiger(zelle);
         orte.push_back(p != nullptr ? p->ortsvektor() : nullvec);
     }
@@ -613,8 +625,9 @@ void genKreis(const std::string& kn, const std::string& zn, double radius) {
         if (zellen.empty()) return keinePunkteImKlumpen(zn);
         if (!Arbeitsgang::laeuft() && !platzFuer(punktZellenZahl(zn), empfohleneNamensLaenge)) return;
         Arbeitsgang gang;
+        const long long jeZelle = speicherArbeit(arbeitJeNachschlagen);
         for (const std::string& c : zellen) {
-            if (!gang.weiter()) return;
+            if (!gang.weiter(jeZelle)) return;
             if (istPunkt(c)) genKreis(kn, c, radius);
         }
         return;

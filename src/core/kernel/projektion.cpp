@@ -6,6 +6,7 @@
 
 #include "kernel/intern.h"
 #include "kernel/massstab.h"
+#include "model/grenzen.h"
 #include "model/state.h"
 #include "model/numerik.h"
 #include "model/toleranzen.h"
@@ -89,7 +90,11 @@ Vektor lotFusspunktVektorPolygon(double x, double y, const Polygon& p) {
     // A polygon without a side of two distinct points leaves the position unchanged.
     Vektor bester = pos;
     double abstand = std::numeric_limits<double>::infinity();
+    // Each side looks up its two corners: a polygon of many corners stops at the budget, and the line
+    // that asked is refused.
+    const long long jeSeite = speicherArbeit(2 * arbeitJeNachschlagen);
     for (size_t i = 0; i + 1 < p.ecken.size(); ++i) {
+        if (!weiterArbeiten(jeSeite)) break;
         Strecke s("", p.ecken[i], p.ecken[i + 1]);
         if (!s.traegerGerade()) continue;
         Vektor f = lotFusspunktVektorStrecke(x, y, s);

@@ -5,8 +5,10 @@
 #include "kernel/intern.h"
 #include "kernel/schnitte.h"
 #include "kernel/zeilenarbeit.h"
+#include "model/grenzen.h"
 #include "model/namensliste.h"
 #include "model/state.h"
+#include "store/groesse.h"
 #include "store/store.h"
 
 namespace zw {
@@ -198,6 +200,9 @@ bool gliederSchneiden(const std::string& snamen, const Klumpen& k, Gliederschnit
     std::string namen = snamen;
     offen.push_back({{k.zelle.begin(), k.zelle.end()}, 0, namen.size()});
     Arbeitsgang gang;
+    // A member is a whole crossing: its kinds and figures looked up, its points named and registered,
+    // its sentence written.
+    const long long jeGlied = speicherArbeit(arbeitJeGliedschnitt);
     while (!offen.empty()) {
         Offen& o = offen.back();
         if (o.naechstes == o.glieder.size()) {
@@ -206,7 +211,7 @@ bool gliederSchneiden(const std::string& snamen, const Klumpen& k, Gliederschnit
             continue;
         }
         const std::string m = o.glieder[o.naechstes++];
-        if (!gang.weiter()) return false;
+        if (!gang.weiter(jeGlied)) return false;
         auto art = index.find(m);
         if (art == index.end() || !schneidbar(art->second) || !s.besucht.insert(m).second) continue;
         if (art->second == grafikArt::klumpen) {
@@ -226,11 +231,12 @@ bool gliederSchneiden(const std::string& snamen, const Klumpen& k, Gliederschnit
         message.clear();
         genSchnittpunkte(namen + m, m, s.o2);
         if (!gang.weiter(0)) return false;
+        // Only the last success and the first failure are told: the sentence is taken, not copied.
         if (lok) {
             s.gelungen = true;
-            s.letzteMeldung = message;
+            s.letzteMeldung.swap(message);
         } else if (s.ersterFehler.empty()) {
-            s.ersterFehler = message;
+            s.ersterFehler.swap(message);
         }
     }
     return true;

@@ -1,9 +1,13 @@
 #include "model/grenzen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <optional>
 
 #include "model/state.h"
 #include "model/utf8.h"
+#include "model/zahlform.h"
 #include "model/zahltext.h"
 
 namespace zw {
@@ -22,19 +26,68 @@ std::string anfang(const std::string& text) {
     return i < text.size() ? text.substr(0, i) + "…" : text;
 }
 
+double cpuSekunden() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// The questions of a new budget before its clock is read first.
+constexpr int ersteFragen = 64;
+
+// A bound in seconds as a sentence names it: whole seconds without a point.
+std::string sekundenText(double s) {
+    if (std::optional<long long> ganz = ganzeZahl(s); ganz && static_cast<double>(*ganz) == s) return std::to_string(*ganz);
+    return kurzText(s);
+}
+
 }  // namespace
 
 void resetGrenzenState() { grenzenState = GrenzenState{}; }
 
-void arbeitNeuBeginnen() { grenzenState.arbeit = 0; }
+void arbeitNeuBeginnen() {
+    GrenzenState& g = grenzenState;
+    g.arbeit = 0;
+    g.schleifeGelaufen = false;
+    // The clock starts at its first reading, after a few questions: an evaluation that asks less, as
+    // most outside a run do, never reads it.
+    Budgetuhr& u = g.uhr;
+    u.beginn = -1;
+    u.abgelaufen = false;
+    u.bisZumLesen = std::min(u.fragenJeLesen, ersteFragen);
+    u.lesenBeiArbeit = uhrJeEinheiten;
+}
+
+bool uhrLesen() {
+    GrenzenState& g = grenzenState;
+    Budgetuhr& u = g.uhr;
+    const double jetzt = cpuSekunden();
+    if (u.beginn < 0) u.beginn = u.zuletzt = jetzt;
+    if (jetzt - u.beginn > g.zeitGrenze) {
+        u.abgelaufen = true;
+        return true;
+    }
+    // Some hundred to a thousand readings a second: fewer where the questions come fast, more where
+    // each takes long.
+    const double seit = jetzt - u.zuletzt;
+    if (seit < 0.001 && u.fragenJeLesen < hoechsteFragenJeLesen)
+        u.fragenJeLesen *= 2;
+    else if (seit > 0.01 && u.fragenJeLesen > 1)
+        u.fragenJeLesen /= 2;
+    u.zuletzt = jetzt;
+    u.bisZumLesen = u.fragenJeLesen;
+    u.lesenBeiArbeit = g.arbeit + uhrJeEinheiten;
+    return false;
+}
 
 BudgetWache::BudgetWache() : vorher_(grenzenState.budgetAktiv) { grenzenState.budgetAktiv = true; }
 BudgetWache::~BudgetWache() { grenzenState.budgetAktiv = vorher_; }
 
 std::string arbeitsSatz() {
-    return "Das Arbeitsbudget von " + std::to_string(grenzenState.arbeitsGrenze) +
-           " Schritten (angelegte, gelöschte und durchlaufene Objekte) ist aufgebraucht. "
-           "Ist eine Schleife ohne Ende programmiert?";
+    const GrenzenState& g = grenzenState;
+    const std::string was =
+        g.uhr.abgelaufen ? "Die erlaubte Rechenzeit von " + sekundenText(g.zeitGrenze) + " Sekunden"
+                         : "Das Arbeitsbudget von " + std::to_string(g.arbeitsGrenze) +
+                               " Schritten (angelegte, gelöschte und durchlaufene Objekte)";
+    // Without a loop the line that spent it is all there is to name.
+    if (!g.schleifeGelaufen) return was + " ist in dieser Anweisung aufgebraucht.";
+    return was + " ist aufgebraucht. " + schleifenFrage;
 }
 
 bool objekteReichen(double bestand, double n) {

@@ -9,8 +9,8 @@
 // bytes the store may hold, the length of a name and of a text of a program line. Work is counted where
 // it is done (objects made and deleted, members, corners and cells walked, positions processed, passes
 // of a trace, a line run); a line that spends the budget or takes the store past a bound is refused and
-// taken back, and the run stops there. Tests scale the settable bounds down; resetGrenzenState()
-// restores the defaults.
+// taken back, and the run stops there. Behind the units stands a bound in CPU time, asked where the units
+// are. Tests scale the settable bounds down; resetGrenzenState() restores the defaults.
 namespace zw {
 
 // A name longer than this many characters is no name: names are keys of several dictionaries and
@@ -43,6 +43,18 @@ inline constexpr long long arbeitJeGeschriebenemGlied = 4;
 inline constexpr long long arbeitJeBildzelle = 40;
 // A pair of sides of a crossing of polygons: a short-lived side is made, crossed and deleted.
 inline constexpr long long arbeitJeSeitenpaar = 60;
+// A name looked up in the store's dictionaries by a loop over cells, corners or the names of a list
+// (charged through speicherArbeit below).
+inline constexpr long long arbeitJeNachschlagen = 2;
+// A member of a cluster crossed with a figure: its kinds and figures looked up, its points named and
+// registered, its sentence written (charged through speicherArbeit below).
+inline constexpr long long arbeitJeGliedschnitt = 40;
+// Pairs of corners whose distance is measured (a diameter), once their places are looked up: one
+// unit for this many.
+inline constexpr long long eckenpaareJeEinheit = 16;
+inline long long eckenpaarArbeit(std::size_t paare) {
+    return static_cast<long long>(paare) / eckenpaareJeEinheit + 1;
+}
 // A lookup or a registration in the store's dictionaries takes longer as they grow: past some ten
 // thousand objects their trees no longer fit the caches, and each level of a tree is a miss. The work
 // that walks the store's dictionaries (cells looked up, a pair of sides with its short-lived side made
@@ -63,6 +75,21 @@ inline long long formelArbeit(std::size_t teile) {
     return static_cast<long long>(teile) * (teile < langeFormelAb ? arbeitJeFormelteil : arbeitJeTeilLangerFormeln);
 }
 
+// The clock of the running budget. Reading the CPU time costs about a microsecond here, so it is read
+// only every so many questions whether the budget is spent, or once the units have grown by
+// uhrJeEinheiten since the last reading; how many questions lie between two readings follows the time
+// they took, so that it is read some hundred to a thousand times a second whatever the questions cost.
+struct Budgetuhr {
+    double beginn = -1;     // CPU seconds at the first reading, below 0 before it
+    double zuletzt = 0;     // CPU seconds at the last reading
+    bool abgelaufen = false;
+    int fragenJeLesen = 1;  // questions between two readings
+    int bisZumLesen = 1;    // questions left until the next one
+    long long lesenBeiArbeit = 0;
+};
+inline constexpr long long uhrJeEinheiten = 1 << 17;
+inline constexpr int hoechsteFragenJeLesen = 1 << 14;
+
 struct GrenzenState {
     // Work units one run may spend, or one line executed outside a run: a spent budget stops a run
     // after some six seconds of work on this machine whatever the program does, while a program of a
@@ -71,6 +98,15 @@ struct GrenzenState {
     // within it.
     long long arbeitsGrenze = 200'000'000;
     long long arbeit = 0;
+    // CPU seconds a run, a line outside a run, a listing or a description may take, for the work the
+    // units do not see or undercharge: far above what the largest sound program needs on a slow, busy
+    // machine (990000 points and their cluster take 7 to 14 s), so that it never decides whether a sound
+    // program runs, only that no work goes on without end.
+    double zeitGrenze = 30;
+    Budgetuhr uhr;
+    // True once a line of the running run has run a second time (in the next pass of a loop or of a
+    // trace): only then may a spent budget hint at a loop without end.
+    bool schleifeGelaufen = false;
     // True while a run or a line spends its budget: outside of them (listings, drawing) nothing is
     // refused for want of work.
     bool budgetAktiv = false;
@@ -86,8 +122,8 @@ inline GrenzenState grenzenState;
 
 void resetGrenzenState();
 
-// A new budget: a run starts with it, and so does a line executed outside a run. The budget holds
-// while the guard lives.
+// A new budget, its units and its clock: a run starts with it, and so does a line executed outside a
+// run. The budget holds while the guard lives.
 void arbeitNeuBeginnen();
 class BudgetWache {
 public:
@@ -104,12 +140,23 @@ private:
 // Counts n units of work.
 inline void arbeite(long long n) { grenzenState.arbeit += n; }
 
-// Whether the budget of the running line or run is spent.
+// Reads the clock of the running budget; whether its time is up.
+bool uhrLesen();
+
+// Whether the budget of the running line or run is spent: its units, or its CPU time.
 inline bool arbeitAufgebraucht() {
-    return grenzenState.budgetAktiv && grenzenState.arbeit > grenzenState.arbeitsGrenze;
+    GrenzenState& g = grenzenState;
+    if (!g.budgetAktiv) return false;
+    if (g.arbeit > g.arbeitsGrenze || g.uhr.abgelaufen) return true;
+    if (--g.uhr.bisZumLesen > 0 && g.arbeit < g.uhr.lesenBeiArbeit) return false;
+    return uhrLesen();
 }
 
-// The sentence of a spent budget.
+// What a sentence about a spent bound asks where the run has gone through a loop.
+inline const std::string schleifenFrage = "Ist eine Schleife ohne Ende programmiert?";
+
+// The sentence of a spent budget, units or time: it asks whether a loop runs without end only where the
+// run has gone through a loop.
 std::string arbeitsSatz();
 
 // What an evaluation outside a run (a listing, a description, a label) shows in place of a value it did

@@ -147,4 +147,48 @@ bool istZahlText(const std::string& text, double& wert) {
     return leseZahl(text, wert);
 }
 
+namespace {
+
+bool ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// Part of a name or of a longer number: a digit, letter, "_", "." or any character beyond ASCII.
+bool imWort(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return ziffer(c) || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || c == '_' || c == '.' || u >= 0x80;
+}
+
+}  // namespace
+
+std::string mitKommaHinweis(const std::string& satz, const std::string* texte, std::size_t anzahl) {
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        const std::string& t = texte[k];
+        const std::size_t n = t.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!ziffer(t[i]) || (i > 0 && imWort(t[i - 1]))) continue;
+            std::size_t j = i;
+            while (j < n && ziffer(t[j])) ++j;
+            if (j + 1 >= n || t[j] != ',' || !ziffer(t[j + 1])) {
+                i = j;
+                continue;
+            }
+            std::size_t e = j + 1;
+            while (e < n && ziffer(t[e])) ++e;
+            // "1,5,7" is a list of numbers; "1,5x" or "1,5.2" no number with a comma either.
+            if (e < n && (t[e] == ',' || imWort(t[e]))) {
+                i = e;
+                continue;
+            }
+            const std::string mitKomma = t.substr(i, e - i);
+            if (satz.find(mitKomma) == std::string::npos) {
+                i = e;
+                continue;
+            }
+            std::string mitPunkt = mitKomma;
+            mitPunkt[j - i] = '.';
+            return satz + "\nEine Dezimalzahl wird mit Punkt geschrieben: " + mitPunkt + " statt " + mitKomma + ".";
+        }
+    }
+    return satz;
+}
+
 }  // namespace zw

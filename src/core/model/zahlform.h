@@ -38,4 +38,10 @@ std::optional<long long> gehalteneGanzzahl(std::string_view text, long long gren
 // a double counts as the infinity or the zero it tends to. The value goes into wert.
 bool istZahlText(const std::string& text, double& wert);
 
+// A sentence that quotes a number typed with a decimal comma ("1,5" standing apart from names in one of
+// the texts) with a second sentence saying that the decimal point is written ("1.5 statt 1,5");
+// otherwise the sentence unchanged. A comma between two numbers also parts a list, so only a sentence
+// that names such a text gets the addition.
+std::string mitKommaHinweis(const std::string& satz, const std::string* texte, std::size_t anzahl);
+
 }  // namespace zw

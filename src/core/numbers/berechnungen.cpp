@@ -15,6 +15,7 @@
 #include "store/punktauf.h"
 #include "model/records.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "model/zahltext.h"
 #include "numbers/parser.h"
 #include "numbers/state.h"
@@ -55,8 +56,10 @@ std::pair<bool, double> abstandPunktKlumpen(const std::string& pn, const std::st
     if (kl == klumpenListe.end()) return {false, 0};
     double d = std::numeric_limits<double>::infinity();
     bool gefunden = false;
-    arbeite(static_cast<long long>(kl->second.zelle.size()));
+    // Each cell is looked up by its kind and its record: a cluster of many cells stops at the budget.
+    const long long jeZelle = speicherArbeit(2 * arbeitJeNachschlagen);
     for (const auto& zelle : kl->second.zelle) {
+        if (!weiterArbeiten(jeZelle)) return {false, 0};
         auto art = artVon(zelle);
         if (!art) continue;
         double e = 0;
@@ -169,6 +172,7 @@ Ergebnis calcAbstandC(const std::string& ob1n, const std::string& ob2n) {
         return {false, 0, "Mindestens eines der geometrischen Objekte " + n1 + ", " + n2 + " existiert nicht."};
     auto [ok, d] = berechneAbstand(n1, n2);
     if (ok) return {true, d, " Der Abstand beträgt " + gerundet(d) + "."};
+    if (arbeitAufgebraucht()) return {false, 0, nichtAusgewertet};
     return {false, d,
             "Bei der Abstandsmessung sind bisher nur Geraden, Kreise und Punkte sowie Abstand Punkt-Klumpen, "
             "Punkt-Strecke und Punkt-Strahl zugelassen."};
@@ -216,9 +220,11 @@ Ergebnis inhalt(const std::string& obn, const Kreis& k) {
 
 Ergebnis inhalt(const std::string& obn, const Polygon& p) {
     // A walk over the corners starts only while the budget lasts: a listing of many areas stops measuring.
+    // It is charged as a whole, so a walk that spends the budget counts as not made.
     if (arbeitAufgebraucht()) return {false, 0, nichtAusgewertet};
-    if (const std::optional<double> v = p.konvexerInhalt())
-        return {true, *v, "Der Inhalt des Polygons " + obn + " beträgt " + kurzText(*v) + "."};
+    const std::optional<double> v = p.konvexerInhalt();
+    if (arbeitAufgebraucht()) return {false, 0, nichtAusgewertet};
+    if (v) return {true, *v, "Der Inhalt des Polygons " + obn + " beträgt " + kurzText(*v) + "."};
     return {true, 0, "Für das nicht konvexe Polygon " + obn + " ist hier keine Inhalsberechnung vorgesehen"};
 }
 
@@ -294,6 +300,7 @@ Ergebnis laenge(const std::string& obn, const Verzeichnis<Polygon>& liste) {
     if (p == nullptr) return laengeUnbekannt(obn);
     if (arbeitAufgebraucht()) return {false, 0, nichtAusgewertet};
     double v = p->laenge();
+    if (arbeitAufgebraucht()) return {false, 0, nichtAusgewertet};
     return {true, v, "Das Polygon " + obn + " hat die Gesamtlänge " + gerundet(v) + "."};
 }
 
@@ -367,12 +374,38 @@ Ergebnis durchmesser(const std::string& obn, const Dreieck& d) {
 }
 
 Ergebnis durchmesser(const std::string& obn, const Polygon& p) {
-    double d = 0;
-    // Every pair of corners: a row at a time, so that a polygon of many corners stops at the budget.
-    for (const auto& a : p.ecken) {
-        if (!weiterArbeiten(static_cast<long long>(p.ecken.size()))) return {false, 0, message};
-        for (const auto& b : p.ecken) d = std::max(d, punktListe.at(a).dist(punktListe.at(b)));
+    // The corners are looked up once. A distance does not depend on the order of its two corners, so
+    // each pair is measured once, a row at a time, so that a polygon of many corners stops at the
+    // budget; a pair measured exactly costs a unit more.
+    const std::size_t n = p.ecken.size();
+    std::vector<Vektor> orte;
+    orte.reserve(n);
+    const long long jeEcke = speicherArbeit(arbeitJeNachschlagen);
+    for (const auto& e : p.ecken) {
+        if (!weiterArbeiten(jeEcke)) return {false, 0, nichtAusgewertet};
+        orte.push_back(punktListe.at(e).ortsvektor());
     }
+    // A pair is measured exactly (hypot, as Punkt::dist does) only where the square of its distance comes
+    // within rounding of the largest square met so far; the pair of the largest distance is among them.
+    // Squares beyond the normal numbers lose that precision: then every pair is measured exactly.
+    constexpr double schwelle = 1 - 0x1p-40, klein = 0x1p-900, gross = 0x1p900;
+    double d = 0, m = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vektor a = orte[i];
+        long long genau = 0;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const double dx = orte[j].x1 - a.x1, dy = orte[j].x2 - a.x2;
+            const double q = dx * dx + dy * dy;
+            if (q >= m * schwelle || !(m >= klein && m <= gross)) {
+                d = std::max(d, std::hypot(dx, dy));
+                m = std::max(m, q);
+                ++genau;
+            }
+        }
+        if (!weiterArbeiten(eckenpaarArbeit(n - i) + genau)) return {false, 0, nichtAusgewertet};
+    }
+    // The distance of two points nearer than the tolerance is 0 (Punkt::dist).
+    if (d < toleranz::abstandNull) d = 0;
     return {true, d, "Das Polygon " + obn + " hat den Durchmesser " + gerundet(d) + "."};
 }
 

@@ -174,9 +174,10 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
         return;
     }
     std::vector<double> g;
-    arbeite(static_cast<long long>(kl->second.zelle.size()));
-    // The cells in ascending name order, so the result is repeatable.
+    // The cells in ascending name order, so the result is repeatable; each is looked up as a point.
+    const long long jeZelle = speicherArbeit(2 * arbeitJeNachschlagen);
     for (const auto& zelle : kl->second.zelle) {
+        if (!weiterArbeiten(jeZelle)) return;
         auto p = punktListe.find(zelle);
         if (p == punktListe.end() || !istPunkt(zelle)) continue;
         if (!laengeErlaubt(static_cast<double>(g.size() + 2), fn)) return;
@@ -268,8 +269,9 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
             g.push_back(HUGE_VAL);
             break;
         }
-        // A member that cannot be evaluated for another reason is passed over.
-        if (!ok && !lok && !fehlglied) fehlglied.emplace(v, message);
+        // A member without a value refuses the line, whether or not the evaluator gave a reason: a
+        // sequence with members left out would no longer stand member for member beside its source.
+        if (!ok && !fehlglied) fehlglied.emplace(v, message);
         if (message.empty()) message = vorher;
     }
     // "x" is the user's own number: it gets back what it was.
@@ -279,11 +281,13 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
     lok = gut;
     message = satz;
     if (angehalten) return;
-    if (!lok && fehlglied) {
+    if (fehlglied) {
         // The line is refused, so the sequence is not made: the message says which member failed.
         const std::string& grund = fehlglied->second;
-        message = "Die Folge " + fn + " wurde nicht angelegt: Das Glied " + kurzText(fehlglied->first) + " von " +
-                  urfn + " ergibt mit " + frml + " keinen Wert" + (grund.empty() ? "." : ": " + grund);
+        lok = false;
+        message = "Die Folge " + zitat(fn) + " wurde nicht angelegt: Das Glied " + kurzText(fehlglied->first) +
+                  " von " + zitat(urfn) + " ergibt mit " + zitat(frml) + " keinen Wert" +
+                  (grund.empty() ? "." : ": " + grund);
         return;
     }
     einfolgen(Zahlfolge(fn, std::move(g)));

@@ -25,6 +25,7 @@ public:
     static int& neueZeile() { return programState.buch.neueZeilenNr_; }
     static int& halt() { return programState.buch.haltzeile_; }
     static Rueckschritt& schritt() { return programState.buch.rueckschritt_; }
+    static bool& zeichnungAelter() { return programState.buch.zeichnungAelter_; }
 };
 
 namespace {
@@ -45,6 +46,12 @@ void listeLeeren() {
 void listeGeaendert() {
     Listendienst::schritt() = {};
     Listendienst::halt() = 0;
+}
+
+// A change the store does not follow: the drawing shows the list before it until the next run.
+void ohneLaufGeaendert() {
+    listeGeaendert();
+    Listendienst::zeichnungAelter() = true;
 }
 
 // The first end line when it can take a command, else 0 with the refusal. neueZeilenNr follows it,
@@ -85,8 +92,13 @@ bool unveraendert(const Rueckschritt& r) {
 }
 
 void schalten(int von, int bis, bool an) {
-    listeGeaendert();
-    for (int i = std::max(1, von); i <= std::min(bis, programmZeilen - 2); ++i) {
+    const int erste = std::max(1, von);
+    const int letzte = std::min(bis, programmZeilen - 2);
+    if (erste <= letzte)
+        ohneLaufGeaendert();
+    else
+        listeGeaendert();
+    for (int i = erste; i <= letzte; ++i) {
         if (an)
             feld()[i].einschalten();
         else
@@ -117,7 +129,7 @@ int zeileAnhaengen(const CodeZeile& z) {
 
 bool zeileErsetzen(int nr, const CodeZeile& z) {
     if (!zeileSchreiben(nr, z)) return false;
-    listeGeaendert();
+    ohneLaufGeaendert();
     return true;
 }
 
@@ -125,7 +137,8 @@ bool zeileErsetzenUndNeuLaufen(int nr, const CodeZeile& z) {
     if (nr < 1 || nr > programmZeilen - 2) return zeileSchreiben(nr, z);
     const CodeZeile vorher = codeFeld[nr];
     feld()[nr] = z;
-    listeGeaendert();
+    // A run the checks refuse leaves the drawing of the list before.
+    ohneLaufGeaendert();
     programmStarten();
     // The run forgot any earlier step; this one is offered after it.
     Listendienst::schritt() = {Rueckschritt::Art::ersetzt, nr, z, vorher};
@@ -148,7 +161,7 @@ bool zeileEinfuegen(int nr, const CodeZeile& z) {
     naechste() += 1;
     for (int i = neueZeilenNr; i >= nr; --i) feld()[i + 1] = codeFeld[i];
     feld()[nr] = z;
-    listeGeaendert();
+    ohneLaufGeaendert();
     return true;
 }
 
@@ -159,7 +172,7 @@ bool zeilenLoeschen(int von, int bis) {
     for (int i = von; i <= letzte - k; ++i) feld()[i] = codeFeld[i + k];
     for (int i = programmZeilen - k; i <= letzte; ++i) feld()[i] = endZeile();
     naechste() = std::max(1, neueZeilenNr - k);
-    listeGeaendert();
+    ohneLaufGeaendert();
     return true;
 }
 
@@ -169,7 +182,7 @@ bool zeileVerschieben(int von, int nach) {
     for (int i = von; i < nach; ++i) feld()[i] = codeFeld[i + 1];
     for (int i = von; i > nach; --i) feld()[i] = codeFeld[i - 1];
     feld()[nach] = z;
-    listeGeaendert();
+    ohneLaufGeaendert();
     return true;
 }
 
@@ -197,7 +210,7 @@ bool blockEinfuegen(int hinterNr) {
     for (int k = 0; k < static_cast<int>(codeFeldSpiegel.size()); ++k)
         feld()[hinterNr + 1 + laenge + k] = codeFeldSpiegel[k];
     naechste() += laenge;
-    listeGeaendert();
+    ohneLaufGeaendert();
     return true;
 }
 
@@ -210,6 +223,8 @@ bool ladeText(const std::string& text) {
     attrListe.clear();
     alleListenLeeren();
     listeGeaendert();
+    // The store is empty: it shows no older list, and a list that waits for its first run says so itself.
+    Listendienst::zeichnungAelter() = false;
     return true;
 }
 
@@ -243,6 +258,7 @@ void programmNeuStart() {
     laufRueckstaendeLeeren();
     listeLeeren();
     listeGeaendert();
+    Listendienst::zeichnungAelter() = false;
 }
 
 // The last line of the list is always an end line: when every line before it holds a command, the list
@@ -265,6 +281,8 @@ void listeEinsetzen(std::vector<CodeZeile> zeilen) {
     feld() = std::move(zeilen);
     naechste() = letzteZeilenNummer();
     listeGeaendert();
+    // The harness or tool put the store in place beside the list it builds.
+    Listendienst::zeichnungAelter() = false;
 }
 
 // A point line whose coordinate is an expression or a name cannot be shifted by subtraction; then no
@@ -297,7 +315,7 @@ void verschiebeUrsprungAufX(const std::string& pn) {
         feld()[i].ziel[1] = auswertbarerText(xy.first);
         feld()[i].ziel[2] = auswertbarerText(xy.second);
     }
-    if (!neu.empty()) listeGeaendert();
+    if (!neu.empty()) ohneLaufGeaendert();
 }
 
 void laufZahlSetzen(int nr, int feld_, double wert) {
@@ -309,6 +327,10 @@ void laufTextSetzen(int nr, int feld_, const std::string& text) {
 }
 
 void haltzeileSetzen(int nr) { Listendienst::halt() = nr; }
+
+void zeichnungNachgezogen() { Listendienst::zeichnungAelter() = false; }
+
+bool zeichnungZeigtAeltereListe() { return programState.buch.zeichnungAelter(); }
 
 Rueckschritt::Art angebotenerRueckschritt() { return programState.buch.rueckschritt().art; }
 

@@ -86,12 +86,23 @@ void aktualisiereZeilennummer();
 
 // Puts a whole list in place, line 0 (the header) on, as a harness or a tool builds one: missing lines
 // become end lines, lines past the list are dropped, the last line is an end line, and the next command
-// goes to the first end line.
+// goes to the first end line. The store is the harness's: the list counts as drawn.
 void listeEinsetzen(std::vector<CodeZeile> zeilen);
 // Moves the origin of every point line onto the point pn: the typed coordinates of each point line
 // lose the coordinates of pn. A line whose coordinates are no plain numbers refuses the whole shift
 // (lok false, message why) and changes nothing; so does a point pn that is missing or at the origin.
 void verschiebeUrsprungAufX(const std::string& pn);
+
+// Whether the list was changed without running since the last run (a replaced, inserted, deleted, moved
+// or switched line, an inserted block, a shifted origin): the store, and so the
+// drawing, then still show what the last run built. A command run at once on top of that store could
+// name an object the list no longer defines, so the window takes none until the list has run again
+// (a run from the first line ends the state, as do a load and a new start, which empty the store).
+bool zeichnungZeigtAeltereListe();
+// The refusal of a command while the drawing shows an older list, or while a loaded list waits for its
+// first run.
+inline constexpr const char* zuerstStarten =
+    "Zuerst einmal die Programmausführung ('Führe alle Anweisungen aus') starten";
 
 // The undo step on offer.
 Rueckschritt::Art angebotenerRueckschritt();

@@ -1,12 +1,15 @@
 // The run of one line and of the program list, within the bounds of a run: the line's budget, its
 // journal and its refusal, the run loop and its step bound.
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/grenzen.h"
 #include "model/model.h"
+#include "model/zahlform.h"
 #include "program/ausfuehrung.h"
 #include "program/descriptions/saetze.h"
 #include "program/interpreter.h"
@@ -55,6 +58,67 @@ void scoutZuruecksetzen(bool angehalten) {
     if (!angehalten) scoutliste.clear();
 }
 
+// A character of a name or a number: a word of a sentence ends where none follows.
+bool wortZeichen(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || c == '_' || c == '*' ||
+           c == '#' || c == '.' || u >= 0x80;
+}
+
+// The texts of a line a sentence may quote: each text whole, each piece of a list, each word of a
+// formula; only those longer than a quote, longest first.
+std::vector<std::string> langeTexte(const CodeZeile& cz) {
+    std::vector<std::string> lang;
+    auto nimm = [&](const std::string& t) {
+        if (zeichenAnzahl(t) > zitatLaenge) lang.push_back(t);
+    };
+    for (const std::string& t : cz.ziel) {
+        if (t.size() <= zitatLaenge) continue;
+        nimm(t);
+        std::size_t stueck = 0, wort = 0;
+        for (std::size_t i = 0; i <= t.size(); ++i) {
+            const bool ende = i == t.size();
+            if (ende || t[i] == ',' || t[i] == ';' || t[i] == ' ') {
+                nimm(t.substr(stueck, i - stueck));
+                stueck = i + 1;
+            }
+            if (ende || !wortZeichen(t[i])) {
+                nimm(t.substr(wort, i - wort));
+                wort = i + 1;
+            }
+        }
+    }
+    std::sort(lang.begin(), lang.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    lang.erase(std::unique(lang.begin(), lang.end()), lang.end());
+    return lang;
+}
+
+// A sentence quotes a typed text by its beginning (zitat()), whichever operation wrote it: every text
+// of the line, piece of a list or word of a formula longer than a quote that the sentence repeats whole,
+// standing as a word of its own, is cut. The name of an object the store holds stays whole, so that a
+// confirmation names what it made.
+void langeTexteKuerzen(const CodeZeile& cz) {
+    for (const std::string& t : langeTexte(cz)) {
+        if (verbrauchteNamen.count(t) != 0) continue;
+        const std::string kurz = zitat(t);
+        for (std::size_t pos = message.find(t); pos != std::string::npos; pos = message.find(t, pos)) {
+            const std::size_t nach = pos + t.size();
+            const bool alleinVorn = pos == 0 || !wortZeichen(t.front()) || !wortZeichen(message[pos - 1]);
+            // A full stop ends the sentence unless a digit follows it.
+            const bool punkt = message[nach] == '.' && (nach + 1 == message.size() || message[nach + 1] < '0' ||
+                                                          message[nach + 1] > '9');
+            const bool alleinHinten =
+                nach == message.size() || !wortZeichen(t.back()) || !wortZeichen(message[nach]) || punkt;
+            if (alleinVorn && alleinHinten) {
+                message.replace(pos, t.size(), kurz);
+                pos += kurz.size();
+            } else {
+                pos = nach;
+            }
+        }
+    }
+}
+
 // The line itself: its texts checked, its temporary names resolved, its operation called. b is the
 // line's command, and eintrag its row of the catalogue.
 void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const Befehlseintrag* eintrag) {
@@ -85,6 +149,10 @@ void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const 
         }
         // A refusal that wrote nothing would leave the user with the text of an earlier line, or none.
         if (!lok && message.empty()) message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";
+        // A number typed with a decimal comma reads as no number, or as two: a sentence that quotes one
+        // says how to write it.
+        if (!message.empty() && !istBestaetigung(message)) message = mitKommaHinweis(message, ziel.data(), ziel.size());
+        langeTexteKuerzen(cz);
         // A line that says nothing leaves the earlier text standing.
         if (lok && message.empty() && !vorher.empty()) message = std::move(vorher);
     }
@@ -156,12 +224,16 @@ void progAusfuehrung() {
         message = text;
         return;
     }
+    // A run from the first line builds the store from the list as it stands.
+    if (aktuelleZeilenNr == 0) zeichnungNachgezogen();
     imLauf = true;
     arbeitNeuBeginnen();
     BudgetWache budget;
     bool laeuft = true;
     bool angehalten = false;
     long long schritte = 0;
+    // The lines this run has executed: one met again tells that a loop has run.
+    std::vector<bool> gelaufen(programmZeilen, false);
     programState.ausgefuehrteZeilen = 0;
     while (lok && laeuft) {
         message.clear();
@@ -174,12 +246,15 @@ void progAusfuehrung() {
         if (++schritte > programState.schrittGrenze) {
             lok = false;
             message = "Programmabbruch in Zeile " + std::to_string(aktuelleZeilenNr) + ": Es wurden mehr als " +
-                      std::to_string(programState.schrittGrenze) +
-                      " Zeilen ausgeführt. Ist eine Schleife ohne Ende programmiert?";
+                      std::to_string(programState.schrittGrenze) + " Zeilen ausgeführt." +
+                      (grenzenState.schleifeGelaufen ? " " + schleifenFrage : "");
             break;
         }
         const int nr = aktuelleZeilenNr;
         const CodeZeile zeile = codeFeld[nr];
+        // A line that runs a second time runs in the next pass of a loop or a trace.
+        if (gelaufen[nr]) grenzenState.schleifeGelaufen = true;
+        gelaufen[nr] = true;
         // A line that passes a bound of the run is refused and taken back by itself.
         zeile.codeAusfuehrung();
         if (programState.nachJederZeile != nullptr) programState.nachJederZeile();

@@ -70,6 +70,9 @@ public:
     const int& neueZeilenNr() const { return neueZeilenNr_; }
     const int& haltzeile() const { return haltzeile_; }
     const Rueckschritt& rueckschritt() const { return rueckschritt_; }
+    // The list changed since the last run without running: the store and the drawing show the list
+    // before it.
+    bool zeichnungAelter() const { return zeichnungAelter_; }
 
 private:
     friend class Listendienst;
@@ -80,6 +83,7 @@ private:
     int neueZeilenNr_ = 1;      // where the next entered command is stored
     int haltzeile_ = 0;         // the halt line a run stopped on, 0 when none is pending
     Rueckschritt rueckschritt_;  // the undo step the last change offers
+    bool zeichnungAelter_ = false;
 };
 
 // The construction program and the run-state that the interpreter, the structure check and the

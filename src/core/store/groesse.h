@@ -32,10 +32,10 @@ bool objektGrenzeUeberschritten();
 long long speicherArbeit(long long einheiten);
 
 // Charges n units of work done inside a line's own loop (one cell, corner, member or pair walked) and
-// tells whether the line may go on. False once the work budget is spent or the store has passed its
-// object or byte bound: lok is then false with the sentence of that bound, and the caller stops where
-// it is and returns; the line is refused as a whole and taken back. Outside a run or a line nothing is
-// refused.
+// tells whether the line may go on. False once the work budget (its units or its CPU time) is spent or
+// the store has passed its object or byte bound: lok is then false with the sentence of that bound, and
+// the caller stops where it is and returns; the line is refused as a whole and taken back. Outside a run
+// or a line nothing is refused.
 bool weiterArbeiten(long long n = 1);
 
 }  // namespace zw

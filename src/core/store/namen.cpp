@@ -123,7 +123,8 @@ bool istIndiziert(const std::string& name) { return indizierteNamen.count(name) 
 
 bool nameErlaubt(const std::string& name) {
     if (namensLaengeUeberschritten(name)) return false;
-    bool ok = istIndiziert(name) || (!name.empty() && verbrauchteNamen.count(name) == 0);
+    // A name not in use needs no lookup among the unlocked ones.
+    bool ok = (!name.empty() && verbrauchteNamen.count(name) == 0) || istIndiziert(name);
     // Every allowed character is a single ASCII byte, so the bytes can be tested one by one.
     if (ok) {
         for (unsigned char c : name) {
@@ -148,23 +149,38 @@ bool liestSichAlsZahl(const std::string& name) {
            name.find_first_not_of("0123456789.") == std::string::npos;
 }
 
-std::string taufname(const std::string& name, grafikArt art) {
-    static const std::set<std::string> keine;
-    return taufname(name, art, keine);
-}
+namespace {
 
-std::string taufname(const std::string& name, grafikArt art, const std::set<std::string>& ausser) {
+// The names a naming must not take besides those in use: none, or a set of them.
+struct KeineAusnahme {};
+bool ausgenommen(const KeineAusnahme&, const std::string&) { return false; }
+bool ausgenommen(const std::set<std::string>& ausser, const std::string& name) { return ausser.count(name) != 0; }
+std::string empfohlen(grafikArt art, const KeineAusnahme&) { return empfohlenerName(art); }
+std::string empfohlen(grafikArt art, const std::set<std::string>& ausser) { return empfohlenerName(art, ausser); }
+
+// Every named object passes here: a name that is allowed, as most are, needs no lookup among the
+// unlocked names, and one without names to avoid no lookup of them.
+template <typename Ausser>
+std::string getauft(const std::string& name, grafikArt art, const Ausser& ausser) {
     if (istFreierTempName(name)) {
-        std::string n = empfohlenerName(art, ausser);
+        std::string n = empfohlen(art, ausser);
         tVerteiler.ablegen(name, n);
         return n;
     }
-    if (!istIndiziert(name) && (!nameErlaubt(name) || ausser.count(name) != 0)) return empfohlenerName(art, ausser);
+    if ((!nameErlaubt(name) || ausgenommen(ausser, name)) && !istIndiziert(name)) return empfohlen(art, ausser);
     // An unlocked name may be redefined as an object of its own kind. Taking it for another kind would
     // drop the old object from under the objects that are built on it, so a new name is chosen then.
     if (auto alt = index.find(name); alt != index.end() && alt->second != art && !istVerbandelt(name).empty())
-        return empfohlenerName(art, ausser);
+        return empfohlen(art, ausser);
     return name;
+}
+
+}  // namespace
+
+std::string taufname(const std::string& name, grafikArt art) { return getauft(name, art, KeineAusnahme{}); }
+
+std::string taufname(const std::string& name, grafikArt art, const std::set<std::string>& ausser) {
+    return getauft(name, art, ausser);
 }
 
 std::string nameImLaengenrahmen(const std::string& name, grafikArt art) {

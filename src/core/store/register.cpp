@@ -8,6 +8,7 @@
 
 #include "model/grenzen.h"
 #include "model/state.h"
+#include "model/utf8.h"
 #include "model/zahltext.h"
 #include "store/groesse.h"
 #include "store/namen.h"
@@ -204,7 +205,7 @@ std::vector<std::string> istVerbandelt(const std::string& name) {
     std::array<std::vector<std::string>, letzteReihe() + 1> nachReihe;
     if (art == grafikArt::punkt) {
         auto t = texte.find(name);
-        if (t != texte.end()) nachReihe[0].push_back("Text: " + t->second + " ");
+        if (t != texte.end()) nachReihe[0].push_back("Text: " + zitat(t->second));
     }
     fuerJedenVerweis([&](const auto& zeile, const auto& v) {
         if (!imKreis(v.namen, art)) return;
@@ -241,6 +242,23 @@ void loesche(const std::string& namen) {
     lok = false;
 }
 
+namespace {
+
+// Why an object that others are made of stays: the objects it is part of, as a list that reads.
+std::string bestandteilVon(const std::string& name, const std::vector<std::string>& abhaengige) {
+    std::string satz = " " + artWort(name) + " " + zitat(name) + " ist Bestandteil von ";
+    bool erstes = true;
+    for (const std::string& a : abhaengige) {
+        const std::size_t anfang = a.find_first_not_of(' ');
+        if (anfang == std::string::npos) continue;
+        satz += (erstes ? "" : ", ") + a.substr(anfang, a.find_last_not_of(' ') + 1 - anfang);
+        erstes = false;
+    }
+    return satz + ".";
+}
+
+}  // namespace
+
 void loescheEinzel(const std::string& name) {
     indizierteNamen.erase(name);
     const bool gebunden = tVerteiler.count(name) != 0;
@@ -258,8 +276,7 @@ void loescheEinzel(const std::string& name) {
     std::vector<std::string> abhaengige = istVerbandelt(name);
     if (!abhaengige.empty()) {
         lok = false;
-        message = " " + artWort(name) + " " + name + " ist Bestandteil von ";
-        for (const std::string& a : abhaengige) message += a + ", ";
+        message = bestandteilVon(name, abhaengige);
         return;
     }
     auto it = index.find(name);
@@ -300,8 +317,7 @@ void klumpenSamtInhaltLoeschen(const std::string& name) {
     std::erase(abhaengige, "Klumpen " + name);
     if (!abhaengige.empty()) {
         lok = false;
-        message = " " + artWort(name) + " " + name + " ist Bestandteil von ";
-        for (const std::string& a : abhaengige) message += a + ", ";
+        message = bestandteilVon(name, abhaengige);
         return;
     }
     auto it = klumpenListe.find(name);

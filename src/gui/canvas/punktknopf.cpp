@@ -62,6 +62,14 @@ void PolyGrafik::zeigeMaus(const std::string& text) {
 }
 
 void PolyGrafik::punktSetzen() {
+    // The drawing still shows the list before a change that did not run: a point placed on it could
+    // name a figure the list no longer defines, and a moved point would run a list the user has not run.
+    if (zeichnungZeigtAeltereListe()) {
+        zeigeMaus(zuerstStarten);
+        piep();
+        frage(Frage{zuerstStarten, "", {"ok"}});
+        return;
+    }
     if (angebotenerRueckschritt() != Rueckschritt::Art::keiner) {
         const Rueckschritt r = zuruecknehmen();
         if (r.art == Rueckschritt::Art::angehaengt) {

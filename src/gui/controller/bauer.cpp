@@ -2,6 +2,7 @@
 
 #include "controller/befehle.h"
 #include "controller/viewcontroller.h"
+#include "model/utf8.h"
 #include "platform/platform.h"
 #include "program/codezeile.h"
 #include "program/descriptions/saetze.h"
@@ -14,7 +15,7 @@ namespace {
 
 void meldeAbgelehntenNamen(ViewController& vc, Kanal k) {
     const std::string n = vc.liesName();
-    const std::string satz = (n.empty() ? leeresNamensfeld : "Der Name " + n + " kann hier nicht verwendet werden.") +
+    const std::string satz = (n.empty() ? leeresNamensfeld : "Der Name " + zitat(n) + " kann hier nicht verwendet werden.") +
                              "\n" + vc.wieWeiter();
     switch (k) {
         case Kanal::keiner: break;

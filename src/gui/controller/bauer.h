@@ -32,7 +32,7 @@ enum class NamensPruefung {
 // How a refused name is reported (besides the dialogs of the name check).
 enum class Kanal {
     keiner,          // no message of its own
-    fehlermeldung,   // fehlermeldung(): beep and the hint "Fehler bei der Parametereingabe."
+    fehlermeldung,   // fehlermeldung(): beep and the hint "Fehler bei der Parametereingabe." with why and the way on
     eingabefehler,   // eingabefehler(): alert "Hinweis" and beep
     piep,            // the system beep
     hinweis,         // a hint naming the refused name

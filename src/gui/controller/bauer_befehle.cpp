@@ -8,6 +8,7 @@
 #include "mappings/klumpen.h"
 #include "model/numerik.h"
 #include "model/state.h"
+#include "model/utf8.h"
 #include "model/zahlform.h"
 #include "model/zahltext.h"
 #include "platform/platform.h"
@@ -33,7 +34,7 @@ bool istEingabeFolge(const std::string& name) { return artDerEingabe(name) == gr
 // The refusal of a command that works on a sequence named in the field feld (which holds name).
 std::string keineFolge(const std::string& name, const char* feld, const char* rolle) {
     const std::string was = name.empty() || name == "*leer*" ? std::string("Das Feld ") + feld + " ist leer"
-                                                             : name + " ist keine Zahlenfolge";
+                                                             : zitat(name) + " ist keine Zahlenfolge";
     return was + ": In " + feld + " gehört der Name einer vorhandenen Zahlenfolge, " + rolle + ".";
 }
 
@@ -75,7 +76,7 @@ std::optional<std::string> formelNameWahl(const std::string& wunsch, bool frage,
     const std::string m = taufname(wunsch, grafikArt::formel);
     if (!frage) return m;
     const std::string grund = wunsch.empty() ? "Die Zahl braucht einen Namen."
-                                             : wunsch + " ist als Name der Zahl nicht verwendbar.";
+                                             : zitat(wunsch) + " ist als Name der Zahl nicht verwendbar.";
     if (auswahl(grund + " Darf stattdessen der Name " + m + " verwendet werden?", "ok",
                 "Nein, Eingabe abbrechen!") == "ok")
         return m;
@@ -109,13 +110,13 @@ void formelAuswertung(ViewController& vc) {
 }
 
 void formelSpeichern(ViewController& vc, const std::string& fname, const std::string& formel) {
-    const std::string a = auswahlAus3("Soll " + fname + " als Zahl (jetzt ausgewertet) oder als Funktion "
-                                      "(mit dem Formeltext " + formel + ") gespeichert werden?",
+    const std::string a = auswahlAus3("Soll " + zitat(fname) + " als Zahl (jetzt ausgewertet) oder als Funktion "
+                                      "(mit dem Formeltext " + zitat(formel) + ") gespeichert werden?",
                                       "Zahl", "Funktion", "Abbrechen");
     if (a != "Zahl" && a != "Funktion") return;
     const bool funktion = a == "Funktion";
     if (funktion && !istKreuzfrei(formel))
-        vc.zeigeWarnung("Die Funktion " + fname + " enthält einen temporären Namen (#); er wird erst bei "
+        vc.zeigeWarnung("Die Funktion " + zitat(fname) + " enthält einen temporären Namen (#); er wird erst bei "
                         "jeder Auswertung aufgelöst.",
                         0);
     CodeZeile z = zeile(Befehl::zahlOderFunktion, fname, formel);
@@ -132,11 +133,11 @@ void loeschmal(ViewController& vc) {
     std::vector<std::string> unbekannt, vorhanden;
     for (const auto& n : namen) (artDerEingabe(n) ? vorhanden : unbekannt).push_back(n);
     if (vorhanden.empty()) {
-        vc.info("Es gibt kein Objekt mit dem Namen " + x + ".");
+        vc.info("Es gibt kein Objekt mit dem Namen " + zitat(x) + ".");
         return;
     }
     if (!unbekannt.empty() &&
-        auswahl("Zu " + verbunden(unbekannt, ", ") + " gibt es kein Objekt. Sollen die übrigen Objekte "
+        auswahl("Zu " + zitat(verbunden(unbekannt, ", ")) + " gibt es kein Objekt. Sollen die übrigen Objekte "
                 "gelöscht werden?",
                 "Ja, löschen!", "Lieber doch nicht") != "Ja, löschen!")
         return;
@@ -149,13 +150,13 @@ void defKlon(ViewController& vc) {
     const std::string n = vc.liesName();
     if (!artDerEingabe(x)) {
         piep();
-        vc.hinweis(x + " ist kein vorhandenes Objekt.");
+        vc.hinweis(zitat(x) + " ist kein vorhandenes Objekt.");
         return;
     }
     const bool ersetzt = !n.empty() && n != "?" && !nameErlaubt(n) && !istIndiziert(n);
     vc.codeBearb(zeile(Befehl::klon, n, x));
     // After the line, whose listing empties the list field.
-    if (ersetzt) vc.botschaft("Der Name " + n + " ist nicht verwendbar; der Klon erhält einen empfohlenen Namen.");
+    if (ersetzt) vc.botschaft("Der Name " + zitat(n) + " ist nicht verwendbar; der Klon erhält einen empfohlenen Namen.");
 }
 
 void bereichereKlu(ViewController& vc) {
@@ -163,7 +164,7 @@ void bereichereKlu(ViewController& vc) {
     const std::string x = vc.liesXString();
     const auto art = artDerEingabe(n);
     if (art != grafikArt::klumpen && art != grafikArt::folge) {
-        vc.info(n + " ist weder ein Klumpen noch eine Zahlenfolge.");
+        vc.info(zitat(n) + " ist weder ein Klumpen noch eine Zahlenfolge.");
         return;
     }
     vc.codeBearb(zeile(Befehl::bereichern, n, x));
@@ -177,7 +178,7 @@ void klumpenAusPunktenAufLinie(ViewController& vc) {
     const std::string n = vc.liesName();
     const std::string x = vc.liesXString();
     if ((!nameErlaubt(n) || zw::index.find(x) == zw::index.end()) &&
-        auswahl("Der Klumpenname " + n + " ist hier nicht erlaubt oder " + x +
+        auswahl("Der Klumpenname " + zitat(n) + " ist hier nicht erlaubt oder " + zitat(x) +
                     " ist keine geeignete Linie. Soll die Anweisung trotzdem (mit Absturzrisiko) erfolgen?",
                 "ja, dennoch eingeben!", "Nein, Eingabe abbrechen!", 2) != "ja, dennoch eingeben!")
         return;
@@ -264,7 +265,7 @@ void verschieb(ViewController& vc) {
     auto [ok, n] = vc.liesName2(grafikArt::abbildung);
     auto [x, y] = vc.liesXY();
     if (!ok) {
-        vc.hinweis("Der Name " + vc.liesName() + " kann hier nicht verwendet werden.\n" + vc.wieWeiter());
+        vc.hinweis("Der Name " + zitat(vc.liesName()) + " kann hier nicht verwendet werden.\n" + vc.wieWeiter());
         return;
     }
     const std::string fehler = vc.eingabeKontrolle({x, y}, {grafikArt::punkt, grafikArt::punkt});
@@ -285,7 +286,7 @@ void schermal(ViewController& vc) {
     if (!vc.eingabeKontrolle({x, y, z}, {grafikArt::punkt, grafikArt::punkt, grafikArt::punkt}).empty()) {
         std::vector<std::string> keine;
         for (const std::string& p : {x, y, z})
-            if (!istPunkt(p)) keine.push_back(p.empty() ? "das leere Feld" : p);
+            if (!istPunkt(p)) keine.push_back(p.empty() ? "das leere Feld" : zitat(p));
         vc.hinweis("Eine Scherung braucht in :X, :Y und :Z drei vorhandene Punkte (oder alle drei durch Kommas "
                    "getrennt in :X); " +
                    verbunden(keine, ", ") + (keine.size() == 1 ? " ist keiner." : " sind keine.") + "\n" +

@@ -27,7 +27,7 @@ bool dateinamePruefen(const std::string& name) {
     if (name.empty())
         auswahl("Bitte im Feld :N einen Namen für die Datei angeben.", "ok", "");
     else
-        auswahl("Der Dateiname " + name +
+        auswahl("Der Dateiname " + zitat(name) +
                     " ist nicht erlaubt: Dateinamen dürfen weder /, \\ oder .. noch Steuerzeichen enthalten "
                     "und nicht mit einem Punkt beginnen.",
                 "ok", "");

@@ -56,6 +56,9 @@ QLineEdit* eingabeFeld(QWidget* eltern, const char* name, const char* platzhalte
     auto* f = new QLineEdit(eltern);
     f->setObjectName(name);
     f->setPlaceholderText(QString::fromUtf8(platzhalter));
+    // The field fills its own background, so that the blink of its cursor repaints the field alone and
+    // not the group boxes and the window behind it.
+    f->setAutoFillBackground(true);
     return f;
 }
 

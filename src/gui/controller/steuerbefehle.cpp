@@ -33,11 +33,11 @@ const char* const keineBedingung = "Fehler: :X muss eine definierte Bedingung se
 // must be a whole number above 1 that an Int holds.
 std::string wiederholungsEinwand(const std::string& x) {
     const auto [ok, v] = wert(x);
-    if (!ok) return "Keine Wiederholung eingefügt: " + x + " hat keinen Zahlenwert.";
+    if (!ok) return "Keine Wiederholung eingefügt: " + zitat(x) + " hat keinen Zahlenwert.";
     if (!std::isfinite(v) || std::trunc(v) > INT_MAX)
-        return "Keine Wiederholung eingefügt: Die Anzahl " + x + " ist zu groß.";
+        return "Keine Wiederholung eingefügt: Die Anzahl " + zitat(x) + " ist zu groß.";
     if (std::trunc(v) <= 1)
-        return "Keine Wiederholung eingefügt: Die Anzahl " + x + " ergibt weniger als zwei Durchläufe.";
+        return "Keine Wiederholung eingefügt: Die Anzahl " + zitat(x) + " ergibt weniger als zwei Durchläufe.";
     return "";
 }
 
@@ -49,7 +49,7 @@ void dekomponiere(ViewController& vc, Befehl code) {
         vc.codeBearb(zeile(code, n, x));
         return;
     }
-    vc.hinweis(n + " kein hier erlaubter Name oder kein Dreieck (bzw.Polygon) " + x + " vorhanden.");
+    vc.hinweis(zitat(n) + " kein hier erlaubter Name oder kein Dreieck (bzw.Polygon) " + zitat(x) + " vorhanden.");
     piep();
 }
 
@@ -91,7 +91,7 @@ void indizierB(ViewController& vc) {
     // The names are free at once, also in edit mode, where the line is only written into the list.
     indiziere(x);
     if (x.empty()) {
-        vc.hinweis("Kein entsperrbares Objekt bei " + x);
+        vc.hinweis("Kein entsperrbares Objekt bei " + zitat(x));
         piep();
         return;
     }
@@ -105,7 +105,7 @@ void wennStart(ViewController& vc) {
     const std::string x = vc.liesXString();
     // The condition may be defined only further up in a program still being written.
     if (!istFormel(x) &&
-        auswahl("Es ist keine Formel oder Bedingung mit dem Namen " + x + " bekannt. Soll die Anweisung trotzdem "
+        auswahl("Es ist keine Formel oder Bedingung mit dem Namen " + zitat(x) + " bekannt. Soll die Anweisung trotzdem "
                 "erfolgen?",
                 "ja, dennoch eingeben!", "Nein, Eingabe abbrechen!") != "ja, dennoch eingeben!")
         return;
@@ -144,7 +144,7 @@ void anzeigeVonX(ViewController& vc) {
     const std::string x = vc.liesXString();
     // A temporary name is bound only while the program runs.
     if (!registriert(x) && !x.empty() && x[0] != '#') {
-        vc.zeigeWarnung("Dem Programm ist kein Objekt " + x + " bekannt", 0);
+        vc.zeigeWarnung("Dem Programm ist kein Objekt " + zitat(x) + " bekannt", 0);
         return;
     }
     vc.codeBearb(zeile(Befehl::insProtokoll, "", x));

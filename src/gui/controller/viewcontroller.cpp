@@ -164,7 +164,9 @@ void ViewController::eingabefehler() {
 
 void ViewController::fehlermeldung() {
     piep();
-    hinweis("Fehler bei der Parametereingabe.");
+    // Do it is gone: the hint says what to change and how to try again, whatever the length.
+    hinweisF = "Fehler bei der Parametereingabe.\n" +
+               (namensGrund_.empty() ? wieWeiter("Nach dem Berichtigen") : namensGrund_ + "\n" + wieWeiter());
 }
 
 void ViewController::hinweis(const std::string& text) {
@@ -201,17 +203,23 @@ std::pair<bool, std::string> ViewController::nameCheck(const std::string& nomen,
     std::string s;
     bool sagtWasZuTun = false;
     auto eintrag = index.find(n);
+    namensGrund_.clear();
     if (eintrag != index.end() && indizierteNamen.count(n) == 0) {
         ok = false;
-        s += n + " ist bereits als " + rawValue(eintrag->second) + " vergeben.\n";
+        s += zitat(n) + " ist bereits als " + rawValue(eintrag->second) + " vergeben.\n";
+        namensGrund_ = zitat(n) + " ist bereits als " + rawValue(eintrag->second) +
+                       " vergeben: Bitte in :N einen anderen Namen eintragen.";
     } else if (n.empty()) {
         ok = false;
         s += leeresNamensfeld + "\n";
+        namensGrund_ = leeresNamensfeld;
         sagtWasZuTun = true;
     } else if (!nameErlaubt(n) && tVerteiler.count(n) > 0 && n != "?") {
         ok = false;
-        s += n + " ist kein verwendbarer neuer Name: Der temporäre Name steht schon für " + tVerteiler.at(n) +
-             ". Bitte einen anderen Namen wählen oder " + n + " zuerst freigeben.\n";
+        namensGrund_ = zitat(n) + " ist kein verwendbarer neuer Name: Der temporäre Name steht schon für " +
+                       zitat(tVerteiler.at(n)) + ". Bitte einen anderen Namen wählen oder " + zitat(n) +
+                       " zuerst freigeben.";
+        s += namensGrund_ + "\n";
         sagtWasZuTun = true;
     }
     if (!ok && !strikteNamenWahl) {
@@ -320,7 +328,9 @@ void ViewController::tuEsA() {
     if (codevorschlag) {
         const std::string hinweisVorher = hinweisF;
         const Programmliste listeVorher = codeFeld;
+        imTuEs_ = true;
         bauerAufrufen(*this, *codevorschlag);
+        imTuEs_ = false;
         // Do it is hidden whatever came of it. A refusal that left the proposal's sentence in the hint
         // (it went to a question, or the user declined one) would still ask for Do it: the hint says
         // that nothing was done and how to try again.
@@ -366,8 +376,19 @@ bool ViewController::textPruefen(const CodeZeile& z) {
 void ViewController::codeBearb(const CodeZeile& z) {
     wartendenLaufBeenden();
     weiterSichtbar = false;
-    if (warteAufStart) {
-        auswahl("Zuerst einmal die Programmausführung ('Führe alle Anweisungen aus') starten", "ok", "");
+    // A loaded list that has not run takes no line, in either mode. Once the list was changed without a
+    // run, the store still holds what the last run built: a line run on it now could use an object the
+    // list no longer defines, and fail at the next run. Edit mode runs nothing and goes on editing.
+    const bool geladenUngelaufen = warteAufStart;
+    if (geladenUngelaufen || (aktuellerModus == eingabeArt::direct && zeichnungZeigtAeltereListe())) {
+        auswahl(zuerstStarten, "ok", "");
+        // The way on is the run, not a correction. Written in place, whatever its length, as the
+        // sentence of a Do it that stored nothing.
+        hinweisF = std::string(geladenUngelaufen ? "Nicht ausgeführt: Die geladene Anweisungsliste ist noch nicht "
+                                                   "gelaufen."
+                                                 : "Nicht ausgeführt: " + std::string(zeichnungAlt)) +
+                   "\nZuerst 'Führe alle Anweisungen aus' drücken; " +
+                   (imTuEs_ ? wieWeiter("danach") : std::string("danach den Befehl erneut wählen."));
         return;
     }
     if (!textPruefen(z)) return;
@@ -426,14 +447,21 @@ void ViewController::einfueg(const CodeZeile& codez) {
                 konstruktionGeaendert();
                 listVonBis(std::max(1, static_cast<int>(n) - 5),
                            std::min(programmZeilen - 1, static_cast<int>(n) + 5));
+                zeichnungsHinweis();
             }
         } else if (zeileErsetzen(static_cast<int>(n), codez)) {
             konstruktionGeaendert();
             listAllAb(0);
+            zeichnungsHinweis();
         }
     }
     doItSichtbar = false;
     gezeigteZeile = 0;
+}
+
+void ViewController::zeichnungsHinweis() {
+    if (!zeichnungZeigtAeltereListe()) return;
+    hinweisF = hinweisF.empty() ? zeichnungFolgt : hinweisF + "\n" + zeichnungFolgt;
 }
 
 void ViewController::neuerStand() {

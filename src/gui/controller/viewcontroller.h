@@ -113,6 +113,8 @@ public:
     // Executing or inserting a line.
     void codeBearb(const CodeZeile& z);
     void einfueg(const CodeZeile& codez);
+    // After a change of the list that did not run it: the hint adds that the drawing shows the last run.
+    void zeichnungsHinweis();
     // The construction was changed or built anew by the window (a stored or replaced line, a run, a
     // continued run): the info field, which spoke of the old one, is emptied, Continue shows while a
     // halt is pending, and the canvas's report of its own last action is no longer current.
@@ -137,6 +139,10 @@ public:
     CodeZeile gezeigterInhalt;
 
 private:
+    // True while Do it runs the proposal's builder: a refusal then names the proposal's menu entry.
+    bool imTuEs_ = false;
+    // Why the name check refused the last wanted name, with what to do instead; empty after a pass.
+    std::string namensGrund_;
     // A line just appended: its number in the line-number field, the list around it, its sentence.
     void eingetragen(const CodeZeile& cz);
     // What every change of the construction does to the fields: the info field emptied, Continue
@@ -148,6 +154,10 @@ private:
 inline const std::string leeresNamensfeld =
     "Das Feld :N ist leer: Bitte dort den Namen des neuen Objekts eintragen (Buchstaben, Ziffern, _ oder *, "
     "etwa P1).";
+
+// What the hint says while the list was changed without a run.
+inline constexpr const char* zeichnungAlt = "Die Zeichnung zeigt den letzten Lauf, nicht die geänderte Anweisungsliste.";
+inline const std::string zeichnungFolgt = std::string(zeichnungAlt) + " Sie folgt ihr nach 'Führe alle Anweisungen aus'.";
 
 // A field's text without its blanks.
 std::string ohneBlanks(const std::string& s);

@@ -8,6 +8,7 @@
 
 #include "folgenfiguren.h"
 #include "support/abweisung.h"
+#include "support/programm.h"
 
 using namespace zw;
 using namespace zw::test;
@@ -64,28 +65,24 @@ TEST_F(Diagramme, BarChartFillsTheSquareOverTheAnchor) {
 }
 
 TEST_F(Diagramme, BarChartRefusals) {
-    folge("f", {1, 2, 3});
-    folge("nullen", {0, 0, 0});
     folge("viele", std::vector<double>(3334, 1.0));
-    lege(Zahlfolge("weit", {1e-300, -1e300}));
     const auto vorher = bestand();
+    // Only the bound of the objects one line may make stops the line, as it stops any line.
     erwarteAbweisungen({
-        {[] { genStabdiagramm("b", "f", "-0", "A"); }, "Die Seitenlänge muss von 0 verschieden sein."},
-        {[] { genStabdiagramm("b", "nullen", "6", "A"); },
-         "Alle Glieder von nullen sind 0; ein Stabdiagramm braucht ein Glied ungleich 0."},
-        {[] { genStabdiagramm("b", "weit", "6", "A"); },
-         "Die Glieder von weit liegen zu weit auseinander für ein Stabdiagramm."},
         {[] { genStabdiagramm("b", "viele", "6", "A"); },
          "Diese Zeile würde 10003 Objekte erzeugen; mehr als 10000 Objekte in einer Zeile sind nicht vorgesehen."},
     });
     EXPECT_EQ(bestand(), vorher);
 }
 
-// Operands that make no chart draw nothing, and the program goes on: a formula name or an expression as
-// side, a sequence of one member, an anchor or a sequence that is something else. The hint says why.
+// Operands that make no chart draw nothing, and the program goes on: a formula name, an expression or 0
+// as side, a sequence of one member or of zeros or whose members lie too far apart, an anchor or a
+// sequence that is something else. The hint says why.
 TEST_F(Diagramme, BarChartWithoutAChartDrawsNothingAndTheProgramGoesOn) {
     folge("f", {1, 2, 3});
     folge("eins", {5});
+    folge("nullen", {0, 0, 0});
+    lege(Zahlfolge("weit", {1e-300, -1e300}));
     zahl("sechs", 6);
     const std::string lang(5000, '7');
     const auto vorher = bestand();
@@ -100,6 +97,10 @@ TEST_F(Diagramme, BarChartWithoutAChartDrawsNothingAndTheProgramGoesOn) {
         {"f", "6", "f", "f ist kein Punkt"},
         {"A", "6", "A", "A ist keine Zahlenfolge"},
         {"sechs", "6", "A", "sechs ist keine Zahlenfolge"},
+        {"f", "0", "A", "Die Seitenlänge ist 0; sie muss von 0 verschieden sein"},
+        {"f", "-0", "A", "Die Seitenlänge ist 0; sie muss von 0 verschieden sein"},
+        {"nullen", "6", "A", "Alle Glieder von nullen sind 0; ein Stabdiagramm braucht ein Glied ungleich 0"},
+        {"weit", "6", "A", "Die Glieder von weit liegen zu weit auseinander für ein Stabdiagramm"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.grund);
@@ -108,6 +109,23 @@ TEST_F(Diagramme, BarChartWithoutAChartDrawsNothingAndTheProgramGoesOn) {
         EXPECT_TRUE(lok);
         EXPECT_EQ(message, f.grund + "; das Stabdiagramm wurde nicht gezeichnet.");
         EXPECT_EQ(bestand(), vorher);
+    }
+}
+
+// A program goes on past a chart it cannot draw.
+TEST_F(Diagramme, ARunGoesOnPastABarChartOfSideZeroOrOfZeros) {
+    for (const std::string werte : {"1,2", "0,0,0"}) {
+        SCOPED_TRACE(werte);
+        zw::test::frischerZustand();
+        punktZeile(1, "A", "0", "0");
+        zeile(2, Befehl::folge, {"q", werte, "", ""});
+        zeile(3, Befehl::stabdiagramm, {"S", "q", werte == "1,2" ? "0" : "6", "A"});
+        punktZeile(4, "P", "1", "1");
+        ASSERT_TRUE(programmStarten());
+        EXPECT_TRUE(lok) << message;
+        EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
+        EXPECT_TRUE(istPunkt("P"));
+        EXPECT_FALSE(istPolygon("S"));
     }
 }
 

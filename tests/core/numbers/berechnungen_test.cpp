@@ -1,4 +1,5 @@
 #include <cmath>
+#include <random>
 
 #include "support/objekte.h"
 #include "support/fixture.h"
@@ -329,6 +330,41 @@ TEST_F(MessungTest, ElementaryFunctions) {
     lok = true;
     EXPECT_EQ(formelListe.at("w").wert(), 0);
     EXPECT_FALSE(lok);
+}
+
+// The diameter of a polygon measures the pairs whose square comes near the largest one: it is still the
+// largest distance of two corners by Punkt::dist, to the last bit, at every size and place, also where
+// the squares leave the normal numbers and where many pairs are equally far apart.
+class DurchmesserTest : public ZwTest {};
+
+TEST_F(DurchmesserTest, IstDieGroessteEntfernungZweierEckenInJederGroesse) {
+    std::mt19937 zufall(51);
+    std::uniform_real_distribution<double> eins(-1, 1);
+    for (const double groesse : {1e-300, 1e-160, 1e-3, 1.0, 1e6, 1e150, 1e160, 1e300}) {
+        for (const double versatz : {0.0, 1e6, 1e12}) {
+            // Far out only where the corners stay finite numbers.
+            if (!std::isfinite(4 * versatz * groesse)) continue;
+            for (const bool regelmaessig : {false, true}) {
+                SCOPED_TRACE(std::to_string(groesse) + " bei " + std::to_string(versatz) +
+                             (regelmaessig ? ", regelmäßig" : ""));
+                zw::test::frischerZustand();
+                std::vector<std::pair<double, double>> ecken;
+                for (int i = 0; i < 200; ++i) {
+                    const double w = 2 * M_PI * i / 200;
+                    const double x = regelmaessig ? std::cos(w) : eins(zufall), y = regelmaessig ? std::sin(w) : eins(zufall);
+                    ecken.emplace_back(versatz * groesse + x * groesse, y * groesse);
+                }
+                polygon("q", ecken);
+                double erwartet = 0;
+                for (const std::string& a : polygonListe.at("q").ecken)
+                    for (const std::string& b : polygonListe.at("q").ecken)
+                        erwartet = std::max(erwartet, punktListe.at(a).dist(punktListe.at(b)));
+                const auto [ok, d, text] = calcDurchmesserC("q");
+                EXPECT_TRUE(ok) << text;
+                EXPECT_EQ(d, erwartet);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -235,6 +235,17 @@ TEST_F(FolgenTest, ImageUnderAFormulaGivesBackTheUsersX) {
     EXPECT_FALSE(zahlfolgenListe.count("b2"));
     EXPECT_EQ(message, "Die Folge b2 wurde nicht angelegt: Das Glied 2.0 von u ergibt mit k keinen Wert.");
 
+    // A formula that has a value for no member (cos is no function of the evaluator) refuses the line
+    // too, though the evaluator gives no reason: a sequence without members would stand for nothing.
+    formel("h", berechnung::komplex, "cos(x)");
+    lok = true;
+    genBildfolge("t", "u", "h");
+    EXPECT_FALSE(lok);
+    EXPECT_FALSE(zahlfolgenListe.count("t"));
+    EXPECT_EQ(message.rfind("Die Folge t wurde nicht angelegt: Das Glied 1.0 von u ergibt mit h keinen Wert", 0), 0u)
+        << message;
+    EXPECT_EQ(formelListe.at("x").zahlwert, 7);
+
     formelListe.erase("x");
     zw::index.erase("x");
     lok = true;

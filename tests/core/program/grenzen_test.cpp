@@ -202,6 +202,56 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
              {z(B::klumpen, {"A", namensListe("K", 200), "", ""}), z(B::bildePDekompKlumpen, {"Z", "A", "", ""})}),
          [] { grenzenState.arbeitsGrenze = 100000; },
          "Arbeitsbudget von 100000 Schritten"},
+        // Loops whose every member is a lookup or a whole piece of work, each in a loop of the program:
+        // the member is charged what it costs and the line stops inside its loop.
+        {"ein Klumpen von Strecken in jedem Durchgang mit einer Geraden geschnitten, die ihn verfehlt",
+         mit(streckenZumPunkt(),
+             {z(B::streckenKlumpen, {"KS", "", "", ""}), z(B::geradeDurchGleichung, {"g", "0", "1", "-100"}),
+              z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::schnittpunkte, {"S", "", "KS", "g"}),
+              z(B::klumpenSamtInhaltLoeschen, {"", "S", "", ""}), z(B::wiederholEnde)}),
+         [] { grenzenState.arbeitsGrenze = 1000000; },
+         "Arbeitsbudget von 1000000 Schritten (angelegte, gelöschte und durchlaufene Objekte) ist aufgebraucht. "
+         "Ist eine Schleife ohne Ende programmiert?"},
+        {"eine Bedingung auf dem Durchmesser eines Polygons von 2000 Ecken in jedem Durchgang",
+         mit(zufallsZeilen(1, "2000"),
+             {z(B::polygon, {"P", namensListe("Q0_", 2000), "", ""}), z(B::rechneDurchmesser, {"f", "P", "", ""}),
+              z(B::rechneKleinergleich, {"c", "f", "f", ""}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+              z(B::wenn, {"", "c", "", ""}), z(B::leererBefehl), z(B::bedingungEnde), z(B::wiederholEnde)}),
+         [] { grenzenState.arbeitsGrenze = 2000000; },
+         "Arbeitsbudget von 2000000 Schritten"},
+        {"eine Bedingung auf dem Abstand eines Punktes zu einem Klumpen von 10000 Punkten in jedem Durchgang",
+         mit(zufallsZeilen(1),
+             {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::punktX, {"A", "50", "50", ""}),
+              z(B::rechneAbstand, {"f", "A", "K", ""}), z(B::rechneKleinergleich, {"c", "f", "f", ""}),
+              z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::wenn, {"", "c", "", ""}), z(B::leererBefehl),
+              z(B::bedingungEnde), z(B::wiederholEnde)}),
+         [] { grenzenState.arbeitsGrenze = 2000000; },
+         "Arbeitsbudget von 2000000 Schritten"},
+        {"die Darstellung einer Liste von 5000 Namen in jedem Durchgang",
+         mit(zufallsZeilen(1, "5000"),
+             {z(B::wiederholStart, {"", "1000000000", "", ""}),
+              z(B::genannteVerbergen, {"", namensListe("Q0_", 5000), "", ""}), z(B::wiederholEnde)}),
+         [] { grenzenState.arbeitsGrenze = 1000000; },
+         "Arbeitsbudget von 1000000 Schritten"},
+        {"die Farbe einer Liste von 5000 Namen in jedem Durchgang",
+         mit(zufallsZeilen(1, "5000"),
+             {z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::faerbeRot, {"", namensListe("Q0_", 5000), "", ""}),
+              z(B::wiederholEnde)}),
+         [] { grenzenState.arbeitsGrenze = 1000000; },
+         "Arbeitsbudget von 1000000 Schritten"},
+        {"der Schwerpunkt eines Klumpens von 10000 Punkten in jedem Durchgang",
+         mit(zufallsZeilen(1),
+             {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+              z(B::schwerPunktVonX, {"#S", "K", "", ""}), z(B::gibFrei, {"", "#S", "", ""}), z(B::wiederholEnde)}),
+         [] { grenzenState.arbeitsGrenze = 1000000; },
+         "Arbeitsbudget von 1000000 Schritten"},
+        {"die Koordinaten eines Klumpens von 10000 Punkten als Folge in jedem Durchgang",
+         mit(zufallsZeilen(1),
+             {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+              z(B::folgeAusPunktkoordinatenImKlumpen, {"#F", "K", "", ""}), z(B::gibFrei, {"", "#F", "", ""}),
+              z(B::wiederholEnde)}),
+         [] { grenzenState.arbeitsGrenze = 1000000; },
+         "Arbeitsbudget von 1000000 Schritten"},
         // Lines that walk more in each pass than they make: with the walk charged, the budget ends the
         // run long before the step bound would.
         {"Vielecke auf der einen Strecke eines großen Klumpens in jedem Durchgang",
@@ -577,6 +627,147 @@ TEST_F(Grenzen, EineListeVielerFlaechenEndetMitIhremBudget) {
     const std::string keine = zeige(flaeche);
     EXPECT_NE(keine.find(nichtAusgewertet), std::string::npos) << keine;
     EXPECT_EQ(namensbestand(), vorher);
+}
+
+}  // namespace
+
+namespace {
+
+// Listing many distances to a cluster or diameters of a polygon outside a run ends once its own budget
+// is spent, inside the walk of one measurement: the measurements before show their value, the rest
+// say they were not worked out, and the run's counter and the store are left as they were. A
+// description has a budget of its own and measures once.
+TEST_F(Grenzen, EineListeVielerAbstaendeUndDurchmesserEndetMitIhremBudget) {
+    struct Fall {
+        const char* was;
+        std::vector<CodeZeile> objekt;  // the measured object and the formula line that measures it
+        CodeZeile messung;
+        const char* wert;         // what a measured value's sentence says in a listing
+        const char* beschrieben;  // and in a description
+    };
+    const std::vector<Fall> faelle = {
+        {"der Abstand eines Punktes zu einem Klumpen von 2000 Punkten",
+         mit(zufallsZeilen(1, "2000"), {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::punktX, {"A", "50", "50", ""})}),
+         z(B::rechneAbstand, {"#1", "A", "K", ""}), "Der Abstand beträgt", "Er beträgt"},
+        {"der Durchmesser eines Polygons von 300 Ecken",
+         mit(zufallsZeilen(1, "300"), {z(B::polygon, {"P", namensListe("Q0_", 300), "", ""})}),
+         z(B::rechneDurchmesser, {"#1", "P", "", ""}), "hat den Durchmesser", "hat den Durchmesser"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        zw::test::frischerZustand();
+        laufen(programm(mit(f.objekt, wiederhole(200, {f.messung, z(B::gibFrei, {"", "#1", "", ""})}))));
+        ASSERT_TRUE(lok) << message;
+        const Namensbestand vorher = namensbestand();
+        std::string eine;
+        for (const auto& [name, formel] : formelListe) eine = name;
+        // One measurement costs some thousands of units: a budget for about twenty of them.
+        grenzenState.arbeit = 17;
+        const std::string ganz = zeige(eine);
+        EXPECT_NE(ganz.find(f.beschrieben), std::string::npos) << ganz;
+        EXPECT_EQ(ganz.find(nichtAusgewertet), std::string::npos) << ganz;
+        grenzenState.arbeitsGrenze = 20 * 20000;
+        const std::string liste = alleBeschreiben(grafikArt::formel);
+        std::size_t gemessen = 0, nicht = 0;
+        for (std::size_t p = 0; (p = liste.find(f.wert, p)) != std::string::npos; ++p) ++gemessen;
+        for (std::size_t p = 0; (p = liste.find(nichtAusgewertet, p)) != std::string::npos; ++p) ++nicht;
+        EXPECT_GE(gemessen, 5u);
+        EXPECT_LE(gemessen, 150u);
+        EXPECT_EQ(gemessen + nicht, 200u);
+        grenzenState.arbeitsGrenze = 10;
+        const std::string keine = zeige(eine);
+        EXPECT_NE(keine.find(nichtAusgewertet), std::string::npos) << keine;
+        EXPECT_EQ(grenzenState.arbeit, 17);
+        EXPECT_FALSE(grenzenState.budgetAktiv);
+        EXPECT_EQ(namensbestand(), vorher);
+    }
+}
+
+// The time bound stops what the units do not see: with the units far from spent, a line whose work
+// passes its CPU time is refused with the time's own sentence and leaves the store as it was, outside
+// a run and inside one. The question about a loop is asked only where a loop ran.
+TEST_F(Grenzen, DieZeitgrenzeHaeltEineZeileAnDieDieEinheitenNichtReichen) {
+    const std::vector<CodeZeile> durchmesser =
+        mit(zufallsZeilen(1, "5000"),
+            {z(B::polygon, {"P", namensListe("Q0_", 5000), "", ""}), z(B::rechneDurchmesser, {"f", "P", "", ""})});
+    // The diameter of 5000 corners, some tens of milliseconds of work, as a coordinate.
+    const CodeZeile messen = z(B::punktX, {"X", "f", "0", ""});
+    const std::string zeit = "Die erlaubte Rechenzeit von 0.005 Sekunden ist ";
+
+    laufen(programm(durchmesser));
+    ASSERT_TRUE(lok) << message;
+    const Namensbestand vorher = namensbestand();
+    grenzenState.zeitGrenze = 0.005;
+    messen.codeAusfuehrung();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, zeit + "in dieser Anweisung aufgebraucht.");
+    EXPECT_LT(grenzenState.arbeit, grenzenState.arbeitsGrenze / 10);
+    EXPECT_EQ(namensbestand(), vorher);
+
+    // In a run the line is named, and after a loop's pass the sentence asks about the loop. The run halts
+    // after building the polygon and goes on with a budget and a clock of its own.
+    for (const bool schleife : {false, true}) {
+        SCOPED_TRACE(schleife ? "nach einem Durchgang einer Schleife" : "ohne Schleife");
+        zw::test::frischerZustand();
+        const std::vector<CodeZeile> zeilen =
+            mit(mit(durchmesser, {z(B::halt)}),
+                mit(schleife ? wiederhole(2, {z(B::leererBefehl)}) : std::vector<CodeZeile>{}, {messen}));
+        laufen(programm(zeilen));
+        ASSERT_EQ(haltzeile, static_cast<int>(durchmesser.size()) + 1) << message;
+        const Namensbestand gebaut = namensbestand();
+        grenzenState.zeitGrenze = 0.005;
+        programmFortsetzen();
+        EXPECT_FALSE(lok);
+        const std::string satz = zeit + (schleife ? "aufgebraucht. Ist eine Schleife ohne Ende programmiert?"
+                                                  : "in dieser Anweisung aufgebraucht.");
+        EXPECT_EQ(message, " Fehler in Zeile " + std::to_string(zeilen.size()) + ":   " + messen.code2Text() + "\n " + satz);
+        EXPECT_EQ(namensbestand(), gebaut);
+        EXPECT_LT(grenzenState.arbeit, grenzenState.arbeitsGrenze / 10);
+    }
+}
+
+// The sentence of a spent budget fits what happened: a line that spends it alone says so, and only a
+// run that has gone through a loop is asked whether the loop has no end; the step bound likewise.
+TEST_F(Grenzen, DerSatzEinesAufgebrauchtenBudgetsPasstZumLauf) {
+    const std::string budget = "Das Arbeitsbudget von 20000 Schritten (angelegte, gelöschte und durchlaufene Objekte) ist ";
+    const std::string frage = "Ist eine Schleife ohne Ende programmiert?";
+    const CodeZeile viele = z(B::zufallspunkte, {"P", "5000", "", ""});
+    struct Fall {
+        const char* was;
+        std::vector<CodeZeile> zeilen;
+        long long schritte;  // the step bound
+        std::string satz;    // the end of the message
+    };
+    const std::vector<Fall> faelle = {
+        {"eine Zeile ohne Schleife", {z(B::punktX, {"A", "0", "0", ""}), viele}, 10000000,
+         budget + "in dieser Anweisung aufgebraucht."},
+        {"eine Zeile im ersten Durchgang einer Schleife", wiederhole(3, {viele}), 10000000,
+         budget + "in dieser Anweisung aufgebraucht."},
+        {"eine Zeile nach einem Durchgang einer Schleife",
+         wiederhole(100000, {z(B::punktX, {"#p", "1", "2", ""}), z(B::gibFrei, {"", "#p", "", ""})}), 10000000,
+         budget + "aufgebraucht. " + frage},
+        {"die Schrittgrenze ohne Schleife", {z(B::leererBefehl), z(B::leererBefehl), z(B::leererBefehl)}, 2,
+         "Es wurden mehr als 2 Zeilen ausgeführt."},
+        {"die Schrittgrenze in einer Schleife", wiederhole(1000, {z(B::leererBefehl)}), 20,
+         "Es wurden mehr als 20 Zeilen ausgeführt. " + frage},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        zw::test::frischerZustand();
+        grenzenState.arbeitsGrenze = 20000;
+        programState.schrittGrenze = f.schritte;
+        laufen(programm(f.zeilen));
+        EXPECT_FALSE(lok);
+        ASSERT_GE(message.size(), f.satz.size()) << message;
+        EXPECT_EQ(message.substr(message.size() - f.satz.size()), f.satz) << message;
+    }
+    // A line executed by itself has only itself to name.
+    zw::test::frischerZustand();
+    grenzenState.arbeitsGrenze = 20000;
+    viele.codeAusfuehrung();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, budget + "in dieser Anweisung aufgebraucht.");
+    EXPECT_FALSE(istPunkt("P1"));
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(LangeTexte, EineSpaetereZeileFindetDenUeberlangenNamenNicht) {
     const std::vector<Fall> faelle = {
         {punktZeile(lang, "1", "2"), CodeZeile(Befehl::strecke, {"s", lang, "B", ""}, {0, 0, 0}), ""},
         {CodeZeile(Befehl::zahlOderFunktion, {lang, "5", "", ""}, {0, 0, 0}),
-         CodeZeile(Befehl::zahlOderFunktion, {"y", lang + "*2", "", ""}, {0, 0, 0}), "Der Text " + lang + "*2 lässt sich nicht als Zahl auswerten."},
+         CodeZeile(Befehl::zahlOderFunktion, {"y", lang + "*2", "", ""}, {0, 0, 0}), "Der Text " + zitat(lang + "*2") + " lässt sich nicht als Zahl auswerten."},
         {CodeZeile(Befehl::folge, {lang, "1,2", "", ""}, {0, 0, 0}),
          CodeZeile(Befehl::summenFolge, {"c", lang, "1", ""}, {0, 0, 0}), ""},
     };

@@ -9,6 +9,7 @@
 #include "mappings/mappings.h"
 #include "program/ausfuehrung.h"
 #include "support/fixture.h"
+#include "support/objekte.h"
 #include "support/programm.h"
 
 using namespace zw;
@@ -83,6 +84,75 @@ TEST_F(Lauf, EineAbgewieseneZeileNenntLangeTexteMitIhremAnfang) {
         for (int i = 0; i < 29; ++i) t += ",2";
         return t;
     }() + ",…].\n Die Zahlenliste von F hat mehr als 1000000 Glieder; höchstens 1000000 Glieder sind möglich.");
+}
+
+// Every sentence quotes a typed text by its beginning, whichever field kind holds it: a number, a point
+// name, a list of names, a formula, a radius, an angle, a line, a member, a side.
+TEST_F(Lauf, JederSatzZitiertEinenLangenTextMitSeinemAnfang) {
+    const std::string a(150, 'a');
+    std::string formel;
+    for (int i = 0; i < 75; ++i) formel += "1+";
+    struct Fall {
+        const char* was;
+        CodeZeile zeile;
+        std::string lang;  // the text the sentence quotes
+    };
+    const std::vector<Fall> faelle = {
+        {"the x coordinate of a point", punktZeile("P", a, "1"), a},
+        {"the y coordinate of a point", punktZeile("P", "1", a), a},
+        {"an unknown second point", CodeZeile(Befehl::mittelPunkt, {"M", "", "A", a}, {0, 0, 0}), a},
+        {"two unknown points", CodeZeile(Befehl::mittelPunkt, {"M", "", a, a + "b"}, {0, 0, 0}), a},
+        {"a list of three names", CodeZeile(Befehl::kreisDurch3, {"k3", a, "", ""}, {0, 0, 0}), a},
+        {"a formula", CodeZeile(Befehl::zahlOderFunktion, {"y", formel, "", ""}, {0, 0, 0}), formel},
+        {"a name in a formula", CodeZeile(Befehl::zahlOderFunktion, {"y", a + "*2", "", ""}, {0, 0, 0}),
+         a + "*2"},
+        {"the radius of a circle", CodeZeile(Befehl::kreis, {"k", "A", a, ""}, {0, 0, 0}), a},
+        {"the angle of an arc", CodeZeile(Befehl::bogen, {"b", "A", "B", a}, {0, 0, 0}), a},
+        {"the line of a parallel", CodeZeile(Befehl::paralleleDurchPunkt, {"p", a, "A", ""}, {0, 0, 0}), a},
+        {"the point of a parallel", CodeZeile(Befehl::paralleleDurchPunkt, {"p", "g", a, ""}, {0, 0, 0}), a},
+        {"a member added by 97", CodeZeile(Befehl::bereichern, {"F", formel, "", ""}, {0, 0, 0}), formel},
+        {"the side of a bar chart", CodeZeile(Befehl::stabdiagramm, {"S", "F", a, "A"}, {0, 0, 0}), a},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        plattform = frischerZustand();
+        test::punkt("A", 0, 0);
+        test::punkt("B", 3, 0);
+        test::gerade("g", 0, 1, 0);
+        test::folge("F", {1, 2});
+        test::zahl("x", 1);
+        test::formel("h", berechnung::komplex, "x*x");
+        lok = true;
+        f.zeile.codeAusfuehrung();
+        EXPECT_NE(message.find(zitat(f.lang)), std::string::npos) << message;
+        EXPECT_EQ(message.find(f.lang.substr(0, zitatLaenge + 1)), std::string::npos) << message;
+    }
+}
+
+// A number typed with a decimal comma reads as no number: the sentence says how to write it.
+TEST_F(Lauf, EineDezimalzahlMitKommaSagtWieSieZuSchreibenIst) {
+    test::punkt("A", 0, 0);
+    test::folge("F", {1, 2});
+    struct Fall {
+        CodeZeile zeile;
+        bool hinweis;
+    };
+    const std::vector<Fall> faelle = {
+        {CodeZeile(Befehl::kreis, {"k", "A", "1,5", ""}, {0, 0, 0}), true},
+        {CodeZeile(Befehl::stabdiagramm, {"S", "F", "2,25", "A"}, {0, 0, 0}), true},
+        {punktZeile("P", "x+", "1,5"), true},
+        // A list of numbers is no number with a comma, and a sentence that does not quote it says nothing.
+        {CodeZeile(Befehl::kreisDurch3, {"k3", "1,2,3", "", ""}, {0, 0, 0}), false},
+    };
+    for (const Fall& f : faelle) {
+        lok = true;
+        f.zeile.codeAusfuehrung();
+        const std::string zahl = f.zeile.ziel[2].find(',') != std::string::npos ? f.zeile.ziel[2] : f.zeile.ziel[1];
+        std::string punkt = zahl;
+        punkt[punkt.find(',')] = '.';
+        const std::string satz = "\nEine Dezimalzahl wird mit Punkt geschrieben: " + punkt + " statt " + zahl + ".";
+        EXPECT_EQ(message.find(satz) != std::string::npos, f.hinweis) << message;
+    }
 }
 
 TEST_F(Lauf, HaltUndWeiter) {

@@ -160,6 +160,52 @@ TEST_F(Listenaenderung, JedeAndereAenderungBeendetDasAngebot) {
     EXPECT_EQ(codeFeld[1], punktZeile("R", "1", "1"));
 }
 
+// A change that does not run the list leaves the drawing of the list before it; a run from the first
+// line, a load and a new start end that, and so does a replaced line run again.
+TEST_F(Listenaenderung, EineAenderungOhneLaufLaesstDieZeichnungDerListeDavor) {
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+        bool aelter;
+    };
+    const std::vector<Fall> faelle = {
+        {"replace", [] { zeileErsetzen(1, punktZeile("P1", "7", "7")); }, true},
+        {"insert", [] { zeileEinfuegen(1, leerCodeZeile); }, true},
+        {"delete", [] { zeilenLoeschen(2, 2); }, true},
+        {"move", [] { zeileVerschieben(1, 3); }, true},
+        {"switch off", [] { deaktiviereZeilen(2, 3); }, true},
+        {"switch nothing", [] { deaktiviereZeilen(3, 2); }, false},
+        {"insert the block",
+         [] {
+             blockSichern(1, 1);
+             blockEinfuegen(3);
+         },
+         true},
+        {"shift the origin", [] { verschiebeUrsprungAufX("P2"); }, true},
+        {"append and run", [] { zeileAusfuehrenUndAnhaengen(punktZeile("Q", "0", "0"), false); }, false},
+        {"replace and run again", [] { zeileErsetzenUndNeuLaufen(1, punktZeile("P1", "7", "7")); }, false},
+        {"a new start", [] { programmNeuStart(); }, false},
+        {"load a text", [] { ladeText(codefeld2String()); }, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        zw::test::frischerZustand();
+        programmMit(3);
+        ASSERT_TRUE(programmStarten());
+        ASSERT_FALSE(zeichnungZeigtAeltereListe());
+        f.tun();
+        EXPECT_EQ(zeichnungZeigtAeltereListe(), f.aelter);
+        if (!f.aelter) continue;
+        // A run refused by its checks leaves it; a run ends it.
+        zeileEinfuegen(1, CodeZeile(Befehl::wiederholStart, {"", "3", "", ""}, {0, 0, 0}));
+        EXPECT_FALSE(programmStarten());
+        EXPECT_TRUE(zeichnungZeigtAeltereListe());
+        zeilenLoeschen(1, 1);
+        ASSERT_TRUE(programmStarten());
+        EXPECT_FALSE(zeichnungZeigtAeltereListe());
+    }
+}
+
 TEST_F(Listenaenderung, ErsetzenMitNeulaufUndZurueck) {
     punktZeile(1, "A", "nnx", "1");
     punktZeile(2, "B", "2", "2");

@@ -45,7 +45,7 @@ TEST_F(LoeschTest, ListeBehaeltDieGruendeAbgelehnterNamen) {
         std::string namen, meldung;
     };
     const std::vector<Fall> faelle = {
-        {"A, C", " Punkt A ist Bestandteil von Strecke s, "},
+        {"A, C", " Punkt A ist Bestandteil von Strecke s."},
         {"x, y", "Es gibt kein Objekt x\nEs gibt kein Objekt y"},
         {"x, s, B", "Es gibt kein Objekt x"},
         {"s, A, x", "Es gibt kein Objekt x"},
@@ -83,16 +83,16 @@ TEST_F(LoeschTest, VerweigertFuerJedeArtVonAbhaengigkeit) {
         std::string name, text;
     };
     const std::vector<Fall> faelle = {
-        {"A", " Punkt A ist Bestandteil von Strecke s, "},
-        {"B", " Punkt B ist Bestandteil von Text: T , Strecke s, "},
-        {"C", " Punkt C ist Bestandteil von  Kreis k, "},
-        {"D", " Punkt D ist Bestandteil von Dreieck d, Strecke t, "},
-        {"E", " Punkt E ist Bestandteil von Dreieck d, Polygon p, "},
-        {"F", " Punkt F ist Bestandteil von Dreieck d, Polygon p, Strahl r, "},
-        {"G", " Punkt G ist Bestandteil von Strahl r,  Abbildung v, "},
-        {"s", " Strecke s ist Bestandteil von Klumpen K, Abbildung w, "},
-        {"g", " Gerade g ist Bestandteil von Abbildung m, "},
-        {"w", " Abbildung w ist Bestandteil von Klumpen L, "},
+        {"A", " Punkt A ist Bestandteil von Strecke s."},
+        {"B", " Punkt B ist Bestandteil von Text: T, Strecke s."},
+        {"C", " Punkt C ist Bestandteil von Kreis k."},
+        {"D", " Punkt D ist Bestandteil von Dreieck d, Strecke t."},
+        {"E", " Punkt E ist Bestandteil von Dreieck d, Polygon p."},
+        {"F", " Punkt F ist Bestandteil von Dreieck d, Polygon p, Strahl r."},
+        {"G", " Punkt G ist Bestandteil von Strahl r, Abbildung v."},
+        {"s", " Strecke s ist Bestandteil von Klumpen K, Abbildung w."},
+        {"g", " Gerade g ist Bestandteil von Abbildung m."},
+        {"w", " Abbildung w ist Bestandteil von Klumpen L."},
     };
     for (const Fall& f : faelle) {
         lok = true;
@@ -216,7 +216,7 @@ TEST_F(LoeschTest, KlumpenSamtInhaltMitGeteiltemKlumpenNenntDenGrund) {
     message = "";
     CodeZeile(Befehl::klumpenSamtInhaltLoeschen, {"", "K2", "", ""}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_FALSE(lok);
-    EXPECT_EQ(message, " Klumpen K0 ist Bestandteil von Klumpen K1, ");
+    EXPECT_EQ(message, " Klumpen K0 ist Bestandteil von Klumpen K1.");
     EXPECT_EQ(zw::index, vorher);
     EXPECT_TRUE(istKlumpen("K1"));
 }
@@ -227,7 +227,7 @@ TEST_F(LoeschTest, KlumpenSamtInhaltDenEinAndererHaelt) {
     klumpen("L", {"K"});
     klumpenSamtInhaltLoeschen("K");
     EXPECT_FALSE(lok);
-    EXPECT_EQ(message, " Klumpen K ist Bestandteil von Klumpen L, ");
+    EXPECT_EQ(message, " Klumpen K ist Bestandteil von Klumpen L.");
     EXPECT_TRUE(istKlumpen("K"));
     EXPECT_TRUE(istPunkt("A"));
 }

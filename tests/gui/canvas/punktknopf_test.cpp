@@ -255,6 +255,7 @@ TEST_F(PunktKnopfTest, KleineKoordinatenOhneExponent) {
 TEST_F(PunktKnopfTest, VolleListeWirdAbgewiesen) {
     for (int i = 1; i <= 498; ++i) zeileErsetzen(i, leerCodeZeile);
     aktualisiereZeilennummer();
+    lauf();
     traegerFeld->setText("P");
     leinwand->punktSetzen();
     EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);

@@ -18,6 +18,7 @@
 #include "canvas/szenenbau.h"
 #include "controller/dateibefehle.h"
 #include "controller/laufbefehle.h"
+#include "controller/listenbefehle.h"
 #include "gui/canvas/leinwand_fixture.h"
 #include "gui/fenster_fixture.h"
 #include "program/zeilen.h"
@@ -175,6 +176,35 @@ TEST_F(ZweiWege, NachDemLadenOhneLaufNimmtDerKnopfKeinenNamenDerListe) {
         EXPECT_EQ(punktzeilen().size(), 4u);
         EXPECT_EQ(beschriftetePunkte(), punktzeilen());
     }
+}
+
+// After a change of the list in edit mode that did not run it, the drawing still shows the deleted C:
+// the point button places no point on it and moves none (the Part's alert, nothing stored) until the run.
+TEST_F(ZweiWege, NachEinerAenderungOhneLaufSetztDerKnopfNichtsBisZumLauf) {
+    eingeben(punktZeile("A", "1", "1"));
+    eingeben(punktZeile("B", "3", "1"));
+    eingeben(CodeZeile(Befehl::kreis, {"c", "B", "1", ""}, {0, 0, 0}));
+    plattform->antworten = {"Ja, löschen!"};
+    fenster->handle([](ViewController& v) {
+        waehleEditModus(v);
+        v.nummerF = "3";
+        zeileLoeschB(v);
+    });
+    ASSERT_TRUE(istKreis("c"));
+    const Programmliste vorher = codeFeld;
+    for (const char* traeger : {"c", "", "A"}) {
+        SCOPED_TRACE(traeger);
+        const std::size_t fragen = plattform->gestellt.size();
+        punktKnopf(traeger, "3.00", "2.00");
+        EXPECT_EQ(codeFeld, vorher);
+        ASSERT_EQ(plattform->gestellt.size(), fragen + 1);
+        EXPECT_EQ(plattform->gestellt.back().nachricht, zuerstStarten);
+        EXPECT_EQ(text("mausfeld"), zuerstStarten);
+    }
+    laufImFenster();
+    ASSERT_TRUE(lok) << message;
+    punktKnopf("", "3.00", "2.00");
+    EXPECT_TRUE(codeFeld[3].ist(Befehl::punktX));
 }
 
 // At a halt the lines below it have made nothing yet. The button names no point after one of them, and

@@ -27,8 +27,14 @@ TEST_F(Bauer, AbgelehnterNameMeldetSichUeberDenKanalDesBauers) {
         std::string alarmTitel;    // title of an alert after the name check's ("" = none)
         bool botschaft = false;
     };
+    // The Part's hint of fehlermeldung(), then why and how to go on.
+    auto fehler = [](Befehl code) {
+        return "Fehler bei der Parametereingabe.\na ist bereits als Punkt vergeben: Bitte in :N einen anderen Namen "
+               "eintragen.\n" +
+               wiederWaehlen(code);
+    };
     const std::vector<Ablehnung> t = {
-        {Befehl::geradeDurch2Punkte, "a", "b", "Fehler bei der Parametereingabe.", 1, ""},
+        {Befehl::geradeDurch2Punkte, "a", "b", fehler(Befehl::geradeDurch2Punkte), 1, ""},
         {Befehl::kreisDurch1, "a", "b", "", 1, "Hinweis"},
         {Befehl::drehung, "a", "45", "", 1, ""},
         {Befehl::drehstreckung, "a", "30",
@@ -36,14 +42,14 @@ TEST_F(Bauer, AbgelehnterNameMeldetSichUeberDenKanalDesBauers) {
          "'Tu es!' drücken.",
          0, ""},
         {Befehl::gegensinnigeAbb, "a", "b", "", 0, "Warnung"},
-        {Befehl::hFPDreieck, "a", "", "Fehler bei der Parametereingabe.", 1, "", true},
+        {Befehl::hFPDreieck, "a", "", fehler(Befehl::hFPDreieck), 1, "", true},
         {Befehl::polygon, "a,b", "", "", 0, ""},
         {Befehl::verschiebung, "a", "b",
          "Der Name a kann hier nicht verwendet werden.\n" + wiederWaehlen(Befehl::verschiebung), 0, ""},
         {Befehl::scherung, "a", "b", "", 1, ""},
         {Befehl::kreis, "a", "2", "", 1, "Hinweis"},
         {Befehl::neck, "a", "5", "", 1, "Hinweis"},
-        {Befehl::schnittpunkte, "x", "a", "Fehler bei der Parametereingabe.", 1, ""},
+        {Befehl::schnittpunkte, "x", "a", fehler(Befehl::schnittpunkte), 1, ""},
     };
     for (const auto& a : t) {
         plattform->gestellt.clear();

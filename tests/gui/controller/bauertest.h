@@ -63,8 +63,9 @@ protected:
     // Direct mode on an empty list.
     void direktModus() {
         aktuellerModus = eingabeArt::direct;
-        zeileErsetzen(1, endZeile());
-        aktualisiereZeilennummer();
+        std::vector<CodeZeile> liste = codeFeld.zeilen();
+        liste[1] = endZeile();
+        listeEinsetzen(std::move(liste));
     }
     std::vector<std::string> fragen() const {
         std::vector<std::string> r;

@@ -96,7 +96,13 @@ TEST_F(Strasse, AbgelehnterNameHinterlaesstKeineZeile) {
     vc->tuEsA();
     EXPECT_EQ(codeFeld[2].befehl(), Befehl::endzeile);
     EXPECT_FALSE(vc->tuEsSichtbar);
-    EXPECT_EQ(vc->hinweisF, "Fehler bei der Parametereingabe.");
+    // The alert keeps its text; the hint says what to change and how to go on, and that way leads on.
+    EXPECT_EQ(letzteFrage(), "A ist bereits als Punkt vergeben.\n");
+    EXPECT_EQ(vc->hinweisF, "Fehler bei der Parametereingabe.\nA ist bereits als Punkt vergeben: Bitte in :N einen "
+                            "anderen Namen eintragen.\n" +
+                                wiederWaehlen(Befehl::punktX));
+    punkt("E", "5", "5");
+    EXPECT_EQ(codeFeld[2].neun(), "E");
 }
 
 // Do it is hidden after every press, also when nothing was stored. The hint then says how to go on (the
@@ -257,6 +263,7 @@ TEST_F(Bearbeitung, UeberlangerTextWirdAbgelehnt) {
 
 TEST_F(Bearbeitung, ListingBeginntNeunZeilenVorDerNeuenZeile) {
     programmMit(15);
+    starte();
     vc->codeBearb(punktZeile("Q", "1", "1"));
     EXPECT_EQ(vc->nummerF, "16");
     EXPECT_EQ(vc->listFeld.rfind("7.  ", 0), 0u);
@@ -264,6 +271,7 @@ TEST_F(Bearbeitung, ListingBeginntNeunZeilenVorDerNeuenZeile) {
 
 TEST_F(Bearbeitung, VolleListeBehaeltIhreLetzteEndzeile) {
     programmMit(498);
+    starte();
     vc->codeBearb(punktZeile("Q", "1", "1"));
     EXPECT_EQ(codeFeld[499].befehl(), Befehl::endzeile);
     EXPECT_FALSE(punktListe.count("Q"));  // refused before it runs

@@ -42,7 +42,8 @@ TEST_F(Ausgabe, FehlermeldungPieptOhneFrageEingabefehlerFragtUndPiept) {
     vc->fehlermeldung();
     EXPECT_EQ(plattform->piepser, 1);
     EXPECT_TRUE(plattform->gestellt.empty());
-    EXPECT_EQ(vc->hinweisF, "Fehler bei der Parametereingabe.");
+    // Without a proposal the way on names no menu entry.
+    EXPECT_EQ(vc->hinweisF, "Fehler bei der Parametereingabe.\nNach dem Berichtigen den Menüeintrag erneut wählen.");
     vc->eingabefehler();
     ASSERT_EQ(plattform->gestellt.size(), 1u);
     EXPECT_EQ(plattform->gestellt[0].nachricht, "Hinweis");

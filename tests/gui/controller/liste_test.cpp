@@ -148,14 +148,14 @@ TEST_F(Editieren, AbUndEinschaltenVonZeilen) {
     deaktiviereZeile(*vc);
     for (int i : {2, 3, 4}) EXPECT_EQ(codeFeld[i].speicherNummer(), -10) << i;
     EXPECT_EQ(codeFeld[5].befehl(), Befehl::punktX);
-    EXPECT_EQ(vc->hinweisF, "Die Zeilen 2 bis 4 sind deaktiviert.");
+    EXPECT_EQ(vc->hinweisF, "Die Zeilen 2 bis 4 sind deaktiviert.\n" + zeichnungFolgt);
     EXPECT_NE(vc->listFeld.find("2.  Deaktiviert: "), std::string::npos);
     EXPECT_NE(vc->listFeld.find("6.  "), std::string::npos);
 
     vc->nummerF = "3";
     aktiviereZeile(*vc);
     EXPECT_EQ(codeFeld[3], punktZeile("P3", "3", "0"));
-    EXPECT_EQ(vc->hinweisF, "Die Zeile 3 ist aktiviert.");
+    EXPECT_EQ(vc->hinweisF, "Die Zeile 3 ist aktiviert.\n" + zeichnungFolgt);
 }
 
 TEST_F(Editieren, AbschaltenReichtHoechstensBisZeile498) {
@@ -376,7 +376,7 @@ TEST_F(Bloecke, SichernZeigenUndEinfuegen) {
     EXPECT_EQ(namenDerZeilen(13), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P3", "P4", "P5", "P5", "P6",
                                                             "P7", "P8", "P9", "P10"}));
     EXPECT_EQ(neueZeilenNr, 14);
-    EXPECT_EQ(vc->hinweisF, "Die Zeilen 5 - 7 wurden in die Anweisungsliste eingefügt.");
+    EXPECT_EQ(vc->hinweisF, "Die Zeilen 5 - 7 wurden in die Anweisungsliste eingefügt.\n" + zeichnungFolgt);
 
     vc->nummerF = "14";  // behind the end line: nothing
     blockEinfuegenB(*vc);

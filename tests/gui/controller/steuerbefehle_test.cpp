@@ -82,8 +82,7 @@ protected:
     // Direct mode on an empty list.
     void direktLeer() {
         aktuellerModus = eingabeArt::direct;
-        for (std::size_t i = 1; i + 1 < codeFeld.size(); ++i) zeileErsetzen(i, endZeile());
-        aktualisiereZeilennummer();
+        listeEinsetzen({});
     }
     // A command given in direct mode, as the user gives it: a proposal is done, an action acts.
     void direkt(Befehl code, const Felder& f) { vorschlagen(code, f); }
