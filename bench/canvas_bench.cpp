@@ -187,7 +187,7 @@ void BM_PunktVerschieben200Zeilen(benchmark::State& state) {
     for (int i = 0; i < 100; ++i)
         zeileErsetzen(101 + i, CodeZeile(Befehl::strecke, {nameVon("s", i), nameVon("P", i), nameVon("P", (i + 1) % 100), ""},
                                          {0, 0, 0}));
-    neueZeilenNr = letzteZeilenNummer();
+    aktualisiereZeilennummer();
     alleListenLeeren();
     aktuelleZeilenNr = 0;
     progAusfuehrung();

@@ -38,7 +38,7 @@ void vollesProgramm() {
 void laufen() {
     alleListenLeeren();
     aktuelleZeilenNr = 0;
-    haltzeile = 0;
+    wartendenLaufBeenden();
     progAusfuehrung();
 }
 

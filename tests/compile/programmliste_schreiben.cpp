@@ -1,14 +1,21 @@
-// Compiled once for each ZW_FALL by the tests programmliste_*: case 0 reads the program list as every
-// reader does and must compile; each other case changes the list around its service and must not, so
-// that a change which skips the service's bookkeeping (the undo offer, a waiting run) cannot be written.
-#include "program/state.h"
+// Compiled once for each ZW_FALL by the tests programmliste_schreiben_*, with every core header a window
+// file may include (oeffentlich.h, which tests/CMakeLists.txt writes): case 0 reads the program list and
+// the list's book as every reader does and must compile; each other case writes around the list's
+// service and must fail for the reason its test names, so that a change which skips the service's
+// bookkeeping (the undo offer, a waiting run) cannot be written from the window.
+#include "oeffentlich.h"
 
 void versuch() {
 #if ZW_FALL == 0
     const std::size_t n = zw::codeFeld.size();
     const zw::CodeZeile kopie = zw::codeFeld[n - 1];
     for (const zw::CodeZeile& z : zw::codeFeld) (void)z;
+    const int lesen = zw::neueZeilenNr + zw::haltzeile + zw::programState.buch.rueckschritt().zeile;
+    const zw::Programmliste liste = zw::codeFeld;
     (void)kopie;
+    (void)lesen;
+    (void)liste;
+    (void)zw::zuruecknehmen();
 #elif ZW_FALL == 1
     zw::codeFeld[0] = zw::endZeile();
 #elif ZW_FALL == 2
@@ -19,5 +26,30 @@ void versuch() {
     zw::codeFeld.zeilen().push_back(zw::endZeile());
 #elif ZW_FALL == 5
     zw::programState.codeFeld.zeilen()[0].ziel[0] = "A";
+#elif ZW_FALL == 6
+    zw::laufTextSetzen(1, 0, "A");
+#elif ZW_FALL == 7
+    zw::laufZahlSetzen(1, 0, 2);
+#elif ZW_FALL == 8
+    zw::kopfzeileZaehlen();
+#elif ZW_FALL == 9
+    zw::programState.buch.rueckschritt_ = {zw::Rueckschritt::Art::ersetzt, 1, zw::endZeile(), zw::endZeile()};
+    (void)zw::zuruecknehmen();
+#elif ZW_FALL == 10
+    zw::programState.buch.rueckschritt() = {zw::Rueckschritt::Art::ersetzt, 1, zw::endZeile(), zw::endZeile()};
+    (void)zw::zuruecknehmen();
+#elif ZW_FALL == 11
+    zw::neueZeilenNr = 3;
+#elif ZW_FALL == 12
+    zw::haltzeile = 4;
+#elif ZW_FALL == 13
+    zw::haltzeileSetzen(4);
+#elif ZW_FALL == 14
+    zw::programState.buch = zw::Listenbuch();
+#elif ZW_FALL == 15
+    const zw::ProgramState kopie = zw::programState;
+    (void)kopie;
+#elif ZW_FALL == 16
+    zw::programState = zw::ProgramState();
 #endif
 }

@@ -3,6 +3,7 @@
 // cycle. The few upward includes the design needs are listed below, each with its reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -33,7 +34,7 @@ const Ausnahme ausnahmen[] = {
      "a polygon is convex when its perimeter equals that of the convex hull of its corners"},
     {"kernel/schnittbefehl.cpp", "constructions/constructions.h",
      "the intersection command makes the crossing of two lines with the line-crossing construction"},
-    {"program/befehlstabelle.cpp", "describe/describe.h",
+    {"program/katalog.cpp", "describe/describe.h",
      "executing a line runs the display-mode, colour and record commands, operations of describe"},
 };
 
@@ -43,16 +44,17 @@ std::string ordnerVon(const std::string& relativ) {
 }
 
 fs::path kern() { return fs::path(ZW_SOURCE_DIR) / "src" / "core"; }
+fs::path fenster() { return fs::path(ZW_SOURCE_DIR) / "src" / "gui"; }
 
-// Every include of a core header, as (file, header), with the file relative to src/core.
-std::vector<std::pair<std::string, std::string>> alleIncludes() {
+// Every include of a header, as (file, header), with the file relative to the folder wurzel.
+std::vector<std::pair<std::string, std::string>> alleIncludes(const fs::path& wurzel = kern()) {
     std::vector<std::pair<std::string, std::string>> paare;
     const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
-    for (const auto& eintrag : fs::recursive_directory_iterator(kern())) {
+    for (const auto& eintrag : fs::recursive_directory_iterator(wurzel)) {
         if (!eintrag.is_regular_file()) continue;
         const auto endung = eintrag.path().extension();
         if (endung != ".h" && endung != ".cpp") continue;
-        const std::string relativ = fs::relative(eintrag.path(), kern()).generic_string();
+        const std::string relativ = fs::relative(eintrag.path(), wurzel).generic_string();
         std::ifstream ein(eintrag.path());
         std::string zeile;
         std::smatch treffer;
@@ -87,4 +89,26 @@ TEST(Schichten, KeinIncludeReichtNachOben) {
     // An exception that no longer matches an include would let the next one through unnoticed.
     for (const Ausnahme& a : ausnahmen)
         EXPECT_TRUE(genutzt.count({a.datei, a.kopf})) << "stale exception: " << a.datei << " -> " << a.kopf;
+}
+
+// The interpreter's own headers (ZW_INTERNE_KOEPFE, from tests/CMakeLists.txt, which the compile tests of
+// the list's service leave out) declare what writes into the program list behind the service's back: a
+// window file that included one could write a line, or the halt line, without ending the undo offer. A
+// window file names the core folders it reaches into, not the core's umbrella header.
+TEST(Schichten, DasFensterIncludiertNurOeffentlicheOrdnerkoepfe) {
+    std::set<std::string> intern;
+    std::string liste = ZW_INTERNE_KOEPFE;
+    for (std::size_t a = 0; a <= liste.size();) {
+        const std::size_t e = std::min(liste.find(',', a), liste.size());
+        intern.insert(liste.substr(a, e - a));
+        a = e + 1;
+    }
+    for (const std::string& kopf : intern) ASSERT_TRUE(fs::exists(kern() / kopf)) << kopf;
+    const auto paare = alleIncludes(fenster());
+    ASSERT_FALSE(paare.empty()) << "no window sources under " << fenster();
+    for (const auto& [datei, kopf] : paare) {
+        EXPECT_FALSE(intern.count(kopf)) << "src/gui/" << datei << " includes the interpreter's own " << kopf;
+        // The window's reach into the core shows in its includes: the folder headers it uses.
+        EXPECT_NE(kopf, "zirkelwerk.h") << "src/gui/" << datei << " includes the whole core";
+    }
 }

@@ -38,7 +38,7 @@ inline void punktZeile(int nr, const std::string& name, const std::string& x, co
 // Lines 1 to bis hold the point lines P1 (1, 0) ... , as a program of that length.
 inline void programmMit(int bis) {
     for (int i = 1; i <= bis; ++i) punktZeile(i, "P" + std::to_string(i), std::to_string(i), "0");
-    neueZeilenNr = bis + 1;
+    aktualisiereZeilennummer();
 }
 
 // Lines 1 to 5: a trace of `anzahl` positions of the scout S (typed at (2, 1)) along the segment s from

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the parts of the interpreter share and nothing outside them needs: the fields of an executed
-// line as the operations take them, the executor table, and the operations of the control lines.
+// What the parts of the interpreter share and nothing outside them needs: what a run writes into the
+// list, the fields of an executed line as the operations take them (the catalogue's rows name the
+// operation of each code, program/katalog.cpp), and the operations of the control lines.
 #include <array>
 #include <cmath>
 #include <optional>
@@ -12,15 +13,26 @@
 #include "program/state.h"
 #include "store/namen.h"
 
-namespace zw::ausfuehrung {
+namespace zw {
 
-// True while progAusfuehrung() runs: only then do the control codes and the name correction of the
-// mapping codes touch the program list (a line executed directly is not the line at the cursor).
-inline bool& imLauf = programState.imLauf;
+// What a run and the checks before it write into the list without changing the program, so it ends
+// neither the undo step nor a waiting run: the counters and jump addresses of the control lines, the
+// trace's set-up and the positions of its scout, and the corrected name of a mapping. A run's writes
+// reach lines 0 to programmZeilen - 2 (field 0 to 2 of the numbers, 0 to 3 of the texts) and no other.
+// The list's service defines them, as it alone writes the lines; they are declared here, in the
+// interpreter's own header, which nothing outside the interpreter includes.
+void laufZahlSetzen(int nr, int feld, double wert);
+void laufTextSetzen(int nr, int feld, const std::string& text);
+// The halt line a run waits at, 0 when none waits: the halt line sets it, a start and a continuation
+// end it, as does every change of the list.
+void haltzeileSetzen(int nr);
+// A run from the first line builds the drawing of the list as it stands: the drawing no longer shows an
+// older list (zeichnungZeigtAeltereListe() in program/listenaenderung.h).
+void zeichnungNachgezogen();
 
 // The fields of the executed line in the form the operations take them: the operands altn and ob1
 // with a bound temporary name replaced by the name of its object, the others as stored.
-struct Felder {
+struct Zeilenfelder {
     const CodeZeile& cz;
     std::string altn;
     std::string ob1;
@@ -34,13 +46,15 @@ struct Felder {
     double r3() const { return cz.nummer[2]; }
 };
 
-using Aktion = void (*)(const Felder&);
+}  // namespace zw
 
-inline constexpr int hoechsterCode = nummer(alleBefehle.back());
+namespace zw::ausfuehrung {
 
-// The operation of every command code, at the code's number (befehlstabelle.cpp); nullptr where a
-// number names no operation.
-const std::array<Aktion, hoechsterCode + 1>& befehlsTabelle();
+// True while progAusfuehrung() runs: only then do the control codes and the name correction of the
+// mapping codes touch the program list (a line executed directly is not the line at the cursor).
+inline bool& imLauf = programState.imLauf;
+
+using Felder = Zeilenfelder;
 
 // A whole number inside [lo, hi], or nothing.
 inline bool ganzImBereich(double r, int lo, int hi, int& aus) {

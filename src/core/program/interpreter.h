@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,9 +8,9 @@
 #include "program/befehlscodes.h"
 #include "program/codezeile.h"
 
-// The interpreter: the executor table (befehlstabelle.cpp, with the control lines in steuerzeilen.cpp),
-// the run of a line and of the list within their bounds (programmlauf.cpp) and the checks before a run
-// (kontrollen.cpp).
+// The interpreter: the operation of each code in its catalogue row (katalog.cpp, with the control lines
+// in steuerzeilen.cpp), the run of a line and of the list within their bounds (programmlauf.cpp) and the
+// checks before a run (kontrollen.cpp).
 namespace zw {
 
 // The explicit empty action.
@@ -27,14 +26,6 @@ void progAusfuehrung();
 // Formula lines: the Formel that a formula line (a catalogue row with a formelArt) describes; another
 // line gives a formula of kind komplex.
 Formel codeZeile2Formel(const CodeZeile& cz);
-
-// The stack of open control lines used by the structure check: the opening line's command and number.
-void einkellern(Befehl b, int zeile);
-// The line on top, nothing when no block is open.
-std::optional<std::pair<Befehl, int>> peek();
-void auskellern();
-// Writes v as the jump address (nummer[0]) of line i.
-void adressiere(int i, int v);
 
 // Links loop and branch lines before a run: (success, text).
 std::pair<bool, std::string> strukturKontrolle();

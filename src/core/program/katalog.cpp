@@ -1,9 +1,39 @@
-// The catalogue rows, one per command code.
+// The catalogue rows, one per command code: its fields, the operation its line runs and its sentence.
 #include "program/katalog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "constructions/constructions.h"
+#include "describe/describe.h"
+#include "generators/generators.h"
+#include "kernel/kernel.h"
+#include "mappings/mappings.h"
+#include "model/model.h"
+#include "numbers/numbers.h"
+#include "program/artbefehle.h"
+#include "program/ausfuehrung.h"
+#include "program/interpreter.h"
+#include "store/store.h"
 
 namespace zw {
 
 namespace {
+
+using ausfuehrung::Felder;
+using ausfuehrung::bisBedingung;
+using ausfuehrung::bisStart;
+using ausfuehrung::halt;
+using ausfuehrung::solange;
+using ausfuehrung::solangeEnde;
+using ausfuehrung::sonst;
+using ausfuehrung::spur;
+using ausfuehrung::wenn;
+using ausfuehrung::wiederholEnde;
+using ausfuehrung::wiederholStart;
 
 constexpr auto k = Operand::keiner;
 constexpr auto N = Operand::neun;
@@ -57,196 +87,539 @@ constexpr Steuerung solangeSchluss{.rolle = R::ende, .schliesst = {Befehl::solan
                                    .zaehler = true, .kleinsteAdresse = 0};
 constexpr Steuerung lenktLauf{.rolle = R::lauf};
 
+// ---- the operations that are more than a call --------------------------------------------------------
+
+// Int(r) for colour numbers: a number that is not finite or far outside every colour gives -1.
+int ganzOderMinusEins(double r) {
+    if (!std::isfinite(r) || std::fabs(r) > 1e9) return -1;
+    return static_cast<int>(r);
+}
+
+// The kind-wide lines: the kind of each code is its row in artBefehle.
+void ganzeArtDarstellen(const Felder& f) { alleVereinheitlichen(artDesBefehls(*f.cz.befehl()), f.r1()); }
+void ganzeArtFaerben(const Felder& f) { faerbeAlle(artDesBefehls(*f.cz.befehl()), ganzOderMinusEins(f.r1())); }
+void ganzeArtVerklumpen(const Felder& f) { verklumpe(f.neun(), artDesBefehls(*f.cz.befehl())); }
+
+// Every formula line registers the formula its texts describe.
+void formelZeile(const Felder& f) {
+    Formel formel = codeZeile2Formel(f.cz);
+    formel.name = f.neuerName(grafikArt::formel);
+    einformeln(formel);
+}
+
+// The mapping definitions that correct the stored name of the mapping in a run.
+void mitNamensKorrektur(const Felder& f, void (*definition)(const Felder&, const std::string&)) {
+    const std::string t = taufname(f.neun(), grafikArt::abbildung);
+    definition(f, t);
+    if (ausfuehrung::imLauf && t != f.neun() && aktuelleZeilenNr >= 1 && aktuelleZeilenNr < programmZeilen - 1)
+        laufTextSetzen(aktuelleZeilenNr, 0, t);
+}
+void drehungDefinieren(const Felder& f) {
+    mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defDrehung(g.neun(), g.altn, g.ob1); });
+}
+void streckungDefinieren(const Felder& f) {
+    mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defStreckung(g.neun(), g.altn, g.ob1); });
+}
+void spiegelungDefinieren(const Felder& f) {
+    mitNamensKorrektur(f, [](const Felder& g, const std::string& t) { defSpiegelung(t, g.altn); });
+}
+void verschiebungDefinieren(const Felder& f) {
+    mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defVerschiebung(g.neun(), g.altn, g.ob1); });
+}
+void scherungDefinieren(const Felder& f) {
+    mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defScherung(g.neun(), g.altn, g.ob1, g.ob2()); });
+}
+void stauchungDefinieren(const Felder& f) {
+    mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defStauchung(g.neun(), g.altn, g.ob1); });
+}
+
+void zahlOderFunktion(const Felder& f) {
+    const std::string n = checkNamen(f.neuerName(grafikArt::formel), grafikArt::formel);
+    if (f.r3() == 0)
+        genZahl(n, f.altn);
+    else
+        genFormel(n, f.altn);
+}
+
+void folgenglied(const Felder& f) {
+    auto [ok, v, satz] = calcFolgengliedC(f.altnRoh(), f.ob1);
+    if (ok) return genZahl(f.neuerName(grafikArt::formel), auswertbarerText(v), v);
+    // A member number without a value is no member beyond the end: the line says so.
+    if (!wert(f.ob1).first) {
+        lok = false;
+        message = "Die Gliednummer " + f.ob1 + " lässt sich nicht als Zahl auswerten.";
+    }
+}
+
+// The two sequences of a split take two names. A name that falls back never takes the name the other
+// sequence gets (neither is registered yet, so both could be given the same recommended name): it takes
+// the first numbered name after it, and the second sequence does not replace the first.
+void zerlegeFolge(const Felder& f) {
+    std::string erste = f.neuerName(grafikArt::folge);
+    std::string zweite = nameImLaengenrahmen(f.altn, grafikArt::folge);
+    if (erste == zweite) {
+        if (zweite != f.altn)
+            zweite = nextFreeName(zweite);
+        else if (erste != f.neun())
+            erste = nextFreeName(erste);
+    }
+    dekomponiere(erste, zweite, f.ob1);
+}
+
+// A refused swap changes nothing; saying so keeps a run from going on with names the user thinks were
+// exchanged.
+void tauschen(const Felder& f) {
+    auto [ok, grund] = tausche(f.altn, f.ob1);
+    if (!ok) {
+        lok = false;
+        message = grund;
+    }
+}
+
+void bereichern(const Felder& f) {
+    if (istKlumpen(f.neun()))
+        bereichereKlumpenUmZelle(f.neun(), f.altn);
+    else if (istFolge(f.neun()))
+        bereichereFolge(f.neun(), f.altn);
+}
+
+// The extension itself ignores names it cannot use; the line says why nothing was added.
+void polygonVerlaengern(const Felder& f) {
+    const std::string p = stripNamen(f.neun());
+    const std::string q = stripNamen(f.altn);
+    if (!istPolygon(p) || !istPunkt(q)) {
+        lok = false;
+        message = "Das Polygon " + p + " kann nicht verlängert werden: " +
+                  (!istPolygon(p) ? p + " ist kein Polygon." : q + " ist kein Punkt.");
+        return;
+    }
+    polyPlus(p, q);
+}
+
+void faerbe(const Felder& f, farbe col) {
+    auto [ok, text] = farbwechsel(f.altn, col);
+    lok = ok;
+    message = text;
+}
+
+// ---- sentences ---------------------------------------------------------------------------------------
+
+// A display-mode line of a whole kind: the sentence for the first number 0, 1 and 2.
+constexpr Satz modus(const char* null, const char* eins, const char* zwei) {
+    return {Satzwahl::nachModus, {null, eins, zwei}};
+}
+constexpr Satz dritteZahlNull(const char* ja, const char* nein) { return {Satzwahl::dritteZahlNull, {ja, nein, nullptr}}; }
+constexpr Satz altnIstFolge(const char* ja, const char* nein) { return {Satzwahl::altnIstFolge, {ja, nein, nullptr}}; }
+// The formula line of kind komplex, which no menu entry writes, reads as the fallback.
+constexpr Satz ohneSatz{Satzwahl::keiner, {}};
+
+// ---- the rows ------------------------------------------------------------------------------------------
+
 // A line that looks at every object of the store, or of one kind.
 constexpr Befehlseintrag alle(Befehlseintrag e) {
     e.siehtAlle = true;
     return e;
 }
 
+// Every command code in the order of alleBefehle: its fields, whether it defines the name in neun, the
+// operation its line runs, its sentence, then for a control line its part in a run and for a formula
+// line the kind of its formula.
 constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
-        {Befehl::loeschen, nurAltn, false},
-        {Befehl::umbenennen, neunAltn, true},
-        {Befehl::klumpenSamtInhaltLoeschen, nurAltn, false},
-        {Befehl::wiederholStart, nurAltn, false, wiederholAnfang},
-        {Befehl::wiederholEnde, keineFelder, false, wiederholSchluss},
-        {Befehl::bisStart, keineFelder, false, bisAnfang},
-        {Befehl::bisBedingung, nurAltn, false, bisSchluss},
-        alle({Befehl::alleStrahlenVereinheitlichen, nurR1, false}),
-        {Befehl::schwerPunktVonX, neunAltn, true},
-        {Befehl::punktX, punktFelder, true},
-        {Befehl::mittelPunkt, neunOb1Ob2, true},
-        {Befehl::distanzPunkte, neunAltnOb1, true},
-        {Befehl::lotFusspunkt, neunOb1Ob2, true},
-        alle({Befehl::allePolygoneVereinheitlichen, nurR1, false}),
-        alle({Befehl::allePunkteVereinheitlichen, nurR1, false}),
-        alle({Befehl::alleGeradenVereinheitlichen, nurR1, false}),
-        alle({Befehl::alleStreckenVereinheitlichen, nurR1, false}),
-        {Befehl::leererBefehl, keineFelder, false},
-        alle({Befehl::alleDreieckeVereinheitlichen, nurR1, false}),
-        {Befehl::geradeDurchGleichung, alleVier, true},
-        {Befehl::geradeDurch2Punkte, neunOb1Ob2, true},
-        {Befehl::markierBogen, alleVierR1, true},
-        {Befehl::senkrechte, neunAltnOb1R1, true},
-        {Befehl::kreisTangenten, neunOb1Ob2, true},
-        {Befehl::mittelsenkrechte, neunOb1Ob2, true},
-        {Befehl::winkelhalbierende, alleVier, true},
-        {Befehl::traegerGerade, neunAltn, true},
-        {Befehl::winkelhalbierendeZweierGeraden, neunOb1Ob2, true},
-        {Befehl::hFPDreieck, neunAltn, true},
-        {Befehl::dreieck, neunAltn, true},
-        {Befehl::stabdiagramm, alleVier, true},
-        {Befehl::mittendreieck, neunAltn, true},
-        {Befehl::dreiecksWinkelhalbierende, neunAltn, true},
-        {Befehl::dreiecksSchwerlinien, neunAltn, true},
-        {Befehl::dreiecksMittelsenkrechten, neunAltn, true},
-        {Befehl::dreiecksHoehen, neunAltn, true},
-        {Befehl::umkreis, neunAltn, true},
-        {Befehl::inkreis, neunAltn, true},
-        {Befehl::ankreise, neunAltn, true},
-        {Befehl::kreis, neunAltnOb1, true},
-        {Befehl::kreisDurch1, neunAltnOb1, true},
-        {Befehl::kreisDurch3, neunAltn, true},
-        {Befehl::fasskreis, neunAltnOb1, true},
-        {Befehl::kreiseDurchPunktAnZweiGeraden, alleVier, true},
-        {Befehl::kreisDurchZweiPunktAnGerade, alleVier, true},
-        {Befehl::bogen, alleVier, true},
-        {Befehl::insProtokoll, nurAltn, false},
-        {Befehl::eulergerade, neunAltn, true},
-        {Befehl::drehstreckung, alleVier, true},
-        {Befehl::gleichsinnigeAbb, neunAltnOb1R1, true},
-        alle({Befehl::alleObjekteVereinheitlichen, neunAltnOb1R1, true}),
-        {Befehl::gegensinnigeAbb, neunAltnOb1R1, true},
-        {Befehl::drehung, neunAltnOb1R1, true},
-        {Befehl::streckung, neunAltnOb1, true},
-        {Befehl::spiegelung, neunAltn, true},
-        {Befehl::verschiebung, verschiebungFelder, true},
-        {Befehl::scherung, alleVier, true},
-        {Befehl::strahl, neunAltnOb1, true},
-        {Befehl::streckeAufStrahl, alleVier, true},
-        {Befehl::strecke, neunAltnOb1, true},
-        {Befehl::harfe, alleVier, true},
-        {Befehl::erzeugeSimplex, alleVier, true},
-        {Befehl::zufallspunkte, neunAltn, true},
-        {Befehl::zahlOderFunktion, neunAltnR3, false},
-        {Befehl::tauschen, altnOb1, false},
-        {Befehl::umkehren, nurAltn, false},
-        alle({Befehl::verschiebeUrsprungAuf, nurAltn, false}),
-        {Befehl::kommentar, nurAltn, false},
-        alle({Befehl::strahlenKlumpen, nurNeun, true}),
-        {Befehl::schnittpunkte, schnittFelder, true},
-        alle({Befehl::alleKreiseVereinheitlichen, nurR1, false}),
-        {Befehl::wenn, nurAltn, false, wennAnfang},
-        {Befehl::sonst, keineFelder, false, sonstMitte},
-        {Befehl::bedingungEnde, keineFelder, false, wennSchluss},
-        {Befehl::solange, nurAltn, false, solangeAnfang},
-        {Befehl::solangeEnde, nurAltn, false, solangeSchluss},
-        {Befehl::indiziere, nurAltn, false},
-        {Befehl::plusN, neunAltn, false},
-        {Befehl::malN, neunAltn, false},
-        {Befehl::polygon, neunAltn, true},
-        {Befehl::neck, neunAltnOb1, true},
-        {Befehl::klon, neunAltn, true},
-        alle({Befehl::alphaKlumpen, neunAltn, true}),
-        alle({Befehl::alphaPunktKlumpen, neunAltn, true}),
-        {Befehl::einhuellen, neunAltn, true},
-        {Befehl::minimalEinhuellen, neunAltn, true},
-        {Befehl::bildePDekompKlumpen, neunAltn, true},
-        {Befehl::bildeSDekompKlumpen, neunAltn, true},
-        {Befehl::bildeSpurklumpen, neunAltn, true},
-        {Befehl::klumpen, neunAltn, true},
-        alle({Befehl::punkteKlumpen, nurNeun, true}),
-        alle({Befehl::kreiseKlumpen, nurNeun, true}),
-        alle({Befehl::dreieckeKlumpen, nurNeun, true}),
-        alle({Befehl::polygoneKlumpen, nurNeun, true}),
-        alle({Befehl::streckenKlumpen, nurNeun, true}),
-        alle({Befehl::geradenKlumpen, nurNeun, true}),
-        {Befehl::bereichern, neunAltn, false},
-        {Befehl::beraubeKlumpenUmZelle, beraubeFelder, false},
-        {Befehl::endzeile, keineFelder, false},
-        {Befehl::spur, spurFelder, false, lenktLauf},
-        {Befehl::thaleskreis, neunAltnOb1, false},
-        {Befehl::halt, keineFelder, false, lenktLauf},
-        {Befehl::genannteVerbergen, nurAltn, false},
-        {Befehl::genannteUnbezeichnet, nurAltn, false},
-        {Befehl::genannteSichtbar, nurAltn, false},
-        alle({Befehl::punktAufLinieKlumpen, neunAltn, true}),
-        {Befehl::rechteckPrep, alleVier, true},
-        {Befehl::gitternetzImViereck, alleVier, false},
-        {Befehl::folge, neunAltn, true},
-        {Befehl::folgenglied, neunAltnOb1, false},
-        {Befehl::arithFolge, alleVier, true},
-        {Befehl::geomFolge, alleVier, true},
-        {Befehl::folgeAusPunktkoordinatenImKlumpen, neunAltn, false},
-        {Befehl::rotationLinks, nurNeun, true},
-        {Befehl::rotationRechts, nurNeun, false},
-        {Befehl::teilfolge, alleVier, true},
-        {Befehl::riffle, neunAltnOb1, true},
-        {Befehl::dekomponiere, neunAltnOb1, true},
-        {Befehl::bildfolge, neunAltnOb1, false},
-        {Befehl::summenFolge, neunAltnOb1, true},
-        {Befehl::produktFolge, neunAltnOb1, true},
-        {Befehl::appendFolge, neunAltnOb1, true},
-        {Befehl::folgeOhneErstes, nurNeun, true},
-        {Befehl::folgeOhneLetztes, nurNeun, true},
-        {Befehl::summenFolge2, neunAltn, true},
-        {Befehl::produktFolge2, neunAltn, true},
-        {Befehl::differenzFolge2, neunAltn, true},
-        {Befehl::polyPlus, neunAltn, false},
-        {Befehl::torte, alleVier, true},
-        {Befehl::polyAusFolge, neunAltnOb1, true},
-        {Befehl::fieberkurve, alleVier, false},
-        {Befehl::fuGraph, neunAltnOb1, false},
-        {Befehl::xPunktGraph, alleVier, false},
-        {Befehl::punktserie, alleVier, true},
-        {Befehl::kreisserie, alleVier, true},
-        {Befehl::kreiseSerieKlumpen, alleVier, true},
-        {Befehl::spiralPunktKlumpenPrep, alleVierWR1, true},
-        {Befehl::parabelPrep, alleVierWR1, true},
-        {Befehl::ellipsePrep, alleVierWR1, true},
-        {Befehl::gibFrei, nurAltn, false},
-        {Befehl::alletVsFreigeben, keineFelder, false},
-        alle({Befehl::faerbeAlleStrecken, nurR1, false}),
-        alle({Befehl::faerbeAlleStrahlen, nurR1, false}),
-        alle({Befehl::faerbeAlleGeraden, nurR1, false}),
-        alle({Befehl::faerbeAlleDreiecke, nurR1, false}),
-        alle({Befehl::faerbeAllePolygone, nurR1, false}),
-        alle({Befehl::faerbeAlleKreise, nurR1, false}),
-        {Befehl::punktBetextung, altnOb1, false},
-        {Befehl::minusN, neunAltn, true},
-        {Befehl::stauchung, neunAltnOb1, true},
-        {Befehl::paralleleDurchPunkt, neunAltnOb1, true},
-        {Befehl::paralleleImAbstand, neunAltnOb1, true},
-        {Befehl::ohneText, keineFelder, false},
-        {Befehl::rechneInhalt, neunAltnR3, true, {}, berechnung::inhalt},
-        {Befehl::rechneAbstand, neunAltnOb1R3, true, {}, berechnung::abstand},
-        {Befehl::rechneDurchmesser, neunAltnR3, true, {}, berechnung::durchmesser},
-        {Befehl::rechneLaenge, neunAltnR3, true, {}, berechnung::laenge},
-        {Befehl::rechneWinkel, alleVierR3, true, {}, berechnung::winkel},
-        {Befehl::rechneFormel, alleVierR3, false, {}, berechnung::komplex},
-        {Befehl::rechneKleinergleich, neunAltnOb1R3, true, {}, berechnung::kleinergleich},
-        {Befehl::rechneIstTeilVon, neunAltnOb1R3, true, {}, berechnung::istTeilVon},
-        {Befehl::rechneAehnlichkeitsFaktor, neunAltnOb1R3, true, {}, berechnung::aehnlichkeitsFaktor},
-        {Befehl::rechneKlumpendicke, neunAltnR3, true, {}, berechnung::klumpendicke},
-        {Befehl::rechneXwert, neunAltnR3, true, {}, berechnung::xwert},
-        {Befehl::rechneYwert, neunAltnR3, true, {}, berechnung::ywert},
-        {Befehl::rechneGleich, neunAltnOb1R3, true, {}, berechnung::gleich},
-        {Befehl::rechneFolgengliedWert, neunAltnOb1R3, true, {}, berechnung::folgenglied},
-        {Befehl::rechneCos, neunAltnR3, false, {}, berechnung::cos},
-        {Befehl::rechneSin, neunAltnR3, false, {}, berechnung::sin},
-        {Befehl::rechneWurzel, neunAltnR3, false, {}, berechnung::wurzel},
-        {Befehl::feuerbachkreis, neunAltn, false},
-        {Befehl::abbilden, neunAltnOb1, true},
-        {Befehl::abbildenUndTauschen, neunAltnOb1, true},
-        {Befehl::rechneAbs, neunAltnR3, false, {}, berechnung::abs},
-        {Befehl::rechneMax, neunAltnOb1R3, false, {}, berechnung::max},
-        {Befehl::rechneExp, neunAltnR3, false, {}, berechnung::exp},
-        {Befehl::faerbeSchwarz, nurAltn, false},
-        {Befehl::faerbeRot, nurAltn, false},
-        {Befehl::faerbeBlau, nurAltn, false},
-        {Befehl::faerbeGruen, nurAltn, false},
-        {Befehl::faerbeHellblau, nurAltn, false},
-        {Befehl::faerbeOrange, nurAltn, false},
-        {Befehl::faerbeBraun, nurAltn, false},
+        {Befehl::loeschen, nurAltn, false, [](const Felder& f) { loesche(f.altnRoh()); }, "Lösche {altn}."},
+        {Befehl::umbenennen, neunAltn, true, [](const Felder& f) { umbenennen(f.altn, f.neun()); },
+         "{altn} heiße von jetzt an {neun}. "},
+        {Befehl::klumpenSamtInhaltLoeschen, nurAltn, false, [](const Felder& f) { klumpenSamtInhaltLoeschen(f.altn); },
+         "Lösche Klumpen {altn} und alle seine nicht gebundenen Zellen."},
+        {Befehl::wiederholStart, nurAltn, false, wiederholStart, "Wiederhole {altn}-mal:", wiederholAnfang},
+        {Befehl::wiederholEnde, keineFelder, false, wiederholEnde,
+         "Ende des Wiederhole-...-mal-Blocks. ", wiederholSchluss},
+        {Befehl::bisStart, keineFelder, false, bisStart, "Wiederhole die Anweisungen ...:", bisAnfang},
+        {Befehl::bisBedingung, nurAltn, false, bisBedingung, "... bis die Bedingung {altn} erfüllt ist .", bisSchluss},
+        alle({Befehl::alleStrahlenVereinheitlichen, nurR1, false, ganzeArtDarstellen,
+              modus("Verbirg alle Strahlen.", "Verdecke die Bezeichnungen bei allen Strahlen.", "Zeige alle Strahlen mit Bezeichnungen.")}),
+        {Befehl::schwerPunktVonX, neunAltn, true, [](const Felder& f) { genSchwerPunktVonX(f.neun(), f.altn); },
+         "{neun} sei der Schwerpunkt von {altn}. "},
+        {Befehl::punktX, punktFelder, true,
+         [](const Felder& f) { genPunktX(f.neun(), f.altn.empty() ? "0" : f.altn, f.ob1.empty() ? "0" : f.ob1); },
+         "{neun} sei der Punkt mit den Koordinaten ({altn:rund}; {ob1:rund})."},
+        {Befehl::mittelPunkt, neunOb1Ob2, true, [](const Felder& f) { genMittelPunkt(f.neun(), f.ob1, f.ob2()); },
+         "{neun} sei der Mittelpunkt von  {ob1} und {ob2} ."},
+        {Befehl::distanzPunkte, neunAltnOb1, true, [](const Felder& f) { distanzPunkte(f.neun(), f.altn, f.ob1); },
+         "{neun} sei der Klumpen aus Zwischenpunkten {neun}P0, {neun}P1, ... für {altn} gleich lange Teile von {ob1}."},
+        {Befehl::lotFusspunkt, neunOb1Ob2, true, [](const Felder& f) { genLotFusspunkt(f.neun(), f.ob1, f.ob2()); },
+         "{neun} sei der Fußpunkt des von {ob1} auf {ob2} gefällten Lots."},
+        alle({Befehl::allePolygoneVereinheitlichen, nurR1, false, ganzeArtDarstellen,
+              modus("Verbirg alle Polygone.", "Zeige alle Polygone.", "Zeige alle Polygone.")}),
+        alle({Befehl::allePunkteVereinheitlichen, nurR1, false, ganzeArtDarstellen,
+              modus("Verbirg alle Punkte.", "Verdecke die Bezeichnungen bei allen Punkten.", "Zeige alle Punkte mit Bezeichnungen.")}),
+        alle({Befehl::alleGeradenVereinheitlichen, nurR1, false, ganzeArtDarstellen,
+              modus("Verbirg alle Geraden.", "Verdecke die Bezeichnungen bei allen Geraden.", "Zeige alle Geraden mit Bezeichnungen.")}),
+        alle({Befehl::alleStreckenVereinheitlichen, nurR1, false, ganzeArtDarstellen,
+              modus("Verbirg alle Strecken.", "Verdecke die Bezeichnungen bei allen Strecken.", "Zeige alle Strecken mit Bezeichnungen.")}),
+        {Befehl::leererBefehl, keineFelder, false, [](const Felder&) { null(); }, "Leerer Befehl"},
+        alle({Befehl::alleDreieckeVereinheitlichen, nurR1, false, ganzeArtDarstellen,
+              modus("Verbirg alle Dreiecke.", "Zeige alle Dreiecke.", "Zeige alle Dreiecke.")}),
+        {Befehl::geradeDurchGleichung, alleVier, true,
+         [](const Felder& f) { genGeradeDurchGleichung(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "{neun} sei die Gerade mit der Gleichung  {altn}x + {ob1}y = {ob2} ."},
+        {Befehl::geradeDurch2Punkte, neunOb1Ob2, true,
+         [](const Felder& f) { genGeradeDurch2Punkte(f.neun(), f.ob1, f.ob2()); },
+         "{neun} sei die Gerade durch die Punkte  {ob1} und {ob2} ."},
+        {Befehl::markierBogen, alleVierR1, true,
+         [](const Felder& f) { genMarkierBogen(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "{neun} sei das zu {ob1} symmetrische Kreisbogenstück um {altn} durch {ob1} mit dem Mittelpunkswinkel {ob2} Grad ."},
+        {Befehl::senkrechte, neunAltnOb1R1, true, [](const Felder& f) { genSenkrechte(f.neun(), f.altn, f.ob1); },
+         "{neun} sei die zu  {altn} senkrecht verlaufende Gerade durch {ob1} ."},
+        {Befehl::kreisTangenten, neunOb1Ob2, true, [](const Felder& f) { kreisTangenten(f.neun(), f.ob1, f.ob2()); },
+         "Zeichne {neun} als Tangente(n) vom Punkt {ob1} aus an den Kreis {ob2}."},
+        {Befehl::mittelsenkrechte, neunOb1Ob2, true,
+         [](const Felder& f) { genMittelsenkrechte(f.neun(), f.ob1, f.ob2()); },
+         "{neun} wird als Mittelsenkrechte der Punkte {ob1} und {ob2} gezeichnet."},
+        {Befehl::winkelhalbierende, alleVier, true,
+         [](const Felder& f) { genWinkelhalbierende(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "{neun} sei die Winkelhalbierende von Winkel( {altn},{ob1},{ob2}) ."},
+        {Befehl::traegerGerade, neunAltn, true, [](const Felder& f) { genTraegerGerade(f.neun(), f.altn); },
+         "{neun} sei(en) die Trägergerade(n) von {altn}."},
+        {Befehl::winkelhalbierendeZweierGeraden, neunOb1Ob2, true,
+         [](const Felder& f) { genWinkelhalbierendeZweierGeraden(f.neun(), f.ob1, f.ob2()); },
+         "Erzeuge die Winkelhalbierenden {neun} zum Geradenpaar aus {ob1} und {ob2}."},
+        {Befehl::hFPDreieck, neunAltn, true, [](const Felder& f) { genHFPDreieck(f.neun(), f.altn); },
+         "{neun} sei das Höhenfußpunktdreieck zu Dreieck  {altn}."},
+        {Befehl::dreieck, neunAltn, true, [](const Felder& f) { genDreieck(f.neun(), f.altn); },
+         "{neun} sei das Dreieck mit den Ecken  {altn}."},
+        {Befehl::stabdiagramm, alleVier, true,
+         [](const Felder& f) { genStabdiagramm(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "{neun} sei das Stabdiagramm im {ob1}x{ob1}-Quadrat mit Wurzel {ob2} mit den Werten aus Folge {altn}."},
+        {Befehl::mittendreieck, neunAltn, true, [](const Felder& f) { genMittendreieck(f.neun(), f.altn); },
+         "{neun} sei das Mittendreieck zu Dreieck  {altn}."},
+        {Befehl::dreiecksWinkelhalbierende, neunAltn, true,
+         [](const Felder& f) { genDreiecksWinkelhalbierende(f.neun(), f.altn); },
+         "Zeichne die Winkelhalbierenden {neun} im Dreieck {altn}."},
+        {Befehl::dreiecksSchwerlinien, neunAltn, true,
+         [](const Felder& f) { genDreiecksSchwerlinien(f.neun(), f.altn); },
+         "Zeichne die Schwerlinien {neun} im Dreieck {altn}."},
+        {Befehl::dreiecksMittelsenkrechten, neunAltn, true,
+         [](const Felder& f) { genDreiecksMittelsenkrechten(f.neun(), f.altn); },
+         "Zeichne die Mittelsenkrechten {neun} im Dreieck {altn}."},
+        {Befehl::dreiecksHoehen, neunAltn, true, [](const Felder& f) { genDreiecksHoehen(f.neun(), f.altn); },
+         "Zeichne die Höhen {neun} im Dreieck {altn}."},
+        {Befehl::umkreis, neunAltn, true, [](const Felder& f) { genUmkreis(f.neun(), f.altn); },
+         "Zeichne den Umkreis {neun} zu Dreieck {altn}"},
+        {Befehl::inkreis, neunAltn, true, [](const Felder& f) { genInkreis(f.neun(), f.altn); },
+         "Zeichne den Inkreis {neun} zu Dreieck {altn}"},
+        {Befehl::ankreise, neunAltn, true, [](const Felder& f) { genAnkreise(f.neun(), f.altn); },
+         "Zeichne die Ankreise {neun} von Dreieck {altn}"},
+        {Befehl::kreis, neunAltnOb1, true, [](const Felder& f) { genKreis0(f.neun(), f.altn, f.ob1); },
+         "{neun} sei der Kreis mit dem Mittelpunkt {altn} und dem Radius {ob1} ."},
+        {Befehl::kreisDurch1, neunAltnOb1, true, [](const Felder& f) { genKreisDurch1(f.neun(), f.altn, f.ob1); },
+         "{neun} sei der Kreis mit dem Mittelpunkt {altn} durch den Punkt  {ob1} ."},
+        {Befehl::kreisDurch3, neunAltn, true, [](const Felder& f) { genKreisDurch3(f.neun(), f.altn); },
+         "{neun} sei der Kreis durch die Punkte  {altn}."},
+        {Befehl::fasskreis, neunAltnOb1, true, [](const Felder& f) { genFasskreis(f.neun(), f.altn, f.ob1); },
+         "{neun} sei der Fasskreis über der Sehne {altn} für den Winkel {ob1} Grad ."},
+        {Befehl::kreiseDurchPunktAnZweiGeraden, alleVier, true,
+         [](const Felder& f) { genKreiseDurchPunktAnZweiGeraden(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "{neun} sei einer der beiden Kreise durch den Punkt {altn}, welche die Geraden {ob1} und {ob2} berühren."},
+        {Befehl::kreisDurchZweiPunktAnGerade, alleVier, true,
+         [](const Felder& f) { genKreisDurchZweiPunktAnGerade(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "{neun} sei der Kreis durch die Punkte {altn} und  {ob1}, welcher die Gerade {ob2} berührt."},
+        {Befehl::bogen, alleVier, true, [](const Felder& f) { genBogen(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "{neun} sei der Kreisbogen um {altn} durch {ob1} mit dem Mittelpunkswinkel {ob2} Grad ."},
+        {Befehl::insProtokoll, nurAltn, false, [](const Felder& f) { insProtokoll(f.altn); },
+         "Protokolliere: Bedeutung und Wert von {altn}."},
+        {Befehl::eulergerade, neunAltn, true, [](const Felder& f) { genEulergerade(f.neun(), f.altn); },
+         "{neun} sei die Eulersche Gerade für das Dreieck {altn} ."},
+        {Befehl::drehstreckung, alleVier, true,
+         [](const Felder& f) { defDrehstreckung(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "{neun} sei die {ob1}-Grad Drehstreckung mit Zentrum {altn} und Streckfaktor {ob2}."},
+        {Befehl::gleichsinnigeAbb, neunAltnOb1R1, true,
+         [](const Felder& f) { defGleichsinnigeAbb(f.neun(), f.altn, f.ob1); },
+         "{neun} sei die gleichsinnige Ähnlichkeitsabbildung, die Strecke {altn} in Strecke {ob1} überführt."},
+        alle({Befehl::alleObjekteVereinheitlichen, neunAltnOb1R1, true,
+              [](const Felder& f) { alleObjekteVereinheitlichen(f.r1()); },
+              modus(nullptr, "Verdecke die Bezeichnungen bei allen Objekten.", "Zeige alle Objekte mit Bezeichnungen.")}),
+        {Befehl::gegensinnigeAbb, neunAltnOb1R1, true,
+         [](const Felder& f) { defGegensinnigeAbb(f.neun(), f.altn, f.ob1); },
+         "{neun} sei die gegensinnige Ähnlichkeitsabbildung, die Strecke {altn} in Strecke {ob1} überführt."},
+        {Befehl::drehung, neunAltnOb1R1, true, drehungDefinieren,
+         "{neun} ist definiert als {ob1}º-Drehung um Zentrum {altn}."},
+        {Befehl::streckung, neunAltnOb1, true, streckungDefinieren,
+         "{neun} ist definiert als Streckung mit Faktor {ob1} vom Zentrum {altn} aus."},
+        {Befehl::spiegelung, neunAltn, true, spiegelungDefinieren, "{neun} ist definiert als Spiegelung an {altn}."},
+        {Befehl::verschiebung, verschiebungFelder, true, verschiebungDefinieren,
+         "{neun} ist definiert als Verschiebung  um den Vektor {altn} -> {ob1}."},
+        {Befehl::scherung, alleVier, true, scherungDefinieren,
+         "{neun} ist definiert als Scherung mit Fixgerade durch {ob2}, die den Punkt {altn} in den Punkt {ob1} überführt."},
+        {Befehl::strahl, neunAltnOb1, true, [](const Felder& f) { genStrahl(f.neun(), f.altn, f.ob1); },
+         "{neun} sei(en) der/die von {altn} ausgehende(n) Strahl(en) durch {ob1}."},
+        {Befehl::streckeAufStrahl, alleVier, true,
+         [](const Felder& f) { genStreckeAufStrahl(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "Erzeuge die Strecke {neun} der Länge {altn} als Anfangsstück des Strahls {ob1}; der Endpunkt wird {ob2} genannt."},
+        {Befehl::strecke, neunAltnOb1, true, [](const Felder& f) { genStrecke(f.neun(), f.altn, f.ob1); },
+         "{neun} sei(en) die Strecke(n) mit den Endpunkten {altn} und {ob1}."},
+        {Befehl::harfe, alleVier, true, [](const Felder& f) { genHarfe(f.neun(), f.ob1, f.ob2(), f.altn); },
+         "{neun} sei die {altn}-saitige Harfe zwischen den beiden Strecken bzw. Kreisen {ob1} und {ob2}."},
+        {Befehl::erzeugeSimplex, alleVier, true,
+         [](const Felder& f) { erzeugeSimplex(f.neun(), f.altnRoh(), f.ob2(), f.ob1); },
+         "{neun} sei ein {altn}-eckiges Simplex mit Ecke {ob1} und Zentrum {ob2}."},
+        {Befehl::zufallspunkte, neunAltn, true, [](const Felder& f) { genZufallspunkte(f.neun(), f.altnRoh()); },
+         "Erzeuge {altn} Zufallspunkte, möglichst mit Namen {neun}."},
+        {Befehl::zahlOderFunktion, neunAltnR3, false, zahlOderFunktion,
+         dritteZahlNull("{neun} sei die als {altn} definierte Zahl.", "{neun} sei die Funktion mit dem Wert {altn} .")},
+        {Befehl::tauschen, altnOb1, false, tauschen, "Vertausche die Namen {altn} und {ob1}."},
+        {Befehl::umkehren, nurAltn, false,
+         [](const Felder& f) { istFolge(f.altn) ? reversFolge(f.altn) : revers(f.altn); },
+         altnIstFolge("Kehre die Reihenfolge der Glieder in der Folge {altn} um.", "Kehre in {altn} die Richtungen aller Strecken um .")},
+        alle({Befehl::verschiebeUrsprungAuf, nurAltn, false, [](const Felder& f) { verschiebeUrsprungAuf(f.altn); },
+              "Verschiebe das Koordinatensystem so, dass der Ursprungauf {altn} fällt. "}),
+        {Befehl::kommentar, nurAltn, false, [](const Felder&) { null(); }, ">> {altn}"},
+        alle({Befehl::strahlenKlumpen, nurNeun, true, ganzeArtVerklumpen,
+              "{neun} sei der Klumpen aus allen definierten Strahlen."}),
+        {Befehl::schnittpunkte, schnittFelder, true,
+         [](const Felder& f) { genSchnittpunkte(f.neun(), f.ob1, f.ob2()); },
+         "Ermittle (als {neun}) die gemeinsamen Punkte von {ob1} und  {ob2}."},
+        alle({Befehl::alleKreiseVereinheitlichen, nurR1, false, ganzeArtDarstellen,
+              modus("Verbirg alle Kreise.", "Verdecke die Bezeichnungen bei allen Kreisen.", "Zeige alle Kreise mit Bezeichnungen.")}),
+        {Befehl::wenn, nurAltn, false, wenn,
+         "Führe die folgenden Schritte nur aus, wenn Bedingung {altn} erfüllt ist.", wennAnfang},
+        {Befehl::sonst, keineFelder, false, sonst,
+         "Führe die folgenden Schritte nur aus, wenn die Bedingung im Wenn-Aufruf nicht erfüllt war.", sonstMitte},
+        {Befehl::bedingungEnde, keineFelder, false, [](const Felder&) { null(); },
+         "Ende der Bedingungs-Struktur. ", wennSchluss},
+        {Befehl::solange, nurAltn, false, solange,
+         "Solange die Bedingung {altn} erfüllt ist, wiederhole die Anweisungen ...:", solangeAnfang},
+        {Befehl::solangeEnde, nurAltn, false, solangeEnde, "Ende der Solange ... - Struktur.", solangeSchluss},
+        {Befehl::indiziere, nurAltn, false, [](const Felder& f) { indiziere(f.altn); },
+         "Entsperre das/die Objekt(e) {altn}."},
+        {Befehl::plusN, neunAltn, false, [](const Felder& f) { plusN(f.neun(), f.altn); },
+         "Ersetze {neun} durch die Summe aus {altn} und {neun}."},
+        {Befehl::malN, neunAltn, false, [](const Felder& f) { malN(f.neun(), f.altn); },
+         "Ersetze {neun} durch das {altn}-fache von {neun}."},
+        {Befehl::polygon, neunAltn, true, [](const Felder& f) { genPolygon(f.neun(), f.altn); },
+         "{neun} sei das Polygon mit der Eckenfolge {altn}."},
+        {Befehl::neck, neunAltnOb1, true, [](const Felder& f) { genneck(f.neun(), f.altn, f.ob1); },
+         "{neun} sei das {ob1}-Eck über der Strecke  {altn}."},
+        {Befehl::klon, neunAltn, true, [](const Felder& f) { genKlon(f.neun(), f.altn); },
+         "{neun} wird erzeugt als Klon von {altn}."},
+        alle({Befehl::alphaKlumpen, neunAltn, true, [](const Felder& f) { genAlphaKlumpen(f.neun(), f.altn); },
+              "{neun} wird erzeugt als Klumpen aus allen Objekten mit Namensanfang {altn}."}),
+        alle({Befehl::alphaPunktKlumpen, neunAltn, true,
+              [](const Felder& f) { genAlphaPunktKlumpen(f.neun(), f.altn); },
+              "{neun} wird erzeugt als Klumpen aus allen Punkten mit Namensanfang {altn}."}),
+        {Befehl::einhuellen, neunAltn, true, [](const Felder& f) { einhuellen(f.neun(), f.altn); },
+         "{neun} sei das einhüllende Polygon zum Punktklumpen {altn}."},
+        {Befehl::minimalEinhuellen, neunAltn, true, [](const Felder& f) { minimalEinhuellen(f.neun(), f.altn); },
+         "{neun} sei der einhüllende Minimalkreis der (Eck-)Punkte in {altn}."},
+        {Befehl::bildePDekompKlumpen, neunAltn, true, [](const Felder& f) { bildePDekompKlumpen(f.neun(), f.altn); },
+         "Bilde den Klumpen {neun} aus allen Punkten des Polygons {altn}."},
+        {Befehl::bildeSDekompKlumpen, neunAltn, true, [](const Felder& f) { bildeSDekompKlumpen(f.neun(), f.altn); },
+         "Bilde den Klumpen {neun} aus allen Strecken des Polygons {altn}."},
+        {Befehl::bildeSpurklumpen, neunAltn, true, [](const Felder& f) { bildeSpurklumpen(f.neun(), f.altn); },
+         "Bilde den Klumpen {neun} aus allen Spurpunkten. Bezeichne sie als {altn}"},
+        {Befehl::klumpen, neunAltn, true, [](const Felder& f) { genKlumpen(f.neun(), f.altn); },
+         "{neun} sei der Klumpen mit der Zellenmenge {altn}."},
+        alle({Befehl::punkteKlumpen, nurNeun, true, ganzeArtVerklumpen,
+              "{neun} sei der Klumpen aus allen definierten Punkten."}),
+        alle({Befehl::kreiseKlumpen, nurNeun, true, ganzeArtVerklumpen,
+              "{neun} sei der Klumpen aus allen definierten Kreisen."}),
+        alle({Befehl::dreieckeKlumpen, nurNeun, true, ganzeArtVerklumpen,
+              "{neun} sei der Klumpen aus allen definierten Dreiecken."}),
+        alle({Befehl::polygoneKlumpen, nurNeun, true, ganzeArtVerklumpen,
+              "{neun} sei der Klumpen aus allen definierten Polygonen."}),
+        alle({Befehl::streckenKlumpen, nurNeun, true, ganzeArtVerklumpen,
+              "{neun} sei der Klumpen aus allen definierten Strecken."}),
+        alle({Befehl::geradenKlumpen, nurNeun, true, ganzeArtVerklumpen,
+              "{neun} sei der Klumpen aus allen definierten Geraden."}),
+        {Befehl::bereichern, neunAltn, false, bereichern,
+         "Erweitere Klumpen (oder Folge) {neun} um die Zelle(n) (bzw. das Folgenglied) {altn}."},
+        {Befehl::beraubeKlumpenUmZelle, beraubeFelder, false,
+         [](const Felder& f) { beraubeKlumpenUmZelle(f.ob1, f.ob2()); },
+         "Entferne aus Klumpen {ob1} die Zelle {ob2}."},
+        {Befehl::endzeile, keineFelder, false, [](const Felder&) {}, "Programmende"},
+        {Befehl::spur, spurFelder, false, spur,
+         "Markiere {neun} Spurpunkte von {ob2}, wenn {altn} die Linie {ob1} durchläuft.", lenktLauf},
+        {Befehl::thaleskreis, neunAltnOb1, false, [](const Felder& f) { genThaleskreis(f.neun(), f.altn, f.ob1); },
+         "Zeichne den Thales(halb)kreis {neun} über der Verbindungsstrecke von {altn} und {ob1}."},
+        {Befehl::halt, keineFelder, false, halt,
+         "   *** Unterbrechung der Ausführung durch Pseudo-Fehler ***. Zur Fortsetzung Button 'Weiter' drücken.", lenktLauf},
+        {Befehl::genannteVerbergen, nurAltn, false,
+         [](const Felder& f) { alleGenanntenVereinheitlichen(f.altn, darstellung::verborgen); },
+         "Verbirg GeoObjekt(e) {altn}."},
+        {Befehl::genannteUnbezeichnet, nurAltn, false,
+         [](const Felder& f) { alleGenanntenVereinheitlichen(f.altn, darstellung::unbezeichnet); },
+         "Verdecke die Bezeichnung(en) bei {altn}."},
+        {Befehl::genannteSichtbar, nurAltn, false,
+         [](const Felder& f) { alleGenanntenVereinheitlichen(f.altn, darstellung::vollsichtbar); },
+         "Zeige GeoObjekt(e) {altn} mit Bezeichnung(en)."},
+        alle({Befehl::punktAufLinieKlumpen, neunAltn, true,
+              [](const Felder& f) { genPunktAufLinieKlumpen(f.neun(), f.altnRoh()); },
+              "{neun} sei der Klumpen aus allen definierten Punkten auf der Linie {altn}."}),
+        {Befehl::rechteckPrep, alleVier, true,
+         [](const Felder& f) { genRechteckPrep(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "{neun} sei das achsenparallele Rechteck mit Maßen {ob1} mal {ob2} und dem Punkt {altn} als links unten liegender Ecke."},
+        {Befehl::gitternetzImViereck, alleVier, false,
+         [](const Felder& f) { genGitternetz(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "{neun} sei der Klumpen aus den Strecken (und ihren Endpunkten) eines im Viereck {altn} gezeichneten {ob1} * {ob2} Gitternetzes."},
+        {Befehl::folge, neunAltn, true, [](const Felder& f) { genFolge(f.neuerName(grafikArt::folge), f.altn); },
+         "{neun} sei die Zahlenfolge [{altn}]."},
+        {Befehl::folgenglied, neunAltnOb1, false, folgenglied,
+         "{neun} sei die Zahl mit dem Wert des Folgenglieds  {altn}({ob1})."},
+        {Befehl::arithFolge, alleVier, true,
+         [](const Felder& f) { genArithFolge(f.neuerName(grafikArt::folge), f.altn, f.ob1, f.ob2()); },
+         "{neun} sei die {altn}-gliedrige arithmetische Folge mit Anfangsglied {ob1} und der Differenz {ob2}."},
+        {Befehl::geomFolge, alleVier, true,
+         [](const Felder& f) { genGeomFolge(f.neuerName(grafikArt::folge), f.altn, f.ob1, f.ob2()); },
+         "{neun} sei {altn}-gliedrige geometische Folge mit Anfangsglied {ob1} und dem Quotienten {ob2}."},
+        {Befehl::folgeAusPunktkoordinatenImKlumpen, neunAltn, false,
+         [](const Felder& f) { genFolgeAusPunktkoordinatenImKlumpen(f.neuerName(grafikArt::folge), f.altn); },
+         "{neun} sei die aus den Koordinaten der Punkte im Klumpen {altn} gebildete Folge ."},
+        {Befehl::rotationLinks, nurNeun, true, [](const Felder& f) { rotation(f.neun(), -1); },
+         "Führe mit der Folge {neun} eine Rotation nach links durch."},
+        {Befehl::rotationRechts, nurNeun, false, [](const Felder& f) { rotation(f.neun(), 1); },
+         "Führe mit der Folge {neun} eine Rotation nach rechts durch."},
+        {Befehl::teilfolge, alleVier, true,
+         [](const Felder& f) { genTeilfolge(f.neuerName(grafikArt::folge), f.altn, f.ob1, f.ob2()); },
+         "Bilde {neun} als Teilfolge von {altn}, beginnend mit Index {ob1}, endend mit Index {ob2}."},
+        {Befehl::riffle, neunAltnOb1, true,
+         [](const Felder& f) { riffle(f.neuerName(grafikArt::folge), f.altn, f.ob1); },
+         "Erzeuge die Folge {neun} durch Riffeln der Folgen {altn} und {ob1}."},
+        {Befehl::dekomponiere, neunAltnOb1, true, zerlegeFolge,
+         "Erzeuge die Folgen {neun} und {altn} aus der Folge {ob1} durch Splitten anhand der Indexparität ."},
+        {Befehl::bildfolge, neunAltnOb1, false,
+         [](const Felder& f) { genBildfolge(f.neuerName(grafikArt::folge), f.altn, f.ob1); },
+         "Erzeuge die Folge {neun} als Bild der Folge {altn} durch Anwendung der Formel {ob1} ."},
+        {Befehl::summenFolge, neunAltnOb1, true,
+         [](const Felder& f) { genSummenFolge(f.neuerName(grafikArt::folge), f.altn, f.ob1); },
+         "Erzeuge die Folge {neun} als Summe der Folge {altn} und der Folge bzw. Zahl {ob1}."},
+        {Befehl::produktFolge, neunAltnOb1, true,
+         [](const Felder& f) { genProduktFolge(f.neuerName(grafikArt::folge), f.altn, f.ob1); },
+         "Erzeuge die Folge {neun} als Produkt der Folge {altn} und der Folge bzw. Zahl {ob1}."},
+        {Befehl::appendFolge, neunAltnOb1, true,
+         [](const Felder& f) { genAppendFolge(f.neuerName(grafikArt::folge), f.altn, f.ob1); },
+         "Erzeuge die Folge {neun} durch Anfügen der Folge {ob1} an die Folge {altn}."},
+        {Befehl::folgeOhneErstes, nurNeun, true, [](const Felder& f) { folgeOhneErstes(f.neun()); },
+         "Entferne in Folge {neun} das erste Glied."},
+        {Befehl::folgeOhneLetztes, nurNeun, true, [](const Felder& f) { folgeOhneLetztes(f.neun()); },
+         "Entferne in Folge {neun} das letzte Glied."},
+        {Befehl::summenFolge2, neunAltn, true, [](const Felder& f) { genSummenFolge2(f.neun(), f.altn); },
+         "Ersetze alle Glieder der Folge {neun} durch ihr um {altn} Vermehrtes."},
+        {Befehl::produktFolge2, neunAltn, true, [](const Felder& f) { genProduktFolge2(f.neun(), f.altn); },
+         "Ersetze alle Glieder der Folge {neun} durch ihr {altn} - faches."},
+        {Befehl::differenzFolge2, neunAltn, true, [](const Felder& f) { genDifferenzFolge2(f.neun(), f.altn); },
+         "Ersetze alle Glieder der Folge {neun} durch ihr um {altn} Vermindertes."},
+        {Befehl::polyPlus, neunAltn, false, polygonVerlaengern,
+         "Ändere Polygon {neun} durch Verlängerungsstrecke zum Punkt {altn}"},
+        {Befehl::torte, alleVier, true, [](const Felder& f) { genTorte(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "Erzeuge {neun} als Tortendiagramm mit Zentrum {ob2} und Radius {ob1} aus den Werten der Folge {altn}."},
+        {Befehl::polyAusFolge, neunAltnOb1, true, [](const Felder& f) { genPolyAusFolge(f.neun(), f.altn, f.ob1); },
+         "Erzeuge {neun} als Polygon mit Ecken {neun}P_i({altn},{ob1}) aus den Werten der Folgen {altn} und {ob1}."},
+        {Befehl::fieberkurve, alleVier, false,
+         [](const Felder& f) { genFieberkurve(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "Erzeuge {neun} als 'Fieberkurve' mit Wurzel  {ob1} und Breite {ob2} aus den Werten der Folge {altn}."},
+        {Befehl::fuGraph, neunAltnOb1, false, [](const Felder& f) { genfuGraph(f.neun(), f.altn, f.ob1); },
+         "Erzeuge das Polygon {neun}, dessen Ecken die Bildpunkte der Folge {altn} unter der Funktion {ob1} sind."},
+        {Befehl::xPunktGraph, alleVier, false,
+         [](const Felder& f) { genxPunktGraph(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "Erzeuge das Polygon {neun}, dessen {altn} Ecken Bildpunkte der Funktion {ob1} über dem Intervall [{ob2}] sind."},
+        {Befehl::punktserie, alleVier, true, [](const Felder& f) { genPunktserie(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "Erzeuge aus den Gliedern der Folgen {altn} und {ob1} den Klumpen {neun}  mit Punkten {ob2}_i."},
+        {Befehl::kreisserie, alleVier, true, [](const Felder& f) { genKreisserie(f.neun(), f.altn, f.ob1, f.ob2()); },
+         "Erzeuge den Klumpen {neun} aus den Gliedern der Folgen {altn},{ob1}, {ob2} bestehend aus Kreisen mit Mittelpunkten ({altn},{ob1}) und Radien {ob2}."},
+        {Befehl::kreiseSerieKlumpen, alleVier, true,
+         [](const Felder& f) { genKreiseSerieKlumpen(f.ob2(), f.neun(), f.altn, f.ob1); },
+         "Erzeuge den Klumpen {neun} als Ring aus {altn} sich berührenden Kreisen in einem Kreisring mit Außenradius {ob1} und  Mittelpunkt {ob2}."},
+        {Befehl::spiralPunktKlumpenPrep, alleVierWR1, true,
+         [](const Felder& f) { genSpiralPunktKlumpenPrep(f.neun(), f.altn, f.ob1, f.ob2(), f.r1()); },
+         "Erzeuge das Polygon {neun}Poly aus dem Klumpen {neun} aus {altn} Punkten auf der Spirale mit Windungsabstand {ob1}, um Zentrum {ob2} und mit Winkelabstand {real1:zahl} ."},
+        {Befehl::parabelPrep, alleVierWR1, true,
+         [](const Felder& f) { genParabelPrep(f.neun(), f.altn, f.ob1, f.ob2(), f.r1()); },
+         "Erzeuge das Polygon {neun} aus {altn} Punkten auf der Parabel mit Brennpunkt {ob1} und Leitlinie {ob2} mit Dichte {real1:zahl} ."},
+        {Befehl::ellipsePrep, alleVierWR1, true,
+         [](const Felder& f) { genEllipsePrep(f.neun(), f.altn, f.ob1, f.ob2(), f.r1()); },
+         "Erzeuge {neun} als Polygon aus {altn} Punkten auf der Ellipse mit Brennpunkten {ob1} und {ob2} und dem Abstand {real1:zahl} zwischen Brennpunkt und Hauptscheitel."},
+        {Befehl::gibFrei, nurAltn, false, [](const Felder& f) { gibFrei(f.altnRoh()); },
+         "Gib die temporäre(n) Variable(n) {altn} frei."},
+        {Befehl::alletVsFreigeben, keineFelder, false, [](const Felder&) { alletVsFreigeben(); },
+         "Gib alle temporären Variablen frei."},
+        alle({Befehl::faerbeAlleStrecken, nurR1, false, ganzeArtFaerben, "Färbe alle Strecken {farbe}"}),
+        alle({Befehl::faerbeAlleStrahlen, nurR1, false, ganzeArtFaerben, "Färbe alle Strahlen {farbe}"}),
+        alle({Befehl::faerbeAlleGeraden, nurR1, false, ganzeArtFaerben, "Färbe alle Geraden {farbe}"}),
+        alle({Befehl::faerbeAlleDreiecke, nurR1, false, ganzeArtFaerben, "Färbe alle Dreiecke {farbe}"}),
+        alle({Befehl::faerbeAllePolygone, nurR1, false, ganzeArtFaerben, "Färbe alle Polygone {farbe}"}),
+        alle({Befehl::faerbeAlleKreise, nurR1, false, ganzeArtFaerben, "Färbe alle Kreise {farbe}"}),
+        {Befehl::punktBetextung, altnOb1, false, [](const Felder& f) { punktBetextung(f.altn, f.ob1); },
+         "Beschrifte die Position von Punkt {altn} mit dem Text: {ob1}."},
+        {Befehl::minusN, neunAltn, true, [](const Felder& f) { minusN(f.neun(), f.altn); },
+         "Ersetze {neun} durch die Differenz von {neun} und {altn}."},
+        {Befehl::stauchung, neunAltnOb1, true, stauchungDefinieren,
+         "{neun} ist definiert als Stauchung mit Faktor {ob1} gegen die Gerade {altn}."},
+        {Befehl::paralleleDurchPunkt, neunAltnOb1, true,
+         [](const Felder& f) { genParalleleDurchPunkt(f.neun(), f.altn, f.ob1); },
+         "{neun} sei die Parallele zu  {altn} durch {ob1} ."},
+        {Befehl::paralleleImAbstand, neunAltnOb1, true,
+         [](const Felder& f) { genParalleleImAbstand(f.neun(), f.altn, f.ob1); },
+         "{neun} sei die Parallele zu  {altn} im Abstand {ob1} ."},
+        {Befehl::ohneText, keineFelder, false, [](const Felder&) { null(); }, ""},
+        {Befehl::rechneInhalt, neunAltnR3, true, formelZeile,
+         "{neun} wird definiert als Inhalt von {altn} .", {}, berechnung::inhalt},
+        {Befehl::rechneAbstand, neunAltnOb1R3, true, formelZeile,
+         "{neun} wird definiert als Abstand von {altn} zu {ob1}  .", {}, berechnung::abstand},
+        {Befehl::rechneDurchmesser, neunAltnR3, true, formelZeile,
+         "{neun} wird definiert als Durchmesser von {altn}  .", {}, berechnung::durchmesser},
+        {Befehl::rechneLaenge, neunAltnR3, true, formelZeile,
+         "{neun} wird definiert als Länge von {altn}  .", {}, berechnung::laenge},
+        {Befehl::rechneWinkel, alleVierR3, true, formelZeile,
+         "{neun} wird definiert als Betrag des Winkels ({altn},{ob1}, {ob2})  .", {}, berechnung::winkel},
+        {Befehl::rechneFormel, alleVierR3, false, formelZeile, ohneSatz, {}, berechnung::komplex},
+        {Befehl::rechneKleinergleich, neunAltnOb1R3, true, formelZeile,
+         "Definiere die Zahl {neun} als Gültigkeit der Beziehung {altn} <= {ob1}  .", {}, berechnung::kleinergleich},
+        {Befehl::rechneIstTeilVon, neunAltnOb1R3, true, formelZeile,
+         "Definiere die Zahl {neun} als Gültigkeit der Beziehung {altn} liegt auf {ob1}  .", {}, berechnung::istTeilVon},
+        {Befehl::rechneAehnlichkeitsFaktor, neunAltnOb1R3, true, formelZeile,
+         "{neun} wird definiert als Ähnlichkeitsfaktor von {altn} zu {ob1}  .", {}, berechnung::aehnlichkeitsFaktor},
+        {Befehl::rechneKlumpendicke, neunAltnR3, true, formelZeile,
+         "{neun} wird definiert als Anzahl der Elemente im Klumpen oder der Folge {altn}.", {}, berechnung::klumpendicke},
+        {Befehl::rechneXwert, neunAltnR3, true, formelZeile,
+         "{neun} wird definiert als x-Wert (1.Koordinate bzw. erstes Glied) von {altn}.", {}, berechnung::xwert},
+        {Befehl::rechneYwert, neunAltnR3, true, formelZeile,
+         "{neun} wird definiert als y-Wert (2.Koordinate bzw. letztes Glied) von {altn}.", {}, berechnung::ywert},
+        {Befehl::rechneGleich, neunAltnOb1R3, true, formelZeile,
+         "Definiere die Zahl {neun} als Gültigkeit der Beziehung {altn} = {ob1}  .", {}, berechnung::gleich},
+        {Befehl::rechneFolgengliedWert, neunAltnOb1R3, true, formelZeile,
+         "{neun} ist definiert als {ob1}. Glied der Folge {altn} .", {}, berechnung::folgenglied},
+        {Befehl::rechneCos, neunAltnR3, false, formelZeile,
+         "{neun} wird definiert als cos({altn}˚).", {}, berechnung::cos},
+        {Befehl::rechneSin, neunAltnR3, false, formelZeile,
+         "{neun} wird definiert als sin({altn}˚).", {}, berechnung::sin},
+        {Befehl::rechneWurzel, neunAltnR3, false, formelZeile,
+         "{neun} wird definiert als als Wurzel aus {altn}.", {}, berechnung::wurzel},
+        {Befehl::feuerbachkreis, neunAltn, false, [](const Felder& f) { genFeuerbachkreis(f.neun(), f.altn); },
+         "{neun} sei der Feuerbachsche Kreis für das Dreieck {altn} ."},
+        {Befehl::abbilden, neunAltnOb1, true, [](const Felder& f) { (void)abbilden(f.neun(), f.altn, f.ob1, false); },
+         "{neun} sei das Bild von {altn} bei Anwendung der Abbildung {ob1} ."},
+        {Befehl::abbildenUndTauschen, neunAltnOb1, true,
+         [](const Felder& f) { (void)abbilden(f.neun(), f.altn, f.ob1, true); },
+         "{neun} sei das Bild von {altn} bei Anwendung der Abbildung {ob1} mit anschließendem Tausch von {altn} und {neun} ."},
+        {Befehl::rechneAbs, neunAltnR3, false, formelZeile,
+         "{neun} wird definiert als Betrag von {altn}.", {}, berechnung::abs},
+        {Befehl::rechneMax, neunAltnOb1R3, false, formelZeile,
+         "{neun} wird definiert als Maximum von {altn} und {ob1}.", {}, berechnung::max},
+        {Befehl::rechneExp, neunAltnR3, false, formelZeile,
+         "{neun} wird definiert als Wert der Exponentialfunktion an der Stelle {altn}.", {}, berechnung::exp},
+        {Befehl::faerbeSchwarz, nurAltn, false, [](const Felder& f) { faerbe(f, farbe::schwarz); },
+         "Färbe Grafikobjekt(e) {altn} schwarz."},
+        {Befehl::faerbeRot, nurAltn, false, [](const Felder& f) { faerbe(f, farbe::rot); },
+         "Färbe Grafikobjekt(e) {altn} rot."},
+        {Befehl::faerbeBlau, nurAltn, false, [](const Felder& f) { faerbe(f, farbe::blau); },
+         "Färbe Grafikobjekt(e) {altn} blau."},
+        {Befehl::faerbeGruen, nurAltn, false, [](const Felder& f) { faerbe(f, farbe::gruen); },
+         "Färbe Grafikobjekt(e) {altn} grün."},
+        {Befehl::faerbeHellblau, nurAltn, false, [](const Felder& f) { faerbe(f, farbe::hellblau); },
+         "Färbe Grafikobjekt(e) {altn} hellblau."},
+        {Befehl::faerbeOrange, nurAltn, false, [](const Felder& f) { faerbe(f, farbe::orange); },
+         "Färbe Grafikobjekt(e) {altn} orange."},
+        {Befehl::faerbeBraun, nurAltn, false, [](const Felder& f) { faerbe(f, farbe::braun); },
+         "Färbe Grafikobjekt(e) {altn} braun."},
 }};
 
 }  // namespace
@@ -261,5 +634,47 @@ static_assert([] {
 }());
 
 const Befehlseintrag& katalogEintrag(Befehl b) { return katalog[befehlsIndex(b)]; }
+
+// Every row has its operation; a formula line runs the formula line's operation and no other line does;
+// a kind-wide line runs the operation of its column in artBefehle.
+static_assert(std::all_of(katalog.begin(), katalog.end(), [](const Befehlseintrag& e) { return e.ausfuehren != nullptr; }));
+static_assert(std::all_of(katalog.begin(), katalog.end(), [](const Befehlseintrag& e) {
+    return e.formelArt.has_value() == (e.ausfuehren == formelZeile);
+}));
+static_assert([] {
+    for (const ArtBefehle& a : artBefehle) {
+        if (katalog[befehlsIndex(a.modus)].ausfuehren != ganzeArtDarstellen) return false;
+        if (a.faerben && katalog[befehlsIndex(*a.faerben)].ausfuehren != ganzeArtFaerben) return false;
+        if (katalog[befehlsIndex(a.klumpen)].ausfuehren != ganzeArtVerklumpen) return false;
+    }
+    std::size_t artweit = 0;
+    for (const Befehlseintrag& e : katalog)
+        artweit += e.ausfuehren == ganzeArtDarstellen || e.ausfuehren == ganzeArtFaerben || e.ausfuehren == ganzeArtVerklumpen;
+    std::size_t zeilen = 0;
+    for (const ArtBefehle& a : artBefehle) zeilen += a.faerben ? 3 : 2;
+    return artweit == zeilen;
+}());
+
+std::vector<Befehl> bekannteCodes() {
+    std::vector<Befehl> codes;
+    for (const Befehlseintrag& e : katalog)
+        if (e.ausfuehren != nullptr) codes.push_back(e.befehl);
+    return codes;
+}
+
+int anzahlBekannterCodes() { return static_cast<int>(bekannteCodes().size()); }
+
+void null() {}
+
+Formel codeZeile2Formel(const CodeZeile& cz) {
+    Formel f(cz.ziel[0]);
+    const std::optional<Befehl> b = cz.befehl();
+    f.art = b ? katalogEintrag(*b).formelArt.value_or(berechnung::komplex) : berechnung::komplex;
+    f.x = cz.ziel[1];
+    f.y = cz.ziel[2];
+    f.z = cz.ziel[3];
+    f.zahlwert = cz.nummer[0];
+    return f;
+}
 
 }  // namespace zw

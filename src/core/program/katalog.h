@@ -6,11 +6,35 @@
 #include "model/enums.h"
 #include "program/befehlscodes.h"
 
-// The catalogue of command codes: for each code, which of a line's four texts the input fields show,
-// whether the line defines the name in its first text, the part it plays in the flow of a run, for a
-// formula line the kind of its formula, and whether it looks at every object. The sentence of each code is in
-// program/descriptions/saetze.cpp, the execution in the interpreter's table, both keyed by Befehl.
+// The catalogue of command codes, one row per code: which of a line's four texts the input fields show,
+// whether the line defines the name in its first text, the operation the line runs, its sentence, the
+// part it plays in the flow of a run, for a formula line the kind of its formula, and whether it looks
+// at every object. A new command is one row here (and, for the window, its menu row).
 namespace zw {
+
+struct Zeilenfelder;
+
+// The operation a line runs, with the line's fields as the interpreter hands them over
+// (program/ausfuehrung.h); only the interpreter calls it.
+using Ausfuehrer = void (*)(const Zeilenfelder&);
+
+// How the sentence of a line is chosen among the templates of its code.
+enum class Satzwahl {
+    fest,            // the one template
+    nachModus,       // one template for each whole value 0, 1, 2 of the first number; nullptr: none
+    dritteZahlNull,  // the first when the third number is 0, else the second
+    altnIstFolge,    // the first when the second text names a number sequence, else the second
+    keiner,          // no sentence: the line reads as a code without one
+};
+
+// The sentence templates of a code, plain text with the placeholders of program/descriptions/saetze.h.
+// A row writes one template as a string literal; it has no default, so no row can leave it out.
+struct Satz {
+    Satzwahl wahl;
+    std::array<const char*, 3> vorlagen;
+    constexpr Satz(const char* vorlage) : wahl(Satzwahl::fest), vorlagen{vorlage, nullptr, nullptr} {}
+    constexpr Satz(Satzwahl w, std::array<const char*, 3> v) : wahl(w), vorlagen(v) {}
+};
 
 // The four texts of a program line, CodeZeile::ziel[0..3]; keiner marks an input field left empty.
 enum class Operand : int { keiner = -1, neun = 0, altn = 1, ob1 = 2, ob2 = 3 };
@@ -62,6 +86,8 @@ struct Befehlseintrag {
     Befehl befehl;
     Feldbelegung felder;
     bool definiertNamen;  // the line's neun names the object it makes
+    Ausfuehrer ausfuehren;  // what the line does when it runs
+    Satz satz;              // its German sentence
     Steuerung steuer{};
     // A formula line: the kind of the formula its texts make (the kind's raw value travels in its
     // third number). Nothing for every other line.

@@ -9,7 +9,6 @@
 #include "program/ausfuehrung.h"
 #include "program/interpreter.h"
 #include "program/katalog.h"
-#include "program/listenaenderung.h"
 #include "program/state.h"
 
 namespace zw {
@@ -19,6 +18,19 @@ namespace {
 using ausfuehrung::ganzImBereich;
 using ausfuehrung::spurAnzahlFalsch;
 using ausfuehrung::spurpunktAnzahl;
+
+// The stack of open control lines of the structure check: the opening line's command and number.
+void einkellern(Befehl b, int zeile) { stapel.emplace_back(b, zeile); }
+// The line on top, nothing when no block is open.
+std::optional<std::pair<Befehl, int>> peek() {
+    if (stapel.empty()) return std::nullopt;
+    return stapel.back();
+}
+void auskellern() {
+    if (!stapel.empty()) stapel.pop_back();
+}
+// Writes v as the jump address (nummer[0]) of line i.
+void adressiere(int i, int v) { laufZahlSetzen(i, 0, v); }
 
 }  // namespace
 
@@ -39,18 +51,6 @@ std::pair<bool, std::string> sprungzieleKontrolle() {
                                ". Bitte das Programm mit 'Ausführen' neu starten."};
     }
     return {true, ""};
-}
-
-void einkellern(Befehl b, int zeile) { stapel.emplace_back(b, zeile); }
-std::optional<std::pair<Befehl, int>> peek() {
-    if (stapel.empty()) return std::nullopt;
-    return stapel.back();
-}
-void auskellern() {
-    if (!stapel.empty()) stapel.pop_back();
-}
-void adressiere(int i, int v) {
-    laufZahlSetzen(i, 0, v);
 }
 
 std::pair<bool, std::string> strukturKontrolle() {

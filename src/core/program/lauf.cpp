@@ -4,7 +4,9 @@
 #include "model/zahltext.h"
 #include "numbers/formel.h"
 #include "generators/spur.h"
+#include "program/ausfuehrung.h"
 #include "program/interpreter.h"
+#include "program/listenaenderung.h"
 #include "program/state.h"
 #include "store/namen.h"
 #include "store/register.h"
@@ -30,10 +32,10 @@ bool programmStarten(const Laufparameter& parameter) {
     for (std::size_t i = 0; i < 4; ++i)
         if (parameter[i]) prms[i] = *parameter[i];
     laufparameterEintragen();
-    programState.rueckschritt = {};
+    rueckschrittVergessen();
     lok = true;
     aktuelleZeilenNr = 0;
-    haltzeile = 0;
+    haltzeileSetzen(0);
     progAusfuehrung();
     return true;
 }
@@ -42,7 +44,7 @@ bool programmFortsetzen() {
     if (haltzeile < 1) return false;
     lok = true;
     aktuelleZeilenNr = haltzeile;
-    haltzeile = 0;
+    haltzeileSetzen(0);
     progAusfuehrung();
     return true;
 }
@@ -68,7 +70,7 @@ void spurenLoeschen() {
     }
 }
 
-void wartendenLaufBeenden() { haltzeile = 0; }
+void wartendenLaufBeenden() { haltzeileSetzen(0); }
 
 void laufRueckstaendeLeeren() {
     alleTexteLoeschen();

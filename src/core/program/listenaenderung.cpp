@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/model.h"
+#include "program/ausfuehrung.h"
 #include "program/interpreter.h"
 #include "program/lauf.h"
 #include "program/textform.h"
@@ -21,38 +22,43 @@ namespace zw {
 class Listendienst {
 public:
     static std::vector<CodeZeile>& zeilen() { return programState.codeFeld.zeilen_; }
+    static int& neueZeile() { return programState.buch.neueZeilenNr_; }
+    static int& halt() { return programState.buch.haltzeile_; }
+    static Rueckschritt& schritt() { return programState.buch.rueckschritt_; }
+    static bool& zeichnungAelter() { return programState.buch.zeichnungAelter_; }
 };
 
 namespace {
 
 std::vector<CodeZeile>& feld() { return Listendienst::zeilen(); }
+int& naechste() { return Listendienst::neueZeile(); }
 
 // New start of the lines: all end lines, the cursor back to the header and the next command to line 1.
 void listeLeeren() {
     codeFeldSpiegel.clear();
     feld().assign(programmZeilen, endZeile());
     aktuelleZeilenNr = 0;
-    neueZeilenNr = 1;
+    naechste() = 1;
 }
 
 // What every change of the list ends: the undo step offered before it, and a run waiting at a halt
 // line, which Continue would carry on with the halt line, jump addresses and trace of the old list.
 void listeGeaendert() {
-    programState.rueckschritt = {};
-    haltzeile = 0;
+    Listendienst::schritt() = {};
+    Listendienst::halt() = 0;
 }
 
 // A change the store does not follow: the drawing shows the list before it until the next run.
 void ohneLaufGeaendert() {
     listeGeaendert();
-    programState.zeichnungAelter = true;
+    Listendienst::zeichnungAelter() = true;
 }
 
 // The first end line when it can take a command, else 0 with the refusal. neueZeilenNr follows it,
 // whatever it said before.
 int freieZeile() {
     const int ende = letzteZeilenNummer();
-    neueZeilenNr = ende;
+    naechste() = ende;
     if (ende >= 1 && ende <= programmZeilen - 2) return ende;
     lok = false;
     message = volleListe;
@@ -61,7 +67,7 @@ int freieZeile() {
 
 int speichern(int nr, const CodeZeile& z) {
     feld()[nr] = z;
-    neueZeilenNr = nr + 1;
+    naechste() = nr + 1;
     return nr;
 }
 
@@ -110,7 +116,7 @@ Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt) {
     if (!lok) return Anhang::gescheitert;
     speichern(nr, z);
     listeGeaendert();
-    if (mitRueckschritt) programState.rueckschritt = {Rueckschritt::Art::angehaengt, nr, z, endZeile()};
+    if (mitRueckschritt) Listendienst::schritt() = {Rueckschritt::Art::angehaengt, nr, z, endZeile()};
     return Anhang::gespeichert;
 }
 
@@ -135,7 +141,7 @@ bool zeileErsetzenUndNeuLaufen(int nr, const CodeZeile& z) {
     ohneLaufGeaendert();
     programmStarten();
     // The run forgot any earlier step; this one is offered after it.
-    programState.rueckschritt = {Rueckschritt::Art::ersetzt, nr, z, vorher};
+    Listendienst::schritt() = {Rueckschritt::Art::ersetzt, nr, z, vorher};
     return true;
 }
 
@@ -152,7 +158,7 @@ bool zeileEinfuegen(int nr, const CodeZeile& z) {
         message = volleListe;
         return false;
     }
-    neueZeilenNr += 1;
+    naechste() += 1;
     for (int i = neueZeilenNr; i >= nr; --i) feld()[i + 1] = codeFeld[i];
     feld()[nr] = z;
     ohneLaufGeaendert();
@@ -165,7 +171,7 @@ bool zeilenLoeschen(int von, int bis) {
     const int k = bis - von + 1;
     for (int i = von; i <= letzte - k; ++i) feld()[i] = codeFeld[i + k];
     for (int i = programmZeilen - k; i <= letzte; ++i) feld()[i] = endZeile();
-    neueZeilenNr = std::max(1, neueZeilenNr - k);
+    naechste() = std::max(1, neueZeilenNr - k);
     ohneLaufGeaendert();
     return true;
 }
@@ -203,7 +209,7 @@ bool blockEinfuegen(int hinterNr) {
     for (int k = 0; k < laenge; ++k) feld()[hinterNr + 1 + k] = codeBlock[k];
     for (int k = 0; k < static_cast<int>(codeFeldSpiegel.size()); ++k)
         feld()[hinterNr + 1 + laenge + k] = codeFeldSpiegel[k];
-    neueZeilenNr += laenge;
+    naechste() += laenge;
     ohneLaufGeaendert();
     return true;
 }
@@ -213,30 +219,70 @@ bool ladeText(const std::string& text) {
     std::optional<GeleseneListe> gelesen = listeAusText(text, feld());
     if (!gelesen) return false;
     feld() = std::move(gelesen->zeilen);
-    neueZeilenNr = gelesen->neueZeilenNr;
+    naechste() = gelesen->neueZeilenNr;
     attrListe.clear();
     alleListenLeeren();
     listeGeaendert();
     // The store is empty: it shows no older list, and a list that waits for its first run says so itself.
-    programState.zeichnungAelter = false;
+    Listendienst::zeichnungAelter() = false;
     return true;
+}
+
+Ladeausgang ladeKonstruktion(const std::string& name) {
+    std::string text;
+    if (const Ladeausgang a = konstruktionsText(name, text); a != Ladeausgang::geladen) return a;
+    if (!ladeText(text)) return Ladeausgang::keineKonstruktion;
+    letzterDateiname = name;
+    aktuelleZeilenNr = letzteZeilenNummer();
+    return Ladeausgang::geladen;
+}
+
+std::pair<bool, std::string> programmText() {
+    // The header count a saved file carries is no change of the program: it ends nothing.
+    feld()[0].nummer[0] = letzteZeilenNummer() + 2;
+    auto [gut, text] = textformPruefen();
+    if (!gut) return {false, text};
+    return {true, codefeld2String()};
+}
+
+std::pair<bool, std::string> sichereKonstruktion(const std::string& name) {
+    if (!dateinameErlaubt(name)) return {false, unzulaessigerDateiname(name)};
+    auto [gut, text] = programmText();
+    if (!gut) return {false, text};
+    auto ergebnis = schreiben("Zir_" + name, text, "zrk");
+    if (ergebnis.first) letzterDateiname = name;
+    return ergebnis;
 }
 
 void programmNeuStart() {
     laufRueckstaendeLeeren();
     listeLeeren();
     listeGeaendert();
-    programState.zeichnungAelter = false;
+    Listendienst::zeichnungAelter() = false;
+}
+
+// The last line of the list is always an end line: when every line before it holds a command, the list
+// is full, and storing at the last line would leave the program without an end line. That is
+// reported, not done.
+void aktualisiereZeilennummer() {
+    const int letzte = programmZeilen - 1;
+    int i = letzteZeilenNummer();
+    if (i >= letzte) {
+        i = letzte;
+        lok = false;
+        message = "Die Konstruktionsliste ist voll: es kann keine weitere Anweisung eingetragen werden.";
+    }
+    naechste() = i;
 }
 
 void listeEinsetzen(std::vector<CodeZeile> zeilen) {
     zeilen.resize(programmZeilen, endZeile());
     zeilen[programmZeilen - 1] = endZeile();
     feld() = std::move(zeilen);
-    neueZeilenNr = letzteZeilenNummer();
+    naechste() = letzteZeilenNummer();
     listeGeaendert();
     // The harness or tool put the store in place beside the list it builds.
-    programState.zeichnungAelter = false;
+    Listendienst::zeichnungAelter() = false;
 }
 
 // A point line whose coordinate is an expression or a name cannot be shifted by subtraction; then no
@@ -272,8 +318,6 @@ void verschiebeUrsprungAufX(const std::string& pn) {
     if (!neu.empty()) ohneLaufGeaendert();
 }
 
-void kopfzeileZaehlen() { feld()[0].nummer[0] = letzteZeilenNummer() + 2; }
-
 void laufZahlSetzen(int nr, int feld_, double wert) {
     if (nr >= 0 && nr < programmZeilen - 1 && feld_ >= 0 && feld_ < 3) feld()[nr].nummer[feld_] = wert;
 }
@@ -282,15 +326,19 @@ void laufTextSetzen(int nr, int feld_, const std::string& text) {
     if (nr >= 0 && nr < programmZeilen - 1 && feld_ >= 0 && feld_ < 4) feld()[nr].ziel[feld_] = text;
 }
 
-bool zeichnungZeigtAeltereListe() { return programState.zeichnungAelter; }
+void haltzeileSetzen(int nr) { Listendienst::halt() = nr; }
 
-Rueckschritt::Art angebotenerRueckschritt() { return programState.rueckschritt.art; }
+void zeichnungNachgezogen() { Listendienst::zeichnungAelter() = false; }
 
-void rueckschrittVergessen() { programState.rueckschritt = {}; }
+bool zeichnungZeigtAeltereListe() { return programState.buch.zeichnungAelter(); }
+
+Rueckschritt::Art angebotenerRueckschritt() { return programState.buch.rueckschritt().art; }
+
+void rueckschrittVergessen() { Listendienst::schritt() = {}; }
 
 Rueckschritt zuruecknehmen() {
-    const Rueckschritt r = programState.rueckschritt;
-    programState.rueckschritt = {};
+    const Rueckschritt r = programState.buch.rueckschritt();
+    Listendienst::schritt() = {};
     if (!unveraendert(r)) return {};
     switch (r.art) {
         case Rueckschritt::Art::angehaengt:
@@ -298,7 +346,7 @@ Rueckschritt zuruecknehmen() {
             if (r.zeile != neueZeilenNr - 1) return {};
             loesche(r.neu.neun());
             feld()[r.zeile] = endZeile();
-            neueZeilenNr = r.zeile;
+            naechste() = r.zeile;
             listeGeaendert();
             return r;
         case Rueckschritt::Art::ersetzt:

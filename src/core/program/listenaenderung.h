@@ -5,13 +5,17 @@
 
 #include "program/codezeile.h"
 #include "program/state.h"
+#include "program/textform.h"
 
 // Every change of the program list, for every way in: the window's line entry and its editing of the
 // list (deleting, moving, switching, blocks, loading, a new start), and the canvas's point button. A
-// change can offer one step of undo (programState.rueckschritt); every change through here ends the
-// step on offer before, so it never takes back more or other than the change that offered it, and ends
-// a run that waits at a halt line, whose halt line, jump addresses and trace belong to the list before
-// the change. Reading the list (the listings) ends neither.
+// change can offer one step of undo (programState.buch.rueckschritt()); every change through here ends
+// the step on offer before, so it never takes back more or other than the change that offered it, and
+// ends a run that waits at a halt line, whose halt line, jump addresses and trace belong to the list
+// before the change. Reading the list (the listings) ends neither. The service alone writes the list's
+// book (Listenbuch): where the next command goes, the halt line and the undo step; what the run writes
+// into lines and the halt line it stops at go through the interpreter's own header
+// (program/ausfuehrung.h).
 namespace zw {
 
 // The refusal of a new line when the list is full.
@@ -63,9 +67,22 @@ bool blockEinfuegen(int hinterNr);
 // old list, its objects and display attributes as they were (lok false, message why, false). A text
 // that reads replaces the list and empties the store and the display attributes.
 bool ladeText(const std::string& text);
+// The load command: reads "Zir_<name>.zrk" into the list on trial (ladeText()): it empties the object
+// lists and replaces the program, the name becomes letzterDateiname and the run cursor goes to the first
+// end line. On any failure nothing changes, lok is false and message says why.
+Ladeausgang ladeKonstruktion(const std::string& name);
+// The text of the list as the save commands write it: the header count set to the first end line + 2.
+// False with a German message in the text when a line holds "&" (it would not read back).
+std::pair<bool, std::string> programmText();
+// The save command: sets the header count and writes "Zir_<name>.zrk". (success, German text).
+std::pair<bool, std::string> sichereKonstruktion(const std::string& name);
 // A new start: the list holds end lines only, and what the last run left goes (laufRueckstaendeLeeren);
 // the saved block stays.
 void programmNeuStart();
+
+// Sets neueZeilenNr to the first end line, as every change that appends does; a full list (no end line
+// before the last line) is refused with a German message. Ends nothing: the program stays as it is.
+void aktualisiereZeilennummer();
 
 // Puts a whole list in place, line 0 (the header) on, as a harness or a tool builds one: missing lines
 // become end lines, lines past the list are dropped, the last line is an end line, and the next command
@@ -75,15 +92,6 @@ void listeEinsetzen(std::vector<CodeZeile> zeilen);
 // lose the coordinates of pn. A line whose coordinates are no plain numbers refuses the whole shift
 // (lok false, message why) and changes nothing; so does a point pn that is missing or at the origin.
 void verschiebeUrsprungAufX(const std::string& pn);
-
-// What is written into lines without changing the program, so it ends neither the undo step nor a
-// waiting run: the header count a saved file carries (the first end line + 2), and what a run and the
-// checks before it keep in a line's fields: the counters and jump addresses of the control lines, the
-// trace's set-up and the positions of its scout, and the corrected name of a mapping. A run's writes
-// reach lines 0 to programmZeilen - 2 (field 0 to 2 of the numbers, 0 to 3 of the texts) and no other.
-void kopfzeileZaehlen();
-void laufZahlSetzen(int nr, int feld, double wert);
-void laufTextSetzen(int nr, int feld, const std::string& text);
 
 // Whether the list was changed without running since the last run (a replaced, inserted, deleted, moved
 // or switched line, an inserted block, a shifted origin): the store, and so the

@@ -14,7 +14,6 @@
 #include "program/descriptions/saetze.h"
 #include "program/interpreter.h"
 #include "program/katalog.h"
-#include "program/listenaenderung.h"
 #include "program/state.h"
 #include "program/textform.h"
 #include "store/groesse.h"
@@ -25,8 +24,6 @@ namespace zw {
 
 namespace {
 
-using ausfuehrung::Aktion;
-using ausfuehrung::befehlsTabelle;
 using ausfuehrung::Felder;
 using ausfuehrung::ganzImBereich;
 using ausfuehrung::imLauf;
@@ -133,7 +130,7 @@ void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const 
     arbeite(1 + static_cast<long long>((ziel[0].size() + ziel[1].size() + ziel[2].size() + ziel[3].size()) / 8));
     if (b) {
         if (eintrag->siehtAlle) arbeite(arbeitJeGesehenemObjekt * static_cast<long long>(index.size()));
-        Aktion a = befehlsTabelle()[zw::nummer(*b)];
+        const Ausfuehrer a = eintrag->ausfuehren;
         // The line starts without a text, so that a reason it gives is told from the text of an earlier
         // line even where both read the same.
         std::string vorher;
@@ -231,7 +228,7 @@ void progAusfuehrung() {
         return;
     }
     // A run from the first line builds the store from the list as it stands.
-    if (aktuelleZeilenNr == 0) programState.zeichnungAelter = false;
+    if (aktuelleZeilenNr == 0) zeichnungNachgezogen();
     imLauf = true;
     arbeitNeuBeginnen();
     BudgetWache budget;

@@ -33,7 +33,7 @@ class Listendienst;
 // The program list: always programmZeilen lines, its last an end line. Every reader reads it through
 // this type; only the list's service (program/listenaenderung.cpp, the one place that defines
 // Listendienst) writes its lines, so a change cannot skip what each change ends (the undo step on offer,
-// a run waiting at a halt line). Only a whole new ProgramState, which ends both, replaces it otherwise.
+// a run waiting at a halt line). Otherwise only resetProgramState() replaces it, with the whole state.
 class Programmliste {
 public:
     using const_iterator = std::vector<CodeZeile>::const_iterator;
@@ -58,13 +58,44 @@ private:
     std::vector<CodeZeile> zeilen_ = std::vector<CodeZeile>(programmZeilen, endZeile());
 };
 
+// What the list's service keeps beside the lines and trusts when it reads it back: the line the next
+// command goes to, the halt line a run waits at, and the one step of undo on offer. Everyone reads it;
+// only the service writes it, as it alone writes the lines, so the step it takes back is always the one
+// its change offered, and Continue never carries on from a halt line of another list.
+class Listenbuch {
+public:
+    Listenbuch() = default;
+    Listenbuch(const Listenbuch&) = default;
+
+    const int& neueZeilenNr() const { return neueZeilenNr_; }
+    const int& haltzeile() const { return haltzeile_; }
+    const Rueckschritt& rueckschritt() const { return rueckschritt_; }
+    // The list changed since the last run without running: the store and the drawing show the list
+    // before it.
+    bool zeichnungAelter() const { return zeichnungAelter_; }
+
+private:
+    friend class Listendienst;
+    friend struct ProgramState;
+    Listenbuch& operator=(const Listenbuch&) = default;
+    Listenbuch& operator=(Listenbuch&&) = default;
+
+    int neueZeilenNr_ = 1;      // where the next entered command is stored
+    int haltzeile_ = 0;         // the halt line a run stopped on, 0 when none is pending
+    Rueckschritt rueckschritt_;  // the undo step the last change offers
+    bool zeichnungAelter_ = false;
+};
+
 // The construction program and the run-state that the interpreter, the structure check and the
-// controller share. The list always holds programmZeilen lines; it starts as end lines only.
+// controller share. The list always holds programmZeilen lines; it starts as end lines only. A state is
+// neither copied nor assigned but by resetProgramState(), so no old list comes back with the undo step
+// and halt line of its time.
 struct ProgramState {
+    ProgramState() = default;
+
     Programmliste codeFeld;
-    int neueZeilenNr = 1;        // where the next entered command is stored
+    Listenbuch buch;
     int aktuelleZeilenNr = 0;    // the run cursor: the line executed last
-    int haltzeile = 0;           // the halt line a run stopped on, 0 when none is pending
     int maxrep = 30;             // stop count of until and while loops
     std::vector<Vektor> scoutliste;           // positions still to be visited by the trace line
     std::vector<CodeZeile> codeBlock;         // the saved block of lines
@@ -76,17 +107,20 @@ struct ProgramState {
     bool imLauf = false;                      // true while the program list runs
     void (*nachJederZeile)() = nullptr;       // called after every line of a run when set (the fuzz
                                               // harnesses look at the store there)
-    Rueckschritt rueckschritt;                // the undo step the last change offers
-    bool zeichnungAelter = false;             // the list changed since the last run without running:
-                                              // the store and the drawing show the list before
+
+private:
+    friend void resetProgramState();
+    ProgramState(const ProgramState&) = default;
+    ProgramState& operator=(const ProgramState&) = default;
+    ProgramState& operator=(ProgramState&&) = default;
 };
 
 inline ProgramState programState;
 
 inline const Programmliste& codeFeld = programState.codeFeld;
-inline int& neueZeilenNr = programState.neueZeilenNr;
+inline const int& neueZeilenNr = programState.buch.neueZeilenNr();
 inline int& aktuelleZeilenNr = programState.aktuelleZeilenNr;
-inline int& haltzeile = programState.haltzeile;
+inline const int& haltzeile = programState.buch.haltzeile();
 inline int& maxrep = programState.maxrep;
 inline std::vector<Vektor>& scoutliste = programState.scoutliste;
 inline std::vector<CodeZeile>& codeBlock = programState.codeBlock;

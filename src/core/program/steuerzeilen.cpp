@@ -14,7 +14,6 @@
 #include "numbers/numbers.h"
 #include "program/ausfuehrung.h"
 #include "program/lauf.h"
-#include "program/listenaenderung.h"
 #include "program/state.h"
 #include "store/groesse.h"
 #include "store/store.h"
@@ -89,7 +88,7 @@ void solangeEnde(const Felder& f) {  // 76
     if (f.r2() > 1) springe(f.r1(), 0);
 }
 void halt(const Felder&) {  // 111
-    haltzeile = aktuelleZeilenNr;
+    haltzeileSetzen(aktuelleZeilenNr);
     lok = false;
 }
 

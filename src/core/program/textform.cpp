@@ -12,7 +12,6 @@
 #include "model/zahlform.h"
 #include "platform/platform.h"
 #include "program/katalog.h"
-#include "program/listenaenderung.h"
 #include "program/state.h"
 #include "program/zeilen.h"
 #include "store/store.h"
@@ -188,13 +187,6 @@ std::pair<bool, std::string> textformPruefen() {
     return {true, ""};
 }
 
-std::pair<bool, std::string> programmText() {
-    kopfzeileZaehlen();
-    auto [gut, text] = textformPruefen();
-    if (!gut) return {false, text};
-    return {true, codefeld2String()};
-}
-
 // ---- files -------------------------------------------------------------------------------------------
 
 bool dateinameErlaubt(const std::string& name) {
@@ -206,16 +198,14 @@ bool dateinameErlaubt(const std::string& name) {
     return true;
 }
 
-namespace {
-std::string unzulaessig(const std::string& name) {
+std::string unzulaessigerDateiname(const std::string& name) {
     return "Der Dateiname \"" + name +
            "\" ist nicht zulässig: Er darf weder leer sein noch mit einem Punkt beginnen und weder \"/\", "
            "\"\\\", \"..\" noch Steuerzeichen enthalten.";
 }
-}  // namespace
 
 std::pair<bool, std::string> schreiben(const std::string& name, const std::string& s, const std::string& ext) {
-    if (!dateinameErlaubt(name) || !dateinameErlaubt(ext)) return {false, unzulaessig(name)};
+    if (!dateinameErlaubt(name) || !dateinameErlaubt(ext)) return {false, unzulaessigerDateiname(name)};
     // A list file is the text of the current list: a line holding "&" would read back wrong.
     if (ext == "zrk") {
         auto [lesbar, grund] = textformPruefen();
@@ -247,7 +237,7 @@ std::string zuGrosseDatei(const std::string& name, const std::string& ext) {
 namespace {
 std::pair<bool, std::string> leseMitEndung(const std::string& name, const std::string& ext) {
     const std::string nichtGefunden = "Keine Zirkelwerk-Datei " + name + " im Dokumenten-Ordner gefunden.";
-    if (!dateinameErlaubt(name)) return {false, unzulaessig(name)};
+    if (!dateinameErlaubt(name)) return {false, unzulaessigerDateiname(name)};
     const std::string ordner = dokumentenOrdner();
     if (ordner.empty()) return {false, ""};
     if (std::string grund = zuGrosseDatei(name, ext); !grund.empty()) return {false, grund};
@@ -291,13 +281,13 @@ std::string fileNamenKern(const std::string& s) {
     return kern;
 }
 
-Ladeausgang ladeKonstruktion(const std::string& name) {
+Ladeausgang konstruktionsText(const std::string& name, std::string& text) {
     lok = false;
     if (!dateinameErlaubt(name)) {
-        message = unzulaessig(name);
+        message = unzulaessigerDateiname(name);
         return Ladeausgang::unzulaessig;
     }
-    auto [ok, text] = lesen("Zir_" + name);
+    auto [ok, inhalt] = lesen("Zir_" + name);
     if (!ok) {
         if (std::string grund = zuGrosseDatei("Zir_" + name, "zrk"); !grund.empty()) {
             message = grund;
@@ -314,19 +304,8 @@ Ladeausgang ladeKonstruktion(const std::string& name) {
         message = "Suchen nach einer Datei Zir_" + name + " war erfolglos.";
         return Ladeausgang::fehlt;
     }
-    if (!ladeText(text)) return Ladeausgang::keineKonstruktion;
-    letzterDateiname = name;
-    aktuelleZeilenNr = letzteZeilenNummer();
+    text = std::move(inhalt);
     return Ladeausgang::geladen;
-}
-
-std::pair<bool, std::string> sichereKonstruktion(const std::string& name) {
-    if (!dateinameErlaubt(name)) return {false, unzulaessig(name)};
-    auto [gut, text] = programmText();
-    if (!gut) return {false, text};
-    auto ergebnis = schreiben("Zir_" + name, text, "zrk");
-    if (ergebnis.first) letzterDateiname = name;
-    return ergebnis;
 }
 
 }  // namespace zw

@@ -19,15 +19,12 @@ std::string codefeld2String();
 // leaves neu's lines from there up to the header count), and the line a new command goes to. A text
 // that does not read without failure gives nothing, with lok false and "Das ist keine korrekte
 // Zirkelwerk-Datei!" or the line whose text is too long in message. The list's service puts what it
-// gives in place (ladeText()).
+// gives in place (ladeText() in program/listenaenderung.h, which also loads and saves whole files).
 struct GeleseneListe {
     std::vector<CodeZeile> zeilen;
     int neueZeilenNr = 1;
 };
 std::optional<GeleseneListe> listeAusText(const std::string& s, std::vector<CodeZeile> neu);
-// The text of the list as the save commands write it: the header count set to the first end line + 2.
-// False with a German message in the text when a line holds "&" (it would not read back).
-std::pair<bool, std::string> programmText();
 // True when no text of the lines 0 to the header count + 2 holds "&"; otherwise false and a German
 // message naming the line.
 std::pair<bool, std::string> textformPruefen();
@@ -66,14 +63,15 @@ std::string fileNamenKern(const std::string& s);
 // control characters or leading ".", and not empty.
 bool dateinameErlaubt(const std::string& name);
 
+// Why a file name typed by the user is refused (dateinameErlaubt() false), naming it.
+std::string unzulaessigerDateiname(const std::string& name);
+
 // How a load ended: loaded, or why not (a name the Documents folder does not allow, no such file, a file
 // too large to be read, a file that is no construction file: not text, or a text that does not read).
 enum class Ladeausgang { geladen, unzulaessig, fehlt, zuGross, keineKonstruktion };
-// The load command: reads "Zir_<name>.zrk" into the list on trial (ladeText()): it empties the object
-// lists and replaces the program, the name becomes letzterDateiname and the run cursor goes to the first
-// end line. On any failure nothing changes, lok is false and message says why.
-Ladeausgang ladeKonstruktion(const std::string& name);
-// The save command: sets the header count and writes "Zir_<name>.zrk". (success, German text).
-std::pair<bool, std::string> sichereKonstruktion(const std::string& name);
+// The text of "Zir_<name>.zrk" in the Documents folder, for the load command (ladeKonstruktion()):
+// geladen with the text in text, or why not, with lok false and the reason in message (a text that does
+// not read as a list is the load command's to find).
+Ladeausgang konstruktionsText(const std::string& name, std::string& text);
 
 }  // namespace zw

@@ -16,9 +16,6 @@ namespace zw {
 // The first end line from line 1 on: the line a new line is appended at, and the length of the
 // program plus one. The last line when no end line stands before it.
 int letzteZeilenNummer();
-// Sets neueZeilenNr to the first end line; a full list (no end line before the last line) is refused
-// with a German message.
-void aktualisiereZeilennummer();
 // Moves the cursor onto the first end line at or after it (never past the last line).
 void sprungZumEnde();
 

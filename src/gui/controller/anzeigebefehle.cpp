@@ -6,10 +6,13 @@
 
 #include "controller/befehle.h"
 #include "controller/viewcontroller.h"
+#include "describe/describe.h"
 #include "generators/spur.h"
+#include "model/model.h"
 #include "model/utf8.h"
 #include "program/artbefehle.h"
-#include "zirkelwerk.h"
+#include "program/program.h"
+#include "store/store.h"
 
 namespace zw {
 
@@ -162,17 +165,6 @@ void spurZeigen(ViewController& vc) {
         vc.codeBearb(CodeZeile(Befehl::spur, {w, x, y, z}, {0, 0, 0}));
     else
         auswahl(t, "ok", "");
-}
-
-// ---- Builder rows ------------------------------------------------------------------------------------
-
-std::vector<BauerZeile> anzeigeBauer() {
-    return {
-        {Befehl::genannteVerbergen, verbergenX},
-        {Befehl::genannteUnbezeichnet, entschriftenX},
-        {Befehl::genannteSichtbar, entbergenX},
-        {Befehl::spur, spurZeigen},
-    };
 }
 
 }  // namespace zw

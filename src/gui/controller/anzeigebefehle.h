@@ -80,7 +80,4 @@ void loescheProtokollB(ViewController& vc);
 // Do it of spur: the trace line from :X (scout point), :Y (rail), :Z (traced point), :W (count).
 void spurZeigen(ViewController& vc);
 
-// The builder rows of this group, for the builder table.
-std::vector<BauerZeile> anzeigeBauer();
-
 }  // namespace zw

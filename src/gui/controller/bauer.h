@@ -10,8 +10,8 @@
 #include "program/codezeile.h"
 
 // The builders of the object, calculation and mapping commands. Most of them differ only in how they
-// test the name and report a refused one, so they are rows of one table and one function builds every
-// such line. The few with a question or a test of their own are functions below. All of them work on
+// test the name and report a refused one, so a menu row names its builder by a plan (plan(), rechnung())
+// and one function builds every such line. The few with a question or a test of their own are functions below. All of them work on
 // the field texts of a ViewController and hand their line to codeBearb(); none needs a widget.
 //
 // Which input fields a builder reads and where each lands in the line is not written down here: it is
@@ -40,7 +40,7 @@ enum class Kanal {
     botschaft,       // the refused name in the list field, then fehlermeldung()
 };
 
-// One row of the builder table.
+// The plan of a builder that reads the fields of its code's layout.
 struct Bauplan {
     Befehl code;
     const char* name;          // the builder's name, as the menu table names it
@@ -72,11 +72,10 @@ struct Werte {
 };
 Werte liesWerte(ViewController& vc, Befehl code);
 
-// The table rows, and the row of a code (nullptr for a builder outside the table).
-const std::vector<Bauplan>& bauplaene();
-const Bauplan* bauplan(Befehl code);
-// Builds the line of a row from the fields and hands it on, or reports the refused name.
+// Builds the line of a plan from the fields and hands it on, or reports the refused name.
 void baueNachPlan(ViewController& vc, const Bauplan& b);
+// The builder of a menu row that follows a plan: the name is the builder's, as the menu table names it.
+Bauweise plan(const char* name, NamensPruefung pruefung, grafikArt art, Kanal kanal, bool xZuerst = false);
 
 // The builders of the calculations (the formula lines of the catalogue): the formula line with the
 // operands in ziel[1..3] and the raw value of its formula kind in nummer[2].
@@ -86,8 +85,11 @@ struct Rechenplan {
     bool frage;   // a name that may not be used is offered to be replaced (else it is replaced silently)
     bool piep;    // a declined offer sounds the beep
 };
-const std::vector<Rechenplan>& rechenplaene();
 void baueRechnung(ViewController& vc, const Rechenplan& r);
+// The builder of a menu row that proposes a formula line.
+Bauweise rechnung(const char* name, bool frage, bool mitPiep);
+// The builder of a menu row that is a function of its menu group, with a test or a question of its own.
+Bauweise eigen(const char* name, Bauer bauer);
 // The name a formula line may carry: a formula's own name, an allowed name or a temporary name stay;
 // any other name would overwrite a figure's entry in the index, so the recommended formula name takes
 // its place (with the user's consent when the builder asks). Nothing when the user declines.
@@ -121,10 +123,7 @@ void abbOTausch(ViewController& vc);                  // abbilden
 void abbMTausch(ViewController& vc);                  // abbildenUndTauschen
 void abbildung(ViewController& vc, bool mitQTTausch);
 
-// The name of the builder of a code in this group ("" when none of these builders serves it).
+// The name of the builder of a proposed code ("" for a builder without one, or a code no entry proposes).
 std::string bauerName(Befehl code);
-// The builder rows of this group, for the builder table: one per row of the two tables above and one
-// per builder with a test or a question of its own.
-std::vector<BauerZeile> objektBauer();
 
 }  // namespace zw

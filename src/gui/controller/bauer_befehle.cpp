@@ -71,31 +71,6 @@ bool wurdeGespeichert(const ViewController& vc, const CodeZeile& z, int nrVorher
 // ---------------------------------------------------------------------------------------------------
 // Calculations
 
-const std::vector<Rechenplan>& rechenplaene() {
-    static const std::vector<Rechenplan> t = {
-        {Befehl::rechneInhalt, "berInhalt", false, false},
-        {Befehl::rechneAbstand, "berAbstand", false, false},
-        {Befehl::rechneDurchmesser, "berDurchmesser", true, true},
-        {Befehl::rechneLaenge, "berLaenge", false, false},
-        {Befehl::rechneWinkel, "berWinkel", false, false},
-        {Befehl::rechneKleinergleich, "berXlessOrY", true, true},
-        {Befehl::rechneIstTeilVon, "berXistTeilVonY", true, true},
-        {Befehl::rechneAehnlichkeitsFaktor, "berAehnlichkeitsFaktor", true, true},
-        {Befehl::rechneKlumpendicke, "berKlumpendicke", true, false},
-        {Befehl::rechneXwert, "berxWert", true, true},
-        {Befehl::rechneYwert, "beryWert", true, true},
-        {Befehl::rechneGleich, "berXgleichY", true, true},
-        {Befehl::rechneFolgengliedWert, "berFolgenglied", true, true},
-        {Befehl::rechneCos, "berCos", true, true},
-        {Befehl::rechneSin, "berSin", true, true},
-        {Befehl::rechneWurzel, "berWurzel", true, true},
-        {Befehl::rechneAbs, "berAbs", true, true},
-        {Befehl::rechneMax, "berMax", true, true},
-        {Befehl::rechneExp, "berExp", true, true},
-    };
-    return t;
-}
-
 std::optional<std::string> formelNameWahl(const std::string& wunsch, bool frage, bool mitPiep) {
     if (istFreierTempName(wunsch) || istFormel(wunsch) || nameErlaubt(wunsch)) return wunsch;
     const std::string m = taufname(wunsch, grafikArt::formel);

@@ -20,6 +20,15 @@ using Bauer = std::function<void(ViewController&)>;
 // An action of a menu entry or button: a member of the controller or a free function of a command group.
 using Aktion = std::function<void(ViewController&)>;
 
+// How Do it builds the line of a proposed code: the builder, which reads the fields and hands the line
+// of the code it is given to codeBearb(), and its name ("" for a builder without one).
+struct Bauweise {
+    const char* name = "";
+    std::function<void(ViewController&, Befehl)> bauen;
+};
+
+// One row of the menu table. An entry that proposes a code carries its builder, so that a command of
+// the window is one row.
 struct MenueEintrag {
     const char* gruppe;            // the menu it stands in
     const char* titel;             // its German title
@@ -28,6 +37,7 @@ struct MenueEintrag {
     const char* kennung = "";      // the object name of its menu item in the window
     const char* taste = nullptr;   // keyboard shortcut, in the notation of the window library
     const char* unter = nullptr;   // the submenus inside its menu, separated by "/"; nullptr: none
+    Bauweise bauweise{};           // a proposing entry: how Do it builds the line of its code
 };
 
 // Every menu entry, in menu order.
@@ -46,7 +56,7 @@ struct BauerZeile {
     Befehl code;
     Bauer bauer;
 };
-// Every builder row, menu group by menu group; each code stands in one row.
+// The builder of every proposing menu entry, in menu order; a code proposed twice stands in two rows.
 const std::vector<BauerZeile>& bauerZeilen();
 // The builders by code, made once from those rows and never changed afterwards.
 const std::map<Befehl, Bauer>& bauerTabelle();

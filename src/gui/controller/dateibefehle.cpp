@@ -9,7 +9,11 @@
 #include "controller/laufbefehle.h"
 #include "controller/state.h"
 #include "controller/viewcontroller.h"
-#include "zirkelwerk.h"
+#include "describe/describe.h"
+#include "model/model.h"
+#include "platform/platform.h"
+#include "program/program.h"
+#include "store/store.h"
 
 namespace zw {
 

@@ -34,8 +34,8 @@
 #include "controller/einstellungsbefehle.h"
 #include "controller/laufbefehle.h"
 #include "controller/listenbefehle.h"
+#include "platform/platform.h"
 #include "plattform_qt.h"
-#include "zirkelwerk.h"
 
 #include "canvas/polygrafik.h"
 #include "canvas/szene.h"

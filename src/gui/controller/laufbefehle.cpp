@@ -3,7 +3,9 @@
 #include <string>
 
 #include "controller/viewcontroller.h"
-#include "zirkelwerk.h"
+#include "model/model.h"
+#include "numbers/numbers.h"
+#include "program/program.h"
 
 namespace zw {
 

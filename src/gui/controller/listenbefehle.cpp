@@ -5,8 +5,10 @@
 #include <string>
 
 #include "controller/viewcontroller.h"
+#include "mappings/mappings.h"
 #include "model/zahlform.h"
-#include "zirkelwerk.h"
+#include "platform/platform.h"
+#include "program/program.h"
 
 namespace zw {
 

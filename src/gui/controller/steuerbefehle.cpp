@@ -6,7 +6,12 @@
 
 #include "controller/befehle.h"
 #include "controller/viewcontroller.h"
-#include "zirkelwerk.h"
+#include "kernel/kernel.h"
+#include "model/model.h"
+#include "numbers/numbers.h"
+#include "platform/platform.h"
+#include "program/program.h"
+#include "store/store.h"
 
 namespace zw {
 
@@ -176,26 +181,6 @@ void tauschXY(ViewController& vc) {
         return;
     }
     vc.codeBearb(zeile(Befehl::tauschen, "", x, y));
-}
-
-// ---------------------------------------------------------------------------------------------------
-
-std::vector<BauerZeile> steuerBauer() {
-    return {
-        {Befehl::wenn, wennStart},
-        {Befehl::wiederholStart, rekursStart},
-        {Befehl::bisBedingung, solangEnde},
-        {Befehl::solange, whileStart},
-        {Befehl::insProtokoll, anzeigeVonX},
-        {Befehl::kommentar, hinweisEinfueg},
-        {Befehl::bildePDekompKlumpen, p_dekomponier},
-        {Befehl::bildeSDekompKlumpen, s_dekomponier},
-        {Befehl::plusN, plusNButt},
-        {Befehl::malN, malNButt},
-        {Befehl::minusN, minusNButt},
-        {Befehl::umbenennen, umbenenn},
-        {Befehl::tauschen, tauschXY},
-    };
 }
 
 }  // namespace zw

@@ -42,7 +42,4 @@ void minusNButt(ViewController& vc);     // minusN
 void umbenenn(ViewController& vc);       // umbenennen
 void tauschXY(ViewController& vc);       // tauschen
 
-// The builder rows of this group, for the builder table.
-std::vector<BauerZeile> steuerBauer();
-
 }  // namespace zw

@@ -7,8 +7,12 @@
 #include "controller/bauer.h"
 #include "controller/befehle.h"
 #include "controller/laufbefehle.h"
+#include "kernel/kernel.h"
+#include "model/model.h"
 #include "model/zahlform.h"
-#include "zirkelwerk.h"
+#include "platform/platform.h"
+#include "program/program.h"
+#include "store/store.h"
 
 namespace zw {
 

@@ -38,7 +38,7 @@ TEST_F(KonstruktionenImProgramm, EinLaufBautAlles) {
     z(Befehl::dreieck, {"d", "A,B,C", "", ""});
     z(Befehl::dreiecksSchwerlinien, {"sl", "d", "", ""});
     z(Befehl::dreiecksMittelsenkrechten, {"ms", "d", "", ""});
-    neueZeilenNr = nr + 1;
+    aktualisiereZeilennummer();
     programmStarten();
     ASSERT_TRUE(lok) << message;
     erwartePunkt("Bt", 1.8, -2.4);
@@ -63,7 +63,7 @@ TEST_F(KonstruktionenImProgramm, AbweisungHaeltDenLauf) {
     zeile(2, Befehl::punktX, {"B", "1", "0", ""});
     zeile(3, Befehl::kreisDurch3, {"k", "A,B,A", "", ""});
     zeile(4, Befehl::punktX, {"C", "2", "2", ""});
-    neueZeilenNr = 5;
+    aktualisiereZeilennummer();
     programmStarten();
     EXPECT_FALSE(lok);
     EXPECT_NE(message.find("liegen auf einer Geraden"), std::string::npos) << message;

@@ -36,7 +36,7 @@ void zweimal(const Zeilen& zeilen) {
     zeile(nr++, Befehl::wiederholStart, {"", "2", "", ""});
     for (const CodeZeile& z : zeilen) zeileErsetzen(nr++, z);
     zeile(nr++, Befehl::wiederholEnde);
-    neueZeilenNr = nr;
+    aktualisiereZeilennummer();
     starte();
 }
 

@@ -33,7 +33,7 @@ TEST_F(Programmzeilen, EachCodeBuildsItsFigure) {
     zeile(10, Befehl::xPunktGraph, {"h", "4", "q,x", "0,1"});
     zeile(11, Befehl::punktserie, {"K", "a", "q", "P"});
     zeile(12, Befehl::kreisserie, {"C", "a", "a", "0.5"});
-    neueZeilenNr = 13;
+    aktualisiereZeilennummer();
     starte();
     EXPECT_TRUE(lok) << message;
     EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
@@ -58,7 +58,7 @@ TEST_F(Programmzeilen, ChartsThatDrawNothingLetTheRunGoOn) {
     zeile(8, Befehl::wiederholEnde);
     zeile(9, Befehl::fieberkurve, {"k", "eins", "W", "3"});
     zeile(10, Befehl::punktX, {"Z", "1", "1", ""});
-    neueZeilenNr = 11;
+    aktualisiereZeilennummer();
     starte();
     EXPECT_TRUE(lok) << message;
     EXPECT_EQ(ecken("b").size(), 11u);
@@ -73,7 +73,7 @@ TEST_F(Programmzeilen, AGraphWithAPlaceWithoutValueLetsTheRunGoOn) {
     zeile(6, Befehl::zahlOderFunktion, {"r", "1/x", "", ""}, {0, 0, 1});
     zeile(7, Befehl::fuGraph, {"g", "s", "r", ""});
     zeile(8, Befehl::punktX, {"Z", "1", "1", ""});
-    neueZeilenNr = 9;
+    aktualisiereZeilennummer();
     starte();
     EXPECT_TRUE(lok) << message;
     EXPECT_TRUE(istPunkt("Z"));

@@ -477,7 +477,7 @@ TEST_F(ZwTest, InversionLinesInAProgram) {
     zeile(5, Befehl::abbilden, {"gb", "g", "inv", ""});
     zeile(6, Befehl::geradeDurchGleichung, {"h", "1", "0", "1"});
     zeile(7, Befehl::abbilden, {"hb", "h", "inv", ""});
-    neueZeilenNr = 8;
+    aktualisiereZeilennummer();
     starte();
     ASSERT_TRUE(lok) << message;
     EXPECT_TRUE(istGerade("gb"));
@@ -567,7 +567,7 @@ TEST_F(AbbildenZeilen, ImageAndImageWithSwap) {
     zeile(4, Befehl::abbilden, {"B", "P", "d", ""});
     zeile(5, Befehl::abbildenUndTauschen, {"C", "P", "d", ""});
     zeile(6, Befehl::abbilden, {"", "P", "fehlt", ""});
-    neueZeilenNr = 7;
+    aktualisiereZeilennummer();
     starte();
     EXPECT_FALSE(lok);
     EXPECT_EQ(message.find("Die Abbildung fehlt ist unbekannt.") != std::string::npos, true) << message;

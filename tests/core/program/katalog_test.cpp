@@ -103,7 +103,7 @@ TEST_F(Katalog, DefinitionszeileWirdNurBeiNamengebendenCodesGefunden) {
                              Fall{Befehl::einhuellen, 2}, Fall{Befehl::kommentar, 1}}) {
         zeileErsetzen(1, CodeZeile(Befehl::punktX, {"P", "1", "2", ""}, {0, 0, 0}));
         zeileErsetzen(2, CodeZeile(fall.befehl, {"P", "Q", "R", ""}, {0, 0, 0}));
-        neueZeilenNr = 3;
+        aktualisiereZeilennummer();
         zw::index["P"] = grafikArt::punkt;
         EXPECT_EQ(editTest("P").second, fall.erwarteteZeile) << nummer(fall.befehl);
     }

@@ -62,7 +62,7 @@ TEST_F(LangeTexte, EinUeberlangerNameWeichtDemEmpfohlenenNamen) {
     zeile(16, Befehl::verschiebung, {"v", "A", grenze, ""});
     zeile(17, Befehl::abbilden, {"Bild", "K", "v", ""});
     zeile(18, Befehl::abbilden, {std::string(300, 'N'), "K", "v", ""});
-    neueZeilenNr = 19;
+    aktualisiereZeilennummer();
     starte();
     ASSERT_TRUE(lok) << message;
     EXPECT_FALSE(istPunkt(lang));
@@ -136,7 +136,7 @@ TEST_F(LangeTexte, EineSpaetereZeileFindetDenUeberlangenNamenNicht) {
         punktZeile(1, "B", "0", "0");
         zeileErsetzen(2, f.macht);
         zeileErsetzen(3, f.nutzt);
-        neueZeilenNr = 4;
+        aktualisiereZeilennummer();
         starte();
         EXPECT_FALSE(lok);
         EXPECT_NE(message.find("Fehler in Zeile 3"), std::string::npos) << message.substr(0, 300);

@@ -7,6 +7,7 @@
 #include "describe/describe.h"
 #include "generators/generators.h"
 #include "mappings/mappings.h"
+#include "program/ausfuehrung.h"
 #include "support/fixture.h"
 #include "support/objekte.h"
 #include "support/programm.h"
@@ -166,10 +167,7 @@ TEST_F(Lauf, HaltUndWeiter) {
     EXPECT_EQ(haltzeile, 4);
     EXPECT_FALSE(istPunkt("E"));
     // Continue: the objects built so far stay, line 5 runs next.
-    lok = true;
-    aktuelleZeilenNr = haltzeile;
-    haltzeile = 0;
-    progAusfuehrung();
+    ASSERT_TRUE(programmFortsetzen());
     EXPECT_TRUE(lok);
     EXPECT_TRUE(istPunkt("A"));
     EXPECT_TRUE(istPunkt("E"));
@@ -514,10 +512,7 @@ TEST_F(Spur, HaltInnerhalbDerSpurUndWeiterErgebenDieselbeSpur) {
         double x = 0, y = 0;
         EXPECT_TRUE(leseZahl(codeFeld[4].ziel[1], x) && leseZahl(codeFeld[4].ziel[2], y)) << halte;
         EXPECT_EQ(Vektor(x, y), Vektor(2, 1)) << halte;
-        lok = true;
-        aktuelleZeilenNr = haltzeile;
-        haltzeile = 0;
-        progAusfuehrung();
+        programmFortsetzen();
     }
     EXPECT_TRUE(lok) << message;
     EXPECT_EQ(halte, 6);  // the set-up pass, four recording passes and the final pass

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "program/ausfuehrung.h"
 #include "support/fixture.h"
 #include "support/programm.h"
 
@@ -49,7 +50,7 @@ TEST_F(Laufstart, EinAbgelehnterLaufAendertNichts) {
     texte["A"] = "Text";
     spurpunktVektoren.push_back({1, 1});
     zeile(2, Befehl::wiederholStart, {"", "3", "", ""});  // opened, never closed
-    programState.rueckschritt = {Art::angehaengt, 1, codeFeld[1], endZeile()};
+    ASSERT_EQ(zeileAusfuehrenUndAnhaengen(punktZeile("Q", "1", "1"), true), Anhang::gespeichert);
     EXPECT_FALSE(programmStarten({5.0}));
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, "Fehler bei einer Kontrollstruktur.");
@@ -69,9 +70,11 @@ TEST_F(Laufstart, EinLaufRaeumtDieSpurenDesLetztenAufUndVergisstDenRueckschritt)
     ASSERT_EQ(spur.size(), 3u);
     EXPECT_EQ(spur[1], Vektor(-2, 0));  // the first position from the rail's start A
     EXPECT_EQ(formelListe.at("nnx").x, "-2.0");
+    const CodeZeile zeile4 = codeFeld[4];
+    ASSERT_TRUE(zeileErsetzenUndNeuLaufen(4, zeile4));
+    ASSERT_EQ(angebotenerRueckschritt(), Art::ersetzt);
     texte["A"] = "alt";
     warteAufStart = true;
-    programState.rueckschritt = {Art::ersetzt, 4, codeFeld[4], codeFeld[4]};
     ASSERT_TRUE(programmStarten());
     EXPECT_EQ(spurpunktVektoren, spur);
     EXPECT_TRUE(texte.empty());
@@ -84,8 +87,9 @@ TEST_F(Laufstart, EinLaufRaeumtDieSpurenDesLetztenAufUndVergisstDenRueckschritt)
 class Listenaenderung : public ZwTest {};
 
 TEST_F(Listenaenderung, AnhaengenLaeuftSpeichertUndLaesstSichEinmalZuruecknehmen) {
-    punktZeile(1, "A", "1", "1");
-    neueZeilenNr = 9;  // out of step: the line goes to the first end line all the same
+    for (int i = 1; i <= 8; ++i) zeileAnhaengen(punktZeile("A", "1", "1"));
+    for (int i = 2; i <= 8; ++i) zeileErsetzen(i, endZeile());
+    ASSERT_EQ(neueZeilenNr, 9);  // out of step: the line goes to the first end line all the same
     ASSERT_EQ(zeileAusfuehrenUndAnhaengen(punktZeile("P", "2", "3"), true), Anhang::gespeichert);
     EXPECT_EQ(codeFeld[2], punktZeile("P", "2", "3"));
     EXPECT_EQ(neueZeilenNr, 3);

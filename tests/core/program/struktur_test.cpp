@@ -204,10 +204,13 @@ TEST_F(Struktur, ZahlTextUndNeuerName) {
 
 TEST_F(Struktur, NeustartLaesstDenBlockStehen) {
     punktZeile(1, "A", "0", "0");
+    zeile(2, Befehl::halt);
+    punktZeile(3, "B", "0", "0");
+    aktualisiereZeilennummer();
     codeBlock = {CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0})};
-    neueZeilenNr = 2;
+    programmStarten();
+    ASSERT_EQ(haltzeile, 2);
     aktuelleZeilenNr = 7;
-    haltzeile = 3;
     programmNeuStart();
     ASSERT_EQ(codeFeld.size(), 500u);
     for (const auto& z : codeFeld) EXPECT_EQ(z, endZeile());

@@ -40,8 +40,8 @@ TEST_F(Textform, DasBeispielByteFuerByteUndZurueck) {
     EXPECT_EQ(text, beispiel());
     EXPECT_EQ(codeFeld[0].nummer[0], 4);
 
-    programmNeuStart();
-    neueZeilenNr = 17;
+    programmMit(16);
+    ASSERT_EQ(neueZeilenNr, 17);
     ladeText(beispiel());
     EXPECT_TRUE(lok);
     EXPECT_EQ(codeFeld[1], CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}));
@@ -72,7 +72,7 @@ TEST_F(Textform, KaputteTexteAendernNichts) {
     ladeText(gut);
     ASSERT_TRUE(lok) << "the uncut text reads";
     punktZeile(1, "Alt", "7", "7");
-    neueZeilenNr = 2;
+    aktualisiereZeilennummer();
     const auto vorher2 = codeFeld;
     const std::vector<std::string> kaputt = {
         "&99&&&&&4.0&0.0&0.0&&10&A&1&2&&0.0&0.0&0.0&&99&&&",                        // cut off inside a line
@@ -159,7 +159,7 @@ TEST_F(Textform, EinUndZeichenImTextWirdBeimSchreibenAbgewiesen) {
     EXPECT_FALSE(gespeichert);
     EXPECT_EQ(meldung, text);
     // Also the plain way of the save command: header count, list text, write.
-    kopfzeileZaehlen();
+    EXPECT_FALSE(programmText().first);
     EXPECT_FALSE(schreiben("Zir_Mit", codefeld2String(), "zrk").first);
     EXPECT_FALSE(std::filesystem::exists(plattform->ordner + "/Zir_Mit.zrk"));
 }

@@ -85,7 +85,7 @@ Ausgang ausfuehren(const Feld& f, const std::string& text) {
         for (const Zeile& z : grundstockZeilen()) zeileErsetzen(nr++, CodeZeile(z.befehl, z.ziel, z.nummer));
         zeileErsetzen(nr++, zeile);
         for (const Zeile& z : f.danach) zeileErsetzen(nr++, CodeZeile(z.befehl, z.ziel, z.nummer));
-        neueZeilenNr = nr;
+        aktualisiereZeilennummer();
         zufallSaat(7);
         message.clear();
         starte();

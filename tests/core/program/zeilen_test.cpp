@@ -155,7 +155,7 @@ TEST_F(Zeilen, BesondereRegeln) {
 TEST_F(Zeilen, LoeschenSchliesstDieLuecke) {
     for (int i = 1; i <= 6; ++i) punktZeile(i, "P" + std::to_string(i), "0", "0");
     zeileErsetzen(498, CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0}));
-    neueZeilenNr = 7;
+    aktualisiereZeilennummer();
     zeilenLoeschen(3, 4);
     EXPECT_EQ(codeFeld[3].ziel[0], "P5");
     EXPECT_EQ(codeFeld[4].ziel[0], "P6");
@@ -188,14 +188,16 @@ TEST_F(Zeilen, ZeileErsetzenNurInnerhalbDerListe) {
 }
 
 TEST_F(Zeilen, Zeilenbereiche) {
-    neueZeilenNr = 21;
+    for (int i = 1; i <= 20; ++i) zeileErsetzen(i, leerCodeZeile);
+    aktualisiereZeilennummer();
+    ASSERT_EQ(neueZeilenNr, 21);
     const std::vector<std::pair<std::string, std::pair<int, int>>> faelle = {
         {"3-7", {3, 7}},  {"-7", {1, 7}},      {"5", {5, 5}},    {"5-", {5, 20}},  {"-", {1, 20}},
         {"", {20, 20}},   {"0-5", {5, 5}},     {"12-99", {12, 20}}, {"3-5-7", {3, 20}}, {"9-3", {9, 3}},
         {"Zeile 4", {4, 4}}, {"99999999999999999999999-3", {1000000000, 3}},
     };
     for (const auto& [text, erwartet] : faelle) EXPECT_EQ(zeilenWahl(text), erwartet) << text;
-    neueZeilenNr = 1;
+    programmNeuStart();
     EXPECT_EQ(zeilenWahl("5"), (std::pair{0, 0}));
     EXPECT_EQ(zeilenWahl("3-7"), (std::pair{3, 0}));
 }
@@ -273,7 +275,7 @@ TEST_F(Zeilen, Definitionszeilen) {
     zeile(5, Befehl::zahlOderFunktion, {"n", "2", "", ""});
     zeile(6, Befehl::lotFusspunkt, {"F", "", "A", "g"});
     gespeicherteZeile(7, -10, {"A", "5", "5", ""});
-    neueZeilenNr = 8;
+    aktualisiereZeilennummer();
     CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
     CodeZeile(Befehl::punktX, {"B", "1", "3", ""}, {0, 0, 0}).codeAusfuehrung();
     CodeZeile(Befehl::geradeDurch2Punkte, {"g", "", "A", "B"}, {0, 0, 0}).codeAusfuehrung();

@@ -142,7 +142,7 @@ TEST_F(EchteFragen, EnterUndEscapeBeendenDasProgrammNicht) {
 TEST_F(EchteFragen, EnterVerwirftBeimNeustartNichts) {
     zw::ViewController vc;
     zw::zeileErsetzen(1, zw::CodeZeile(zw::Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}));
-    zw::neueZeilenNr = 2;
+    zw::aktualisiereZeilennummer();
     Beobachtung gesehen;
     drueckeSpaeter(Qt::Key_Return, gesehen);
     neuStart(vc);

@@ -16,40 +16,18 @@
 #include <string>
 #include <vector>
 
-#include "canvas/polygrafik.h"
 #include "controller/dateibefehle.h"
-#include "controller/hauptfenster.h"
 #include "controller/laufbefehle.h"
-#include "support/fixture.h"
+#include "gui/fenster_fixture.h"
 #include "support/programm.h"
-#include "support/qtanwendung.h"
 
 using namespace zw;
 using namespace zw::test;
 
 namespace {
 
-class Stand : public ZwTest {
+class Stand : public FensterTest {
 protected:
-    void SetUp() override {
-        ZwTest::SetUp();
-        resetControllerState();
-        sichereQApp();
-        fenster = std::make_unique<Hauptfenster>();
-        grafik = qobject_cast<PolyGrafik*>(fenster->leinwand());
-        ASSERT_NE(grafik, nullptr);
-    }
-    void TearDown() override {
-        fenster.reset();
-        ZwTest::TearDown();
-    }
-
-    template <typename T>
-    T* feld(const char* name) {
-        T* w = fenster->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     std::string text(const char* name) { return feld<QLineEdit>(name)->text().toStdString(); }
     std::string hinweis() { return feld<QLabel>("hinweisF")->text().toStdString(); }
     std::string liste() { return feld<QPlainTextEdit>("listFeld")->toPlainText().toStdString(); }
@@ -58,7 +36,7 @@ protected:
     // The program as typed lines, run as the run command runs it.
     void programm(const std::vector<CodeZeile>& zeilen) {
         for (std::size_t i = 0; i < zeilen.size(); ++i) zeileErsetzen(i + 1, zeilen[i]);
-        neueZeilenNr = static_cast<int>(zeilen.size()) + 1;
+        aktualisiereZeilennummer();
         fenster->handle([](ViewController& v) { execB(v); });
     }
     // The point button pressed as the user presses it, after a left drag to (x, y).
@@ -74,9 +52,6 @@ protected:
         QMouseEvent druck(QEvent::MouseMove, p, grafik->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(grafik, &druck);
     }
-
-    std::unique_ptr<Hauptfenster> fenster;
-    PolyGrafik* grafik = nullptr;
 };
 
 const CodeZeile haltZeile = CodeZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0});

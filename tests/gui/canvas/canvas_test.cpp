@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "controller/hauptfenster.h"
+#include "gui/fenster_fixture.h"
 #include "describe/listen.h"
 
 #include "gui/canvas/leinwand_fixture.h"
@@ -412,7 +412,7 @@ TEST_F(CanvasTest, KleinereLeinwandZeigtDieselbeAnsicht) {
 }
 
 TEST_F(CanvasTest, LinksZiehenLiestDieWeltpositionAus) {
-    programState.rueckschritt.art = Rueckschritt::Art::ersetzt;
+    ASSERT_TRUE(zeileErsetzenUndNeuLaufen(1, CodeZeile(Befehl::kommentar, {"", "Punkt", "", ""}, {0, 0, 0})));
     leinwand->knopfNachStand();
     ASSERT_EQ(knopf->text(), "back");
     linksZiehen(400, 400);
@@ -560,10 +560,15 @@ TEST_F(CanvasTest, KeinDauerndesNeuzeichnen) {
 }
 
 // In the whole window, with its read-out fields written on every pass, the canvas is quiet as well.
-TEST_F(CanvasTest, KeinDauerndesNeuzeichnenImFenster) {
-    auto fenster = std::make_unique<Hauptfenster>();
-    auto* grafik = qobject_cast<PolyGrafik*>(fenster->leinwand());
-    ASSERT_NE(grafik, nullptr);
+class CanvasImFenster : public FensterTest {
+protected:
+    void SetUp() override {
+        anwendung();
+        FensterTest::SetUp();
+    }
+};
+
+TEST_F(CanvasImFenster, KeinDauerndesNeuzeichnenImFenster) {
     Durchgaenge zaehler;
     grafik->installEventFilter(&zaehler);
     fenster->show();
@@ -576,7 +581,6 @@ TEST_F(CanvasTest, KeinDauerndesNeuzeichnenImFenster) {
     EXPECT_TRUE(zaehler.ruhig());
     grafik->removeEventFilter(&zaehler);
     fenster->hide();
-    fenster.reset();
 }
 
 }  // namespace

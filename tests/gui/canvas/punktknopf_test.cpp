@@ -22,7 +22,7 @@ protected:
     }
     static void zeile(int nr, Befehl code, std::array<std::string, 4> ziel) {
         zeileErsetzen(nr, CodeZeile(code, std::move(ziel), {0, 0, 0}));
-        neueZeilenNr = letzteZeilenNummer();
+        aktualisiereZeilennummer();
     }
     static void lauf() {
         alleListenLeeren();
@@ -47,8 +47,8 @@ TEST_F(PunktKnopfTest, FreierPunktOhneZiehenLiegtImUrsprung) {
     EXPECT_EQ(neueZeilenNr, 2);
     erwartePunkt(name, 0, 0);
     EXPECT_EQ(mausfeld->text().toStdString(), name + "(0.0;0.0)");
-    EXPECT_EQ(programState.rueckschritt.art, Rueckschritt::Art::angehaengt);
-    EXPECT_EQ(programState.rueckschritt.zeile, 1);
+    EXPECT_EQ(programState.buch.rueckschritt().art, Rueckschritt::Art::angehaengt);
+    EXPECT_EQ(programState.buch.rueckschritt().zeile, 1);
     EXPECT_EQ(knopf->text(), "undo");
 }
 
@@ -97,12 +97,11 @@ TEST_F(PunktKnopfTest, UndoNimmtDenPunktZurueck) {
 TEST_F(PunktKnopfTest, UndoNachAngehaengterZeileEntferntNichts) {
     traegerFeld->setText("P");
     leinwand->punktSetzen();
-    // A line stands behind the appended one while its step is still on offer.
-    const Rueckschritt angebot = programState.rueckschritt;
+    ASSERT_EQ(angebotenerRueckschritt(), Rueckschritt::Art::angehaengt);
+    // A line appended behind the point's line ends its step: taking it back removes nothing.
     zeile(2, Befehl::punktX, {"R", "3", "3", ""});
-    lauf();
-    programState.rueckschritt = angebot;
-    leinwand->punktSetzen();
+    EXPECT_EQ(zuruecknehmen().art, Rueckschritt::Art::keiner);
+    leinwand->knopfNachStand();
     EXPECT_EQ(codeFeld[1].neun(), "P");
     EXPECT_EQ(codeFeld[2].neun(), "R");
     EXPECT_EQ(punktListe.count("P"), 1u);
@@ -187,7 +186,7 @@ TEST_F(PunktKnopfTest, VerschiebenUndZurueck) {
     erwartePunkt("B", 2, 2);
     EXPECT_EQ(mausfeld->text(), "A(3.0;-1.0)");
     EXPECT_EQ(knopf->text(), "back");
-    EXPECT_EQ(programState.rueckschritt.zeile, 1);
+    EXPECT_EQ(programState.buch.rueckschritt().zeile, 1);
     EXPECT_TRUE(traegerFeld->text().isEmpty());
 
     leinwand->punktSetzen();
@@ -255,7 +254,7 @@ TEST_F(PunktKnopfTest, KleineKoordinatenOhneExponent) {
 
 TEST_F(PunktKnopfTest, VolleListeWirdAbgewiesen) {
     for (int i = 1; i <= 498; ++i) zeileErsetzen(i, leerCodeZeile);
-    neueZeilenNr = 499;
+    aktualisiereZeilennummer();
     lauf();
     traegerFeld->setText("P");
     leinwand->punktSetzen();
@@ -279,7 +278,9 @@ TEST_F(PunktKnopfTest, VolleListeWirdAbgewiesen) {
 TEST_F(PunktKnopfTest, EndzeileWirdGesuchtWieUeberall) {
     zeile(1, Befehl::punktX, {"A", "1", "1", ""});
     lauf();
-    neueZeilenNr = 7;  // out of step with the list
+    for (int i = 2; i <= 6; ++i) zeileAnhaengen(leerCodeZeile);
+    for (int i = 2; i <= 6; ++i) zeileErsetzen(i, endZeile());
+    ASSERT_EQ(neueZeilenNr, 7);  // out of step with the list
     Gerade g("g1", 0, 1, 0);
     lege(g, ohneAttribut);
     traegerFeld->setText("g1");

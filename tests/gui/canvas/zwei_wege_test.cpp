@@ -17,10 +17,10 @@
 #include "canvas/szene.h"
 #include "canvas/szenenbau.h"
 #include "controller/dateibefehle.h"
-#include "controller/hauptfenster.h"
 #include "controller/laufbefehle.h"
 #include "controller/listenbefehle.h"
 #include "gui/canvas/leinwand_fixture.h"
+#include "gui/fenster_fixture.h"
 #include "program/zeilen.h"
 #include "support/programm.h"
 
@@ -29,25 +29,13 @@ using namespace zw::test;
 
 namespace {
 
-class ZweiWege : public ZwTest {
+class ZweiWege : public FensterTest {
 protected:
     void SetUp() override {
-        ZwTest::SetUp();
-        resetControllerState();
         anwendung();
-        fenster = std::make_unique<Hauptfenster>();
-        grafik = qobject_cast<PolyGrafik*>(fenster->leinwand());
-        ASSERT_NE(grafik, nullptr);
-    }
-    void TearDown() override {
-        fenster.reset();
-        ZwTest::TearDown();
+        FensterTest::SetUp();
     }
 
-    template <typename T>
-    T* feld(const char* name) {
-        return fenster->findChild<T*>(QString::fromUtf8(name));
-    }
     // The info field of the window says something about the construction as it stands.
     void infoFuellen() {
         fenster->controller().info2Feld = "A ist der Punkt (1.00; 1.00).";
@@ -102,9 +90,6 @@ protected:
         for (const auto& [n, f] : formelListe) formeln[n] = std::to_string(static_cast<int>(f.art)) + ":" + f.x;
         return {codeFeld.zeilen(), neueZeilenNr, punkte, formeln, spurpunktVektoren};
     }
-
-    std::unique_ptr<Hauptfenster> fenster;
-    PolyGrafik* grafik = nullptr;
 };
 
 TEST_F(ZweiWege, EinPunktUeberDasFensterOderDenKnopf) {

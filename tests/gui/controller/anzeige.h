@@ -90,7 +90,7 @@ protected:
     void bauen() {
         const auto& z = bauZeilen();
         for (std::size_t i = 0; i < z.size(); ++i) zeileErsetzen(i + 1, z[i]);
-        neueZeilenNr = static_cast<int>(z.size()) + 1;
+        aktualisiereZeilennummer();
         starte();
         ASSERT_TRUE(lok) << message;
         for (const auto& [art, n] : figuren) ASSERT_NE(modusVon(n), nullptr) << n;

@@ -84,8 +84,7 @@ TEST_F(Anzeige, ArtweiteModiSchreibenIhreZeileUndTreffenNurIhreArt) {
 TEST_F(Anzeige, ArtweiteZeileTrifftNurWasBeimLaufSchonBesteht) {
     waehleMenuepunkt(*vc, "verbergeAllePunkteB");
     // A point defined by a later line of the program starts visible with its name.
-    zeileErsetzen(static_cast<std::size_t>(neueZeilenNr), punktZeile("E", "1", "1"));
-    ++neueZeilenNr;
+    zeileAnhaengen(punktZeile("E", "1", "1"));
     execB(*vc);
     EXPECT_EQ(*modusVon("A"), darstellung::verborgen);
     EXPECT_EQ(*modusVon("E"), darstellung::vollsichtbar);
@@ -164,7 +163,7 @@ TEST_F(Anzeige, ImEditModusErstBeimLauf) {
     // Two blank lines to write into.
     zeileErsetzen(static_cast<std::size_t>(ersteFreieZeile()), leerCodeZeile);
     zeileErsetzen(static_cast<std::size_t>(ersteFreieZeile() + 1), leerCodeZeile);
-    neueZeilenNr = ersteFreieZeile() + 2;
+    aktualisiereZeilennummer();
     waehleEditModus(*vc);
     vc->nummerF = std::to_string(ersteFreieZeile());
     waehleMenuepunkt(*vc, "verbergeAlleKreiseB");

@@ -411,7 +411,7 @@ TEST_F(Bauer, PunkteAufLinieVorIhremObjektLaeuftSicher) {
     zeileErsetzen(2, CodeZeile(Befehl::geradeDurchGleichung, {"g", "0", "1", "0"}, {0, 0, 0}));
     zeileErsetzen(3, *z);
     zeileErsetzen(4, CodeZeile(Befehl::punktAufLinieKlumpen, {"L", "weg", "", ""}, {0, 0, 0}));
-    neueZeilenNr = 5;
+    aktualisiereZeilennummer();
     programmStarten();
     EXPECT_FALSE(lok);
     EXPECT_NE(message.find("Klumpenbildung ist gescheitert: Es gibt kein Objekt weg."), std::string::npos) << message;

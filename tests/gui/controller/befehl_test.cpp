@@ -225,14 +225,16 @@ TEST_F(Bearbeitung, FehlschlagFragtUndSpeichertNurAufWunsch) {
 }
 
 TEST_F(Bearbeitung, WartenAufStartVerweigertJedeZeileUndHaltEndet) {
+    zeileAnhaengen(CodeZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0}));
+    programmStarten();
+    ASSERT_EQ(haltzeile, 1);
     warteAufStart = true;
-    haltzeile = 7;
     vc->weiterSichtbar = true;
     vc->codeBearb(punktZeile("P", "1", "1"));
     EXPECT_EQ(haltzeile, 0);
     EXPECT_FALSE(vc->weiterSichtbar);
     EXPECT_EQ(letzteFrage(), "Zuerst einmal die Programmausführung ('Führe alle Anweisungen aus') starten");
-    EXPECT_EQ(codeFeld[1].befehl(), Befehl::endzeile);
+    EXPECT_EQ(codeFeld[2].befehl(), Befehl::endzeile);
     EXPECT_FALSE(punktListe.count("P"));
 }
 

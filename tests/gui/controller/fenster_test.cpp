@@ -15,27 +15,17 @@
 #include <QSlider>
 
 #include "controller/befehle.h"
-#include "controller/hauptfenster.h"
-#include "controller/state.h"
+#include "gui/fenster_fixture.h"
 #include "hilfe.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
 
-class Fenster : public ZwTest {
+class Fenster : public zw::test::FensterTest {
 protected:
     void SetUp() override {
-        ZwTest::SetUp();
-        resetControllerState();
-        sichereQApp();
-        fenster = std::make_unique<Hauptfenster>();
+        FensterTest::SetUp();
         fenster->show();
-    }
-    template <class T>
-    T* teil(const char* name) {
-        T* w = fenster->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
     }
     QAction* menuepunkt(const char* aktion) {
         for (QAction* a : fenster->menuBar()->findChildren<QAction*>())
@@ -43,7 +33,6 @@ protected:
         ADD_FAILURE() << aktion;
         return nullptr;
     }
-    std::unique_ptr<Hauptfenster> fenster;
 };
 
 TEST_F(Fenster, MenuesAusDerTabelleNachArtGruppiert) {
@@ -67,36 +56,36 @@ TEST_F(Fenster, MenuesAusDerTabelleNachArtGruppiert) {
 }
 
 TEST_F(Fenster, PunktUeberMenueUndFelder) {
-    EXPECT_FALSE(teil<QPushButton>("tuEsF")->isVisible());
+    EXPECT_FALSE(feld<QPushButton>("tuEsF")->isVisible());
     menuepunkt("definierePunktB")->trigger();
-    EXPECT_TRUE(teil<QPushButton>("tuEsF")->isVisible());
-    EXPECT_TRUE(teil<QPushButton>("tusNichtB")->isVisible());
-    EXPECT_TRUE(teil<QLabel>("hinweisF")->text().contains(":N"));
+    EXPECT_TRUE(feld<QPushButton>("tuEsF")->isVisible());
+    EXPECT_TRUE(feld<QPushButton>("tusNichtB")->isVisible());
+    EXPECT_TRUE(feld<QLabel>("hinweisF")->text().contains(":N"));
 
-    teil<QLineEdit>("namensFeld")->setText(" P ");
-    teil<QLineEdit>("xWertFeld")->setText("1");
-    teil<QLineEdit>("yWertFeld")->setText("2");
-    teil<QPushButton>("tuEsF")->click();
+    feld<QLineEdit>("namensFeld")->setText(" P ");
+    feld<QLineEdit>("xWertFeld")->setText("1");
+    feld<QLineEdit>("yWertFeld")->setText("2");
+    feld<QPushButton>("tuEsF")->click();
 
     EXPECT_EQ(codeFeld[1], CodeZeile(Befehl::punktX, {"P", "1", "2", ""}, {0, 0, 0}));
-    EXPECT_FALSE(teil<QPushButton>("tuEsF")->isVisible());
-    EXPECT_EQ(teil<QLineEdit>("nummerF")->text(), QStringLiteral("1"));
-    EXPECT_EQ(teil<QLabel>("hinweisF")->text().toStdString(), codeFeld[1].code2Text());
-    EXPECT_TRUE(teil<QPlainTextEdit>("listFeld")->toPlainText().startsWith(QStringLiteral("1.  ")));
+    EXPECT_FALSE(feld<QPushButton>("tuEsF")->isVisible());
+    EXPECT_EQ(feld<QLineEdit>("nummerF")->text(), QStringLiteral("1"));
+    EXPECT_EQ(feld<QLabel>("hinweisF")->text().toStdString(), codeFeld[1].code2Text());
+    EXPECT_TRUE(feld<QPlainTextEdit>("listFeld")->toPlainText().startsWith(QStringLiteral("1.  ")));
     EXPECT_TRUE(punktListe.count("P"));
 }
 
 TEST_F(Fenster, ModusKnoepfeUndRegler) {
-    teil<QLineEdit>("namensFeld")->setText("weg");
-    teil<QRadioButton>("editModeB")->click();
+    feld<QLineEdit>("namensFeld")->setText("weg");
+    feld<QRadioButton>("editModeB")->click();
     EXPECT_EQ(aktuellerModus, eingabeArt::edit);
-    EXPECT_TRUE(teil<QPushButton>("test2B")->isEnabled());
-    EXPECT_EQ(teil<QLineEdit>("namensFeld")->text(), QString());
-    teil<QRadioButton>("directModeB")->click();
+    EXPECT_TRUE(feld<QPushButton>("test2B")->isEnabled());
+    EXPECT_EQ(feld<QLineEdit>("namensFeld")->text(), QString());
+    feld<QRadioButton>("directModeB")->click();
     EXPECT_EQ(aktuellerModus, eingabeArt::direct);
-    EXPECT_FALSE(teil<QPushButton>("test2B")->isEnabled());
+    EXPECT_FALSE(feld<QPushButton>("test2B")->isEnabled());
 
-    teil<QSlider>("dezimalenWahlWert")->setValue(5);
+    feld<QSlider>("dezimalenWahlWert")->setValue(5);
     EXPECT_EQ(dezimalen, 5);
     menuepunkt("dez3Wahl")->trigger();
     EXPECT_EQ(dezimalen, 3);
@@ -115,7 +104,7 @@ TEST_F(Fenster, SchliessenFragtWieBeenden) {
 }
 
 TEST_F(Fenster, ReglerFolgtJedemDezimalenMenuepunkt) {
-    auto* regler = teil<QSlider>("dezimalenWahlWert");
+    auto* regler = feld<QSlider>("dezimalenWahlWert");
     for (int n : {5, 0, 8, 1, 2, 7, 3, 6, 4}) {
         menuepunkt(("dez" + std::to_string(n) + "Wahl").c_str())->trigger();
         EXPECT_EQ(dezimalen, n);
@@ -126,18 +115,18 @@ TEST_F(Fenster, ReglerFolgtJedemDezimalenMenuepunkt) {
 }
 
 TEST_F(Fenster, ZeileBearbeitenNurImEditierModus) {
-    auto* bearbeiten = teil<QPushButton>("test2B");
+    auto* bearbeiten = feld<QPushButton>("test2B");
     EXPECT_FALSE(bearbeiten->isEnabled());
-    teil<QRadioButton>("editModeB")->click();
+    feld<QRadioButton>("editModeB")->click();
     EXPECT_TRUE(bearbeiten->isEnabled());
     // A run switches back to direct mode: the button follows.
-    teil<QPushButton>("execB")->click();
-    EXPECT_TRUE(teil<QRadioButton>("directModeB")->isChecked());
+    feld<QPushButton>("execB")->click();
+    EXPECT_TRUE(feld<QRadioButton>("directModeB")->isChecked());
     EXPECT_FALSE(bearbeiten->isEnabled());
 }
 
 TEST_F(Fenster, ListenfeldStehtUntenLinks) {
-    auto* liste = teil<QPlainTextEdit>("listFeld");
+    auto* liste = feld<QPlainTextEdit>("listFeld");
     const QRect r(liste->mapTo(fenster.get(), QPoint(0, 0)), liste->size());
     const QRect l(fenster->leinwand()->mapTo(fenster.get(), QPoint(0, 0)), fenster->leinwand()->size());
     EXPECT_LT(r.center().x(), l.left()) << "links von der Leinwand";
@@ -155,7 +144,7 @@ TEST_F(Fenster, FelderZeigenIhrenNeuenTextBevorEineFrageAufgeht) {
         }
     };
     auto beobachter = std::make_shared<Beobachter>();
-    beobachter->liste = teil<QPlainTextEdit>("listFeld");
+    beobachter->liste = feld<QPlainTextEdit>("listFeld");
     installierePlattform(beobachter);
     menuepunkt("showhelp")->trigger();
     ASSERT_FALSE(beobachter->gestellt.empty());
@@ -166,7 +155,7 @@ TEST_F(Fenster, FelderZeigenIhrenNeuenTextBevorEineFrageAufgeht) {
 
 TEST_F(Fenster, AnzeigenZeigenLangeZahlenVonVorn) {
     for (const char* name : {"xminL", "yminL", "breiteL"}) {
-        auto* f = teil<QLineEdit>(name);
+        auto* f = feld<QLineEdit>(name);
         EXPECT_GE(f->width(), f->fontMetrics().horizontalAdvance(QStringLiteral("-12345.6"))) << name;
         f->setText(QStringLiteral("-123456789012345.5"));
         EXPECT_EQ(f->cursorPosition(), 0) << name;

@@ -14,7 +14,7 @@ const CodeZeile haltZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0});
 void programm(const std::vector<CodeZeile>& zeilen) {
     for (std::size_t i = 1; i + 1 < codeFeld.size(); ++i) zeileErsetzen(i, endZeile());
     for (std::size_t i = 0; i < zeilen.size(); ++i) zeileErsetzen(i + 1, zeilen[i]);
-    neueZeilenNr = static_cast<int>(zeilen.size()) + 1;
+    aktualisiereZeilennummer();
 }
 
 double formelWert(const std::string& name) {

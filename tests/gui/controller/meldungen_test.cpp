@@ -67,9 +67,7 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
          false},
         {"abgelehnter Lauf", abgelehnterTausch,
          [](ViewController& v) {
-             zeileErsetzen(static_cast<std::size_t>(neueZeilenNr),
-                 CodeZeile(Befehl::bedingungEnde, {"", "", "", ""}, {0, 0, 0}));
-             ++neueZeilenNr;
+             zeileAnhaengen(CodeZeile(Befehl::bedingungEnde, {"", "", "", ""}, {0, 0, 0}));
              execB(v);
          },
          false},
@@ -181,7 +179,7 @@ TEST_F(Meldungen, ExponenthinweisBeiZahlWiederholungUndImLauf) {
 
     // A line read from a file fails only in the run; its error names the line and then the same advice.
     zeileErsetzen(1, punktZeile("P", "1e9", "0"));
-    neueZeilenNr = 2;
+    aktualisiereZeilennummer();
     vc->xWertFeld = "1";
     execB(*vc);
     const std::string gezeigt = vc->hinweisF + vc->listFeld;

@@ -199,7 +199,7 @@ TEST_F(Anzeige, SpurbefehlWeistFalscheEingabenAbUndSchreibtKeineZeile) {
 
 TEST_F(Anzeige, SpurzeileImEditModusAnDerGewaehltenStelle) {
     zeileErsetzen(static_cast<std::size_t>(ersteFreieZeile()), leerCodeZeile);
-    neueZeilenNr = ersteFreieZeile() + 1;
+    aktualisiereZeilennummer();
     waehleEditModus(*vc);
     vc->nummerF = std::to_string(ersteFreieZeile());
     plattform->antworten = {"Ja, überschreiben"};
@@ -217,9 +217,8 @@ TEST_F(Anzeige, SpurzeileImEditModusAnDerGewaehltenStelle) {
 // The trace line runs, its dots are recorded, and deleting the traces removes them again.
 TEST_F(Anzeige, SpurImLaufUndSpurenLoeschen) {
     // The scout S runs along the segment s; the midpoint M of S and C draws the trace.
-    zeileErsetzen(static_cast<std::size_t>(neueZeilenNr++), punktZeile("S", "1", "0"));
-    zeileErsetzen(static_cast<std::size_t>(neueZeilenNr++),
-        CodeZeile(Befehl::mittelPunkt, {"M", "", "S", "C"}, {0, 0, 0}));
+    zeileAnhaengen(punktZeile("S", "1", "0"));
+    zeileAnhaengen(CodeZeile(Befehl::mittelPunkt, {"M", "", "S", "C"}, {0, 0, 0}));
     execB(*vc);
     ASSERT_TRUE(punktListe.count("M")) << vc->hinweisF;
     vc->xWertFeld = "S";

@@ -109,8 +109,9 @@ protected:
         // Edit mode writes the line into line 1 without running it; line 2 defines the scout point of
         // a trace.
         aktuellerModus = eingabeArt::edit;
+        zeileErsetzen(1, CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0}));
         zeileErsetzen(2, punktZeile("P1", "0", "0"));
-        neueZeilenNr = 3;
+        aktualisiereZeilennummer();
     }
 
     // Proposes the code, fills the fields, presses Do it, and gives the line written into line 1

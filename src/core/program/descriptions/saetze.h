@@ -1,14 +1,13 @@
 #pragma once
 
-#include <map>
 #include <set>
 #include <string>
 
 #include "program/befehlscodes.h"
 #include "program/codezeile.h"
 
-// The German sentence of every program line. The sentences are data: one template per code, written
-// with the placeholders {neun}, {altn}, {ob1}, {ob2} (the line's texts as stored), {altn:rund} and
+// The German sentence of every program line. The sentences are data: the templates of each code stand
+// in its catalogue row (program/katalog.cpp), written with the placeholders {neun}, {altn}, {ob1}, {ob2} (the line's texts as stored), {altn:rund} and
 // {ob1:rund} (rounded to dezimalen when the text is a number), {real1:zahl} (the number text of the
 // first number) and {farbe} (the colour word of the first number).
 namespace zw {
@@ -30,13 +29,6 @@ inline const std::string programmfehlerSatz = "Diese Zeile ist nur bei Programmf
 // The prefix of a switched-off line.
 inline const std::string deaktiviertPraefix = "Deaktiviert: ";
 
-// Codes with one fixed template.
-const std::map<Befehl, std::string>& satzVorlagen();
-// Display-mode lines of whole kinds: the template for each whole value of the first number.
-const std::map<Befehl, std::map<long long, std::string>>& modusVorlagen();
-// Codes with two templates, chosen by the line or the store: the first when the condition holds
-// (zahlOderFunktion: the third number is zero; umkehren: the operand names a number sequence), the second otherwise.
-const std::map<Befehl, std::pair<std::string, std::string>>& zweiwegVorlagen();
 // Every stored number that has a sentence, the blank line included.
 std::set<int> codesMitSatz();
 

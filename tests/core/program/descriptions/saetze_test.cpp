@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "program/katalog.h"
 #include "support/fixture.h"
 #include "zirkelwerk.h"
 
@@ -324,13 +325,9 @@ TEST_F(SaetzeTest, JederAusgefuehrteCodeHatSatzOderRueckfall) {
 TEST_F(SaetzeTest, VorlagenNutzenNurBekanntePlatzhalter) {
     const std::set<std::string> bekannt = {"neun", "altn", "ob1", "ob2", "altn:rund", "ob1:rund", "real1:zahl", "farbe"};
     std::vector<std::string> alle;
-    for (const auto& [c, v] : satzVorlagen()) alle.push_back(v);
-    for (const auto& [c, m] : modusVorlagen())
-        for (const auto& [w, v] : m) alle.push_back(v);
-    for (const auto& [c, p] : zweiwegVorlagen()) {
-        alle.push_back(p.first);
-        alle.push_back(p.second);
-    }
+    for (const Befehlseintrag& e : befehlskatalog())
+        for (const char* v : e.satz.vorlagen)
+            if (v != nullptr) alle.push_back(v);
     for (const auto& v : alle) {
         std::size_t i = 0;
         while ((i = v.find('{', i)) != std::string::npos) {
