@@ -280,6 +280,7 @@ TEST_F(PunktKnopfTest, EndzeileWirdGesuchtWieUeberall) {
     lauf();
     for (int i = 2; i <= 6; ++i) zeileAnhaengen(leerCodeZeile);
     for (int i = 2; i <= 6; ++i) zeileErsetzen(i, endZeile());
+    lauf();  // the drawing follows the changed list
     ASSERT_EQ(neueZeilenNr, 7);  // out of step with the list
     Gerade g("g1", 0, 1, 0);
     lege(g, ohneAttribut);
