@@ -636,7 +636,10 @@ static_assert([] {
 const Befehlseintrag& katalogEintrag(Befehl b) { return katalog[befehlsIndex(b)]; }
 
 // Every row has its operation; a formula line runs the formula line's operation and no other line does;
-// a kind-wide line runs the operation of its column in artBefehle.
+// a kind-wide line runs the operation of its column in artBefehle. Under AddressSanitizer GCC takes the
+// address of a function for a value known only at run time; the ordinary build of the same rows checks
+// them.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(std::all_of(katalog.begin(), katalog.end(), [](const Befehlseintrag& e) { return e.ausfuehren != nullptr; }));
 static_assert(std::all_of(katalog.begin(), katalog.end(), [](const Befehlseintrag& e) {
     return e.formelArt.has_value() == (e.ausfuehren == formelZeile);
@@ -654,6 +657,7 @@ static_assert([] {
     for (const ArtBefehle& a : artBefehle) zeilen += a.faerben ? 3 : 2;
     return artweit == zeilen;
 }());
+#endif
 
 std::vector<Befehl> bekannteCodes() {
     std::vector<Befehl> codes;

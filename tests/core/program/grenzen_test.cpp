@@ -681,6 +681,9 @@ TEST_F(Grenzen, DieGroesstenGewoehnlichenFaelleLaufen) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         zw::test::frischerZustand();
+        // The units decide whether a sound program runs; under the sanitizers the largest of these cases
+        // takes several times its ordinary CPU time, which must not meet the time bound behind them.
+        grenzenState.zeitGrenze = 3600;
         laufen(programm(f.zeilen));
         EXPECT_TRUE(lok) << message;
         EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
