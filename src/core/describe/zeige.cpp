@@ -30,15 +30,6 @@ std::string ganzText(double v) {
     return ganz ? std::to_string(*ganz) : kurzText(v);
 }
 
-std::string listenText(const std::vector<double>& glieder) {
-    std::string text = "[";
-    for (std::size_t i = 0; i < glieder.size(); ++i) {
-        if (i > 0) text += ", ";
-        text += kurzText(glieder[i]);
-    }
-    return text + "]";
-}
-
 std::string punktSatz(const std::string& name, const Punkt& p) {
     std::string text = name + " ist der Punkt (" + gerundet(p.x) + ", " + gerundet(p.y) + ").";
     const std::string bindungen = stringFeld2String(istVerbandelt(name));
@@ -186,8 +177,13 @@ std::string satz(const std::string& name, Formel f) { return formelSatz(name, st
 
 std::string satz(const std::string&, const Abbildung& a) { return a.alsString(); }
 
+// Every member is written, once and in place, and charged as the confirmation of a sequence charges it.
 std::string satz(const std::string& name, const Zahlfolge& f) {
-    return name + " ist die " + (f.anzahl() == 0 ? "leere" : "") + " Folge " + listenText(f.glieder) + ".";
+    arbeite(arbeitJeGeschriebenemGlied * static_cast<long long>(f.glieder.size()));
+    std::string text = name + " ist die " + (f.anzahl() == 0 ? "leere" : "") + " Folge ";
+    gliederTextAnhaengen(text, f.glieder);
+    text += '.';
+    return text;
 }
 
 std::string beschreibung(const std::string& name, grafikArt art) {

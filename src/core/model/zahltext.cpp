@@ -131,12 +131,19 @@ bool leseZahl(const std::string& text, double& wert) {
 }
 
 std::string gliederText(const std::vector<double>& glieder) {
-    std::string s = "[";
+    std::string s;
+    gliederTextAnhaengen(s, glieder);
+    return s;
+}
+
+void gliederTextAnhaengen(std::string& ziel, const std::vector<double>& glieder) {
+    ziel.reserve(ziel.size() + 2 + 8 * glieder.size());
+    ziel += '[';
     for (std::size_t i = 0; i < glieder.size(); ++i) {
-        if (i > 0) s += ", ";
-        s += kurzText(glieder[i]);
+        if (i > 0) ziel += ", ";
+        kurzTextAnhaengen(ziel, glieder[i]);
     }
-    return s + "]";
+    ziel += ']';
 }
 
 }  // namespace zw

@@ -28,5 +28,8 @@ bool leseZahl(const std::string& text, double& wert);
 
 // The members as "[1.0, 2.5]", each in the shortest exact number text; "[]" when empty.
 std::string gliederText(const std::vector<double>& glieder);
+// Appends gliederText(glieder) to ziel: a sequence may have a million members, and its text is written
+// once, in place, not built beside a sentence and copied into it.
+void gliederTextAnhaengen(std::string& ziel, const std::vector<double>& glieder);
 
 }  // namespace zw

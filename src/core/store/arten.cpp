@@ -33,17 +33,7 @@ void anhaengen(std::string& satz, const Namen& namen) {
     satz += ']';
 }
 
-// [1.0, 2.5, 3.0], as gliederText writes the members, but in place: a sequence may have a million
-// members, and its text is written once, not built beside the sentence and copied into it.
-void anhaengen(std::string& satz, const std::vector<double>& glieder) {
-    satz.reserve(satz.size() + 2 + 8 * glieder.size());
-    satz += '[';
-    for (std::size_t i = 0; i < glieder.size(); ++i) {
-        if (i > 0) satz += ", ";
-        kurzTextAnhaengen(satz, glieder[i]);
-    }
-    satz += ']';
-}
+void anhaengen(std::string& satz, const std::vector<double>& glieder) { gliederTextAnhaengen(satz, glieder); }
 
 template <typename... Teile>
 void satzAus(std::string& satz, const Teile&... teile) {

@@ -321,6 +321,14 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
           z(B::klon, {"#c", "F", "", ""}), z(B::gibFrei, {"", "#c", "", ""}), z(B::wiederholEnde)},
          [] { grenzenState.arbeitsGrenze = 1000000; },
          "Arbeitsbudget von 1000000 Schritten"},
+        {"das Protokoll einer langen Folge in jedem Durchgang, vor dem Speicher durch das Budget beendet",
+         {z(B::arithFolge, {"F", "20000", "1", "1"}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+          z(B::insProtokoll, {"", "F", "", ""}), z(B::wiederholEnde)},
+         [] {
+             grenzenState.arbeitsGrenze = 1000000;
+             grenzenState.speicherGrenze = std::size_t{8} << 20;
+         },
+         "Arbeitsbudget von 1000000 Schritten"},
         {"ein Klon eines großen Klumpens in jedem Durchgang",
          mit(mit(zufallsZeilen(1, "2000"), {z(B::punkteKlumpen, {"K", "", "", ""})}),
              ohneEnde({z(B::klon, {"#c", "K", "", ""}), z(B::gibFrei, {"", "#c", "", ""})})),
