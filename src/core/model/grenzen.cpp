@@ -1,6 +1,7 @@
 #include "model/grenzen.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <optional>
@@ -28,8 +29,13 @@ std::string anfang(const std::string& text) {
 
 double cpuSekunden() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
+// The steady wall clock, some thirty nanoseconds to read where the CPU time takes a microsecond.
+double wandSekunden() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 // The questions of a new budget before its clock is read first.
-constexpr int ersteFragen = 64;
+constexpr int ersteFragen = 4096;
 
 // A bound in seconds as a sentence names it: whole seconds without a point.
 std::string sekundenText(double s) {
@@ -45,10 +51,12 @@ void arbeitNeuBeginnen() {
     GrenzenState& g = grenzenState;
     g.arbeit = 0;
     g.schleifeGelaufen = false;
-    // The clock starts at its first reading, after a few questions: an evaluation that asks less, as
-    // most outside a run do, never reads it.
+    // The CPU clock is first read after some thousand questions or uhrJeEinheiten units, so a short run
+    // or evaluation never reads it. The time before that reading is taken from the wall clock, which
+    // runs at least as fast as the CPU time of the one thread that works: nothing escapes the bound.
     Budgetuhr& u = g.uhr;
     u.beginn = -1;
+    u.wandBeginn = wandSekunden();
     u.abgelaufen = false;
     u.bisZumLesen = std::min(u.fragenJeLesen, ersteFragen);
     u.lesenBeiArbeit = uhrJeEinheiten;
@@ -58,7 +66,10 @@ bool uhrLesen() {
     GrenzenState& g = grenzenState;
     Budgetuhr& u = g.uhr;
     const double jetzt = cpuSekunden();
-    if (u.beginn < 0) u.beginn = u.zuletzt = jetzt;
+    if (u.beginn < 0) {
+        u.beginn = jetzt - std::max(0.0, wandSekunden() - u.wandBeginn);
+        u.zuletzt = jetzt;
+    }
     if (jetzt - u.beginn > g.zeitGrenze) {
         u.abgelaufen = true;
         return true;

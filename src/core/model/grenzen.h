@@ -93,6 +93,7 @@ inline long long formelArbeit(std::size_t teile) {
 // they took, so that it is read some hundred to a thousand times a second whatever the questions cost.
 struct Budgetuhr {
     double beginn = -1;     // CPU seconds at the first reading, below 0 before it
+    double wandBeginn = 0;  // seconds of the steady wall clock when the budget began
     double zuletzt = 0;     // CPU seconds at the last reading
     bool abgelaufen = false;
     int fragenJeLesen = 1;  // questions between two readings

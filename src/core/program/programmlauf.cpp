@@ -98,6 +98,10 @@ std::vector<std::string> langeTexte(const CodeZeile& cz) {
 // standing as a word of its own, is cut. The name of an object the store holds stays whole, so that a
 // confirmation names what it made.
 void langeTexteKuerzen(const CodeZeile& cz) {
+    // Most lines have no text longer than a quote, and a line that says nothing has nothing to cut.
+    if (message.empty() ||
+        std::none_of(cz.ziel.begin(), cz.ziel.end(), [](const std::string& t) { return t.size() > zitatLaenge; }))
+        return;
     for (const std::string& t : langeTexte(cz)) {
         if (verbrauchteNamen.count(t) != 0) continue;
         const std::string kurz = zitat(t);
