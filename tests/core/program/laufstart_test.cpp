@@ -161,12 +161,13 @@ TEST_F(Listenaenderung, JedeAndereAenderungBeendetDasAngebot) {
 }
 
 // A change that does not run the list leaves the drawing of the list before it; a run from the first
-// line, a load and a new start end that, and so does a replaced line run again.
+// line, a load, a list put in place and a new start end that, and so does a replaced line run again.
 TEST_F(Listenaenderung, EineAenderungOhneLaufLaesstDieZeichnungDerListeDavor) {
     struct Fall {
         const char* was;
         std::function<void()> tun;
         bool aelter;
+        bool vonAelter = false;  // the drawing already shows an older list before the change
     };
     const std::vector<Fall> faelle = {
         {"replace", [] { zeileErsetzen(1, punktZeile("P1", "7", "7")); }, true},
@@ -183,9 +184,12 @@ TEST_F(Listenaenderung, EineAenderungOhneLaufLaesstDieZeichnungDerListeDavor) {
          true},
         {"shift the origin", [] { verschiebeUrsprungAufX("P2"); }, true},
         {"append and run", [] { zeileAusfuehrenUndAnhaengen(punktZeile("Q", "0", "0"), false); }, false},
-        {"replace and run again", [] { zeileErsetzenUndNeuLaufen(1, punktZeile("P1", "7", "7")); }, false},
-        {"a new start", [] { programmNeuStart(); }, false},
-        {"load a text", [] { ladeText(codefeld2String()); }, false},
+        {"replace and run again", [] { zeileErsetzenUndNeuLaufen(1, punktZeile("P1", "7", "7")); }, false, true},
+        {"a new start", [] { programmNeuStart(); }, false, true},
+        {"load a text", [] { ladeText(codefeld2String()); }, false, true},
+        {"put a list in place", [] { listeEinsetzen({endZeile(), punktZeile("A", "1", "1")}); }, false, true},
+        {"append and run, after a change", [] { zeileAusfuehrenUndAnhaengen(punktZeile("Q", "0", "0"), false); },
+         true, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -193,6 +197,10 @@ TEST_F(Listenaenderung, EineAenderungOhneLaufLaesstDieZeichnungDerListeDavor) {
         programmMit(3);
         ASSERT_TRUE(programmStarten());
         ASSERT_FALSE(zeichnungZeigtAeltereListe());
+        if (f.vonAelter) {
+            zeileErsetzen(2, punktZeile("P2", "8", "8"));
+            ASSERT_TRUE(zeichnungZeigtAeltereListe());
+        }
         f.tun();
         EXPECT_EQ(zeichnungZeigtAeltereListe(), f.aelter);
         if (!f.aelter) continue;
