@@ -34,8 +34,10 @@ double wandSekunden() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The questions of a new budget before its clock is read first.
-constexpr int ersteFragen = 4096;
+// Before the CPU clock is first read, the wall clock is looked at every so many questions, and the CPU
+// clock is started only once the budget has run for this long (or its units have grown by uhrJeEinheiten).
+constexpr int ersteFragen = 64;
+constexpr double vorlauf = 0.01;
 
 // A bound in seconds as a sentence names it: whole seconds without a point.
 std::string sekundenText(double s) {
@@ -51,24 +53,33 @@ void arbeitNeuBeginnen() {
     GrenzenState& g = grenzenState;
     g.arbeit = 0;
     g.schleifeGelaufen = false;
-    // The CPU clock is first read after some thousand questions or uhrJeEinheiten units, so a short run
-    // or evaluation never reads it. The time before that reading is taken from the wall clock, which
-    // runs at least as fast as the CPU time of the one thread that works: nothing escapes the bound.
+    // The CPU clock costs a microsecond to read, so a run or evaluation shorter than the lead (vorlauf)
+    // never reads it: until then the wall clock, thirty nanoseconds to read, is looked at every few
+    // questions. The lead counts as spent time: the wall clock runs at least as fast as the CPU time of
+    // the one thread that works, so nothing escapes the bound.
     Budgetuhr& u = g.uhr;
     u.beginn = -1;
     u.wandBeginn = wandSekunden();
     u.abgelaufen = false;
-    u.bisZumLesen = std::min(u.fragenJeLesen, ersteFragen);
+    u.bisZumLesen = ersteFragen;
     u.lesenBeiArbeit = uhrJeEinheiten;
 }
 
 bool uhrLesen() {
     GrenzenState& g = grenzenState;
     Budgetuhr& u = g.uhr;
-    const double jetzt = cpuSekunden();
+    double jetzt;
     if (u.beginn < 0) {
-        u.beginn = jetzt - std::max(0.0, wandSekunden() - u.wandBeginn);
+        const double gelaufen = std::max(0.0, wandSekunden() - u.wandBeginn);
+        if (gelaufen < vorlauf && g.arbeit < u.lesenBeiArbeit) {
+            u.bisZumLesen = ersteFragen;
+            return false;
+        }
+        jetzt = cpuSekunden();
+        u.beginn = jetzt - gelaufen;
         u.zuletzt = jetzt;
+    } else {
+        jetzt = cpuSekunden();
     }
     if (jetzt - u.beginn > g.zeitGrenze) {
         u.abgelaufen = true;
