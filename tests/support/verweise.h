@@ -62,6 +62,9 @@ inline std::vector<std::string> fehlendeVerweise() {
         for (const auto& [n, r] : storeState.*zeile.liste)
             if (artVon(n) != zeile.art) fehler.push_back(std::string(zeile.wort) + " " + n + " fehlt im Index");
     });
+    // Every name in index is in use: a new object's name that is not in use names no object.
+    for (const auto& [n, art] : zw::index)
+        if (verbrauchteNamen.count(n) == 0) fehler.push_back(n + " steht im Index, ist aber nicht vergeben");
     return fehler;
 }
 

@@ -170,7 +170,9 @@ std::string getauft(const std::string& name, grafikArt art, const Ausser& ausser
     }
     if ((!nameErlaubt(name) || ausgenommen(ausser, name)) && !istIndiziert(name)) return empfohlen(art, ausser);
     // An unlocked name may be redefined as an object of its own kind. Taking it for another kind would
-    // drop the old object from under the objects that are built on it, so a new name is chosen then.
+    // drop the old object from under the objects that are built on it, so a new name is chosen then. Any
+    // other name that gets here is not in use, so only an unlocked one can name an object.
+    if (!istIndiziert(name)) return name;
     if (auto alt = index.find(name); alt != index.end() && alt->second != art && !istVerbandelt(name).empty())
         return empfohlen(art, ausser);
     return name;
