@@ -35,10 +35,6 @@ void zeileZuruecknehmen() {
     protokoll.kuerzen(zeilenjournal.protokollLaenge);
 }
 
-}  // namespace zw
-
-namespace zw {
-
 namespace {
 
 // text without the confirmation it begins with, when something follows it.

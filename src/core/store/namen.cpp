@@ -168,11 +168,10 @@ std::string getauft(const std::string& name, grafikArt art, const Ausser& ausser
         tVerteiler.ablegen(name, n);
         return n;
     }
-    if ((!nameErlaubt(name) || ausgenommen(ausser, name)) && !istIndiziert(name)) return empfohlen(art, ausser);
+    // A name that is not unlocked is taken when it is allowed, which means not in use: it names no object.
+    if (!istIndiziert(name)) return nameErlaubt(name) && !ausgenommen(ausser, name) ? name : empfohlen(art, ausser);
     // An unlocked name may be redefined as an object of its own kind. Taking it for another kind would
-    // drop the old object from under the objects that are built on it, so a new name is chosen then. Any
-    // other name that gets here is not in use, so only an unlocked one can name an object.
-    if (!istIndiziert(name)) return name;
+    // drop the old object from under the objects that are built on it, so a new name is chosen then.
     if (auto alt = index.find(name); alt != index.end() && alt->second != art && !istVerbandelt(name).empty())
         return empfohlen(art, ausser);
     return name;

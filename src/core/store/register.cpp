@@ -452,7 +452,9 @@ std::string umbenennFehler(const std::string& altname, const std::string& neunam
     }
     if (const std::vector<std::string> abhaengige = istVerbandelt(altname); !abhaengige.empty())
         return altname + " ist Bestandteil von " + abhaengige.front() +
-               (abhaengige.size() > 1 ? " und " + std::to_string(abhaengige.size() - 1) + " weiteren Objekten." : ".");
+               (abhaengige.size() == 1   ? "."
+                : abhaengige.size() == 2 ? " und einem weiteren Objekt."
+                                         : " und " + std::to_string(abhaengige.size() - 1) + " weiteren Objekten.");
     // A number or a sequence takes the new name only where it could have been registered under it.
     const Namensregel regel = mitZeile(it->second, [](const auto& zeile) { return zeile.namen; });
     if (regel == Namensregel::zahlName || regel == Namensregel::folgenName) return namensFehler(neuname, zahlWort(regel));

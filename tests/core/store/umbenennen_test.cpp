@@ -61,6 +61,11 @@ TEST_F(UmbenennTest, ErsteAblehnungBleibtDerGrundDerZeile) {
 
 TEST_F(UmbenennTest, AbgelehnteUmbenennungen) {
     strecke("s", "A", "B");
+    zw::test::punkt("D", 2, 0);
+    zw::test::punkt("E", 3, 0);
+    strecke("t", "B", "D");
+    strecke("u", "B", "E");
+    strecke("v", "D", "E");
     indizierteNamen.insert("C");
     struct Fall {
         std::string alt, neu, grund;
@@ -70,7 +75,9 @@ TEST_F(UmbenennTest, AbgelehnteUmbenennungen) {
                                            {"B", "C", "Der Name C ist schon vergeben."},
                                            {"C", "#q", "Ein temporärer Name wie #q benennt kein Objekt."},
                                            {"C", "x y", "Der Name x y ist nicht zulässig."},
-                                           {"Y", "Z", "Es gibt kein Objekt Y."}}) {
+                                           {"Y", "Z", "Es gibt kein Objekt Y."},
+                                           {"D", "Q", "D ist Bestandteil von Strecke t und einem weiteren Objekt."},
+                                           {"B", "Q", "B ist Bestandteil von Strecke s und 2 weiteren Objekten."}}) {
         message = "";
         lok = true;
         umbenennEinzel(f.alt, f.neu);
