@@ -213,7 +213,7 @@ std::pair<bool, double> paarRechnung(double a, char op, double b) {
 }  // namespace
 
 std::pair<bool, double> parser0(const std::string& formel) {
-    EigenesBudget budget;
+    EigenesBudget budget(Uhrstart::nachVorlauf);
     auto [ok, feld] = formel2Feld2(formel);
     if (!ok || feld.empty()) return {false, 0};
     // Each token is work of the run; formulas that name long formulas many levels deep stop once the
@@ -309,7 +309,7 @@ std::string formelZahlText(double v) {
 }
 
 std::pair<bool, double> parser(const std::string& formel) {
-    EigenesBudget budget;
+    EigenesBudget budget(Uhrstart::nachVorlauf);
     auto k = index.find(formel);
     if (k != index.end() && k->second == grafikArt::formel) {
         auto f = formelListe.find(formel);
