@@ -1,5 +1,8 @@
 #include "mappings/rueckbau.h"
 
+#include <string>
+#include <utility>
+
 #include "model/state.h"
 #include "store/register.h"
 #include "store/state.h"
@@ -22,13 +25,13 @@ Rueckbau::Rueckbau() : anfang(neuAngelegt().size()) { ++tiefe; }
 void Rueckbau::verwerfen() {
     auto& namen = neuAngelegt();
     if (namen.size() < anfang) anfang = namen.size();
-    const std::string satz = message;
+    std::string satz = std::move(message);
     // Newest first: a figure goes before the points it is built on.
     for (std::size_t i = namen.size(); i-- > anfang;)
         if (index.count(namen[i])) loesche(namen[i]);
     namen.resize(anfang);
     lok = false;
-    message = satz;
+    message = std::move(satz);
 }
 
 Rueckbau::~Rueckbau() {

@@ -296,14 +296,14 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
         // A member without a value refuses the line, whether or not the evaluator gave a reason: a
         // sequence with members left out would no longer stand member for member beside its source.
         if (!ok && !fehlglied) fehlglied.emplace(v, message);
-        if (message.empty()) message = vorher;
+        if (message.empty()) message = std::move(vorher);
     }
     // "x" is the user's own number: it gets back what it was.
     const bool gut = lok;
-    const std::string satz = message;
+    std::string satz = std::move(message);
     einformeln(original);
     lok = gut;
-    message = satz;
+    message = std::move(satz);
     if (angehalten) return;
     if (fehlglied) {
         // The line is refused, so the sequence is not made: the message says which member failed.
