@@ -8,6 +8,7 @@
 #include "controller/viewcontroller.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
+#include "model/zahlform.h"
 #include "numbers/numbers.h"
 #include "platform/platform.h"
 #include "program/program.h"
@@ -115,7 +116,9 @@ void wennStart(ViewController& vc) {
 void rekursStart(ViewController& vc) {
     const std::string x = vc.liesXString();
     if (const std::string einwand = wiederholungsEinwand(x); !einwand.empty()) {
-        vc.hinweis(mitExponentHinweis(einwand, {x}));
+        // Written in place, whatever its length: the count to correct, how numbers are written, the way on.
+        vc.hinweisF = mitKommaHinweis(mitExponentHinweis(einwand, {x}), &x, 1) + "\n" +
+                      vc.wieWeiter("Nach dem Berichtigen");
         piep();
         return;
     }

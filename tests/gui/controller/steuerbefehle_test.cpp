@@ -213,20 +213,28 @@ TEST_F(Steuerbefehle, WiederholungOhneZweiDurchlaeufeSagtWarum) {
         {"riesig", kein + "Die Anzahl riesig ist zu groß."},
         {"3000000000", kein + "Die Anzahl 3000000000 ist zu groß."},
         {"drei", kein + "drei hat keinen Zahlenwert."},
+        {"abc", kein + "abc hat keinen Zahlenwert."},
         {"1/0", kein + "1/0 hat keinen Zahlenwert."},
+        // A decimal comma gets the way to write the number.
+        {"2,5", kein + "2,5 hat keinen Zahlenwert.\nEine Dezimalzahl wird mit Punkt geschrieben: 2.5 statt 2,5."},
     };
+    // Every refusal ends with the way on: the menu entry again, the corrected count, Do it.
+    const std::string weiter = "\n" + wiederWaehlen(Befehl::wiederholStart, "Nach dem Berichtigen");
     for (const auto& f : faelle) {
         plattform->piepser = 0;
         vc->hinweisF.clear();
         EXPECT_FALSE(bauen(Befehl::wiederholStart, {"", f.x})) << f.x;
-        EXPECT_EQ(vc->hinweisF, f.hinweis) << f.x;
+        EXPECT_EQ(vc->hinweisF, f.hinweis + weiter) << f.x;
         EXPECT_EQ(plattform->piepser, 1) << f.x;
     }
+    // The way on leads on: the entry chosen again, the count written as the hint says, Do it.
+    EXPECT_FALSE(bauen(Befehl::wiederholStart, {"", "2,5"}));
+    EXPECT_EQ(*bauen(Befehl::wiederholStart, {"", "2.5"}), CodeZeile(Befehl::wiederholStart, {"", "2.5", "", ""}, {0, 0, 0}));
     // An empty field warns first and is then refused as a count without value.
     plattform->gestellt.clear();
     EXPECT_FALSE(bauen(Befehl::wiederholStart, {"", ""}));
     EXPECT_EQ(plattform->gestellt.at(0).info, "Das Eingabfeld :X darf hier nicht leer sein");
-    EXPECT_EQ(vc->hinweisF, kein + "*leer* hat keinen Zahlenwert.");
+    EXPECT_EQ(vc->hinweisF, kein + "*leer* hat keinen Zahlenwert." + weiter);
     // The largest count an Int holds still passes.
     EXPECT_TRUE(bauen(Befehl::wiederholStart, {"", "2147483647"}));
     EXPECT_TRUE(bauen(Befehl::wiederholStart, {"", "2"}));
