@@ -157,7 +157,7 @@ void defKlon(ViewController& vc) {
     const std::string n = vc.liesName();
     if (!artDerEingabe(x)) {
         piep();
-        vc.hinweis(zitat(x) + " ist kein vorhandenes Objekt.");
+        vc.hinweis(zitat(x) + " ist kein vorhandenes Objekt.\n" + vc.wieWeiter("Nach dem Berichtigen"));
         return;
     }
     const bool ersetzt = !n.empty() && n != "?" && !nameErlaubt(n) && !istIndiziert(n);
@@ -268,7 +268,8 @@ void verschieb(ViewController& vc) {
     if (!ok) return vc.nameAbgelehnt("Der Name " + zitat(vc.liesName()) + " kann hier nicht verwendet werden.", false);
     const std::string fehler = vc.eingabeKontrolle({x, y}, {grafikArt::punkt, grafikArt::punkt});
     if (!fehler.empty()) {
-        vc.hinweis(fehler);
+        vc.hinweis(fehler + " Eine Verschiebung braucht in :X und :Y zwei vorhandene Punkte.\n" +
+                   vc.wieWeiter("Nach dem Berichtigen"));
         return;
     }
     vc.codeBearb(zeile(Befehl::verschiebung, n, x, y));

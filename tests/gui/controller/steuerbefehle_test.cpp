@@ -247,11 +247,12 @@ TEST_F(Steuerbefehle, BisUndSolangeBrauchenEineBedingung) {
     ASSERT_EQ(plattform->gestellt.size(), 1u);
     EXPECT_EQ(plattform->gestellt[0].nachricht, "Warnung");
     EXPECT_EQ(plattform->gestellt[0].info, "Fehler: :X muss eine definierte Bedingung sein.");
-    // While: the same text in the hint field only.
+    // While: the same text in the hint field only, with the way on.
     plattform->gestellt.clear();
     EXPECT_FALSE(bauen(Befehl::solange, {"", "P"}));
     EXPECT_TRUE(plattform->gestellt.empty());
-    EXPECT_EQ(vc->hinweisF, "Fehler: :X muss eine definierte Bedingung sein.");
+    EXPECT_EQ(vc->hinweisF, "Fehler: :X muss eine definierte Bedingung sein.\n" +
+                                wiederWaehlen(Befehl::solange, "Nach dem Berichtigen"));
     // An empty field is no condition: the empty-field warning, then the refusal.
     plattform->gestellt.clear();
     EXPECT_FALSE(bauen(Befehl::bisBedingung, {"", ""}));
@@ -313,7 +314,7 @@ TEST_F(Steuerbefehle, ObjektUndZahlbefehleWeisenUnpassendesAb) {
         const std::string fall = std::to_string(nummer(f.code)) + " " + f.felder.n + " " + f.felder.x;
         switch (f.kanal) {
             case Kanal::hinweisUndPiep:
-                EXPECT_EQ(vc->hinweisF, f.text) << fall;
+                EXPECT_EQ(vc->hinweisF, f.text + "\n" + wiederWaehlen(f.code, "Nach dem Berichtigen")) << fall;
                 EXPECT_EQ(plattform->piepser, 1) << fall;
                 EXPECT_TRUE(plattform->gestellt.empty()) << fall;
                 break;
@@ -327,6 +328,11 @@ TEST_F(Steuerbefehle, ObjektUndZahlbefehleWeisenUnpassendesAb) {
             case Kanal::info:
                 EXPECT_EQ(vc->info2Feld, f.text) << fall;
                 EXPECT_TRUE(plattform->gestellt.empty()) << fall;
+                // The hint says why and how to go on.
+                EXPECT_EQ(vc->hinweisF, "Nicht getauscht: " + f.felder.x + " und " + f.felder.y +
+                                            " müssen vorhandene Objekte derselben Art sein.\n" +
+                                            wiederWaehlen(f.code, "Nach dem Berichtigen"))
+                    << fall;
                 break;
         }
     }
@@ -346,7 +352,8 @@ TEST_F(Steuerbefehle, EntsperrenWirktSofortAuchImEditModus) {
     // Blanks only: nothing to unlock, a hint and a beep, no line.
     plattform->piepser = 0;
     EXPECT_FALSE(sofort("indizierB", {"", "   "}));
-    EXPECT_EQ(vc->hinweisF, "Kein entsperrbares Objekt bei ");
+    EXPECT_EQ(vc->hinweisF, "Kein entsperrbares Objekt bei \nBitte in :X die Namen der Objekte eintragen, die neu "
+                            "definiert werden sollen, und den Menüeintrag erneut wählen.");
     EXPECT_EQ(plattform->piepser, 1);
     // An empty field warns and writes its line with the placeholder.
     EXPECT_EQ(*sofort("indizierB", {"", ""}), CodeZeile(Befehl::indiziere, {"", "*leer*", "", ""}, {0, 0, 0}));
