@@ -595,7 +595,10 @@ void genSchwerPunktVonX(const std::string& pn, const std::string& traeger) {
 namespace {
 
 // A circle line whose operands give no circle draws nothing, and the program goes on.
-void keinKreis(const std::string& grund) { nichtsGemacht(grund + "; es wurde kein Kreis gezeichnet."); }
+void keinKreis(std::string grund) {
+    if (!grund.empty() && grund.back() == '.') grund.pop_back();
+    nichtsGemacht(grund + "; es wurde kein Kreis gezeichnet.");
+}
 
 }  // namespace
 
@@ -614,7 +617,6 @@ void genKreis0(const std::string& kn, const std::string& zn, const std::string& 
             message = grund.empty() ? "Die Formel " + radi + " lässt sich nicht auswerten." : grund;
             return;
         }
-        message = vorher;
         return keinKreis(grund.empty() ? "Die Formel " + radi + " hat keinen Wert" : grund);
     }
     if (art == grafikArt::folge) {

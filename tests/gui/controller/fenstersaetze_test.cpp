@@ -126,6 +126,26 @@ TEST_F(Fenstersaetze, JederSatzZitiertEinenLangenTextMitSeinemAnfang) {
     }
 }
 
+// A circle under a taken name: one alert, the hint with the reason and the way on, and that way leads on.
+TEST_F(Fenstersaetze, EinKreisUnterVergebenemNamenSagtWarumUndWieWeiter) {
+    punkt("A", "1", "1");
+    plattform->gestellt.clear();
+    plattform->piepser = 0;
+    befehl(Befehl::kreis, "A", "A", "2");
+    EXPECT_EQ(plattform->gestellt.size(), 1u);
+    EXPECT_EQ(plattform->piepser, 1);
+    EXPECT_EQ(vc->hinweisF, "Die Eingabe ist anscheinend fehlerhaft.\nA ist bereits als Punkt vergeben: Bitte in :N "
+                            "einen anderen Namen eintragen.\n" +
+                                wiederWaehlen(Befehl::kreis));
+    const int nr = neueZeilenNr;
+    menueAusfuehren(*vc, *vorschlagsEintrag(Befehl::kreis));
+    EXPECT_EQ(vc->xWertFeld, "A");
+    vc->namensFeld = "k";
+    vc->tuEsA();
+    ASSERT_EQ(neueZeilenNr, nr + 1);
+    EXPECT_TRUE(istKreis("k"));
+}
+
 // A command that answers in the hint replaces what a refusal left there: the description of an object, a
 // save, a load that fails.
 TEST_F(Fenstersaetze, EineAntwortErsetztDenHinweisEinerAblehnung) {
