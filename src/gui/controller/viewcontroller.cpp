@@ -431,10 +431,14 @@ void ViewController::eingetragen(const CodeZeile& cz) {
     const int n = neueZeilenNr - 1;
     nummerF = std::to_string(n);
     listAllAb(std::max(n + 1 - 10, 1));
-    // A line that made nothing says why below its sentence, with the advice on exponent form where it
-    // quotes such a number.
     const std::string satz = code2TextGekuerzt(cz);
-    hinweis(lok && leerlauf ? satz + "\n" + mitExponentHinweis(message, {cz.ziel.begin(), cz.ziel.end()}) : satz);
+    // A line that made nothing says why below its sentence, with the advice on exponent form where it
+    // quotes such a number; written in place, whatever its length, so that the proposal's sentence does
+    // not stay standing above a line that is stored.
+    if (lok && leerlauf)
+        hinweisF = satz + "\n" + mitExponentHinweis(message, {cz.ziel.begin(), cz.ziel.end()});
+    else
+        hinweis(satz);
 }
 
 void ViewController::einfueg(const CodeZeile& codez) {

@@ -220,6 +220,10 @@ TEST_F(Fenstersaetze, EinBefehlOhneWirkungSagtWarum) {
         {Befehl::kreis, {"c", "A", "0"}, "Der Radius eines Kreises muss positiv sein, 0.0 ist es nicht; es wurde kein "
                                          "Kreis gezeichnet."},
         {Befehl::drehung, {"r", "f", "90"}, "Das Drehzentrum f ist kein Punkt; die Abbildung wurde nicht definiert."},
+        // Sentence and reason together longer than a hint takes: they stand in the hint all the same.
+        {Befehl::rechteckPrep, {"R", "Q", "2", "3"},
+         "Der Anker Q ist weder ein Punkt noch ein Klumpen noch ein Paar aus zwei Koordinaten; es wurde kein "
+         "Rechteck gezeichnet."},
     };
     befehl(Befehl::folge, "f", "1,2");
     for (const Fall& f : faelle) {
@@ -239,7 +243,7 @@ TEST_F(Fenstersaetze, EinBefehlOhneWirkungSagtWarum) {
     execB(*vc);
     const std::string gezeigt = vc->hinweisF + vc->listFeld;
     EXPECT_EQ(gezeigt.rfind("Ende der Anweisungsliste erreicht.\nZeile 3 hat nichts bewirkt: " + faelle[0].grund +
-                                "\nNoch 2 weitere Male hat eine Zeile nichts bewirkt.",
+                                "\nNoch 3 weitere Male hat eine Zeile nichts bewirkt.",
                             0),
               0u)
         << gezeigt;
