@@ -299,7 +299,7 @@ TEST_F(Bauer, ZahlOderFunktion) {
 }
 
 TEST_F(Bauer, VerschiebungUndScherungBrauchenPunkte) {
-    // The Part's count of wrong names, what the command needs and the way on.
+    // The count of wrong names, what the command needs and the way on.
     const std::string weiter = " Eine Verschiebung braucht in :X und :Y zwei vorhandene Punkte.\n" +
                                wiederWaehlen(Befehl::verschiebung, "Nach dem Berichtigen");
     EXPECT_FALSE(bauen(Befehl::verschiebung, "v", "a", "f"));
