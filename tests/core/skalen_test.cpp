@@ -498,7 +498,7 @@ TEST_F(Skalen, DieBeispieleDerToleranzenGebenDieRichtigeAntwort) {
         const double y = (0.00008 * 0.00008 - 0.00005 * 0.00005) / (2 * 0.00008);
         EXPECT_NEAR(kreisListe.at("u").radius, std::hypot(0.00005, y), 1e-18);
         laufen("10 A 0 0; 10 B 1000 0; 10 C 500 0.00004; 30 d A,B,C; 37 u d");
-        EXPECT_FALSE(lok);
+        EXPECT_NE(message.find("keinen Umkreis"), std::string::npos) << message;
         EXPECT_FALSE(istKreis("u"));
     }
     // The orthocentre of a flat triangle whose altitude from B is all but vertical: the crossing of the

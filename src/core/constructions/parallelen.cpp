@@ -13,32 +13,26 @@ namespace zw {
 
 namespace {
 
+// Operands that give no parallel make nothing, and the program goes on.
 void parallelVerweigert(const std::string& gNeuname, const std::string& gAltname, const std::string& pAltname,
                         const std::string& grund) {
-    lok = false;
-    message = gNeuname + " konnte nicht als Parallele zu " + gAltname + " durch " + pAltname + " erzeugt werden: " +
-              grund;
+    nichtsGemacht(gNeuname + " konnte nicht als Parallele zu " + gAltname + " durch " + pAltname +
+                  " erzeugt werden: " + grund);
 }
 
-// The normal (a, b) of the figure's carrier line, or nothing (with lok false and a sentence) for a
-// figure that has no direction.
+// The normal (a, b) of the figure's carrier line, or nothing (with the sentence of a line that made
+// nothing) for a figure that has no direction.
 std::optional<Gerade> richtungsGerade(const std::string& gAltname) {
     if (istGerade(gAltname)) return geradenListe.at(gAltname);
     if (istStrecke(gAltname)) {
         const Strecke& s = streckenListe.at(gAltname);
         std::optional<Gerade> g = s.laenge() > 0 ? s.traegerGerade() : std::nullopt;
-        if (!g) {
-            lok = false;
-            message = "Die Strecke " + gAltname + " darf nicht zum Punkt ausgeartet sein.";
-        }
+        if (!g) nichtsGemacht("Die Strecke " + gAltname + " darf nicht zum Punkt ausgeartet sein.");
         return g;
     }
     if (istStrahl(gAltname)) {
         std::optional<Gerade> g = strahlListe.at(gAltname).traegerGerade();
-        if (!g) {
-            lok = false;
-            message = "Der Strahl " + gAltname + " hat keine Richtung, weil seine Punkte zusammenfallen.";
-        }
+        if (!g) nichtsGemacht("Der Strahl " + gAltname + " hat keine Richtung, weil seine Punkte zusammenfallen.");
         return g;
     }
     return std::nullopt;
@@ -54,21 +48,25 @@ void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAlt
         const bool punkte = istKlumpen(pAltname);
         const std::set<std::string> zelle = klumpenListe.at(punkte ? pAltname : gAltname).zelle;
         Arbeitsgang gang;
+        Teilschritte schritte;
         bool einer = false;
         for (const std::string& m : zelle) {
             // The cell's kind is looked up in the store.
             if (!gang.weiter(speicherArbeit(1))) return;
             if (punkte ? !istPunkt(m) : !linie(m)) continue;
             einer = true;
+            schritte.vor();
             if (punkte)
                 genParalleleDurchPunkt(gNeuname, gAltname, m);
             else
                 genParalleleDurchPunkt(gNeuname, m, pAltname);
+            schritte.nach();
         }
         if (!einer)
-            parallelVerweigert(gNeuname, gAltname, pAltname,
-                               punkte ? "Der Klumpen " + pAltname + " enthält keinen Punkt."
-                                      : "Der Klumpen " + gAltname + " enthält keine Gerade, Strecke oder Strahl.");
+            return parallelVerweigert(gNeuname, gAltname, pAltname,
+                                      punkte ? "Der Klumpen " + pAltname + " enthält keinen Punkt."
+                                             : "Der Klumpen " + gAltname + " enthält keine Gerade, Strecke oder Strahl.");
+        schritte.ende();
         return;
     }
     if (!istPunkt(pAltname)) {

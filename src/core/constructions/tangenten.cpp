@@ -61,9 +61,10 @@ void kreisTangenten(const std::string& neugn, const std::string& pn, const std::
     const Punkt* pp = istPunkt(pn) ? finde(punktListe, pn) : nullptr;
     const Kreis* kp = istKreis(kname) ? finde(kreisListe, kname) : nullptr;
     const Punkt* zp = kp != nullptr ? finde(punktListe, kp->zentrum) : nullptr;
+    // Names that are no point and circle make nothing, and the program goes on; so does a point inside.
     if (pp == nullptr || kp == nullptr || zp == nullptr)
-        return verweigere("Tangenten von " + pn + " an " + kname +
-                          " gibt es nicht: gebraucht werden ein Punkt und ein Kreis.");
+        return nichtsGemacht("Tangenten von " + pn + " an " + kname +
+                             " wurden nicht gezeichnet: gebraucht werden ein Punkt und ein Kreis.");
     const Punkt p = *pp;
     const Kreis k = *kp;
     const Punkt z = *zp;
@@ -74,7 +75,7 @@ void kreisTangenten(const std::string& neugn, const std::string& pn, const std::
     if (!endlich(g)) return zuGross();
     // On the circle within a share of its radius or the rounding of the figure.
     const double nah = toleranzFuer(toleranz::aufKreis, k.radius, rundungVon({p.x, p.y, z.x, z.y, k.radius}));
-    if (g >= nah) return verweigere(pn + " liegt im Inneren des Kreises " + kname + ".");
+    if (g >= nah) return nichtsGemacht(pn + " liegt im Inneren des Kreises " + kname + ".");
 
     if (std::fabs(g) < nah) {
         // The tangent at a point of the circle is perpendicular to the radius through it.

@@ -408,13 +408,15 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
     const std::string vorsilbe = bildname.rfind('#', 0) == 0 ? "" : bildname;
     double objekte = 1;
     std::size_t namen = 0;
-    // Every cell is looked up, and its record, before anything is made.
+    // Every cell is looked up, and its record, before anything is made. A member that names no object, and
+    // a circle under a shear or a compression, which has no image, are left out, and the others go on.
+    const auto ohneBild = [&](grafikArt art) {
+        return art == grafikArt::kreis && schertOderStaucht(a->second);
+    };
     for (const std::string& m : k.zelle) {
         if (!weiterArbeiten(speicherArbeit(2))) return std::nullopt;
         auto art = index.find(m);
-        if (art == index.end())
-            return scheitern("Der Klumpen " + k.name + " enthält das unbekannte Objekt " + m + ".");
-        if (art->second == grafikArt::kreis && schertOderStaucht(a->second)) return scheitern(kreisNichtScherbar);
+        if (art == index.end() || ohneBild(art->second)) continue;
         objekte += bildObjekte(m, art->second);
         namen += m.size();
     }
@@ -428,17 +430,17 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
     Arbeitsgang gang;
     for (const std::string& m : k.zelle) {
         if (!gang.weiter(arbeitJeBildzelle)) return std::nullopt;
-        const grafikArt art = index.at(m);
+        const auto eintrag = index.find(m);
+        if (eintrag == index.end() || ohneBild(eintrag->second)) continue;
+        const grafikArt art = eintrag->second;
         const bool ok = mitListe(art, [&](const auto& liste) {
             // Nested clusters, numbers, mappings and sequences have no image.
             if constexpr (!figurMitBild<SatzVon<decltype(liste)>>) {
                 return true;
             } else {
+                // A member whose record is gone names no object either.
                 auto satz = liste.find(m);
-                if (satz == liste.end()) {
-                    scheitern("Der Klumpen " + k.name + " enthält das unbekannte Objekt " + m + ".");
-                    return false;
-                }
+                if (satz == liste.end()) return true;
                 auto name = bildAnlegen(satz->second, art, a->second, gliedWunsch(vorsilbe, m, k));
                 if (!name) return false;
                 zellen.insert(*name);
@@ -465,14 +467,15 @@ std::string abbilden(const std::string& bildname, const std::string& quellname, 
         scheitern("Die Abbildung " + abbName + " ist unbekannt.");
         return panne;
     }
+    // A source that cannot be mapped makes nothing, and the program goes on.
     auto k = index.find(quellname);
     if (k == index.end()) {
-        scheitern("Das Objekt " + quellname + " ist unbekannt und kann nicht abgebildet werden.");
+        nichtsGemacht("Das Objekt " + quellname + " ist unbekannt; es wurde nichts abgebildet.");
         return panne;
     }
     const grafikArt art = k->second;
     if (art == grafikArt::kreis && schertOderStaucht(a->second)) {
-        scheitern(kreisNichtScherbar);
+        nichtsGemacht(kreisNichtScherbar);
         return panne;
     }
     abb::Rueckbau rb;
@@ -480,12 +483,12 @@ std::string abbilden(const std::string& bildname, const std::string& quellname, 
     const bool ok = mitListe(art, [&](const auto& liste) {
         using Satz = SatzVon<decltype(liste)>;
         if constexpr (!abbildbarerSatz<Satz>) {
-            scheitern(quellname + " ist weder Punkt noch Figur noch Klumpen und kann nicht abgebildet werden.");
+            nichtsGemacht(quellname + " ist weder Punkt noch Figur noch Klumpen; es wurde nichts abgebildet.");
             return false;
         } else {
             auto quelle = liste.find(quellname);
             if (quelle == liste.end()) {
-                scheitern("Das Objekt " + quellname + " ist unbekannt und kann nicht abgebildet werden.");
+                nichtsGemacht("Das Objekt " + quellname + " ist unbekannt; es wurde nichts abgebildet.");
                 return false;
             }
             if constexpr (std::is_same_v<Satz, Klumpen>) {

@@ -27,7 +27,7 @@ bool istDefinierenderCode(const CodeZeile& z) {
 
 std::pair<std::string, int> editTest(const std::string& targetn) {
     if (index.find(targetn) == index.end())
-        return {"Es konnte keine Definitionszeile für ein GeoObjekt mit Namen " + targetn + " gefunden werden.", 0};
+        return {"Es konnte keine Definitionszeile für ein GeoObjekt mit Namen " + zitat(targetn) + " gefunden werden.", 0};
     int nr = 0;
     const int bis = std::min(neueZeilenNr, programmZeilen - 1);
     for (int i = 1; i <= bis; ++i) {

@@ -6,8 +6,10 @@
 
 #include "controller/viewcontroller.h"
 #include "mappings/mappings.h"
+#include "model/utf8.h"
 #include "model/zahlform.h"
 #include "platform/platform.h"
+#include "program/descriptions/saetze.h"
 #include "program/program.h"
 
 namespace zw {
@@ -162,7 +164,8 @@ void zeilenInhaltZeigen(ViewController& vc, int zn) {
     if (zn < 1 || zn >= static_cast<int>(codeFeld.size()) - 1) return;
     vc.nummerF = std::to_string(zn);
     auto felder = parameter(zn);
-    std::string satz = codeFeld[static_cast<std::size_t>(zn)].code2Text();
+    // The fields hold the texts whole; the sentence quotes them.
+    std::string satz = code2TextGekuerzt(codeFeld[static_cast<std::size_t>(zn)]);
     vc.fPutz();
     vc.namensFeld = felder[0];
     vc.xWertFeld = felder[1];
@@ -193,7 +196,11 @@ void editNB(ViewController& vc) {
         vc.nummerF = std::to_string(zeile);
         zeilenInhaltZeigen(vc, zeile);
     } else {
-        vc.hinweis(text);
+        // An object that a line of another name made (a point of a division, say) has no line of its own.
+        vc.hinweis(!text.empty() ? text
+                                 : "Keine Zeile der Anweisungsliste definiert ein Objekt namens " + zitat(name) +
+                                       "; es entsteht in einer Zeile unter anderem Namen ('Ganze Anweisungsliste "
+                                       "zeigen').");
         piep();
     }
 }

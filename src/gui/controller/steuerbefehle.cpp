@@ -8,6 +8,7 @@
 #include "controller/viewcontroller.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
+#include "model/zahlform.h"
 #include "numbers/numbers.h"
 #include "platform/platform.h"
 #include "program/program.h"
@@ -49,7 +50,8 @@ void dekomponiere(ViewController& vc, Befehl code) {
         vc.codeBearb(zeile(code, n, x));
         return;
     }
-    vc.hinweis(zitat(n) + " kein hier erlaubter Name oder kein Dreieck (bzw.Polygon) " + zitat(x) + " vorhanden.");
+    vc.hinweis(zitat(n) + " kein hier erlaubter Name oder kein Dreieck (bzw.Polygon) " + zitat(x) + " vorhanden.\n" +
+               vc.wieWeiter("Nach dem Berichtigen"));
     piep();
 }
 
@@ -91,7 +93,9 @@ void indizierB(ViewController& vc) {
     // The names are free at once, also in edit mode, where the line is only written into the list.
     indiziere(x);
     if (x.empty()) {
-        vc.hinweis("Kein entsperrbares Objekt bei " + zitat(x));
+        vc.hinweis("Kein entsperrbares Objekt bei " + zitat(x) +
+                   "\nBitte in :X die Namen der Objekte eintragen, die neu definiert werden sollen, und den "
+                   "Menüeintrag erneut wählen.");
         piep();
         return;
     }
@@ -115,7 +119,9 @@ void wennStart(ViewController& vc) {
 void rekursStart(ViewController& vc) {
     const std::string x = vc.liesXString();
     if (const std::string einwand = wiederholungsEinwand(x); !einwand.empty()) {
-        vc.hinweis(mitExponentHinweis(einwand, {x}));
+        // Written in place, whatever its length: the count to correct, how numbers are written, the way on.
+        vc.hinweisF = mitKommaHinweis(mitExponentHinweis(einwand, {x}), &x, 1) + "\n" +
+                      vc.wieWeiter("Nach dem Berichtigen");
         piep();
         return;
     }
@@ -134,7 +140,7 @@ void solangEnde(ViewController& vc) {
 void whileStart(ViewController& vc) {
     const std::string x = vc.liesXString();
     if (!istFormel(x)) {
-        vc.hinweis(keineBedingung);
+        vc.hinweis(std::string(keineBedingung) + "\n" + vc.wieWeiter("Nach dem Berichtigen"));
         return;
     }
     vc.codeBearb(zeile(Befehl::solange, "", x));
@@ -178,6 +184,8 @@ void tauschXY(ViewController& vc) {
     const auto iy = zw::index.find(y);
     if (ix == zw::index.end() || iy == zw::index.end() || ix->second != iy->second) {
         vc.info("Der Namenstausch kann so nicht ausgeführt weerden.");
+        vc.hinweis("Nicht getauscht: " + zitat(x) + " und " + zitat(y) +
+                   " müssen vorhandene Objekte derselben Art sein.\n" + vc.wieWeiter("Nach dem Berichtigen"));
         return;
     }
     vc.codeBearb(zeile(Befehl::tauschen, "", x, y));

@@ -11,6 +11,7 @@
 #include "model/model.h"
 #include "model/zahlform.h"
 #include "platform/platform.h"
+#include "program/descriptions/saetze.h"
 #include "program/program.h"
 #include "store/store.h"
 
@@ -162,10 +163,12 @@ void ViewController::eingabefehler() {
     piep();
 }
 
-void ViewController::fehlermeldung() {
-    piep();
+void ViewController::fehlermeldung() { nameAbgelehnt("Fehler bei der Parametereingabe."); }
+
+void ViewController::nameAbgelehnt(const std::string& kopf, bool mitPiep) {
+    if (mitPiep) piep();
     // Do it is gone: the hint says what to change and how to try again, whatever the length.
-    hinweisF = "Fehler bei der Parametereingabe.\n" +
+    hinweisF = kopf + "\n" +
                (namensGrund_.empty() ? wieWeiter("Nach dem Berichtigen") : namensGrund_ + "\n" + wieWeiter());
 }
 
@@ -335,7 +338,7 @@ void ViewController::tuEsA() {
         // (it went to a question, or the user declined one) would still ask for Do it: the hint says
         // that nothing was done and how to try again.
         if (hinweisF == hinweisVorher && codeFeld == listeVorher && vorschlagsEintrag(*codevorschlag))
-            hinweisF = "Nicht ausgeführt; die Felder behalten ihre Eingaben.\n" + wieWeiter("Nach dem Berichtigen");
+            hinweisF = nichtAusgefuehrtSatz + "\n" + wieWeiter("Nach dem Berichtigen");
     }
     tuEsSichtbar = false;
     tusNichtSichtbar = false;
@@ -428,7 +431,14 @@ void ViewController::eingetragen(const CodeZeile& cz) {
     const int n = neueZeilenNr - 1;
     nummerF = std::to_string(n);
     listAllAb(std::max(n + 1 - 10, 1));
-    hinweis(cz.code2Text());
+    const std::string satz = code2TextGekuerzt(cz);
+    // A line that made nothing says why below its sentence, with the advice on exponent form where it
+    // quotes such a number; written in place, whatever its length, so that the proposal's sentence does
+    // not stay standing above a line that is stored.
+    if (lok && leerlauf)
+        hinweisF = satz + "\n" + mitExponentHinweis(message, {cz.ziel.begin(), cz.ziel.end()});
+    else
+        hinweis(satz);
 }
 
 void ViewController::einfueg(const CodeZeile& codez) {
@@ -440,8 +450,8 @@ void ViewController::einfueg(const CodeZeile& codez) {
         auto i = static_cast<std::size_t>(n);
         const CodeZeile alt = codeFeld[i];
         if (alt.speicherNummer() != 0) {
-            if (auswahl("Wirklich die Zeile \n" + alt.code2Text() + " \n überschreiben durch die Zeile\n" +
-                            codez.code2Text() + "?",
+            if (auswahl("Wirklich die Zeile \n" + code2TextGekuerzt(alt) + " \n überschreiben durch die Zeile\n" +
+                            code2TextGekuerzt(codez) + "?",
                         "Ja, überschreiben", "Lieber nicht") == "Ja, überschreiben" &&
                 zeileErsetzen(static_cast<int>(n), codez)) {
                 konstruktionGeaendert();
@@ -495,7 +505,7 @@ void ViewController::punktknopfGeaendert(int zeile, bool gelaufen) {
     if (gelaufen)
         hinweis(laufMeldung());
     else if (n == zeile && n >= 1)
-        hinweis(codeFeld[static_cast<std::size_t>(n)].code2Text());
+        hinweis(code2TextGekuerzt(codeFeld[static_cast<std::size_t>(n)]));
 }
 
 // ---------------------------------------------------------------------------------------------------

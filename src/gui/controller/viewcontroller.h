@@ -73,6 +73,9 @@ public:
     void wasIstXHinweis();
     void eingabefehler();
     void fehlermeldung();
+    // A wanted name that the name check refused, after the check's one alert: the hint says kopf, why
+    // the name was refused and what to type instead, and how to try again; with a beep where mitPiep.
+    void nameAbgelehnt(const std::string& kopf, bool mitPiep = true);
     void hinweis(const std::string& text);
     void clrHinweis();
     void botschaft(const std::string& text);
@@ -154,6 +157,11 @@ private:
 inline const std::string leeresNamensfeld =
     "Das Feld :N ist leer: Bitte dort den Namen des neuen Objekts eintragen (Buchstaben, Ziffern, _ oder *, "
     "etwa P1).";
+
+// The beginnings of the hints of a Do it that stored nothing: the input stays for a correction, or seems
+// to be wrong.
+inline const std::string nichtAusgefuehrtSatz = "Nicht ausgeführt; die Felder behalten ihre Eingaben.";
+inline const std::string eingabeFehlerhaft = "Die Eingabe ist anscheinend fehlerhaft.";
 
 // What the hint says while the list was changed without a run.
 inline constexpr const char* zeichnungAlt = "Die Zeichnung zeigt den letzten Lauf, nicht die geänderte Anweisungsliste.";

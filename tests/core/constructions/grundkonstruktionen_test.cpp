@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/abweisung.h"
 #include "support/fixture.h"
 #include "support/objekte.h"
 #include "zirkelwerk.h"
@@ -46,11 +47,10 @@ TEST_F(Grundkonstruktionen, MittelsenkrechteVerweigert) {
         EXPECT_EQ(message, std::string("m konnte nicht als Mittelsenkrechte zu A und ") + q +
                                " erzeugt werden: Die Punkte liegen an derselben Stelle.");
     }
-    lok = true;
-    message = "vorher";
-    genMittelsenkrechte("m", "A", "s");
-    EXPECT_TRUE(lok);
-    EXPECT_EQ(message, "vorher");
+    // A segment for a point makes nothing and says why; a run goes on.
+    erwarteNichtsGemacht({{[] { genMittelsenkrechte("m", "A", "s"); },
+                           "m konnte nicht als Mittelsenkrechte zu A und s erzeugt werden: Es werden zwei Punkte "
+                           "gebraucht."}});
     EXPECT_EQ(geradenListe.size(), geraden);
 }
 

@@ -175,7 +175,8 @@ TEST_F(Meldungen, ExponenthinweisBeiZahlWiederholungUndImLauf) {
     vc->vorschlag(Befehl::wiederholStart);
     vc->xWertFeld = "1e9";
     vc->tuEsA();
-    EXPECT_EQ(vc->hinweisF, "Keine Wiederholung eingefügt: 1e9 hat keinen Zahlenwert.\n" + zeile);
+    EXPECT_EQ(vc->hinweisF, "Keine Wiederholung eingefügt: 1e9 hat keinen Zahlenwert.\n" + zeile + "\n" +
+                                wiederWaehlen(Befehl::wiederholStart, "Nach dem Berichtigen"));
 
     // A line read from a file fails only in the run; its error names the line and then the same advice.
     zeileErsetzen(1, punktZeile("P", "1e9", "0"));
