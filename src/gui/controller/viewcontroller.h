@@ -10,6 +10,7 @@
 #include "controller/state.h"
 #include "model/enums.h"
 #include "program/codezeile.h"
+#include "program/listenaenderung.h"
 
 // The window controller without any window library: it holds the texts of the input and output
 // fields and the state of the buttons, reads the fields, shows messages, proposes a command and hands
@@ -113,7 +114,9 @@ public:
     // Executing or inserting a line.
     void codeBearb(const CodeZeile& z);
     void einfueg(const CodeZeile& codez);
-    // After a change of the list that did not run it: the hint adds that the drawing shows the last run.
+    // While the drawing shows the list before a change, or lines entered at once that a run repeats,
+    // skips or traces, the hint ends with the sentence that says so, whatever else it shows: it is added
+    // where it is missing. In every other state the hint stays as it is.
     void zeichnungsHinweis();
     // The construction was changed or built anew by the window (a stored or replaced line, a run, a
     // continued run): the info field, which spoke of the old one, is emptied, Continue shows while a
@@ -155,8 +158,7 @@ inline const std::string leeresNamensfeld =
     "Das Feld :N ist leer: Bitte dort den Namen des neuen Objekts eintragen (Buchstaben, Ziffern, _ oder *, "
     "etwa P1).";
 
-// What the hint says while the list was changed without a run.
-inline constexpr const char* zeichnungAlt = "Die Zeichnung zeigt den letzten Lauf, nicht die geänderte Anweisungsliste.";
+// What the hint says while the list was changed without a run (zeichnungAlt, program/listenaenderung.h).
 inline const std::string zeichnungFolgt = std::string(zeichnungAlt) + " Sie folgt ihr nach 'Führe alle Anweisungen aus'.";
 
 // A field's text without its blanks.
