@@ -47,7 +47,8 @@ enum class Zeichnungsstand {
 
 struct Zeichnung {
     Zeichnungsstand stand = Zeichnungsstand::liste;
-    int zeile = 0;  // halt, fehler: the halt line, or the line that failed (0: none ran)
+    int zeile = 0;  // halt, fehler, einmal: the halt line, the line that failed (0: none ran), the line
+                    // that closed the block
     bool operator==(const Zeichnung&) const = default;
 };
 

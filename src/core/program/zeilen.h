@@ -52,12 +52,13 @@ int zeilenNummer(const std::string& pn);
 // not the store holds their objects: one deleted or renamed since, or made by a line switched off or not
 // yet run, is missing there.
 std::set<std::string> listenNamen();
-// The first line of the list that gives the name, or 0.
-int listenZeileVon(const std::string& name);
-// The first name the line z would give that a line of the list gives while the store holds none of that
-// name, with that line; {"", 0} when there is none. A line appended behind the list must not take such a
-// name: a run gives it to that line's object first (once it runs again, say switched on) and the new
-// line's object another, or the new line fails. A name the store holds is judged by the store.
+// The first line of the list that gives the name while the store holds no object of it, or 0; 0 also for
+// the recommended name "?" and a temporary "#" name, which the run gives a name of its own. A line
+// appended behind the list must not take such a name: a run gives it to that line's object first (once
+// that line runs again, say switched on) and the new line's object another, or the new line fails. A
+// name the store holds is judged by the store.
+int vonDerListeVergeben(const std::string& name);
+// The first name the line z would give that the list gives so, with that line; {"", 0} when there is none.
 std::pair<std::string, int> vonDerListeVergeben(const CodeZeile& z);
 std::string spurtest(const std::string& scout, const std::string& schiene, const std::string& spurer,
                      const std::string& anzahl);

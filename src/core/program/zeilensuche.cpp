@@ -35,9 +35,12 @@ std::vector<std::string> zeilenNamen(const CodeZeile& z) {
     return gehackterString2Stringfeld(z.neun());
 }
 
-// A name the store would give as it stands: not the recommended name "?" nor a temporary "#" name, which
-// the run binds to a name of its own.
-bool festerName(const std::string& n) { return !n.empty() && n != "?" && n[0] != '#'; }
+int listenZeileVon(const std::string& name) {
+    for (std::size_t i = 1; i < codeFeld.size(); ++i)
+        for (const std::string& n : zeilenNamen(codeFeld[i]))
+            if (n == name) return static_cast<int>(i);
+    return 0;
+}
 
 }  // namespace
 
@@ -67,18 +70,14 @@ std::set<std::string> listenNamen() {
     return namen;
 }
 
-int listenZeileVon(const std::string& name) {
-    for (std::size_t i = 1; i < codeFeld.size(); ++i)
-        for (const std::string& n : zeilenNamen(codeFeld[i]))
-            if (n == name) return static_cast<int>(i);
-    return 0;
+int vonDerListeVergeben(const std::string& name) {
+    if (name.empty() || name == "?" || name[0] == '#' || index.find(name) != index.end()) return 0;
+    return listenZeileVon(name);
 }
 
 std::pair<std::string, int> vonDerListeVergeben(const CodeZeile& z) {
-    for (const std::string& n : zeilenNamen(z)) {
-        if (!festerName(n) || index.find(n) != index.end()) continue;
-        if (const int nr = listenZeileVon(n); nr > 0) return {n, nr};
-    }
+    for (const std::string& n : zeilenNamen(z))
+        if (const int nr = vonDerListeVergeben(n); nr > 0) return {n, nr};
     return {"", 0};
 }
 

@@ -248,10 +248,7 @@ std::pair<bool, std::string> ViewController::nameCheck(const std::string& nomen,
     // store may not hold it (deleted, renamed, switched off, or its line failed). Where the drawing is
     // not the list's run, the command waits for the run anyway (codeBearb()).
     const bool direkt = aktuellerModus == eingabeArt::direct;
-    const int listenZeile =
-        direkt && eintrag == index.end() && zeichnungZeigtListe() && !n.empty() && n != "?" && n[0] != '#'
-            ? listenZeileVon(n)
-            : 0;
+    const int listenZeile = direkt && zeichnungZeigtListe() ? vonDerListeVergeben(n) : 0;
     if (eintrag != index.end() && indizierteNamen.count(n) == 0) {
         ok = false;
         s += zitat(n) + " ist bereits als " + rawValue(eintrag->second) + " vergeben.\n";
@@ -509,12 +506,10 @@ void ViewController::einfueg(const CodeZeile& codez) {
                 konstruktionGeaendert();
                 listVonBis(std::max(1, static_cast<int>(n) - 5),
                            std::min(programmZeilen - 1, static_cast<int>(n) + 5));
-                zeichnungsHinweis();
             }
         } else if (zeileErsetzen(static_cast<int>(n), codez)) {
             konstruktionGeaendert();
             listAllAb(0);
-            zeichnungsHinweis();
         }
     }
     doItSichtbar = false;

@@ -114,10 +114,6 @@ public:
     // Executing or inserting a line.
     void codeBearb(const CodeZeile& z);
     void einfueg(const CodeZeile& codez);
-    // While the drawing shows the list before a change, or lines entered at once that a run repeats,
-    // skips or traces, the hint ends with the sentence that says so, whatever else it shows: it is added
-    // where it is missing. In every other state the hint stays as it is.
-    void zeichnungsHinweis();
     // The construction was changed or built anew by the window (a stored or replaced line, a run, a
     // continued run): the info field, which spoke of the old one, is emptied, Continue shows while a
     // halt is pending, and the canvas's report of its own last action is no longer current.
@@ -146,6 +142,10 @@ private:
     bool imTuEs_ = false;
     // Why the name check refused the last wanted name, with what to do instead; empty after a pass.
     std::string namensGrund_;
+    // While the drawing shows the list before a change, or lines entered at once that a run repeats,
+    // skips or traces, the hint ends with the sentence that says so, whatever else hinweis() writes
+    // there: it is added where it is missing. In every other state the hint stays as it is.
+    void zeichnungsHinweis();
     // A line just appended: its number in the line-number field, the list around it, its sentence.
     void eingetragen(const CodeZeile& cz);
     // What every change of the construction does to the fields: the info field emptied, Continue

@@ -314,11 +314,14 @@ TEST_F(Zeilen, NamenDerListe) {
     aktualisiereZeilennummer();
     const std::set<std::string> erwartet = {"A", "n", "t", "D", "S1", "S2", "?"};
     EXPECT_EQ(listenNamen(), erwartet);
-    EXPECT_EQ(listenZeileVon("S2"), 5);
-    EXPECT_EQ(listenZeileVon("B"), 0);
-    EXPECT_EQ(listenZeileVon("10"), 0);
+    EXPECT_EQ(vonDerListeVergeben("S2"), 5);
+    EXPECT_EQ(vonDerListeVergeben("A"), 1);
+    EXPECT_EQ(vonDerListeVergeben("B"), 0);
+    EXPECT_EQ(vonDerListeVergeben("10"), 0);
+    EXPECT_EQ(vonDerListeVergeben("?"), 0);
 
     CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_EQ(vonDerListeVergeben("A"), 0);
     struct Fall {
         CodeZeile z;
         std::pair<std::string, int> vergeben;

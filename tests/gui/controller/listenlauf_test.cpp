@@ -36,6 +36,13 @@ protected:
         const int letzte = letzteZeilenNummer() - 1;
         return letzte < 1 ? 0 : std::uniform_int_distribution<int>(1, letzte)(zufall);
     }
+    // The list saved and loaded again, the load question answered so.
+    void speichernUndLaden(const std::string& antwort) {
+        if (!sichereKonstruktion("probe").first) return;
+        plattform->antworten = {antwort};
+        vc->namensFeld = "probe";
+        laden(*vc);
+    }
     void imEditModus(const std::function<void()>& tun) {
         waehleEditModus(*vc);
         tun();
@@ -82,20 +89,8 @@ protected:
                  punkt(name(), zahl(), zahl());
                  rekursionEnde(*vc);
              }},
-            {"save and load only",
-             [this] {
-                 if (!sichereKonstruktion("probe").first) return;
-                 plattform->antworten = {"Nur Laden"};
-                 vc->namensFeld = "probe";
-                 laden(*vc);
-             }},
-            {"save and load and run",
-             [this] {
-                 if (!sichereKonstruktion("probe").first) return;
-                 plattform->antworten = {"Laden und sofort ausführen"};
-                 vc->namensFeld = "probe";
-                 laden(*vc);
-             }},
+            {"save and load only", [this] { speichernUndLaden("Nur Laden"); }},
+            {"save and load and run", [this] { speichernUndLaden("Laden und sofort ausführen"); }},
         };
     }
 };
