@@ -149,7 +149,8 @@ Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt) {
     if (!lok) return Anhang::gescheitert;
     speichern(nr, z);
     listeGeaendert();
-    if (zeichnungZeigtListe() && laeuftAndersImLauf(z) && keinBlockOffen()) zeichnungSetzen(Zeichnungsstand::einmal, nr);
+    if (zeichnungZeigtListe() && laeuftAndersImLauf(z) && keinBlockOffen())
+        zeichnungSetzen(Zeichnungsstand::einmal, nr);
     if (mitRueckschritt) Listendienst::schritt() = {Rueckschritt::Art::angehaengt, nr, z, endZeile()};
     return Anhang::gespeichert;
 }
@@ -384,9 +385,11 @@ std::string zeichnungsGrund(const Zeichnung& z) {
         case Zeichnungsstand::liste: return "";
         case Zeichnungsstand::aeltereListe: return zeichnungAlt;
         case Zeichnungsstand::halt:
-            return "Die Zeichnung zeigt den Lauf nur bis zum Halt in Zeile " + zeile + ", nicht die ganze Anweisungsliste.";
+            return "Die Zeichnung zeigt den Lauf nur bis zum Halt in Zeile " + zeile +
+                   ", nicht die ganze Anweisungsliste.";
         case Zeichnungsstand::fehler:
-            if (z.zeile < 1) return "Die Zeichnung zeigt die Anweisungsliste nicht: Ihr letzter Lauf wurde abgebrochen.";
+            if (z.zeile < 1)
+                return "Die Zeichnung zeigt die Anweisungsliste nicht: Ihr letzter Lauf wurde abgebrochen.";
             return "Die Zeichnung zeigt die Anweisungsliste nur bis vor Zeile " + zeile +
                    ", die sich nicht ausführen lässt.";
         case Zeichnungsstand::geleert:

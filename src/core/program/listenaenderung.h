@@ -110,7 +110,8 @@ std::string zeichnungsGrund();
 std::string zeichnungsGrund(const Zeichnung& z);
 
 // The sentence of a drawing that shows the list before a change.
-inline constexpr const char* zeichnungAlt = "Die Zeichnung zeigt den letzten Lauf, nicht die geänderte Anweisungsliste.";
+inline constexpr const char* zeichnungAlt =
+    "Die Zeichnung zeigt den letzten Lauf, nicht die geänderte Anweisungsliste.";
 // The refusal of a command while the drawing is not the list's run, or while a loaded list waits for its
 // first run.
 inline constexpr const char* zuerstStarten =

@@ -446,8 +446,9 @@ void ViewController::codeBearb(const CodeZeile& z) {
         if (const auto [name, zeile] = vonDerListeVergeben(z); zeile > 0) {
             piep();
             auswahl(listenNamensSatz(name, zeile) + ".", "ok", "");
+            const std::string wann = "Mit einem anderen Namen";
             hinweisF = "Nicht ausgeführt: " + listenNamensSatz(name, zeile) + ".\n" +
-                       (imTuEs_ ? wieWeiter("Mit einem anderen Namen") : std::string("Mit einem anderen Namen den Befehl erneut wählen."));
+                       (imTuEs_ ? wieWeiter(wann) : wann + " den Befehl erneut wählen.");
             return;
         }
     }
