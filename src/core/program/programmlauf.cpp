@@ -225,18 +225,20 @@ void CodeZeile::codeAusfuehrung() const {
 
 void progAusfuehrung() {
     lok = true;
+    // A run from the first line builds the store from the list as it stands.
+    const bool vonAnfang = aktuelleZeilenNr == 0;
     if (aktuelleZeilenNr < 0 || aktuelleZeilenNr > programmZeilen - 2) {
         lok = false;
         message = "Die Fortsetzungszeile " + std::to_string(aktuelleZeilenNr) + " liegt außerhalb der Liste.";
+        zeichnungNachLauf(vonAnfang, Zeichnungsstand::fehler, 0);
         return;
     }
     if (auto [gut, text] = sprungzieleKontrolle(); !gut) {
         lok = false;
         message = text;
+        zeichnungNachLauf(vonAnfang, Zeichnungsstand::fehler, 0);
         return;
     }
-    // A run from the first line builds the store from the list as it stands.
-    if (aktuelleZeilenNr == 0) zeichnungNachgezogen();
     imLauf = true;
     arbeitNeuBeginnen();
     BudgetWache budget;
@@ -303,6 +305,10 @@ void progAusfuehrung() {
                                    : "");
     if (!lok) scoutZuruecksetzen(angehalten);
     imLauf = false;
+    if (lok)
+        zeichnungNachLauf(vonAnfang, Zeichnungsstand::liste, 0);
+    else
+        zeichnungNachLauf(vonAnfang, angehalten ? Zeichnungsstand::halt : Zeichnungsstand::fehler, aktuelleZeilenNr);
 }
 
 }  // namespace zw

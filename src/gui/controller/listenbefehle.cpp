@@ -68,7 +68,6 @@ void einfuegZeileB(ViewController& vc) {
     }
     vc.konstruktionGeaendert();
     vc.listAllAb(0);
-    vc.zeichnungsHinweis();
 }
 
 void verschiebZeile(ViewController& vc) {
@@ -94,7 +93,6 @@ void verschiebZeile(ViewController& vc) {
     if (a == b || !zeileVerschieben(static_cast<int>(a), static_cast<int>(b))) return;
     vc.konstruktionGeaendert();
     vc.listAllAb(static_cast<int>(std::min(a, b)));
-    vc.zeichnungsHinweis();
 }
 
 void zeileLoeschB(ViewController& vc) {
@@ -113,7 +111,6 @@ void zeileLoeschB(ViewController& vc) {
     if (auswahl(text, "Ja, löschen!", "Lieber doch nicht", 2) == "Ja, löschen!") {
         if (zeilenLoeschen(von, bis)) vc.konstruktionGeaendert();
         vc.listAllAb(0);
-        vc.zeichnungsHinweis();
     }
 }
 
@@ -125,7 +122,6 @@ void deaktiviereZeile(ViewController& vc) {
     vc.hinweis(von < bis ? "Die Zeilen " + std::to_string(von) + " bis " + std::to_string(bis) +
                                " sind deaktiviert."
                          : "Die Zeile " + std::to_string(von) + " ist deaktiviert.");
-    vc.zeichnungsHinweis();
 }
 
 void aktiviereZeile(ViewController& vc) {
@@ -136,7 +132,6 @@ void aktiviereZeile(ViewController& vc) {
     vc.hinweis(von < bis ? "Die Zeilen " + std::to_string(von) + " bis " + std::to_string(bis) +
                                " sind aktiviert."
                          : "Die Zeile " + std::to_string(von) + " ist aktiviert.");
-    vc.zeichnungsHinweis();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -288,7 +283,6 @@ void blockEinfuegenB(ViewController& vc) {
     vc.listAllAb(1);
     vc.hinweis("Die Zeilen " + std::to_string(h + 1) + " - " + std::to_string(h + k) +
                " wurden in die Anweisungsliste eingefügt.");
-    vc.zeichnungsHinweis();
 }
 
 void blockZeigenB(ViewController& vc) { listBlock(vc); }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "controller/befehle.h"
 #include "controller/viewcontroller.h"
@@ -91,6 +92,7 @@ void tempVTotalFreigabeB(ViewController& vc) { vc.codeBearb(CodeZeile(Befehl::al
 void indizierB(ViewController& vc) {
     const std::string x = vc.liesXString();
     // The names are free at once, also in edit mode, where the line is only written into the list.
+    const NamensMenge vorher = indizierteNamen;
     indiziere(x);
     if (x.empty()) {
         vc.hinweis("Kein entsperrbares Objekt bei " + zitat(x) +
@@ -99,7 +101,15 @@ void indizierB(ViewController& vc) {
         piep();
         return;
     }
+    const Programmliste liste = codeFeld;
     vc.codeBearb(zeile(Befehl::indiziere, "", x));
+    // A line the list does not take unlocks nothing: a name left unlocked beside the list would let a
+    // command redefine an object that the list's run does not free, and the run name it otherwise.
+    if (codeFeld != liste) return;
+    std::vector<std::string> neu;
+    for (const std::string& n : indizierteNamen)
+        if (vorher.count(n) == 0) neu.push_back(n);
+    for (const std::string& n : neu) indizierteNamen.erase(n);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -43,10 +43,13 @@ protected:
         test::zahl("f5", 5);
     }
 
-    // Edit mode with line 1 free: what a command hands on lands there unexecuted.
+    // Edit mode with line 1 free: what a command hands on lands there unexecuted. The slot is put in
+    // place beside the store the test built, as a harness puts a list.
     void editSlot() {
         aktuellerModus = eingabeArt::edit;
-        zeileErsetzen(1, CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0}));
+        std::vector<CodeZeile> liste = codeFeld.zeilen();
+        liste[1] = CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0});
+        listeEinsetzen(std::move(liste));
         vc->nummerF = "1";
     }
     std::optional<CodeZeile> geschrieben() const {
@@ -417,7 +420,8 @@ TEST_F(Steuerbefehle, UmbenennenUnbekannterNamenScheitertErstBeimAusfuehren) {
 }
 
 // A program written through the menu in direct mode: every control structure, a log line and a
-// comment; the run makes exactly the objects the conditions select.
+// comment; the run makes exactly the objects the conditions select. Each block, once closed, runs with
+// the list before the next command is taken, as the drawing shows its lines only once each till then.
 TEST_F(Steuerbefehle, ProgrammMitAllenKontrollstrukturenLaeuft) {
     direktLeer();
     plattform->antworten = {"Zahl"};
@@ -431,12 +435,14 @@ TEST_F(Steuerbefehle, ProgrammMitAllenKontrollstrukturenLaeuft) {
     direkt(Befehl::solange, {"", "b"});
     direkt(Befehl::plusN, {"z", "1"});
     direkt("whileDoEnde");
+    execB(*vc);
     // repeat 4 times: n + 1, with a comment inside
     zahl("n", "0");
     direkt(Befehl::wiederholStart, {"", "4"});
     direkt(Befehl::plusN, {"n", "1"});
     direkt(Befehl::kommentar, {"", "n zählt mit"});
     direkt("rekursionEnde");
+    execB(*vc);
     // repeat u + 2 until 6 <= u
     zahl("u", "0");
     // (the condition is tested before the first pass, so it is defined before the loop)
@@ -444,18 +450,21 @@ TEST_F(Steuerbefehle, ProgrammMitAllenKontrollstrukturenLaeuft) {
     direkt("solangeStart");
     direkt(Befehl::plusN, {"u", "2"});
     direkt(Befehl::bisBedingung, {"", "c"});
+    execB(*vc);
     // if c (true after the loop): P, else Q
     direkt(Befehl::wenn, {"", "c"});
     direkt(Befehl::punktX, {"P", "1", "1"});
     direkt("sonstB");
     direkt(Befehl::punktX, {"Q", "2", "2"});
     direkt("wennEndeB");
+    execB(*vc);
     // if b (false after the while loop): R, else S
     direkt(Befehl::wenn, {"", "b"});
     direkt(Befehl::punktX, {"R", "3", "3"});
     direkt("sonstB");
     direkt(Befehl::punktX, {"S", "4", "4"});
     direkt("wennEndeB");
+    execB(*vc);
     // the value of z goes into the log
     direkt(Befehl::insProtokoll, {"", "z"});
     ASSERT_EQ(neueZeilenNr, 27) << listing(1);
