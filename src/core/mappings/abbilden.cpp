@@ -277,10 +277,12 @@ std::optional<Kreis> kreisAbbildung(const Kreis& k, const std::string& abbn) {
 }
 
 std::optional<Gerade> geradenAbbildung(const Gerade& g, const std::string& abbn) {
+    // The second point as far from the first as the farther of the first and its image lies from the
+    // origin: the two images then give the image's direction to the rounding of their coordinates.
     const Vektor a = g.apktVektor();
     auto p = punktAbbildung(neuerPunkt(a), abbn);
     if (!p) return std::nullopt;
-    auto q = punktAbbildung(neuerPunkt(a + g.rVektor()), abbn);
+    auto q = punktAbbildung(neuerPunkt(g.zweiterPunkt(std::max(a.norm(), p->ortsvektor().norm()))), abbn);
     if (!q) return std::nullopt;
     auto bild = punkte2Gerade(*p, *q);
     if (!bild) return scheitern("Das Bild der Geraden " + g.name + " ist keine Gerade, denn alle ihre Punkte fallen zusammen.");

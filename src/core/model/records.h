@@ -111,12 +111,19 @@ struct Gerade {
     Gerade(std::string name_, double a_, double b_, double c_)
         : name(std::move(name_)), a(a_), b(b_), c(c_) {}
 
-    // |a·g.b − b·g.a| < 1e-6 on the raw coefficients; identical lines are parallel too.
+    // The sine of the angle between the two lines below 1e-6: |a·g.b − b·g.a| over the lengths of both
+    // normals (a, b); identical lines are parallel too.
     bool istParallelZu(const Gerade& g) const;
     std::optional<double> yWert(double x) const;
     std::optional<double> xWert(double y) const;
     Vektor rVektor() const;
+    // The foot of the perpendicular from the origin, c·(a, b) / (a² + b²): the point of the line nearest
+    // to the origin, and so, for a figure about the origin, where the figure is; (c / a, 0) for a
+    // vertical line.
     Vektor apktVektor() const;
+    // A second point of the line, weite along its unit direction from apktVektor() (along rVektor()
+    // where weite is not positive): two points whose images give the image of the line.
+    Vektor zweiterPunkt(double weite) const;
     bool enthaeltPunkt(const std::string& pn) const;
     std::string alsString() const;
 };

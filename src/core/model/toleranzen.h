@@ -28,8 +28,10 @@ inline constexpr double nullvektorQuadrat = 1e-8;
 // Two vectors are parallel when their cross product is below this share of the product of their
 // lengths (the sine of their angle below it): the cross product is then exactly 0.
 inline constexpr double kreuz = 1e-5;
-// Two lines a·x + b·y = c are parallel when |a·b' − b·a'| is below this: their crossing would lie
-// further away than any drawing reaches.
+// Two lines a·x + b·y = c are parallel when the sine of their angle, |a·b' − b·a'| over the lengths of
+// both normals (a, b), is below this: their crossing would lie further away than any drawing reaches. For
+// lines through two points drawn near the horizontal (b = 1) it is the old |a·b' − b·a'|, and neither an
+// equation's factor nor the figure's size changes it.
 inline constexpr double parallel = 1e-6;
 // Two named points closer than this were one position at the drawing's size; the hull takes it as a share
 // of its figure (huellenGleichOrt), the named points judge their distance by einOrt.

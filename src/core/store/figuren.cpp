@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "model/toleranzen.h"
@@ -19,7 +20,27 @@ using modell::verborgenMarke;
 // ---------------------------------------------------------------------------------------------------
 // Gerade
 
-bool Gerade::istParallelZu(const Gerade& g) const { return std::fabs(a * g.b - b * g.a) < toleranz::parallel; }
+namespace {
+
+// The normal (a, b) divided by a power of two that brings its larger component near 1: exact, and the
+// products of two normals neither overflow nor underflow, whatever factor an equation carries.
+Vektor normaleNahEins(const Gerade& g) {
+    const double groesste = std::max(std::fabs(g.a), std::fabs(g.b));
+    if (!(groesste > 0) || !std::isfinite(groesste)) return Vektor(g.a, g.b);
+    const int e = std::ilogb(groesste);
+    return Vektor(std::ldexp(g.a, -e), std::ldexp(g.b, -e));
+}
+
+}  // namespace
+
+bool Gerade::istParallelZu(const Gerade& g) const {
+    // The sine of the angle between the normals: an equation's factor and the figure's size cancel out.
+    const Vektor n = normaleNahEins(*this), m = normaleNahEins(g);
+    const double sinus = std::fabs(n.x1 * m.x2 - n.x2 * m.x1) / (n.norm() * m.norm());
+    // A normal without length (no line at all) has no angle and is parallel to everything, as its raw
+    // cross product 0 made it.
+    return !(sinus >= toleranz::parallel);
+}
 
 std::optional<double> Gerade::yWert(double x) const {
     if (b == 0) return std::nullopt;
@@ -33,7 +54,20 @@ std::optional<double> Gerade::xWert(double y) const {
 
 Vektor Gerade::rVektor() const { return b != 0 ? Vektor(b, -a) : Vektor(0, 1); }
 
-Vektor Gerade::apktVektor() const { return b != 0 ? Vektor(1, (c - a) / b) : Vektor(c / a, 0); }
+Vektor Gerade::apktVektor() const {
+    // The foot from the origin lies where a figure about the origin is, at any size; a point at x = 1
+    // would lie a whole unit away from a figure of 1e-9 and carry the rounding of that unit.
+    const double laenge = std::hypot(a, b);
+    const double k = c / laenge;
+    return Vektor(k * (a / laenge), k * (b / laenge));
+}
+
+Vektor Gerade::zweiterPunkt(double weite) const {
+    const Vektor p = apktVektor();
+    if (const std::optional<Vektor> e = rVektor().normiert(); e && weite > 0 && std::isfinite(weite))
+        return p + weite * *e;
+    return p + rVektor();
+}
 
 bool Gerade::enthaeltPunkt(const std::string& pn) const {
     if (!istPunkt(pn)) return false;
