@@ -224,8 +224,9 @@ std::vector<std::string> kreisSchnittFeld(const std::string& sname1, const std::
                                           const Kreis& h) {
     const ZweiKreise z = zweiKreise(k, h);
     const double d = z.d, r1 = z.r1, r2 = z.r2;
+    // Radii worked out two ways carry their rounding: concentric circles are one by their size.
+    if (d == 0 && kern::gleicherRadius(r1, r2, {z.m1.x1, z.m1.x2, z.m2.x1, z.m2.x2, r1, r2})) return {k.name};
     if (d > r1 + r2 || r2 > r1 + d || r1 > r2 + d) return {};
-    if (d == 0 && r1 == r2) return {k.name};
     std::optional<Vektor> t;
     if (d == r1 + r2) {
         t = z.m1 + (r1 / (r1 + r2)) * (z.m2 - z.m1);

@@ -56,6 +56,10 @@ inline constexpr double aufStrahl = 1e-5;
 // A point lies on a circle when its distance from the centre differs from the radius by less than this
 // share of the radius.
 inline constexpr double aufKreis = 1e-7;
+// Two concentric circles are one circle when their radii differ by less than this share of the larger
+// radius: at the drawing's size the distance below which two points are one position, so that each point
+// of the one lies where the other's point in its direction lies.
+inline constexpr double gleicherRadius = 1e-9;
 // A polygon is convex when its perimeter exceeds that of the hull of its corners by less than this share
 // of the hull's perimeter.
 inline constexpr double konvex = 1e-4;
