@@ -176,6 +176,30 @@ TEST_F(Strecken, EnthaeltPunktNachDemUmweg) {
     for (const auto& f : faelle) EXPECT_EQ(s.enthaeltPunkt(Punkt("X", f.x, f.y)), f.drauf) << f.x << "," << f.y;
 }
 
+// The same segment and points at every size and place give the answers of size 1: the rounding of the
+// coordinates is taken off the point's distance across the segment, not added to the detour, which grows
+// with the square of that distance. A floor on the detour let a point 0.1 % of a short segment off it
+// count as on it at 1e6 from the origin.
+TEST_F(Strecken, EnthaeltPunktBeiJederGroesseUndLage) {
+    struct Lage { double s, o; };
+    struct Fall { double x, y; bool drauf; };
+    const Fall faelle[] = {
+        {-1, 0, true}, {1, 0, true}, {0, 0, true}, {0.25, 0, true}, {1.5, 0, false}, {-1.001, 0, false},
+        {0, 1e-4, true}, {0.5, -1e-4, true}, {0, 1e-3, false}, {0.5, 2e-3, false},
+    };
+    for (const Lage l : {Lage{1, 0}, Lage{1e-3, 1e6}, Lage{1, 1e6}, Lage{1e-6, 0}, Lage{1e-6, 1}, Lage{1e12, 0},
+                         Lage{1e-300, 0}, Lage{1e300, 0}, Lage{1e-300, 1e-298}}) {
+        SCOPED_TRACE("Größe " + kurzText(l.s) + ", Abstand " + kurzText(l.o));
+        legePunkt("A", l.o - l.s, l.o);
+        legePunkt("B", l.o + l.s, l.o);
+        const Strecke s("s", "A", "B");
+        for (const auto& f : faelle)
+            EXPECT_EQ(s.enthaeltPunkt(Punkt("X", l.o + l.s * f.x, l.o + l.s * f.y)), f.drauf) << f.x << "," << f.y;
+        // The point 0.1 % of the segment's length off its middle.
+        EXPECT_FALSE(s.enthaeltPunkt(Punkt("X", l.o, l.o + 0.002 * l.s)));
+    }
+}
+
 TEST_F(Strecken, ListenzeileUndDarstellung) {
     EXPECT_EQ(Strecke("s", "A", "B").alsString(), "s von A zu B.");
     EXPECT_EQ(Strecke("s", "A", "B", darstellung::verborgen).alsString(), "s(v) von A zu B.");
