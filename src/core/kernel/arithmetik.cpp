@@ -20,7 +20,11 @@ double abstandPunktPunkt(const std::string& p1n, const std::string& p2n) {
     return kern::punktAus(p1n).dist(kern::punktAus(p2n));
 }
 
-Vektor geradeGeradeSchnitt(const Gerade& g, const Gerade& h) {
+Vektor geradeGeradeSchnitt(const Gerade& g0, const Gerade& h0) {
+    // Cramer's rule on the equations near 1: its products neither underflow for the tangents of a tiny
+    // circle, whose coefficients are its radius vectors, nor overflow for large ones, and where no
+    // product leaves the finite numbers the crossing is the same to the last digit.
+    const Gerade g = koeffizientenNahEins(g0), h = koeffizientenNahEins(h0);
     double d = g.a * h.b - h.a * g.b;
     return Vektor((g.c * h.b - h.c * g.b) / d, (g.a * h.c - h.a * g.c) / d);
 }
