@@ -34,7 +34,8 @@ struct Vektor {
     bool istNullvektor() const;
     // Turned by +90 degrees, counterclockwise.
     Vektor ortho() const;
-    // Scalar cross product with this vector as first factor, snapped to exactly 0 below 1e-5.
+    // Scalar cross product with this vector as first factor, snapped to exactly 0 below 1e-5 of the
+    // product of the two lengths; one below the smallest number keeps its sign.
     double kreuz(const Vektor& v) const;
 };
 
@@ -151,7 +152,8 @@ struct Strecke {
     Vektor aPunkt() const;
     Vektor ePunkt() const;
     Vektor mittelpunkt() const;
-    // Whether the detour from von over pkt to bis is less than 1e-7 longer than the segment.
+    // Whether the detour from von over pkt to bis is longer than the segment by less than 1e-7 of its
+    // length, once the rounding of the positions is taken off pkt's distance across and beyond it.
     bool enthaeltPunkt(const Punkt& pkt) const;
     std::optional<Gerade> traegerGerade() const;
     std::string alsString() const;
