@@ -107,11 +107,11 @@ void genParalleleImAbstand(const std::string& gNeuname, const std::string& gAltn
     }
     lok = true;
     const Gerade g = geradenListe.at(gAltname);
-    const Vektor s = g.apktVektor();
-    // rVektor is never the null vector, so its normal can be normalised.
+    // rVektor is never the null vector, so its normal can be normalised. The line moved by d along that
+    // unit normal u keeps a and b and adds d·(a, b)·u to c: worked from c itself, not from a point of the
+    // line, it keeps the digits c has at any size.
     const Vektor u = g.rVektor().ortho().normiert().value_or(nullvec);
-    const Vektor q = s + d * u;
-    const double c = g.a * q.x1 + g.b * q.x2;
+    const double c = g.c + d * (g.a * u.x1 + g.b * u.x2);
     if (!std::isfinite(c)) {
         lok = false;
         message = "Der Abstand " + dist + " der Parallelen ist zu groß.";

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "constructions/constructions.h"
@@ -82,8 +84,11 @@ void kreisTangenten(const std::string& neugn, const std::string& pn, const std::
         double a = 1, b = 0, c = p.x;
         if (p.y != z.y) {
             Vektor d = z.ortsvektor() - p.ortsvektor();
-            // A far radius gives c beyond the finite numbers: the same line with a shorter normal.
-            if (!endlich(d * p.ortsvektor())) d = skaliert(d, -massstab({d.x1, d.x2}));
+            // A far radius gives c beyond the finite numbers, the radius of a tiny circle about the origin
+            // a c below those that keep all their digits: the same line with a normal near 1.
+            const double produkt = std::max(std::fabs(d.x1), std::fabs(d.x2)) * std::max(std::fabs(p.x), std::fabs(p.y));
+            if (!endlich(d * p.ortsvektor()) || produkt < std::numeric_limits<double>::min() / std::numeric_limits<double>::epsilon())
+                d = skaliert(d, -massstab({d.x1, d.x2}));
             a = d.x1;
             b = d.x2;
             c = a * p.x + b * p.y;

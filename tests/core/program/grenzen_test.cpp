@@ -432,9 +432,10 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
          [] { grenzenState.arbeitsGrenze = 200000; },
          "Fehler in Zeile 4:"},
         // A construction whose part is refused registers nothing of itself.
+        // The foot from P onto QR lies on the circle over PQ, at its top (0, 3.4e308).
         {"das Höhenfußpunktdreieck, dessen Ecken keine endlichen Zahlen wären",
-         {z(B::punktX, {"P", "10^154", "0", ""}), z(B::punktX, {"Q", "0", "10^154", ""}),
-          z(B::punktX, {"R", "2*10^154", "3*10^154", ""}), z(B::dreieck, {"d", "P,Q,R", "", ""}),
+         {z(B::punktX, {"P", "17*10^307", "17*10^307", ""}), z(B::punktX, {"Q", "-17*10^307", "17*10^307", ""}),
+          z(B::punktX, {"R", "-165*10^306", "175*10^306", ""}), z(B::dreieck, {"d", "P,Q,R", "", ""}),
           z(B::hFPDreieck, {"x", "d", "", ""})},
          [] {},
          "Fehler in Zeile 5:"},
