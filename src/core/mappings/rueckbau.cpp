@@ -26,11 +26,13 @@ void Rueckbau::verwerfen() {
     auto& namen = neuAngelegt();
     if (namen.size() < anfang) anfang = namen.size();
     std::string satz = std::move(message);
+    // An operation that made nothing on purpose stays no refusal.
+    const bool nichts = lok && leerlauf;
     // Newest first: a figure goes before the points it is built on.
     for (std::size_t i = namen.size(); i-- > anfang;)
         if (index.count(namen[i])) loesche(namen[i]);
     namen.resize(anfang);
-    lok = false;
+    lok = nichts;
     message = std::move(satz);
 }
 
