@@ -2,7 +2,8 @@
 // file may include (oeffentlich.h, which tests/CMakeLists.txt writes): case 0 reads the program list and
 // the list's book as every reader does and must compile; each other case writes around the list's
 // service and must fail for the reason its test names, so that a change which skips the service's
-// bookkeeping (the undo offer, a waiting run) cannot be written from the window.
+// bookkeeping (the undo offer, a waiting run) cannot be written from the window, nor can a run be opened
+// without its start (the gate the run's writes trust, the run loop without the checks before it).
 #include "oeffentlich.h"
 
 void versuch() {
@@ -51,5 +52,9 @@ void versuch() {
     (void)kopie;
 #elif ZW_FALL == 16
     zw::programState = zw::ProgramState();
+#elif ZW_FALL == 17
+    zw::programState.imLauf = true;
+#elif ZW_FALL == 18
+    zw::progAusfuehrung();
 #endif
 }

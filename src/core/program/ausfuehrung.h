@@ -7,9 +7,11 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "program/befehlscodes.h"
 #include "program/codezeile.h"
+#include "program/laufstate.h"
 #include "program/state.h"
 #include "store/namen.h"
 
@@ -33,6 +35,20 @@ void zeichnungNachLauf(bool vonAnfang, Zeichnungsstand stand, int zeile);
 // Every object was deleted: the drawing shows nothing of a list that holds lines.
 void zeichnungGeleert();
 
+// Runs the program behind the cursor aktuelleZeilenNr until the end line, a failing line or a halt.
+// Only programmStarten() and programmFortsetzen() call it: a run started elsewhere would skip the checks
+// below and what a start and a continuation end.
+void progAusfuehrung();
+
+// Links loop and branch lines before a run: (success, text).
+std::pair<bool, std::string> strukturKontrolle();
+// Arms the single trace line and keeps the scout's typed coordinates: (success, text).
+std::pair<bool, std::string> spurEinrichtungKontrolle();
+// Checks that every jump address and counter that a run follows is a whole number inside the list
+// (the lines a run reads, from line 1 to the first end line). (success, text); the text names the
+// first bad line. progAusfuehrung() calls it itself before it starts.
+std::pair<bool, std::string> sprungzieleKontrolle();
+
 // The fields of the executed line in the form the operations take them: the operands altn and ob1
 // with a bound temporary name replaced by the name of its object, the others as stored.
 struct Zeilenfelder {
@@ -52,10 +68,6 @@ struct Zeilenfelder {
 }  // namespace zw
 
 namespace zw::ausfuehrung {
-
-// True while progAusfuehrung() runs: only then do the control codes and the name correction of the
-// mapping codes touch the program list (a line executed directly is not the line at the cursor).
-inline bool& imLauf = programState.imLauf;
 
 using Felder = Zeilenfelder;
 
