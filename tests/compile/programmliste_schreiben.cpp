@@ -5,6 +5,10 @@
 // bookkeeping (the undo offer, a waiting run) cannot be written from the window, nor can a run be opened
 // without its start (the gate the run's writes trust, the run loop without the checks before it).
 #include "oeffentlich.h"
+// The interpreter's own header is on the core's include path alone.
+#if ZW_FALL == 19
+#include "program/ausfuehrung.h"
+#endif
 
 void versuch() {
 #if ZW_FALL == 0
@@ -56,5 +60,7 @@ void versuch() {
     zw::programState.imLauf = true;
 #elif ZW_FALL == 18
     zw::progAusfuehrung();
+#elif ZW_FALL == 20
+    zw::laufState.imLauf = true;
 #endif
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 // What the parts of the interpreter share and nothing outside them needs: what a run writes into the
-// list, the fields of an executed line as the operations take them (the catalogue's rows name the
-// operation of each code, program/katalog.cpp), and the operations of the control lines.
+// list, the run loop and the checks before it, the fields of an executed line as the operations take
+// them (the catalogue's rows name the operation of each code, program/katalog.cpp), and the operations of
+// the control lines. It stands on the core's own include path alone, so a file outside the core cannot
+// include it.
 #include <array>
 #include <cmath>
 #include <optional>
@@ -22,7 +24,7 @@ namespace zw {
 // trace's set-up and the positions of its scout, and the corrected name of a mapping. A run's writes
 // reach lines 0 to programmZeilen - 2 (field 0 to 2 of the numbers, 0 to 3 of the texts) and no other.
 // The list's service defines them, as it alone writes the lines; they are declared here, in the
-// interpreter's own header, which nothing outside the interpreter includes.
+// interpreter's own header.
 void laufZahlSetzen(int nr, int feld, double wert);
 void laufTextSetzen(int nr, int feld, const std::string& text);
 // The halt line a run waits at, 0 when none waits: the halt line sets it, a start and a continuation
