@@ -1,8 +1,6 @@
 // The program run: end, errors, halts, loops, conditions and the trace.
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "constructions/constructions.h"
 #include "describe/describe.h"
 #include "generators/generators.h"
