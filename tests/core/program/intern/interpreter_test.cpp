@@ -22,8 +22,6 @@ namespace {
 
 class Interpreter : public ZwTest {
 protected:
-    double A(int i) { return codeFeld[i].nummer[0]; }
-    double C(int i) { return codeFeld[i].nummer[1]; }
     // The run loop alone from line 1, as a start would call it after its checks.
     void laufschleife() {
         lok = true;
@@ -115,9 +113,9 @@ TEST_F(Interpreter, PaareBekommenIhreAdressenUndZaehler) {
     const Fall faelle[] = {
         {{B::wiederholStart, P, B::wiederholEnde},
          {{1, 3}, {3, 1}},
-         {{3, 77}}},  // the start line loads C(3) at run time
+         {{3, 77}}},  // the start line loads the counter of line 3 at run time
         {{B::bisStart, P, B::bisBedingung}, {{1, 2}, {3, 1}}, {{3, 30}}},
-        {{B::wenn, P, B::sonst, P, B::bedingungEnde}, {{1, 3}, {3, 5}, {5, 77}}, {}},  // A(5) keeps its old value
+        {{B::wenn, P, B::sonst, P, B::bedingungEnde}, {{1, 3}, {3, 5}, {5, 77}}, {}},  // line 5 keeps its old address
         {{B::wenn, P, B::bedingungEnde}, {{1, 3}}, {}},
         {{B::solange, P, B::solangeEnde}, {{1, 3}, {3, 0}}, {{3, 30}}},
         {{B::wiederholStart, B::wenn, B::bedingungEnde, B::wiederholEnde}, {{2, 3}, {1, 4}, {4, 1}}, {}},
@@ -133,8 +131,9 @@ TEST_F(Interpreter, PaareBekommenIhreAdressenUndZaehler) {
         auto [gut, text] = strukturKontrolle();
         EXPECT_TRUE(gut);
         EXPECT_EQ(text, "");
-        for (auto [i, a] : f.adressen) EXPECT_EQ(A(i), a) << "line " << i;
-        for (auto [i, c] : f.zaehler) EXPECT_EQ(C(i), c) << "line " << i;
+        // The jump address is a line's first number, the counter its second.
+        for (auto [i, a] : f.adressen) EXPECT_EQ(codeFeld[i].nummer[0], a) << "line " << i;
+        for (auto [i, c] : f.zaehler) EXPECT_EQ(codeFeld[i].nummer[1], c) << "line " << i;
     }
 }
 
