@@ -250,7 +250,7 @@ void progAusfuehrung() {
     // A line that made nothing lets the run go on; the first one's reason is told when the run ends.
     std::string ersterLeerlauf;
     long long leerlaeufe = 0;
-    programState.ausgefuehrteZeilen = 0;
+    laufState.ausgefuehrteZeilen = 0;
     while (lok && laeuft) {
         message.clear();
         if (aktuelleZeilenNr >= programmZeilen - 1) {  // cannot happen: line 499 is an end line
@@ -273,7 +273,7 @@ void progAusfuehrung() {
         gelaufen[nr] = true;
         // A line that passes a bound of the run is refused and taken back by itself.
         zeile.codeAusfuehrung();
-        if (programState.nachJederZeile != nullptr) programState.nachJederZeile();
+        if (laufState.nachJederZeile != nullptr) laufState.nachJederZeile();
         if (lok && leerlauf) {
             if (leerlaeufe == 0) ersterLeerlauf = "Zeile " + std::to_string(nr) + " hat nichts bewirkt: " + message;
             ++leerlaeufe;
@@ -293,7 +293,7 @@ void progAusfuehrung() {
                 message = " Fehler in Zeile " + n + ":   " + code2TextGekuerzt(zeile) + "\n " + message;
         }
     }
-    programState.ausgefuehrteZeilen = schritte;
+    laufState.ausgefuehrteZeilen = schritte;
     // Every line starts without a text, so only the last line's success needs the closing sentence.
     if (lok && haltzeile == 0) message = "Ende der Anweisungsliste erreicht.";
     // Also after an error: a later line may have failed for want of what an earlier one did not make.

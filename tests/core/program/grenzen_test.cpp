@@ -523,7 +523,7 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
         EXPECT_LE(speicherBelegt(), grenzenState.speicherGrenze);
         EXPECT_LE(zw::index.size(), grenzenState.objektGrenze);
         const Namensbestand abgewiesen = namensbestand();
-        const long long zeilen = programState.ausgefuehrteZeilen;
+        const long long zeilen = ausgefuehrteZeilen();
         ASSERT_GE(zeilen, 1);
 
         // The same run stopped just before the refused line leaves the same store; a trace line keeps
