@@ -10,6 +10,7 @@
 #include "model/grenzen.h"
 #include "model/state.h"
 #include "store/groesse.h"
+#include "store/figur.h"
 #include "store/namen.h"
 #include "store/state.h"
 
@@ -89,6 +90,8 @@ void fuerZellen(const std::string& kn, Passt passt, Mache mache, const std::stri
         if (!gang.weiter(speicherArbeit(1))) return;
         if (!passt(z)) continue;
         gemacht = true;
+        // Each cell is judged by its own figure beside the other operands', not by its neighbours'.
+        const FigurDerZeile figur(figurMitZelle(z));
         mache(z);
     }
     if (!gemacht) verweigere(keineZelle);

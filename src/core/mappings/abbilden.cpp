@@ -429,6 +429,8 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
     for (const std::string& m : k.zelle) {
         if (!gang.weiter(arbeitJeBildzelle)) return std::nullopt;
         const grafikArt art = index.at(m);
+        // Each cell's image is judged by the cell's own figure beside the mapping's.
+        const FigurDerZeile figur(figurMitZelle(m));
         const bool ok = mitListe(art, [&](const auto& liste) {
             // Nested clusters, numbers, mappings and sequences have no image.
             if constexpr (!figurMitBild<SatzVon<decltype(liste)>>) {
