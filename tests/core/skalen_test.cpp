@@ -190,6 +190,12 @@ const std::vector<Fall>& faelle() {
         {"239 Ähnlichkeitsfaktor", "32 e d; 239 f d e"},
         {"241 x-Wert", "241 f P; 242 h P", Mass::koordinate},
         {"243 gleich", "11 M \"\" A B; 11 N \"\" B A; 243 f M N; 243 h M P"},
+        {"243 Schwerpunkt und Schwerlinien",
+         "9 S d; 11 Ma \"\" B C; 11 Mb \"\" C A; 21 ga \"\" A Ma; 21 gb \"\" B Mb; 70 X \"\" ga gb; 243 q X S; "
+         "238 w X ga; 232 e X S"},
+        {"21 durch zwei Punkte, die einer sind",
+         "9 S d; 11 Ma \"\" B C; 11 Mb \"\" C A; 21 ga \"\" A Ma; 21 gb \"\" B Mb; 70 X \"\" ga gb; 21 h \"\" S X",
+         Mass::zahl, {}, nullptr, 1, 0.05, true},
     };
     return f;
 }

@@ -86,8 +86,8 @@ bool figurLesen(Figurrahmen& rahmen, const std::string& name) { return lesen(rah
 bool figurDerTexte(Figurrahmen& rahmen, const std::string& text) {
     static constexpr const char* trenner = ", ;";
     if (text.find_first_of(trenner) == std::string::npos) return figurLesen(rahmen, text);
-    // A list of names: each piece is looked up.
-    const long long jeStueck = speicherArbeit(arbeitJeNachschlagen);
+    // A list of names: each piece is sought in the store.
+    const long long jeStueck = speicherArbeit(arbeitJeGenanntemNamen);
     std::size_t anfang = 0;
     while (anfang < text.size()) {
         const std::size_t ende = std::min(text.find_first_of(trenner, anfang), text.size());
