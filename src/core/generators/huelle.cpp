@@ -265,6 +265,8 @@ std::size_t startpunkt(const std::vector<Vektor>& orte, const std::vector<Nr>& l
 
 namespace {
 
+// The hull's corners, as huellenEcken gives them, of positions whose squares and products are normal
+// numbers; positions within nah of each other are one place.
 std::vector<std::size_t> ecken(const std::vector<Vektor>& orte, double nah) {
     const std::vector<Nr> liste = eindeutige(orte, nah);
     if (liste.size() < 2) return {};
@@ -449,7 +451,7 @@ Vektor punktPos(double x, const std::string& obn) {
     if (istKreis(obn)) {
         auto k = kreisListe.find(obn);
         auto m = k != kreisListe.end() ? punktListe.find(k->second.zentrum) : punktListe.end();
-        // A radius that is one position with nothing, by the centre's figure, gives no circle.
+        // A radius that the centre's figure counts as no length gives no circle.
         if (m == punktListe.end() ||
             einOrt(k->second.radius, toleranz::abstandNull, figurVon(m->second.figur), {m->second.x, m->second.y}))
             return nullvec;

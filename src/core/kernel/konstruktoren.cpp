@@ -386,7 +386,8 @@ void verschiebeUrsprungAuf(const std::string& pn) {
         punktListe.aendern(it, [&](Punkt& p) {
             const std::size_t vorher = aussen(p);
             // The point keeps its figure, and the rounding of the shift, which its new coordinates carry.
-            const Figur figur{p.figur.groesse, std::max({p.figur.betrag, std::fabs(ux), std::fabs(uy)})};
+            Figur figur = p.figur;
+            figur.betrag = std::max({figur.betrag, std::fabs(ux), std::fabs(uy)});
             p = Punkt(p.name, p.x - ux, p.y - uy, p.vision);
             p.figur = figur;
             return static_cast<std::ptrdiff_t>(aussen(p)) - static_cast<std::ptrdiff_t>(vorher);

@@ -59,7 +59,7 @@ Antwort aehnlichkeit(const std::string& x, const std::string& y, const Verzeichn
 }
 
 Antwort aehnlichkeit(const std::string& x, const std::string& y, const Verzeichnis<Kreis>& liste) {
-    // A circle whose radius is one position with nothing, by its centre's figure, is a point.
+    // A circle whose radius its centre's figure counts as no length is a point.
     const Kreis& ky = liste.at(y);
     const Punkt my = kern::punktAus(ky.zentrum);
     double faktor = einOrt(ky.radius, toleranz::abstandNull, figurVon(my.figur), {my.x, my.y})

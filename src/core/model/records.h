@@ -117,8 +117,9 @@ struct Punkt {
     Punkt(std::string name_, double x_, double y_, darstellung vision_ = darstellung::vollsichtbar)
         : name(std::move(name_)), x(x_), y(y_), vision(vision_) {}
 
-    // Euclidean distance; exactly 0 where the two are one position: below the share abstandNull of the
-    // size of their figures and of the line's, or within the rounding of their coordinates.
+    // Euclidean distance; exactly 0 where the two are one position: not above the share abstandNull of
+    // the size of the figures they carry (a point never registered: the figure of the line at work), or
+    // within the rounding of that figure's and their own coordinates.
     double dist(const Punkt& p) const;
     // "A = (1.00,2.50)", with "(v)" for a point not fully visible and "(m. Text)" for one with a text.
     std::string alsString() const;

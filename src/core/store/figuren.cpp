@@ -44,8 +44,11 @@ bool Gerade::enthaeltPunkt(const std::string& pn) const {
     // the line at any distance from the origin.
     const double ax = a * p.x, by = b * p.y;
     const double groesse = vereint(figurVon(figur), figurVon(p.figur)).groesse;
-    return std::fabs(ax + by - c) <= std::max(toleranz::aufGerade * groesse * std::hypot(a, b),
-                                              toleranz::rundungen * rundungVon({ax, by, c}));
+    // Both sides divided by the length of the normal, so that large coefficients leave no product of
+    // them with the figure's size beyond the numbers.
+    const double normale = std::hypot(a, b);
+    return std::fabs(ax + by - c) / normale <=
+           std::max(toleranz::aufGerade * groesse, toleranz::rundungen * rundungVon({ax, by, c}) / normale);
 }
 
 std::string Gerade::alsString() const {
