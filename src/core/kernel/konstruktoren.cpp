@@ -394,7 +394,11 @@ void verschiebeUrsprungAuf(const std::string& pn) {
         if (!gang.weiter(jePunkt)) return;
         punktListe.aendern(it, [&](Punkt& p) {
             const std::size_t vorher = aussen(p);
+            // The point keeps its figure, and the rounding of the shift, which its new coordinates carry.
+            Figur figur = p.figur;
+            figur.betrag = std::max({figur.betrag, std::fabs(ux), std::fabs(uy)});
             p = Punkt(p.name, p.x - ux, p.y - uy, p.vision);
+            p.figur = figur;
             return static_cast<std::ptrdiff_t>(aussen(p)) - static_cast<std::ptrdiff_t>(vorher);
         });
     }

@@ -16,6 +16,7 @@
 #include "program/katalog.h"
 #include "program/state.h"
 #include "program/textform.h"
+#include "store/figur.h"
 #include "store/groesse.h"
 #include "store/journal.h"
 #include "store/store.h"
@@ -143,8 +144,14 @@ void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const 
             message.clear();
         }
         storeState.verweigerteEintragung.clear();
+        // The line judges one position by the figure of the objects its operands name (Figur); a control
+        // line names none.
+        Figurrahmen rahmen;
+        const bool gelesen = eintrag->steuer.steuert() || (figurDerTexte(rahmen, f.altn) &&
+                                                           figurDerTexte(rahmen, f.ob1) && figurDerTexte(rahmen, f.ob2()));
+        const FigurDerZeile figur(rahmen.figur());
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
-        if (a != nullptr && (imLauf || !eintrag->steuer.steuert())) a(f);
+        if (gelesen && a != nullptr && (imLauf || !eintrag->steuer.steuert())) a(f);
         // A refused line is taken back whole: its message is the reason of the step that refused, not
         // what its other steps confirmed before or after it.
         if (!lok && zeilenjournal.aktiv) message = zeilenGrund();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/grenzen.h"
+#include "model/numerik.h"
 #include "model/state.h"
 #include "model/utf8.h"
 #include "model/zahltext.h"
@@ -108,6 +109,8 @@ void registrieren(R r) {
     if constexpr (requires { endlichEintragbar(r); })
         if (!endlichEintragbar(r)) return;
     if (!nameNachRegel(r, zeile)) return;
+    // A point or line keeps the figure of the line that made it.
+    if constexpr (requires { r.figur; }) r.figur = vereint(vereint(r.figur, zeilenFigur()), Figur{0, 0, true});
     const std::string name = r.name;
     eintragen(name, zeile.art);
     zeile.zusatz(r);
