@@ -67,6 +67,10 @@ Vektor Strecke::mittelpunkt() const { return 0.5 * (aPunkt() + ePunkt()); }
 
 bool Strecke::enthaeltPunkt(const Punkt& pkt) const {
     auto [a, b] = endPunkte();
+    return liegtZwischen(a, b, pkt);
+}
+
+bool liegtZwischen(const Punkt& a, const Punkt& b, const Punkt& pkt) {
     // The detour over the point, judged by the segment's length and the rounding of the three positions.
     const double l = std::hypot(b.x - a.x, b.y - a.y);
     const double umweg = std::hypot(pkt.x - a.x, pkt.y - a.y) + std::hypot(b.x - pkt.x, b.y - pkt.y) - l;
