@@ -117,7 +117,7 @@ void namenReservieren(const std::string& name) {
     verbrauchteNamen.insert(name);
     // Every registrar reserves its name: one object made, with its name in the dictionaries, the name
     // sets and the display data.
-    arbeite(arbeitJeObjekt);
+    arbeite(objektArbeit());
 }
 
 bool istIndiziert(const std::string& name) { return indizierteNamen.count(name) != 0; }

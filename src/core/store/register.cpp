@@ -157,7 +157,7 @@ bool loeschArbeitReicht(std::size_t namen) {
     // The records' lengths are summed by a walk of their dictionaries, which would cost as much as the
     // deletion it judges: a corner takes at least the bytes of a name in the store, so the store's bytes
     // bound the sum first, and only a deletion near the end of the budget walks.
-    double weite = static_cast<double>(arbeitJeObjekt);
+    double weite = static_cast<double>(objektArbeit());
     double laengen = 0;
     fuerJedenVerweis([&](const auto& zeile, const auto& v) {
         const auto& liste = storeState.*zeile.liste;
@@ -304,7 +304,7 @@ void loescheEinzel(const std::string& name) {
     ausDictionaryEntfernen(name, art);
     index.erase(name);
     verbrauchteNamen.erase(name);
-    arbeite(arbeitJeObjekt);
+    arbeite(objektArbeit());
     if (art == grafikArt::punkt) {
         texte.erase(name);
         bindungenLoesen(name);
@@ -346,7 +346,7 @@ void klumpenSamtInhaltLoeschen(const std::string& name) {
         if (z == name) continue;
         if (istPunkt(z)) {
             if (istVerbandelt(z).empty()) {
-                arbeite(arbeitJeObjekt);
+                arbeite(objektArbeit());
                 punktListe.erase(z);
                 index.erase(z);
                 verbrauchteNamen.erase(z);
@@ -386,7 +386,7 @@ void auslisten(const std::string& name) {
         return;
     }
     verbrauchteNamen.erase(name);
-    arbeite(arbeitJeObjekt);
+    arbeite(objektArbeit());
     const std::string wort = artWort(name);
     auto it = index.find(name);
     if (it != index.end()) {
