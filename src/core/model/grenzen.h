@@ -93,6 +93,10 @@ inline constexpr std::size_t langeFormelAb = 2000;
 inline long long formelArbeit(std::size_t teile) {
     return static_cast<long long>(teile) * (teile < langeFormelAb ? arbeitJeFormelteil : arbeitJeTeilLangerFormeln);
 }
+// A computed formula evaluated (a measurement, a comparison, a member of a sequence): it is guarded
+// against evaluating itself, its operands are looked up by name and its result is kept for the
+// evaluation around it; the measurement itself is charged where it walks (through speicherArbeit).
+inline constexpr long long arbeitJeBerechnung = 4;
 
 // The clock of the running budget. Reading the CPU time costs about a microsecond here, so it is read
 // only every so many questions whether the budget is spent, or once the units have grown by

@@ -23,9 +23,10 @@ namespace zw {
 
 namespace {
 
-// The lookups and moves in the store's dictionaries of one rename: the names in use, the kinds, the
-// record, the display attributes, both names each.
-constexpr long long umbenennNachschlagen = 12;
+// One rename: both names are sought among the names in use, the kinds and the name sets, as typed names
+// are, and the object leaves its name and takes the new one in every dictionary, as an object deleted
+// and made does (charged through speicherArbeit).
+constexpr long long umbenennNachschlagen = 4 * arbeitJeGenanntemNamen + 2 * arbeitJeObjekt;
 
 // Removes the record stored under name from the dictionary of kind art.
 void ausDictionaryEntfernen(const std::string& name, grafikArt art) {
