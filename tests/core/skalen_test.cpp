@@ -48,6 +48,9 @@ struct Fall {
     double kuerzeste = 0.05;
     // The figure is refused at every size, for the same reason.
     bool abgewiesen = false;
+    // The smallest size the figure holds at: a figure drawn by a formula holds only where the formula's
+    // results stay above the 1e-7 below which the evaluator zeroes the result of an operation.
+    double kleinste = 0;
 };
 
 // The figure the rows build on: a triangle, a line, a segment, a ray and a circle of size about 1.
@@ -122,6 +125,11 @@ const std::vector<Fall>& faelle() {
         {"70 Strecke und Strecke", "10 Y 0.7 -0.2; 60 t A B; 60 u C Y; 70 X \"\" t u"},
         {"70 Strecke und Kreis", "60 u P D; 70 X \"\" u k"},
         {"70 Strecke und Gerade", "10 Y 0.7 -0.2; 60 u C Y; 70 X \"\" u g"},
+        {"70 Strecke und Gerade durch ihr Ende", "60 u A B; 21 h \"\" B C; 70 X \"\" u h"},
+        {"70 Gerade durch eine Dreiecksecke", "11 M \"\" C A; 21 h \"\" B M; 70 X \"\" h d"},
+        {"70 Dreieck und Dreieck", "10 E 0.3 -0.2; 10 F 0.9 0.6; 10 G 0.1 0.6; 30 e E,F,G; 70 X \"\" d e"},
+        {"70 Tangenten im Winkel von 2°", "40 m P ~0.3; 13 F1 \"\" Q m; 10 Q2 0.593976 0.505131; 13 F2 \"\" Q2 m; "
+                                          "24 t1 \"\" F1 m; 24 t2 \"\" F2 m; 70 X \"\" t1 t2"},
         {"70 Strahl und Gerade, Strecke, Strahl",
          "10 R0 0 0; 10 R1 1 0.3; 58 rr R0 R1; 10 C0 0.5 -1; 10 E0 0.7 2; 60 ss C0 E0; 21 gg \"\" C0 E0; 58 r2 C0 E0; "
          "70 X1 \"\" rr ss; 70 X2 \"\" rr gg; 70 X3 \"\" rr r2"},
@@ -144,6 +152,8 @@ const std::vector<Fall>& faelle() {
         {"50 gleichsinnige Ähnlichkeit", "60 t A B; 50 f s t; 251 e d f"},
         {"52 gegensinnige Ähnlichkeit", "60 t A B; 52 f s t; 251 e d f"},
         {"252 Abbilden und tauschen", "56 f A P; 252 e d f"},
+        {"251 Bilder einer Geraden", "53 f P 30; 251 h g f; 56 v A P; 251 i g v; 54 w P 1.5; 251 j g w; 21 n \"\" C D; "
+                                     "210 z n 0.5; 251 k g z; 55 y P; 251 l g y"},
         // Generators.
         {"61 Harfe", "60 t A B; 61 h 5 s t"},
         {"62 Simplex", "62 e 5 A P"},
@@ -160,8 +170,9 @@ const std::vector<Fall>& faelle() {
         {"161 Polygon aus Folgen", "140 fx @0.1,@0.5,@0.9; 140 fy @0.2,@0.8,@0.1; 161 p fx fy", Mass::koordinate},
         {"162 Fieberkurve", "140 f @0.1,@0.5,@0.3; 162 fk f P ~0.6", Mass::koordinate},
         {"163 Graph über einer Folge", "140 f @0.1,@0.5,@0.9; 64 x 0; 64 fu {o}+{s}*((x-{o})/{s})^2 #3:1; 163 gr f fu", Mass::koordinate,
-         {{"x", Mass::ohne}, {"fu", Mass::ohne}}},
-        {"164 Graph über einem Intervall", "64 x 0; 64 fu {o}+{s}*((x-{o})/{s})^2 #3:1; 164 gr 5 fu,x @0,@1", Mass::ohne},
+         {{"x", Mass::ohne}, {"fu", Mass::ohne}}, nullptr, 1, 0.05, false, 1e-3},
+        {"164 Graph über einem Intervall", "64 x 0; 64 fu {o}+{s}*((x-{o})/{s})^2 #3:1; 164 gr 5 fu,x @0,@1", Mass::ohne,
+         {}, nullptr, 1, 0.05, false, 1e-3},
         {"170 Punktserie", "140 fx @0.1,@0.5,@0.9; 140 fy @0.2,@0.8,@0.1; 170 K fx fy S", Mass::koordinate},
         {"171 Kreisserie", "140 fx @0.1,@0.5; 140 fy @0.2,@0.8; 140 fr ~0.1,~0.2; 171 K fx fy fr",
          Mass::koordinate, {{"fr", Mass::laenge}}},
@@ -178,6 +189,7 @@ const std::vector<Fall>& faelle() {
         // Measurements.
         {"231 Inhalt", "231 f d; 231 h k", Mass::flaeche},
         {"232 Abstand", "232 f P g; 232 h P Q", Mass::laenge},
+        {"232 Abstand zweier Parallelen", "221 h g ~0.2; 232 f g h; 232 i h g", Mass::laenge},
         {"233 Durchmesser", "233 f k", Mass::laenge},
         {"234 Länge", "234 f s; 234 h d", Mass::laenge},
         {"235 Winkel", "235 f B A C", Mass::zahl},
@@ -195,8 +207,8 @@ const std::vector<Fall>& faelle() {
 
 // The scales and offsets: the figure of size s lies o from the origin, where its coordinates keep at
 // least some seven digits of their own.
-const std::vector<std::pair<double, double>> lagen{{1e-3, 0},   {1e3, 0},   {1e6, 0},    {1e12, 0},
-                                                   {1e-3, 1e3}, {1, 1e6},   {1e3, 1e12}, {1e6, 1e12}};
+const std::vector<std::pair<double, double>> lagen{{1e-6, 0},   {1e-3, 0},  {1e3, 0},    {1e6, 0},  {1e12, 0},
+                                                   {1e-6, 1},   {1e-3, 1e3}, {1, 1e6},  {1e3, 1e12}, {1e6, 1e12}};
 
 // A text as the evaluator reads it back exactly.
 std::string zahl(double v) { return auswertbarerText(v); }
@@ -339,32 +351,57 @@ Ergebnis lauf(const Fall& f, double s, double o) {
 
 class Skalen : public ZwTest {};
 
+// The figure f scaled by s and shifted by o against what it made at size 1.
+void vergleiche(const Fall& f, const Ergebnis& soll, double s, double o) {
+    if (f.kuerzeste * s < 1e6 * std::numeric_limits<double>::epsilon() * o || s < f.kleinste) return;
+    SCOPED_TRACE("Größe " + kurzText(s) + ", Abstand " + kurzText(o));
+    const Ergebnis ist = lauf(f, s, o);
+    ASSERT_EQ(ist.ok, soll.ok) << ist.satz << " / " << soll.satz;
+    if (!soll.ok) {
+        EXPECT_EQ(ist.satz, soll.satz);
+    }
+    ASSERT_EQ(ist.aufbau, soll.aufbau);
+    // A few units of the rounding of the coordinates, in units of the figure.
+    const double rundung = 64 * f.kondition * std::numeric_limits<double>::epsilon() * std::max(1.0, o / s);
+    for (const auto& [n, v] : soll.zahlen) {
+        const double w = ist.zahlen.at(n);
+        if (std::isnan(v)) {
+            EXPECT_TRUE(std::isnan(w)) << n;
+            continue;
+        }
+        EXPECT_NEAR(w, v, rundung * std::max(1.0, std::fabs(v))) << n;
+    }
+}
+
 TEST_F(Skalen, JederBefehlGibtBeiJederGroesseUndLageDieVerwandelteFigur) {
     for (const Fall& f : faelle()) {
         SCOPED_TRACE(f.was);
         const Ergebnis soll = lauf(f, 1, 0);
         if (f.warum != nullptr) continue;
         EXPECT_EQ(soll.ok, !f.abgewiesen) << soll.satz;
-        for (const auto& [s, o] : lagen) [&] {
-            if (f.kuerzeste * s < 1e6 * std::numeric_limits<double>::epsilon() * o) return;
-            SCOPED_TRACE("Größe " + kurzText(s) + ", Abstand " + kurzText(o));
-            const Ergebnis ist = lauf(f, s, o);
-            ASSERT_EQ(ist.ok, soll.ok) << ist.satz << " / " << soll.satz;
-            if (!soll.ok) {
-                EXPECT_EQ(ist.satz, soll.satz);
-            }
-            ASSERT_EQ(ist.aufbau, soll.aufbau);
-            // A few units of the rounding of the coordinates, in units of the figure.
-            const double rundung = 64 * f.kondition * std::numeric_limits<double>::epsilon() * std::max(1.0, o / s);
-            for (const auto& [n, v] : soll.zahlen) {
-                const double w = ist.zahlen.at(n);
-                if (std::isnan(v)) {
-                    EXPECT_TRUE(std::isnan(w)) << n;
-                    continue;
-                }
-                EXPECT_NEAR(w, v, rundung * std::max(1.0, std::fabs(v))) << n;
-            }
-        }();
+        for (const auto& [s, o] : lagen) vergleiche(f, soll, s, o);
+    }
+}
+
+// Every figure far below the drawing's size, where a whole unit is 1e15 figures and a line anchored at
+// x = 1 lost its digits, and at the ends of the Doubles, where products of its sizes (the crossings of
+// segments, lines and circles, parallels, angles, feet and centres, the shear and the similarities)
+// would leave the finite numbers unless worked at a power of two.
+TEST_F(Skalen, JederBefehlGibtAuchWinzigUndAnDenEndenDerZahlenDieVerwandelteFigur) {
+    const std::vector<std::pair<double, double>> extreme{{1e-9, 0},   {1e-12, 0},  {1e-15, 0},     {1e-300, 0},
+                                                         {1e300, 0},  {1e-300, 1e-298}, {1e290, 1e300}};
+    // The rows that cannot hold there, with why.
+    const std::map<std::string, std::string> ohne{
+        {"231 Inhalt", "an area of 1e600 or 1e-600 is no Double"},
+        {"85 Hülle", "the hull refuses coordinates beyond 1e100, and its products underflow at 1e-300"},
+        {"85 Hülle eines kleinen Quadrats", "as the hull above"},
+    };
+    for (const Fall& f : faelle()) {
+        if (f.warum != nullptr || ohne.count(f.was) != 0) continue;
+        SCOPED_TRACE(f.was);
+        const Ergebnis soll = lauf(f, 1, 0);
+        EXPECT_EQ(soll.ok, !f.abgewiesen) << soll.satz;
+        for (const auto& [s, o] : extreme) vergleiche(f, soll, s, o);
     }
 }
 
@@ -498,7 +535,7 @@ TEST_F(Skalen, DieBeispieleDerToleranzenGebenDieRichtigeAntwort) {
         const double y = (0.00008 * 0.00008 - 0.00005 * 0.00005) / (2 * 0.00008);
         EXPECT_NEAR(kreisListe.at("u").radius, std::hypot(0.00005, y), 1e-18);
         laufen("10 A 0 0; 10 B 1000 0; 10 C 500 0.00004; 30 d A,B,C; 37 u d");
-        EXPECT_FALSE(lok);
+        EXPECT_NE(message.find("keinen Umkreis"), std::string::npos) << message;
         EXPECT_FALSE(istKreis("u"));
     }
     // The orthocentre of a flat triangle whose altitude from B is all but vertical: the crossing of the
@@ -520,6 +557,109 @@ TEST_F(Skalen, DieBeispieleDerToleranzenGebenDieRichtigeAntwort) {
                 gefunden = true;
         EXPECT_TRUE(gefunden) << static_cast<double>(hx) << ", " << static_cast<double>(hy);
     }
+}
+
+// Crossings at a segment's end, parallels by their angle, lines anchored where their figure is, the
+// extremes of the Doubles, concentric circles, points near a short segment far out: the examples that
+// were answered wrongly, against answers worked out here by hand or in long double.
+TEST_F(Skalen, DieBeispieleDerEndenParallelenUndExtremeGebenDieRichtigeAntwort) {
+    using L = long double;
+    // A line through a segment's end point crosses the segment there.
+    laufen("10 A 0.1 0.2; 10 B 0.7 0.9; 10 C 0.4 0.1; 60 s A B; 21 g \"\" B C; 70 X \"\" s g");
+    ASSERT_TRUE(lok) << message;
+    ASSERT_TRUE(istPunkt("X"));
+    EXPECT_NEAR(punktListe.at("X").x, 0.7, 1e-15);
+    EXPECT_NEAR(punktListe.at("X").y, 0.9, 1e-15);
+    // The tangent at a circle point of radius 1e12 and the perpendicular to the radius through another
+    // point are parallel, as they are at size 1: both refused alike, and nothing is made.
+    for (const std::string& n : {ziffern('1', 0), ziffern('1', 12)}) {
+        const std::string d = n.substr(1);
+        laufen("10 O 0 0; 10 Q 12" + d + " 16" + d + "; 40 k O 1" + d + "; 13 Fu \"\" Q k; 24 t \"\" Fu k; 10 Q2 9" + d +
+               " 13" + d + "; 21 rl \"\" O Fu; 23 n rl Q2; 70 Y \"\" t n");
+        EXPECT_FALSE(lok) << n;
+        EXPECT_NE(message.find("Der Schnittpunkt Y der Geraden t und n konnte nicht definiert werden."), std::string::npos)
+            << message;
+        EXPECT_FALSE(istPunkt("Y")) << n;
+    }
+    // The tangents of a circle of radius 1e-4 at two points 2° apart cross at (r, r · tan 1°).
+    {
+        const L r = 1e-4L, w = 2 * std::acos(-1.0L) / 180;
+        laufen("10 O 0 0; 40 k O 0.0001; 10 P1 0.0001 0; 10 P2 " + zahl(static_cast<double>(r * std::cos(w))) + " " +
+               zahl(static_cast<double>(r * std::sin(w))) + "; 24 t1 \"\" P1 k; 24 t2 \"\" P2 k; 70 X \"\" t1 t2");
+        ASSERT_TRUE(lok) << message;
+        EXPECT_NEAR(punktListe.at("X").x, 1e-4, 1e-18);
+        EXPECT_NEAR(punktListe.at("X").y, static_cast<double>(r * std::tan(w / 2)), 1e-18);
+    }
+    // Two perpendicular lines given with coefficients of 1e-4 cross in the origin.
+    laufen("20 g 0.0001 0.0001 0; 20 h 0.0001 -0.0001 0; 70 X \"\" g h");
+    ASSERT_TRUE(lok) << message;
+    EXPECT_EQ(punktListe.at("X").x, 0);
+    EXPECT_EQ(punktListe.at("X").y, 0);
+    // A segment crossed with a line, the parallel at a distance and the distance of the two, and the
+    // image of the line turned by 30° about a point, at 1e-15: within 1e-13 of the figure, worked out in
+    // long double from the numbers as typed.
+    for (const double f : {1e-9, 1e-12, 1e-15}) {
+        SCOPED_TRACE("Größe " + kurzText(f));
+        const auto p = [f](double x) { return zahl(f * x); };
+        laufen("10 A " + p(0.2) + " " + p(0.1) + "; 10 B " + p(0.9) + " " + p(0.5) + "; 21 g \"\" A B; 10 C " + p(0.3) +
+               " " + p(0.6) + "; 10 D " + p(0.7) + " " + p(-0.2) + "; 60 s C D; 70 X \"\" s g; 221 h g " + p(0.2) +
+               "; 232 d g h; 10 Z " + p(0.5) + " " + p(0.3) + "; 53 r Z 30; 251 gr g r");
+        ASSERT_TRUE(lok) << message;
+        const L ax = L(f) * 0.2L, ay = L(f) * 0.1L, bx = L(f) * 0.9L, by = L(f) * 0.5L;
+        const L cx = L(f) * 0.3L, cy = L(f) * 0.6L, dx = L(f) * 0.7L, dy = L(f) * -0.2L;
+        // C + u·(D − C) on the line through A and B.
+        const L u = ((ax - cx) * (by - ay) - (ay - cy) * (bx - ax)) / ((dx - cx) * (by - ay) - (dy - cy) * (bx - ax));
+        EXPECT_NEAR(punktListe.at("X").x / f, static_cast<double>((cx + u * (dx - cx)) / f), 1e-13);
+        EXPECT_NEAR(punktListe.at("X").y / f, static_cast<double>((cy + u * (dy - cy)) / f), 1e-13);
+        EXPECT_NEAR(formel("d") / f, 0.2, 1e-13);
+        // The parallel lies 0.2 from A, the image passes through A turned about Z.
+        const Gerade& h = geradenListe.at("h");
+        EXPECT_NEAR(std::fabs(static_cast<double>((h.a * ax + h.b * ay - h.c) / std::hypot(h.a, h.b))) / f, 0.2, 1e-13);
+        const L zx = L(f) * 0.5L, zy = L(f) * 0.3L, c = std::cos(std::acos(-1.0L) / 6), sn = std::sin(std::acos(-1.0L) / 6);
+        for (const auto& [px, py] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+            const L qx = zx + c * (px - zx) - sn * (py - zy), qy = zy + sn * (px - zx) + c * (py - zy);
+            const Gerade& gr = geradenListe.at("gr");
+            EXPECT_NEAR(static_cast<double>((gr.a * qx + gr.b * qy - gr.c) / std::hypot(gr.a, gr.b)) / f, 0, 1e-13);
+        }
+    }
+    // Crossings and an angle at the ends of the Doubles: segments and triangles at 1e300 cross where they
+    // cross at size 1, and the angle of legs of 1e-300 is atan(1.6) = 57.99°.
+    {
+        const std::string e = ziffern('1', 300), e3 = ziffern('3', 299), e4 = ziffern('4', 299), e5 = ziffern('5', 299);
+        laufen("10 A 0 0; 10 B " + e + " 0; 10 C " + e3 + " -" + e5 + "; 10 D " + e4 + " " + e5 + "; 60 s A B; 60 t C D; "
+               "70 X \"\" s t; 30 d A,B,D; 10 E " + ziffern('1', 299) + " " + ziffern('1', 299) + "; 10 F " + ziffern('8', 299) +
+               " " + ziffern('1', 299) + "; 10 G " + e5 + " -" + e3 + "; 30 f E,F,G; 70 Y \"\" d f");
+        ASSERT_TRUE(lok) << message;
+        EXPECT_NEAR(punktListe.at("X").x / 1e300, 0.35, 1e-15);
+        EXPECT_EQ(punktListe.at("X").y, 0);
+        // Side AB of d crosses EG at x = 0.2 and FG at x = 0.725; its other sides meet f nowhere.
+        std::vector<double> xs;
+        for (const auto& [n, q] : punktListe)
+            if (n.rfind("Y", 0) == 0) xs.push_back(q.x / 1e300);
+        std::sort(xs.begin(), xs.end());
+        ASSERT_EQ(xs.size(), 2u);
+        EXPECT_NEAR(xs[0], 0.2, 1e-15);
+        EXPECT_NEAR(xs[1], 0.725, 1e-15);
+        laufen("10 A 0 0; 10 B " + zahl(1e-300) + " 0; 10 C " + zahl(0.5e-300) + " " + zahl(0.8e-300) + "; 235 w B A C");
+        ASSERT_TRUE(lok) << message;
+        EXPECT_NEAR(formel("w"), static_cast<double>(std::atan(1.6L) * 180 / std::acos(-1.0L)), 1e-12);
+    }
+    // A circle through three points and the circle about its centre through one of them are one circle,
+    // although their radii, worked out two ways, differ in the last place.
+    laufen("10 A 0.1 0.2; 10 B 0.7 0.9; 10 C 0.4 0.1; 42 u A,B,C; 41 w M_u C");
+    ASSERT_TRUE(lok) << message;
+    EXPECT_NE(kreisListe.at("u").radius, kreisListe.at("w").radius);
+    CodeZeile(Befehl::schnittpunkte, {"Y", "", "u", "w"}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_TRUE(lok);
+    EXPECT_EQ(message, "Die Kreise u und w sind identisch .");
+    EXPECT_FALSE(istPunkt("Y"));
+    // A point 0.1 % of a segment of 0.002 off its middle at 1e6 from the origin is not on it; its
+    // midpoint is.
+    laufen("10 A 1000000 1000000; 10 B 1000000.002 1000000; 60 s A B; 10 X 1000000.001 1000000.000002; 11 M \"\" A B; "
+           "238 q X s; 238 r M s");
+    ASSERT_TRUE(lok) << message;
+    EXPECT_EQ(formel("q"), 0.0);
+    EXPECT_EQ(formel("r"), 1.0);
 }
 
 }  // namespace

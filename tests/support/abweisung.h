@@ -28,4 +28,18 @@ inline void erwarteAbweisungen(const std::vector<Abweisung>& faelle) {
     }
 }
 
+// Commands that make nothing, are no refusal (a run goes on after them) and say why with their own
+// sentence. Each call starts as a line does.
+inline void erwarteNichtsGemacht(const std::vector<Abweisung>& faelle) {
+    for (const Abweisung& f : faelle) {
+        lok = true;
+        leerlauf = false;
+        message = "";
+        f.aufruf();
+        EXPECT_TRUE(lok) << f.satz;
+        EXPECT_TRUE(leerlauf) << f.satz;
+        EXPECT_EQ(message, f.satz);
+    }
+}
+
 }  // namespace zw::test

@@ -145,12 +145,8 @@ void genUmkreis(const std::string& ukn, const std::string& dn) {
     const auto [pa, pb, pc] = d.eckPunkte();
     const std::string keinKreis =
         "Die Ecken des Dreiecks " + dn + " liegen auf einer Geraden, daher hat es keinen Umkreis.";
-    // The three-point circle passes over collinear points without a word.
-    if (kollinear(pa.ortsvektor(), pb.ortsvektor(), pc.ortsvektor())) {
-        lok = false;
-        message = keinKreis;
-        return;
-    }
+    // Collinear corners give no circle, and the program goes on.
+    if (kollinear(pa.ortsvektor(), pb.ortsvektor(), pc.ortsvektor())) return nichtsGemacht(keinKreis);
     const std::string name = nameErlaubt(ukn) ? ukn : empfohlenerName(grafikArt::kreis);
     const size_t kreise = kreisListe.size();
     bau::Schrittfolge ablauf;

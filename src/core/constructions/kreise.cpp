@@ -87,17 +87,24 @@ void dreiPunkteKreisZerlegen(const std::string& neukreisname, const std::vector<
     // The leaf each place takes now, and the place whose leaf is taken next.
     std::vector<std::size_t> nr(n, 0);
     std::size_t stelle = 0;
+    // Three points on one line give no circle, and the other combinations go on.
+    Teilschritte schritte;
     while (true) {
         if (stelle == n) {
             if (!gang.weiter(speicherArbeit(6))) return;
+            schritte.vor();
             genKreisDurch3final(neukreisname, namen);
+            schritte.nach();
             stelle = n - 1;
             ++nr[stelle];
             continue;
         }
         if (nr[stelle] == stellen[stelle].size()) {
             // This place is done: the place before takes its next leaf.
-            if (stelle == 0) return;
+            if (stelle == 0) {
+                schritte.ende();
+                return;
+            }
             --stelle;
             ++nr[stelle];
             continue;
@@ -131,11 +138,12 @@ void genKreisDurch1(const std::string& neukreisname, const std::string& zName, c
     }
     const Punkt* z = istPunkt(zName) ? finde(punktListe, zName) : nullptr;
     const Punkt* p = istPunkt(pName) ? finde(punktListe, pName) : nullptr;
+    // Names that are no points, and a point on the centre, make no circle, and the program goes on.
     if (z == nullptr || p == nullptr)
-        return verweigere("Ein Kreis um " + zName + " durch " + pName + " braucht zwei Punkte.");
+        return nichtsGemacht("Ein Kreis um " + zName + " durch " + pName + " braucht zwei Punkte; es wurde keiner gezeichnet.");
     const double d = z->dist(*p);
     if (!endlich(d)) return zuGross();
-    if (d == 0) return verweigere(zName + " und " + pName + " müssen verschieden sein.");
+    if (d == 0) return nichtsGemacht(zName + " und " + pName + " müssen verschieden sein.");
     const std::string k = taufname(neukreisname, grafikArt::kreis);
     einkreisen(Kreis(k, zName, d));
     message = "Kreis " + k + " um " + zName + " durch " + pName + ".";
@@ -178,7 +186,8 @@ void genKreisDurch3final(const std::string& neukreisname, const std::vector<std:
     const Vektor c = punkt2Vektor(*p[2]);
     const std::string keinKreis = "Die Punkte " + pnamen[0] + ", " + pnamen[1] + " und " + pnamen[2] +
                                   " liegen auf einer Geraden; durch sie geht kein Kreis.";
-    if (kollinear(a, b, c)) return verweigere(keinKreis);
+    // Collinear points make no circle, and the program goes on.
+    if (kollinear(a, b, c)) return nichtsGemacht(keinKreis);
     // The centre is the crossing of the perpendicular bisectors of AB and AC, worked out about A on the
     // points divided by a power of two: the products of far coordinates would run beyond the finite
     // numbers, and those of coordinates near A's would lose its digits.
@@ -190,7 +199,7 @@ void genKreisDurch3final(const std::string& neukreisname, const std::vector<std:
     const Vektor v = 2.0 * mAC.ortho();
     const double det = u.x2 * v.x1 - u.x1 * v.x2;
     // Far points on one line pass the test above, whose products run beyond the finite numbers.
-    if (det == 0) return verweigere(keinKreis);
+    if (det == 0) return nichtsGemacht(keinKreis);
     const double t = ((mAC.x2 - mAB.x2) * v.x1 - (mAC.x1 - mAB.x1) * v.x2) / det;
     const Vektor vonA = mAB + t * u;
     const Vektor m = skaliert(pa + vonA, e);

@@ -127,8 +127,9 @@ void genLotFusspunkt(const std::string& pneuname, const std::string& pname, cons
         return;
     }
     const Punkt* pp = istPunkt(pname) ? finde(punktListe, pname) : nullptr;
+    // Names the foot cannot use make nothing, and the program goes on.
     if (pp == nullptr)
-        return verweigere(pname + " ist kein Punkt; von ihm kann kein Lot auf " + gname + " gefällt werden.");
+        return nichtsGemacht(pname + " ist kein Punkt; von ihm wurde kein Lot auf " + gname + " gefällt.");
     const Punkt p = *pp;
     auto art = index.find(gname);
     const char* auf = nullptr;
@@ -145,9 +146,9 @@ void genLotFusspunkt(const std::string& pneuname, const std::string& pname, cons
     }
     // Unknown names, names whose record is gone and the kinds without a foot.
     if (auf == nullptr)
-        return verweigere("Auf " + gname +
-                          " kann kein Lot gefällt werden: nötig ist eine Gerade, eine Strecke, ein Strahl oder "
-                          "ein Kreis.");
+        return nichtsGemacht("Auf " + gname +
+                             " wurde kein Lot gefällt: nötig ist eine Gerade, eine Strecke, ein Strahl oder ein "
+                             "Kreis.");
     if (!fuss) return;
     const Vektor f = *fuss;
     if (!endlich(f)) return zuGross();

@@ -8,7 +8,10 @@
 namespace zw {
 
 void genMittelsenkrechte(const std::string& neuname, const std::string& pname1, const std::string& pname2) {
-    if (!istPunkt(pname1) || !istPunkt(pname2)) return;
+    // Names that are no points make nothing, and the program goes on.
+    if (!istPunkt(pname1) || !istPunkt(pname2))
+        return nichtsGemacht(neuname + " konnte nicht als Mittelsenkrechte zu " + pname1 + " und " + pname2 +
+                             " erzeugt werden: Es werden zwei Punkte gebraucht.");
     const Punkt a = punktListe.at(pname1);
     const Punkt b = punktListe.at(pname2);
     // Halves first: the sum and the difference of two far points may lie beyond the finite numbers.

@@ -13,32 +13,26 @@ namespace zw {
 
 namespace {
 
+// Operands that give no parallel make nothing, and the program goes on.
 void parallelVerweigert(const std::string& gNeuname, const std::string& gAltname, const std::string& pAltname,
                         const std::string& grund) {
-    lok = false;
-    message = gNeuname + " konnte nicht als Parallele zu " + gAltname + " durch " + pAltname + " erzeugt werden: " +
-              grund;
+    nichtsGemacht(gNeuname + " konnte nicht als Parallele zu " + gAltname + " durch " + pAltname +
+                  " erzeugt werden: " + grund);
 }
 
-// The normal (a, b) of the figure's carrier line, or nothing (with lok false and a sentence) for a
-// figure that has no direction.
+// The normal (a, b) of the figure's carrier line, or nothing (with the sentence of a line that made
+// nothing) for a figure that has no direction.
 std::optional<Gerade> richtungsGerade(const std::string& gAltname) {
     if (istGerade(gAltname)) return geradenListe.at(gAltname);
     if (istStrecke(gAltname)) {
         const Strecke& s = streckenListe.at(gAltname);
         std::optional<Gerade> g = s.laenge() > 0 ? s.traegerGerade() : std::nullopt;
-        if (!g) {
-            lok = false;
-            message = "Die Strecke " + gAltname + " darf nicht zum Punkt ausgeartet sein.";
-        }
+        if (!g) nichtsGemacht("Die Strecke " + gAltname + " darf nicht zum Punkt ausgeartet sein.");
         return g;
     }
     if (istStrahl(gAltname)) {
         std::optional<Gerade> g = strahlListe.at(gAltname).traegerGerade();
-        if (!g) {
-            lok = false;
-            message = "Der Strahl " + gAltname + " hat keine Richtung, weil seine Punkte zusammenfallen.";
-        }
+        if (!g) nichtsGemacht("Der Strahl " + gAltname + " hat keine Richtung, weil seine Punkte zusammenfallen.");
         return g;
     }
     return std::nullopt;
@@ -54,21 +48,25 @@ void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAlt
         const bool punkte = istKlumpen(pAltname);
         const std::set<std::string> zelle = klumpenListe.at(punkte ? pAltname : gAltname).zelle;
         Arbeitsgang gang;
+        Teilschritte schritte;
         bool einer = false;
         for (const std::string& m : zelle) {
             // The cell's kind is looked up in the store.
             if (!gang.weiter(speicherArbeit(1))) return;
             if (punkte ? !istPunkt(m) : !linie(m)) continue;
             einer = true;
+            schritte.vor();
             if (punkte)
                 genParalleleDurchPunkt(gNeuname, gAltname, m);
             else
                 genParalleleDurchPunkt(gNeuname, m, pAltname);
+            schritte.nach();
         }
         if (!einer)
-            parallelVerweigert(gNeuname, gAltname, pAltname,
-                               punkte ? "Der Klumpen " + pAltname + " enthält keinen Punkt."
-                                      : "Der Klumpen " + gAltname + " enthält keine Gerade, Strecke oder Strahl.");
+            return parallelVerweigert(gNeuname, gAltname, pAltname,
+                                      punkte ? "Der Klumpen " + pAltname + " enthält keinen Punkt."
+                                             : "Der Klumpen " + gAltname + " enthält keine Gerade, Strecke oder Strahl.");
+        schritte.ende();
         return;
     }
     if (!istPunkt(pAltname)) {
@@ -109,11 +107,11 @@ void genParalleleImAbstand(const std::string& gNeuname, const std::string& gAltn
     }
     lok = true;
     const Gerade g = geradenListe.at(gAltname);
-    const Vektor s = g.apktVektor();
-    // rVektor is never the null vector, so its normal can be normalised.
+    // rVektor is never the null vector, so its normal can be normalised. The line moved by d along that
+    // unit normal u keeps a and b and adds d·(a, b)·u to c: worked from c itself, not from a point of the
+    // line, it keeps the digits c has at any size.
     const Vektor u = g.rVektor().ortho().normiert().value_or(nullvec);
-    const Vektor q = s + d * u;
-    const double c = g.a * q.x1 + g.b * q.x2;
+    const double c = g.c + d * (g.a * u.x1 + g.b * u.x2);
     if (!std::isfinite(c)) {
         lok = false;
         message = "Der Abstand " + dist + " der Parallelen ist zu groß.";

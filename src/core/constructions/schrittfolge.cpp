@@ -10,7 +10,10 @@ bool Schrittfolge::schritt(const std::function<void()>& tun, const std::function
     lok = true;
     message.clear();
     tun();
-    if (lok && da()) return true;
+    // A step that made nothing has failed as a step of the construction, with the reason it gives.
+    const bool leer = leerlauf;
+    leerlauf = false;
+    if (lok && !leer && da()) return true;
     fehler(message.empty() ? ersatz : message);
     return false;
 }

@@ -12,8 +12,9 @@ namespace zw::bau {
 
 class Schrittfolge {
 public:
-    // Runs tun; the step failed when lok is false afterwards or da() finds its object missing. The
-    // failure's sentence is the step's message, or ersatz when the step said nothing.
+    // Runs tun; the step failed when lok is false afterwards, when it made nothing (leerlauf) or da()
+    // finds its object missing. The failure's sentence is the step's message, or ersatz when the step
+    // said nothing.
     bool schritt(const std::function<void()>& tun, const std::function<bool()>& da, const std::string& ersatz);
 
     // An auxiliary object registered by bau under the name recommended for the pool kind right now,

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "constructions/constructions.h"
@@ -61,9 +63,10 @@ void kreisTangenten(const std::string& neugn, const std::string& pn, const std::
     const Punkt* pp = istPunkt(pn) ? finde(punktListe, pn) : nullptr;
     const Kreis* kp = istKreis(kname) ? finde(kreisListe, kname) : nullptr;
     const Punkt* zp = kp != nullptr ? finde(punktListe, kp->zentrum) : nullptr;
+    // Names that are no point and circle make nothing, and the program goes on; so does a point inside.
     if (pp == nullptr || kp == nullptr || zp == nullptr)
-        return verweigere("Tangenten von " + pn + " an " + kname +
-                          " gibt es nicht: gebraucht werden ein Punkt und ein Kreis.");
+        return nichtsGemacht("Tangenten von " + pn + " an " + kname +
+                             " wurden nicht gezeichnet: gebraucht werden ein Punkt und ein Kreis.");
     const Punkt p = *pp;
     const Kreis k = *kp;
     const Punkt z = *zp;
@@ -74,15 +77,18 @@ void kreisTangenten(const std::string& neugn, const std::string& pn, const std::
     if (!endlich(g)) return zuGross();
     // On the circle within a share of its radius or the rounding of the figure.
     const double nah = toleranzFuer(toleranz::aufKreis, k.radius, rundungVon({p.x, p.y, z.x, z.y, k.radius}));
-    if (g >= nah) return verweigere(pn + " liegt im Inneren des Kreises " + kname + ".");
+    if (g >= nah) return nichtsGemacht(pn + " liegt im Inneren des Kreises " + kname + ".");
 
     if (std::fabs(g) < nah) {
         // The tangent at a point of the circle is perpendicular to the radius through it.
         double a = 1, b = 0, c = p.x;
         if (p.y != z.y) {
             Vektor d = z.ortsvektor() - p.ortsvektor();
-            // A far radius gives c beyond the finite numbers: the same line with a shorter normal.
-            if (!endlich(d * p.ortsvektor())) d = skaliert(d, -massstab({d.x1, d.x2}));
+            // A far radius gives c beyond the finite numbers, the radius of a tiny circle about the origin
+            // a c below those that keep all their digits: the same line with a normal near 1.
+            const double produkt = std::max(std::fabs(d.x1), std::fabs(d.x2)) * std::max(std::fabs(p.x), std::fabs(p.y));
+            if (!endlich(d * p.ortsvektor()) || produkt < std::numeric_limits<double>::min() / std::numeric_limits<double>::epsilon())
+                d = skaliert(d, -massstab({d.x1, d.x2}));
             a = d.x1;
             b = d.x2;
             c = a * p.x + b * p.y;

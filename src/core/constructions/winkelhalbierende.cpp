@@ -4,6 +4,7 @@
 #include "constructions/constructions.h"
 #include "constructions/zellenweise.h"
 #include "kernel/lagen.h"
+#include "kernel/schnitte.h"
 #include "model/state.h"
 #include "model/toleranzen.h"
 #include "store/store.h"
@@ -61,9 +62,8 @@ std::pair<std::optional<Gerade>, std::optional<Gerade>> genWinkelhalbierendeZwei
                                                                                           const Gerade& h) {
     const geradenLagen lage = geradenLage(g, h);
     if (lage == geradenLagen::identisch || lage == geradenLagen::punktfremd) return {};
-    const double det = g.a * h.b - h.a * g.b;
-    if (det == 0) return {};
-    const Vektor s((g.c * h.b - h.c * g.b) / det, (g.a * h.c - h.a * g.c) / det);
+    const Vektor s = geradeGeradeSchnitt(g, h);
+    if (!endlich(s)) return {};
     auto r1 = g.rVektor().normiert();
     auto r2 = h.rVektor().normiert();
     if (!r1 || !r2) return {};

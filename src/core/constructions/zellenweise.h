@@ -77,21 +77,26 @@ bool zellenPaareReichen(const std::string& a, PasstA passtA, const std::string& 
 }
 
 // Calls mache(cell) for every cell of cluster kn that passt accepts, in cell order; other cells are
-// skipped. A cluster without any such cell is refused with keineZelle, since a command that finds
-// nothing to work on has failed. Every cell walked is work of the line; once the line may not go on
-// (its budget spent, the store at its bounds) the walk stops where it is, with that reason.
+// skipped. A cluster without any such cell makes nothing, says so with keineZelle and lets the program
+// go on, as does a cluster none of whose cells gives an object. Every cell walked is work of the line;
+// once the line may not go on (its budget spent, the store at its bounds) the walk stops where it is,
+// with that reason.
 template <typename Passt, typename Mache>
 void fuerZellen(const std::string& kn, Passt passt, Mache mache, const std::string& keineZelle) {
     Arbeitsgang gang;
-    bool gemacht = false;
+    Teilschritte schritte;
+    bool passend = false;
     for (const std::string& z : zellenVon(kn)) {
         // The cell's kind is looked up in the store.
         if (!gang.weiter(speicherArbeit(1))) return;
         if (!passt(z)) continue;
-        gemacht = true;
+        passend = true;
+        schritte.vor();
         mache(z);
+        schritte.nach();
     }
-    if (!gemacht) verweigere(keineZelle);
+    if (!passend) return nichtsGemacht(keineZelle);
+    schritte.ende();
 }
 
 }  // namespace zw::konstruktion

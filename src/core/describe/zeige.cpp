@@ -8,6 +8,7 @@
 #include "store/arten.h"
 #include "model/zahlform.h"
 #include "model/state.h"
+#include "model/utf8.h"
 #include "model/zahltext.h"
 #include "numbers/berechnungen.h"
 #include "numbers/formel.h"
@@ -231,7 +232,7 @@ std::string zeige(const std::string& name) {
     // A name whose record is gone although index still lists it is answered as an unknown one.
     if (art == index.end() || !recordVorhanden(art->second, name)) {
         piep();
-        return "Es gibt kein geometrisches Objekt mit dem Namen  " + name + ".";
+        return "Es gibt kein geometrisches Objekt mit dem Namen  " + zitat(name) + ".";
     }
     std::string kommentar;
     auto k = kommentare.find(name);

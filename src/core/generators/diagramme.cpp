@@ -69,10 +69,7 @@ bool groesse(const std::string& text, const std::string& was, double& wert, bool
 }
 
 // A bar chart that draws nothing leaves the program going on; the hint tells why.
-void nichtGezeichnet(const std::string& grund) {
-    lok = true;
-    message = grund + "; das Stabdiagramm wurde nicht gezeichnet.";
-}
+void nichtGezeichnet(const std::string& grund) { nichtsGemacht(grund + "; das Stabdiagramm wurde nicht gezeichnet."); }
 
 }  // namespace
 

@@ -266,8 +266,8 @@ void genFieberkurve(const std::string& pn, const std::string& fn, const std::str
     const long long n = f->anzahl();
     // A sequence of fewer than two members draws nothing, and the program goes on.
     if (n < 2) {
-        message = "Eine Fieberkurve braucht eine Folge mit mindestens zwei Gliedern; " + fn + " hat " +
-                  std::to_string(n) + ". Es wurde nichts gezeichnet.";
+        nichtsGemacht("Eine Fieberkurve braucht eine Folge mit mindestens zwei Gliedern; " + fn + " hat " +
+                      std::to_string(n) + ". Es wurde nichts gezeichnet.");
         return;
     }
     if (!objektzahlErlaubt(n + 1) || !gliederEndlich(*f, n)) return;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/massstab.h"
 #include "model/model.h"
 #include "store/store.h"
 
@@ -80,12 +81,15 @@ void genDreieck(const std::string& neuname, const std::string& eckenfolge) {
 void genHFPDreieck(const std::string& hfdName, const std::string& dname) {
     Punkt a, b, c;
     if (!eckenVon(dname, a, b, c)) return ablehnen("Es gibt kein Dreieck " + dname + ".");
-    // The foot of the altitude from p onto the line through q and r.
+    // The foot of the altitude from p onto the line through q and r. Its parameter along q → r is worked
+    // out on the differences divided by a power of two near the side's size, which is exact: their
+    // products neither overflow nor underflow at any size.
     auto fuss = [](const Punkt& p, const Punkt& q, const Punkt& r, Vektor& f) {
-        const double dx = r.x - q.x, dy = r.y - q.y;
-        const double nn = dx * dx + dy * dy;
         if (q.dist(r) == 0) return false;
-        const double t = ((p.x - q.x) * dx + (p.y - q.y) * dy) / nn;
+        const double dx = r.x - q.x, dy = r.y - q.y;
+        const int e = massstab({dx, dy});
+        const Vektor d = skaliert(Vektor(dx, dy), -e), w = skaliert(Vektor(p.x - q.x, p.y - q.y), -e);
+        const double t = (w * d) / (d * d);
         f = Vektor(q.x + t * dx, q.y + t * dy);
         return true;
     };

@@ -55,6 +55,12 @@ std::optional<std::vector<std::string>> brennpunkte(const std::string& fn) {
 
 // The step count m >= 1 of a curve, truncated toward zero.
 std::optional<long long> schrittzahl(const std::string& anzahl) {
+    // A count without a value makes nothing, and the program goes on; one the evaluator refused (a
+    // division by 0) refuses the line.
+    if (!wert(anzahl).first && lok) {
+        nichtsGemacht("Die Schrittzahl " + zitat(anzahl) + " lässt sich nicht auswerten; es wurde nichts gezeichnet.");
+        return std::nullopt;
+    }
     const auto v = figur::zahlWert(anzahl, "Die Schrittzahl");
     if (!v) return std::nullopt;
     if (*v < 1) {
@@ -97,12 +103,21 @@ void genParabelPrep(const std::string& kn, const std::string& anzahl, const std:
     // Per focus 2m + 1 points and the polygon.
     if (!figur::objektzahlErlaubt(static_cast<double>(foki->size()) * (2 * static_cast<double>(*m) + 2))) return;
     const Gerade g = geradenListe.at(gn);
+    // A focus on the directrix gives no parabola, and the others go on; where none gives one, the line
+    // made nothing and the program goes on.
+    std::vector<std::string> gute;
+    std::string aufLeitlinie;
     for (const std::string& f : *foki) {
         if (!weiterArbeiten(speicherArbeit(1))) return;
-        if (brennpunktAufLeitlinie(punktListe.at(f), g))
-            return ablehnen("Der Brennpunkt " + f + " liegt auf der Leitlinie " + gn + "; so gibt es keine Parabel.");
+        if (!brennpunktAufLeitlinie(punktListe.at(f), g))
+            gute.push_back(f);
+        else if (aufLeitlinie.empty())
+            aufLeitlinie = f;
     }
-    for (const std::string& f : *foki) {
+    if (gute.empty())
+        return nichtsGemacht("Der Brennpunkt " + aufLeitlinie + " liegt auf der Leitlinie " + gn +
+                             "; so gibt es keine Parabel.");
+    for (const std::string& f : gute) {
         if (!weiterArbeiten(speicherArbeit(1))) return;
         genParabel(taufname(kn, grafikArt::polygon), punktListe.at(f), g, static_cast<int>(*m), dichte);
     }

@@ -108,7 +108,9 @@ void genneck(const std::string& name, const std::string& sn, const std::string& 
             if (!weiterArbeiten(speicherArbeit(1))) return;
             if (istStrecke(z) && streckeMitEnden(z)) strecken.push_back(z);
         }
-        if (strecken.empty()) return ablehnen("Der Klumpen " + sn + " enthält keine Strecke.");
+        // A cluster without segments makes nothing, and the program goes on.
+        if (strecken.empty())
+            return nichtsGemacht("Der Klumpen " + sn + " enthält keine Strecke; es wurde kein Vieleck gezeichnet.");
         const auto p = neckEckenzahl(anz);
         if (!p || !figur::objektzahlErlaubt(static_cast<double>(strecken.size()) * *p)) return;
         std::vector<NeckPlan> plaene;

@@ -50,7 +50,9 @@ void genRechteckPrep(const std::string& rname, const std::string& anker, const s
     if (istKlumpen(anker)) {
         // Cells that are no points carry no rectangle; the others do.
         const std::vector<std::string> punkte = klumpenListe.at(anker).punktZellen();
-        if (punkte.empty()) return ablehnen("Der Klumpen " + anker + " enthält keinen Punkt, an dem ein Rechteck liegen könnte.");
+        // An anchor that carries no rectangle makes nothing, and the program goes on.
+        if (punkte.empty())
+            return nichtsGemacht("Der Klumpen " + anker + " enthält keinen Punkt, an dem ein Rechteck liegen könnte.");
         // Per point four corners and the polygon.
         if (!figur::objektzahlErlaubt(5.0 * static_cast<double>(punkte.size()))) return;
         // Checked for every point first, so that a refusal leaves no rectangles behind.
@@ -68,7 +70,9 @@ void genRechteckPrep(const std::string& rname, const std::string& anker, const s
     if (istPunkt(anker)) return genRechteck(rname, anker, breit, hoch);
     const std::vector<std::string> teile = gehackterString2Stringfeld(anker);
     if (teile.size() != 2)
-        return ablehnen("Der Anker " + anker + " ist weder ein Punkt noch ein Klumpen noch ein Paar aus zwei Koordinaten.");
+        return nichtsGemacht("Der Anker " + anker +
+                             " ist weder ein Punkt noch ein Klumpen noch ein Paar aus zwei Koordinaten; es wurde kein "
+                             "Rechteck gezeichnet.");
     const auto x = figur::zahlWert(teile[0], "Die x-Koordinate");
     if (!x) return;
     const auto y = figur::zahlWert(teile[1], "Die y-Koordinate");

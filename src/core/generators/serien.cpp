@@ -55,9 +55,10 @@ bool gueltigOderAbgelehnt(const Operand& o, const std::string& was) {
     return false;
 }
 
+// An empty sequence gives a series nothing to make, and the program goes on.
 bool nichtLeer(const Operand& o) {
     if (o.numerisch || o.folge->anzahl() > 0) return true;
-    ablehnen("Die Zahlenfolge " + o.text + " hat keine Glieder.");
+    nichtsGemacht("Die Zahlenfolge " + o.text + " hat keine Glieder; es wurde nichts gezeichnet.");
     return false;
 }
 

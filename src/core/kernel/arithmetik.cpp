@@ -20,7 +20,11 @@ double abstandPunktPunkt(const std::string& p1n, const std::string& p2n) {
     return kern::punktAus(p1n).dist(kern::punktAus(p2n));
 }
 
-Vektor geradeGeradeSchnitt(const Gerade& g, const Gerade& h) {
+Vektor geradeGeradeSchnitt(const Gerade& g0, const Gerade& h0) {
+    // Cramer's rule on the equations near 1: its products neither underflow for the tangents of a tiny
+    // circle, whose coefficients are its radius vectors, nor overflow for large ones, and where no
+    // product leaves the finite numbers the crossing is the same to the last digit.
+    const Gerade g = koeffizientenNahEins(g0), h = koeffizientenNahEins(h0);
     double d = g.a * h.b - h.a * g.b;
     return Vektor((g.c * h.b - h.c * g.b) / d, (g.a * h.c - h.a * g.c) / d);
 }
@@ -224,8 +228,9 @@ std::vector<std::string> kreisSchnittFeld(const std::string& sname1, const std::
                                           const Kreis& h) {
     const ZweiKreise z = zweiKreise(k, h);
     const double d = z.d, r1 = z.r1, r2 = z.r2;
+    // Radii worked out two ways carry their rounding: concentric circles are one by their size.
+    if (d == 0 && kern::gleicherRadius(r1, r2, {z.m1.x1, z.m1.x2, z.m2.x1, z.m2.x2, r1, r2})) return {k.name};
     if (d > r1 + r2 || r2 > r1 + d || r1 > r2 + d) return {};
-    if (d == 0 && r1 == r2) return {k.name};
     std::optional<Vektor> t;
     if (d == r1 + r2) {
         t = z.m1 + (r1 / (r1 + r2)) * (z.m2 - z.m1);

@@ -1,7 +1,10 @@
 #include "kernel/intern.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "model/numerik.h"
+#include "model/toleranzen.h"
 #include "store/store.h"
 
 namespace zw::kern {
@@ -18,6 +21,23 @@ std::string tempStrecke(const std::string& von, const std::string& bis) {
     std::string n = empfohlenerName(grafikArt::strecke);
     einstrecken(Strecke(n, von, bis));
     return n;
+}
+
+bool aufStrecke(double& t, double rand) {
+    if (rand < 1) {
+        if (t < 0 && t >= -rand) t = 0;
+        if (t > 1 && t <= 1 + rand) t = 1;
+    }
+    return t >= 0 && t <= 1;
+}
+
+bool aufStrahl(double& t, double rand) {
+    if (rand < 1 && t < 0 && t >= -rand) t = 0;
+    return t >= 0;
+}
+
+bool gleicherRadius(double r1, double r2, std::initializer_list<double> figur) {
+    return std::fabs(r1 - r2) < toleranzFuer(toleranz::gleicherRadius, std::max(r1, r2), rundungVon(figur));
 }
 
 bool istPunktStrecke(const Strecke& s) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "model/records.h"
@@ -29,6 +30,18 @@ struct Streckenkreuzung {
 Streckenkreuzung streckenKreuzung(const Vektor& a, const Vektor& b, const Vektor& c, const Vektor& d);
 // The remark of the crossing point p of the segments s1n and s2n.
 std::string streckenSchnittSatz(const std::string& p, const std::string& s1n, const std::string& s2n);
+
+// Whether the parameter t of a crossing along a segment lies on it (0 ≤ t ≤ 1). t carries the rounding
+// rand of the positions it was worked out from, in its own units: within rand beyond an end it is that
+// end and becomes exactly 0 or 1. A rounding that reaches across the whole segment tells nothing of its
+// ends, and the exact test stands.
+bool aufStrecke(double& t, double rand);
+// The same for a ray: not behind its start (t ≥ 0), and within rand behind it exactly 0.
+bool aufStrahl(double& t, double rand);
+
+// Whether concentric circles of the radii r1 and r2 are one circle: their radii differ by less than
+// toleranz::gleicherRadius of the larger, or the rounding of the figure (its centres and radii).
+bool gleicherRadius(double r1, double r2, std::initializer_list<double> figur);
 
 // Whether the segment's two end points lie less than 1e-9 apart.
 bool istPunktStrecke(const Strecke& s);

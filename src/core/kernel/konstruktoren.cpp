@@ -57,8 +57,10 @@ std::vector<std::string> eckenVon(const std::string& pn) {
     return it->second.ecken;
 }
 
-// A cluster with no point among its cells gives a bulk command nothing to make.
-void keinePunkteImKlumpen(const std::string& kn) { ablehnen("Der Klumpen " + kn + " enthält keine Punkte."); }
+// A cluster with no point among its cells gives a bulk command nothing to make, and the program goes on.
+void keinePunkteImKlumpen(const std::string& kn) {
+    nichtsGemacht("Der Klumpen " + kn + " enthält keine Punkte; es wurde nichts gezeichnet.");
+}
 
 // The point cells of the cluster kn; one for a name that is no cluster.
 double punktZellenZahl(const std::string& kn) {
@@ -81,11 +83,12 @@ bool punktPaareReichen(const std::string& a, const std::string& b, std::size_t n
 
 // Calls mache(number, point) for every point cell of the cluster kn, in cell order. The number counts
 // every cell when alleZaehlen holds, otherwise only the point cells. A cluster without a point cell
-// is refused. Every cell walked is work of the line, and the walk stops once the line may not go on.
+// makes nothing. Every cell walked is work of the line, and the walk stops once the line may not go on.
 template <typename F>
 void fuerPunktZellen(const std::string& kn, bool alleZaehlen, F mache) {
     const std::set<std::string> zellen = zellenVon(kn);
     Arbeitsgang gang;
+    Teilschritte schritte;
     const long long jeZelle = speicherArbeit(arbeitJeNachschlagen);
     int i = 0;
     bool gemacht = false;
@@ -94,10 +97,13 @@ void fuerPunktZellen(const std::string& kn, bool alleZaehlen, F mache) {
         if (alleZaehlen) ++i;
         if (!istPunkt(z)) continue;
         if (!alleZaehlen) ++i;
+        schritte.vor();
         mache(i, z);
+        schritte.nach();
         gemacht = true;
     }
-    if (!gemacht) keinePunkteImKlumpen(kn);
+    if (!gemacht) return keinePunkteImKlumpen(kn);
+    schritte.ende();
 }
 
 }  // namespace
@@ -222,7 +228,8 @@ void genStrahl(const std::string& sn, const std::string& vonP, const std::string
         fuerPunktZellen(vonP, a2 == G::punkt,
                         [&](int i, const std::string& z) { genStrahl(sn + std::to_string(i), z, durchP); });
     } else {
-        ablehnen("Strahlen gibt es nur zwischen Punkten und Punkten von Klumpen.");
+        // Other kinds make no ray, and the program goes on.
+        nichtsGemacht("Strahlen gibt es nur zwischen Punkten und Punkten von Klumpen; es wurde keiner gezeichnet.");
     }
 }
 
@@ -370,7 +377,9 @@ void genStreckeAufStrahl(const std::string& stren, const std::string& lang, cons
 
 void verschiebeUrsprungAuf(const std::string& pn) {
     const Punkt* u = istPunkt(pn) ? punktZeiger(pn) : nullptr;
-    if (u == nullptr || (u->x == 0 && u->y == 0)) return;
+    // A name that is no point moves nothing, and the program goes on.
+    if (u == nullptr) return nichtsGemacht(pn + " ist kein Punkt; der Ursprung wurde nicht verschoben.");
+    if (u->x == 0 && u->y == 0) return;
     const double ux = u->x;
     const double uy = u->y;
     // The points are moved all or none: one of them moved beyond the finite numbers refuses the shift. The
@@ -586,6 +595,16 @@ void genSchwerPunktVonX(const std::string& pn, const std::string& traeger) {
     if (punkt) einpunkten(std::move(*punkt));
 }
 
+namespace {
+
+// A circle line whose operands give no circle draws nothing, and the program goes on.
+void keinKreis(std::string grund) {
+    if (!grund.empty() && grund.back() == '.') grund.pop_back();
+    nichtsGemacht(grund + "; es wurde kein Kreis gezeichnet.");
+}
+
+}  // namespace
+
 void genKreis0(const std::string& kn, const std::string& zn, const std::string& radi) {
     double r = 0;
     if (leseZahl(radi, r)) return genKreis(kn, zn, r);
@@ -594,10 +613,14 @@ void genKreis0(const std::string& kn, const std::string& zn, const std::string& 
         const std::string vorher = message;
         const auto [ok, v] = wert(radi);
         if (ok) return genKreis(kn, zn, v);
-        // The evaluation's own reason, where it gave one, says more than the general sentence.
-        if (message == vorher) return ablehnen("Die Formel " + radi + " lässt sich nicht auswerten.");
-        lok = false;
-        return;
+        // An evaluation that refused (a division by 0) refuses the line; a formula that merely has no
+        // value makes no circle. The evaluation's own reason, where it gave one, says more than ours.
+        const std::string grund = message != vorher && !message.empty() ? message : "";
+        if (!lok) {
+            message = grund.empty() ? "Die Formel " + radi + " lässt sich nicht auswerten." : grund;
+            return;
+        }
+        return keinKreis(grund.empty() ? "Die Formel " + radi + " hat keinen Wert" : grund);
     }
     if (art == grafikArt::folge) {
         auto it = zahlfolgenListe.find(radi);
@@ -605,38 +628,37 @@ void genKreis0(const std::string& kn, const std::string& zn, const std::string& 
         double radien = 0;
         for (double g : glieder) radien += g > 0 ? 1 : 0;
         arbeite(static_cast<long long>(glieder.size()));
+        if (radien == 0) return keinKreis("Die Folge " + radi + " enthält keinen positiven Radius");
         // One circle for each radius about each centre.
         if (!platzFuer(radien * punktZellenZahl(zn), empfohleneNamensLaenge)) return;
         Arbeitsgang gang;
-        bool gemacht = false;
         for (double g : glieder) {
             if (!gang.weiter()) return;
-            if (g > 0) {
-                genKreis(kn, zn, g);
-                gemacht = true;
-            }
+            if (g > 0) genKreis(kn, zn, g);
+            // A centre that gives no circle gives none for any radius.
+            if (leerlauf) return;
         }
-        if (!gemacht) ablehnen("Die Folge " + radi + " enthält keinen positiven Radius.");
         return;
     }
-    ablehnen("Der Radius " + radi + " ist weder eine Zahl noch der Name einer Formel oder Folge.");
+    keinKreis("Der Radius " + radi + " ist weder eine Zahl noch der Name einer Formel oder Folge");
 }
 
 void genKreis(const std::string& kn, const std::string& zn, double radius) {
     if (istPunktKlumpen(zn)) {
         const std::set<std::string> zellen = zellenVon(zn);
-        if (zellen.empty()) return keinePunkteImKlumpen(zn);
+        if (zellen.empty()) return keinKreis("Der Klumpen " + zn + " enthält keine Punkte");
         if (!Arbeitsgang::laeuft() && !platzFuer(punktZellenZahl(zn), empfohleneNamensLaenge)) return;
         Arbeitsgang gang;
         const long long jeZelle = speicherArbeit(arbeitJeNachschlagen);
         for (const std::string& c : zellen) {
             if (!gang.weiter(jeZelle)) return;
             if (istPunkt(c)) genKreis(kn, c, radius);
+            if (leerlauf) return;
         }
         return;
     }
-    if (!istPunkt(zn)) return ablehnen("Es gibt keinen Punkt und keinen Klumpen aus Punkten " + zn + ".");
-    if (!(radius > 0)) return ablehnen("Der Radius eines Kreises muss positiv sein.");
+    if (!istPunkt(zn)) return keinKreis("Es gibt keinen Punkt und keinen Klumpen aus Punkten " + zn);
+    if (!(radius > 0)) return keinKreis("Der Radius eines Kreises muss positiv sein, " + kurzText(radius) + " ist es nicht");
     einkreisen(Kreis(taufname(kn, grafikArt::kreis), zn, radius));
 }
 

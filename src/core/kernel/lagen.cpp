@@ -1,10 +1,12 @@
 #include "kernel/lagen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <type_traits>
 
 #include "kernel/intern.h"
+#include "kernel/massstab.h"
 #include "model/numerik.h"
 #include "model/state.h"
 #include "model/zahltext.h"
@@ -14,11 +16,25 @@
 
 namespace zw {
 
+namespace {
+
+// a·b = c·d exactly: the rounded products and what each rounding left out (which fma gives exactly) agree.
+bool gleicheProdukte(double a, double b, double c, double d) {
+    const double p = a * b, q = c * d;
+    return p == q && std::fma(a, b, -p) == std::fma(c, d, -q);
+}
+
+}  // namespace
+
 geradenLagen geradenLage(const Gerade& g1, const Gerade& g2) {
-    Vektor p = g2.apktVektor();
     if (!g1.istParallelZu(g2)) return geradenLagen::schneidend;
-    // Deliberately exact: the same line written with rounded coefficients counts as a parallel.
-    if (g1.a * p.x1 + g1.b * p.x2 == g1.c) return geradenLagen::identisch;
+    // Deliberately exact: the same line written with rounded coefficients counts as a parallel. Parallels
+    // are one line when their equations are proportional, c with a and with b; asked of the equations
+    // themselves and not of a point worked out on one of them, a line is always the same as itself. The
+    // equations are taken near 1, so that the products neither overflow nor underflow, and compared to
+    // their last bit.
+    const Gerade e = koeffizientenNahEins(g1), f = koeffizientenNahEins(g2);
+    if (gleicheProdukte(e.a, f.c, f.a, e.c) && gleicheProdukte(e.b, f.c, f.b, e.c)) return geradenLagen::identisch;
     return geradenLagen::punktfremd;
 }
 
@@ -28,7 +44,9 @@ kreisLagen kreisLage(const Kreis& k1, const Kreis& k2) {
     double r1 = k1.radius;
     double r2 = k2.radius;
     double d = m1.dist(m2);
-    if (d == 0) return r1 == r2 ? kreisLagen::identisch : kreisLagen::eingebettet;
+    if (d == 0)
+        return kern::gleicherRadius(r1, r2, {m1.x, m1.y, m2.x, m2.y, r1, r2}) ? kreisLagen::identisch
+                                                                            : kreisLagen::eingebettet;
     // Touching within a share of the larger radius, or the rounding of the figure.
     const double nah = toleranzFuer(toleranz::aufKreis, std::max(r1, r2), rundungVon({m1.x, m1.y, m2.x, m2.y, r1, r2}));
     const int s = std::fabs(d - r1 - r2) < nah ? 0 : (d - r1 - r2 < 0 ? -1 : 1);

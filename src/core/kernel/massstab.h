@@ -38,4 +38,18 @@ inline double malZweiHoch(double x, int e) {
 // v · 2^e.
 inline Vektor skaliert(const Vektor& v, int e) { return Vektor(malZweiHoch(v.x1, e), malZweiHoch(v.x2, e)); }
 
+// The equation a·x + b·y = c divided by a power of two that brings the larger of a and b between 1 and 2:
+// the same line, exactly, whose products of coefficients neither overflow nor underflow whatever factor
+// the equation carries.
+inline Gerade koeffizientenNahEins(const Gerade& g) {
+    const double ab = std::max(std::fabs(g.a), std::fabs(g.b));
+    if (!(ab > 0) || !std::isfinite(ab)) return g;
+    const int e = massstab({ab});
+    Gerade h = g;
+    h.a = malZweiHoch(g.a, -e);
+    h.b = malZweiHoch(g.b, -e);
+    h.c = malZweiHoch(g.c, -e);
+    return h;
+}
+
 }  // namespace zw

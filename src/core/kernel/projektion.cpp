@@ -16,19 +16,14 @@
 namespace zw {
 
 Vektor lotFusspunktVektorG(double x, double y, const Gerade& g) {
-    double a = g.a, b = g.b, c = g.c;
-    double h = a * a + b * b;
     // Without a normal there is no line to drop onto; the position stays where it is.
-    if (h == 0) return Vektor(x, y);
-    // Coefficients above 1e154 square beyond the finite numbers: the same line with all three divided
-    // by a power of two near the larger of a and b, which is exact.
-    if (!std::isfinite(h)) {
-        const int k = std::ilogb(std::max(std::fabs(a), std::fabs(b)));
-        a = malZweiHoch(a, -k);
-        b = malZweiHoch(b, -k);
-        c = malZweiHoch(c, -k);
-        h = a * a + b * b;
-    }
+    if (g.a == 0 && g.b == 0) return Vektor(x, y);
+    // The same line with all three coefficients divided by a power of two near the larger of a and b,
+    // which is exact: coefficients above 1e154 would square beyond the finite numbers, those of 1e-160
+    // below the smallest, and the foot is the same to the last digit.
+    const Gerade n = koeffizientenNahEins(g);
+    const double a = n.a, b = n.b, c = n.c;
+    const double h = a * a + b * b;
     Vektor q = b != 0 ? Vektor(0, c / b) : Vektor(c / a, 1);
     double fx = (a * a * q.x1 + b * b * x + a * b * (q.x2 - y)) / h;
     double fy = (a * a * y + b * b * q.x2 + a * b * (q.x1 - x)) / h;

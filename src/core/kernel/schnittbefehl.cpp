@@ -157,11 +157,8 @@ void genSchnittpunkte(const std::string& snamen, const std::string& erstes, cons
     } else {
         behandelt = false;
     }
-    if (!behandelt) {
-        // Nothing can be created for such a pair; a program run must not go on as if it had been.
-        lok = false;
-        message = keineSchnittObjekte;
-    }
+    // Nothing is created for such a pair, and the program goes on.
+    if (!behandelt) nichtsGemacht(keineSchnittObjekte);
     // Only the scratch point goes; another object that happens to carry the name keeps its entry.
     punktListe.erase("_");
     if (auto it = index.find("_"); it != index.end() && it->second == grafikArt::punkt) index.erase(it);
@@ -176,7 +173,7 @@ struct Gliederschnitt {
     // once, under the names of the first way to it, and nested clusters cannot multiply the walk.
     std::set<std::string> besucht;
     bool gelungen = false;
-    std::string ersterFehler, letzteMeldung;
+    std::string ersterFehler, letzteMeldung, ersterLeerlauf;
 };
 
 // Points, numbers and other members without a figure are passed over.
@@ -229,14 +226,18 @@ bool gliederSchneiden(const std::string& snamen, const Klumpen& k, Gliederschnit
         }
         lok = true;
         message.clear();
+        leerlauf = false;
         genSchnittpunkte(namen + m, m, s.o2);
         if (!gang.weiter(0)) return false;
-        // Only the last success and the first failure are told: the sentence is taken, not copied.
-        if (lok) {
+        // Only the last success, the first failure and the first member that made nothing are told: the
+        // sentence is taken, not copied.
+        if (lok && !leerlauf) {
             s.gelungen = true;
             s.letzteMeldung.swap(message);
-        } else if (s.ersterFehler.empty()) {
+        } else if (!lok && s.ersterFehler.empty()) {
             s.ersterFehler.swap(message);
+        } else if (lok && s.ersterLeerlauf.empty()) {
+            s.ersterLeerlauf.swap(message);
         }
     }
     return true;
@@ -255,16 +256,20 @@ void genKlumpenschnitt(const std::string& snamen, const std::string& o1, const s
         return;
     }
     // The line succeeds when one member could be intersected, whatever the members are called and in
-    // which order they come.
-    if (it->second.zelle.empty()) return;
-    Gliederschnitt s{o2, {o1}, false, "", ""};
+    // which order they come. Where none was refused and none gave points, the line made nothing and the
+    // program goes on.
+    if (it->second.zelle.empty()) return nichtsGemacht("Der Klumpen " + o1 + " ist leer; es wurde nichts geschnitten.");
+    Gliederschnitt s{o2, {o1}, false, "", "", ""};
     if (!gliederSchneiden(snamen, it->second, s)) return;
-    lok = s.gelungen;
+    leerlauf = false;
+    lok = s.gelungen || s.ersterFehler.empty();
     if (s.gelungen)
         message = s.letzteMeldung;
+    else if (!s.ersterFehler.empty())
+        message = s.ersterFehler;
     else
-        message = s.ersterFehler.empty() ? "Kein Glied des Klumpens " + o1 + " lässt sich mit " + o2 + " schneiden."
-                                         : s.ersterFehler;
+        nichtsGemacht(s.ersterLeerlauf.empty() ? "Kein Glied des Klumpens " + o1 + " lässt sich mit " + o2 + " schneiden."
+                                               : s.ersterLeerlauf);
 }
 
 }  // namespace zw

@@ -125,12 +125,14 @@ std::tuple<Vektor, Vektor, int> strahlKreisSchnitt(const std::string& sn, const 
     const Vektor a = kern::punktAus(r.von).ortsvektor();
     const Vektor b = kern::punktAus(r.durch).ortsvektor();
     // The crossings of the carrier line, as parameters along the ray: they lie on the line by their
-    // making, and on the ray where they are not behind its start.
+    // making, and on the ray where they are not behind its start by more than its rounding.
     const SehnenParameter sp = sehnenParameter(a, b, kern::punktAus(k.zentrum).ortsvektor(), k.radius);
     if (!(sp.rest >= 0)) return {nullvec, nullvec, 0};
     std::vector<Vektor> drauf;
     for (double p : sp.rest == 0 ? std::vector<double>{sp.fuss} : std::vector<double>{sp.t1, sp.t2})
-        if (p >= 0) drauf.push_back(kern::ortAuf(a, b, p));
+        if (kern::aufStrahl(p, sp.rand)) drauf.push_back(kern::ortAuf(a, b, p));
+    // A chord beyond the start within its rounding meets it there, once.
+    if (drauf.size() == 2 && drauf[0] == a && drauf[1] == a) drauf.pop_back();
     if (drauf.empty()) return {nullvec, nullvec, 0};
     if (drauf.size() == 1) return {drauf[0], nullvec, 1};
     // In the order of the crossings of the carrier line: the smaller x first, on a steep one the lower.

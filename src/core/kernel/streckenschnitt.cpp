@@ -1,9 +1,12 @@
 #include <cmath>
+#include <initializer_list>
 
 #include "kernel/intern.h"
+#include "kernel/massstab.h"
 #include "kernel/schnitte.h"
 #include "model/numerik.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -12,8 +15,14 @@ double det(const Vektor& v, const Vektor& w) { return v.x1 * w.x2 - v.x2 * w.x1;
 
 namespace {
 
-// Both end points belong to the segment; no tolerance.
-bool aufStrecke(double t) { return t * (1 - t) >= 0; }
+// The rounding the positions of a crossing's figures carry: a few units of the last place of their largest
+// coordinate. Multiplied by the length of the other figure's direction and divided by |d|, the cross
+// product of the two directions, it is the rounding of the crossing's parameter along a segment: the other
+// figure, uncertain by this much across itself, moves the crossing along the segment by this much over
+// the sine of their angle.
+double kreuzungsRundung(std::initializer_list<double> koordinaten) {
+    return toleranz::endeRundungen * rundungVon(koordinaten);
+}
 
 void registriere(const std::string& name, const Vektor& v, const std::string& rem) {
     Punkt p(name, v.x1, v.x2);
@@ -24,14 +33,22 @@ void registriere(const std::string& name, const Vektor& v, const std::string& re
 }  // namespace
 
 kern::Streckenkreuzung kern::streckenKreuzung(const Vektor& a, const Vektor& b, const Vektor& c, const Vektor& dd) {
-    Vektor v = b - a;
-    Vektor w = dd - c;
-    double d = v.x2 * w.x1 - v.x1 * w.x2;
+    // Worked at a power of two, so that the cross products neither overflow for far figures nor underflow
+    // for tiny ones; the parameters are the same at every scale.
+    const int e = massstab({a.x1, a.x2, b.x1, b.x2, c.x1, c.x2, dd.x1, dd.x2});
+    const Vektor pa = skaliert(a, -e), pb = skaliert(b, -e), pc = skaliert(c, -e), pd = skaliert(dd, -e);
+    const Vektor v = pb - pa;
+    const Vektor w = pd - pc;
+    const double d = v.x2 * w.x1 - v.x1 * w.x2;
     if (d == 0) return {Streckenkreuzung::Lage::parallel, {}};
-    double t = det(a - c, w) / d;
-    double u = -det(v, a - c) / d;
-    if (!aufStrecke(t) || !aufStrecke(u)) return {Streckenkreuzung::Lage::aussen, {}};
-    return {Streckenkreuzung::Lage::schnitt, a + t * v};
+    double t = det(pa - pc, w) / d;
+    double u = -det(v, pa - pc) / d;
+    const double rundung = kreuzungsRundung({pa.x1, pa.x2, pb.x1, pb.x2, pc.x1, pc.x2, pd.x1, pd.x2}) / std::fabs(d);
+    if (!kern::aufStrecke(t, rundung * w.norm()) || !kern::aufStrecke(u, rundung * v.norm()))
+        return {Streckenkreuzung::Lage::aussen, {}};
+    // A crossing at an end is that end itself.
+    if (t != 0 && t != 1 && (u == 0 || u == 1)) return {Streckenkreuzung::Lage::schnitt, u == 0 ? c : dd};
+    return {Streckenkreuzung::Lage::schnitt, kern::ortAuf(a, b, t)};
 }
 
 std::string kern::streckenSchnittSatz(const std::string& p, const std::string& s1n, const std::string& s2n) {
@@ -71,23 +88,28 @@ void streckenGeradenSchnitt(const std::string& spn, const std::string& gn, const
     }
     const Strecke& s = streckenListe.at(sn);
     const Gerade& g = geradenListe.at(gn);
-    Vektor a = kern::punktAus(s.von).ortsvektor();
-    Vektor b = kern::punktAus(s.bis).ortsvektor();
-    Vektor v = b - a;
-    Vektor p0 = g.apktVektor();
-    Vektor r = g.rVektor();
-    double d = v.x2 * r.x1 - v.x1 * r.x2;
+    const Vektor a = kern::punktAus(s.von).ortsvektor();
+    const Vektor b = kern::punktAus(s.bis).ortsvektor();
+    const Vektor p0 = g.apktVektor();
+    // The segment and the line's point at a power of two, the direction at one of its own: the cross
+    // products stay within the finite numbers at every scale, and the parameter is the same.
+    const int e = massstab({a.x1, a.x2, b.x1, b.x2, p0.x1, p0.x2});
+    const Vektor pa = skaliert(a, -e), pb = skaliert(b, -e), pp = skaliert(p0, -e);
+    const Vektor rv = g.rVektor();
+    const Vektor r = skaliert(rv, -massstab({rv.x1, rv.x2}));
+    const Vektor v = pb - pa;
+    const double d = v.x2 * r.x1 - v.x1 * r.x2;
     if (d == 0) {
         message = "Die Strecke " + sn + " und die Gerade " + gn + " verlaufen parallel.";
         return;
     }
-    double t = det(a - p0, r) / d;
-    if (!aufStrecke(t)) {
+    double t = det(pa - pp, r) / d;
+    if (!kern::aufStrecke(t, kreuzungsRundung({pa.x1, pa.x2, pb.x1, pb.x2, pp.x1, pp.x2}) * r.norm() / std::fabs(d))) {
         message = "Die Strecke  " + sn + " und die Gerade " + gn + " schneiden sich nicht.";
         return;
     }
     std::string p = taufname(spn, grafikArt::punkt);
-    registriere(p, a + t * v, p + " ist Schnittpunkt der Strecke " + sn + " mit der Geraden " + gn + ".");
+    registriere(p, kern::ortAuf(a, b, t), p + " ist Schnittpunkt der Strecke " + sn + " mit der Geraden " + gn + ".");
     message = "Die Die Strecke " + sn + " schneidet die Gerade " + gn + " im Punkt " + p + ". ";
 }
 
@@ -114,11 +136,7 @@ void streckenKreisSchnitt(const std::string& spn, const std::string& sn, const s
         message = "Die Strecke " + sn + " (und auch ihre Verlängerung) schneidet den Kreis " + kn + " nicht.";
         return;
     }
-    const auto aufDerStrecke = [&](double& t) {
-        if (t < 0 && t >= -sp.rand) t = 0;
-        if (t > 1 && t <= 1 + sp.rand) t = 1;
-        return aufStrecke(t);
-    };
+    const auto aufDerStrecke = [&](double& t) { return kern::aufStrecke(t, sp.rand); };
     if (sp.rest == 0) {
         double t = sp.fuss;
         if (!aufDerStrecke(t)) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "model/state.h"
+
 // What the loops of an operation ask of the bounds of a run. A line whose result count is known before
 // it starts asks once, beforehand, whether the store can take that many objects, and makes nothing when
 // it cannot; a loop whose length is not known charges its work as it goes and stops when the line may
@@ -43,6 +45,27 @@ private:
     static inline int tiefe_ = 0;
     static inline bool angehalten_ = false;
     static inline std::string grund_;
+};
+
+// A line that works step by step (a construction once for each cell of a cluster, a circle once for
+// each radius) made nothing only where no step made something: a step that made nothing (leerlauf,
+// model/state.h) lets the others go on, and the line stands when one of them made its object.
+class Teilschritte {
+public:
+    // Before a step: it has made nothing yet.
+    void vor() { leerlauf = false; }
+    // After it.
+    void nach() {
+        if (!leerlauf) etwasGemacht_ = true;
+    }
+    // After the last step: whether one of them made something; the line then made something.
+    bool ende() {
+        if (etwasGemacht_) leerlauf = false;
+        return etwasGemacht_;
+    }
+
+private:
+    bool etwasGemacht_ = false;
 };
 
 // The names of points anfang0, anfang1, ... that are not in use, in order, as nextFreeName gives them;

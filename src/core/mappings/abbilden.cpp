@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "mappings/mappings.h"
+#include "kernel/massstab.h"
 #include "kernel/zeilenarbeit.h"
 #include "mappings/rueckbau.h"
 #include "model/grenzen.h"
@@ -199,14 +200,21 @@ std::optional<Punkt> scherePunkt(const Punkt& s, const Punkt& s1, const Punkt& f
     if (s.dist(p) == 0) return s1;
     if (u.kreuz(F - P) == 0) return p;
     if (u.kreuz(P - S) == 0) return hilfsPunktScherung(s, s1, f, p);
-    const Vektor n = (P - S).ortho();
-    const Vektor q = F + ((S - F) * n) / (u * n) * u;
-    const Vektor m = (q - S1).ortho();
-    const double nenner = u * m;
-    if (std::fabs(nenner) < toleranz::kreuz * u.norm() * m.norm())
+    // The shear commutes with a scaling about the origin: worked out on the four positions divided by a
+    // power of two near the largest coordinate, which is exact, its products neither overflow for far
+    // figures nor underflow for tiny ones, and a figure of the drawing's size maps to the last digit as
+    // it would without.
+    const int e = massstab({S.x1, S.x2, S1.x1, S1.x2, F.x1, F.x2, P.x1, P.x2});
+    const Vektor ss = skaliert(S, -e), ss1 = skaliert(S1, -e), ff = skaliert(F, -e), pp = skaliert(P, -e);
+    const Vektor uu = ss1 - ss;
+    const Vektor n = (pp - ss).ortho();
+    const Vektor q = ff + ((ss - ff) * n) / (uu * n) * uu;
+    const Vektor m = (q - ss1).ortho();
+    const double nenner = uu * m;
+    if (std::fabs(nenner) < toleranz::kreuz * uu.norm() * m.norm())
         return scheitern("Die Scherung ist entartet: " + s.name + ", " + s1.name + " und " + f.name +
                          " liegen auf einer Geraden.");
-    return neuerPunkt(P + ((S1 - P) * m) / nenner * u);
+    return neuerPunkt(skaliert(pp + ((ss1 - pp) * m) / nenner * uu, e));
 }
 
 std::optional<Punkt> hilfsPunktScherung(const Punkt& s, const Punkt& s1, const Punkt& f, const Punkt& p) {
@@ -277,10 +285,12 @@ std::optional<Kreis> kreisAbbildung(const Kreis& k, const std::string& abbn) {
 }
 
 std::optional<Gerade> geradenAbbildung(const Gerade& g, const std::string& abbn) {
+    // The second point as far from the first as the farther of the first and its image lies from the
+    // origin: the two images then give the image's direction to the rounding of their coordinates.
     const Vektor a = g.apktVektor();
     auto p = punktAbbildung(neuerPunkt(a), abbn);
     if (!p) return std::nullopt;
-    auto q = punktAbbildung(neuerPunkt(a + g.rVektor()), abbn);
+    auto q = punktAbbildung(neuerPunkt(g.zweiterPunkt(std::max(a.norm(), p->ortsvektor().norm()))), abbn);
     if (!q) return std::nullopt;
     auto bild = punkte2Gerade(*p, *q);
     if (!bild) return scheitern("Das Bild der Geraden " + g.name + " ist keine Gerade, denn alle ihre Punkte fallen zusammen.");
@@ -408,13 +418,15 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
     const std::string vorsilbe = bildname.rfind('#', 0) == 0 ? "" : bildname;
     double objekte = 1;
     std::size_t namen = 0;
-    // Every cell is looked up, and its record, before anything is made.
+    // Every cell is looked up, and its record, before anything is made. A member that names no object, and
+    // a circle under a shear or a compression, which has no image, are left out, and the others go on.
+    const auto ohneBild = [&](grafikArt art) {
+        return art == grafikArt::kreis && schertOderStaucht(a->second);
+    };
     for (const std::string& m : k.zelle) {
         if (!weiterArbeiten(speicherArbeit(2))) return std::nullopt;
         auto art = index.find(m);
-        if (art == index.end())
-            return scheitern("Der Klumpen " + k.name + " enthält das unbekannte Objekt " + m + ".");
-        if (art->second == grafikArt::kreis && schertOderStaucht(a->second)) return scheitern(kreisNichtScherbar);
+        if (art == index.end() || ohneBild(art->second)) continue;
         objekte += bildObjekte(m, art->second);
         namen += m.size();
     }
@@ -428,17 +440,17 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
     Arbeitsgang gang;
     for (const std::string& m : k.zelle) {
         if (!gang.weiter(arbeitJeBildzelle)) return std::nullopt;
-        const grafikArt art = index.at(m);
+        const auto eintrag = index.find(m);
+        if (eintrag == index.end() || ohneBild(eintrag->second)) continue;
+        const grafikArt art = eintrag->second;
         const bool ok = mitListe(art, [&](const auto& liste) {
             // Nested clusters, numbers, mappings and sequences have no image.
             if constexpr (!figurMitBild<SatzVon<decltype(liste)>>) {
                 return true;
             } else {
+                // A member whose record is gone names no object either.
                 auto satz = liste.find(m);
-                if (satz == liste.end()) {
-                    scheitern("Der Klumpen " + k.name + " enthält das unbekannte Objekt " + m + ".");
-                    return false;
-                }
+                if (satz == liste.end()) return true;
                 auto name = bildAnlegen(satz->second, art, a->second, gliedWunsch(vorsilbe, m, k));
                 if (!name) return false;
                 zellen.insert(*name);
@@ -465,14 +477,15 @@ std::string abbilden(const std::string& bildname, const std::string& quellname, 
         scheitern("Die Abbildung " + abbName + " ist unbekannt.");
         return panne;
     }
+    // A source that cannot be mapped makes nothing, and the program goes on.
     auto k = index.find(quellname);
     if (k == index.end()) {
-        scheitern("Das Objekt " + quellname + " ist unbekannt und kann nicht abgebildet werden.");
+        nichtsGemacht("Das Objekt " + quellname + " ist unbekannt; es wurde nichts abgebildet.");
         return panne;
     }
     const grafikArt art = k->second;
     if (art == grafikArt::kreis && schertOderStaucht(a->second)) {
-        scheitern(kreisNichtScherbar);
+        nichtsGemacht(kreisNichtScherbar);
         return panne;
     }
     abb::Rueckbau rb;
@@ -480,12 +493,12 @@ std::string abbilden(const std::string& bildname, const std::string& quellname, 
     const bool ok = mitListe(art, [&](const auto& liste) {
         using Satz = SatzVon<decltype(liste)>;
         if constexpr (!abbildbarerSatz<Satz>) {
-            scheitern(quellname + " ist weder Punkt noch Figur noch Klumpen und kann nicht abgebildet werden.");
+            nichtsGemacht(quellname + " ist weder Punkt noch Figur noch Klumpen; es wurde nichts abgebildet.");
             return false;
         } else {
             auto quelle = liste.find(quellname);
             if (quelle == liste.end()) {
-                scheitern("Das Objekt " + quellname + " ist unbekannt und kann nicht abgebildet werden.");
+                nichtsGemacht("Das Objekt " + quellname + " ist unbekannt; es wurde nichts abgebildet.");
                 return false;
             }
             if constexpr (std::is_same_v<Satz, Klumpen>) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "kernel/massstab.h"
 #include "mappings/mappings.h"
 #include "model/numerik.h"
 #include "model/state.h"
@@ -59,10 +60,13 @@ KombiAbbParameter defGleichsinnigeAbbildung(const std::string& s1n, const std::s
     const Segmente e = endpunkte(s1n, s2n);
     const double faktor = e.p2.dist(e.q2) / e.p1.dist(e.q1);
     const Vektor verschiebung = e.p2.ortsvektor() - e.p1.ortsvektor();
-    const Vektor u = e.q1.ortsvektor() - e.p1.ortsvektor();
-    const Vektor v = e.q2.ortsvektor() - e.p2.ortsvektor();
+    const Vektor u0 = e.q1.ortsvektor() - e.p1.ortsvektor();
+    const Vektor v0 = e.q2.ortsvektor() - e.p2.ortsvektor();
     // The signed angle from u to v, unsnapped: short segments keep their angle, and segments of
-    // opposite direction turn by 180 degrees so that Q1 reaches Q2.
+    // opposite direction turn by 180 degrees so that Q1 reaches Q2. Both divided by a power of two near
+    // the longer, which keeps the angle: their products neither overflow nor underflow.
+    const int m = massstab({u0.x1, u0.x2, v0.x1, v0.x2});
+    const Vektor u = skaliert(u0, -m), v = skaliert(v0, -m);
     const double winkel = std::atan2(u.x1 * v.x2 - u.x2 * v.x1, u * v) * 180 / pi;
     return {faktor, verschiebung, e.p2, platzhalterAchse(), winkel};
 }
@@ -74,7 +78,9 @@ KombiAbbParameter defGegensinnigeAbbildung(const std::string& s1n, const std::st
     const Vektor v = e.q2.ortsvektor() - e.p2.ortsvektor();
     const Vektor b = e.q1.ortsvektor() + verschiebung;
     const Vektor ende = e.p2.ortsvektor() + (1 / faktor) * v;
-    const Vektor d = einOrt((b - ende).norm(), {b.x1, b.x2, ende.x1, ende.x2}) ? v : (ende - b).ortho();
+    const Vektor d0 = einOrt((b - ende).norm(), {b.x1, b.x2, ende.x1, ende.x2}) ? v : (ende - b).ortho();
+    // The axis's normal near 1, so that its c neither overflows nor underflows with the figure's size.
+    const Vektor d = skaliert(d0, -massstab({d0.x1, d0.x2}));
     const Gerade achse("", d.x2, -d.x1, e.p2.x * d.x2 - e.p2.y * d.x1);
     return {faktor, verschiebung, e.p2, achse, 0};
 }
@@ -101,7 +107,9 @@ bool sindOrientierungsgleich(const Dreieck& d1, const Dreieck& d2) {
         auto [a, b, c] = d.eckPunkte();
         return (a.ortsvektor() - c.ortsvektor()).kreuz(b.ortsvektor() - c.ortsvektor());
     };
-    return kreuzprodukt(d1) * kreuzprodukt(d2) > 0;
+    // By the signs: the product of two tiny cross products would vanish.
+    const double k1 = kreuzprodukt(d1), k2 = kreuzprodukt(d2);
+    return k1 != 0 && k2 != 0 && (k1 > 0) == (k2 > 0);
 }
 
 bool sindOrientierungsgleich(const std::string& dn1, const std::string& dn2) {

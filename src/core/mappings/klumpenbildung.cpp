@@ -44,8 +44,8 @@ void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
         ecken = {d.eck1, d.eck2, d.eck3, d.eck1};
     } else {
         // Nothing to split: the line makes nothing and the program goes on.
-        message = poname + " ist weder ein Dreieck noch ein Polygon; es wurden keine Seiten und kein Klumpen " + kln +
-                  " gebildet.";
+        nichtsGemacht(poname + " ist weder ein Dreieck noch ein Polygon; es wurden keine Seiten und kein Klumpen " +
+                      kln + " gebildet.");
         return;
     }
     if (!objekteReichen(static_cast<double>(index.size()), static_cast<double>(ecken.size()))) return;

@@ -23,11 +23,13 @@ void Rueckbau::verwerfen() {
     auto& namen = neuAngelegt();
     if (namen.size() < anfang) anfang = namen.size();
     const std::string satz = message;
+    // An operation that made nothing on purpose stays no refusal.
+    const bool nichts = lok && leerlauf;
     // Newest first: a figure goes before the points it is built on.
     for (std::size_t i = namen.size(); i-- > anfang;)
         if (index.count(namen[i])) loesche(namen[i]);
     namen.resize(anfang);
-    lok = false;
+    lok = nichts;
     message = satz;
 }
 

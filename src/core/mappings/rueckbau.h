@@ -15,7 +15,8 @@ std::vector<std::string>& neuAngelegt();
 void angelegt(const std::string& name);
 
 // Everything noted after its construction is deleted at its end unless behalten() was called; lok
-// ends false and the message is the one at the time of failure.
+// ends false (true where the operation made nothing on purpose, leerlauf) and the message is the one at
+// the time of failure.
 class Rueckbau {
 public:
     Rueckbau();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -40,10 +41,12 @@ bool punkteDa(std::initializer_list<std::string> namen) {
 
 std::optional<Gerade> geradenBild(const Gerade& g, const PunktBild& bild, const std::string& tn) {
     if (!hatRichtung(g)) return std::nullopt;
+    // Image positions only; no point is registered for a line. The second point lies as far from the
+    // first as the farther of the first and its image lies from the origin, so that the two images give
+    // the image's direction to the rounding of their own coordinates.
     const Vektor a = g.apktVektor();
-    const Vektor b = a + g.rVektor();
-    // Image positions only; no point is registered for a line.
     auto h1 = bild(Punkt("", a.x1, a.x2), "");
+    const Vektor b = g.zweiterPunkt(std::max(a.norm(), h1.ortsvektor().norm()));
     auto h2 = bild(Punkt("", b.x1, b.x2), "");
     auto l = punkte2Gerade(h1, h2);
     if (!l) return std::nullopt;

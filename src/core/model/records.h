@@ -34,7 +34,8 @@ struct Vektor {
     bool istNullvektor() const;
     // Turned by +90 degrees, counterclockwise.
     Vektor ortho() const;
-    // Scalar cross product with this vector as first factor, snapped to exactly 0 below 1e-5.
+    // Scalar cross product with this vector as first factor, snapped to exactly 0 below 1e-5 of the
+    // product of the two lengths; one below the smallest number keeps its sign.
     double kreuz(const Vektor& v) const;
 };
 
@@ -111,12 +112,19 @@ struct Gerade {
     Gerade(std::string name_, double a_, double b_, double c_)
         : name(std::move(name_)), a(a_), b(b_), c(c_) {}
 
-    // |a·g.b − b·g.a| < 1e-6 on the raw coefficients; identical lines are parallel too.
+    // The sine of the angle between the two lines below 1e-6: |a·g.b − b·g.a| over the lengths of both
+    // normals (a, b); identical lines are parallel too.
     bool istParallelZu(const Gerade& g) const;
     std::optional<double> yWert(double x) const;
     std::optional<double> xWert(double y) const;
     Vektor rVektor() const;
+    // The foot of the perpendicular from the origin, c·(a, b) / (a² + b²): the point of the line nearest
+    // to the origin, and so, for a figure about the origin, where the figure is; (c / a, 0) for a
+    // vertical line.
     Vektor apktVektor() const;
+    // A second point of the line, weite along its unit direction from apktVektor() (along rVektor()
+    // where weite is not positive): two points whose images give the image of the line.
+    Vektor zweiterPunkt(double weite) const;
     bool enthaeltPunkt(const std::string& pn) const;
     std::string alsString() const;
 };
@@ -144,7 +152,8 @@ struct Strecke {
     Vektor aPunkt() const;
     Vektor ePunkt() const;
     Vektor mittelpunkt() const;
-    // Whether the detour from von over pkt to bis is less than 1e-7 longer than the segment.
+    // Whether the detour from von over pkt to bis is longer than the segment by less than 1e-7 of its
+    // length, once the rounding of the positions is taken off pkt's distance across and beyond it.
     bool enthaeltPunkt(const Punkt& pkt) const;
     std::optional<Gerade> traegerGerade() const;
     std::string alsString() const;

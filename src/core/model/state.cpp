@@ -9,4 +9,9 @@ void ablehnen(const std::string& satz) {
     message = satz;
 }
 
+void nichtsGemacht(const std::string& grund) {
+    message = grund;
+    leerlauf = true;
+}
+
 }  // namespace zw

@@ -18,6 +18,8 @@ struct ModelState {
     // Status and settings.
     bool lok = true;
     std::string message;
+    // The line that runs made nothing, and message says why: it is no refusal, so a run goes on.
+    bool leerlauf = false;
     int dezimalen = 2;
     int ersatznummer = 100;
     Protokolltext protokoll;
@@ -37,6 +39,7 @@ inline ModelState modelState;
 
 inline bool& lok = modelState.lok;
 inline std::string& message = modelState.message;
+inline bool& leerlauf = modelState.leerlauf;
 inline int& dezimalen = modelState.dezimalen;
 inline int& ersatznummer = modelState.ersatznummer;
 inline Protokolltext& protokoll = modelState.protokoll;
@@ -53,5 +56,9 @@ void resetModelState();
 
 // A refusal: lok false and the sentence, which says why, as message.
 void ablehnen(const std::string& satz);
+// A line that makes nothing and is no refusal (its operands name nothing it could work on, as a line a
+// loop runs once too often does): lok stays as it is, so that a run goes on, and the sentence, which says
+// why, is message. The window shows it below the line's sentence, a run at its end.
+void nichtsGemacht(const std::string& grund);
 
 }  // namespace zw

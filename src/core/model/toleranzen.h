@@ -28,8 +28,10 @@ inline constexpr double nullvektorQuadrat = 1e-8;
 // Two vectors are parallel when their cross product is below this share of the product of their
 // lengths (the sine of their angle below it): the cross product is then exactly 0.
 inline constexpr double kreuz = 1e-5;
-// Two lines a·x + b·y = c are parallel when |a·b' − b·a'| is below this: their crossing would lie
-// further away than any drawing reaches.
+// Two lines a·x + b·y = c are parallel when the sine of their angle, |a·b' − b·a'| over the lengths of
+// both normals (a, b), is below this: their crossing would lie further away than any drawing reaches. For
+// lines through two points drawn near the horizontal (b = 1) it is the old |a·b' − b·a'|, and neither an
+// equation's factor nor the figure's size changes it.
 inline constexpr double parallel = 1e-6;
 // Two named points closer than this were one position at the drawing's size; the hull takes it as a share
 // of its figure (huellenGleichOrt), the named points judge their distance by einOrt.
@@ -54,6 +56,10 @@ inline constexpr double aufStrahl = 1e-5;
 // A point lies on a circle when its distance from the centre differs from the radius by less than this
 // share of the radius.
 inline constexpr double aufKreis = 1e-7;
+// Two concentric circles are one circle when their radii differ by less than this share of the larger
+// radius: at the drawing's size the distance below which two points are one position, so that each point
+// of the one lies where the other's point in its direction lies.
+inline constexpr double gleicherRadius = 1e-9;
 // A polygon is convex when its perimeter exceeds that of the hull of its corners by less than this share
 // of the hull's perimeter.
 inline constexpr double konvex = 1e-4;

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 
 #include "model/toleranzen.h"
 #include "model/numerik.h"
@@ -23,14 +25,36 @@ std::optional<Vektor> Vektor::normiert() const {
     return Vektor(v.x1 / m, v.x2 / m);
 }
 
+namespace {
+
+// The power of two that brings the largest finite number among zahlen near 1 (between 1 and 2), as an
+// exponent for ldexp; 0 when there is none. Vectors divided by it keep their angles and the ratios of
+// their lengths exactly, and their products neither overflow for far figures nor underflow for tiny ones.
+int exponentNahEins(std::initializer_list<double> zahlen) {
+    double groesste = 0;
+    for (double z : zahlen)
+        if (std::isfinite(z)) groesste = std::max(groesste, std::fabs(z));
+    return groesste > 0 ? -std::ilogb(groesste) : 0;
+}
+
+Vektor mal2Hoch(const Vektor& v, int e) { return Vektor(std::ldexp(v.x1, e), std::ldexp(v.x2, e)); }
+
+}  // namespace
+
 bool Vektor::istNullvektor() const { return x1 * x1 + x2 * x2 < toleranz::nullvektorQuadrat; }
 
 Vektor Vektor::ortho() const { return Vektor(-x2, x1); }
 
 double Vektor::kreuz(const Vektor& v) const {
-    double k = x1 * v.x2 - x2 * v.x1;
-    // Judged by the two lengths, so that the answer does not depend on the figure's size.
-    return std::fabs(k) < toleranz::kreuz * norm() * v.norm() ? 0.0 : k;
+    // Judged by the two lengths, so that the answer does not depend on the figure's size, and worked at a
+    // power of two, so that it does not depend on it at 1e-300 or 1e300 either.
+    const int e = exponentNahEins({x1, x2, v.x1, v.x2});
+    const Vektor a = mal2Hoch(*this, e), b = mal2Hoch(v, e);
+    const double k = a.x1 * b.x2 - a.x2 * b.x1;
+    if (std::fabs(k) < toleranz::kreuz * a.norm() * b.norm()) return 0.0;
+    // Brought back; a product below the smallest Double keeps its sign, which is what its callers ask.
+    const double zurueck = std::ldexp(k, -2 * e);
+    return zurueck != 0 ? zurueck : std::copysign(std::numeric_limits<double>::denorm_min(), k);
 }
 
 Vektor operator+(const Vektor& a, const Vektor& b) { return Vektor(a.x1 + b.x1, a.x2 + b.x2); }
@@ -38,7 +62,11 @@ Vektor operator-(const Vektor& a, const Vektor& b) { return Vektor(a.x1 - b.x1, 
 Vektor operator*(double s, const Vektor& a) { return Vektor(s * a.x1, s * a.x2); }
 double operator*(const Vektor& a, const Vektor& b) { return a.x1 * b.x1 + a.x2 * b.x2; }
 
-std::optional<double> winkel(const Vektor& a, const Vektor& b) {
+std::optional<double> winkel(const Vektor& a0, const Vektor& b0) {
+    // Both legs divided by one power of two: the angle and the ratio of the legs stay, and the products
+    // below neither overflow for long legs nor underflow for short ones.
+    const int e = exponentNahEins({a0.x1, a0.x2, b0.x1, b0.x2});
+    const Vektor a = mal2Hoch(a0, e), b = mal2Hoch(b0, e);
     // A leg is no direction beside a leg ten thousand times as long (at the drawing's size the null
     // vector's 1e-4), or when it has no length at all.
     const double la = a.norm(), lb = b.norm();
@@ -47,27 +75,18 @@ std::optional<double> winkel(const Vektor& a, const Vektor& b) {
         return std::nullopt;
     double k = a.kreuz(b);
     if (k == 0) return (a * b) >= 0 ? 0.0 : 180.0;
-    double skalar = a * b, laengen = a.norm() * b.norm();
-    // Long legs: their product runs beyond the finite numbers, that of their unit vectors does not.
-    if (!std::isfinite(skalar) || !std::isfinite(laengen)) {
-        skalar = *a.normiert() * *b.normiert();
-        laengen = 1;
-    }
-    // Rounding can push the cosine of long, nearly parallel vectors a hair beyond ±1.
-    double cosinus = std::clamp(skalar / laengen, -1.0, 1.0);
+    // Rounding can push the cosine of nearly parallel vectors a hair beyond ±1.
+    double cosinus = std::clamp((a * b) / (la * lb), -1.0, 1.0);
     return std::acos(cosinus) * 180 / pi;
 }
 
 bool kollinear(const Vektor& a, const Vektor& b, const Vektor& c) {
     // The positions divided by a power of two that brings the largest coordinate near 1: exact, and the
     // products below neither overflow for far figures nor underflow for tiny ones.
-    double groesste = 0;
-    for (double z : {a.x1, a.x2, b.x1, b.x2, c.x1, c.x2})
-        if (std::isfinite(z)) groesste = std::max(groesste, std::fabs(z));
-    const int e = groesste > 0 ? -std::ilogb(groesste) : 0;
-    const Vektor sa(std::ldexp(a.x1, e), std::ldexp(a.x2, e));
-    const Vektor u = Vektor(std::ldexp(b.x1, e), std::ldexp(b.x2, e)) - sa;
-    const Vektor w = Vektor(std::ldexp(c.x1, e), std::ldexp(c.x2, e)) - sa;
+    const int e = exponentNahEins({a.x1, a.x2, b.x1, b.x2, c.x1, c.x2});
+    const Vektor sa = mal2Hoch(a, e);
+    const Vektor u = mal2Hoch(b, e) - sa;
+    const Vektor w = mal2Hoch(c, e) - sa;
     const double laengeQuadrat = std::max(u * u, w * w);
     if (laengeQuadrat == 0) return true;
     // |k| over the longer of u and w is how far the end of the shorter lies off the longer one's line;

@@ -192,7 +192,9 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
     auto kl = klumpenListe.find(kn);
     lok = nameErlaubt(fn) && k != index.end() && k->second == grafikArt::klumpen && kl != klumpenListe.end();
     if (!lok) {
-        message = "Die Folge aus den Punktkoordinaten im Klumpen " + kn + " konnte nicht erzeugt werden.";
+        const std::string grund = folgenNamensFehler(fn);
+        message = "Die Folge aus den Punktkoordinaten im Klumpen " + kn + " konnte nicht erzeugt werden. " +
+                  (grund.empty() ? "Es gibt keinen Klumpen " + kn + "." : grund);
         return;
     }
     std::vector<double> g;
@@ -272,8 +274,10 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
     const auto urbild = glieder(urfn);
     std::vector<double> g;
     bool angehalten = false;
-    // The first member that did not evaluate and the evaluator's reason: such a member refuses the line.
+    // The first member whose evaluation refused (a division by 0) and the evaluator's reason: such a
+    // member refuses the line. A member that merely has no value is passed over.
     std::optional<std::pair<double, std::string>> fehlglied;
+    bool ohneWert = false;
     for (double v : urbild) {
         // Each member is evaluated afresh: a costly formula stops the line once its budget is spent,
         // instead of keeping the members made so far.
@@ -293,9 +297,8 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
             g.push_back(HUGE_VAL);
             break;
         }
-        // A member without a value refuses the line, whether or not the evaluator gave a reason: a
-        // sequence with members left out would no longer stand member for member beside its source.
-        if (!ok && !fehlglied) fehlglied.emplace(v, message);
+        if (!ok && !lok && !fehlglied) fehlglied.emplace(v, message);
+        if (!ok && lok) ohneWert = true;
         if (message.empty()) message = vorher;
     }
     // "x" is the user's own number: it gets back what it was.
@@ -314,6 +317,10 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
                   (grund.empty() ? "." : ": " + grund);
         return;
     }
+    // A sequence without members would stand for nothing where its source has some.
+    if (ohneWert && g.empty())
+        return ablehnen("Die Folge " + zitat(fn) + " wurde nicht angelegt: Kein Glied von " + zitat(urfn) +
+                        " ergibt mit " + zitat(frml) + " einen Wert.");
     einfolgen(Zahlfolge(fn, std::move(g)));
 }
 
@@ -362,10 +369,12 @@ void folgenRechnung(const std::string& ziel, const std::string& basis, const std
                     bool ersetzen) {
     auto [ok, v] = wert(op);
     bool opFolge = istFolge(op);
-    if (ersetzen) lok = istFolge(ziel) && (opFolge || ok);
-    else lok = nameErlaubt(ziel) && istFolge(basis) && (opFolge || ok);
-    if (!lok) {
-        if (!opFolge && !ok && message.empty())
+    // The result's name, then the base, then the operand: the first that does not do says why.
+    if (verweigert({ersetzen ? keineFolge(ziel) : folgenNamensFehler(ziel), ersetzen ? "" : keineFolge(basis)})) return;
+    if (!opFolge && !ok) {
+        lok = false;
+        // The evaluator's own reason, where it gave one, stands.
+        if (message.empty())
             message = op.empty() ? "Es fehlt die Zahl oder Zahlenfolge, mit der gerechnet wird."
                                  : op + " ist weder eine Zahl noch eine Zahlenfolge.";
         return;

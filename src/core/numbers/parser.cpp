@@ -232,7 +232,17 @@ std::pair<bool, double> parser0(const std::string& formel) {
     std::vector<Symbol> term;
     term.reserve(feld.size());
     const long long aufschlag = namensAufschlag();
-    for (const auto& token : feld) {
+    for (std::size_t i = 0; i < feld.size(); ++i) {
+        const std::string& token = feld[i];
+        // A minus typed before a number is the sign of that number, one number as it is typed, and not
+        // a product whose tiny result would be zeroed. Before "^" it stays the factor −1, which takes
+        // the power first ("-2^2" is −4).
+        if (double v = 0; token == "-1" && i + 2 < feld.size() && feld[i + 1] == "*" && !istFormel(feld[i + 2]) &&
+                          (i + 3 == feld.size() || feld[i + 3] != "^") && leseZahlToken(feld[i + 2], v)) {
+            term.push_back({Symbol::wert, 0, -v});
+            i += 2;
+            continue;
+        }
         if (istFormel(token)) {
             arbeite(aufschlag);
             auto f = formelListe.find(token);

@@ -26,9 +26,12 @@ void laufTextSetzen(int nr, int feld, const std::string& text);
 // The halt line a run waits at, 0 when none waits: the halt line sets it, a start and a continuation
 // end it, as does every change of the list.
 void haltzeileSetzen(int nr);
-// A run from the first line builds the drawing of the list as it stands: the drawing no longer shows an
-// older list (zeichnungZeigtAeltereListe() in program/listenaenderung.h).
-void zeichnungNachgezogen();
+// A run ended, at the end line (liste), at a halt line or at a failing line (zeile). A run from the first
+// line (vonAnfang) built the store from the list as it stands; a continued run carries on the drawing of
+// the run it continues and leaves any other state (zeichnung() in program/listenaenderung.h).
+void zeichnungNachLauf(bool vonAnfang, Zeichnungsstand stand, int zeile);
+// Every object was deleted: the drawing shows nothing of a list that holds lines.
+void zeichnungGeleert();
 
 // The fields of the executed line in the form the operations take them: the operands altn and ob1
 // with a bound temporary name replaced by the name of its object, the others as stored.

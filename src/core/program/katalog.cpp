@@ -111,6 +111,7 @@ void formelZeile(const Felder& f) {
 void mitNamensKorrektur(const Felder& f, void (*definition)(const Felder&, const std::string&)) {
     const std::string t = taufname(f.neun(), grafikArt::abbildung);
     definition(f, t);
+    if (leerlauf) return;
     if (ausfuehrung::imLauf && t != f.neun() && aktuelleZeilenNr >= 1 && aktuelleZeilenNr < programmZeilen - 1)
         laufTextSetzen(aktuelleZeilenNr, 0, t);
 }
@@ -141,14 +142,25 @@ void zahlOderFunktion(const Felder& f) {
         genFormel(n, f.altn);
 }
 
+// A member that cannot be found makes no number, and the program goes on; the line says why. A member
+// number the evaluator refused (a division by 0) refuses the line.
 void folgenglied(const Felder& f) {
     auto [ok, v, satz] = calcFolgengliedC(f.altnRoh(), f.ob1);
     if (ok) return genZahl(f.neuerName(grafikArt::formel), auswertbarerText(v), v);
-    // A member number without a value is no member beyond the end: the line says so.
-    if (!wert(f.ob1).first) {
-        lok = false;
-        message = "Die Gliednummer " + f.ob1 + " lässt sich nicht als Zahl auswerten.";
+    const std::string ohneWert = "Die Gliednummer " + f.ob1 + " lässt sich nicht als Zahl auswerten.";
+    if (!lok) {
+        if (message.empty()) message = ohneWert;
+        return;
     }
+    nichtsGemacht((wert(f.ob1).first ? satz : ohneWert) + " Die Zahl " + f.neun() + " wurde nicht angelegt.");
+}
+
+// A refused swap changes nothing, and the program goes on; the line says why.
+void tauschen(const Felder& f) {
+    auto [ok, grund] = tausche(f.altn, f.ob1);
+    if (ok) return;
+    if (!grund.empty() && grund.back() == '.') grund.pop_back();
+    nichtsGemacht(grund + "; " + f.altn + " und " + f.ob1 + " behalten ihre Namen.");
 }
 
 // The two sequences of a split take two names. A name that falls back never takes the name the other
@@ -166,33 +178,24 @@ void zerlegeFolge(const Felder& f) {
     dekomponiere(erste, zweite, f.ob1);
 }
 
-// A refused swap changes nothing; saying so keeps a run from going on with names the user thinks were
-// exchanged.
-void tauschen(const Felder& f) {
-    auto [ok, grund] = tausche(f.altn, f.ob1);
-    if (!ok) {
-        lok = false;
-        message = grund;
-    }
-}
-
+// A name that is neither gets nothing, and the program goes on.
 void bereichern(const Felder& f) {
     if (istKlumpen(f.neun()))
         bereichereKlumpenUmZelle(f.neun(), f.altn);
     else if (istFolge(f.neun()))
         bereichereFolge(f.neun(), f.altn);
+    else
+        nichtsGemacht(f.neun() + " ist weder ein Klumpen noch eine Zahlenfolge; es wurde nichts angefügt.");
 }
 
-// The extension itself ignores names it cannot use; the line says why nothing was added.
+// The extension itself ignores names it cannot use, and the program goes on; the line says why nothing
+// was added.
 void polygonVerlaengern(const Felder& f) {
     const std::string p = stripNamen(f.neun());
     const std::string q = stripNamen(f.altn);
-    if (!istPolygon(p) || !istPunkt(q)) {
-        lok = false;
-        message = "Das Polygon " + p + " kann nicht verlängert werden: " +
-                  (!istPolygon(p) ? p + " ist kein Polygon." : q + " ist kein Punkt.");
-        return;
-    }
+    if (!istPolygon(p) || !istPunkt(q))
+        return nichtsGemacht((!istPolygon(p) ? p + " ist kein Polygon" : q + " ist kein Punkt") +
+                             "; das Polygon wurde nicht verlängert.");
     polyPlus(p, q);
 }
 

@@ -55,6 +55,7 @@ void alleObjekteLoeschen() {
     attrListe.clear();
     alleListenLeeren();
     spurpunktVektoren.clear();
+    zeichnungGeleert();
 }
 
 void spurenLoeschen() {

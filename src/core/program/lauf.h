@@ -39,7 +39,7 @@ void laufRueckstaendeLeeren();
 
 // Deletes every object the runs made, and the trace points; the program list stays. The display
 // attributes go first, so that emptying the lists keeps no reserve copy: a later run builds every
-// object with the default attributes.
+// object with the default attributes. The drawing then shows nothing of a list that holds lines.
 void alleObjekteLoeschen();
 // Ends the traces drawn so far: the trace points go, and each point that drew one is hidden (its
 // display attributes stay) and gets the comment that it is a trace point. A trace point deleted since

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "model/model.h"
 #include "program/ausfuehrung.h"
 #include "program/interpreter.h"
+#include "program/katalog.h"
 #include "program/lauf.h"
 #include "program/textform.h"
 #include "program/zeilen.h"
@@ -25,7 +28,7 @@ public:
     static int& neueZeile() { return programState.buch.neueZeilenNr_; }
     static int& halt() { return programState.buch.haltzeile_; }
     static Rueckschritt& schritt() { return programState.buch.rueckschritt_; }
-    static bool& zeichnungAelter() { return programState.buch.zeichnungAelter_; }
+    static Zeichnung& zeichnung() { return programState.buch.zeichnung_; }
 };
 
 namespace {
@@ -48,10 +51,40 @@ void listeGeaendert() {
     Listendienst::halt() = 0;
 }
 
-// A change the store does not follow: the drawing shows the list before it until the next run.
+void zeichnungSetzen(Zeichnungsstand stand, int zeile = 0) { Listendienst::zeichnung() = {stand, zeile}; }
+
+// The list holds at least one line before its first end line.
+bool listeHatZeilen() { return letzteZeilenNummer() > 1; }
+
+// A change the store does not follow: the drawing shows the list before it until the next run. An empty
+// store, deleted or loaded, shows no list at all, and says so still.
 void ohneLaufGeaendert() {
     listeGeaendert();
-    Listendienst::zeichnungAelter() = true;
+    const Zeichnungsstand s = programState.buch.zeichnung().stand;
+    if (s != Zeichnungsstand::geleert && s != Zeichnungsstand::geladen) zeichnungSetzen(Zeichnungsstand::aeltereListe);
+}
+
+// A line entered at once that closes a loop or a branch, or sets up a trace: run at once, a control line
+// does nothing, so the lines of its block ran once each, and not as a run repeats, skips or traces them.
+bool laeuftAndersImLauf(const CodeZeile& z) {
+    const std::optional<Befehl> b = z.befehl();
+    if (!b) return false;
+    return katalogEintrag(*b).steuer.rolle == Steuerrolle::ende || *b == Befehl::spur;
+}
+
+// Every loop and branch opened before the end line is closed again, so that the list can run. While one
+// is open, the lines entered into it at once go on running once each, as its closing line will need them.
+bool keinBlockOffen() {
+    int offen = 0;
+    const int ende = letzteZeilenNummer();
+    for (int i = 1; i < ende; ++i) {
+        const std::optional<Befehl> b = codeFeld[i].befehl();
+        if (!b) continue;
+        const Steuerrolle r = katalogEintrag(*b).steuer.rolle;
+        if (r == Steuerrolle::anfang) ++offen;
+        if (r == Steuerrolle::ende) --offen;
+    }
+    return offen <= 0;
 }
 
 // The first end line when it can take a command, else 0 with the refusal. neueZeilenNr follows it,
@@ -116,6 +149,8 @@ Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt) {
     if (!lok) return Anhang::gescheitert;
     speichern(nr, z);
     listeGeaendert();
+    if (zeichnungZeigtListe() && laeuftAndersImLauf(z) && keinBlockOffen())
+        zeichnungSetzen(Zeichnungsstand::einmal, nr);
     if (mitRueckschritt) Listendienst::schritt() = {Rueckschritt::Art::angehaengt, nr, z, endZeile()};
     return Anhang::gespeichert;
 }
@@ -124,6 +159,8 @@ int zeileAnhaengen(const CodeZeile& z) {
     const int nr = freieZeile();
     if (nr == 0) return 0;
     listeGeaendert();
+    // The store lacks what the line makes, and a run stops where the line fails.
+    if (zeichnungZeigtListe()) zeichnungSetzen(Zeichnungsstand::fehler, nr);
     return speichern(nr, z);
 }
 
@@ -223,8 +260,8 @@ bool ladeText(const std::string& text) {
     attrListe.clear();
     alleListenLeeren();
     listeGeaendert();
-    // The store is empty: it shows no older list, and a list that waits for its first run says so itself.
-    Listendienst::zeichnungAelter() = false;
+    // The store is empty: the list's run while the list is empty, else nothing of the list.
+    zeichnungSetzen(listeHatZeilen() ? Zeichnungsstand::geladen : Zeichnungsstand::liste);
     return true;
 }
 
@@ -258,7 +295,7 @@ void programmNeuStart() {
     laufRueckstaendeLeeren();
     listeLeeren();
     listeGeaendert();
-    Listendienst::zeichnungAelter() = false;
+    zeichnungSetzen(Zeichnungsstand::liste);
 }
 
 // The last line of the list is always an end line: when every line before it holds a command, the list
@@ -282,7 +319,7 @@ void listeEinsetzen(std::vector<CodeZeile> zeilen) {
     naechste() = letzteZeilenNummer();
     listeGeaendert();
     // The harness or tool put the store in place beside the list it builds.
-    Listendienst::zeichnungAelter() = false;
+    zeichnungSetzen(Zeichnungsstand::liste);
 }
 
 // A point line whose coordinate is an expression or a name cannot be shifted by subtraction; then no
@@ -328,9 +365,42 @@ void laufTextSetzen(int nr, int feld_, const std::string& text) {
 
 void haltzeileSetzen(int nr) { Listendienst::halt() = nr; }
 
-void zeichnungNachgezogen() { Listendienst::zeichnungAelter() = false; }
+void zeichnungNachLauf(bool vonAnfang, Zeichnungsstand stand, int zeile) {
+    if (vonAnfang || programState.buch.zeichnung().stand == Zeichnungsstand::halt) zeichnungSetzen(stand, zeile);
+}
 
-bool zeichnungZeigtAeltereListe() { return programState.buch.zeichnungAelter(); }
+void zeichnungGeleert() { zeichnungSetzen(listeHatZeilen() ? Zeichnungsstand::geleert : Zeichnungsstand::liste); }
+
+Zeichnung zeichnung() { return programState.buch.zeichnung(); }
+
+bool zeichnungZeigtListe() { return programState.buch.zeichnung().stand == Zeichnungsstand::liste; }
+
+bool zeichnungZeigtAeltereListe() { return programState.buch.zeichnung().stand == Zeichnungsstand::aeltereListe; }
+
+std::string zeichnungsGrund() { return zeichnungsGrund(programState.buch.zeichnung()); }
+
+std::string zeichnungsGrund(const Zeichnung& z) {
+    const std::string zeile = std::to_string(z.zeile);
+    switch (z.stand) {
+        case Zeichnungsstand::liste: return "";
+        case Zeichnungsstand::aeltereListe: return zeichnungAlt;
+        case Zeichnungsstand::halt:
+            return "Die Zeichnung zeigt den Lauf nur bis zum Halt in Zeile " + zeile +
+                   ", nicht die ganze Anweisungsliste.";
+        case Zeichnungsstand::fehler:
+            if (z.zeile < 1)
+                return "Die Zeichnung zeigt die Anweisungsliste nicht: Ihr letzter Lauf wurde abgebrochen.";
+            return "Die Zeichnung zeigt die Anweisungsliste nur bis vor Zeile " + zeile +
+                   ", die sich nicht ausführen lässt.";
+        case Zeichnungsstand::geleert:
+            return "Die Objekte sind gelöscht: Die Zeichnung zeigt die Anweisungsliste erst nach einem Lauf wieder.";
+        case Zeichnungsstand::geladen: return "Die geladene Anweisungsliste ist noch nicht gelaufen.";
+        case Zeichnungsstand::einmal:
+            return "Die Zeichnung zeigt jede Zeile nur einmal ausgeführt, nicht wie ein Lauf der Anweisungsliste ihre "
+                   "Schleifen, Verzweigungen und Verfolgungen ausführt.";
+    }
+    return "";
+}
 
 Rueckschritt::Art angebotenerRueckschritt() { return programState.buch.rueckschritt().art; }
 

@@ -93,13 +93,26 @@ void listeEinsetzen(std::vector<CodeZeile> zeilen);
 // (lok false, message why) and changes nothing; so does a point pn that is missing or at the origin.
 void verschiebeUrsprungAufX(const std::string& pn);
 
-// Whether the list was changed without running since the last run (a replaced, inserted, deleted, moved
-// or switched line, an inserted block, a shifted origin): the store, and so the
-// drawing, then still show what the last run built. A command run at once on top of that store could
-// name an object the list no longer defines, so the window takes none until the list has run again
-// (a run from the first line ends the state, as do a load and a new start, which empty the store).
+// What the store, and so the drawing, shows of the list (Zeichnungsstand in program/state.h). A run
+// from the first line builds the list's run, or stops at a halt or at a failing line; a continued run
+// carries on the run it continues. A change that does not run the list (a replaced, inserted, deleted,
+// moved or switched line, an inserted block, a shifted origin) leaves the store of the last run; a line
+// stored without running, a line entered at once that closes a loop or a branch or sets up a trace,
+// deleting all objects and loading each leave a store that is not the list's run either. A load that
+// runs, a new start and a list put in place by a harness end every such state.
+Zeichnung zeichnung();
+// The drawing is the list's run: a command may run on the store at once and be appended.
+bool zeichnungZeigtListe();
+// The list was changed without running since the last run.
 bool zeichnungZeigtAeltereListe();
-// The refusal of a command while the drawing shows an older list, or while a loaded list waits for its
+// Why the drawing is not the list's run, in one German sentence; empty when it is.
+std::string zeichnungsGrund();
+std::string zeichnungsGrund(const Zeichnung& z);
+
+// The sentence of a drawing that shows the list before a change.
+inline constexpr const char* zeichnungAlt =
+    "Die Zeichnung zeigt den letzten Lauf, nicht die geänderte Anweisungsliste.";
+// The refusal of a command while the drawing is not the list's run, or while a loaded list waits for its
 // first run.
 inline constexpr const char* zuerstStarten =
     "Zuerst einmal die Programmausführung ('Führe alle Anweisungen aus') starten";

@@ -183,6 +183,7 @@ void CodeZeile::codeAusfuehrung() const {
         budget.emplace();
     }
     lok = true;
+    leerlauf = false;
     const std::optional<Befehl> b = befehl();
     const Befehlseintrag* eintrag = b ? &katalogEintrag(*b) : nullptr;
     // A control line changes the list, not the store, apart from the trace's emptying of the store
@@ -210,8 +211,11 @@ void CodeZeile::codeAusfuehrung() const {
     // is refused all the same, and a confirmation would read as if it had been done.
     if (!lok && zuruecknehmbar && istBestaetigung(message))
         message = "Diese Anweisung ist an einem ihrer Schritte gescheitert und wurde ganz zurückgenommen.";
+    // A refused line is no line that made nothing: its message is its reason.
+    if (!lok) leerlauf = false;
+    // A line that made nothing leaves nothing behind either, not even a temporary name it bound on the way.
     if (zuruecknehmbar) {
-        if (lok)
+        if (lok && !leerlauf)
             zeileFestschreiben();
         else
             zeileZuruecknehmen();
@@ -221,18 +225,20 @@ void CodeZeile::codeAusfuehrung() const {
 
 void progAusfuehrung() {
     lok = true;
+    // A run from the first line builds the store from the list as it stands.
+    const bool vonAnfang = aktuelleZeilenNr == 0;
     if (aktuelleZeilenNr < 0 || aktuelleZeilenNr > programmZeilen - 2) {
         lok = false;
         message = "Die Fortsetzungszeile " + std::to_string(aktuelleZeilenNr) + " liegt außerhalb der Liste.";
+        zeichnungNachLauf(vonAnfang, Zeichnungsstand::fehler, 0);
         return;
     }
     if (auto [gut, text] = sprungzieleKontrolle(); !gut) {
         lok = false;
         message = text;
+        zeichnungNachLauf(vonAnfang, Zeichnungsstand::fehler, 0);
         return;
     }
-    // A run from the first line builds the store from the list as it stands.
-    if (aktuelleZeilenNr == 0) zeichnungNachgezogen();
     imLauf = true;
     arbeitNeuBeginnen();
     BudgetWache budget;
@@ -241,6 +247,9 @@ void progAusfuehrung() {
     long long schritte = 0;
     // The lines this run has executed: one met again tells that a loop has run.
     std::vector<bool> gelaufen(programmZeilen, false);
+    // A line that made nothing lets the run go on; the first one's reason is told when the run ends.
+    std::string ersterLeerlauf;
+    long long leerlaeufe = 0;
     programState.ausgefuehrteZeilen = 0;
     while (lok && laeuft) {
         message.clear();
@@ -265,6 +274,10 @@ void progAusfuehrung() {
         // A line that passes a bound of the run is refused and taken back by itself.
         zeile.codeAusfuehrung();
         if (programState.nachJederZeile != nullptr) programState.nachJederZeile();
+        if (lok && leerlauf) {
+            if (leerlaeufe == 0) ersterLeerlauf = "Zeile " + std::to_string(nr) + " hat nichts bewirkt: " + message;
+            ++leerlaeufe;
+        }
         if (lok) {
             if (zeile.ist(Befehl::endzeile)) laeuft = false;
         } else {
@@ -283,8 +296,19 @@ void progAusfuehrung() {
     programState.ausgefuehrteZeilen = schritte;
     // Every line starts without a text, so only the last line's success needs the closing sentence.
     if (lok && haltzeile == 0) message = "Ende der Anweisungsliste erreicht.";
+    // Also after an error: a later line may have failed for want of what an earlier one did not make.
+    if (leerlaeufe > 0)
+        message += "\n" + ersterLeerlauf +
+                   (leerlaeufe > 1 ? "\nNoch " + std::to_string(leerlaeufe - 1) +
+                                         (leerlaeufe == 2 ? " weiteres Mal hat" : " weitere Male hat") +
+                                         " eine Zeile nichts bewirkt."
+                                   : "");
     if (!lok) scoutZuruecksetzen(angehalten);
     imLauf = false;
+    if (lok)
+        zeichnungNachLauf(vonAnfang, Zeichnungsstand::liste, 0);
+    else
+        zeichnungNachLauf(vonAnfang, angehalten ? Zeichnungsstand::halt : Zeichnungsstand::fehler, aktuelleZeilenNr);
 }
 
 }  // namespace zw

@@ -30,6 +30,28 @@ struct Rueckschritt {
 
 class Listendienst;
 
+// What the store, and so the drawing, shows of the list. Only the list's run is a store that a command
+// may run on at once and be appended behind the list: in every other state such a command could use or
+// take a name otherwise than the list does there, and fail, or name its object otherwise, at the next run.
+enum class Zeichnungsstand {
+    liste,         // what a run builds from line 1 to the end line (continued after its halts), and the
+                   // lines entered at once since, each run on that store
+    aeltereListe,  // the list was changed without a run: the store shows the list before
+    halt,          // the last run stopped at a halt line: the lines after it have not run
+    fehler,        // the last run stopped at a line that failed, or a line was stored without running
+    geleert,       // the objects were deleted while the list holds lines
+    geladen,       // a list was loaded and has not run
+    einmal,        // a line entered at once closed a loop or a branch or set up a trace: the lines in it
+                   // ran once each, not as a run runs them
+};
+
+struct Zeichnung {
+    Zeichnungsstand stand = Zeichnungsstand::liste;
+    int zeile = 0;  // halt, fehler, einmal: the halt line, the line that failed (0: none ran), the line
+                    // that closed the block
+    bool operator==(const Zeichnung&) const = default;
+};
+
 // The program list: always programmZeilen lines, its last an end line. Every reader reads it through
 // this type; only the list's service (program/listenaenderung.cpp, the one place that defines
 // Listendienst) writes its lines, so a change cannot skip what each change ends (the undo step on offer,
@@ -59,7 +81,8 @@ private:
 };
 
 // What the list's service keeps beside the lines and trusts when it reads it back: the line the next
-// command goes to, the halt line a run waits at, and the one step of undo on offer. Everyone reads it;
+// command goes to, the halt line a run waits at, the one step of undo on offer, and what the drawing
+// shows of the list. Everyone reads it;
 // only the service writes it, as it alone writes the lines, so the step it takes back is always the one
 // its change offered, and Continue never carries on from a halt line of another list.
 class Listenbuch {
@@ -70,9 +93,8 @@ public:
     const int& neueZeilenNr() const { return neueZeilenNr_; }
     const int& haltzeile() const { return haltzeile_; }
     const Rueckschritt& rueckschritt() const { return rueckschritt_; }
-    // The list changed since the last run without running: the store and the drawing show the list
-    // before it.
-    bool zeichnungAelter() const { return zeichnungAelter_; }
+    // What the store and the drawing show of the list.
+    const Zeichnung& zeichnung() const { return zeichnung_; }
 
 private:
     friend class Listendienst;
@@ -83,7 +105,7 @@ private:
     int neueZeilenNr_ = 1;      // where the next entered command is stored
     int haltzeile_ = 0;         // the halt line a run stopped on, 0 when none is pending
     Rueckschritt rueckschritt_;  // the undo step the last change offers
-    bool zeichnungAelter_ = false;
+    Zeichnung zeichnung_;
 };
 
 // The construction program and the run-state that the interpreter, the structure check and the

@@ -199,7 +199,7 @@ bool dateinameErlaubt(const std::string& name) {
 }
 
 std::string unzulaessigerDateiname(const std::string& name) {
-    return "Der Dateiname \"" + name +
+    return "Der Dateiname \"" + zitat(name) +
            "\" ist nicht zulässig: Er darf weder leer sein noch mit einem Punkt beginnen und weder \"/\", "
            "\"\\\", \"..\" noch Steuerzeichen enthalten.";
 }
@@ -218,7 +218,8 @@ std::pair<bool, std::string> schreiben(const std::string& name, const std::strin
     errno = 0;
     if (!schreibeDateiAtomar(pfad, s)) {
         const std::string grund = errno != 0 ? std::strerror(errno) : "unbekannter Fehler";
-        return {false, "Schreiben der Datei " + dateiAdresse(pfad) + " ist gescheitert, Error: " + grund};
+        return {false, "Schreiben der Datei " + dateiAdresse(ordner + "/" + zitat(name) + "." + ext) +
+                           " ist gescheitert, Error: " + grund};
     }
     return {true, ""};
 }
@@ -230,13 +231,13 @@ std::string zuGrosseDatei(const std::string& name, const std::string& ext) {
     std::error_code ec;
     const std::uintmax_t bytes = std::filesystem::file_size(ordner + "/" + name + "." + ext, ec);
     if (ec || bytes <= maxDateiBytes) return "";
-    return "Die Datei " + name + "." + ext + " ist " + std::to_string((bytes + (std::uintmax_t{1} << 20) - 1) >> 20) +
+    return "Die Datei " + zitat(name) + "." + ext + " ist " + std::to_string((bytes + (std::uintmax_t{1} << 20) - 1) >> 20) +
            " MB groß; eine Zirkelwerk-Datei hat höchstens " + std::to_string(maxDateiBytes >> 20) + " MB.";
 }
 
 namespace {
 std::pair<bool, std::string> leseMitEndung(const std::string& name, const std::string& ext) {
-    const std::string nichtGefunden = "Keine Zirkelwerk-Datei " + name + " im Dokumenten-Ordner gefunden.";
+    const std::string nichtGefunden = "Keine Zirkelwerk-Datei " + zitat(name) + " im Dokumenten-Ordner gefunden.";
     if (!dateinameErlaubt(name)) return {false, unzulaessigerDateiname(name)};
     const std::string ordner = dokumentenOrdner();
     if (ordner.empty()) return {false, ""};
@@ -301,7 +302,7 @@ Ladeausgang konstruktionsText(const std::string& name, std::string& text) {
             message = falscheDatei;
             return Ladeausgang::keineKonstruktion;
         }
-        message = "Suchen nach einer Datei Zir_" + name + " war erfolglos.";
+        message = "Suchen nach einer Datei Zir_" + zitat(name) + " war erfolglos.";
         return Ladeausgang::fehlt;
     }
     text = std::move(inhalt);

@@ -48,9 +48,18 @@ std::string zorpsListing();
 
 std::pair<std::string, int> editTest(const std::string& targetn);
 int zeilenNummer(const std::string& pn);
-// The names the lines of the list define (switched-off lines among them), whether or not a run has made
-// their objects yet: after a load without a run, or at a halt, the store does not know them all.
+// The names the lines of the list give in their first text (switched-off lines among them), whether or
+// not the store holds their objects: one deleted or renamed since, or made by a line switched off or not
+// yet run, is missing there.
 std::set<std::string> listenNamen();
+// The first line of the list that gives the name while the store holds no object of it, or 0; 0 also for
+// the recommended name "?" and a temporary "#" name, which the run gives a name of its own. A line
+// appended behind the list must not take such a name: a run gives it to that line's object first (once
+// that line runs again, say switched on) and the new line's object another, or the new line fails. A
+// name the store holds is judged by the store.
+int vonDerListeVergeben(const std::string& name);
+// The first name the line z would give that the list gives so, with that line; {"", 0} when there is none.
+std::pair<std::string, int> vonDerListeVergeben(const CodeZeile& z);
 std::string spurtest(const std::string& scout, const std::string& schiene, const std::string& spurer,
                      const std::string& anzahl);
 bool dnamentest(const std::string& dname, const std::string& enamen);

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "model/model.h"
 #include "program/katalog.h"
@@ -23,11 +24,29 @@ bool istDefinierenderCode(const CodeZeile& z) {
     return b && katalogEintrag(*b).definiertNamen;
 }
 
+// The names a line gives in its first text: every line whose :N is that text names there the object it
+// makes (a number, a formula, a circle over a chord as much as a point) or the one it changes, which the
+// list makes elsewhere. A line that makes two objects names both in one text. A switched-off line counts.
+std::vector<std::string> zeilenNamen(const CodeZeile& z) {
+    const std::optional<Befehl> b = z.befehlAuchAbgeschaltet();
+    if (!b || z.neun().empty()) return {};
+    const Befehlseintrag& e = katalogEintrag(*b);
+    if (!e.definiertNamen && e.felder.n != Operand::neun) return {};
+    return gehackterString2Stringfeld(z.neun());
+}
+
+int listenZeileVon(const std::string& name) {
+    for (std::size_t i = 1; i < codeFeld.size(); ++i)
+        for (const std::string& n : zeilenNamen(codeFeld[i]))
+            if (n == name) return static_cast<int>(i);
+    return 0;
+}
+
 }  // namespace
 
 std::pair<std::string, int> editTest(const std::string& targetn) {
     if (index.find(targetn) == index.end())
-        return {"Es konnte keine Definitionszeile für ein GeoObjekt mit Namen " + targetn + " gefunden werden.", 0};
+        return {"Es konnte keine Definitionszeile für ein GeoObjekt mit Namen " + zitat(targetn) + " gefunden werden.", 0};
     int nr = 0;
     const int bis = std::min(neueZeilenNr, programmZeilen - 1);
     for (int i = 1; i <= bis; ++i) {
@@ -46,13 +65,20 @@ int zeilenNummer(const std::string& pn) {
 
 std::set<std::string> listenNamen() {
     std::set<std::string> namen;
-    for (std::size_t i = 1; i < codeFeld.size(); ++i) {
-        const CodeZeile& z = codeFeld[i];
-        if (z.neun().empty() || !istDefinierenderCode(z)) continue;
-        // A line that makes two objects names both in one text.
-        for (const std::string& n : gehackterString2Stringfeld(z.neun())) namen.insert(n);
-    }
+    for (std::size_t i = 1; i < codeFeld.size(); ++i)
+        for (std::string& n : zeilenNamen(codeFeld[i])) namen.insert(std::move(n));
     return namen;
+}
+
+int vonDerListeVergeben(const std::string& name) {
+    if (name.empty() || name == "?" || name[0] == '#' || index.find(name) != index.end()) return 0;
+    return listenZeileVon(name);
+}
+
+std::pair<std::string, int> vonDerListeVergeben(const CodeZeile& z) {
+    for (const std::string& n : zeilenNamen(z))
+        if (const int nr = vonDerListeVergeben(n); nr > 0) return {n, nr};
+    return {"", 0};
 }
 
 std::string spurtest(const std::string& scout, const std::string& schiene, const std::string& spurer,

@@ -93,13 +93,14 @@ Vektor Dreieck::schwerpunktVektor() const {
 
 namespace {
 
-// Corners beyond 1e150: the products of their differences run beyond the finite numbers. The centres are
-// then worked out on the corners divided by a power of two near the largest coordinate and multiplied
-// back, which is exact; corners of the drawing's size are left as they are.
+// The products of the corners' differences run beyond the finite numbers for corners beyond 1e150 and
+// below the smallest for corners of 1e-160. The centres are worked out on the corners divided by a power
+// of two near the largest coordinate and multiplied back, which is exact: corners of the drawing's size
+// give the same centres to the last digit.
 int eckenMassstab(const Vektor& a, const Vektor& b, const Vektor& c) {
     const double m = std::max({std::fabs(a.x1), std::fabs(a.x2), std::fabs(b.x1), std::fabs(b.x2), std::fabs(c.x1),
                                std::fabs(c.x2)});
-    return m > 1e150 && std::isfinite(m) ? std::ilogb(m) : 0;
+    return m > 0 && std::isfinite(m) ? std::ilogb(m) : 0;
 }
 
 Vektor skaliert(const Vektor& v, int k) { return Vektor(std::ldexp(v.x1, k), std::ldexp(v.x2, k)); }

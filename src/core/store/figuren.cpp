@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "model/toleranzen.h"
@@ -19,7 +20,27 @@ using modell::verborgenMarke;
 // ---------------------------------------------------------------------------------------------------
 // Gerade
 
-bool Gerade::istParallelZu(const Gerade& g) const { return std::fabs(a * g.b - b * g.a) < toleranz::parallel; }
+namespace {
+
+// The normal (a, b) divided by a power of two that brings its larger component near 1: exact, and the
+// products of two normals neither overflow nor underflow, whatever factor an equation carries.
+Vektor normaleNahEins(const Gerade& g) {
+    const double groesste = std::max(std::fabs(g.a), std::fabs(g.b));
+    if (!(groesste > 0) || !std::isfinite(groesste)) return Vektor(g.a, g.b);
+    const int e = std::ilogb(groesste);
+    return Vektor(std::ldexp(g.a, -e), std::ldexp(g.b, -e));
+}
+
+}  // namespace
+
+bool Gerade::istParallelZu(const Gerade& g) const {
+    // The sine of the angle between the normals: an equation's factor and the figure's size cancel out.
+    const Vektor n = normaleNahEins(*this), m = normaleNahEins(g);
+    const double sinus = std::fabs(n.x1 * m.x2 - n.x2 * m.x1) / (n.norm() * m.norm());
+    // A normal without length (no line at all) has no angle and is parallel to everything, as its raw
+    // cross product 0 made it.
+    return !(sinus >= toleranz::parallel);
+}
 
 std::optional<double> Gerade::yWert(double x) const {
     if (b == 0) return std::nullopt;
@@ -33,7 +54,20 @@ std::optional<double> Gerade::xWert(double y) const {
 
 Vektor Gerade::rVektor() const { return b != 0 ? Vektor(b, -a) : Vektor(0, 1); }
 
-Vektor Gerade::apktVektor() const { return b != 0 ? Vektor(1, (c - a) / b) : Vektor(c / a, 0); }
+Vektor Gerade::apktVektor() const {
+    // The foot from the origin lies where a figure about the origin is, at any size; a point at x = 1
+    // would lie a whole unit away from a figure of 1e-9 and carry the rounding of that unit.
+    const double laenge = std::hypot(a, b);
+    const double k = c / laenge;
+    return Vektor(k * (a / laenge), k * (b / laenge));
+}
+
+Vektor Gerade::zweiterPunkt(double weite) const {
+    const Vektor p = apktVektor();
+    if (const std::optional<Vektor> e = rVektor().normiert(); e && weite > 0 && std::isfinite(weite))
+        return p + weite * *e;
+    return p + rVektor();
+}
 
 bool Gerade::enthaeltPunkt(const std::string& pn) const {
     if (!istPunkt(pn)) return false;
@@ -65,16 +99,50 @@ Vektor Strecke::ePunkt() const { return ortVon(bis); }
 
 Vektor Strecke::mittelpunkt() const { return 0.5 * (aPunkt() + ePunkt()); }
 
+namespace {
+
+// √(s² + h²) − |s| without the difference of two close numbers, which would lose the digits of a short
+// leg beside a long one.
+double ueberschuss(double s, double h) {
+    const double quadrat = h * h;
+    return quadrat == 0 ? 0 : quadrat / (std::hypot(s, h) + std::fabs(s));
+}
+
+}  // namespace
+
 bool Strecke::enthaeltPunkt(const Punkt& pkt) const {
     auto [a, b] = endPunkte();
     return liegtZwischen(a, b, pkt);
 }
 
-bool liegtZwischen(const Punkt& a, const Punkt& b, const Punkt& pkt) {
-    // The detour over the point, judged by the segment's length and the rounding of the three positions.
-    const double l = std::hypot(b.x - a.x, b.y - a.y);
-    const double umweg = std::hypot(pkt.x - a.x, pkt.y - a.y) + std::hypot(b.x - pkt.x, b.y - pkt.y) - l;
-    return umweg < toleranzFuer(toleranz::aufStrecke, l, rundungVon({a.x, a.y, b.x, b.y, pkt.x, pkt.y}));
+bool liegtZwischen(const Punkt& pa, const Punkt& pb, const Punkt& pkt) {
+    // The three positions divided by a power of two that brings the largest coordinate near 1: exact, and
+    // the squares below neither overflow for far figures nor underflow for tiny ones.
+    double groesste = 0;
+    for (double z : {pa.x, pa.y, pb.x, pb.y, pkt.x, pkt.y})
+        if (std::isfinite(z)) groesste = std::max(groesste, std::fabs(z));
+    const int e = groesste > 0 ? -std::ilogb(groesste) : 0;
+    const Vektor a(std::ldexp(pa.x, e), std::ldexp(pa.y, e));
+    const Vektor b(std::ldexp(pb.x, e), std::ldexp(pb.y, e));
+    const Vektor p(std::ldexp(pkt.x, e), std::ldexp(pkt.y, e));
+    const Vektor v = b - a, w = p - a;
+    // The rounding the positions carry is taken off the point's distance across the segment and beyond
+    // its ends before the detour is formed, not off the detour: the detour grows with the square of that
+    // distance, and a floor on it would let a point far outside the rounding count as on a short
+    // segment far from the origin.
+    const double rundung = toleranz::rundungen * rundungVon({a.x1, a.x2, b.x1, b.x2, p.x1, p.x2});
+    const double l = v.norm();
+    if (!(l > 0)) return w.norm() <= rundung;
+    const Vektor u = (1 / l) * v;
+    const double quer = std::max(0.0, std::fabs(w.x1 * u.x2 - w.x2 * u.x1) - rundung);
+    double laengs = w * u;
+    if (laengs < 0) laengs = std::min(0.0, laengs + rundung);
+    if (laengs > l) laengs = std::max(l, laengs - rundung);
+    // The way from one end over the point to the other, less the segment's length: the two legs' excess
+    // over their parts along the segment, and twice the way beyond an end.
+    const double umweg = ueberschuss(laengs, quer) + ueberschuss(l - laengs, quer) +
+                         2 * std::max({0.0, -laengs, laengs - l});
+    return umweg < toleranz::aufStrecke * l;
 }
 
 std::optional<Gerade> Strecke::traegerGerade() const {

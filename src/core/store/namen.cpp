@@ -266,7 +266,8 @@ std::string alletempVarsAnzeigen() {
 void alleTexteLoeschen() { texte.clear(); }
 
 void punktBetextung(const std::string& pn, const std::string& txt) {
-    if (!istPunkt(pn)) return;
+    // A name that is no point gets no text, and the program goes on.
+    if (!istPunkt(pn)) return nichtsGemacht(pn + " ist kein Punkt; es wurde kein Text angebracht.");
     if (txt.empty()) {
         texte.erase(pn);
         return;

@@ -323,7 +323,8 @@ void loescheEinzel(const std::string& name) {
 }
 
 void klumpenSamtInhaltLoeschen(const std::string& name) {
-    if (!istKlumpen(name)) return;
+    // A name that is no cluster deletes nothing, and the program goes on.
+    if (!istKlumpen(name)) return nichtsGemacht(name + " ist kein Klumpen; es wurde nichts gelöscht.");
     // A cluster that another object holds stays, as with the single deletion: its holder would name a
     // cluster that is gone. A cluster among its own cells goes with itself.
     std::vector<std::string> abhaengige = istVerbandelt(name);

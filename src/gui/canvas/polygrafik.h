@@ -135,6 +135,8 @@ private:
     void leereTraeger();
     void zeigeMaus(const std::string& text);
     void neuePunktzeile(const CodeZeile& zeile, const std::string& anzeige);
+    // The button does nothing until the list has run: the beep and the alert that asks for the run.
+    void wartetAufLauf();
     // A run the button started shows its failure in the status line, with a beep.
     void laufMelden();
     // After a press: the title, the emptied name field, the redraw, and the signal when it changed

@@ -66,8 +66,7 @@ void PolyGrafik::punktSetzen() {
     // name a figure the list no longer defines, and a moved point would run a list the user has not run.
     if (zeichnungZeigtAeltereListe()) {
         zeigeMaus(zuerstStarten);
-        piep();
-        frage(Frage{zuerstStarten, "", {"ok"}});
+        wartetAufLauf();
         return;
     }
     if (angebotenerRueckschritt() != Rueckschritt::Art::keiner) {
@@ -84,6 +83,16 @@ void PolyGrafik::punktSetzen() {
     }
     std::string t = traeger();
     const std::optional<grafikArt> art = artVon(t);
+    const bool versetzen = !(art && hatLotFuss(*art)) && istPunkt(t);
+    // A new point goes behind the list, so its name must be free at the list's end. Where the store is
+    // not the list's run (a halt, a failing line, a load without a run, deleted objects), the lines yet to
+    // run may give the recommended names too, and the run would then name the point otherwise. A move
+    // rewrites its line and runs the list, whatever the drawing showed.
+    if (!versetzen && (warteAufStart || !zeichnungZeigtListe())) {
+        zeigeMaus(warteAufStart ? zeichnungsGrund(Zeichnung{Zeichnungsstand::geladen, 0}) : zeichnungsGrund());
+        wartetAufLauf();
+        return;
+    }
     if (art && hatLotFuss(*art)) {
         punktPlatzieren(t);
         leereTraeger();
@@ -93,6 +102,11 @@ void PolyGrafik::punktSetzen() {
         punktVersetzen(t);
         leereTraeger();
     }
+}
+
+void PolyGrafik::wartetAufLauf() {
+    piep();
+    frage(Frage{zuerstStarten, "", {"ok"}});
 }
 
 // Runs a new point line and, when it succeeds, appends it to the list with one step of undo; a line
@@ -107,9 +121,9 @@ void PolyGrafik::neuePunktzeile(const CodeZeile& zeile, const std::string& anzei
     nachAenderung(true, neueZeilenNr - 1, false);
 }
 
-// A new point takes no name that a line of the list defines, though the store may not hold it yet (after
-// a load without a run, or at a halt): the next run would give the point or that line's object another
-// name than the list shows.
+// A new point takes no name that a line of the list gives, though the store may not hold it (an object
+// deleted or renamed since, or made by a line switched off): once that line runs again, the run would give
+// the point or that line's object another name than the list shows.
 void PolyGrafik::punktFreiwahl() {
     std::string name = taufname(traeger(), grafikArt::punkt, listenNamen());
     std::string x = auswertbarerText(mausWert(mausposition.x));

@@ -78,12 +78,15 @@ void zeigeB(ViewController& vc) {
     const std::string name = s.empty() ? "???" : s;
     std::string out;
     auto gebunden = tVerteiler.find(s);
-    if (gebunden != tVerteiler.end()) out = " " + name + " = " + gebunden->second + "; ";
+    if (gebunden != tVerteiler.end()) out = " " + zitat(name) + " = " + gebunden->second + "; ";
     out += zeige(stripNamen(name));
-    if (zeichenAnzahl(out) >= 100)
+    if (zeichenAnzahl(out) >= 100) {
         vc.botschaft(out);
-    else
+        // The hint no longer tells what it told before: a refusal's hint would read as if it still stood.
+        vc.hinweis("Die Antwort zu " + zitat(name) + " steht oben in der Liste.");
+    } else {
         vc.hinweis(out);
+    }
 }
 
 void artZeigen(ViewController& vc, grafikArt art) {

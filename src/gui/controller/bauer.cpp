@@ -13,19 +13,22 @@ namespace zw {
 
 namespace {
 
+// The name check has shown its one alert: each channel puts its own words, why the name was refused and
+// the way on into the hint, and a second alert would only repeat the first.
 void meldeAbgelehntenNamen(ViewController& vc, Kanal k) {
     const std::string n = vc.liesName();
-    const std::string satz = (n.empty() ? leeresNamensfeld : "Der Name " + zitat(n) + " kann hier nicht verwendet werden.") +
-                             "\n" + vc.wieWeiter();
+    // The reason of an empty :N follows as the name check's; the first line need not repeat it.
+    const std::string satz =
+        n.empty() ? nichtAusgefuehrtSatz : "Der Name " + zitat(n) + " kann hier nicht verwendet werden.";
     switch (k) {
-        case Kanal::keiner: break;
+        case Kanal::keiner: vc.nameAbgelehnt(nichtAusgefuehrtSatz, false); break;
         case Kanal::fehlermeldung: vc.fehlermeldung(); break;
-        case Kanal::eingabefehler: vc.eingabefehler(); break;
-        case Kanal::piep: piep(); break;
-        case Kanal::hinweis: vc.hinweis(satz); break;
-        case Kanal::warnung: vc.zeigeWarnung(satz, 1); break;
+        case Kanal::eingabefehler: vc.nameAbgelehnt(eingabeFehlerhaft); break;
+        case Kanal::piep: vc.nameAbgelehnt(nichtAusgefuehrtSatz); break;
+        case Kanal::hinweis:
+        case Kanal::warnung: vc.nameAbgelehnt(satz, false); break;
         case Kanal::botschaft:
-            vc.botschaft(satz);
+            vc.botschaft(satz + "\n" + vc.wieWeiter());
             vc.fehlermeldung();
             break;
     }

@@ -29,14 +29,15 @@ enum class NamensPruefung {
     art,     // liesName2(gArt:): tested as a new name of the row's kind
 };
 
-// How a refused name is reported (besides the dialogs of the name check).
+// How a refused name is reported besides the one alert of the name check. Every channel leaves the hint
+// with its own first line, why the name was refused and the way on (ViewController::nameAbgelehnt()).
 enum class Kanal {
-    keiner,          // no message of its own
-    fehlermeldung,   // fehlermeldung(): beep and the hint "Fehler bei der Parametereingabe." with why and the way on
-    eingabefehler,   // eingabefehler(): alert "Hinweis" and beep
-    piep,            // the system beep
-    hinweis,         // a hint naming the refused name
-    warnung,         // an alert "Warnung" naming the refused name
+    keiner,          // the first line says that nothing was done
+    fehlermeldung,   // fehlermeldung(): beep, the first line "Fehler bei der Parametereingabe."
+    eingabefehler,   // beep, the first line "Die Eingabe ist anscheinend fehlerhaft."
+    piep,            // beep, the first line says that nothing was done
+    hinweis,         // the first line names the refused name
+    warnung,         // as hinweis: a second alert would repeat the name check's
     botschaft,       // the refused name in the list field, then fehlermeldung()
 };
 

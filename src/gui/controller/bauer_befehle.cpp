@@ -71,12 +71,18 @@ bool wurdeGespeichert(const ViewController& vc, const CodeZeile& z, int nrVorher
 // ---------------------------------------------------------------------------------------------------
 // Calculations
 
+namespace {
+// Why a wanted name cannot name a number.
+std::string formelNamensGrund(const std::string& wunsch) {
+    return wunsch.empty() ? "Die Zahl braucht einen Namen." : zitat(wunsch) + " ist als Name der Zahl nicht verwendbar.";
+}
+}  // namespace
+
 std::optional<std::string> formelNameWahl(const std::string& wunsch, bool frage, bool mitPiep) {
     if (istFreierTempName(wunsch) || istFormel(wunsch) || nameErlaubt(wunsch)) return wunsch;
     const std::string m = taufname(wunsch, grafikArt::formel);
     if (!frage) return m;
-    const std::string grund = wunsch.empty() ? "Die Zahl braucht einen Namen."
-                                             : zitat(wunsch) + " ist als Name der Zahl nicht verwendbar.";
+    const std::string grund = formelNamensGrund(wunsch);
     if (auswahl(grund + " Darf stattdessen der Name " + m + " verwendet werden?", "ok",
                 "Nein, Eingabe abbrechen!") == "ok")
         return m;
@@ -87,7 +93,11 @@ std::optional<std::string> formelNameWahl(const std::string& wunsch, bool frage,
 void baueRechnung(ViewController& vc, const Rechenplan& r) {
     const Werte w = liesWerte(vc, r.code);
     auto name = formelNameWahl(vc.liesName(), r.frage, r.piep);
-    if (!name) return;
+    if (!name) {
+        // The question named the reason; the hint keeps it with the way on.
+        vc.hinweis(formelNamensGrund(vc.liesName()) + "\n" + vc.wieWeiter("Nach dem Berichtigen"));
+        return;
+    }
     CodeZeile z = zeile(r.code, *name, w.x, w.y, w.z);
     z.nummer[2] = rawValue(*katalogEintrag(r.code).formelArt);
     vc.codeBearb(z);
@@ -100,10 +110,7 @@ void formelAuswertung(ViewController& vc) {
     std::string name = n;
     if (!istFormel(n)) {  // a formula of that name is defined anew
         auto [ok, m] = vc.liesName2(grafikArt::formel);
-        if (!ok) {
-            piep();
-            return;
-        }
+        if (!ok) return vc.nameAbgelehnt(nichtAusgefuehrtSatz);
         name = m;
     }
     formelSpeichern(vc, name, x);
@@ -150,7 +157,7 @@ void defKlon(ViewController& vc) {
     const std::string n = vc.liesName();
     if (!artDerEingabe(x)) {
         piep();
-        vc.hinweis(zitat(x) + " ist kein vorhandenes Objekt.");
+        vc.hinweis(zitat(x) + " ist kein vorhandenes Objekt.\n" + vc.wieWeiter("Nach dem Berichtigen"));
         return;
     }
     const bool ersetzt = !n.empty() && n != "?" && !nameErlaubt(n) && !istIndiziert(n);
@@ -197,10 +204,7 @@ void textAnPunkt(ViewController& vc) {
 void definiereKreis(ViewController& vc) {
     auto [ok, kn] = vc.liesName2(grafikArt::kreis);
     auto [zn, rd] = vc.liesXY();
-    if (!ok) {
-        vc.eingabefehler();
-        return;
-    }
+    if (!ok) return vc.nameAbgelehnt(eingabeFehlerhaft);
     definiereKreis(vc, kn, zn, rd);
 }
 
@@ -225,10 +229,7 @@ void definiereNeck(ViewController& vc) {
     auto [ok, n] = vc.liesName2(grafikArt::polygon);
     const std::string y = vc.liesYString();
     const std::string x = vc.liesXString();
-    if (!ok) {
-        vc.eingabefehler();
-        return;
-    }
+    if (!ok) return vc.nameAbgelehnt(eingabeFehlerhaft);
     vc.codeBearb(zeile(Befehl::neck, n, x, y));
 }
 
@@ -264,13 +265,11 @@ void definiereZufallsP(ViewController& vc) {
 void verschieb(ViewController& vc) {
     auto [ok, n] = vc.liesName2(grafikArt::abbildung);
     auto [x, y] = vc.liesXY();
-    if (!ok) {
-        vc.hinweis("Der Name " + zitat(vc.liesName()) + " kann hier nicht verwendet werden.\n" + vc.wieWeiter());
-        return;
-    }
+    if (!ok) return vc.nameAbgelehnt("Der Name " + zitat(vc.liesName()) + " kann hier nicht verwendet werden.", false);
     const std::string fehler = vc.eingabeKontrolle({x, y}, {grafikArt::punkt, grafikArt::punkt});
     if (!fehler.empty()) {
-        vc.hinweis(fehler);
+        vc.hinweis(fehler + " Eine Verschiebung braucht in :X und :Y zwei vorhandene Punkte.\n" +
+                   vc.wieWeiter("Nach dem Berichtigen"));
         return;
     }
     vc.codeBearb(zeile(Befehl::verschiebung, n, x, y));
@@ -279,10 +278,7 @@ void verschieb(ViewController& vc) {
 void schermal(ViewController& vc) {
     auto [ok, n] = vc.liesName2(grafikArt::abbildung);
     auto [x, y, z] = vc.liesXYZ();
-    if (!ok) {
-        piep();
-        return;
-    }
+    if (!ok) return vc.nameAbgelehnt(nichtAusgefuehrtSatz);
     if (!vc.eingabeKontrolle({x, y, z}, {grafikArt::punkt, grafikArt::punkt, grafikArt::punkt}).empty()) {
         std::vector<std::string> keine;
         for (const std::string& p : {x, y, z})
@@ -306,15 +302,15 @@ void abbildung(ViewController& vc, bool mitQTTausch) {
     std::string n;
     if (!art || artDerEingabe(y) != grafikArt::abbildung) {
         // The objects may come into being only later in the program: the user decides.
-        if (auswahl((art ? "" : x + " ist kein vorhandenes Objekt. ") +
-                        (artDerEingabe(y) == grafikArt::abbildung ? "" : y + " ist keine Abbildung. ") +
+        if (auswahl((art ? "" : zitat(x) + " ist kein vorhandenes Objekt. ") +
+                        (artDerEingabe(y) == grafikArt::abbildung ? "" : zitat(y) + " ist keine Abbildung. ") +
                         "Soll die Anweisung trotzdem eingegeben werden?",
                     "ja, dennoch eingeben!", "Nein, Eingabe abbrechen!") != "ja, dennoch eingeben!")
             return;
         n = vc.liesName();
     } else {
         auto [ok, m] = vc.liesName2(*art);
-        if (!ok) return;
+        if (!ok) return vc.nameAbgelehnt(nichtAusgefuehrtSatz, false);
         n = m;
     }
     vc.codeBearb(zeile(mitQTTausch ? Befehl::abbildenUndTauschen : Befehl::abbilden, n, x, y));
@@ -326,7 +322,7 @@ void abbildung(ViewController& vc, bool mitQTTausch) {
 void genFlg(ViewController& vc) {
     auto [ok, n] = vc.liesName2(grafikArt::folge);
     const std::string x = vc.liesXString();
-    if (!ok) return;
+    if (!ok) return vc.nameAbgelehnt(nichtAusgefuehrtSatz, false);
     genFolge(vc, n, x);
 }
 

@@ -72,17 +72,25 @@ void speichereLetztstandB(ViewController& vc) {
 }
 
 void speichern(ViewController& vc, const std::string& nomen) {
-    if (!dateinamePruefen(nomen)) return;
-    std::string f = "Zir_" + nomen;
+    if (!dateinamePruefen(nomen)) {
+        vc.hinweis("Nicht gespeichert.");
+        return;
+    }
+    const std::string f = "Zir_" + zitat(nomen);
+    // Whatever comes of it, the hint tells the save's outcome: a refusal's hint from before would read
+    // as if it still stood.
     if (auswahl("Beim Speichern unter dem Namen " + f +
                     " wird eine eventuell existierende Datei dieses Namens überschrieben. Trotzdem speichern?",
-                "Ja", "Lieber doch nicht.", 2) != "Ja")
+                "Ja", "Lieber doch nicht.", 2) != "Ja") {
+        vc.hinweis("Nicht gespeichert.");
         return;
+    }
     auto [ok, fehler] = sichereKonstruktion(nomen);
     if (ok) {
         vc.hinweis("Die aktuelle Anweisungsliste wurde unter dem Namen " + f + " gespeichert.");
     } else {
         auswahl(fehler, "hab ich verstanden", "");
+        vc.hinweis("Nicht gespeichert: " + fehler);
     }
 }
 
@@ -100,23 +108,29 @@ void laden(ViewController& vc) {
     const std::string nurLaden = "Nur Laden";
     std::string antwort = auswahlAus3(
         "Beim Laden wird die alte Konstruktionsdatei vollständig überschrieben und die neue sofort ausgeführt. "
-        "Trotzdem Zir_" + name + " laden?",
+        "Trotzdem Zir_" + zitat(name) + " laden?",
         sofort, nurLaden, "Lieber doch nicht.", 3);
     if (antwort != sofort && antwort != nurLaden) return;
     // The file is read into the list only on trial: a file that does not read leaves the old program, its
     // objects and its display attributes as they were.
+    // A load that fails says so in the hint too, in place of whatever stood there.
     switch (ladeKonstruktion(name)) {
         case Ladeausgang::geladen: break;
-        case Ladeausgang::fehlt: auswahl(message, "Schade!", ""); return;
+        case Ladeausgang::fehlt:
+            auswahl(message, "Schade!", "");
+            vc.hinweis("Nicht geladen: " + message);
+            return;
         case Ladeausgang::zuGross:
             piep();
             auswahl(message, "ok", "");
+            vc.hinweis("Nicht geladen: " + message);
             lok = false;
             return;
         case Ladeausgang::unzulaessig:
         case Ladeausgang::keineKonstruktion:
             piep();
             auswahl("Das ist keine korrekte Zirkelwerk-Datei!", "ok", "");
+            vc.hinweis("Nicht geladen: Das ist keine korrekte Zirkelwerk-Datei!");
             lok = false;
             return;
     }
@@ -127,7 +141,7 @@ void laden(ViewController& vc) {
     vc.doItSichtbar = false;
     vc.konstruktionErsetzt();
     vc.listAllAb(0);
-    message = "Die Konstruktionsliste " + name + " wurde geladen.";
+    message = "Die Konstruktionsliste " + zitat(name) + " wurde geladen.";
     if (antwort == sofort) {
         execB(vc);
         vc.nummerF.clear();
@@ -186,7 +200,7 @@ void zeigeFilesB(ViewController& vc) {
     }
     vc.namensFeld = kern;
     // The file by its name, as the overview showed it: the folder is always the Documents folder.
-    std::string antwort = auswahlAus3("Was soll mit der gewählten Datei " + datei + " geschehen?", "Laden",
+    std::string antwort = auswahlAus3("Was soll mit der gewählten Datei " + zitat(datei) + " geschehen?", "Laden",
                                       "Vom Datenträger Löschen", "Nichts dergleichen!.");
     if (antwort == "Laden")
         laden(vc);
@@ -202,14 +216,14 @@ void loescheFileB(ViewController& vc) { loeschen(vc); }
 void loeschen(ViewController& vc) {
     std::string n = vc.liesName();
     if (!dateinamePruefen(n)) return;
-    if (auswahl("Wirklich die Datei Zir_" + n + " von der Festplatte löschen?", "Lieber doch nicht.",
+    if (auswahl("Wirklich die Datei Zir_" + zitat(n) + " von der Festplatte löschen?", "Lieber doch nicht.",
                 "Ja. löschen") != "Ja. löschen")
         return;
     if (loescheFile(n)) {
-        auswahl("Das File Zir_" + n + " im Dokument-Ordner wurde gelöscht.", "ok", "");
+        auswahl("Das File Zir_" + zitat(n) + " im Dokument-Ordner wurde gelöscht.", "ok", "");
         vc.fPutz();
     } else {
-        auswahl("Ooops! Löschen hat nicht geklappt!\nEin Zirkelwerk-File Zir_" + n +
+        auswahl("Ooops! Löschen hat nicht geklappt!\nEin Zirkelwerk-File Zir_" + zitat(n) +
                     " im Dokument-Ordner wurde anscheinend nicht gefunden.",
                 "schade!", "");
     }
@@ -219,13 +233,13 @@ void exportB(ViewController& vc) {
     std::string n = vc.liesName();
     std::string name = exportname(n) ? n : "ZirExport";
     if (!dateinamePruefen(name)) return;
-    if (auswahl("Beim Speichern unter dem Namen " + name +
+    if (auswahl("Beim Speichern unter dem Namen " + zitat(name) +
                     " wird eine eventuell existierende Datei dieses Namens überschrieben. Trotzdem speichern?",
                 "Ja", "Lieber doch nicht.", 2) != "Ja")
         return;
     auto [ok, fehler] = schreiben(name, konstruktionstext(), "txt");
     if (ok)
-        auswahl("Die Konstruktionsbeschreibung wurde unter " + name + " im Dokumentenorder gespeichert.", "ok",
+        auswahl("Die Konstruktionsbeschreibung wurde unter " + zitat(name) + " im Dokumentenorder gespeichert.", "ok",
                 "");
     else
         auswahl(fehler, "hab ich verstanden", "");

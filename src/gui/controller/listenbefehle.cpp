@@ -6,8 +6,10 @@
 
 #include "controller/viewcontroller.h"
 #include "mappings/mappings.h"
+#include "model/utf8.h"
 #include "model/zahlform.h"
 #include "platform/platform.h"
+#include "program/descriptions/saetze.h"
 #include "program/program.h"
 
 namespace zw {
@@ -66,7 +68,6 @@ void einfuegZeileB(ViewController& vc) {
     }
     vc.konstruktionGeaendert();
     vc.listAllAb(0);
-    vc.zeichnungsHinweis();
 }
 
 void verschiebZeile(ViewController& vc) {
@@ -92,7 +93,6 @@ void verschiebZeile(ViewController& vc) {
     if (a == b || !zeileVerschieben(static_cast<int>(a), static_cast<int>(b))) return;
     vc.konstruktionGeaendert();
     vc.listAllAb(static_cast<int>(std::min(a, b)));
-    vc.zeichnungsHinweis();
 }
 
 void zeileLoeschB(ViewController& vc) {
@@ -111,7 +111,6 @@ void zeileLoeschB(ViewController& vc) {
     if (auswahl(text, "Ja, löschen!", "Lieber doch nicht", 2) == "Ja, löschen!") {
         if (zeilenLoeschen(von, bis)) vc.konstruktionGeaendert();
         vc.listAllAb(0);
-        vc.zeichnungsHinweis();
     }
 }
 
@@ -123,7 +122,6 @@ void deaktiviereZeile(ViewController& vc) {
     vc.hinweis(von < bis ? "Die Zeilen " + std::to_string(von) + " bis " + std::to_string(bis) +
                                " sind deaktiviert."
                          : "Die Zeile " + std::to_string(von) + " ist deaktiviert.");
-    vc.zeichnungsHinweis();
 }
 
 void aktiviereZeile(ViewController& vc) {
@@ -134,7 +132,6 @@ void aktiviereZeile(ViewController& vc) {
     vc.hinweis(von < bis ? "Die Zeilen " + std::to_string(von) + " bis " + std::to_string(bis) +
                                " sind aktiviert."
                          : "Die Zeile " + std::to_string(von) + " ist aktiviert.");
-    vc.zeichnungsHinweis();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -162,7 +159,8 @@ void zeilenInhaltZeigen(ViewController& vc, int zn) {
     if (zn < 1 || zn >= static_cast<int>(codeFeld.size()) - 1) return;
     vc.nummerF = std::to_string(zn);
     auto felder = parameter(zn);
-    std::string satz = codeFeld[static_cast<std::size_t>(zn)].code2Text();
+    // The fields hold the texts whole; the sentence quotes them.
+    std::string satz = code2TextGekuerzt(codeFeld[static_cast<std::size_t>(zn)]);
     vc.fPutz();
     vc.namensFeld = felder[0];
     vc.xWertFeld = felder[1];
@@ -193,7 +191,11 @@ void editNB(ViewController& vc) {
         vc.nummerF = std::to_string(zeile);
         zeilenInhaltZeigen(vc, zeile);
     } else {
-        vc.hinweis(text);
+        // An object that a line of another name made (a point of a division, say) has no line of its own.
+        vc.hinweis(!text.empty() ? text
+                                 : "Keine Zeile der Anweisungsliste definiert ein Objekt namens " + zitat(name) +
+                                       "; es entsteht in einer Zeile unter anderem Namen ('Ganze Anweisungsliste "
+                                       "zeigen').");
         piep();
     }
 }
@@ -281,7 +283,6 @@ void blockEinfuegenB(ViewController& vc) {
     vc.listAllAb(1);
     vc.hinweis("Die Zeilen " + std::to_string(h + 1) + " - " + std::to_string(h + k) +
                " wurden in die Anweisungsliste eingefügt.");
-    vc.zeichnungsHinweis();
 }
 
 void blockZeigenB(ViewController& vc) { listBlock(vc); }

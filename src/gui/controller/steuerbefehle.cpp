@@ -3,11 +3,13 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "controller/befehle.h"
 #include "controller/viewcontroller.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
+#include "model/zahlform.h"
 #include "numbers/numbers.h"
 #include "platform/platform.h"
 #include "program/program.h"
@@ -49,7 +51,8 @@ void dekomponiere(ViewController& vc, Befehl code) {
         vc.codeBearb(zeile(code, n, x));
         return;
     }
-    vc.hinweis(zitat(n) + " kein hier erlaubter Name oder kein Dreieck (bzw.Polygon) " + zitat(x) + " vorhanden.");
+    vc.hinweis(zitat(n) + " kein hier erlaubter Name oder kein Dreieck (bzw.Polygon) " + zitat(x) + " vorhanden.\n" +
+               vc.wieWeiter("Nach dem Berichtigen"));
     piep();
 }
 
@@ -89,13 +92,24 @@ void tempVTotalFreigabeB(ViewController& vc) { vc.codeBearb(CodeZeile(Befehl::al
 void indizierB(ViewController& vc) {
     const std::string x = vc.liesXString();
     // The names are free at once, also in edit mode, where the line is only written into the list.
+    const NamensMenge vorher = indizierteNamen;
     indiziere(x);
     if (x.empty()) {
-        vc.hinweis("Kein entsperrbares Objekt bei " + zitat(x));
+        vc.hinweis("Kein entsperrbares Objekt bei " + zitat(x) +
+                   "\nBitte in :X die Namen der Objekte eintragen, die neu definiert werden sollen, und den "
+                   "Menüeintrag erneut wählen.");
         piep();
         return;
     }
+    const Programmliste liste = codeFeld;
     vc.codeBearb(zeile(Befehl::indiziere, "", x));
+    // A line the list does not take unlocks nothing: a name left unlocked beside the list would let a
+    // command redefine an object that the list's run does not free, and the run name it otherwise.
+    if (codeFeld != liste) return;
+    std::vector<std::string> neu;
+    for (const std::string& n : indizierteNamen)
+        if (vorher.count(n) == 0) neu.push_back(n);
+    for (const std::string& n : neu) indizierteNamen.erase(n);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -115,7 +129,9 @@ void wennStart(ViewController& vc) {
 void rekursStart(ViewController& vc) {
     const std::string x = vc.liesXString();
     if (const std::string einwand = wiederholungsEinwand(x); !einwand.empty()) {
-        vc.hinweis(mitExponentHinweis(einwand, {x}));
+        // Written in place, whatever its length: the count to correct, how numbers are written, the way on.
+        vc.hinweisF = mitKommaHinweis(mitExponentHinweis(einwand, {x}), &x, 1) + "\n" +
+                      vc.wieWeiter("Nach dem Berichtigen");
         piep();
         return;
     }
@@ -134,7 +150,7 @@ void solangEnde(ViewController& vc) {
 void whileStart(ViewController& vc) {
     const std::string x = vc.liesXString();
     if (!istFormel(x)) {
-        vc.hinweis(keineBedingung);
+        vc.hinweis(std::string(keineBedingung) + "\n" + vc.wieWeiter("Nach dem Berichtigen"));
         return;
     }
     vc.codeBearb(zeile(Befehl::solange, "", x));
@@ -178,6 +194,8 @@ void tauschXY(ViewController& vc) {
     const auto iy = zw::index.find(y);
     if (ix == zw::index.end() || iy == zw::index.end() || ix->second != iy->second) {
         vc.info("Der Namenstausch kann so nicht ausgeführt weerden.");
+        vc.hinweis("Nicht getauscht: " + zitat(x) + " und " + zitat(y) +
+                   " müssen vorhandene Objekte derselben Art sein.\n" + vc.wieWeiter("Nach dem Berichtigen"));
         return;
     }
     vc.codeBearb(zeile(Befehl::tauschen, "", x, y));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <optional>
 
 #include "controller/bauer.h"
 #include "controller/befehle.h"
@@ -11,6 +12,8 @@
 #include "model/model.h"
 #include "model/zahlform.h"
 #include "platform/platform.h"
+#include "program/descriptions/saetze.h"
+#include "program/katalog.h"
 #include "program/program.h"
 #include "store/store.h"
 
@@ -116,6 +119,43 @@ std::string mitExponentHinweis(const std::string& meldung, const std::vector<std
 namespace {
 std::function<void()> vorJederFrage;
 
+// A line that, run at once, neither reads nor changes the store: the lines of a loop or a branch and the
+// halt. The store need not be the list's run for it, and a block opened before can be closed, so that the
+// list can run again.
+bool ohneStore(const CodeZeile& z) {
+    const std::optional<Befehl> b = z.befehl();
+    return b && katalogEintrag(*b).steuer.steuert() && *b != Befehl::spur;
+}
+
+// A name a line of the list gives, which the store may not hold: the sentence without its end.
+std::string listenNamensSatz(const std::string& name, int zeile) {
+    return zitat(name) + " ist bereits in Zeile " + std::to_string(zeile) +
+           " der Anweisungsliste vergeben, auch wenn die Zeichnung kein Objekt dieses Namens zeigt";
+}
+
+// The way from a drawing that is not the list's run to one that is: the run, continued after each halt,
+// or the line that fails corrected first.
+std::string wegZumLauf(const Zeichnung& z) {
+    if (z.stand == Zeichnungsstand::halt)
+        return "Zuerst 'Führe alle Anweisungen aus' drücken und nach jedem Halt 'Weiter', bis das Ende der "
+               "Anweisungsliste erreicht ist";
+    if (z.stand == Zeichnungsstand::fehler && z.zeile >= 1)
+        return "Zuerst Zeile " + std::to_string(z.zeile) +
+               " im Editier-Modus berichtigen und 'Führe alle Anweisungen aus' drücken";
+    return "Zuerst 'Führe alle Anweisungen aus' drücken";
+}
+
+// The sentence the hint keeps while the drawing shows the list before a change, or lines entered at once
+// that a run repeats, skips or traces; empty in every other state, where the run's own report or the
+// refusal of a command says what the drawing shows.
+std::string folgtNachLauf() {
+    switch (zeichnung().stand) {
+        case Zeichnungsstand::aeltereListe: return zeichnungFolgt;
+        case Zeichnungsstand::einmal: return zeichnungsGrund() + " Sie folgt ihr nach 'Führe alle Anweisungen aus'.";
+        default: return "";
+    }
+}
+
 std::string fragen(const Frage& f) {
     if (vorJederFrage) vorJederFrage();
     return frage(f);
@@ -162,10 +202,12 @@ void ViewController::eingabefehler() {
     piep();
 }
 
-void ViewController::fehlermeldung() {
-    piep();
+void ViewController::fehlermeldung() { nameAbgelehnt("Fehler bei der Parametereingabe."); }
+
+void ViewController::nameAbgelehnt(const std::string& kopf, bool mitPiep) {
+    if (mitPiep) piep();
     // Do it is gone: the hint says what to change and how to try again, whatever the length.
-    hinweisF = "Fehler bei der Parametereingabe.\n" +
+    hinweisF = kopf + "\n" +
                (namensGrund_.empty() ? wieWeiter("Nach dem Berichtigen") : namensGrund_ + "\n" + wieWeiter());
 }
 
@@ -174,6 +216,7 @@ void ViewController::hinweis(const std::string& text) {
         botschaft(text);
     else
         hinweisF = text;
+    zeichnungsHinweis();
 }
 
 void ViewController::clrHinweis() { hinweis(""); }
@@ -204,11 +247,20 @@ std::pair<bool, std::string> ViewController::nameCheck(const std::string& nomen,
     bool sagtWasZuTun = false;
     auto eintrag = index.find(n);
     namensGrund_.clear();
+    // A command run at once goes behind the list: a name a line of it gives is taken there, though the
+    // store may not hold it (deleted, renamed, switched off, or its line failed). Where the drawing is
+    // not the list's run, the command waits for the run anyway (codeBearb()).
+    const bool direkt = aktuellerModus == eingabeArt::direct;
+    const int listenZeile = direkt && zeichnungZeigtListe() ? vonDerListeVergeben(n) : 0;
     if (eintrag != index.end() && indizierteNamen.count(n) == 0) {
         ok = false;
         s += zitat(n) + " ist bereits als " + rawValue(eintrag->second) + " vergeben.\n";
         namensGrund_ = zitat(n) + " ist bereits als " + rawValue(eintrag->second) +
                        " vergeben: Bitte in :N einen anderen Namen eintragen.";
+    } else if (listenZeile > 0) {
+        ok = false;
+        s += listenNamensSatz(n, listenZeile) + ".\n";
+        namensGrund_ = listenNamensSatz(n, listenZeile) + ": Bitte in :N einen anderen Namen eintragen.";
     } else if (n.empty()) {
         ok = false;
         s += leeresNamensfeld + "\n";
@@ -223,7 +275,7 @@ std::pair<bool, std::string> ViewController::nameCheck(const std::string& nomen,
         sagtWasZuTun = true;
     }
     if (!ok && !strikteNamenWahl) {
-        m = taufname(n, gArt);
+        m = direkt ? taufname(n, gArt, listenNamen()) : taufname(n, gArt);
         s += "Darf stattdessen der Name " + m + " verwendet werden?";
         ok = auswahl(s, "ok", "Nein, Eingabe abbrechen!") == "ok";
     } else if (!s.empty()) {
@@ -335,7 +387,7 @@ void ViewController::tuEsA() {
         // (it went to a question, or the user declined one) would still ask for Do it: the hint says
         // that nothing was done and how to try again.
         if (hinweisF == hinweisVorher && codeFeld == listeVorher && vorschlagsEintrag(*codevorschlag))
-            hinweisF = "Nicht ausgeführt; die Felder behalten ihre Eingaben.\n" + wieWeiter("Nach dem Berichtigen");
+            hinweisF = nichtAusgefuehrtSatz + "\n" + wieWeiter("Nach dem Berichtigen");
     }
     tuEsSichtbar = false;
     tusNichtSichtbar = false;
@@ -376,22 +428,33 @@ bool ViewController::textPruefen(const CodeZeile& z) {
 void ViewController::codeBearb(const CodeZeile& z) {
     wartendenLaufBeenden();
     weiterSichtbar = false;
-    // A loaded list that has not run takes no line, in either mode. Once the list was changed without a
-    // run, the store still holds what the last run built: a line run on it now could use an object the
-    // list no longer defines, and fail at the next run. Edit mode runs nothing and goes on editing.
+    // A loaded list that has not run takes no line, in either mode. In direct mode a line runs on the
+    // store and goes behind the list, so only the list's run is a store to judge it on: on the store of
+    // a run before a change, at a halt or a failing line, after the objects were deleted or after a
+    // block entered at once, it could use or take a name otherwise than the list does there, and fail,
+    // or name its object otherwise, at the next run. Edit mode runs nothing and goes on editing.
     const bool geladenUngelaufen = warteAufStart;
-    if (geladenUngelaufen || (aktuellerModus == eingabeArt::direct && zeichnungZeigtAeltereListe())) {
+    if (geladenUngelaufen || (aktuellerModus == eingabeArt::direct && !zeichnungZeigtListe() && !ohneStore(z))) {
+        const Zeichnung stand = geladenUngelaufen ? Zeichnung{Zeichnungsstand::geladen, 0} : zeichnung();
         auswahl(zuerstStarten, "ok", "");
-        // The way on is the run, not a correction. Written in place, whatever its length, as the
-        // sentence of a Do it that stored nothing.
-        hinweisF = std::string(geladenUngelaufen ? "Nicht ausgeführt: Die geladene Anweisungsliste ist noch nicht "
-                                                   "gelaufen."
-                                                 : "Nicht ausgeführt: " + std::string(zeichnungAlt)) +
-                   "\nZuerst 'Führe alle Anweisungen aus' drücken; " +
+        // The way on leads to the list's run. Written in place, whatever its length, as the sentence of a
+        // Do it that stored nothing.
+        hinweisF = "Nicht ausgeführt: " + zeichnungsGrund(stand) + "\n" + wegZumLauf(stand) + "; " +
                    (imTuEs_ ? wieWeiter("danach") : std::string("danach den Befehl erneut wählen."));
         return;
     }
     if (!textPruefen(z)) return;
+    // Names the checks of the builders do not look up in the list (a number, a clone, a renaming).
+    if (aktuellerModus == eingabeArt::direct) {
+        if (const auto [name, zeile] = vonDerListeVergeben(z); zeile > 0) {
+            piep();
+            auswahl(listenNamensSatz(name, zeile) + ".", "ok", "");
+            const std::string wann = "Mit einem anderen Namen";
+            hinweisF = "Nicht ausgeführt: " + listenNamensSatz(name, zeile) + ".\n" +
+                       (imTuEs_ ? wieWeiter(wann) : wann + " den Befehl erneut wählen.");
+            return;
+        }
+    }
     lok = true;
     if (aktuellerModus == eingabeArt::edit) {
         einfueg(z);
@@ -428,7 +491,14 @@ void ViewController::eingetragen(const CodeZeile& cz) {
     const int n = neueZeilenNr - 1;
     nummerF = std::to_string(n);
     listAllAb(std::max(n + 1 - 10, 1));
-    hinweis(cz.code2Text());
+    const std::string satz = code2TextGekuerzt(cz);
+    // A line that made nothing says why below its sentence, with the advice on exponent form where it
+    // quotes such a number; written in place, whatever its length, so that the proposal's sentence does
+    // not stay standing above a line that is stored.
+    if (lok && leerlauf)
+        hinweisF = satz + "\n" + mitExponentHinweis(message, {cz.ziel.begin(), cz.ziel.end()});
+    else
+        hinweis(satz);
 }
 
 void ViewController::einfueg(const CodeZeile& codez) {
@@ -440,19 +510,17 @@ void ViewController::einfueg(const CodeZeile& codez) {
         auto i = static_cast<std::size_t>(n);
         const CodeZeile alt = codeFeld[i];
         if (alt.speicherNummer() != 0) {
-            if (auswahl("Wirklich die Zeile \n" + alt.code2Text() + " \n überschreiben durch die Zeile\n" +
-                            codez.code2Text() + "?",
+            if (auswahl("Wirklich die Zeile \n" + code2TextGekuerzt(alt) + " \n überschreiben durch die Zeile\n" +
+                            code2TextGekuerzt(codez) + "?",
                         "Ja, überschreiben", "Lieber nicht") == "Ja, überschreiben" &&
                 zeileErsetzen(static_cast<int>(n), codez)) {
                 konstruktionGeaendert();
                 listVonBis(std::max(1, static_cast<int>(n) - 5),
                            std::min(programmZeilen - 1, static_cast<int>(n) + 5));
-                zeichnungsHinweis();
             }
         } else if (zeileErsetzen(static_cast<int>(n), codez)) {
             konstruktionGeaendert();
             listAllAb(0);
-            zeichnungsHinweis();
         }
     }
     doItSichtbar = false;
@@ -460,8 +528,9 @@ void ViewController::einfueg(const CodeZeile& codez) {
 }
 
 void ViewController::zeichnungsHinweis() {
-    if (!zeichnungZeigtAeltereListe()) return;
-    hinweisF = hinweisF.empty() ? zeichnungFolgt : hinweisF + "\n" + zeichnungFolgt;
+    const std::string satz = folgtNachLauf();
+    if (satz.empty() || hinweisF.find(satz) != std::string::npos) return;
+    hinweisF = hinweisF.empty() ? satz : hinweisF + "\n" + satz;
 }
 
 void ViewController::neuerStand() {
@@ -495,7 +564,7 @@ void ViewController::punktknopfGeaendert(int zeile, bool gelaufen) {
     if (gelaufen)
         hinweis(laufMeldung());
     else if (n == zeile && n >= 1)
-        hinweis(codeFeld[static_cast<std::size_t>(n)].code2Text());
+        hinweis(code2TextGekuerzt(codeFeld[static_cast<std::size_t>(n)]));
 }
 
 // ---------------------------------------------------------------------------------------------------

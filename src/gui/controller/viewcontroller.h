@@ -10,6 +10,7 @@
 #include "controller/state.h"
 #include "model/enums.h"
 #include "program/codezeile.h"
+#include "program/listenaenderung.h"
 
 // The window controller without any window library: it holds the texts of the input and output
 // fields and the state of the buttons, reads the fields, shows messages, proposes a command and hands
@@ -73,6 +74,9 @@ public:
     void wasIstXHinweis();
     void eingabefehler();
     void fehlermeldung();
+    // A wanted name that the name check refused, after the check's one alert: the hint says kopf, why
+    // the name was refused and what to type instead, and how to try again; with a beep where mitPiep.
+    void nameAbgelehnt(const std::string& kopf, bool mitPiep = true);
     void hinweis(const std::string& text);
     void clrHinweis();
     void botschaft(const std::string& text);
@@ -113,8 +117,6 @@ public:
     // Executing or inserting a line.
     void codeBearb(const CodeZeile& z);
     void einfueg(const CodeZeile& codez);
-    // After a change of the list that did not run it: the hint adds that the drawing shows the last run.
-    void zeichnungsHinweis();
     // The construction was changed or built anew by the window (a stored or replaced line, a run, a
     // continued run): the info field, which spoke of the old one, is emptied, Continue shows while a
     // halt is pending, and the canvas's report of its own last action is no longer current.
@@ -143,6 +145,10 @@ private:
     bool imTuEs_ = false;
     // Why the name check refused the last wanted name, with what to do instead; empty after a pass.
     std::string namensGrund_;
+    // While the drawing shows the list before a change, or lines entered at once that a run repeats,
+    // skips or traces, the hint ends with the sentence that says so, whatever else hinweis() writes
+    // there: it is added where it is missing. In every other state the hint stays as it is.
+    void zeichnungsHinweis();
     // A line just appended: its number in the line-number field, the list around it, its sentence.
     void eingetragen(const CodeZeile& cz);
     // What every change of the construction does to the fields: the info field emptied, Continue
@@ -155,8 +161,12 @@ inline const std::string leeresNamensfeld =
     "Das Feld :N ist leer: Bitte dort den Namen des neuen Objekts eintragen (Buchstaben, Ziffern, _ oder *, "
     "etwa P1).";
 
-// What the hint says while the list was changed without a run.
-inline constexpr const char* zeichnungAlt = "Die Zeichnung zeigt den letzten Lauf, nicht die geänderte Anweisungsliste.";
+// The beginnings of the hints of a Do it that stored nothing: the input stays for a correction, or seems
+// to be wrong.
+inline const std::string nichtAusgefuehrtSatz = "Nicht ausgeführt; die Felder behalten ihre Eingaben.";
+inline const std::string eingabeFehlerhaft = "Die Eingabe ist anscheinend fehlerhaft.";
+
+// What the hint says while the list was changed without a run (zeichnungAlt, program/listenaenderung.h).
 inline const std::string zeichnungFolgt = std::string(zeichnungAlt) + " Sie folgt ihr nach 'Führe alle Anweisungen aus'.";
 
 // A field's text without its blanks.

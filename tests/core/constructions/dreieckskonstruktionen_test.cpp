@@ -312,6 +312,9 @@ TEST_F(Dreieckskonstruktionen, Verweigert) {
         {[] { genInkreis("i", "fehlt"); }, "Der Inkreis i zu einem Dreieck fehlt konnte nicht erzeugt werden."},
         {[] { genAnkreise("", "B"); }, "Die Ankreise zu einem Dreieck B konnten nicht erzeugt werden."},
         {[] { genUmkreis("u", "fehlt"); }, "Der Umkreis zu einem Dreieck fehlt konnte nicht erzeugt werden."},
+    });
+    // A flat triangle has no circumcircle: nothing is made, and a run goes on.
+    erwarteNichtsGemacht({
         {[] { genUmkreis("u", "flach"); },
          "Die Ecken des Dreiecks flach liegen auf einer Geraden, daher hat es keinen Umkreis."},
     });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/abweisung.h"
 #include "support/fixture.h"
 #include "support/objekte.h"
 #include "zirkelwerk.h"
@@ -46,11 +47,10 @@ TEST_F(Grundkonstruktionen, MittelsenkrechteVerweigert) {
         EXPECT_EQ(message, std::string("m konnte nicht als Mittelsenkrechte zu A und ") + q +
                                " erzeugt werden: Die Punkte liegen an derselben Stelle.");
     }
-    lok = true;
-    message = "vorher";
-    genMittelsenkrechte("m", "A", "s");
-    EXPECT_TRUE(lok);
-    EXPECT_EQ(message, "vorher");
+    // A segment for a point makes nothing and says why; a run goes on.
+    erwarteNichtsGemacht({{[] { genMittelsenkrechte("m", "A", "s"); },
+                           "m konnte nicht als Mittelsenkrechte zu A und s erzeugt werden: Es werden zwei Punkte "
+                           "gebraucht."}});
     EXPECT_EQ(geradenListe.size(), geraden);
 }
 
@@ -150,8 +150,9 @@ TEST_F(Grundkonstruktionen, Distanz) {
     EXPECT_DOUBLE_EQ(distanz("B", "g"), 4);
     EXPECT_DOUBLE_EQ(distanz("g", "B"), 4);
     EXPECT_DOUBLE_EQ(distanz("g", "h"), 3);
-    // the first line's support point (1, 0) from the second line x = 1
-    EXPECT_DOUBLE_EQ(distanz("g", "k"), 0);
+    // Crossing lines: the first line's support point, its foot from the origin, from the second line:
+    // (0, 0) from x = 1, and (1, 0) from y = 0.
+    EXPECT_DOUBLE_EQ(distanz("g", "k"), 1);
     EXPECT_DOUBLE_EQ(distanz("k", "g"), 0);
     // A distance is measured, nothing is registered or said.
     EXPECT_EQ(message, "vorher");

@@ -53,15 +53,16 @@ TEST_F(Kreise, UmPunktDurchPunktMitKlumpen) {
     erwarteKreis("k", "A", 5);
 }
 
-TEST_F(Kreise, UmPunktDurchPunktAbgewiesen) {
+// Operands that give no circle make nothing and say why; a run goes on.
+TEST_F(Kreise, UmPunktDurchPunktOhneKreis) {
     punkt("A", 0, 0);
     gerade("g", 0, 1, 0);
     klumpen("KG", {"g"});
     const std::size_t vorher = objektZahl();
-    erwarteAbweisungen({
+    erwarteNichtsGemacht({
         {[] { genKreisDurch1("k", "A", "A"); }, "A und A müssen verschieden sein."},
-        {[] { genKreisDurch1("k", "g", "A"); }, "Ein Kreis um g durch A braucht zwei Punkte."},
-        {[] { genKreisDurch1("k", "A", "X"); }, "Ein Kreis um A durch X braucht zwei Punkte."},
+        {[] { genKreisDurch1("k", "g", "A"); }, "Ein Kreis um g durch A braucht zwei Punkte; es wurde keiner gezeichnet."},
+        {[] { genKreisDurch1("k", "A", "X"); }, "Ein Kreis um A durch X braucht zwei Punkte; es wurde keiner gezeichnet."},
         {[] { genKreisDurch1("k", "KG", "A"); },
          "Der Klumpen KG enthält keinen Punkt, der Mittelpunkt eines Kreises sein könnte."},
         {[] { genKreisDurch1("k", "A", "KG"); }, "Der Klumpen KG enthält keinen Punkt, durch den ein Kreis gehen könnte."},
@@ -181,6 +182,9 @@ TEST_F(Kreise, DurchDreiPunkteAbgewiesen) {
         {[] { genKreisDurch3("k", "A,B,D,"); }, drei + "A,B,D,."},
         {[] { genKreisDurch3("k", "A,B,g"); }, feldX},
         {[] { genKreisDurch3("k", "A,B,X"); }, feldX},
+    });
+    // Points on one line give no circle: nothing is made, and a run goes on.
+    erwarteNichtsGemacht({
         {[] { genKreisDurch3("k", "A,B,C"); }, "Die Punkte A, B und C liegen auf einer Geraden; durch sie geht kein Kreis."},
         {[] { genKreisDurch3("k", "A,B,A"); }, "Die Punkte A, B und A liegen auf einer Geraden; durch sie geht kein Kreis."},
     });
@@ -210,9 +214,12 @@ TEST_F(Kreise, DurchDreiPunkteMitKlumpen) {
     klumpen("I", {"C", "D"});
     klumpen("K", {"A", "I"});
     klumpen("L", {"B", "D"});
+    lok = true;
     genKreisDurch3("k", "K,L,C");
-    // (A,B,C) (A,D,C) (C,B,C)x (C,D,C)x (D,B,C) (D,D,C)x
-    EXPECT_FALSE(lok);
+    // (A,B,C) (A,D,C) (C,B,C)x (C,D,C)x (D,B,C) (D,D,C)x: the combinations on one line make nothing, the
+    // others their circles, and the line stands.
+    EXPECT_TRUE(lok);
+    EXPECT_FALSE(leerlauf);
     EXPECT_EQ(kreisListe.size(), 3u);
 }
 

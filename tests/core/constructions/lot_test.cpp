@@ -85,20 +85,23 @@ TEST_F(Lot, FusspunktAbgewiesen) {
     einstrahlen(Strahl("kurzr", "A", "A2"));
     klumpen("KS", {"s", "k"});
     klumpen("KP", {"g"});
-    const std::string keinLot = " kann kein Lot gefällt werden: nötig ist eine Gerade, eine Strecke, ein Strahl oder ein Kreis.";
+    const std::string keinLot = " wurde kein Lot gefällt: nötig ist eine Gerade, eine Strecke, ein Strahl oder ein Kreis.";
     const std::size_t vorher = objektZahl();
-    erwarteAbweisungen({
+    // Names a foot cannot use make nothing, say why and let a run go on.
+    erwarteNichtsGemacht({
         {[] { genLotFusspunkt("F", "P", "d"); }, "Auf d" + keinLot},
         {[] { genLotFusspunkt("F", "P", "p"); }, "Auf p" + keinLot},
         {[] { genLotFusspunkt("F", "P", "A"); }, "Auf A" + keinLot},
         {[] { genLotFusspunkt("F", "P", "X"); }, "Auf X" + keinLot},
-        {[] { genLotFusspunkt("F", "g", "s"); }, "g ist kein Punkt; von ihm kann kein Lot auf s gefällt werden."},
-        {[] { genLotFusspunkt("F", "P", "kurz"); }, "Die Strecke darf nicht zum Punkt ausgeartet sein."},
-        {[] { genLotFusspunkt("F", "P", "kurzr"); }, "Der Strahl darf nicht zum Punkt ausgeartet sein."},
+        {[] { genLotFusspunkt("F", "g", "s"); }, "g ist kein Punkt; von ihm wurde kein Lot auf s gefällt."},
         {[] { genLotFusspunkt("F", "P", "KS"); },
          "Der Klumpen KS enthält keine Gerade, auf die ein Lot gefällt werden könnte."},
         {[] { genLotFusspunkt("F", "KP", "g"); },
          "Der Klumpen KP enthält keinen Punkt, von dem ein Lot gefällt werden könnte."},
+    });
+    erwarteAbweisungen({
+        {[] { genLotFusspunkt("F", "P", "kurz"); }, "Die Strecke darf nicht zum Punkt ausgeartet sein."},
+        {[] { genLotFusspunkt("F", "P", "kurzr"); }, "Der Strahl darf nicht zum Punkt ausgeartet sein."},
     });
     EXPECT_EQ(objektZahl(), vorher);
 }
@@ -193,10 +196,13 @@ TEST_F(Lot, SenkrechteAbgewiesen) {
         {[] { genSenkrechte("n", "X", "P"); }, "n konnte nicht als Senkrechte zu X durch P erzeugt werden."},
         {[] { genSenkrechte("n", "kurz", "P"); }, "Die Strecke darf nicht zum Punkt ausgeartet sein."},
         {[] { genSenkrechte("n", "kurzr", "P"); }, "Der Strahl darf nicht zum Punkt ausgeartet sein."},
+        {[] { genSenkrechteZuGerade("n", "s", "P"); }, "n konnte nicht als Senkrechte zu s durch P erzeugt werden."},
+    });
+    // A cluster without a figure to stand on makes nothing; a run goes on.
+    erwarteNichtsGemacht({
         {[] { genSenkrechte("n", "KK", "P"); },
          "Der Klumpen KK enthält keine Gerade, keine Strecke und keinen Strahl, zu denen eine Senkrechte errichtet "
          "werden könnte."},
-        {[] { genSenkrechteZuGerade("n", "s", "P"); }, "n konnte nicht als Senkrechte zu s durch P erzeugt werden."},
     });
     EXPECT_EQ(objektZahl(), vorher);
     // a free temporary name stays free when the perpendicular is refused
@@ -213,13 +219,15 @@ TEST_F(Lot, FigurOhneDatensatz) {
     strahlListe.erase("r");
     kreisListe.erase("k");
     const std::string keinLot =
-        " kann kein Lot gefällt werden: nötig ist eine Gerade, eine Strecke, ein Strahl oder ein Kreis.";
+        " wurde kein Lot gefällt: nötig ist eine Gerade, eine Strecke, ein Strahl oder ein Kreis.";
     const std::size_t vorher = objektZahl();
-    erwarteAbweisungen({
+    erwarteNichtsGemacht({
         {[] { genLotFusspunkt("F", "P", "g"); }, "Auf g" + keinLot},
         {[] { genLotFusspunkt("F", "P", "s"); }, "Auf s" + keinLot},
         {[] { genLotFusspunkt("F", "P", "r"); }, "Auf r" + keinLot},
         {[] { genLotFusspunkt("F", "P", "k"); }, "Auf k" + keinLot},
+    });
+    erwarteAbweisungen({
         {[] { genSenkrechte("n", "g", "P"); }, "n konnte nicht als Senkrechte zu g durch P erzeugt werden."},
         {[] { genSenkrechte("n", "s", "P"); }, "n konnte nicht als Senkrechte zu s durch P erzeugt werden."},
         {[] { genSenkrechte("n", "r", "P"); }, "n konnte nicht als Senkrechte zu r durch P erzeugt werden."},

@@ -84,7 +84,8 @@ TEST_F(Parallelen, ZuJederLinieEinesKlumpens) {
     EXPECT_EQ(geradenListe.size(), vorher + 2);
 }
 
-TEST_F(Parallelen, DurchPunktVerweigert) {
+// Operands that give no parallel make nothing and say why; a run goes on.
+TEST_F(Parallelen, DurchPunktOhneParallele) {
     gerade("g", 0, 1, 0);
     punkt("P", 1, 1);
     punkt("Q", 2, 2);
@@ -94,7 +95,7 @@ TEST_F(Parallelen, DurchPunktVerweigert) {
     klumpen("K", {"k", "g"});
     klumpen("L", {"k", "P"});
     const auto vorher = namen();
-    erwarteAbweisungen({
+    erwarteNichtsGemacht({
         {[] { genParalleleDurchPunkt("p", "g", "fehlt"); },
          "p konnte nicht als Parallele zu g durch fehlt erzeugt werden: fehlt ist kein Punkt."},
         {[] { genParalleleDurchPunkt("p", "k", "P"); }, "p konnte nicht als Parallele zu k durch P erzeugt werden: k ist keine Gerade, Strecke oder Strahl."},

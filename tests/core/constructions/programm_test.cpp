@@ -58,16 +58,25 @@ TEST_F(KonstruktionenImProgramm, EinLaufBautAlles) {
 }
 
 // A refused construction stops the run at its line.
-TEST_F(KonstruktionenImProgramm, AbweisungHaeltDenLauf) {
+// A refusal stops the run; a line that makes nothing lets it go on and is told at its end.
+TEST_F(KonstruktionenImProgramm, AbweisungHaeltDenLaufEineZeileOhneWirkungNicht) {
     zeile(1, Befehl::punktX, {"A", "0", "0", ""});
     zeile(2, Befehl::punktX, {"B", "1", "0", ""});
-    zeile(3, Befehl::kreisDurch3, {"k", "A,B,A", "", ""});
+    zeile(3, Befehl::kreisDurch3, {"k", "A,B", "", ""});
     zeile(4, Befehl::punktX, {"C", "2", "2", ""});
     aktualisiereZeilennummer();
     programmStarten();
     EXPECT_FALSE(lok);
-    EXPECT_NE(message.find("liegen auf einer Geraden"), std::string::npos) << message;
+    EXPECT_NE(message.find("genau drei Namen"), std::string::npos) << message;
     EXPECT_FALSE(istPunkt("C"));
+
+    zeile(3, Befehl::kreisDurch3, {"k", "A,B,A", "", ""});
+    programmStarten();
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.\nZeile 3 hat nichts bewirkt: Die Punkte A, B und A liegen auf "
+                       "einer Geraden; durch sie geht kein Kreis.");
+    EXPECT_TRUE(istPunkt("C"));
+    EXPECT_FALSE(istKreis("k"));
 }
 
 }  // namespace

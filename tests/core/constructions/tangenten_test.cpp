@@ -138,25 +138,28 @@ TEST_F(Tangenten, KlumpenLaufenZelleFuerZelle) {
     EXPECT_EQ(geradenListe.size(), 4u);
 }
 
-TEST_F(Tangenten, Abweisungen) {
+TEST_F(Tangenten, OhneTangentenOderAbgewiesen) {
     figur(5, 1, 1);
     strecke("s", "M", "P");
     punkt("Z", 9, 0);
     klumpen("KS", {"s"});
     lege(Kreis("null", "M", 0));
     const std::size_t vorher = objektZahl();
-    erwarteAbweisungen({
+    // A point inside and names that are no point and circle make nothing; a run goes on.
+    erwarteNichtsGemacht({
         {[] { kreisTangenten("t", "P", "k"); }, "P liegt im Inneren des Kreises k."},
         {[] { kreisTangenten("t", "Z", "s"); },
-         "Tangenten von Z an s gibt es nicht: gebraucht werden ein Punkt und ein Kreis."},
+         "Tangenten von Z an s wurden nicht gezeichnet: gebraucht werden ein Punkt und ein Kreis."},
         {[] { kreisTangenten("t", "k", "k"); },
-         "Tangenten von k an k gibt es nicht: gebraucht werden ein Punkt und ein Kreis."},
+         "Tangenten von k an k wurden nicht gezeichnet: gebraucht werden ein Punkt und ein Kreis."},
         {[] { kreisTangenten("t", "X", "k"); },
-         "Tangenten von X an k gibt es nicht: gebraucht werden ein Punkt und ein Kreis."},
+         "Tangenten von X an k wurden nicht gezeichnet: gebraucht werden ein Punkt und ein Kreis."},
         {[] { kreisTangenten("t", "KS", "k"); },
          "Der Klumpen KS enthält keinen Punkt, von dem Tangenten ausgehen könnten."},
         {[] { kreisTangenten("t", "Z", "KS"); },
          "Der Klumpen KS enthält keinen Kreis, an den Tangenten gelegt werden könnten."},
+    });
+    erwarteAbweisungen({
         {[] { kreisTangenten("t", "Z", "null"); },
          "Der Kreis null hat keinen positiven Radius; an ihn gibt es keine Tangenten."},
     });

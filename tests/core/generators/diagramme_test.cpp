@@ -123,7 +123,12 @@ TEST_F(Diagramme, ARunGoesOnPastABarChartOfSideZeroOrOfZeros) {
         punktZeile(4, "P", "1", "1");
         ASSERT_TRUE(programmStarten());
         EXPECT_TRUE(lok) << message;
-        EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
+        // The end of the run tells why line 3 drew nothing.
+        EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.\nZeile 3 hat nichts bewirkt: " +
+                               std::string(werte == "1,2" ? "Die Seitenlänge ist 0; sie muss von 0 verschieden sein"
+                                                          : "Alle Glieder von q sind 0; ein Stabdiagramm braucht ein "
+                                                            "Glied ungleich 0") +
+                               "; das Stabdiagramm wurde nicht gezeichnet.");
         EXPECT_TRUE(istPunkt("P"));
         EXPECT_FALSE(istPolygon("S"));
     }

@@ -62,4 +62,13 @@ inline void erwarteAbweisungenOhneObjekte(const std::vector<Abweisung>& faelle) 
     }
 }
 
+// Each case makes nothing, says why with its sentence and is no refusal.
+inline void erwarteNichtsGemachtOhneObjekte(const std::vector<Abweisung>& faelle) {
+    for (const Abweisung& f : faelle) {
+        Bestand b;
+        erwarteNichtsGemacht({f});
+        b.unveraendert();
+    }
+}
+
 }  // namespace zw::test

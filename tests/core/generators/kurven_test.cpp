@@ -66,17 +66,23 @@ TEST_F(KurvenTest, ParabolaRefusals) {
     strecke("s", "F", "L");
     klumpen("M", {"F", "s"});
     klumpen("leer", {"g"});
-    erwarteAbweisungenOhneObjekte({
+    // A focus on the directrix and a step count without a value make nothing; a run goes on.
+    erwarteNichtsGemachtOhneObjekte({
         {[] { genParabelPrep("p", "2", "L", "g", 1); },
          "Der Brennpunkt L liegt auf der Leitlinie g; so gibt es keine Parabel."},
+        {[] { genParabelPrep("p", "zwei", "F", "g", 1); },
+         "Die Schrittzahl zwei lässt sich nicht auswerten; es wurde nichts gezeichnet."},
+        {[] { genParabelPrep("p", std::string(5000, 'z'), "F", "g", 1); },
+         "Die Schrittzahl " + std::string(60, 'z') + "… lässt sich nicht auswerten; es wurde nichts gezeichnet."},
+        {[] { genEllipsePrep("e", "zwei", "F", "L", 1); },
+         "Die Schrittzahl zwei lässt sich nicht auswerten; es wurde nichts gezeichnet."},
+    });
+    erwarteAbweisungenOhneObjekte({
         {[] { genParabelPrep("p", "2", "s", "g", 1); }, "Der Brennpunkt s ist kein Punkt."},
         {[] { genParabelPrep("p", "2", "F", "s", 1); }, "Die Leitlinie s der Parabel ist keine Gerade."},
         {[] { genParabelPrep("p", "2", "M", "g", 1); }, "Im Klumpen M ist s kein Punkt, also kein Brennpunkt."},
         {[] { genParabelPrep("p", "0", "F", "g", 1); }, "Die Schrittzahl 0 muss mindestens 1 sein."},
         {[] { genParabelPrep("p", "-3", "F", "g", 1); }, "Die Schrittzahl -3 muss mindestens 1 sein."},
-        {[] { genParabelPrep("p", "zwei", "F", "g", 1); }, "Die Schrittzahl zwei lässt sich nicht auswerten."},
-        {[] { genParabelPrep("p", std::string(5000, 'z'), "F", "g", 1); },
-         "Die Schrittzahl " + std::string(60, 'z') + "… lässt sich nicht auswerten."},
         {[] { genParabelPrep("p", "2", "F", "g", 0); },
          "Der Schrittabstand 0.0 der Parabel muss eine Zahl größer als 0 sein."},
         {[] { genParabelPrep("p", "2", "F", "g", -0.5); },

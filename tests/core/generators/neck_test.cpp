@@ -123,10 +123,13 @@ TEST_F(NeckTest, RefusalsCreateNothing) {
         {[] { genneck("q", "s", "vier"); }, "Die Eckenzahl vier lässt sich nicht auswerten."},
         {[] { genneck("q", "g", "4"); }, "Eine Strecke g ist dem Programm nicht bekannt."},
         {[] { genneck("q", "n", "4"); }, "Die Strecke darf nicht zu einem Punkt ausgeartet sein."},
-        {[] { genneck("q", "P", "4"); }, "Der Klumpen P enthält keine Strecke."},
         // 300 sides, each with its segment and a polygon of 50 corners.
         {[] { genneck("q", "gross", "50"); },
          "Diese Zeile ergäbe 15300 Objekte; eine Zeile erzeugt höchstens 10000 Objekte."},
+    });
+    // A cluster without segments makes nothing; a run goes on.
+    erwarteNichtsGemachtOhneObjekte({
+        {[] { genneck("q", "P", "4"); }, "Der Klumpen P enthält keine Strecke; es wurde kein Vieleck gezeichnet."},
     });
 }
 

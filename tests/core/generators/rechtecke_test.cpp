@@ -56,16 +56,20 @@ TEST_F(RechteckTest, RectangleRefusals) {
     std::set<std::string> viele;
     for (int i = 0; i < 2001; ++i) viele.insert("V" + std::to_string(i));
     lege(Klumpen("G", viele));
-    erwarteAbweisungenOhneObjekte({
+    // An anchor that carries no rectangle makes nothing; a run goes on.
+    const std::string keines = "; es wurde kein Rechteck gezeichnet.";
+    erwarteNichtsGemachtOhneObjekte({
         {[] { genRechteckPrep("r", "1,2,", "3", "2"); },
-         "Der Anker 1,2, ist weder ein Punkt noch ein Klumpen noch ein Paar aus zwei Koordinaten."},
+         "Der Anker 1,2, ist weder ein Punkt noch ein Klumpen noch ein Paar aus zwei Koordinaten" + keines},
         {[] { genRechteckPrep("r", "Q", "3", "2"); },
-         "Der Anker Q ist weder ein Punkt noch ein Klumpen noch ein Paar aus zwei Koordinaten."},
+         "Der Anker Q ist weder ein Punkt noch ein Klumpen noch ein Paar aus zwei Koordinaten" + keines},
+        {[] { genRechteckPrep("r", "K", "3", "2"); },
+         "Der Klumpen K enthält keinen Punkt, an dem ein Rechteck liegen könnte."},
+    });
+    erwarteAbweisungenOhneObjekte({
         {[] { genRechteckPrep("r", "1,zwei", "3", "2"); }, "Die y-Koordinate zwei lässt sich nicht auswerten."},
         {[] { genRechteckPrep("r", "1,2", "breit", "2"); }, "Die Breite breit lässt sich nicht auswerten."},
         {[] { genRechteckPrep("r", "A", "3", "1/0"); }, "Die Höhe 1/0 lässt sich nicht auswerten."},
-        {[] { genRechteckPrep("r", "K", "3", "2"); },
-         "Der Klumpen K enthält keinen Punkt, an dem ein Rechteck liegen könnte."},
         {[] { genRechteck("r", "s", "3", "2"); }, "Der Anker s eines Rechtecks ist kein Punkt."},
         {[] { genRechteckPrep("r", "G", "3", "2"); },
          "Diese Zeile ergäbe 10005 Objekte; eine Zeile erzeugt höchstens 10000 Objekte."},

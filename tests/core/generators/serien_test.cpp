@@ -79,11 +79,14 @@ TEST_F(Serien, PointSeriesRefusals) {
          "Der Name A gehört schon zu einem Objekt der Art Punkt; er kann kein Objekt der Art Klumpen bezeichnen."},
         {[] { genPunktserie("K", "A", "1", "P"); }, "Die x-Werte A sind weder eine Zahl noch eine Zahlenfolge."},
         {[] { genPunktserie("K", "1", "1+", "P"); }, "Die y-Werte 1+ sind weder eine Zahl noch eine Zahlenfolge."},
-        {[] { genPunktserie("K", "leer", "1", "P"); }, "Die Zahlenfolge leer hat keine Glieder."},
-        {[] { genPunktserie("K", "a", "leer", "P"); }, "Die Zahlenfolge leer hat keine Glieder."},
         {[] { genPunktserie("K", "unendlich", "1", "P"); }, "Der Wert inf aus unendlich ist keine endliche Zahl."},
         {[] { genPunktserie("K", "riesig", "1", "P"); },
          "Diese Zeile würde 10001 Objekte erzeugen; mehr als 10000 Objekte in einer Zeile sind nicht vorgesehen."},
+    });
+    // An empty sequence makes nothing; a run goes on.
+    erwarteNichtsGemacht({
+        {[] { genPunktserie("K", "leer", "1", "P"); }, "Die Zahlenfolge leer hat keine Glieder; es wurde nichts gezeichnet."},
+        {[] { genPunktserie("K", "a", "leer", "P"); }, "Die Zahlenfolge leer hat keine Glieder; es wurde nichts gezeichnet."},
     });
     EXPECT_EQ(bestand(), vorher);
     EXPECT_EQ(lage("A"), Lage(1, 1));
@@ -151,7 +154,6 @@ TEST_F(Serien, CircleSeriesRefusals) {
          "Der Radius -2.0 aus rs ist negativ; ein Kreis braucht einen Radius ab 0."},
         {[] { genKreisserie("C", "xs", "0", "-0.5"); },
          "Der Radius -0.5 aus -0.5 ist negativ; ein Kreis braucht einen Radius ab 0."},
-        {[] { genKreisserie("C", "xs", "leer", "1"); }, "Die Zahlenfolge leer hat keine Glieder."},
         // The circle Dk1 would replace the point of that name.
         {[] { genKreisserie("D", "xs", "0", "1"); },
          "Der Name Dk1 gehört schon zu einem Objekt der Art Punkt; er kann kein Objekt der Art Kreis bezeichnen."},
@@ -159,7 +161,10 @@ TEST_F(Serien, CircleSeriesRefusals) {
          "Diese Zeile würde 10001 Objekte erzeugen; mehr als 10000 Objekte in einer Zeile sind nicht vorgesehen."},
         {[] { genKreisserie2("C", "1", "xs", "1"); },
          "Die Mittelpunkte dieser Kreisserie werden aus zwei Zahlenfolgen genommen; 1 und xs müssen Zahlenfolgen sein."},
-        {[] { genKreisserie2("C", "xs", "xs", "leer"); }, "Die Zahlenfolge leer hat keine Glieder."},
+    });
+    erwarteNichtsGemacht({
+        {[] { genKreisserie("C", "xs", "leer", "1"); }, "Die Zahlenfolge leer hat keine Glieder; es wurde nichts gezeichnet."},
+        {[] { genKreisserie2("C", "xs", "xs", "leer"); }, "Die Zahlenfolge leer hat keine Glieder; es wurde nichts gezeichnet."},
     });
     EXPECT_EQ(bestand(), vorher);
     EXPECT_EQ(lage("Dk1"), Lage(4, 4));

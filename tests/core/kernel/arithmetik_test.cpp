@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "figuren.h"
 #include "support/fixture.h"
 
@@ -102,6 +106,49 @@ TEST_F(Arithmetik, KreisSchnittFeld) {
     EXPECT_EQ(kreisSchnittFeld("_", "V", kreisListe.at("k"), kreisListe.at("i")),
               (std::vector<std::string>{"_", "V"}));
     EXPECT_FALSE(istPunkt("_"));
+}
+
+// Concentric circles are one circle when their radii differ by less than 1e-9 of the larger or by the
+// rounding of the figure, at every size and place; radii worked out two ways differ in their last places.
+TEST_F(Arithmetik, KonzentrischeKreiseNachIhrerGroesse) {
+    struct Fall {
+        double o, r, zweiter;
+        bool einKreis;
+    };
+    const double e = std::numeric_limits<double>::epsilon();
+    const Fall faelle[] = {
+        {0, 1, 1, true},
+        {0, 0.46129328544745, 0.4612932854474501, true},
+        {0, 1, 1 + 4 * e, true},
+        {0, 1, 1 + 5e-10, true},
+        {0, 1, 1 + 2e-9, false},
+        {0, 1e-6, 1e-6 * (1 + 4 * e), true},
+        {0, 1e-6, 1e-6 * (1 + 2e-9), false},
+        {0, 1e12, 1e12 * (1 + 4 * e), true},
+        {0, 1e12, 1e12 * (1 + 2e-9), false},
+        {0, 1e-300, 1e-300 * (1 + 4 * e), true},
+        {0, 1e-300, 1e-300 * (1 + 2e-9), false},
+        {0, 1e300, 1e300 * (1 + 4 * e), true},
+        {0, 1e300, 1e300 * (1 + 2e-9), false},
+        // About a centre far out a radius carries the rounding of the centre's coordinates (2.4e-4 at 1e12).
+        {1e12, 1, 1 + 1e-3, true},
+        {1e12, 1, 1.1, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("Mittelpunkt bei " + kurzText(f.o) + ", Radien " + kurzText(f.r) + " und " + kurzText(f.zweiter));
+        plattform = frischerZustand();
+        punkt("M", f.o, f.o);
+        const Kreis k("k", "M", f.r), h("h", "M", f.zweiter);
+        einkreisen(k);
+        einkreisen(h);
+        const std::vector<std::string> ein = f.einKreis ? std::vector<std::string>{"k"} : std::vector<std::string>{};
+        EXPECT_EQ(kreisSchnittFeld("S", "S2", k, h), ein);
+        EXPECT_EQ(kreisSchnittFeld("S", "S2", h, k), f.einKreis ? std::vector<std::string>{"h"} : ein);
+        const kreisLagen lage = f.einKreis ? kreisLagen::identisch : kreisLagen::eingebettet;
+        EXPECT_EQ(kreisLage(k, h), lage);
+        EXPECT_EQ(kreisLage(h, k), lage);
+        EXPECT_FALSE(istPunkt("S"));
+    }
 }
 
 TEST_F(Arithmetik, AbstandZweierPunkte) {

@@ -210,11 +210,13 @@ TEST_F(StreckenTest, Strahlen) {
     genStrahl("t", "A", "X");
     EXPECT_EQ(message, "Strahlen gibt es nur durch existierende Punkten (auch als Zellen von Klumpen).");
 
+    // A point and a line make no ray, and a run goes on.
     lok = true;
     gerade("g", 1, 0, 0);
     genStrahl("t", "A", "g");
-    EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Strahlen gibt es nur zwischen Punkten und Punkten von Klumpen.");
+    EXPECT_TRUE(lok);
+    EXPECT_TRUE(leerlauf);
+    EXPECT_EQ(message, "Strahlen gibt es nur zwischen Punkten und Punkten von Klumpen; es wurde keiner gezeichnet.");
 
     lok = true;
     klumpen("K", {"B", "C"});
@@ -373,7 +375,12 @@ TEST_F(KonstruktorTest, UrsprungVerschieben) {
     message = "unverändert";
 
     verschiebeUrsprungAuf("N");
+    EXPECT_EQ(message, "unverändert");
+    // A name that is no point moves nothing and says so; a run goes on.
     verschiebeUrsprungAuf("g");
+    EXPECT_TRUE(leerlauf);
+    EXPECT_EQ(message, "g ist kein Punkt; der Ursprung wurde nicht verschoben.");
+    message = "unverändert";
     EXPECT_EQ(punktListe.at("A").x, 2);
 
     verschiebeUrsprungAuf("A");
@@ -629,24 +636,23 @@ TEST_F(SchwerpunktTest, KreiseAusRadiusText) {
     EXPECT_TRUE(lok);
 }
 
-TEST_F(SchwerpunktTest, KreiseVerweigernMitMeldung) {
+// A radius or a centre that gives no circle makes nothing and says why; a run goes on.
+TEST_F(SchwerpunktTest, KreiseOhneRadiusOderMittelpunktMachenNichtsUndSagenWarum) {
     const std::size_t vorher = kreisListe.size();
-    struct Fall {
-        std::string zn, radi, text;
-    };
-    const std::vector<Fall> faelle = {
-        {"A", "0", "Der Radius eines Kreises muss positiv sein."},
-        {"A", "-1", "Der Radius eines Kreises muss positiv sein."},
-        {"A", "2*3", "Der Radius 2*3 ist weder eine Zahl noch der Name einer Formel oder Folge."},
-        {"A", "abc", "Der Radius abc ist weder eine Zahl noch der Name einer Formel oder Folge."},
-        {"nix", "1", "Es gibt keinen Punkt und keinen Klumpen aus Punkten nix."},
-    };
-    for (const Fall& f : faelle) {
-        lok = true;
-        genKreis0("k", f.zn, f.radi);
-        EXPECT_FALSE(lok) << f.radi;
-        EXPECT_EQ(message, f.text);
-    }
+    lege(neueFormel("ohne", berechnung::komplex, "cos(2)"));
+    folge("neg", {-1, 0});
+    const std::string keiner = "; es wurde kein Kreis gezeichnet.";
+    erwarteNichtsGemacht({
+        {[] { genKreis0("k", "A", "0"); }, "Der Radius eines Kreises muss positiv sein, 0.0 ist es nicht" + keiner},
+        {[] { genKreis0("k", "A", "-1"); }, "Der Radius eines Kreises muss positiv sein, -1.0 ist es nicht" + keiner},
+        {[] { genKreis0("k", "A", "2*3"); },
+         "Der Radius 2*3 ist weder eine Zahl noch der Name einer Formel oder Folge" + keiner},
+        {[] { genKreis0("k", "A", "abc"); },
+         "Der Radius abc ist weder eine Zahl noch der Name einer Formel oder Folge" + keiner},
+        {[] { genKreis0("k", "nix", "1"); }, "Es gibt keinen Punkt und keinen Klumpen aus Punkten nix" + keiner},
+        {[] { genKreis0("k", "A", "ohne"); }, "Die Formel ohne hat keinen Wert" + keiner},
+        {[] { genKreis0("k", "A", "neg"); }, "Die Folge neg enthält keinen positiven Radius" + keiner},
+    });
     EXPECT_EQ(kreisListe.size(), vorher);
 
     // A formula that divides by zero gives no radius; the command fails with a sentence.
@@ -666,16 +672,18 @@ TEST_F(StreckenTest, KlumpenOhnePunkteMachtNichtsUndSagtEs) {
     klumpen("L", {"C", "D"});
     klumpen("M", {});
     einpunkten(Punkt("Z", 5, 5));
-    erwarteAbweisungen({
-        {[] { genStrecke("s", "K", "P"); }, "Der Klumpen K enthält keine Punkte."},
-        {[] { genStrecke("s", "P", "K"); }, "Der Klumpen K enthält keine Punkte."},
-        {[] { genStrecke("s", "K", "L"); }, "Der Klumpen K enthält keine Punkte."},
-        {[] { genStrecke("s", "L", "K"); }, "Der Klumpen K enthält keine Punkte."},
-        {[] { genStrahl("r", "P", "K"); }, "Der Klumpen K enthält keine Punkte."},
-        {[] { genStrahl("r", "K", "P"); }, "Der Klumpen K enthält keine Punkte."},
-        {[] { genStrahl("r", "K", "L"); }, "Der Klumpen K enthält keine Punkte."},
-        {[] { genStrahl("r", "L", "M"); }, "Der Klumpen M enthält keine Punkte."},
-        {[] { genKreis0("k", "M", "2"); }, "Der Klumpen M enthält keine Punkte."},
+    const std::string keineInK = "Der Klumpen K enthält keine Punkte; es wurde nichts gezeichnet.";
+    const std::string keineInM = "Der Klumpen M enthält keine Punkte; es wurde nichts gezeichnet.";
+    erwarteNichtsGemacht({
+        {[] { genStrecke("s", "K", "P"); }, keineInK},
+        {[] { genStrecke("s", "P", "K"); }, keineInK},
+        {[] { genStrecke("s", "K", "L"); }, keineInK},
+        {[] { genStrecke("s", "L", "K"); }, keineInK},
+        {[] { genStrahl("r", "P", "K"); }, keineInK},
+        {[] { genStrahl("r", "K", "P"); }, keineInK},
+        {[] { genStrahl("r", "K", "L"); }, keineInK},
+        {[] { genStrahl("r", "L", "M"); }, keineInM},
+        {[] { genKreis0("k", "M", "2"); }, "Der Klumpen M enthält keine Punkte; es wurde kein Kreis gezeichnet."},
     });
     EXPECT_TRUE(streckenListe.empty());
     EXPECT_TRUE(strahlListe.empty());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <set>
@@ -201,6 +202,83 @@ void kleineKreise(std::vector<Kreuzung>& faelle) {
     const KleinerKreis fern{1e12, 1, 1e-2};
     faelle.push_back(Kreuzung{"Strecke quer durch den Kreis" + fern.text(), [fern] { fern.seite(); fern.kreisBei(0.37, 0.5); }, "s", "k", 2});
     faelle.push_back(Kreuzung{"Strecke am Kreis vorbei" + fern.text(), [fern] { fern.seite(); fern.kreisBei(0.37, 1.15); }, "s", "k", 0});
+}
+
+// Figures that meet at a segment's end or a triangle's corner, at a scale and an offset. Each is made of
+// three points A, B, C from a fixed sequence of places in the unit square (the same for every scale), at
+// o + s·(its place); the line or the second figure is built through the end B itself, so that the
+// crossing is B. A line through a point a millionth of the figure beyond B misses: that is far above
+// the rounding of the coordinates at every scale and offset of the table.
+struct AmEnde {
+    double o, s;
+    int nr;
+
+    // The place of the figure's k-th point: a sequence of numbers spread over [0.05, 0.95).
+    double stelle(int k) const {
+        std::uint64_t x = 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(7 * nr + k + 1);
+        x ^= x >> 29;
+        x *= 0xBF58476D1CE4E5B9ull;
+        x ^= x >> 32;
+        return 0.05 + 0.9 * static_cast<double>(x % 1000003) / 1000003.0;
+    }
+    void punktBei(const std::string& n, double x, double y) const { punkt(n, o + s * x, o + s * y); }
+    // A, B, C, and the segment s from A to B.
+    void dreiPunkte() const {
+        punktBei("A", stelle(0), stelle(1));
+        punktBei("B", stelle(2), stelle(3));
+        punktBei("C", stelle(4), stelle(5));
+        genStrecke("s", "A", "B");
+    }
+    // The point at B + q·(B − A) + p·(C − B): beside B along the segment's carrier and towards C.
+    void punktNeben(const std::string& n, double q, double p) const {
+        const double ax = stelle(0), ay = stelle(1), bx = stelle(2), by = stelle(3), cx = stelle(4), cy = stelle(5);
+        punktBei(n, bx + q * (bx - ax) + p * (cx - bx), by + q * (by - ay) + p * (cy - by));
+    }
+    std::string text() const { return " (Figur " + std::to_string(nr) + ", Maßstab " + kurzText(s) + ", bei " + kurzText(o) + ")"; }
+};
+
+void endenUndEcken(std::vector<Kreuzung>& faelle) {
+    const double lagen[][2] = {{0, 1}, {0, 1e-3}, {0, 1e-6}, {0, 1e12}, {1e6, 1}, {0, 1e300}, {0, 1e-300}, {1e-300, 1e-300}};
+    for (const auto& [o, s] : lagen) {
+        for (int nr = 0; nr < 20; ++nr) {
+            const AmEnde f{o, s, nr};
+            const std::string t = f.text();
+            faelle.push_back(Kreuzung{"Gerade durch das Ende einer Strecke" + t, [f] {
+                                          f.dreiPunkte();
+                                          genGeradeDurch2Punkte("g", "B", "C");
+                                      },
+                                      "s", "g", 1});
+            faelle.push_back(Kreuzung{"Gerade knapp hinter dem Ende einer Strecke" + t, [f] {
+                                          f.dreiPunkte();
+                                          f.punktNeben("E", 1e-6, 0);
+                                          f.punktNeben("F", 1e-6, 1);
+                                          genGeradeDurch2Punkte("g", "E", "F");
+                                      },
+                                      "g", "s", 0});
+            faelle.push_back(Kreuzung{"Strecken mit einem gemeinsamen Ende" + t, [f] {
+                                          f.dreiPunkte();
+                                          genStrecke("u", "B", "C");
+                                      },
+                                      "s", "u", 1});
+            // Through the corner B and the middle of the opposite side: B on two sides, and the middle.
+            faelle.push_back(Kreuzung{"Gerade durch eine Dreiecksecke" + t, [f] {
+                                          f.dreiPunkte();
+                                          eindrecken(Dreieck("d", "A", "B", "C"));
+                                          genMittelPunkt("M", "C", "A");
+                                          genGeradeDurch2Punkte("g", "B", "M");
+                                      },
+                                      "g", "d", 3});
+            // The second triangle in the angle opposite B's: the two sides at B of each meet at B.
+            faelle.push_back(Kreuzung{"Dreiecke mit einer gemeinsamen Ecke" + t, [f] {
+                                          f.dreiPunkte();
+                                          eindrecken(Dreieck("d", "A", "B", "C"));
+                                          f.punktNeben("D", 0.6, -0.3);
+                                          f.punktNeben("E", 0.3, -0.6);
+                                          eindrecken(Dreieck("e", "B", "D", "E"));
+                                      },
+                                      "d", "e", 4});
+        }
+    }
 }
 
 const std::vector<Kreuzung>& kreuzungen() {
@@ -427,7 +505,7 @@ const std::vector<Kreuzung>& kreuzungen() {
          },
          "kl", "g", 2},
     };
-    static const bool ergaenzt = (kleineKreise(faelle), true);
+    static const bool ergaenzt = (kleineKreise(faelle), endenUndEcken(faelle), true);
     (void)ergaenzt;
     return faelle;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "figuren.h"
 #include "support/fixture.h"
 
@@ -25,6 +27,17 @@ TEST_F(Lagen, GeradenLage) {
         // steep lines
         {Gerade("", 1, 0, 2), Gerade("", 3, 0, 6), geradenLagen::identisch},
         {Gerade("", 1, 0, 2), Gerade("", 1, 0, 3), geradenLagen::punktfremd},
+        // A line is the same as itself and as its equation times a factor, by its equation alone.
+        {Gerade("", 1, 1, 1), Gerade("", 2, 2, 2), geradenLagen::identisch},
+        {Gerade("", -7.0 / 6, 1, 0.2 - 0.1 * 7.0 / 6), Gerade("", -7.0 / 6, 1, 0.2 - 0.1 * 7.0 / 6), geradenLagen::identisch},
+        {Gerade("", 0.3, 0.7, 0.11), Gerade("", 0.3, 0.7, 0.11), geradenLagen::identisch},
+        {Gerade("", 0.3, 0.7, 0.11), Gerade("", 0.3, 0.7, 0.11000000000000001), geradenLagen::punktfremd},
+        {Gerade("", 3e-300, 7e-300, 1e-300), Gerade("", 3e-300, 7e-300, 1e-300), geradenLagen::identisch},
+        {Gerade("", 3e300, 7e300, 1e300), Gerade("", 3e300, 7e300, 1e300), geradenLagen::identisch},
+        {Gerade("", std::ldexp(3, 990), std::ldexp(7, 990), std::ldexp(1, 990)),
+         Gerade("", std::ldexp(3, -990), std::ldexp(7, -990), std::ldexp(1, -990)), geradenLagen::identisch},
+        {Gerade("", std::ldexp(3, 990), std::ldexp(7, 990), std::ldexp(1, 990)),
+         Gerade("", std::ldexp(3, -990), std::ldexp(7, -990), std::ldexp(2, -990)), geradenLagen::punktfremd},
     };
     for (const Fall& f : faelle) EXPECT_EQ(geradenLage(f.g1, f.g2), f.erwartet) << f.g2.a << " " << f.g2.c;
 }

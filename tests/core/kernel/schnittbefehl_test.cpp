@@ -90,8 +90,10 @@ TEST_F(Schnittbefehl, KlumpenErfolgHaengtNichtAnDenNamenDerGlieder) {
     punkt("A", 5, 5);
     zahl("n", 2);
     klumpen("kl", {"A", "n"});
+    // Nothing to cut: the line makes nothing and a run goes on.
     genSchnittpunkte("S", "kl", "k");
-    EXPECT_FALSE(lok);
+    EXPECT_TRUE(lok);
+    EXPECT_TRUE(leerlauf);
     EXPECT_EQ(message, "Kein Glied des Klumpens kl lässt sich mit k schneiden.");
 }
 
@@ -172,9 +174,12 @@ TEST_F(Schnittbefehl, ProgrammzeileMitCode70) {
     EXPECT_TRUE(lok) << message;
     EXPECT_EQ(pos("S"), Vektor(-1, 0));
     EXPECT_EQ(pos("S2"), Vektor(1, 0));
+    // A point and a line have no crossing: nothing is made, and a run goes on.
     CodeZeile punktUndGerade(Befehl::schnittpunkte, {"T", "", "kM", "g"}, {0, 0, 0});
     punktUndGerade.codeAusfuehrung();
-    EXPECT_FALSE(lok);
+    EXPECT_TRUE(lok);
+    EXPECT_TRUE(leerlauf);
+    EXPECT_FALSE(istPunkt("T"));
 }
 
 }  // namespace

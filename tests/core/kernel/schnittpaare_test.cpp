@@ -278,17 +278,19 @@ std::vector<Fall> faelle() {
         {"Klumpen und Polygon", [] { gerade("g1", 0, 1, 0.5); klumpen("kl", {"g1"}); quadratP(); }, "kl", "p", "S", 2},
         {"Klumpen im Klumpen", [] { gerade("g1", 1, 0, 0.5); klumpen("innen", {"g1"}); klumpen("kl", {"innen"}); einheitskreis(); },
          "kl", "k", "S", 2},
-        {"Leerer Klumpen", [] { klumpen("kl", {}); einheitskreis(); }, "kl", "k", "S", 0, true, ""},
+        // A pair that has no crossing makes nothing, says why and lets a run go on.
+        {"Leerer Klumpen", [] { klumpen("kl", {}); einheitskreis(); }, "kl", "k", "S", 0, true,
+         "Der Klumpen kl ist leer; es wurde nichts geschnitten."},
         {"Klumpen als zweite Figur", [] { gerade("g1", 0, 1, 0); klumpen("kl", {"g1"}); einheitskreis(); }, "k", "kl",
-         "S", 0, false, keinSchnitt},
+         "S", 0, true, keinSchnitt},
         {"Zwei Klumpen", [] { gerade("g1", 0, 1, 0); klumpen("kl", {"g1"}); klumpen("km", {"g1"}); }, "kl", "km", "S",
-         0, false, keinSchnitt},
+         0, true, keinSchnitt},
         {"Klumpen mit unbekannter Figur", [] { gerade("g1", 0, 1, 0); klumpen("kl", {"g1"}); }, "kl", "fehlt", "S", 0,
          false, "Beide Objekte müssen definiert sein!"},
 
         // ---- kinds without intersection, names without objects
-        {"Punkt und Gerade", [] { punkt("P", 0, 0); gerade("g", 0, 1, 0); }, "P", "g", "S", 0, false, keinSchnitt},
-        {"Strahl und Punkt", [] { strahl("r", 0, 0, 1, 0); }, "r", "rA", "S", 0, false, keinSchnitt},
+        {"Punkt und Gerade", [] { punkt("P", 0, 0); gerade("g", 0, 1, 0); }, "P", "g", "S", 0, true, keinSchnitt},
+        {"Strahl und Punkt", [] { strahl("r", 0, 0, 1, 0); }, "r", "rA", "S", 0, true, keinSchnitt},
         {"Unbekanntes Objekt", [] { gerade("g", 0, 1, 0); }, "g", "fehlt", "S", 0, false,
          "Beide Objekte müssen definiert sein!"},
     };

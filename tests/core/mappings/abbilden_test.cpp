@@ -288,19 +288,35 @@ TEST_F(Abbilden, RefusalsCreateNothing) {
     };
     erwarteAbweisungen({
         {anwenden("A", "fehlt"), "Die Abbildung fehlt ist unbekannt."},
-        {anwenden("weg", "versch"), "Das Objekt weg ist unbekannt und kann nicht abgebildet werden."},
-        {anwenden("n", "versch"), "n ist weder Punkt noch Figur noch Klumpen und kann nicht abgebildet werden."},
-        {anwenden("k", "scher"), scheren},
-        {anwenden("k", "stauch"), scheren},
-        {anwenden("K", "scher"), scheren},
-        {anwenden("L", "versch"), "Der Klumpen L enthält das unbekannte Objekt weg."},
         {anwenden("s", "kaputt"), "Der Winkel abc ist weder eine Zahl noch eine auswertbare Formel."},
         {anwenden("A", "leer"), "Die Abbildung leer spiegelt an n, das weder ein Punkt noch eine Gerade noch ein Kreis ist."},
         {anwenden("P", "spK"), "Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten."},
         {anwenden("J", "spK"), "Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten."},
         {anwenden("C", "spK"), "Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten."},
     });
+    // A source without an image makes nothing, says why and lets a run go on.
+    erwarteNichtsGemacht({
+        {anwenden("weg", "versch"), "Das Objekt weg ist unbekannt; es wurde nichts abgebildet."},
+        {anwenden("n", "versch"), "n ist weder Punkt noch Figur noch Klumpen; es wurde nichts abgebildet."},
+        {anwenden("k", "scher"), scheren},
+        {anwenden("k", "stauch"), scheren},
+    });
     EXPECT_EQ(zw::index, vorher);
+}
+
+// The members of a cluster that have no image (a circle under a shear, a name without an object) are
+// left out, and the others are mapped.
+TEST_F(Abbilden, ClusterMembersWithoutAnImageAreLeftOut) {
+    punkt("A", 0, 0);
+    klumpen("K", {"A", "k"});
+    klumpen("L", {"A", "weg"});
+    lok = true;
+    EXPECT_EQ(abbilden("KS", "K", "scher", false), "KS");
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(klumpenListe.at("KS").zelle, (std::set<std::string>{"KSA"}));
+    EXPECT_EQ(abbilden("LV", "L", "versch", false), "LV");
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(klumpenListe.at("LV").zelle, (std::set<std::string>{"LVA"}));
 }
 
 // Names the index still lists whose record is gone: as source, as cluster member and as mirror they
@@ -325,15 +341,21 @@ TEST_F(Abbilden, NamesWhoseRecordIsGone) {
     auto anwenden = [](const char* q, const char* a) {
         return [q, a] { EXPECT_EQ(abbilden("", q, a, false), "Panne"); };
     };
+    erwarteNichtsGemacht({
+        {anwenden("s", "versch"), "Das Objekt s ist unbekannt; es wurde nichts abgebildet."},
+        {anwenden("J", "versch"), "Das Objekt J ist unbekannt; es wurde nichts abgebildet."},
+    });
     erwarteAbweisungen({
-        {anwenden("s", "versch"), "Das Objekt s ist unbekannt und kann nicht abgebildet werden."},
-        {anwenden("J", "versch"), "Das Objekt J ist unbekannt und kann nicht abgebildet werden."},
-        {anwenden("K", "versch"), "Der Klumpen K enthält das unbekannte Objekt t."},
         {anwenden("A", "spM"), "Die Abbildung spM spiegelt an M, das weder ein Punkt noch eine Gerade noch ein Kreis ist."},
         {anwenden("A", "spS"),
          "Die Abbildung spS spiegelt an spiegel, das weder ein Punkt noch eine Gerade noch ein Kreis ist."},
     });
     EXPECT_EQ(zw::index, vorher);
+    // A member whose record is gone is left out of the image cluster.
+    lok = true;
+    EXPECT_EQ(abbilden("KV", "K", "versch", false), "KV");
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(klumpenListe.at("KV").zelle, (std::set<std::string>{"KVA"}));
 }
 
 TEST_F(Abbilden, WantedImageNames) {

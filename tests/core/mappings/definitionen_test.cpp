@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/abweisung.h"
 #include "support/fixture.h"
 #include "support/objekte.h"
 #include "zirkelwerk.h"
@@ -46,25 +47,25 @@ TEST_F(AbbildungsDefinitionTest, AbbildungsDefinitionen) {
     EXPECT_TRUE(lok);
 }
 
-TEST_F(AbbildungsDefinitionTest, AbbildungsDefinitionenVerweigernMitMeldung) {
+// Operands of the wrong kind define nothing and are no refusal: a run goes on, and the line says why.
+TEST_F(AbbildungsDefinitionTest, AbbildungsDefinitionenOhneWirkungSagenWarum) {
     punkt("Z", 0, 0);
     punkt("P", 1, 0);
     punkt("R", 2, 0);
     gerade("g", 1, 0, 0);
     strecke("s", "Z", "P");
-    const std::vector<std::function<void()>> faelle = {
-        [] { defDrehung("m", "g", "90"); },       [] { defStreckung("m", "s", "2"); },
-        [] { defSpiegelung("m", "s"); },           [] { defVerschiebung("m", "Z", "g"); },
-        [] { defScherung("m", "Z", "P", "R"); },   [] { defDrehstreckung("m", "x", "1", "2"); },
-        [] { defStauchung("m", "s", "2"); },
-    };
-    for (const auto& f : faelle) {
-        lok = true;
-        message = "";
-        f();
-        EXPECT_FALSE(lok);
-        EXPECT_FALSE(message.empty());
-    }
+    const std::string nicht = "; die Abbildung wurde nicht definiert.";
+    erwarteNichtsGemacht({
+        {[] { defDrehung("m", "g", "90"); }, "Das Drehzentrum g ist kein Punkt" + nicht},
+        {[] { defStreckung("m", "s", "2"); }, "Das Streckzentrum s ist kein Punkt" + nicht},
+        {[] { defSpiegelung("m", "s"); }, "An s wird nicht gespiegelt, nur an Punkten, Geraden und Kreisen" + nicht},
+        {[] { defVerschiebung("m", "Z", "g"); }, "Eine Verschiebung braucht zwei Punkte, und Z und g sind es nicht beide" + nicht},
+        {[] { defScherung("m", "Z", "P", "R"); },
+         "Die Punkte Z, P und R liegen auf einer Geraden und bestimmen keine Scherung" + nicht},
+        {[] { defScherung("m", "Z", "g", "R"); }, "Eine Scherung braucht drei Punkte, und Z, g und R sind es nicht alle" + nicht},
+        {[] { defDrehstreckung("m", "x", "1", "2"); }, "Das Zentrum x ist kein Punkt" + nicht},
+        {[] { defStauchung("m", "s", "2"); }, "s ist keine Gerade" + nicht},
+    });
     EXPECT_TRUE(abbildungListe.empty());
     EXPECT_EQ(verbrauchteNamen.count("m"), 0u);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "support/fixture.h"
 
@@ -60,6 +61,31 @@ TEST(Vektoren, Winkel) {
     ASSERT_TRUE(winkel(Vektor(1, 0), Vektor(1, 1)).has_value());
     EXPECT_NEAR(*winkel(Vektor(1, 0), Vektor(1, 1)), 45, 1e-12);
     EXPECT_NEAR(*winkel(Vektor(1, 0), Vektor(-1, 1)), 135, 1e-12);
+}
+
+// An angle and the sign of a cross product are the same for the legs scaled by any size: at 1e-300 their
+// products would fall below the smallest number, at 1e300 beyond the largest. The angle between (1, 0)
+// and (0.5, 0.8) is atan(1.6), 57.99°.
+TEST(Vektoren, WinkelUndKreuzproduktInJederGroesse) {
+    struct Fall { Vektor a, b; std::optional<double> w; int vorzeichen; };
+    const double w1 = std::atan(1.6) * 180 / pi;
+    const Fall formen[] = {
+        {{1, 0}, {0.5, 0.8}, w1, 1}, {{0.5, 0.8}, {1, 0}, w1, -1}, {{1, 0}, {0, -1}, 90, -1},
+        {{1, 0}, {1, 9e-6}, 0, 0},   {{1, 0}, {-1, 9e-6}, 180, 0}, {{1, 0}, {9.9e-5, 0}, std::nullopt, 0},
+    };
+    for (const double s : {1.0, 1e-6, 1e12, 1e-300, 1e300, 1e-308, 1e307}) {
+        for (const Fall& f : formen) {
+            const Vektor a = s * f.a, b = s * f.b;
+            SCOPED_TRACE("Größe " + kurzText(s) + ": (" + kurzText(f.b.x1) + ", " + kurzText(f.b.x2) + ")");
+            const std::optional<double> w = winkel(a, b);
+            ASSERT_EQ(w.has_value(), f.w.has_value());
+            if (w) {
+                EXPECT_NEAR(*w, *f.w, 1e-12);
+            }
+            const double k = a.kreuz(b);
+            EXPECT_EQ(k > 0 ? 1 : k < 0 ? -1 : 0, f.vorzeichen);
+        }
+    }
 }
 
 TEST(Vektoren, WinkelBleibtBeiLangenFastParallelenVektorenEineZahl) {

@@ -235,15 +235,24 @@ TEST_F(FolgenTest, ImageUnderAFormulaGivesBackTheUsersX) {
     EXPECT_FALSE(zahlfolgenListe.count("b2"));
     EXPECT_EQ(message, "Die Folge b2 wurde nicht angelegt: Das Glied 2.0 von u ergibt mit k keinen Wert.");
 
-    // A formula that has a value for no member (cos is no function of the evaluator) refuses the line
-    // too, though the evaluator gives no reason: a sequence without members would stand for nothing.
+    // A formula that has a value for no member (cos is no function of the evaluator) refuses the line,
+    // though the evaluator gives no reason: a sequence without members would stand for nothing.
     formel("h", berechnung::komplex, "cos(x)");
     lok = true;
     genBildfolge("t", "u", "h");
     EXPECT_FALSE(lok);
     EXPECT_FALSE(zahlfolgenListe.count("t"));
-    EXPECT_EQ(message.rfind("Die Folge t wurde nicht angelegt: Das Glied 1.0 von u ergibt mit h keinen Wert", 0), 0u)
-        << message;
+    EXPECT_EQ(message, "Die Folge t wurde nicht angelegt: Kein Glied von u ergibt mit h einen Wert.");
+    EXPECT_EQ(formelListe.at("x").zahlwert, 7);
+
+    // A member without a value, the evaluator giving no refusal, is passed over: the root of x for the
+    // members -2 and -1 has none, and the others make the sequence.
+    folge("v", {-2, -1, 0, 1, 4});
+    formel("w", berechnung::komplex, "x^0.5");
+    lok = true;
+    genBildfolge("t", "v", "w");
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(glieder("t"), V({0, 1, 2}));
     EXPECT_EQ(formelListe.at("x").zahlwert, 7);
 
     formelListe.erase("x");
@@ -263,9 +272,16 @@ TEST_F(FolgenTest, CoordinatesOfTheClusterPoints) {
     EXPECT_TRUE(lok);
     EXPECT_EQ(glieder("f"), V({1, 2, 3, 4}));
     EXPECT_EQ(message, "f = ([1.0, 2.0, 3.0, 4.0]) wurde in die Zahlfolgenliste eingefügt.");
+    // The refusal names its reason after the sentence of its own.
     genFolgeAusPunktkoordinatenImKlumpen("f2", "g");
     EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Die Folge aus den Punktkoordinaten im Klumpen g konnte nicht erzeugt werden.");
+    EXPECT_EQ(message,
+              "Die Folge aus den Punktkoordinaten im Klumpen g konnte nicht erzeugt werden. Es gibt keinen Klumpen g.");
+    lok = true;
+    genFolgeAusPunktkoordinatenImKlumpen("f", "K");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message,
+              "Die Folge aus den Punktkoordinaten im Klumpen K konnte nicht erzeugt werden. Der Name f ist schon vergeben.");
 }
 
 TEST_F(FolgenTest, ArithmeticIntoANewSequence) {
@@ -279,18 +295,24 @@ TEST_F(FolgenTest, ArithmeticIntoANewSequence) {
     genProduktFolge("p", "a", "2*x");
     EXPECT_EQ(glieder("p"), V({0.5, 1.0, 1.5}));
     EXPECT_TRUE(lok);
-    // Every refusal names what is wrong, an operand left empty included.
+    // Every refusal names what is wrong, an operand left empty included; the result's name first, as
+    // when the same line runs a second time.
     for (auto [fn, op1, op2, satz] :
-         {std::tuple{"a", "b", "1", ""}, {"n", "x", "1", ""}, {"n", "a", "q", "q ist weder eine Zahl noch eine Zahlenfolge."},
+         {std::tuple{"a", "b", "1", "Der Name a ist schon vergeben."}, {"s", "a", "a", "Der Name s ist schon vergeben."},
+          {"n", "x", "1", "Es gibt keine Folge x."}, {"s", "x", "q", "Der Name s ist schon vergeben."},
+          {"n", "a", "q", "q ist weder eine Zahl noch eine Zahlenfolge."},
           {"n", "a", "", "Es fehlt die Zahl oder Zahlenfolge, mit der gerechnet wird."}}) {
         lok = true;
         message.clear();
         genSummenFolge(fn, op1, op2);
         EXPECT_FALSE(lok) << fn << op1 << op2;
-        if (*satz) {
-            EXPECT_EQ(message, satz);
-        }
+        EXPECT_EQ(message, satz);
     }
+    // The replacing forms name the sequence they would change.
+    lok = true;
+    genSummenFolge2("x", "1");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Es gibt keine Folge x.");
     EXPECT_EQ(glieder("a"), V({1, 2, 3}));
     indizierteNamen.insert("b");
     lok = true;

@@ -35,6 +35,36 @@ TEST_F(ParserTest, OrderOfReductionAndBrackets) {
     EXPECT_TRUE(lok);
 }
 
+// A minus typed before a number is that number's sign: the number is read as one, as a positive one is,
+// and not zeroed as the tiny result of −1 · x would be. A tiny result of a real operation still is.
+TEST_F(ParserTest, ASignedNumberIsOneNumber) {
+    const Fall faelle[] = {
+        {"-0.00000005", -5e-8},   {"0.00000005", 5e-8},       {"-0.00000021", -2.1e-7},
+        {"(-0.00000005)", -5e-8}, {"2*(-0.00000005)", -1e-7}, {"-0.00000005+1", 1 - 5e-8},
+        {"-0.000000000000000000000000000003", -3e-30},       {"-5", -5},
+        {"-0.00000005*2", -1e-7}, {"-0.00000005/0.5", -1e-7},
+        // Real operations on tiny numbers: their results are zeroed.
+        {"0-0.00000005", 0},      {"0.00000005-0.0000001", 0}, {"-0.00000005*0.5", 0},
+        {"-(0.00000005)", 0},     {"-0.0003^2", 0},            {"-0.5^2", -0.25},
+    };
+    for (const auto& f : faelle) {
+        auto [ok, v] = parser(f.text);
+        EXPECT_TRUE(ok) << f.text;
+        EXPECT_EQ(v, f.wert) << f.text;
+    }
+    // A formula's value keeps the rule of a real operation: −1 times it.
+    legeZahl("f", 5e-8);
+    EXPECT_EQ(parser("-f"), std::make_pair(true, 0.0));
+    // Point coordinates are read so, and a small figure typed about the origin keeps its negative ones.
+    CodeZeile(Befehl::punktX, {"A", "-0.3", "-0.00000021", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"B", "-0.00000005", "3", ""}, {0, 0, 0}).codeAusfuehrung();
+    CodeZeile(Befehl::punktX, {"C", "0.00000005", "-2", ""}, {0, 0, 0}).codeAusfuehrung();
+    ASSERT_TRUE(lok) << message;
+    EXPECT_EQ(punktListe.at("A").y, -2.1e-7);
+    EXPECT_EQ(punktListe.at("B").x, -5e-8);
+    EXPECT_EQ(punktListe.at("C").x, 5e-8);
+}
+
 TEST_F(ParserTest, MalformedTextsAreRefusedWithZero) {
     const char* faelle[] = {"2*-3", "2^-1", "2 + 3", "2a", "()", "(2))", "((2)", "2(3)", "2\u22173",
                             "x_1", ".", "1.2.3", "", "3+", "-", "2+3*", "(2+)", ")2(", "(2)3", "f(2)",

@@ -181,12 +181,20 @@ TEST_F(Ausfuehrung, FolgengliedAlsZahl) {
     EXPECT_TRUE(lok) << message;
     ASSERT_EQ(formelListe.count("n"), 1u);
     EXPECT_EQ(auswertungsErgebnis(formelListe.at("n")).second, 2.25);
-    // A member beyond the end: nothing is made, and no error.
-    message = "";
-    CodeZeile(Befehl::folgenglied, {"m", "f", "9", ""}, {0, 0, 0}).codeAusfuehrung();
-    EXPECT_TRUE(lok);
-    EXPECT_EQ(formelListe.count("m"), 0u);
-    EXPECT_EQ(message, "");
+    // A member beyond the end, or a member number without a value: nothing is made, and no error; the
+    // line says why.
+    for (const auto& [nr, grund] : {std::pair<const char*, const char*>{"9", "Fehlerhafter Index bei Folge f."},
+                                    {"abc", "Die Gliednummer abc lässt sich nicht als Zahl auswerten."}}) {
+        CodeZeile(Befehl::folgenglied, {"m", "f", nr, ""}, {0, 0, 0}).codeAusfuehrung();
+        EXPECT_TRUE(lok) << nr;
+        EXPECT_TRUE(leerlauf) << nr;
+        EXPECT_EQ(formelListe.count("m"), 0u);
+        EXPECT_EQ(message, std::string(grund) + " Die Zahl m wurde nicht angelegt.");
+    }
+    // A member number the evaluator refuses refuses the line.
+    CodeZeile(Befehl::folgenglied, {"m", "f", "1/0", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Die Gliednummer 1/0 lässt sich nicht als Zahl auswerten.");
 }
 
 // Whatever a line is given, a refusal says why: a run shows the reason after the line's sentence.
@@ -253,7 +261,7 @@ TEST_F(Ausfuehrung, NamenskorrekturImDirektmodusSchreibtNichtInDieListe) {
 
 // ---- codes with their own rules -------------------------------------------------------------------
 
-TEST_F(Ausfuehrung, TauschenMeldetEineAbweisung) {
+TEST_F(Ausfuehrung, EinTauschOhneWirkungSagtWarum) {
     CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
     CodeZeile(Befehl::punktX, {"B", "3", "4", ""}, {0, 0, 0}).codeAusfuehrung();
     CodeZeile(Befehl::zahlOderFunktion, {"n", "1", "", ""}, {0, 0, 0}).codeAusfuehrung();
@@ -266,10 +274,13 @@ TEST_F(Ausfuehrung, TauschenMeldetEineAbweisung) {
         const char* b;
         const char* grund;
     };
-    for (const Fall& f : {Fall{"A", "n", "Es können nur die Namen gleichartiger Objekte getauscht werden"},
-                          Fall{"n", "m", "Namensvertauschung für Formeln ist nicht vorgesehen."}}) {
+    // A swap that cannot be done changes nothing and lets a run go on; the line says why.
+    for (const Fall& f :
+         {Fall{"A", "n", "Es können nur die Namen gleichartiger Objekte getauscht werden; A und n behalten ihre Namen."},
+          Fall{"n", "m", "Namensvertauschung für Formeln ist nicht vorgesehen; n und m behalten ihre Namen."}}) {
         CodeZeile(Befehl::tauschen, {"", f.a, f.b, ""}, {0, 0, 0}).codeAusfuehrung();
-        EXPECT_FALSE(lok) << f.a << f.b;
+        EXPECT_TRUE(lok) << f.a << f.b;
+        EXPECT_TRUE(leerlauf) << f.a << f.b;
         EXPECT_EQ(message, f.grund);
     }
     EXPECT_DOUBLE_EQ(punktListe.at("A").x, 3);
@@ -286,7 +297,7 @@ TEST_F(Ausfuehrung, Code3LoestAufCode1Nicht) {
 
 namespace {
 
-TEST_F(Ausfuehrung, PolygonVerlaengernNenntDenGrundEinerAbweisung) {
+TEST_F(Ausfuehrung, EineVerlaengerungOhneWirkungSagtWarum) {
     for (const char* p : {"A", "B", "C", "D"})
         CodeZeile(Befehl::punktX, {p, "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
     CodeZeile(Befehl::polygon, {"p", "A,B,C", "", ""}, {0, 0, 0}).codeAusfuehrung();
@@ -296,10 +307,12 @@ TEST_F(Ausfuehrung, PolygonVerlaengernNenntDenGrundEinerAbweisung) {
         const char* punkt;
         const char* grund;
     };
-    for (const Fall& f : {Fall{"A", "D", "Das Polygon A kann nicht verlängert werden: A ist kein Polygon."},
-                          Fall{"p", "x", "Das Polygon p kann nicht verlängert werden: x ist kein Punkt."}}) {
+    // An extension that cannot be made adds nothing and lets a run go on; the line says why.
+    for (const Fall& f : {Fall{"A", "D", "A ist kein Polygon; das Polygon wurde nicht verlängert."},
+                          Fall{"p", "x", "x ist kein Punkt; das Polygon wurde nicht verlängert."}}) {
         CodeZeile(Befehl::polyPlus, {f.polygon, f.punkt, "", ""}, {0, 0, 0}).codeAusfuehrung();
-        EXPECT_FALSE(lok);
+        EXPECT_TRUE(lok);
+        EXPECT_TRUE(leerlauf);
         EXPECT_EQ(message, f.grund);
     }
     EXPECT_EQ(polygonListe.at("p").ecken.size(), 3u);

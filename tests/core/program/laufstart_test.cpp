@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "program/ausfuehrung.h"
 #include "support/fixture.h"
@@ -211,6 +212,111 @@ TEST_F(Listenaenderung, EineAenderungOhneLaufLaesstDieZeichnungDerListeDavor) {
         zeilenLoeschen(1, 1);
         ASSERT_TRUE(programmStarten());
         EXPECT_FALSE(zeichnungZeigtAeltereListe());
+    }
+}
+
+// What the drawing shows of the list after each way of changing the store or the list: the list's run
+// only after a run from line 1 to the end line (on after its halts) and after the lines run at once on it.
+TEST_F(Listenaenderung, WasDieZeichnungVonDerListeZeigt) {
+    using Z = Zeichnungsstand;
+    const CodeZeile halt(Befehl::halt, {"", "", "", ""}, {0, 0, 0});
+    const CodeZeile wiederhole(Befehl::wiederholStart, {"", "2", "", ""}, {0, 0, 0});
+    const CodeZeile ende(Befehl::wiederholEnde, {"", "", "", ""}, {0, 0, 0});
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+        Zeichnung danach;
+    };
+    const std::vector<Fall> faelle = {
+        {"a run to the end", [] { programmStarten(); }, {Z::liste, 0}},
+        {"a run that halts",
+         [&] {
+             zeileAnhaengen(halt);
+             zeileAnhaengen(punktZeile("Q", "0", "0"));
+             programmStarten();
+         },
+         {Z::halt, 4}},
+        {"continued to the end",
+         [&] {
+             zeileAnhaengen(halt);
+             programmStarten();
+             programmFortsetzen();
+         },
+         {Z::liste, 0}},
+        {"continued after the objects were deleted",
+         [&] {
+             zeileAnhaengen(halt);
+             programmStarten();
+             alleObjekteLoeschen();
+             programmFortsetzen();
+         },
+         {Z::geleert, 0}},
+        {"a run that fails",
+         [] {
+             punktZeile(2, "P2", "QQ", "0");
+             programmStarten();
+         },
+         {Z::fehler, 2}},
+        {"a line stored without running", [] { zeileAnhaengen(punktZeile("Q", "0", "0")); }, {Z::fehler, 4}},
+        {"a line run and stored", [] { zeileAusfuehrenUndAnhaengen(punktZeile("Q", "0", "0"), false); }, {Z::liste, 0}},
+        {"a loop closed at once",
+         [&] {
+             zeileAusfuehrenUndAnhaengen(wiederhole, false);
+             zeileAusfuehrenUndAnhaengen(ende, false);
+         },
+         {Z::einmal, 5}},
+        {"an inner loop closed inside an open one",
+         [&] {
+             zeileAusfuehrenUndAnhaengen(wiederhole, false);
+             zeileAusfuehrenUndAnhaengen(wiederhole, false);
+             zeileAusfuehrenUndAnhaengen(ende, false);
+         },
+         {Z::liste, 0}},
+        {"a trace set up at once",
+         [] {
+             spurProgramm("3");
+             zeileErsetzen(5, endZeile());
+             programmStarten();
+             zeileAusfuehrenUndAnhaengen(CodeZeile(Befehl::spur, {"3", "S", "s", "S"}, {0, 0, 0}), false);
+         },
+         {Z::einmal, 5}},
+        {"all objects deleted", [] { alleObjekteLoeschen(); }, {Z::geleert, 0}},
+        {"all objects deleted, the list empty",
+         [] {
+             zeilenLoeschen(1, 3);
+             alleObjekteLoeschen();
+         },
+         {Z::liste, 0}},
+        {"a change after the objects were deleted",
+         [] {
+             alleObjekteLoeschen();
+             zeileErsetzen(1, punktZeile("P1", "7", "7"));
+         },
+         {Z::geleert, 0}},
+        {"a list loaded", [] { ladeText(codefeld2String()); }, {Z::geladen, 0}},
+        {"an empty list loaded",
+         [] {
+             programmNeuStart();
+             ladeText(codefeld2String());
+         },
+         {Z::liste, 0}},
+        {"a new start after a halt",
+         [&] {
+             zeileAnhaengen(halt);
+             programmStarten();
+             programmNeuStart();
+         },
+         {Z::liste, 0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        zw::test::frischerZustand();
+        programmMit(3);
+        ASSERT_TRUE(programmStarten());
+        f.tun();
+        EXPECT_EQ(zeichnung(), f.danach) << zeichnungsGrund();
+        EXPECT_EQ(zeichnungZeigtListe(), f.danach.stand == Z::liste);
+        EXPECT_EQ(zeichnungsGrund().empty(), f.danach.stand == Z::liste);
     }
 }
 

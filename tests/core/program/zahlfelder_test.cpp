@@ -1,6 +1,6 @@
-// Every number field of every program line: a text is either read as the value the line's sentence shows
-// or the line is refused with a sentence that names the text. No field reads a text it cannot read as 0
-// or as some default.
+// Every number field of every program line: a text is either read as the value the line's sentence shows,
+// or the line is refused with a sentence that names the text, or it makes nothing and says so naming the
+// text. No field reads a text it cannot read as 0 or as some default.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -38,9 +38,6 @@ struct Feld {
     // The line does its work only in a run of the program list (the trace): the objects below, the line
     // and the lines after it are then run as a program by the run command.
     bool imLauf = false;
-    // A text that is no plain number makes the line draw nothing and the program go on, the hint naming
-    // the text (the side of a bar chart).
-    bool nurZahltext = false;
 };
 
 // The objects the lines refer to: points, segments, a ray, lines, a circle, a triangle, a quadrilateral,
@@ -70,6 +67,8 @@ void grundstock() {
 struct Ausgang {
     bool ok;
     std::string meldung, ergebnis, satz;
+    // The line made nothing and let the program go on.
+    bool nichts = false;
 };
 
 // The line with text in its field, run directly on a fresh store with the same random source, or as
@@ -95,12 +94,13 @@ Ausgang ausfuehren(const Feld& f, const std::string& text) {
     zufallSaat(7);
     message.clear();
     zeile.codeAusfuehrung();
+    const bool nichts = lok && leerlauf;
     for (const Zeile& z : f.danach) {
         if (!lok) break;
         message.clear();
         CodeZeile(z.befehl, z.ziel, z.nummer).codeAusfuehrung();
     }
-    return {lok, message, lok ? f.ergebnis() : "", zeile.code2Text()};
+    return {lok, message, lok ? f.ergebnis() : "", zeile.code2Text(), nichts};
 }
 
 // The image of C under the mapping m.
@@ -133,7 +133,7 @@ TEST_F(Zahlfelder, JedesFeldLiestWasDerSatzZeigtOderNenntDenText) {
         {{Befehl::geradeDurchGleichung, {"G", "1", "@", "0"}}},
         {{Befehl::geradeDurchGleichung, {"G", "1", "1", "@"}}},
         {{Befehl::markierBogen, {"M", "A", "B", "@"}}, "20"},
-        {{Befehl::stabdiagramm, {"S", "a", "@", "A"}}, {}, {}, speicherAbdruck, false, true},
+        {{Befehl::stabdiagramm, {"S", "a", "@", "A"}}},
         {{Befehl::kreis, {"K", "A", "@", ""}}},
         {{Befehl::fasskreis, {"K", "s", "@", ""}}},
         {{Befehl::bogen, {"K", "A", "B", "@"}}},
@@ -205,10 +205,12 @@ TEST_F(Zahlfelder, JedesFeldLiestWasDerSatzZeigtOderNenntDenText) {
         for (const std::string text : {"1e1", "2*3", "abc", ""}) {
             const Ausgang a = ausfuehren(f, text);
             SCOPED_TRACE(std::to_string(nummer(f.zeile.befehl)) + " [" + text + "] " + a.satz);
-            if (f.nurZahltext && a.ok && a.meldung.find("wurde nicht gezeichnet") != std::string::npos) {
+            // Made nothing, the program going on: never for a text that reads as a plain number and has a
+            // value for the evaluator.
+            if (a.ok && a.nichts) {
                 EXPECT_NE(a.meldung.find(text), std::string::npos) << a.meldung;
                 double gelesen = 0;
-                EXPECT_FALSE(leseZahl(text, gelesen)) << a.meldung;
+                EXPECT_FALSE(leseZahl(text, gelesen) && wert(text).first) << a.meldung;
                 continue;
             }
             if (!a.ok) {

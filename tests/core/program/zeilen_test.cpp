@@ -1,6 +1,10 @@
 // Program lines and input fields, line ranges, listings, blocks and lookups.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include "constructions/constructions.h"
 #include "describe/describe.h"
 #include "generators/generators.h"
@@ -293,6 +297,51 @@ TEST_F(Zeilen, Definitionszeilen) {
     EXPECT_EQ(zeilenNummer("F"), 0);
     punktZeile(30, "A", "0", "0");  // behind the end line, too
     EXPECT_EQ(zeilenNummer("A"), 30);
+}
+
+// The names the lines give in their first text: every line that makes or changes the object named there
+// (a number, a circle over a chord, a switched-off line among them), not the count of a trace nor a name a
+// line only uses. A new line takes none that the store does not hold; the recommended and temporary names
+// are the run's to give.
+TEST_F(Zeilen, NamenDerListe) {
+    punktZeile(1, "A", "1", "2");
+    zeile(2, Befehl::zahlOderFunktion, {"n", "2", "", ""});
+    zeile(3, Befehl::thaleskreis, {"t", "A", "B", ""});
+    gespeicherteZeile(4, -10, {"D", "5", "5", ""});
+    zeile(5, Befehl::strecke, {"S1,S2", "A", "B", ""});
+    zeile(6, Befehl::spur, {"10", "A", "k", "A"});
+    zeile(7, Befehl::punktX, {"?", "0", "0", ""});
+    aktualisiereZeilennummer();
+    const std::set<std::string> erwartet = {"A", "n", "t", "D", "S1", "S2", "?"};
+    EXPECT_EQ(listenNamen(), erwartet);
+    EXPECT_EQ(vonDerListeVergeben("S2"), 5);
+    EXPECT_EQ(vonDerListeVergeben("A"), 1);
+    EXPECT_EQ(vonDerListeVergeben("B"), 0);
+    EXPECT_EQ(vonDerListeVergeben("10"), 0);
+    EXPECT_EQ(vonDerListeVergeben("?"), 0);
+
+    CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_EQ(vonDerListeVergeben("A"), 0);
+    struct Fall {
+        CodeZeile z;
+        std::pair<std::string, int> vergeben;
+    };
+    for (const Fall& f : {
+             Fall{punktZeile("D", "0", "0"), {"D", 4}},
+             Fall{CodeZeile(Befehl::klon, {"t", "A", "", ""}, {0, 0, 0}), {"t", 3}},
+             Fall{CodeZeile(Befehl::umbenennen, {"X,S2", "A,B", "", ""}, {0, 0, 0}), {"S2", 5}},
+             Fall{CodeZeile(Befehl::zahlOderFunktion, {"n", "3", "", ""}, {0, 0, 0}), {"n", 2}},
+             // Held by the store: its own checks judge it.
+             Fall{punktZeile("A", "0", "0"), {"", 0}},
+             Fall{punktZeile("?", "0", "0"), {"", 0}},
+             Fall{punktZeile("#t", "0", "0"), {"", 0}},
+             Fall{punktZeile("E", "0", "0"), {"", 0}},
+             // A line that names no object of its own.
+             Fall{CodeZeile(Befehl::loeschen, {"", "D", "", ""}, {0, 0, 0}), {"", 0}},
+         }) {
+        SCOPED_TRACE(cz2String(f.z));
+        EXPECT_EQ(vonDerListeVergeben(f.z), f.vergeben);
+    }
 }
 
 TEST_F(Zeilen, Spurtest) {

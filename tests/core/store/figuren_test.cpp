@@ -26,17 +26,33 @@ TEST_F(Geraden, Listenzeile) {
     EXPECT_EQ(Gerade("h", -0.0, 1, 1).alsString(), "h:  -0.00x + 1.00y = 1.00");
 }
 
+// Parallel when the sine of the angle between the lines is below 1e-6, whatever factor the equations
+// carry: |a·b' − b·a'| over the lengths of both normals.
 TEST_F(Geraden, ParallelAnDerSchranke1e6) {
     struct Fall { Gerade g, h; bool par; };
+    // The sine of x + y = 0 and x + b·y = 0 is (b − 1) / (√2 · √(1 + b²)), about (b − 1) / 2.
     const Fall faelle[] = {
         {{"", 2, 4, 1}, {"", 1, 2, 5}, true},
         {{"", 1, 1, 0}, {"", 1, 1.0000001, 0}, true},
         {{"", 1, 1, 0}, {"", 1, 1.00001, 0}, false},
-        {{"", 1, 1, 0}, {"", 1, 1.0000009, 0}, true},
-        {{"", 1, 1, 0}, {"", 1, 1.0000011, 0}, false},
+        {{"", 1, 1, 0}, {"", 1, 1.0000019, 0}, true},
+        {{"", 1, 1, 0}, {"", 1, 1.0000021, 0}, false},
         {{"", 1, 0, 3}, {"", 1, 0, 3}, true},
+        // Lines through two points near the horizontal (b = 1): the slopes differ by the sine.
+        {{"", -0.5, 1, 0}, {"", -0.5000009, 1, 7}, true},
+        {{"", -0.5, 1, 0}, {"", -0.5000013, 1, 7}, false},
+        // Equations with small or large coefficients: two perpendicular lines, lines at 2° and nearly
+        // parallel ones, by their angle alone.
+        {{"", 0.0001, 0.0001, 0}, {"", 0.0001, -0.0001, 0}, false},
+        {{"", 1e-4, 0, 0}, {"", 1e-4 * std::cos(2 * pi / 180), 1e-4 * std::sin(2 * pi / 180), 1e-8}, false},
+        {{"", 1e-12, 2e-12, 5}, {"", 2e-12, 4.000001e-12, 0}, true},
+        {{"", 6e11, 8e11, 1e24}, {"", 0.75, 1, 2e12}, true},
+        {{"", 6e11, 8e11, 1e24}, {"", 0.75, 1.00001, 2e12}, false},
+        {{"", 3e300, 4e300, 0}, {"", 3e-300, 4e-300, 0}, true},
+        {{"", 3e300, 4e300, 0}, {"", -4e-300, 3e-300, 0}, false},
     };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(f.g.alsString() + " | " + f.h.alsString());
         EXPECT_EQ(f.g.istParallelZu(f.h), f.par) << f.h.b;
         EXPECT_EQ(f.h.istParallelZu(f.g), f.par) << f.h.b;
     }
@@ -54,7 +70,9 @@ TEST_F(Geraden, SenkrechteUndSchraegeGerade) {
     EXPECT_EQ(s.yWert(0), 2);
     EXPECT_EQ(s.xWert(0), 4);
     EXPECT_EQ(s.rVektor(), Vektor(4, -2));
-    EXPECT_EQ(s.apktVektor(), Vektor(1, 1.5));
+    // The foot from the origin, 8 · (2, 4) / 20, not the point at x = 1.
+    EXPECT_DOUBLE_EQ(s.apktVektor().x1, 0.8);
+    EXPECT_DOUBLE_EQ(s.apktVektor().x2, 1.6);
     Gerade waag("", 0, 2, 4);
     EXPECT_EQ(waag.xWert(1), std::nullopt);
     // Only an exact 0 counts.
@@ -156,6 +174,30 @@ TEST_F(Strecken, EnthaeltPunktNachDemUmweg) {
         {-1, 0, true}, {1, 0, true}, {0, 0, true}, {1.5, 0, false}, {0, 1e-4, true}, {0, 1e-3, false},
     };
     for (const auto& f : faelle) EXPECT_EQ(s.enthaeltPunkt(Punkt("X", f.x, f.y)), f.drauf) << f.x << "," << f.y;
+}
+
+// The same segment and points at every size and place give the answers of size 1: the rounding of the
+// coordinates is taken off the point's distance across the segment, not added to the detour, which grows
+// with the square of that distance. A floor on the detour let a point 0.1 % of a short segment off it
+// count as on it at 1e6 from the origin.
+TEST_F(Strecken, EnthaeltPunktBeiJederGroesseUndLage) {
+    struct Lage { double s, o; };
+    struct Fall { double x, y; bool drauf; };
+    const Fall faelle[] = {
+        {-1, 0, true}, {1, 0, true}, {0, 0, true}, {0.25, 0, true}, {1.5, 0, false}, {-1.001, 0, false},
+        {0, 1e-4, true}, {0.5, -1e-4, true}, {0, 1e-3, false}, {0.5, 2e-3, false},
+    };
+    for (const Lage l : {Lage{1, 0}, Lage{1e-3, 1e6}, Lage{1, 1e6}, Lage{1e-6, 0}, Lage{1e-6, 1}, Lage{1e12, 0},
+                         Lage{1e-300, 0}, Lage{1e300, 0}, Lage{1e-300, 1e-298}}) {
+        SCOPED_TRACE("Größe " + kurzText(l.s) + ", Abstand " + kurzText(l.o));
+        legePunkt("A", l.o - l.s, l.o);
+        legePunkt("B", l.o + l.s, l.o);
+        const Strecke s("s", "A", "B");
+        for (const auto& f : faelle)
+            EXPECT_EQ(s.enthaeltPunkt(Punkt("X", l.o + l.s * f.x, l.o + l.s * f.y)), f.drauf) << f.x << "," << f.y;
+        // The point 0.1 % of the segment's length off its middle.
+        EXPECT_FALSE(s.enthaeltPunkt(Punkt("X", l.o, l.o + 0.002 * l.s)));
+    }
 }
 
 TEST_F(Strecken, ListenzeileUndDarstellung) {

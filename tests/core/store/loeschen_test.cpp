@@ -191,9 +191,12 @@ TEST_F(LoeschTest, KlumpenSamtInhalt) {
     EXPECT_FALSE(istGerade("g"));
     EXPECT_EQ(message, " Gerade g wurde gelöscht.");
 
-    message = "vorher";
+    // A name that is no cluster deletes nothing, and the line says so without refusing.
+    lok = true;
     klumpenSamtInhaltLoeschen("A");
-    EXPECT_EQ(message, "vorher");
+    EXPECT_TRUE(lok);
+    EXPECT_TRUE(leerlauf);
+    EXPECT_EQ(message, "A ist kein Klumpen; es wurde nichts gelöscht.");
 }
 
 TEST_F(LoeschTest, KlumpenDerSichSelbstEnthaelt) {

@@ -244,9 +244,14 @@ TEST_F(NamenTest, FreigabeUndListe) {
 TEST_F(NamenTest, PunktBetextung) {
     punkt("A", 0, 0);
     gerade("g", 1, 0, 0);
-    message = "vorher";
+    // A name that is no point gets no text; the line says so without refusing.
+    lok = true;
     punktBetextung("g", "Text");
     EXPECT_TRUE(texte.empty());
+    EXPECT_TRUE(lok);
+    EXPECT_TRUE(leerlauf);
+    EXPECT_EQ(message, "g ist kein Punkt; es wurde kein Text angebracht.");
+    message = "vorher";
     punktBetextung("A", "Hallo");
     EXPECT_EQ(texte.at("A"), "Hallo");
     EXPECT_EQ(punktListe.at("A").vision, darstellung::verborgen);

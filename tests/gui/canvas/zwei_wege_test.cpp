@@ -7,15 +7,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "canvas/bildvorrat.h"
 #include "canvas/szene.h"
 #include "canvas/szenenbau.h"
+#include "controller/anzeigebefehle.h"
 #include "controller/dateibefehle.h"
 #include "controller/laufbefehle.h"
 #include "controller/listenbefehle.h"
@@ -144,36 +147,81 @@ TEST_F(ZweiWege, DerNeulaufNachDemVerschiebenIstDerLaufDesFensters) {
     EXPECT_EQ(feld<QPushButton>("punktButton")->text(), "Punkt!");
 }
 
-// After a load without a run the store is empty while the list holds the file. A new point takes no name
-// that a line defines, wished for or not, and after the run the drawing labels every point as its line
-// names it.
-TEST_F(ZweiWege, NachDemLadenOhneLaufNimmtDerKnopfKeinenNamenDerListe) {
-    for (const char* wunsch : {"", "A", "#t"}) {
-        SCOPED_TRACE(wunsch);
+// A new point goes behind the list. Where the store is not the list's run (after a load without a run,
+// at a halt, after deleting the objects), the lines yet to run may give the names the pool offers, and
+// the run would name the point otherwise: the button places no point, free or on a line, says why in the
+// status line and asks for the run. At the list's run it places one whose name no line gives, not even
+// a switched-off one, and the run labels every point as its line names it.
+TEST_F(ZweiWege, EinNeuerPunktWartetAufDenLaufDerListe) {
+    struct Fall {
+        const char* was;
+        std::function<void()> herstellen;
+        std::string grund;
+    };
+    const std::vector<Fall> faelle = {
+        {"after a load without a run",
+         [&] {
+             ASSERT_TRUE(sichereKonstruktion("dreieck").first);
+             plattform->antworten = {"Nur Laden"};
+             fenster->handle([](ViewController& v) {
+                 v.namensFeld = "dreieck";
+                 laden(v);
+             });
+             ASSERT_TRUE(punktListe.empty());
+         },
+         "Die geladene Anweisungsliste ist noch nicht gelaufen."},
+        {"at a halt", [&] { laufImFenster(); },
+         "Die Zeichnung zeigt den Lauf nur bis zum Halt in Zeile 4, nicht die ganze Anweisungsliste."},
+        {"after deleting all objects",
+         [&] {
+             plattform->antworten = {"ja, weg damit!"};
+             fenster->handle([](ViewController& v) { loescheAlleObjekteB(v); });
+         },
+         "Die Objekte sind gelöscht: Die Zeichnung zeigt die Anweisungsliste erst nach einem Lauf wieder."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
         TearDown();
         SetUp();
         eingeben(punktZeile("A", "1", "1"));
         eingeben(punktZeile("B", "3", "1"));
+        eingeben(CodeZeile(Befehl::geradeDurch2Punkte, {"g", "", "A", "B"}, {0, 0, 0}));
+        eingeben(CodeZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0}));
         eingeben(punktZeile("C", "3", "4"));
-        ASSERT_TRUE(sichereKonstruktion("dreieck").first);
-        plattform->antworten = {"Nur Laden"};
-        fenster->handle([](ViewController& v) {
-            v.namensFeld = "dreieck";
-            laden(v);
-        });
-        ASSERT_TRUE(punktListe.empty());
-        const std::set<std::string> definiert = listenNamen();
-        ASSERT_EQ(definiert, (std::set<std::string>{"A", "B", "C"}));
+        eingeben(punktZeile("D", "0", "2"));
+        deaktiviereZeilen(6, 6);
+        laufImFenster();
+        fenster->handle([](ViewController& v) { weiterB(v); });
+        ASSERT_TRUE(zeichnungZeigtListe()) << message;
+        f.herstellen();
 
-        punktKnopf(wunsch, "2.00", "2.00");
-        ASSERT_TRUE(codeFeld[4].ist(Befehl::punktX));
-        const std::string neu = codeFeld[4].neun();
-        EXPECT_EQ(definiert.count(neu), 0u) << neu;
+        const Programmliste liste = codeFeld;
+        for (const char* traeger : {"", "g"}) {
+            SCOPED_TRACE(traeger);
+            const std::size_t fragen = plattform->gestellt.size();
+            const int piepVorher = plattform->piepser;
+            punktKnopf(traeger, "2.00", "2.00");
+            EXPECT_EQ(codeFeld, liste);
+            ASSERT_EQ(plattform->gestellt.size(), fragen + 1);
+            EXPECT_EQ(plattform->gestellt.back().nachricht, zuerstStarten);
+            EXPECT_EQ(text("mausfeld"), f.grund);
+            EXPECT_EQ(plattform->piepser, piepVorher + 1);
+        }
+
+        laufImFenster();
+        fenster->handle([](ViewController& v) { weiterB(v); });
+        ASSERT_TRUE(zeichnungZeigtListe()) << message;
+        const std::set<std::string> gegeben = listenNamen();
+        ASSERT_EQ(gegeben, (std::set<std::string>{"A", "B", "C", "D", "g"}));
+        punktKnopf("", "2.00", "2.00");
+        ASSERT_TRUE(codeFeld[7].ist(Befehl::punktX));
+        const std::string neu = codeFeld[7].neun();
+        EXPECT_EQ(gegeben.count(neu), 0u) << neu;
         EXPECT_EQ(text("mausfeld"), neu + "(2.0;2.0)");
 
         laufImFenster();
+        fenster->handle([](ViewController& v) { weiterB(v); });
         ASSERT_TRUE(lok) << message;
-        EXPECT_EQ(punktzeilen().size(), 4u);
         EXPECT_EQ(beschriftetePunkte(), punktzeilen());
     }
 }
@@ -207,21 +255,24 @@ TEST_F(ZweiWege, NachEinerAenderungOhneLaufSetztDerKnopfNichtsBisZumLauf) {
     EXPECT_TRUE(codeFeld[3].ist(Befehl::punktX));
 }
 
-// At a halt the lines below it have made nothing yet. The button names no point after one of them, and
-// its report is its own (the point and where it went, or what it took back), while the hint says where
-// the run waits.
-TEST_F(ZweiWege, AmHaltNenntDerKnopfSeinenPunktUndKeinenNamenDerZeilenDanach) {
+// At a halt the lines below it have made nothing yet. The button places no new point then (the next run
+// might give its name to an object of those lines), while a move rewrites its line and runs the list
+// again: its report is its own (the point and where it went, or what it took back), and the hint says
+// where the run waits.
+TEST_F(ZweiWege, AmHaltVersetztDerKnopfSeinenPunktUndSetztKeinenNeuen) {
     const std::string halt = "Programmstopp durch Anweisung in Zeile 4 - weiter mit 'Weiter'.";
+    const std::string grund =
+        "Die Zeichnung zeigt den Lauf nur bis zum Halt in Zeile 4, nicht die ganze Anweisungsliste.";
     struct Fall {
         const char* was;
         const char* traeger;
         const char* x;
         const char* y;
-        std::string bericht;  // what the status line shows; "*" stands for the new point's name
+        std::string bericht;  // what the status line shows; empty: the button refused
     };
     const std::vector<Fall> faelle = {
-        {"a free point", "", "2.00", "2.00", "*(2.0;2.0)"},
-        {"a point on the line", "g", "2.00", "2.00", "* auf g"},
+        {"a free point", "", "2.00", "2.00", ""},
+        {"a point on the line", "g", "2.00", "2.00", ""},
         {"a move", "A", "1.04", "3.01", "A(1.04;3.01)"},
     };
     for (const Fall& f : faelle) {
@@ -237,27 +288,27 @@ TEST_F(ZweiWege, AmHaltNenntDerKnopfSeinenPunktUndKeinenNamenDerZeilenDanach) {
         ASSERT_EQ(haltzeile, 4);
         ASSERT_FALSE(istPunkt("C"));
 
+        const Programmliste liste = codeFeld;
         const int piepVorher = plattform->piepser;
         punktKnopf(f.traeger, f.x, f.y);
-        std::string bericht = f.bericht;
-        if (bericht[0] == '*') {
-            ASSERT_TRUE(codeFeld[6].ist(Befehl::punktX));
-            const std::string neu = codeFeld[6].neun();
-            EXPECT_NE(neu, "C");
-            bericht = neu + bericht.substr(1);
+        if (f.bericht.empty()) {
+            EXPECT_EQ(codeFeld, liste);
+            EXPECT_EQ(plattform->gestellt.back().nachricht, zuerstStarten);
+            EXPECT_EQ(text("mausfeld"), grund);
+            EXPECT_EQ(plattform->piepser, piepVorher + 1);
+            EXPECT_EQ(haltzeile, 4);
         } else {
             EXPECT_EQ(haltzeile, 4);
             EXPECT_EQ(hinweisImFenster(), halt);
             // "back" puts the old line back, runs the list again, halts there again, and says which point.
-            EXPECT_EQ(text("mausfeld"), bericht);
+            EXPECT_EQ(text("mausfeld"), f.bericht);
             feld<QPushButton>("punktButton")->click();
             EXPECT_EQ(codeFeld[1], punktZeile("A", "1", "1"));
             EXPECT_EQ(haltzeile, 4);
-            bericht = "A";
+            EXPECT_EQ(text("mausfeld"), "A");
             EXPECT_EQ(hinweisImFenster(), halt);
+            EXPECT_EQ(plattform->piepser, piepVorher);
         }
-        EXPECT_EQ(text("mausfeld"), bericht);
-        EXPECT_EQ(plattform->piepser, piepVorher);
 
         // The list run again halts at the same line; on from there, every point is made as its line names it.
         laufImFenster();

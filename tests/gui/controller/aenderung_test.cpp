@@ -41,7 +41,8 @@ struct Fall {
 
 TEST_F(Listenaenderung, JedeAenderungBeendetRueckschrittUndWarten) {
     const std::vector<Fall> faelle = {
-        {"append a typed line", [](ViewController& v, auto&) { v.codeBearb(punktZeile("Q", "1", "1")); }, true},
+        // A line that reads no store: at a halt, a command that does waits for the run.
+        {"append a typed line", [](ViewController& v, auto&) { v.codeBearb(CodeZeile(Befehl::halt)); }, true},
         {"replace a re-edited line",
          [](ViewController& v, auto&) {
              waehleEditModus(v);

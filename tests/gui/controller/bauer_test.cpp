@@ -299,10 +299,13 @@ TEST_F(Bauer, ZahlOderFunktion) {
 }
 
 TEST_F(Bauer, VerschiebungUndScherungBrauchenPunkte) {
+    // The count of wrong names, what the command needs and the way on.
+    const std::string weiter = " Eine Verschiebung braucht in :X und :Y zwei vorhandene Punkte.\n" +
+                               wiederWaehlen(Befehl::verschiebung, "Nach dem Berichtigen");
     EXPECT_FALSE(bauen(Befehl::verschiebung, "v", "a", "f"));
-    EXPECT_EQ(vc->hinweisF, "Die Eingaben enthalten Fehler (1).");
+    EXPECT_EQ(vc->hinweisF, "Die Eingaben enthalten Fehler (1)." + weiter);
     EXPECT_FALSE(bauen(Befehl::verschiebung, "v", "x1", "f"));
-    EXPECT_EQ(vc->hinweisF, "Die Eingaben enthalten Fehler (2).");
+    EXPECT_EQ(vc->hinweisF, "Die Eingaben enthalten Fehler (2)." + weiter);
     plattform->piepser = 0;
     EXPECT_FALSE(bauen(Befehl::scherung, "s", "a", "b", "d"));
     EXPECT_EQ(plattform->piepser, 1);
@@ -330,7 +333,8 @@ TEST_F(Bauer, KlumpenBereichernKlonenLoeschen) {
     plattform->piepser = 0;
     EXPECT_FALSE(bauen(Befehl::klon, "k", "unbekannt"));
     EXPECT_EQ(plattform->piepser, 1);
-    EXPECT_EQ(vc->hinweisF, "unbekannt ist kein vorhandenes Objekt.");
+    EXPECT_EQ(vc->hinweisF,
+              "unbekannt ist kein vorhandenes Objekt.\n" + wiederWaehlen(Befehl::klon, "Nach dem Berichtigen"));
     vc->listFeld.clear();
     EXPECT_EQ(*bauen(Befehl::klon, "b", "a"), CodeZeile(Befehl::klon, {"b", "a", "", ""}, {0, 0, 0}));
     EXPECT_EQ(vc->listFeld.rfind("Der Name b ist nicht verwendbar; der Klon erhält einen empfohlenen Namen.", 0), 0u);

@@ -18,57 +18,47 @@ namespace {
 
 using zw::test::Bauer;
 
+// A refused name shows the name check's one alert; the hint then gives the builder's first line, why the
+// name was refused and what to type instead, and how to try again.
 TEST_F(Bauer, AbgelehnterNameMeldetSichUeberDenKanalDesBauers) {
     struct Ablehnung {
         Befehl code;
         std::string x, y;
-        std::string hinweis;       // the hint field afterwards ("" = the sentence that nothing was done)
+        std::string kopf;  // the first line of the hint
         int piepser;
-        std::string alarmTitel;    // title of an alert after the name check's ("" = none)
         bool botschaft = false;
     };
-    // The Part's hint of fehlermeldung(), then why and how to go on.
-    auto fehler = [](Befehl code) {
-        return "Fehler bei der Parametereingabe.\na ist bereits als Punkt vergeben: Bitte in :N einen anderen Namen "
-               "eintragen.\n" +
-               wiederWaehlen(code);
-    };
+    const std::string fehler = "Fehler bei der Parametereingabe.";
+    const std::string fehlerhaft = "Die Eingabe ist anscheinend fehlerhaft.";
+    const std::string nicht = "Nicht ausgeführt; die Felder behalten ihre Eingaben.";
+    const std::string name = "Der Name a kann hier nicht verwendet werden.";
     const std::vector<Ablehnung> t = {
-        {Befehl::geradeDurch2Punkte, "a", "b", fehler(Befehl::geradeDurch2Punkte), 1, ""},
-        {Befehl::kreisDurch1, "a", "b", "", 1, "Hinweis"},
-        {Befehl::drehung, "a", "45", "", 1, ""},
-        {Befehl::drehstreckung, "a", "30",
-         "Der Name a kann hier nicht verwendet werden.\nDanach 'Abbildungen > Drehstreckung' erneut wählen und "
-         "'Tu es!' drücken.",
-         0, ""},
-        {Befehl::gegensinnigeAbb, "a", "b", "", 0, "Warnung"},
-        {Befehl::hFPDreieck, "a", "", fehler(Befehl::hFPDreieck), 1, "", true},
-        {Befehl::polygon, "a,b", "", "", 0, ""},
-        {Befehl::verschiebung, "a", "b",
-         "Der Name a kann hier nicht verwendet werden.\n" + wiederWaehlen(Befehl::verschiebung), 0, ""},
-        {Befehl::scherung, "a", "b", "", 1, ""},
-        {Befehl::kreis, "a", "2", "", 1, "Hinweis"},
-        {Befehl::neck, "a", "5", "", 1, "Hinweis"},
-        {Befehl::schnittpunkte, "x", "a", fehler(Befehl::schnittpunkte), 1, ""},
+        {Befehl::geradeDurch2Punkte, "a", "b", fehler, 1},
+        {Befehl::kreisDurch1, "a", "b", fehlerhaft, 1},
+        {Befehl::drehung, "a", "45", nicht, 1},
+        {Befehl::drehstreckung, "a", "30", name, 0},
+        {Befehl::gegensinnigeAbb, "a", "b", name, 0},
+        {Befehl::hFPDreieck, "a", "", fehler, 1, true},
+        {Befehl::polygon, "a,b", "", nicht, 0},
+        {Befehl::verschiebung, "a", "b", name, 0},
+        {Befehl::scherung, "a", "b", nicht, 1},
+        {Befehl::kreis, "a", "2", fehlerhaft, 1},
+        {Befehl::neck, "a", "5", fehlerhaft, 1},
+        {Befehl::schnittpunkte, "x", "a", fehler, 1},
     };
     for (const auto& a : t) {
         plattform->gestellt.clear();
         plattform->piepser = 0;
         vc->listFeld.clear();
         vc->vorschlag(a.code);
-        const std::string vorlage = vc->hinweisF;
         // "a" is a point already: the name check refuses it under strict name choice.
         EXPECT_FALSE(bauen(a.code, "a", a.x, a.y, "c")) << a.code;
-        ASSERT_GE(plattform->gestellt.size(), 1u) << a.code;
+        ASSERT_EQ(plattform->gestellt.size(), 1u) << a.code;
         EXPECT_EQ(plattform->gestellt[0].nachricht, "a ist bereits als Punkt vergeben.\n") << a.code;
-        EXPECT_EQ(vc->hinweisF, a.hinweis.empty() ? nichtAusgefuehrt(a.code) : a.hinweis) << a.code;
+        EXPECT_EQ(vc->hinweisF, a.kopf + "\na ist bereits als Punkt vergeben: Bitte in :N einen anderen Namen "
+                                         "eintragen.\n" + wiederWaehlen(a.code))
+            << a.code;
         EXPECT_EQ(plattform->piepser, a.piepser) << a.code;
-        if (a.alarmTitel.empty()) {
-            EXPECT_EQ(plattform->gestellt.size(), 1u) << a.code;
-        } else {
-            ASSERT_EQ(plattform->gestellt.size(), 2u) << a.code;
-            EXPECT_EQ(plattform->gestellt[1].nachricht, a.alarmTitel) << a.code;
-        }
         EXPECT_EQ(vc->listFeld.rfind("Der Name a kann hier nicht verwendet werden.\n", 0) == 0, a.botschaft)
             << a.code;
         EXPECT_FALSE(vc->tuEsSichtbar);
@@ -139,8 +129,8 @@ TEST_F(Bauer, AblehnungenNennenWasFalschIstUndWieEsZuSchreibenIst) {
          "Eine Scherung braucht in :X, :Y und :Z drei vorhandene Punkte (oder alle drei durch Kommas getrennt in "
          ":X); d ist keiner."},
         {"Name leer, Meldung im Hinweis", Befehl::drehstreckung, {"", "a", "30"}, false,
-         "Das Feld :N ist leer: Bitte dort den Namen des neuen Objekts eintragen (Buchstaben, Ziffern, _ oder *, "
-         "etwa P1)."},
+         "Nicht ausgeführt; die Felder behalten ihre Eingaben.\nDas Feld :N ist leer: Bitte dort den Namen des "
+         "neuen Objekts eintragen (Buchstaben, Ziffern, _ oder *, etwa P1)."},
     };
     for (const Ablehnung& f : faelle) {
         SCOPED_TRACE(f.name);

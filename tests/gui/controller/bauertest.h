@@ -32,8 +32,11 @@ protected:
     }
 
     static CodeZeile frei() { return CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0}); }
+    // The slot is put in place beside the store the fixture built, as a harness puts a list.
     void leer() {
-        zeileErsetzen(1, frei());
+        std::vector<CodeZeile> liste = codeFeld.zeilen();
+        liste[1] = frei();
+        listeEinsetzen(std::move(liste));
         vc->nummerF = "1";
     }
 

@@ -121,8 +121,9 @@ TEST_F(Strasse, NachEinerAblehnungSagtDerHinweisWieEsWeitergeht) {
     };
     const std::vector<Fall> faelle = {
         {"an empty :N, refused by a question", Befehl::strecke, {"", "A", "B", ""},
-         "Nicht ausgeführt; die Felder behalten ihre Eingaben.\nNach dem Berichtigen 'Linien > Strecke(n)' erneut "
-         "wählen und 'Tu es!' drücken.",
+         "Die Eingabe ist anscheinend fehlerhaft.\nDas Feld :N ist leer: Bitte dort den Namen des neuen Objekts "
+         "eintragen (Buchstaben, Ziffern, _ oder *, etwa P1).\nDanach 'Linien > Strecke(n)' erneut wählen und 'Tu "
+         "es!' drücken.",
          [](ViewController& v) { v.namensFeld = "s"; }},
         {"a failing line the user does not store", Befehl::punktX, {"P", "1", "zwei", ""},
          nichtAusgefuehrt(Befehl::punktX), [](ViewController& v) { v.yWertFeld = "2"; }},

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "controller/befehle.h"
 #include "controller/dateibefehle.h"
@@ -10,10 +13,46 @@
 #include "controller/laufbefehle.h"
 #include "controller/listenbefehle.h"
 #include "controller/viewcontroller.h"
+#include "program/katalog.h"
 #include "support/fixture.h"
 #include "support/qtanwendung.h"
 
 using zw::test::sichereQApp;
+
+// Runs a saved list as a load does, on a fresh state, from line 1 and on from every halt, and says what
+// went wrong: a line that failed, or a point whose line stands outside every loop and branch and that the
+// run named otherwise or placed elsewhere than the last line naming it says; empty when nothing. It
+// leaves the fresh state behind.
+inline std::string lauffehler(const std::string& gespeichert) {
+    zw::test::frischerZustand();
+    if (!zw::ladeText(gespeichert)) return "Die Liste liest sich nicht: " + zw::message;
+    zw::programmStarten();
+    while (!zw::lok && zw::haltzeile >= 1) zw::programmFortsetzen();
+    if (!zw::lok) return zw::message;
+    std::map<std::string, std::pair<double, double>> punkte;
+    int offen = 0;
+    for (int i = 1; i < zw::letzteZeilenNummer(); ++i) {
+        const zw::CodeZeile& z = zw::codeFeld[static_cast<std::size_t>(i)];
+        const std::optional<zw::Befehl> b = z.befehl();
+        if (!b) continue;
+        const zw::Steuerrolle rolle = zw::katalogEintrag(*b).steuer.rolle;
+        offen += rolle == zw::Steuerrolle::anfang ? 1 : rolle == zw::Steuerrolle::ende ? -1 : 0;
+        if (!zw::katalogEintrag(*b).definiertNamen) continue;
+        double x = 0, y = 0;
+        const bool zahlen = zw::leseZahl(z.altn(), x) && zw::leseZahl(z.ob1(), y);
+        for (const std::string& n : zw::gehackterString2Stringfeld(z.neun())) {
+            // A line in a block may run any number of times, or none: what it names is not looked at.
+            punkte.erase(n);
+            if (offen == 0 && *b == zw::Befehl::punktX && zahlen && n != "?") punkte[n] = {x, y};
+        }
+    }
+    for (const auto& [n, xy] : punkte) {
+        const auto p = zw::punktListe.find(n);
+        if (p == zw::punktListe.end()) return "Kein Punkt " + n + " nach dem Lauf.";
+        if (p->second.x != xy.first || p->second.y != xy.second) return "Der Punkt " + n + " steht woanders.";
+    }
+    return "";
+}
 
 // How a refusal of a proposed command tells the user to go on: its menu entry chosen again, then Do it.
 inline std::string wiederWaehlen(zw::Befehl code, const std::string& wann = "Danach") {

@@ -33,7 +33,8 @@ TEST_F(Editieren, ModuswechselLeertFelderUndListetBeimZurueckschalten) {
     EXPECT_TRUE(vc->test2Aktiv);
     EXPECT_FALSE(vc->directModeAn);
     EXPECT_EQ(vc->namensFeld, "");
-    EXPECT_EQ(vc->hinweisF, "");
+    // The lines were written without a run: the emptied hint keeps saying so.
+    EXPECT_EQ(vc->hinweisF, zeichnungFolgt);
     EXPECT_EQ(vc->fokus, ViewController::Fokus::nummerF);
 
     vc->doItSichtbar = true;
@@ -213,7 +214,8 @@ TEST_F(NeuBearbeiten, ZeileZeigenAendernUndZurueckschreiben) {
     EXPECT_EQ(vc->namensFeld, "P");
     EXPECT_EQ(vc->xWertFeld, "1");
     EXPECT_EQ(vc->yWertFeld, "2");
-    EXPECT_EQ(vc->hinweisF, "3:  " + codeFeld[3].code2Text());
+    // Line 3 was replaced without a run: the hint keeps saying so.
+    EXPECT_EQ(vc->hinweisF, "3:  " + codeFeld[3].code2Text() + "\n" + zeichnungFolgt);
     EXPECT_TRUE(vc->doItSichtbar);
     EXPECT_EQ(vc->fokus, ViewController::Fokus::namensFeld);
 

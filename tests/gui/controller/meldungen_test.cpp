@@ -128,6 +128,8 @@ const std::vector<Exponentfall>& exponentfaelle() {
 TEST_F(Meldungen, ExponentschreibweiseSagtWieDieZahlZuSchreibenIst) {
     for (const auto& f : exponentfaelle()) {
         SCOPED_TRACE(f.eingabe);
+        // Each case on a list of its own: a name the list gives stays taken after its object is deleted.
+        frisch();
         plattform->gestellt.clear();
         plattform->antworten = {"Nein, besser nicht!"};
         punkt("P", f.eingabe, "0");
@@ -146,7 +148,6 @@ TEST_F(Meldungen, ExponentschreibweiseSagtWieDieZahlZuSchreibenIst) {
         punkt("P", eingabe, "0");
         ASSERT_TRUE(punktListe.count("P")) << eingabe;
         EXPECT_NEAR(punktListe.at("P").x, f.wert, std::fabs(f.wert) * 1e-12) << eingabe;
-        vc->codeBearb(CodeZeile(Befehl::loeschen, {"", "P", "", ""}, {0, 0, 0}));
     }
 }
 
@@ -175,7 +176,8 @@ TEST_F(Meldungen, ExponenthinweisBeiZahlWiederholungUndImLauf) {
     vc->vorschlag(Befehl::wiederholStart);
     vc->xWertFeld = "1e9";
     vc->tuEsA();
-    EXPECT_EQ(vc->hinweisF, "Keine Wiederholung eingefügt: 1e9 hat keinen Zahlenwert.\n" + zeile);
+    EXPECT_EQ(vc->hinweisF, "Keine Wiederholung eingefügt: 1e9 hat keinen Zahlenwert.\n" + zeile + "\n" +
+                                wiederWaehlen(Befehl::wiederholStart, "Nach dem Berichtigen"));
 
     // A line read from a file fails only in the run; its error names the line and then the same advice.
     zeileErsetzen(1, punktZeile("P", "1e9", "0"));

@@ -43,10 +43,13 @@ protected:
         test::zahl("f5", 5);
     }
 
-    // Edit mode with line 1 free: what a command hands on lands there unexecuted.
+    // Edit mode with line 1 free: what a command hands on lands there unexecuted. The slot is put in
+    // place beside the store the test built, as a harness puts a list.
     void editSlot() {
         aktuellerModus = eingabeArt::edit;
-        zeileErsetzen(1, CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0}));
+        std::vector<CodeZeile> liste = codeFeld.zeilen();
+        liste[1] = CodeZeile::gespeichert(0, {"", "", "", ""}, {0, 0, 0});
+        listeEinsetzen(std::move(liste));
         vc->nummerF = "1";
     }
     std::optional<CodeZeile> geschrieben() const {
@@ -213,20 +216,28 @@ TEST_F(Steuerbefehle, WiederholungOhneZweiDurchlaeufeSagtWarum) {
         {"riesig", kein + "Die Anzahl riesig ist zu groß."},
         {"3000000000", kein + "Die Anzahl 3000000000 ist zu groß."},
         {"drei", kein + "drei hat keinen Zahlenwert."},
+        {"abc", kein + "abc hat keinen Zahlenwert."},
         {"1/0", kein + "1/0 hat keinen Zahlenwert."},
+        // A decimal comma gets the way to write the number.
+        {"2,5", kein + "2,5 hat keinen Zahlenwert.\nEine Dezimalzahl wird mit Punkt geschrieben: 2.5 statt 2,5."},
     };
+    // Every refusal ends with the way on: the menu entry again, the corrected count, Do it.
+    const std::string weiter = "\n" + wiederWaehlen(Befehl::wiederholStart, "Nach dem Berichtigen");
     for (const auto& f : faelle) {
         plattform->piepser = 0;
         vc->hinweisF.clear();
         EXPECT_FALSE(bauen(Befehl::wiederholStart, {"", f.x})) << f.x;
-        EXPECT_EQ(vc->hinweisF, f.hinweis) << f.x;
+        EXPECT_EQ(vc->hinweisF, f.hinweis + weiter) << f.x;
         EXPECT_EQ(plattform->piepser, 1) << f.x;
     }
+    // The way on leads on: the entry chosen again, the count written as the hint says, Do it.
+    EXPECT_FALSE(bauen(Befehl::wiederholStart, {"", "2,5"}));
+    EXPECT_EQ(*bauen(Befehl::wiederholStart, {"", "2.5"}), CodeZeile(Befehl::wiederholStart, {"", "2.5", "", ""}, {0, 0, 0}));
     // An empty field warns first and is then refused as a count without value.
     plattform->gestellt.clear();
     EXPECT_FALSE(bauen(Befehl::wiederholStart, {"", ""}));
     EXPECT_EQ(plattform->gestellt.at(0).info, "Das Eingabfeld :X darf hier nicht leer sein");
-    EXPECT_EQ(vc->hinweisF, kein + "*leer* hat keinen Zahlenwert.");
+    EXPECT_EQ(vc->hinweisF, kein + "*leer* hat keinen Zahlenwert." + weiter);
     // The largest count an Int holds still passes.
     EXPECT_TRUE(bauen(Befehl::wiederholStart, {"", "2147483647"}));
     EXPECT_TRUE(bauen(Befehl::wiederholStart, {"", "2"}));
@@ -239,11 +250,12 @@ TEST_F(Steuerbefehle, BisUndSolangeBrauchenEineBedingung) {
     ASSERT_EQ(plattform->gestellt.size(), 1u);
     EXPECT_EQ(plattform->gestellt[0].nachricht, "Warnung");
     EXPECT_EQ(plattform->gestellt[0].info, "Fehler: :X muss eine definierte Bedingung sein.");
-    // While: the same text in the hint field only.
+    // While: the same text in the hint field only, with the way on.
     plattform->gestellt.clear();
     EXPECT_FALSE(bauen(Befehl::solange, {"", "P"}));
     EXPECT_TRUE(plattform->gestellt.empty());
-    EXPECT_EQ(vc->hinweisF, "Fehler: :X muss eine definierte Bedingung sein.");
+    EXPECT_EQ(vc->hinweisF, "Fehler: :X muss eine definierte Bedingung sein.\n" +
+                                wiederWaehlen(Befehl::solange, "Nach dem Berichtigen"));
     // An empty field is no condition: the empty-field warning, then the refusal.
     plattform->gestellt.clear();
     EXPECT_FALSE(bauen(Befehl::bisBedingung, {"", ""}));
@@ -305,7 +317,7 @@ TEST_F(Steuerbefehle, ObjektUndZahlbefehleWeisenUnpassendesAb) {
         const std::string fall = std::to_string(nummer(f.code)) + " " + f.felder.n + " " + f.felder.x;
         switch (f.kanal) {
             case Kanal::hinweisUndPiep:
-                EXPECT_EQ(vc->hinweisF, f.text) << fall;
+                EXPECT_EQ(vc->hinweisF, f.text + "\n" + wiederWaehlen(f.code, "Nach dem Berichtigen")) << fall;
                 EXPECT_EQ(plattform->piepser, 1) << fall;
                 EXPECT_TRUE(plattform->gestellt.empty()) << fall;
                 break;
@@ -319,6 +331,11 @@ TEST_F(Steuerbefehle, ObjektUndZahlbefehleWeisenUnpassendesAb) {
             case Kanal::info:
                 EXPECT_EQ(vc->info2Feld, f.text) << fall;
                 EXPECT_TRUE(plattform->gestellt.empty()) << fall;
+                // The hint says why and how to go on.
+                EXPECT_EQ(vc->hinweisF, "Nicht getauscht: " + f.felder.x + " und " + f.felder.y +
+                                            " müssen vorhandene Objekte derselben Art sein.\n" +
+                                            wiederWaehlen(f.code, "Nach dem Berichtigen"))
+                    << fall;
                 break;
         }
     }
@@ -338,7 +355,8 @@ TEST_F(Steuerbefehle, EntsperrenWirktSofortAuchImEditModus) {
     // Blanks only: nothing to unlock, a hint and a beep, no line.
     plattform->piepser = 0;
     EXPECT_FALSE(sofort("indizierB", {"", "   "}));
-    EXPECT_EQ(vc->hinweisF, "Kein entsperrbares Objekt bei ");
+    EXPECT_EQ(vc->hinweisF, "Kein entsperrbares Objekt bei \nBitte in :X die Namen der Objekte eintragen, die neu "
+                            "definiert werden sollen, und den Menüeintrag erneut wählen.");
     EXPECT_EQ(plattform->piepser, 1);
     // An empty field warns and writes its line with the placeholder.
     EXPECT_EQ(*sofort("indizierB", {"", ""}), CodeZeile(Befehl::indiziere, {"", "*leer*", "", ""}, {0, 0, 0}));
@@ -402,7 +420,8 @@ TEST_F(Steuerbefehle, UmbenennenUnbekannterNamenScheitertErstBeimAusfuehren) {
 }
 
 // A program written through the menu in direct mode: every control structure, a log line and a
-// comment; the run makes exactly the objects the conditions select.
+// comment; the run makes exactly the objects the conditions select. Each block, once closed, runs with
+// the list before the next command is taken, as the drawing shows its lines only once each till then.
 TEST_F(Steuerbefehle, ProgrammMitAllenKontrollstrukturenLaeuft) {
     direktLeer();
     plattform->antworten = {"Zahl"};
@@ -416,12 +435,14 @@ TEST_F(Steuerbefehle, ProgrammMitAllenKontrollstrukturenLaeuft) {
     direkt(Befehl::solange, {"", "b"});
     direkt(Befehl::plusN, {"z", "1"});
     direkt("whileDoEnde");
+    execB(*vc);
     // repeat 4 times: n + 1, with a comment inside
     zahl("n", "0");
     direkt(Befehl::wiederholStart, {"", "4"});
     direkt(Befehl::plusN, {"n", "1"});
     direkt(Befehl::kommentar, {"", "n zählt mit"});
     direkt("rekursionEnde");
+    execB(*vc);
     // repeat u + 2 until 6 <= u
     zahl("u", "0");
     // (the condition is tested before the first pass, so it is defined before the loop)
@@ -429,18 +450,21 @@ TEST_F(Steuerbefehle, ProgrammMitAllenKontrollstrukturenLaeuft) {
     direkt("solangeStart");
     direkt(Befehl::plusN, {"u", "2"});
     direkt(Befehl::bisBedingung, {"", "c"});
+    execB(*vc);
     // if c (true after the loop): P, else Q
     direkt(Befehl::wenn, {"", "c"});
     direkt(Befehl::punktX, {"P", "1", "1"});
     direkt("sonstB");
     direkt(Befehl::punktX, {"Q", "2", "2"});
     direkt("wennEndeB");
+    execB(*vc);
     // if b (false after the while loop): R, else S
     direkt(Befehl::wenn, {"", "b"});
     direkt(Befehl::punktX, {"R", "3", "3"});
     direkt("sonstB");
     direkt(Befehl::punktX, {"S", "4", "4"});
     direkt("wennEndeB");
+    execB(*vc);
     // the value of z goes into the log
     direkt(Befehl::insProtokoll, {"", "z"});
     ASSERT_EQ(neueZeilenNr, 27) << listing(1);

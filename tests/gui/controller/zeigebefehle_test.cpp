@@ -119,13 +119,14 @@ TEST_F(Anzeige, EinObjektZeigen) {
     ASSERT_EQ(plattform->gestellt.size(), 1u);
     EXPECT_EQ(vc->hinweisF, "Es gibt kein geometrisches Objekt mit dem Namen  *leer*.");
 
-    // A description of 100 characters or more goes on top of the list field.
+    // A description of 100 characters or more goes on top of the list field; the hint, which may hold a
+    // refusal from before, says where it went.
     kommentare["B"] = std::string(90, 'x');
     vc->hinweisF = "vorher";
     vc->listFeld = "Liste";
     vc->xWertFeld = "B";
     zeigeB(*vc);
-    EXPECT_EQ(vc->hinweisF, "vorher");
+    EXPECT_EQ(vc->hinweisF, "Die Antwort zu B steht oben in der Liste.");
     EXPECT_EQ(vc->listFeld, zeige("B") + "\nListe");
     EXPECT_GE(zeichenAnzahl(zeige("B")), 100u);
 }
