@@ -203,6 +203,10 @@ struct Strecke {
     bool enthaeltVektor(const Vektor& v) const;
 };
 
+// Whether pkt lies on the segment between the points a and b, as Strecke::enthaeltPunkt judges it: for
+// the sides of a figure, whose corners are looked up once each.
+bool liegtZwischen(const Punkt& a, const Punkt& b, const Punkt& pkt);
+
 // The nameless line through p and q; nothing when they are less than 1e-9 apart.
 std::optional<Gerade> punkte2Gerade(const Punkt& p, const Punkt& q);
 // The nameless line through the position p along the direction r, written as punkte2Gerade writes the

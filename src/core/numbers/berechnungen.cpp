@@ -498,6 +498,8 @@ Ergebnis calcXWert(const std::string& pn) { return koordinate(pn, true); }
 Ergebnis calcYWert(const std::string& pn) { return koordinate(pn, false); }
 
 Ergebnis calcFolgengliedC(const std::string& fn, const std::string& nr) {
+    // The sequence is sought by name in the kinds and the sequences, and its member number evaluated.
+    arbeite(speicherArbeit(arbeitJeBerechnung));
     auto [okn, n] = wert(nr);
     bool ok = okn && n > 0;
     auto art = artVon(fn);

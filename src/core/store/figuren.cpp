@@ -117,7 +117,11 @@ double ueberschuss(double s, double h) {
 }  // namespace
 
 bool Strecke::enthaeltPunkt(const Punkt& pkt) const {
-    auto [pa, pb] = endPunkte();
+    auto [a, b] = endPunkte();
+    return liegtZwischen(a, b, pkt);
+}
+
+bool liegtZwischen(const Punkt& pa, const Punkt& pb, const Punkt& pkt) {
     // The three positions divided by a power of two that brings the largest coordinate near 1: exact, and
     // the squares below neither overflow for far figures nor underflow for tiny ones.
     double groesste = 0;
