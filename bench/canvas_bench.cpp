@@ -12,7 +12,7 @@
 
 #include "canvas/polygrafik.h"
 #include "describe/ansicht.h"
-#include "program/interpreter.h"
+#include "program/lauf.h"
 #include "program/listenaenderung.h"
 #include "program/state.h"
 #include "program/zeilen.h"
@@ -188,9 +188,7 @@ void BM_PunktVerschieben200Zeilen(benchmark::State& state) {
         zeileErsetzen(101 + i, CodeZeile(Befehl::strecke, {nameVon("s", i), nameVon("P", i), nameVon("P", (i + 1) % 100), ""},
                                          {0, 0, 0}));
     aktualisiereZeilennummer();
-    alleListenLeeren();
-    aktuelleZeilenNr = 0;
-    progAusfuehrung();
+    programmStarten();
     if (!lok || punktListe.size() != 100 || streckenListe.size() != 100) {
         state.SkipWithError(("Aufbau gescheitert: " + message).c_str());
         return;

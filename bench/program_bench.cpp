@@ -35,17 +35,12 @@ void vollesProgramm() {
     }
 }
 
-void laufen() {
-    alleListenLeeren();
-    aktuelleZeilenNr = 0;
-    wartendenLaufBeenden();
-    progAusfuehrung();
-}
+// A run as every way in starts it: the checks, then the lines from line 1 on an emptied store.
+void laufen() { programmStarten(); }
 
 void BM_Programm500Zeilen(benchmark::State& state) {
     auto p = zw::test::frischerZustand();
     vollesProgramm();
-    strukturKontrolle();
     laufen();
     if (!lok) state.SkipWithError(message.c_str());
     for (auto _ : state) {
@@ -61,7 +56,6 @@ void BM_Schleife10000Punkte(benchmark::State& state) {
     zeile(1, Befehl::wiederholStart, {"", "10000", "", ""});
     zeile(2, Befehl::punktX, {"", "1", "2", ""});
     zeile(3, Befehl::wiederholEnde, {"", "", "", ""});
-    strukturKontrolle();
     for (auto _ : state) {
         laufen();
         if (!lok || punktListe.size() != 10000) state.SkipWithError("the loop did not make 10000 points");
@@ -82,7 +76,6 @@ void BM_Schleife10000Leerlaeufe(benchmark::State& state) {
     zeile(1, Befehl::wiederholStart, {"", "10000", "", ""});
     zeile(2, Befehl::leererBefehl, {"", "", "", ""});
     zeile(3, Befehl::wiederholEnde, {"", "", "", ""});
-    strukturKontrolle();
     for (auto _ : state) laufen();
 }
 BENCHMARK(BM_Schleife10000Leerlaeufe)->Unit(benchmark::kMillisecond);
@@ -93,7 +86,6 @@ void BM_990000PunkteMitKlumpen(benchmark::State& state) {
     auto p = zw::test::frischerZustand();
     for (int i = 0; i < 99; ++i) zeile(i + 1, Befehl::zufallspunkte, {"Q" + std::to_string(i) + "_", "10000", "", ""});
     zeile(100, Befehl::punkteKlumpen, {"K", "", "", ""});
-    strukturKontrolle();
     for (auto _ : state) {
         zufallSaat(7);
         laufen();

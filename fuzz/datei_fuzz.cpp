@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gemeinsam.h"
+#include "program/laufstate.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
@@ -104,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             // each line; a larger one after a share of the lines that shrinks as it grows, so that a
             // long loop stays within the time an input may take; every store is looked at at the end.
             zeilenDesLaufs = 0;
-            programState.nachJederZeile = [] {
+            laufState.nachJederZeile = [] {
                 const std::size_t n = zw::index.size();
                 if (n <= 100 || (n <= 2000 && ++zeilenDesLaufs % (n / 100 + 1) == 0))
                     fuzz::storeGanz("nach der Zeile " + std::to_string(aktuelleZeilenNr));
@@ -126,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
             // A second run of the same program gives the same outcome: nothing of the first one remains.
             // Its lines are the first run's, already looked at.
-            programState.nachJederZeile = nullptr;
+            laufState.nachJederZeile = nullptr;
             listeEinsetzen(programm);
             zufallSaat(7);
             programmStarten();

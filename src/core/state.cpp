@@ -5,6 +5,7 @@
 #include "model/grenzen.h"
 #include "model/state.h"
 #include "numbers/state.h"
+#include "program/laufstate.h"
 #include "program/state.h"
 #include "store/state.h"
 
@@ -15,6 +16,7 @@ void resetAll() {
     resetGrenzenState();
     resetStoreState();
     resetProgramState();
+    resetLaufState();
     resetNumbersState();
     resetGeneratorsState();
     resetCanvasState();

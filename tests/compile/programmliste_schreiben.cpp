@@ -2,8 +2,13 @@
 // file may include (oeffentlich.h, which tests/CMakeLists.txt writes): case 0 reads the program list and
 // the list's book as every reader does and must compile; each other case writes around the list's
 // service and must fail for the reason its test names, so that a change which skips the service's
-// bookkeeping (the undo offer, a waiting run) cannot be written from the window.
+// bookkeeping (the undo offer, a waiting run) cannot be written from the window, nor can a run be opened
+// without its start (the gate the run's writes trust, the run loop without the checks before it).
 #include "oeffentlich.h"
+// The interpreter's own header is on the core's include path alone.
+#if ZW_FALL == 19
+#include "program/ausfuehrung.h"
+#endif
 
 void versuch() {
 #if ZW_FALL == 0
@@ -51,5 +56,11 @@ void versuch() {
     (void)kopie;
 #elif ZW_FALL == 16
     zw::programState = zw::ProgramState();
+#elif ZW_FALL == 17
+    zw::programState.imLauf = true;
+#elif ZW_FALL == 18
+    zw::progAusfuehrung();
+#elif ZW_FALL == 20
+    zw::laufState.imLauf = true;
 #endif
 }

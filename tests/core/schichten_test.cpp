@@ -43,13 +43,16 @@ std::string ordnerVon(const std::string& relativ) {
     return schraege == std::string::npos ? "" : relativ.substr(0, schraege);
 }
 
-fs::path kern() { return fs::path(ZW_SOURCE_DIR) / "src" / "core"; }
-fs::path fenster() { return fs::path(ZW_SOURCE_DIR) / "src" / "gui"; }
+fs::path quellen() { return fs::path(ZW_SOURCE_DIR); }
+fs::path kern() { return quellen() / "src" / "core"; }
+// The core's internal headers, laid out by folder as the core: on the core's own include path alone.
+fs::path kernIntern() { return quellen() / "src" / "core-intern"; }
 
-// Every include of a header, as (file, header), with the file relative to the folder wurzel.
-std::vector<std::pair<std::string, std::string>> alleIncludes(const fs::path& wurzel = kern()) {
+// Every include of a header, as (file, header), with the file relative to the folder wurzel: those in
+// quotes, and with spitz also those in angle brackets.
+std::vector<std::pair<std::string, std::string>> alleIncludes(const fs::path& wurzel, bool spitz = false) {
     std::vector<std::pair<std::string, std::string>> paare;
-    const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    const std::regex include(spitz ? R"re(^\s*#\s*include\s*["<]([^">]+)[">])re" : R"re(^\s*#\s*include\s*"([^"]+)")re");
     for (const auto& eintrag : fs::recursive_directory_iterator(wurzel)) {
         if (!eintrag.is_regular_file()) continue;
         const auto endung = eintrag.path().extension();
@@ -67,8 +70,12 @@ std::vector<std::pair<std::string, std::string>> alleIncludes(const fs::path& wu
 }  // namespace
 
 TEST(Schichten, KeinIncludeReichtNachOben) {
-    const auto paare = alleIncludes();
+    // The internal headers stand in the layers of their folders.
+    auto paare = alleIncludes(kern());
     ASSERT_FALSE(paare.empty()) << "no core sources under " << kern();
+    const auto intern = alleIncludes(kernIntern());
+    ASSERT_FALSE(intern.empty()) << "no internal headers under " << kernIntern();
+    paare.insert(paare.end(), intern.begin(), intern.end());
     std::set<std::pair<std::string, std::string>> erlaubt;
     for (const Ausnahme& a : ausnahmen) erlaubt.insert({a.datei, a.kopf});
     std::set<std::pair<std::string, std::string>> genutzt;
@@ -91,24 +98,58 @@ TEST(Schichten, KeinIncludeReichtNachOben) {
         EXPECT_TRUE(genutzt.count({a.datei, a.kopf})) << "stale exception: " << a.datei << " -> " << a.kopf;
 }
 
-// The interpreter's own headers (ZW_INTERNE_KOEPFE, from tests/CMakeLists.txt, which the compile tests of
-// the list's service leave out) declare what writes into the program list behind the service's back: a
-// window file that included one could write a line, or the halt line, without ending the undo offer. A
-// window file names the core folders it reaches into, not the core's umbrella header.
-TEST(Schichten, DasFensterIncludiertNurOeffentlicheOrdnerkoepfe) {
-    std::set<std::string> intern;
-    std::string liste = ZW_INTERNE_KOEPFE;
-    for (std::size_t a = 0; a <= liste.size();) {
-        const std::size_t e = std::min(liste.find(',', a), liste.size());
-        intern.insert(liste.substr(a, e - a));
-        a = e + 1;
+// The core's internal headers (src/core-intern) declare what writes into the program list behind the
+// service's back and the gate a run's writes trust: a file that included one could write a line, or the
+// halt line, without ending the undo offer. The build keeps them off every include path but the core's
+// and those of the places below; this guard also catches a path that reaches them from outside, by "…"
+// or <…>. A window file names the core folders it reaches into, not the core's umbrella header.
+struct InternerNutzer {
+    const char* ort;  // a file or a folder, relative to the source tree
+    const char* grund;
+};
+
+const InternerNutzer interneNutzer[] = {
+    {"tests/core/program/intern",
+     "the interpreter's own defences, which no run started as every way in starts it reaches"},
+    {"fuzz/datei_fuzz.cpp", "the file harness looks at the store after every line of its run"},
+    {"tests/compile/programmliste_schreiben.cpp", "one of its cases shows that the compiler refuses it"},
+};
+
+// The place of the list that holds the file datei, or none.
+const InternerNutzer* nutzerVon(const std::string& datei) {
+    for (const InternerNutzer& n : interneNutzer)
+        if (datei == n.ort || datei.rfind(std::string(n.ort) + "/", 0) == 0) return &n;
+    return nullptr;
+}
+
+TEST(Schichten, NurDerKernUndDieGenanntenOrteErreichenSeineInternenKoepfe) {
+    std::vector<std::string> intern;
+    for (const auto& eintrag : fs::recursive_directory_iterator(kernIntern()))
+        if (eintrag.is_regular_file()) intern.push_back(fs::relative(eintrag.path(), kernIntern()).generic_string());
+    ASSERT_FALSE(intern.empty()) << "no internal headers under " << kernIntern();
+    const auto nenntInternen = [&](const std::string& kopf) {
+        if (kopf.find("core-intern") != std::string::npos) return true;
+        for (const std::string& k : intern)
+            if (kopf == k || kopf.ends_with("/" + k)) return true;
+        return false;
+    };
+    std::set<std::string> genutzt;
+    for (const char* ordner : {"src/gui", "src/app", "tools", "bench", "fuzz", "tests"}) {
+        const auto paare = alleIncludes(quellen() / ordner, true);
+        ASSERT_FALSE(paare.empty()) << "no sources under " << ordner;
+        for (const auto& [relativ, kopf] : paare) {
+            const std::string datei = std::string(ordner) + "/" + relativ;
+            // The window's reach into the core shows in its includes: the folder headers it uses.
+            if (ordner == std::string("src/gui")) {
+                EXPECT_NE(kopf, "zirkelwerk.h") << datei << " includes the whole core";
+            }
+            if (!nenntInternen(kopf)) continue;
+            if (const InternerNutzer* n = nutzerVon(datei))
+                genutzt.insert(n->ort);
+            else
+                ADD_FAILURE() << datei << " includes the core's internal " << kopf;
+        }
     }
-    for (const std::string& kopf : intern) ASSERT_TRUE(fs::exists(kern() / kopf)) << kopf;
-    const auto paare = alleIncludes(fenster());
-    ASSERT_FALSE(paare.empty()) << "no window sources under " << fenster();
-    for (const auto& [datei, kopf] : paare) {
-        EXPECT_FALSE(intern.count(kopf)) << "src/gui/" << datei << " includes the interpreter's own " << kopf;
-        // The window's reach into the core shows in its includes: the folder headers it uses.
-        EXPECT_NE(kopf, "zirkelwerk.h") << "src/gui/" << datei << " includes the whole core";
-    }
+    // A place that no longer includes an internal header would let the next file there through unnoticed.
+    for (const InternerNutzer& n : interneNutzer) EXPECT_TRUE(genutzt.count(n.ort)) << "stale place: " << n.ort;
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -201,6 +202,12 @@ const std::vector<Fall>& faelle() {
         {"239 Ähnlichkeitsfaktor", "32 e d; 239 f d e"},
         {"241 x-Wert", "241 f P; 242 h P", Mass::koordinate},
         {"243 gleich", "11 M \"\" A B; 11 N \"\" B A; 243 f M N; 243 h M P"},
+        {"243 Schwerpunkt und Schwerlinien",
+         "9 S d; 11 Ma \"\" B C; 11 Mb \"\" C A; 21 ga \"\" A Ma; 21 gb \"\" B Mb; 70 X \"\" ga gb; 243 q X S; "
+         "238 w X ga; 232 e X S"},
+        {"21 durch zwei Punkte, die einer sind",
+         "9 S d; 11 Ma \"\" B C; 11 Mb \"\" C A; 21 ga \"\" A Ma; 21 gb \"\" B Mb; 70 X \"\" ga gb; 21 h \"\" S X",
+         Mass::zahl, {}, nullptr, 1, 0.05, true},
     };
     return f;
 }
@@ -393,8 +400,6 @@ TEST_F(Skalen, JederBefehlGibtAuchWinzigUndAnDenEndenDerZahlenDieVerwandelteFigu
     // The rows that cannot hold there, with why.
     const std::map<std::string, std::string> ohne{
         {"231 Inhalt", "an area of 1e600 or 1e-600 is no Double"},
-        {"85 Hülle", "the hull refuses coordinates beyond 1e100, and its products underflow at 1e-300"},
-        {"85 Hülle eines kleinen Quadrats", "as the hull above"},
     };
     for (const Fall& f : faelle()) {
         if (f.warum != nullptr || ohne.count(f.was) != 0) continue;
@@ -660,6 +665,238 @@ TEST_F(Skalen, DieBeispieleDerEndenParallelenUndExtremeGebenDieRichtigeAntwort) 
     ASSERT_TRUE(lok) << message;
     EXPECT_EQ(formel("q"), 0.0);
     EXPECT_EQ(formel("r"), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------
+// One position by the figure a point was worked out from.
+
+// The points of a triangle A, B, C (every name followed by n) and the points, lines and circles that
+// coincide by construction: the centroid S and the crossing X of two medians, the orthocentre H as the
+// crossing of two altitudes, the circumcentre U as the crossing of two perpendicular bisectors, the foot F
+// of U on c, the centre of the nine-point circle and the midpoint N of H and U. Then their comparisons
+// (243), distances (232) and incidences (238); q.. and d.. by construction one position, o.. two.
+std::string dreiecksProgramm(const std::array<double, 6>& e, const std::string& n) {
+    auto z = [&](const char* was) {
+        std::string t = was;
+        for (std::size_t i; (i = t.find('$')) != std::string::npos;) t.replace(i, 1, n);
+        return t;
+    };
+    return z("10 A$ ") + zahl(e[0]) + " " + zahl(e[1]) + z("; 10 B$ ") + zahl(e[2]) + " " + zahl(e[3]) + z("; 10 C$ ") +
+           zahl(e[4]) + " " + zahl(e[5]) +
+           z("; 30 d$ A$,B$,C$; 9 S$ d$; 11 Ma$ \"\" B$ C$; 11 Mb$ \"\" C$ A$; 11 Mc$ \"\" A$ B$; "
+             "21 ga$ \"\" A$ Ma$; 21 gb$ \"\" B$ Mb$; 21 gc$ \"\" C$ Mc$; 70 X$ \"\" ga$ gb$; "
+             "21 a$ \"\" B$ C$; 21 b$ \"\" C$ A$; 21 c$ \"\" A$ B$; 23 ha$ a$ A$; 23 hb$ b$ B$; 23 hc$ c$ C$; "
+             "70 H$ \"\" ha$ hb$; 25 ma$ \"\" B$ C$; 25 mb$ \"\" C$ A$; 25 mc$ \"\" A$ B$; 70 U$ \"\" ma$ mb$; "
+             "13 F$ \"\" U$ c$; 37 u$ d$; 248 f$ d$; 11 N$ \"\" H$ U$; "
+             "243 qxs$ X$ S$; 232 dxs$ X$ S$; 238 qxg$ X$ gc$; 238 qhh$ H$ hc$; 243 quu$ U$ M_u$; 238 qum$ U$ mc$; "
+             "243 qfm$ F$ Mc$; 232 dfm$ F$ Mc$; 243 qnm$ N$ M_f$; 243 oas$ A$ S$; 232 oab$ A$ B$; 238 oag$ B$ ga$");
+}
+
+// What the numbers of the drawing's size answer about the positions a run stored: two points are not
+// different within 1e-5 (243), their distance is 0 below 1e-9 (232), a point lies on a line when the
+// residual of its equation is below 1e-7 (238).
+double nachDenZahlen(const std::string& name) {
+    const Formel& f = formelListe.at(name);
+    const Punkt& p = punktListe.at(f.x);
+    if (f.art == berechnung::istTeilVon) {
+        const Gerade& g = geradenListe.at(f.y);
+        return std::fabs(g.a * p.x + g.b * p.y - g.c) < 1e-7 ? 1 : 0;
+    }
+    const Punkt& q = punktListe.at(f.y);
+    const double d = std::hypot(p.x - q.x, p.y - q.y);
+    if (f.art == berechnung::gleich) return d > 1e-5 ? 0 : 1;
+    return d < 1e-9 ? 0 : d;
+}
+
+// The names of the formulas of dreiecksProgramm: by construction one position, and two.
+const std::vector<std::string> einOrtFormeln{"qxs", "dxs", "qxg", "qhh", "quu", "qum", "qfm", "dfm", "qnm"};
+const std::vector<std::string> zweiOrteFormeln{"oas", "oab", "oag"};
+
+// The value of every formula of dreiecksProgramm of the triangle n, distances brought back by the scale s.
+std::map<std::string, double> antworten(const std::string& n, double s) {
+    std::map<std::string, double> a;
+    for (const auto* liste : {&einOrtFormeln, &zweiOrteFormeln})
+        for (const std::string& f : *liste) {
+            const double v = formel(f + n);
+            a[f] = f[0] == 'd' || f == "oab" ? v / s : v;
+        }
+    return a;
+}
+
+// Triangles of the drawing's size: sides 0.1 to 100, about the origin and some sizes away from it, of
+// every shape and flat ones down to a height of 1e-4 of the base.
+std::vector<std::array<double, 6>> zeichnungsDreiecke() {
+    std::vector<std::array<double, 6>> d;
+    std::mt19937_64 zufall(57);
+    std::uniform_real_distribution<double> eins(0, 1);
+    for (const double groesse : {0.1, 1.0, 10.0, 100.0})
+        for (const double weg : {0.0, 7.0})
+            for (const double hoehe : {0.0, 1e-2, 1e-3, 1e-4})
+                for (int i = 0; i < 2; ++i) {
+                    const double w = 2 * std::acos(-1.0) * eins(zufall);
+                    const double mx = weg * (eins(zufall) - 0.3), my = weg * (eins(zufall) - 0.6);
+                    const double ux = std::cos(w), uy = std::sin(w);
+                    // The base from A to B, the apex C over a point of it, at a height of its own.
+                    const double t = 0.1 + 0.8 * eins(zufall);
+                    const double h = hoehe > 0 ? hoehe : 0.2 + 0.8 * eins(zufall);
+                    const double ax = mx - groesse * ux / 2, ay = my - groesse * uy / 2;
+                    d.push_back({ax, ay, ax + groesse * ux, ay + groesse * uy, ax + groesse * (t * ux - h * uy),
+                                 ay + groesse * (t * uy + h * ux)});
+                }
+    return d;
+}
+
+TEST_F(Skalen, ZusammenfallendeLagenSindEinOrtWieBeiDerZeichnungsGroesse) {
+    for (const std::array<double, 6>& e : zeichnungsDreiecke()) {
+        SCOPED_TRACE("Dreieck " + zahl(e[0]) + " " + zahl(e[1]) + ", " + zahl(e[2]) + " " + zahl(e[3]) + ", " +
+                     zahl(e[4]) + " " + zahl(e[5]));
+        laufen(dreiecksProgramm(e, ""));
+        ASSERT_TRUE(lok) << message;
+        const std::map<std::string, double> soll = antworten("", 1);
+        // Every coincidence is one position, as the numbers of the drawing's size have it, and the
+        // other pairs are two.
+        for (const std::string& f : einOrtFormeln) {
+            EXPECT_EQ(nachDenZahlen(f), f[0] == 'd' ? 0 : 1) << f;
+            EXPECT_EQ(soll.at(f), nachDenZahlen(f)) << f;
+        }
+        for (const std::string& f : zweiOrteFormeln) {
+            EXPECT_EQ(soll.at(f), nachDenZahlen(f)) << f;
+            EXPECT_NE(soll.at(f), f == "oab" ? 0 : 1) << f;
+        }
+        // Scaled by any factor, the figure answers the same. Where a negative coordinate comes below 1e-6
+        // the figure is typed in the first quadrant, a few of its sizes from the origin, so that every
+        // coordinate is a plain number without a sign.
+        double groesste = 0;
+        for (double v : e) groesste = std::max(groesste, std::fabs(v));
+        for (const double s : {1e-6, 1e-3, 1e3, 1e6, 1e12}) {
+            SCOPED_TRACE("Größe " + kurzText(s));
+            const bool klein = std::any_of(e.begin(), e.end(), [&](double v) { return v < 0 && -s * v < 1e-6; });
+            listeEinsetzen(zeilen(dreiecksProgramm(e, ""), s, klein ? 2 * s * groesste : 0));
+            programmStarten();
+            ASSERT_TRUE(lok) << message;
+            const std::map<std::string, double> ist = antworten("", s);
+            for (const auto& [f, v] : soll) {
+                if (f[0] == 'd' || f == "oab")
+                    EXPECT_NEAR(ist.at(f), v, 1e-12 * v) << f;
+                else
+                    EXPECT_EQ(ist.at(f), v) << f;
+            }
+        }
+    }
+}
+
+// A tiny figure beside a huge one, and a small one far from the origin, answer as each alone.
+TEST_F(Skalen, EineKleineFigurNebenEinerGrossenAntwortetWieAllein) {
+    const std::array<double, 6> flach{0.2, 0.1, 0.9, 0.5, 0.56, 0.306};
+    auto skaliert = [](const std::array<double, 6>& e, double s, double o) {
+        std::array<double, 6> r{};
+        for (std::size_t i = 0; i < 6; ++i) r[i] = o + s * e[i];
+        return r;
+    };
+    laufen(dreiecksProgramm(flach, ""));
+    ASSERT_TRUE(lok) << message;
+    const std::map<std::string, double> soll = antworten("", 1);
+    laufen(dreiecksProgramm(skaliert(flach, 1e-6, 0), "k") + "; " + dreiecksProgramm(skaliert(flach, 1e6, 0), "g") + "; " +
+           dreiecksProgramm(skaliert(flach, 1, 1000), "w"));
+    ASSERT_TRUE(lok) << message;
+    for (const auto& [n, s] : {std::pair{"k", 1e-6}, std::pair{"g", 1e6}, std::pair{"w", 1.0}}) {
+        const std::map<std::string, double> ist = antworten(n, s);
+        for (const auto& [f, v] : soll) {
+            if (f[0] == 'd' || f == "oab")
+                EXPECT_NEAR(ist.at(f), v, 1e-9 * v) << n << " " << f;
+            else
+                EXPECT_EQ(ist.at(f), v) << n << " " << f;
+        }
+    }
+}
+
+// The examples of points that coincide by construction, each with its answer known from the theorem that
+// makes them coincide: the medians meet in the centroid, the altitudes of an equilateral triangle meet in
+// it too, and its nine-point circle is its incircle.
+TEST_F(Skalen, PunkteDieDurchIhreKonstruktionZusammenfallenSindEinOrt) {
+    struct Verweigert {
+        std::string zeile, name, satz;
+        // A line that makes nothing without refusing, so that the run goes on.
+        bool ohneAbweisung = false;
+    };
+    struct Beispiel {
+        const char* was;
+        std::string programm;
+        // Formula names and their values.
+        std::vector<std::pair<std::string, double>> formeln;
+        // Lines run after the program, each making nothing because it would need two positions: the line,
+        // the name of the object it would make, and its sentence where the test pins it.
+        std::vector<Verweigert> abgewiesen;
+    };
+    const std::string schwerlinien = "; 30 d A,B,C; 9 S d; 11 Ma \"\" B C; 11 Mb \"\" C A; 11 Mc \"\" A B; "
+                                     "21 ga \"\" A Ma; 21 gb \"\" B Mb; 21 gc \"\" C Mc; 70 X \"\" ga gb; "
+                                     "243 q X S; 238 r X gc; 243 a A S";
+    const std::vector<Verweigert> zweiPunkte{
+        {"21 g \"\" S X", "g", "Die Punkte müssen verschieden sein, um eine Gerade zu bestimmen."},
+        {"41 k S X", "k", "S und X müssen verschieden sein.", true},
+        {"58 s S X", "s", ""},
+        {"25 m \"\" S X", "m", ""},
+        {"105 t S X", "t", ""},
+    };
+    std::vector<Beispiel> beispiele{
+        {"Dreieck um den Ursprung", "10 A 2.13 -1.41; 10 B -3.07 2.26; 10 C 0.94 -0.85" + schwerlinien,
+         {{"q", 1}, {"r", 1}, {"a", 0}}, zweiPunkte},
+        {"dasselbe Dreieck um (7, 5)", "10 A 9.13 3.59; 10 B 3.93 7.26; 10 C 7.94 4.15" + schwerlinien,
+         {{"q", 1}, {"r", 1}, {"a", 0}}, zweiPunkte},
+        {"flaches Dreieck", "10 A 0.2 0.1; 10 B 0.9 0.5; 10 C 0.56 0.306" + schwerlinien,
+         {{"q", 1}, {"r", 1}, {"a", 0}}, zweiPunkte},
+        {"gleichseitiges Dreieck um den Ursprung",
+         "10 A 0 1.2; 10 B -1.0392304845413265 -0.6; 10 C 1.0392304845413265 -0.6; 30 d A,B,C; 9 S d; "
+         "21 a \"\" B C; 21 b \"\" C A; 23 ha a A; 23 hb b B; 70 X \"\" ha hb; 243 q X S",
+         {{"q", 1}}, zweiPunkte},
+    };
+    // Triangles with two-decimal corners and their centroid at the origin.
+    std::mt19937 zufall(42);
+    std::uniform_int_distribution<int> hundertstel(-500, 500);
+    while (beispiele.size() < 4 + 42) {
+        const int ax = hundertstel(zufall), ay = hundertstel(zufall), bx = hundertstel(zufall), by = hundertstel(zufall);
+        const int cx = -ax - bx, cy = -ay - by;
+        // Twice the area in hundredths squared: far from flat, and within the corners' range.
+        if (std::abs((bx - ax) * (cy - ay) - (by - ay) * (cx - ax)) < 20000 || std::abs(cx) > 500 || std::abs(cy) > 500)
+            continue;
+        auto h = [](int v) { return zahl(v / 100.0); };
+        beispiele.push_back({"Schwerpunkt im Ursprung",
+                             "10 A " + h(ax) + " " + h(ay) + "; 10 B " + h(bx) + " " + h(by) + "; 10 C " + h(cx) + " " +
+                                 h(cy) + schwerlinien,
+                             {{"q", 1}, {"r", 1}, {"a", 0}},
+                             {zweiPunkte[0]}});
+    }
+    for (const Beispiel& b : beispiele) {
+        SCOPED_TRACE(std::string(b.was) + ": " + b.programm);
+        laufen(b.programm);
+        ASSERT_TRUE(lok) << message;
+        for (const auto& [n, v] : b.formeln) EXPECT_EQ(formel(n), v) << n;
+        for (const Verweigert& v : b.abgewiesen) {
+            SCOPED_TRACE(v.zeile);
+            laufen(b.programm + "; " + v.zeile);
+            EXPECT_EQ(lok, v.ohneAbweisung);
+            if (!v.satz.empty()) {
+                EXPECT_NE(message.find(v.satz), std::string::npos) << message;
+            }
+            EXPECT_EQ(zw::index.count(v.name), 0u);
+        }
+    }
+    // The nine-point circle of the equilateral triangle is its incircle: one circle, crossed in the line
+    // and afterwards, without a point.
+    const std::string gleichseitig =
+        "10 A 0 1.2; 10 B -1.0392304845413265 -0.6; 10 C 1.0392304845413265 -0.6; 30 d A,B,C; 248 f d; 38 i d";
+    laufen(gleichseitig + "; 70 T \"\" f i");
+    EXPECT_TRUE(lok) << message;
+    EXPECT_FALSE(istPunkt("T"));
+    laufen(gleichseitig);
+    lok = true;
+    genSchnittpunkte("T", "f", "i");
+    EXPECT_EQ(message, "Die Kreise f und i sind identisch .");
+    EXPECT_FALSE(istPunkt("T"));
 }
 
 }  // namespace

@@ -92,6 +92,11 @@ void dreiPunkteKreisZerlegen(const std::string& neukreisname, const std::vector<
     while (true) {
         if (stelle == n) {
             if (!gang.weiter(speicherArbeit(6))) return;
+            // Each circle is judged by its own three points beside the line's figure.
+            Figurrahmen rahmen;
+            rahmen.nimm(zeilenFigur());
+            for (const std::string& p : namen) figurLesen(rahmen, p);
+            const FigurDerZeile figur(rahmen.figur());
             schritte.vor();
             genKreisDurch3final(neukreisname, namen);
             schritte.nach();

@@ -55,6 +55,7 @@ void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAlt
             if (!gang.weiter(speicherArbeit(1))) return;
             if (punkte ? !istPunkt(m) : !linie(m)) continue;
             einer = true;
+            const FigurDerZeile figur(figurMitZelle(m));
             schritte.vor();
             if (punkte)
                 genParalleleDurchPunkt(gNeuname, gAltname, m);

@@ -10,6 +10,7 @@
 #include "model/grenzen.h"
 #include "model/state.h"
 #include "store/groesse.h"
+#include "store/figur.h"
 #include "store/namen.h"
 #include "store/state.h"
 
@@ -92,6 +93,8 @@ void fuerZellen(const std::string& kn, Passt passt, Mache mache, const std::stri
         if (!passt(z)) continue;
         passend = true;
         schritte.vor();
+        // Each cell is judged by its own figure beside the other operands', not by its neighbours'.
+        const FigurDerZeile figur(figurMitZelle(z));
         mache(z);
         schritte.nach();
     }

@@ -88,6 +88,8 @@ std::optional<std::pair<Vektor, Vektor>> rahmenPunkteStrahl(const Strahl& s) {
     auto a = punktListe.find(s.von);
     auto d = punktListe.find(s.durch);
     if (a == punktListe.end() || d == punktListe.end()) return std::nullopt;
+    // Points that are one position by the figure they were made from give no direction.
+    if (!(a->second.dist(d->second) > 0)) return std::nullopt;
     return rahmenPunkteStrahl(Vektor(a->second.x, a->second.y), Vektor(d->second.x, d->second.y));
 }
 

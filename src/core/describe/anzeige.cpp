@@ -1,11 +1,8 @@
 #include "describe/anzeige.h"
 
-#include <vector>
-
 #include "model/grenzen.h"
 #include "store/arten.h"
 #include "describe/farben.h"
-#include "mappings/klumpen.h"
 #include "model/state.h"
 #include "store/groesse.h"
 #include "store/namen.h"
@@ -33,38 +30,34 @@ darstellung visionDecode(double c) {
 
 // The records are not registered anew: a kind-wide mode line must not give the user's colours, line
 // widths and label offsets away.
-void alleVereinheitlichen(grafikArt art, double vcode) {
+bool alleVereinheitlichen(grafikArt art, double vcode) {
     const darstellung modus = visionDecode(vcode);
+    bool weiter = true;
     mitListe(art, [&](auto& liste) {
         if constexpr (requires { liste.begin()->second.vision; })
-            for (auto it = liste.begin(); it != liste.end(); ++it) liste.setzeModus(it, modus);
+            for (auto it = liste.begin(); it != liste.end(); ++it) {
+                if (!weiterArbeiten()) {
+                    weiter = false;
+                    return;
+                }
+                liste.setzeModus(it, modus);
+            }
     });
-    message = "";
+    if (weiter) message = "";
+    return weiter;
 }
 
 void alleObjekteVereinheitlichen(double vcode) {
+    bool weiter = true;
     fuerJedeArt([&](const auto& zeile) {
-        if (zeile.beschriftung != Beschriftung::keine) alleVereinheitlichen(zeile.art, vcode);
+        if (weiter && zeile.beschriftung != Beschriftung::keine) weiter = alleVereinheitlichen(zeile.art, vcode);
     });
-    message = "";
 }
 
 void alleGenanntenVereinheitlichen(const std::string& objekte, darstellung vcode) {
-    std::vector<std::string> namen;
-    auto klumpen = klumpenListe.find(objekte);
-    if (istKlumpen(objekte) && klumpen != klumpenListe.end()) {
-        arbeite(static_cast<long long>(klumpen->second.zelle.size()));
-        namen.assign(klumpen->second.zelle.begin(), klumpen->second.zelle.end());
-    } else {
-        namen = gehackterString2Stringfeld(objekte);
-    }
-    // Each name is looked up by its kind and its record: a long list stops at the budget.
-    const long long jeName = speicherArbeit(2 * arbeitJeNachschlagen);
-    for (const auto& n : namen) {
-        if (!weiterArbeiten(jeName)) return;
-        abgleichen(n, vcode);
-    }
-    message = "";
+    // Each name is looked up by its kind and its record: a long list stops at the budget. A mode changes
+    // no cell of a cluster, so a cluster's cells are walked where they stand.
+    if (jedesGenannte(objekte, 2, [&](const std::string& n) { abgleichen(n, vcode); })) message = "";
 }
 
 void abgleichen(const std::string& on, darstellung vision) {

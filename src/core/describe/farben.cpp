@@ -2,10 +2,12 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 
 #include "model/grenzen.h"
 #include "store/arten.h"
 #include "mappings/klumpen.h"
+#include "model/namensliste.h"
 #include "model/state.h"
 #include "store/groesse.h"
 #include "store/namen.h"
@@ -29,19 +31,30 @@ int farbNummer(double real1) {
     return n < INT_MIN || n > INT_MAX ? 0 : static_cast<int>(n);
 }
 
+bool jedesGenannte(const std::string& objekte, long long nachschlagen, const std::function<void(const std::string&)>& tue) {
+    auto klumpen = klumpenListe.find(objekte);
+    if (istKlumpen(objekte) && klumpen != klumpenListe.end()) {
+        const long long jeZelle = speicherArbeit(nachschlagen * arbeitJeNachschlagen);
+        for (const std::string& n : klumpen->second.zelle) {
+            if (!weiterArbeiten(jeZelle)) return false;
+            tue(n);
+        }
+        return true;
+    }
+    const bool vorher = lok;
+    const std::vector<std::string> namen = gehackterString2Stringfeld(objekte);
+    lok = vorher;  // splitting a text is no command of its own
+    const long long jeName = speicherArbeit(nachschlagen * arbeitJeGenanntemNamen);
+    for (const std::string& n : namen) {
+        if (!weiterArbeiten(jeName)) return false;
+        tue(n);
+    }
+    return true;
+}
+
 std::pair<bool, std::string> farbwechsel(const std::string& name, farbe col) {
     std::string fehler;
     bool ok = true;
-    std::vector<std::string> namen;
-    auto klumpen = klumpenListe.find(name);
-    if (istKlumpen(name) && klumpen != klumpenListe.end()) {
-        arbeite(static_cast<long long>(klumpen->second.zelle.size()));
-        namen.assign(klumpen->second.zelle.begin(), klumpen->second.zelle.end());
-    } else {
-        const bool vorher = lok;
-        namen = gehackterString2Stringfeld(name);
-        lok = vorher;  // splitting a text is no command of its own
-    }
     // The known names are coloured also where the line fails for an unknown one: a colour is no part of
     // the construction that a refused line could leave half made, so it stays past the refusal.
     struct OhneJournal {
@@ -51,28 +64,31 @@ std::pair<bool, std::string> farbwechsel(const std::string& name, farbe col) {
     } ohneJournal;
     // Each name is looked up by its kind, its record and its display entry: a long list stops at the
     // budget.
-    const long long jeName = speicherArbeit(3 * arbeitJeNachschlagen);
-    for (const auto& n : namen) {
-        if (!weiterArbeiten(jeName)) return {false, message};
+    const bool weiter = jedesGenannte(name, 3, [&](const std::string& n) {
         auto art = index.find(n);
         if (art != index.end()) {
-            if (!recordVorhanden(art->second, n)) continue;
+            if (!recordVorhanden(art->second, n)) return;
             auto eintrag = attrListe.find(n);
             if (eintrag != attrListe.end()) attrListe.aendern(eintrag, [&](Attribut& a) { a.col = col; return 0; });
         } else {
             fehler += "\nKein geometrischesObjekt " + n + " bekannt.";
             ok = false;
         }
-    }
+    });
+    if (!weiter) return {false, message};
     return {ok, fehler};
 }
 
 void faerbeAlle(grafikArt art, int farbNr) {
     const farbe col = farbDecodierung(farbNr);
+    // Each object's display entry is looked up in the store; an entry of that colour already stays as it is.
+    const long long jeObjekt = speicherArbeit(arbeitJeNachschlagen);
     mitListe(art, [&](const auto& liste) {
         for (const auto& [name, objekt] : liste) {
+            if (!weiterArbeiten(jeObjekt)) return;
             auto eintrag = attrListe.find(name);
-            if (eintrag != attrListe.end()) attrListe.aendern(eintrag, [&](Attribut& a) { a.col = col; return 0; });
+            if (eintrag != attrListe.end() && eintrag->second.col != col)
+                attrListe.aendern(eintrag, [&](Attribut& a) { a.col = col; return 0; });
         }
     });
 }

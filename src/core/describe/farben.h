@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,12 +26,20 @@ farbe farbDecodierung(long long n);
 // (not finite, out of range) or one beyond int counts as black.
 int farbNummer(double real1);
 
+// Calls tue for each name in objekte: the cells of the cluster of that name, walked where they stand (tue
+// must leave the cluster's cells alone), or else the names of the list. Each name is work of the running
+// line, charged for nachschlagen lookups in the store: a cell is looked up next to the one before it
+// (arbeitJeNachschlagen), a typed name from the root (arbeitJeGenanntemNamen). False, with lok false and
+// the bound's sentence, once the line may not go on.
+bool jedesGenannte(const std::string& objekte, long long nachschlagen, const std::function<void(const std::string&)>& tue);
+
 // Gives the colour col to the objects named in name (a list of names, or the name of a cluster, whose
 // cells are taken). (true, "") when every name is registered; otherwise false and one sentence per
 // unknown name. Writes neither lok nor message.
 std::pair<bool, std::string> farbwechsel(const std::string& name, farbe col);
 
-// The colour of farbNr for every object of the kind art that has an attribute entry.
+// The colour of farbNr for every object of the kind art that has an attribute entry. Each object is
+// work of the running line: lok false with the bound's sentence once the line may not go on.
 void faerbeAlle(grafikArt art, int farbNr);
 
 // One attribute entry with its colour as number: name, dx, dy, width, colour number.

@@ -78,6 +78,9 @@ std::string formelSatz(const std::string& name, const Formel f) {
                 return name + " ist der Vergleich " + x + (f.art == berechnung::gleich ? " = " : " <= ") + y +
                        "; er lässt sich nicht auswerten.";
             case berechnung::istTeilVon:
+                // A walk of the sides the budget stopped says so, as a measurement does.
+                if (arbeitAufgebraucht())
+                    return name + " ist die Frage, ob der Punkt " + x + " auf " + y + " liegt. " + nichtAusgewertet;
                 return name + " ist die Frage, ob der Punkt " + x + " auf " + y + " liegt; sie lässt sich nicht beantworten.";
             default: break;
         }

@@ -11,6 +11,7 @@
 #include "generators/generators.h"
 #include "generators/punktalgorithmen.h"
 #include "generators/sammeln.h"
+#include "kernel/massstab.h"
 #include "model/grenzen.h"
 #include "model/numerik.h"
 #include "model/records.h"
@@ -25,8 +26,6 @@ namespace zw {
 
 namespace {
 
-// Beyond this the squares of the coordinates that the hull compares would no longer be finite.
-constexpr double groessteHuellenKoordinate = 1e100;
 // Three corners are on one line when twice their triangle's area is below this share of the figure's
 // size squared: well above the rounding of the products, well below the bend between neighbouring
 // points of 100,000 on a circle.
@@ -45,23 +44,37 @@ double abstand2(const Vektor& a, const Vektor& b) {
 // Within the distance nah of each other.
 bool amSelbenOrt(const Vektor& a, const Vektor& b, double nah) { return abstand2(a, b) <= nah * nah; }
 
-// The distance within which positions are one place: the share huellenGleichOrt of the figure's size
-// (the larger side of the box round the positions), and never less than the rounding of the coordinates.
-double gleichOrt(const std::vector<Vektor>& orte) {
-    if (orte.empty()) return 0;
-    double minX = orte[0].x1, maxX = minX, minY = orte[0].x2, maxY = minY;
+// The box round the positions.
+struct Kasten {
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    // The larger side: the figure's size.
+    double groesse() const { return std::max(maxX - minX, maxY - minY); }
+    double betrag() const { return std::max({std::fabs(minX), std::fabs(maxX), std::fabs(minY), std::fabs(maxY)}); }
+};
+
+Kasten kastenUm(const std::vector<Vektor>& orte) {
+    Kasten k{orte[0].x1, orte[0].x1, orte[0].x2, orte[0].x2};
     for (const Vektor& v : orte) {
-        minX = std::min(minX, v.x1);
-        maxX = std::max(maxX, v.x1);
-        minY = std::min(minY, v.x2);
-        maxY = std::max(maxY, v.x2);
+        k.minX = std::min(k.minX, v.x1);
+        k.maxX = std::max(k.maxX, v.x1);
+        k.minY = std::min(k.minY, v.x2);
+        k.maxY = std::max(k.maxY, v.x2);
     }
-    return toleranzFuer(huellenGleichOrt, std::max(maxX - minX, maxY - minY), rundungVon({minX, maxX, minY, maxY}));
+    return k;
 }
 
-bool brauchbar(const Vektor& v) {
-    return std::fabs(v.x1) <= groessteHuellenKoordinate && std::fabs(v.x2) <= groessteHuellenKoordinate;
+// The distance within which positions are one place: the share huellenGleichOrt of the figure's size
+// (the larger side of the box round the positions), and never less than the rounding of the coordinates.
+double gleichOrt(const Kasten& k) {
+    return toleranzFuer(huellenGleichOrt, k.groesse(), rundungVon({k.minX, k.maxX, k.minY, k.maxY}));
 }
+
+// Within this power of two of 1 the squares and products of the hull's differences, and the shares of
+// the figure's size squared it compares them with, are normal numbers; beyond it the positions are worked
+// at a power of two (kernel/massstab.h).
+constexpr int ohneMassstab = 250;
+
+bool brauchbar(const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); }
 
 // Indices into the positions; the store never holds 2^32 points.
 using Nr = std::uint32_t;
@@ -93,15 +106,6 @@ double gerundet(double v) {
     return static_cast<double>(t);
 }
 
-// Every bit of x spread over every bit of the result (the finaliser of splitmix64).
-std::uint64_t mischen(std::uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xBF58476D1CE4E5B9ULL;
-    x ^= x >> 27;
-    x *= 0x94D049BB133111EBULL;
-    return x ^ (x >> 31);
-}
-
 // The positions with one entry per place: positions in the same cell of a grid of the width nah count
 // as one, the first in input order stands for them. Two positions closer than the grid width but in
 // neighbouring cells both stay; the hull merges such neighbours among its corners later. Without a width
@@ -117,14 +121,18 @@ std::vector<Nr> eindeutige(const std::vector<Vektor>& orte, double nah) {
         if (!(nah > 0)) return std::make_pair(orte[i].x1 + 0.0, orte[i].x2 + 0.0);
         return std::make_pair(gerundet(orte[i].x1 / nah) + 0.0, gerundet(orte[i].x2 / nah) + 0.0);
     };
+    // The slot from the high bits of a product: the cells of a wide grid are small whole numbers, whose
+    // bits are zero far into the mantissa, and the high bits of a product with an odd number hang on
+    // every bit of both cells.
+    const int verschiebung = 64 - std::countr_zero(kapazitaet);
     std::vector<Nr> bleibt;
     bleibt.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto [zx, zy] = zelle(i);
-        // A full mix of both: the cells of a wide grid are small whole numbers, whose bits are zero far
-        // into the mantissa, and every bit of them must reach the slot.
-        const std::uint64_t h = mischen(std::bit_cast<std::uint64_t>(zx) ^ mischen(std::bit_cast<std::uint64_t>(zy)));
-        std::size_t platz = static_cast<std::size_t>(h) & (kapazitaet - 1);
+        const std::uint64_t h =
+            (std::bit_cast<std::uint64_t>(zx) * 0x9E3779B97F4A7C15ULL + std::bit_cast<std::uint64_t>(zy)) *
+            0xBF58476D1CE4E5B9ULL;
+        std::size_t platz = static_cast<std::size_t>(h >> verschiebung);
         while (true) {
             const Nr j = tabelle[platz];
             if (j == leer) {
@@ -144,21 +152,34 @@ std::vector<Nr> eindeutige(const std::vector<Vektor>& orte, double nah) {
 // position well inside their octagon is no corner: for points spread over an area this leaves few to
 // sort, for points on a convex curve it leaves them all.
 std::vector<Nr> achteck(const std::vector<Vektor>& orte, const std::vector<Nr>& liste) {
-    static constexpr double richtung[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+    // How far a position reaches in the directions (0, −1), (1, −1), (1, 0), (1, 1), (0, 1), (−1, 1),
+    // (−1, 0) and (−1, −1): sums and differences of its coordinates, without products.
+    auto weite = [&](Nr i, double (&w)[8]) {
+        const double x = orte[i].x1, y = orte[i].x2;
+        const double summe = x + y, differenz = x - y;
+        w[0] = -y;
+        w[1] = differenz;
+        w[2] = x;
+        w[3] = summe;
+        w[4] = y;
+        w[5] = -differenz;
+        w[6] = -x;
+        w[7] = -summe;
+    };
     Nr extrem[8];
     double best[8];
-    for (int r = 0; r < 8; ++r) {
-        extrem[r] = liste[0];
-        best[r] = richtung[r][0] * orte[liste[0]].x1 + richtung[r][1] * orte[liste[0]].x2;
-    }
-    for (Nr i : liste)
+    weite(liste[0], best);
+    for (Nr& e : extrem) e = liste[0];
+    for (Nr i : liste) {
+        double w[8];
+        weite(i, w);
         for (int r = 0; r < 8; ++r) {
-            const double w = richtung[r][0] * orte[i].x1 + richtung[r][1] * orte[i].x2;
-            if (w > best[r]) {
-                best[r] = w;
+            if (w[r] > best[r]) {
+                best[r] = w[r];
                 extrem[r] = i;
             }
         }
+    }
     std::vector<Nr> ecken;
     for (Nr e : extrem)
         if (ecken.empty() || ecken.back() != e) ecken.push_back(e);
@@ -169,8 +190,13 @@ std::vector<Nr> achteck(const std::vector<Vektor>& orte, const std::vector<Nr>& 
 
 bool weitInnen(const std::vector<Vektor>& orte, const std::vector<Nr>& ecken, const Vektor& p, double toleranz) {
     if (ecken.empty()) return false;
-    for (std::size_t k = 0; k < ecken.size(); ++k)
-        if (kreuz(orte[ecken[k]], orte[ecken[(k + 1) % ecken.size()]], p) <= toleranz) return false;
+    // Each side from the corner before to the next, the closing side first.
+    const Vektor* vorige = &orte[ecken.back()];
+    for (Nr e : ecken) {
+        const Vektor& naechste = orte[e];
+        if (kreuz(*vorige, naechste, p) <= toleranz) return false;
+        vorige = &naechste;
+    }
     return true;
 }
 
@@ -213,17 +239,15 @@ void zyklischBereinigen(std::vector<std::size_t>& z, const std::vector<Vektor>& 
 }
 
 // The corner the listing starts with: the farthest position from the centroid, where a tie goes to the
-// second position when it is among the farthest and otherwise to the first of them.
-std::size_t startpunkt(const std::vector<Vektor>& orte, const std::vector<Nr>& liste, const Vektor& z) {
-    // Components far below the overflow of their squares take the plain root, several times faster than
-    // hypot; only far positions need hypot's care.
-    constexpr double ohneUeberlauf = 1e150;
+// second position when it is among the farthest and otherwise to the first of them. A position within
+// nah of the centroid is one place with it, at distance 0. The positions are at a scale whose squares
+// are finite.
+std::size_t startpunkt(const std::vector<Vektor>& orte, const std::vector<Nr>& liste, const Vektor& z, double nah) {
     auto entfernung = [&](std::size_t i) {
         const double dx = orte[i].x1 - z.x1;
         const double dy = orte[i].x2 - z.x2;
-        const double d = std::fabs(dx) < ohneUeberlauf && std::fabs(dy) < ohneUeberlauf ? std::sqrt(dx * dx + dy * dy)
-                                                                                        : std::hypot(dx, dy);
-        return einOrt(d, {orte[i].x1, orte[i].x2, z.x1, z.x2}) ? 0.0 : d;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        return d > nah ? d : 0.0;
     };
     std::size_t kandidat = liste[1];
     double best = entfernung(kandidat);
@@ -239,10 +263,11 @@ std::size_t startpunkt(const std::vector<Vektor>& orte, const std::vector<Nr>& l
 
 }  // namespace
 
-std::vector<std::size_t> huellenEcken(const std::vector<Vektor>& orte) {
-    for (const Vektor& v : orte)
-        if (!brauchbar(v)) return {};
-    const double nah = gleichOrt(orte);
+namespace {
+
+// The hull's corners, as huellenEcken gives them, of positions whose squares and products are normal
+// numbers; positions within nah of each other are one place.
+std::vector<std::size_t> ecken(const std::vector<Vektor>& orte, double nah) {
     const std::vector<Nr> liste = eindeutige(orte, nah);
     if (liste.size() < 2) return {};
     if (liste.size() == 2) {
@@ -289,7 +314,7 @@ std::vector<std::size_t> huellenEcken(const std::vector<Vektor>& orte) {
     zyklischBereinigen(h, orte, toleranz, nah);
     if (h.size() < 2) return {};
 
-    const std::size_t f = startpunkt(orte, liste, z);
+    const std::size_t f = startpunkt(orte, liste, z, nah);
     auto pos = std::find(h.begin(), h.end(), f);
     if (pos == h.end()) {
         // The start was merged into a neighbouring corner: the farthest corner stands in for it.
@@ -317,6 +342,24 @@ std::vector<std::size_t> huellenEcken(const std::vector<Vektor>& orte) {
     }
     if (frueher) std::rotate(h.begin(), h.end() - 1, h.end());
     return h;
+}
+
+}  // namespace
+
+std::vector<std::size_t> huellenEcken(const std::vector<Vektor>& orte) {
+    if (orte.empty()) return {};
+    for (const Vektor& v : orte)
+        if (!brauchbar(v)) return {};
+    const Kasten k = kastenUm(orte);
+    // A far or tiny figure is worked at a power of two, which changes no digit and no decision: every
+    // closeness the hull judges is a share of its size or the rounding of its coordinates.
+    const int e = massstab({k.betrag()});
+    if (e >= -ohneMassstab && e <= ohneMassstab) return ecken(orte, gleichOrt(k));
+    std::vector<Vektor> skaliertOrte;
+    skaliertOrte.reserve(orte.size());
+    for (const Vektor& v : orte) skaliertOrte.push_back(skaliert(v, -e));
+    const Kasten ks{malZweiHoch(k.minX, -e), malZweiHoch(k.maxX, -e), malZweiHoch(k.minY, -e), malZweiHoch(k.maxY, -e)};
+    return ecken(skaliertOrte, gleichOrt(ks));
 }
 
 std::vector<std::string> genHuellenPolygon(const std::vector<std::string>& punktNamenfeld) {
@@ -408,7 +451,10 @@ Vektor punktPos(double x, const std::string& obn) {
     if (istKreis(obn)) {
         auto k = kreisListe.find(obn);
         auto m = k != kreisListe.end() ? punktListe.find(k->second.zentrum) : punktListe.end();
-        if (m == punktListe.end() || einOrt(k->second.radius, {m->second.x, m->second.y})) return nullvec;
+        // A radius that the centre's figure counts as no length gives no circle.
+        if (m == punktListe.end() ||
+            einOrt(k->second.radius, toleranz::abstandNull, figurVon(m->second.figur), {m->second.x, m->second.y}))
+            return nullvec;
         const double w = 2 * std::acos(-1.0) * x;
         return m->second.ortsvektor() + k->second.radius * Vektor(std::cos(w), std::sin(w));
     }
@@ -441,6 +487,7 @@ void einhuellen(const std::string& pn, const std::string& kern) {
     }
     // The hull is worked out on all positions at once: its work is charged before it starts.
     if (!weiterArbeiten(arbeitJeHuellenpunkt * static_cast<long long>(punkte.orte.size()))) return;
+    // The store holds finite positions only; one that is not has no place in a hull.
     for (const Vektor& v : punkte.orte) {
         if (!brauchbar(v)) {
             lok = false;

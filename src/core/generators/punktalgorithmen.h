@@ -30,8 +30,10 @@ struct Kreisdaten {
     bool gefunden = false;
 };
 
-// The smallest circle that holds every position, in expected linear time. Not found for an empty
-// list or a position that is not finite.
+// The smallest circle that holds every position, in expected linear time whatever their order; the same
+// positions give the same circle to the last bit, in any order. The positions tested are work of the
+// running line: not found, with lok false and the bound's sentence, once the line may not go on. Not
+// found either for an empty list or a position that is not finite.
 Kreisdaten kleinsterKreis(const std::vector<Vektor>& orte);
 
 }  // namespace zw

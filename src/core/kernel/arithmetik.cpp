@@ -175,7 +175,7 @@ std::vector<std::string> geradeKreisSchnittfeld(const std::string& sname, const 
 namespace {
 
 // The two circles' centres and radii in the frame where their largest size lies between 1 and 2, their
-// distance as Punkt::dist gives it (0 within rounding of one position), and the scale.
+// distance as Punkt::dist gives it (0 where the centres are one position by their figures), and the scale.
 struct ZweiKreise {
     Vektor mitte1, mitte2;  // the centres as the store has them
     Vektor m1, m2;
@@ -184,8 +184,9 @@ struct ZweiKreise {
 };
 
 ZweiKreise zweiKreise(const Kreis& k1, const Kreis& k2) {
-    const Vektor m1 = kern::punktAus(k1.zentrum).ortsvektor();
-    const Vektor m2 = kern::punktAus(k2.zentrum).ortsvektor();
+    const Punkt p1 = kern::punktAus(k1.zentrum), p2 = kern::punktAus(k2.zentrum);
+    const Vektor m1 = p1.ortsvektor();
+    const Vektor m2 = p2.ortsvektor();
     ZweiKreise z;
     z.mitte1 = m1;
     z.mitte2 = m2;
@@ -195,7 +196,7 @@ ZweiKreise zweiKreise(const Kreis& k1, const Kreis& k2) {
     z.r1 = malZweiHoch(k1.radius, -z.e);
     z.r2 = malZweiHoch(k2.radius, -z.e);
     z.d = (z.m2 - z.m1).norm();
-    if (einOrt(z.d, {z.m1.x1, z.m1.x2, z.m2.x1, z.m2.x2})) z.d = 0;
+    if (p1.dist(p2) == 0) z.d = 0;
     return z;
 }
 

@@ -382,19 +382,26 @@ void verschiebeUrsprungAuf(const std::string& pn) {
     if (u->x == 0 && u->y == 0) return;
     const double ux = u->x;
     const double uy = u->y;
-    // The points are moved all or none: one of them moved beyond the finite numbers refuses the shift.
-    for (const auto& [name, p] : punktListe)
+    // The points are moved all or none: one of them moved beyond the finite numbers refuses the shift. The
+    // look at each point is paid for with the line, which looks at every object.
+    Arbeitsgang gang;
+    for (const auto& [name, p] : punktListe) {
+        if (!gang.weiter(0)) return;
         if (!std::isfinite(p.x - ux) || !std::isfinite(p.y - uy))
             return ablehnen("Der Ursprung kann nicht nach " + pn + " verschoben werden: der Punkt " + name +
                             " läge dann außerhalb der darstellbaren Zahlen.");
+    }
     // Each point is changed in place, with its record for taking the line back.
-    Arbeitsgang gang;
     const long long jePunkt = speicherArbeit(arbeitJeNachschlagen);
     for (auto it = punktListe.begin(); it != punktListe.end(); ++it) {
         if (!gang.weiter(jePunkt)) return;
         punktListe.aendern(it, [&](Punkt& p) {
             const std::size_t vorher = aussen(p);
+            // The point keeps its figure, and the rounding of the shift, which its new coordinates carry.
+            Figur figur = p.figur;
+            figur.betrag = std::max({figur.betrag, std::fabs(ux), std::fabs(uy)});
             p = Punkt(p.name, p.x - ux, p.y - uy, p.vision);
+            p.figur = figur;
             return static_cast<std::ptrdiff_t>(aussen(p)) - static_cast<std::ptrdiff_t>(vorher);
         });
     }

@@ -226,6 +226,8 @@ bool gliederSchneiden(const std::string& snamen, const Klumpen& k, Gliederschnit
         }
         lok = true;
         message.clear();
+        // Each member is crossed as a figure of its own beside the other operand.
+        const FigurDerZeile figur(figurMitZelle(m));
         leerlauf = false;
         genSchnittpunkte(namen + m, m, s.o2);
         if (!gang.weiter(0)) return false;

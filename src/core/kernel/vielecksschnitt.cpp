@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/grenzen.h"
@@ -171,15 +172,14 @@ private:
 
 // The crossings of the segment sn from a to b with the sides of the polygon in karte, in side order,
 // named and described as the crossing of sn with each side registered as a short-lived segment of its
-// own: each side asks for the first free name spn0, spn1, ... anew, and a point's remark names the side
+// own: each point takes the next free name of namen (spn0, spn1, ...), and a point's remark names the side
 // by the segment name it would have had. The crossings are found on coordinates; nothing is registered
 // for a side. False once the line may not go on (its budget spent, the store at its bounds, a point
 // beyond the finite numbers), with the reason.
-bool streckeSeitenSchnitt(const std::string& spn, const std::string& sn, const Vektor& a, const Vektor& b,
+bool streckeSeitenSchnitt(FreieNamen& namen, const std::string& sn, const Vektor& a, const Vektor& b,
                           const Seitenkarte& karte, std::vector<std::size_t>& treffer) {
     Arbeitsgang gang;
     if (!karte.treffer(a, b, treffer, gang)) return false;
-    FreieNamen namen(spn);
     for (std::size_t j : treffer) {
         if (!gang.weiter(arbeitJeSeitenvergleich)) return false;
         const kern::Streckenkreuzung k = kern::streckenKreuzung(a, b, karte.von(j), karte.bis(j));
@@ -273,7 +273,8 @@ void streckePolygonSchnitt(const std::string& spn, const std::string& sn, const 
     const Strecke& s = streckenListe.at(sn);
     const Seitenkarte karte(polygonListe.at(pn), false);
     std::vector<std::size_t> treffer;
-    if (streckeSeitenSchnitt(spn, sn, kern::punktAus(s.von).ortsvektor(), kern::punktAus(s.bis).ortsvektor(), karte,
+    FreieNamen namen(spn);
+    if (streckeSeitenSchnitt(namen, sn, kern::punktAus(s.von).ortsvektor(), kern::punktAus(s.bis).ortsvektor(), karte,
                              treffer))
         message = "";
 }
@@ -311,8 +312,17 @@ void polygonPolygonSchnitt(const std::string& spn, const std::string& pn, const 
     const Seitenkarte karte(polygonListe.at(p2n), true);
     std::vector<std::size_t> treffer;
     std::size_t i = 0;
+    // A side's beginning stays free while the names numbered after it are taken, so the sides mostly get
+    // the same one: the search for their points' names goes on from where the side before stopped, since
+    // the names below it stay taken, instead of walking every point the crossing has named so far.
+    std::optional<FreieNamen> punktNamen;
+    std::string anfang;
     polygonSeitenFrei(spn, p, [&](const std::string& prefix, const std::string& seite) {
-        streckeSeitenSchnitt(prefix, seite, kern::punktAus(p.ecken[i]).ortsvektor(),
+        if (!punktNamen || prefix != anfang) {
+            punktNamen.emplace(prefix);
+            anfang = prefix;
+        }
+        streckeSeitenSchnitt(*punktNamen, seite, kern::punktAus(p.ecken[i]).ortsvektor(),
                              kern::punktAus(p.ecken[i + 1]).ortsvektor(), karte, treffer);
         ++i;
     });
@@ -330,8 +340,8 @@ void dreieckPolygonSchnitt(const std::string& spn, const std::string& dn, const 
     std::vector<std::size_t> treffer;
     for (const Seite& s : seiten) {
         std::string seite = kern::tempStrecke(s.von, s.bis);
-        std::string prefix = taufname(spn + s.gegenueber, grafikArt::punkt);
-        streckeSeitenSchnitt(prefix, seite, kern::punktAus(s.von).ortsvektor(), kern::punktAus(s.bis).ortsvektor(),
+        FreieNamen namen(taufname(spn + s.gegenueber, grafikArt::punkt));
+        streckeSeitenSchnitt(namen, seite, kern::punktAus(s.von).ortsvektor(), kern::punktAus(s.bis).ortsvektor(),
                              karte, treffer);
         seiteWeg(seite);
         // The walk of the polygon's sides stopped the line.

@@ -34,7 +34,10 @@ bool Arbeitsgang::weiter(long long n) {
 }
 
 std::string FreieNamen::naechster(const std::string& auchBelegt) {
+    // Every name tried is written and looked up in the store.
+    const long long jeVersuch = speicherArbeit(arbeitJeNamensversuch);
     for (;; ++nummer_) {
+        arbeite(jeVersuch);
         std::string n = anfang_ + std::to_string(nummer_);
         // A made name stays within the length of names: beyond it the point takes a recommended name,
         // as a line that asks for too long a name does.

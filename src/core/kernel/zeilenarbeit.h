@@ -71,7 +71,8 @@ private:
 // The names of points anfang0, anfang1, ... that are not in use, in order, as nextFreeName gives them;
 // where such a name would be longer than a name may be, a recommended point name. Each search
 // goes on from where the last one stopped: a loop that registers the names it gets only adds names, so
-// the names below stay taken, and a loop of n names costs n lookups instead of n²/2.
+// the names below stay taken, and a loop of n names costs n lookups instead of n²/2. Each name tried is
+// charged to the running line as a lookup in the store.
 class FreieNamen {
 public:
     explicit FreieNamen(std::string anfang) : anfang_(std::move(anfang)) {}

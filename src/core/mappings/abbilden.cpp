@@ -443,6 +443,8 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
         const auto eintrag = index.find(m);
         if (eintrag == index.end() || ohneBild(eintrag->second)) continue;
         const grafikArt art = eintrag->second;
+        // Each cell's image is judged by the cell's own figure beside the mapping's.
+        const FigurDerZeile figur(figurMitZelle(m));
         const bool ok = mitListe(art, [&](const auto& liste) {
             // Nested clusters, numbers, mappings and sequences have no image.
             if constexpr (!figurMitBild<SatzVon<decltype(liste)>>) {

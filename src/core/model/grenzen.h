@@ -27,7 +27,7 @@ inline constexpr std::size_t maxZeilenTextLaenge = 100000;
 // What a kind of work costs in units, in proportion to its time: one unit is about 30 ns of work on a
 // current desktop machine, the cost of a line run or of a member, cell or position walked (the
 // benchmark bench/arbeit_bench measures each kind). An object made or deleted changes five
-// dictionaries and sets a sentence.
+// dictionaries and sets a sentence (charged through speicherArbeit below: objektArbeit()).
 inline constexpr long long arbeitJeObjekt = 16;
 // A name tried by a search for a free numbered name: the name is written and looked up.
 inline constexpr long long arbeitJeNamensversuch = 12;
@@ -48,6 +48,10 @@ inline constexpr long long arbeitJeSeitenvergleich = 1;
 // A name looked up in the store's dictionaries by a loop over cells, corners or the names of a list
 // (charged through speicherArbeit below).
 inline constexpr long long arbeitJeNachschlagen = 2;
+// A side of a triangle or polygon on which a point is sought: its end corner sought from the root of the
+// store's tree, as a typed name is, and the point's detour over it measured (charged through
+// speicherArbeit below).
+inline constexpr long long arbeitJeSeitentest = 9;
 // A member of a cluster crossed with a figure: its kinds and figures looked up, its points named and
 // registered, its sentence written (charged through speicherArbeit below).
 inline constexpr long long arbeitJeGliedschnitt = 40;
@@ -60,13 +64,16 @@ inline long long eckenpaarArbeit(std::size_t paare) {
 // A position whose convex hull is worked out, beyond gathering it: its place is hashed, compared with
 // the outline and sorted.
 inline constexpr long long arbeitJeHuellenpunkt = 2;
+// Positions tested by the search for the smallest enclosing circle: one unit for this many.
+inline constexpr long long kreistestsJeEinheit = 16;
 // A cell of a cluster and a corner of a polygon registered: the record is taken into the store, its
 // bytes are counted, and its confirmation names every cell or corner.
 inline constexpr long long arbeitJeRegistrierterZelle = 10;
 inline constexpr long long arbeitJeRegistrierterEcke = 4;
-// A name of a list the user typed, looked up in the store: unlike the cells of a cluster, which are
-// looked up in name order, each one is sought from the root of the tree. Scaled by speicherFaktor.
-inline constexpr long long arbeitJeGenanntemNamen = 3;
+// A name of a list the user typed, or a corner of a polygon, looked up in the store: unlike the cells of
+// a cluster, which are looked up in name order, each one is sought from the root of the tree, and in a
+// large store most levels of the tree miss the caches. Scaled by speicherFaktor.
+inline constexpr long long arbeitJeGenanntemNamen = 8;
 // A lookup or a registration in the store's dictionaries takes longer as they grow: past some ten
 // thousand objects their trees no longer fit the caches, and each level of a tree is a miss. The work
 // that walks the store's dictionaries (cells looked up, a side with its short-lived side made and
@@ -86,6 +93,10 @@ inline constexpr std::size_t langeFormelAb = 2000;
 inline long long formelArbeit(std::size_t teile) {
     return static_cast<long long>(teile) * (teile < langeFormelAb ? arbeitJeFormelteil : arbeitJeTeilLangerFormeln);
 }
+// A computed formula evaluated (a measurement, a comparison, a member of a sequence): it is guarded
+// against evaluating itself, its operands are looked up by name and its result is kept for the
+// evaluation around it; the measurement itself is charged where it walks (through speicherArbeit).
+inline constexpr long long arbeitJeBerechnung = 4;
 
 // The clock of the running budget. Reading the CPU time costs a microsecond or more here, so it is read
 // only every so many questions whether the budget is spent, or once the units have grown by

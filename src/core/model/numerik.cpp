@@ -27,8 +27,52 @@ double toleranzFuer(double anteil, double groesse, double rundung) {
     return std::max(anteil * std::fabs(groesse), toleranz::rundungen * rundung);
 }
 
+void Figurrahmen::nimm(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    if (leer_) {
+        minX_ = maxX_ = x;
+        minY_ = maxY_ = y;
+        leer_ = false;
+        return;
+    }
+    minX_ = std::min(minX_, x);
+    maxX_ = std::max(maxX_, x);
+    minY_ = std::min(minY_, y);
+    maxY_ = std::max(maxY_, y);
+}
+
+Figur Figurrahmen::figur() const {
+    if (leer_) return {gelesen_.groesse, gelesen_.betrag, true};
+    const Figur kasten{std::max(maxX_ - minX_, maxY_ - minY_),
+                       std::max({std::fabs(minX_), std::fabs(maxX_), std::fabs(minY_), std::fabs(maxY_)})};
+    // Two far positions of opposite signs may lie further apart than the largest number.
+    return vereint(gelesen_, {std::isfinite(kasten.groesse) ? kasten.groesse : kasten.betrag, kasten.betrag, true});
+}
+
+namespace {
+
+Figur aktuelleFigur;
+
+}  // namespace
+
+const Figur& zeilenFigur() { return aktuelleFigur; }
+
+const Figur& figurVon(const Figur& getragen) { return getragen.getragen ? getragen : aktuelleFigur; }
+
+FigurDerZeile::FigurDerZeile(const Figur& figur) : vorher_(aktuelleFigur) { aktuelleFigur = figur; }
+
+FigurDerZeile::~FigurDerZeile() { aktuelleFigur = vorher_; }
+
+bool einOrt(double abstand, double anteil, const Figur& figur, std::initializer_list<double> koordinaten) {
+    double groesste = std::isfinite(figur.betrag) ? figur.betrag : 0;
+    for (double z : koordinaten)
+        if (std::isfinite(z)) groesste = std::max(groesste, std::fabs(z));
+    const double rundung = toleranz::einOrt * std::numeric_limits<double>::epsilon() * groesste;
+    return !(abstand > std::max(anteil * figur.groesse, rundung));
+}
+
 bool einOrt(double abstand, std::initializer_list<double> koordinaten) {
-    return !(abstand > toleranz::einOrt * rundungVon(koordinaten));
+    return einOrt(abstand, toleranz::abstandNull, aktuelleFigur, koordinaten);
 }
 
 bool istGanzzahl(double x) { return std::isfinite(x) && std::nearbyint(x) == x; }

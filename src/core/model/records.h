@@ -67,6 +67,41 @@ inline const Vektor nullvec{0, 0};
 inline bool endlich(const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); }
 
 // ---------------------------------------------------------------------------------------------------
+// The figure a position was worked out from, by which its closeness to another position is judged:
+// its size, the larger side of the box round the objects the line that made it read, or the size those
+// objects carried themselves where that is larger; and the largest magnitude of their coordinates,
+// whose rounding every result of them carries. A typed position is a figure of its own with no size.
+// Points and lines keep the figure of their line while the store holds them; it is never saved.
+
+struct Figur {
+    double groesse = 0;
+    double betrag = 0;
+    // Whether a record carries it: a registered point or line, or a line through two points. A position
+    // worked out on the way and never registered carries none and is judged by the line at work.
+    bool getragen = false;
+};
+
+// The figure of both: the larger size and the larger magnitude; carried when either is.
+inline Figur vereint(const Figur& a, const Figur& b) {
+    return {a.groesse > b.groesse ? a.groesse : b.groesse, a.betrag > b.betrag ? a.betrag : b.betrag,
+            a.getragen || b.getragen};
+}
+
+// Gathers a figure from the positions it holds and the figures it reads: the box round the positions
+// gives their size and magnitude, a figure read adds its own.
+class Figurrahmen {
+public:
+    void nimm(double x, double y);
+    void nimm(const Figur& f) { gelesen_ = vereint(gelesen_, f); }
+    Figur figur() const;
+
+private:
+    double minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
+    bool leer_ = true;
+    Figur gelesen_;
+};
+
+// ---------------------------------------------------------------------------------------------------
 
 struct Punkt {
     std::string name;
@@ -76,12 +111,16 @@ struct Punkt {
     std::string rem;
     grafikArt idx = grafikArt::punkt;
     bool konstruiert = true;
+    // The figure of the line that made the point; set where the point is registered.
+    Figur figur;
 
     Punkt() = default;
     Punkt(std::string name_, double x_, double y_, darstellung vision_ = darstellung::vollsichtbar)
         : name(std::move(name_)), x(x_), y(y_), vision(vision_) {}
 
-    // Euclidean distance; below 1e-9 exactly 0.
+    // Euclidean distance; exactly 0 where the two are one position: not above the share abstandNull of
+    // the size of the figures they carry (a point never registered: the figure of the line at work), or
+    // within the rounding of that figure's and their own coordinates.
     double dist(const Punkt& p) const;
     // "A = (1.00,2.50)", with "(v)" for a point not fully visible and "(m. Text)" for one with a text.
     std::string alsString() const;
@@ -90,7 +129,8 @@ struct Punkt {
 };
 
 Vektor punkt2Vektor(const Punkt& p);
-// True when either name is no registered point, otherwise when the points lie more than 1e-5 apart.
+// True when either name is no registered point, otherwise when the points lie further apart than the
+// share verschieden of the size of their figures, and than the rounding of their coordinates.
 bool verschieden(const std::string& p1n, const std::string& p2n);
 // The names without consecutive duplicates: each name is compared with its predecessor in the given
 // list, and the first of a run is kept.
@@ -107,6 +147,8 @@ struct Gerade {
     darstellung vision = darstellung::vollsichtbar;
     grafikArt idx = grafikArt::gerade;
     std::string rem;
+    // The figure the line was made from; set where the line is registered, and by punkte2Gerade.
+    Figur figur;
 
     Gerade() = default;
     Gerade(std::string name_, double a_, double b_, double c_)
@@ -160,6 +202,10 @@ struct Strecke {
     // Whether the position v lies on the segment; passes through a short-lived registered point.
     bool enthaeltVektor(const Vektor& v) const;
 };
+
+// Whether pkt lies on the segment between the points a and b, as Strecke::enthaeltPunkt judges it: for
+// the sides of a figure, whose corners are looked up once each.
+bool liegtZwischen(const Punkt& a, const Punkt& b, const Punkt& pkt);
 
 // The nameless line through p and q; nothing when they are less than 1e-9 apart.
 std::optional<Gerade> punkte2Gerade(const Punkt& p, const Punkt& q);

@@ -17,10 +17,14 @@ inline constexpr double null = 1e-7;
 // coordinates that carry their own rounding. Every test of closeness allows at least this much, so that
 // what was constructed on a figure is found on it at every size and every distance from the origin.
 inline constexpr double rundungen = 64;
-// Two points whose distance lies within this many units of the last place of their largest coordinate
-// are one position: their difference is the noise of the steps that computed them, not a direction. At
-// the drawing's size some 6e-14; a figure of size 1 keeps its points apart of it up to some 1e13 from
-// the origin.
+// Two points are one position when their distance is below a share of the size of the figure they were
+// worked out from (Figur): abstandNull for a distance, verschieden for two named points and their
+// comparison, aufGerade for a point on a line. The shares are the numbers the drawing's size was judged
+// by, now of a figure of size 1, so that a figure scaled by any factor gives the scaled answers.
+inline constexpr double abstandNull = 1e-9;
+// ... and never when their distance lies within this many units of the last place of the largest
+// magnitude of the figure's and their own coordinates: the noise of the steps that computed them, which a
+// figure far from the origin carries however small it is. Some 6e-14 at the drawing's size.
 inline constexpr double einOrt = 256;
 // A vector is a null vector when its squared length is below this (its length below 1e-4). Only where
 // a vector stands alone, without the figure it comes from; a figure judges its own vectors by einOrt.
@@ -33,9 +37,12 @@ inline constexpr double kreuz = 1e-5;
 // lines through two points drawn near the horizontal (b = 1) it is the old |a·b' − b·a'|, and neither an
 // equation's factor nor the figure's size changes it.
 inline constexpr double parallel = 1e-6;
-// Two named points closer than this were one position at the drawing's size; the hull takes it as a share
-// of its figure (huellenGleichOrt), the named points judge their distance by einOrt.
+// Two named points closer than this share of their figure's size are not different (verschieden(), the
+// comparison of 243); the hull takes it as a share of its own figure (huellenGleichOrt).
 inline constexpr double verschieden = 1e-5;
+// A point lies on a line when its distance from it is below this share of the size of the figure the
+// two were worked out from, or within the rounding of the terms of its residual.
+inline constexpr double aufGerade = 1e-7;
 // A crossing of a segment's carrier line with a circle that lies no more than this many units of the last
 // place of the segment's largest coordinate beyond one of its ends is that end: the ends carry the
 // rounding of their coordinates, and the crossing the rounding of the few steps it is worked out in.

@@ -406,8 +406,8 @@ Ergebnis durchmesser(const std::string& obn, const Polygon& p) {
         }
         if (!weiterArbeiten(eckenpaarArbeit(n - i) + genau)) return {false, 0, nichtAusgewertet};
     }
-    // Two corners within rounding of one position are 0 apart, judged as Punkt::dist judges them.
-    if (n > 1 && einOrt(d, {orte[erste].x1, orte[erste].x2, orte[zweite].x1, orte[zweite].x2})) d = 0;
+    // Two corners that are one position are 0 apart, judged by Punkt::dist by the figure they came from.
+    if (n > 1 && punktListe.at(p.ecken[erste]).dist(punktListe.at(p.ecken[zweite])) == 0) d = 0;
     return {true, d, "Das Polygon " + obn + " hat den Durchmesser " + gerundet(d) + "."};
 }
 
@@ -498,6 +498,8 @@ Ergebnis calcXWert(const std::string& pn) { return koordinate(pn, true); }
 Ergebnis calcYWert(const std::string& pn) { return koordinate(pn, false); }
 
 Ergebnis calcFolgengliedC(const std::string& fn, const std::string& nr) {
+    // The sequence is sought by name in the kinds and the sequences, and its member number evaluated.
+    arbeite(speicherArbeit(arbeitJeBerechnung));
     auto [okn, n] = wert(nr);
     bool ok = okn && n > 0;
     auto art = artVon(fn);

@@ -4,6 +4,8 @@
 #include <tuple>
 
 #include "kernel/kernel.h"
+#include "model/grenzen.h"
+#include "store/groesse.h"
 #include "store/register.h"
 #include "model/state.h"
 #include "model/zahltext.h"
@@ -114,6 +116,7 @@ std::pair<bool, double> auswertungsErgebnis(const Formel& formula) {
     if (formula.art == berechnung::zahl) return {true, formula.zahlwert};
     auto& ergebnisse = numbersState.formelErgebnisse;
     if (auto e = ergebnisse.find(formula.name); e != ergebnisse.end()) return e->second;
+    arbeite(speicherArbeit(arbeitJeBerechnung));
     FormelWache wache(formula.name);
     if (!wache.frei()) return {false, 0};
     auto erg = endlichGerechnet(formula, false);

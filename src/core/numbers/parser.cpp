@@ -13,7 +13,7 @@
 #include "model/toleranzen.h"
 #include "numbers/formel.h"
 #include "numbers/intern.h"
-#include "store/state.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/state.h"
 
@@ -210,6 +210,10 @@ std::pair<bool, double> paarRechnung(double a, char op, double b) {
     return {true, erg};
 }
 
+// A name of a formula is looked up in the store's dictionaries. The charge of a formula counts it as a
+// part; in a large store, whose trees no longer fit the caches, each lookup costs more by this much.
+long long namensAufschlag() { return speicherArbeit(arbeitJeFormelteil) - arbeitJeFormelteil; }
+
 }  // namespace
 
 std::pair<bool, double> parser0(const std::string& formel) {
@@ -227,6 +231,7 @@ std::pair<bool, double> parser0(const std::string& formel) {
 
     std::vector<Symbol> term;
     term.reserve(feld.size());
+    const long long aufschlag = namensAufschlag();
     for (std::size_t i = 0; i < feld.size(); ++i) {
         const std::string& token = feld[i];
         // A minus typed before a number is the sign of that number, one number as it is typed, and not
@@ -239,6 +244,7 @@ std::pair<bool, double> parser0(const std::string& formel) {
             continue;
         }
         if (istFormel(token)) {
+            arbeite(aufschlag);
             auto f = formelListe.find(token);
             if (f == formelListe.end()) {
                 ok = false;
@@ -322,6 +328,7 @@ std::pair<bool, double> parser(const std::string& formel) {
     EigenesBudget budget(Uhrstart::nachVorlauf);
     auto k = index.find(formel);
     if (k != index.end() && k->second == grafikArt::formel) {
+        arbeite(namensAufschlag());
         auto f = formelListe.find(formel);
         if (f != formelListe.end()) return auswertungsErgebnis(f->second);
         return {false, 0};

@@ -20,14 +20,14 @@ using ausfuehrung::spurAnzahlFalsch;
 using ausfuehrung::spurpunktAnzahl;
 
 // The stack of open control lines of the structure check: the opening line's command and number.
-void einkellern(Befehl b, int zeile) { stapel.emplace_back(b, zeile); }
+void einkellern(Befehl b, int zeile) { laufState.stapel.emplace_back(b, zeile); }
 // The line on top, nothing when no block is open.
 std::optional<std::pair<Befehl, int>> peek() {
-    if (stapel.empty()) return std::nullopt;
-    return stapel.back();
+    if (laufState.stapel.empty()) return std::nullopt;
+    return laufState.stapel.back();
 }
 void auskellern() {
-    if (!stapel.empty()) stapel.pop_back();
+    if (!laufState.stapel.empty()) laufState.stapel.pop_back();
 }
 // Writes v as the jump address (nummer[0]) of line i.
 void adressiere(int i, int v) { laufZahlSetzen(i, 0, v); }
@@ -56,7 +56,7 @@ std::pair<bool, std::string> sprungzieleKontrolle() {
 std::pair<bool, std::string> strukturKontrolle() {
     bool erfolg = true;
     std::string text;
-    stapel.clear();
+    laufState.stapel.clear();
     for (int i = 0; i < programmZeilen; ++i) {
         const CodeZeile& z = codeFeld[i];
         const std::optional<Befehl> b = z.befehl();

@@ -38,7 +38,6 @@ int& naechste() { return Listendienst::neueZeile(); }
 
 // New start of the lines: all end lines, the cursor back to the header and the next command to line 1.
 void listeLeeren() {
-    codeFeldSpiegel.clear();
     feld().assign(programmZeilen, endZeile());
     aktuelleZeilenNr = 0;
     naechste() = 1;
@@ -242,10 +241,9 @@ bool blockEinfuegen(int hinterNr) {
         message = vollerBlock;
         return false;
     }
-    codeFeldSpiegel.assign(feld().begin() + hinterNr + 1, feld().begin() + e + 1);
+    const std::vector<CodeZeile> dahinter(feld().begin() + hinterNr + 1, feld().begin() + e + 1);
     for (int k = 0; k < laenge; ++k) feld()[hinterNr + 1 + k] = codeBlock[k];
-    for (int k = 0; k < static_cast<int>(codeFeldSpiegel.size()); ++k)
-        feld()[hinterNr + 1 + laenge + k] = codeFeldSpiegel[k];
+    for (int k = 0; k < static_cast<int>(dahinter.size()); ++k) feld()[hinterNr + 1 + laenge + k] = dahinter[k];
     naechste() += laenge;
     ohneLaufGeaendert();
     return true;

@@ -16,6 +16,7 @@
 #include "program/katalog.h"
 #include "program/state.h"
 #include "program/textform.h"
+#include "store/figur.h"
 #include "store/groesse.h"
 #include "store/journal.h"
 #include "store/store.h"
@@ -79,8 +80,14 @@ void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const 
             message.clear();
         }
         storeState.verweigerteEintragung.clear();
+        // The line judges one position by the figure of the objects its operands name (Figur); a control
+        // line names none.
+        Figurrahmen rahmen;
+        const bool gelesen = eintrag->steuer.steuert() || (figurDerTexte(rahmen, f.altn) &&
+                                                           figurDerTexte(rahmen, f.ob1) && figurDerTexte(rahmen, f.ob2()));
+        const FigurDerZeile figur(rahmen.figur());
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
-        if (a != nullptr && (imLauf || !eintrag->steuer.steuert())) a(f);
+        if (gelesen && a != nullptr && (imLauf || !eintrag->steuer.steuert())) a(f);
         // A refused line is taken back whole: its message is the reason of the step that refused, not
         // what its other steps confirmed before or after it.
         if (!lok && zeilenjournal.aktiv) zeilenGrundEinsetzen();
@@ -196,7 +203,7 @@ void progAusfuehrung() {
     // A line that made nothing lets the run go on; the first one's reason is told when the run ends.
     std::string ersterLeerlauf;
     long long leerlaeufe = 0;
-    programState.ausgefuehrteZeilen = 0;
+    laufState.ausgefuehrteZeilen = 0;
     while (lok && laeuft) {
         message.clear();
         if (aktuelleZeilenNr >= programmZeilen - 1) {  // cannot happen: line 499 is an end line
@@ -219,7 +226,7 @@ void progAusfuehrung() {
         gelaufen[nr] = 1;
         // A line that passes a bound of the run is refused and taken back by itself.
         zeile.codeAusfuehrung();
-        if (programState.nachJederZeile != nullptr) programState.nachJederZeile();
+        if (laufState.nachJederZeile != nullptr) laufState.nachJederZeile();
         if (lok && leerlauf) {
             if (leerlaeufe == 0) ersterLeerlauf = "Zeile " + std::to_string(nr) + " hat nichts bewirkt: " + message;
             ++leerlaeufe;
@@ -239,7 +246,7 @@ void progAusfuehrung() {
                 message.insert(0, " Fehler in Zeile " + n + ":   " + code2TextGekuerzt(zeile) + "\n ");
         }
     }
-    programState.ausgefuehrteZeilen = schritte;
+    laufState.ausgefuehrteZeilen = schritte;
     // Every line starts without a text, so only the last line's success needs the closing sentence.
     if (lok && haltzeile == 0) message = "Ende der Anweisungsliste erreicht.";
     // Also after an error: a later line may have failed for want of what an earlier one did not make.

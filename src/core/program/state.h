@@ -108,10 +108,12 @@ private:
     Zeichnung zeichnung_;
 };
 
-// The construction program and the run-state that the interpreter, the structure check and the
-// controller share. The list always holds programmZeilen lines; it starts as end lines only. A state is
-// neither copied nor assigned but by resetProgramState(), so no old list comes back with the undo step
-// and halt line of its time.
+// The construction program and what the interpreter, the list's service and the controller share of a
+// run: its cursor and bounds. What a run keeps for itself (whether one runs, the trace's scout positions,
+// the open control lines of the check) stands in the interpreter's own state, which no file outside the
+// core reaches, so that no caller can open the gate the run's writes into the list trust. The list always
+// holds programmZeilen lines; it starts as end lines only. A state is neither copied nor assigned but by
+// resetProgramState(), so no old list comes back with the undo step and halt line of its time.
 struct ProgramState {
     ProgramState() = default;
 
@@ -119,16 +121,9 @@ struct ProgramState {
     Listenbuch buch;
     int aktuelleZeilenNr = 0;    // the run cursor: the line executed last
     int maxrep = 30;             // stop count of until and while loops
-    std::vector<Vektor> scoutliste;           // positions still to be visited by the trace line
     std::vector<CodeZeile> codeBlock;         // the saved block of lines
-    std::vector<CodeZeile> codeFeldSpiegel;   // scratch copy while a block is inserted
-    std::vector<std::pair<Befehl, int>> stapel;  // open control lines (command, line) of the check
     std::string letzterDateiname = "Letztstand";      // core of the list file loaded or saved last
     long long schrittGrenze = 10'000'000;     // lines one run may execute before it is stopped
-    long long ausgefuehrteZeilen = 0;         // lines the last run took up, a refused last one included
-    bool imLauf = false;                      // true while the program list runs
-    void (*nachJederZeile)() = nullptr;       // called after every line of a run when set (the fuzz
-                                              // harnesses look at the store there)
 
 private:
     friend void resetProgramState();
@@ -144,10 +139,7 @@ inline const int& neueZeilenNr = programState.buch.neueZeilenNr();
 inline int& aktuelleZeilenNr = programState.aktuelleZeilenNr;
 inline const int& haltzeile = programState.buch.haltzeile();
 inline int& maxrep = programState.maxrep;
-inline std::vector<Vektor>& scoutliste = programState.scoutliste;
 inline std::vector<CodeZeile>& codeBlock = programState.codeBlock;
-inline std::vector<CodeZeile>& codeFeldSpiegel = programState.codeFeldSpiegel;
-inline std::vector<std::pair<Befehl, int>>& stapel = programState.stapel;
 inline std::string& letzterDateiname = programState.letzterDateiname;
 
 // The blank line that the insert-line action writes.

@@ -72,10 +72,16 @@ Vektor Gerade::zweiterPunkt(double weite) const {
 bool Gerade::enthaeltPunkt(const std::string& pn) const {
     if (!istPunkt(pn)) return false;
     Punkt p = punktNamens(pn);
-    // A line has no size of its own: the residual is judged by the rounding of its three terms alone,
-    // which holds a point constructed on the line at any size and any distance from the origin.
+    // The distance from the line is judged by the figure the line and the point were worked out from,
+    // and never finer than the rounding of the residual's three terms, which holds a point constructed on
+    // the line at any distance from the origin.
     const double ax = a * p.x, by = b * p.y;
-    return std::fabs(ax + by - c) <= toleranz::rundungen * rundungVon({ax, by, c});
+    const double groesse = vereint(figurVon(figur), figurVon(p.figur)).groesse;
+    // Both sides divided by the length of the normal, so that large coefficients leave no product of
+    // them with the figure's size beyond the numbers.
+    const double normale = std::hypot(a, b);
+    return std::fabs(ax + by - c) / normale <=
+           std::max(toleranz::aufGerade * groesse, toleranz::rundungen * rundungVon({ax, by, c}) / normale);
 }
 
 std::string Gerade::alsString() const {
@@ -111,7 +117,11 @@ double ueberschuss(double s, double h) {
 }  // namespace
 
 bool Strecke::enthaeltPunkt(const Punkt& pkt) const {
-    auto [pa, pb] = endPunkte();
+    auto [a, b] = endPunkte();
+    return liegtZwischen(a, b, pkt);
+}
+
+bool liegtZwischen(const Punkt& pa, const Punkt& pb, const Punkt& pkt) {
     // The three positions divided by a power of two that brings the largest coordinate near 1: exact, and
     // the squares below neither overflow for far figures nor underflow for tiny ones.
     double groesste = 0;
@@ -169,7 +179,10 @@ Gerade mitHalberNormale(const Vektor& p, const Vektor& e) {
 
 }  // namespace
 
-std::optional<Gerade> punkte2Gerade(const Punkt& p, const Punkt& q) {
+namespace {
+
+// The line through p and q, which carries the figure of both.
+std::optional<Gerade> geradeDurch(const Punkt& p, const Punkt& q) {
     const double abstand = p.dist(q);
     if (abstand == 0) return std::nullopt;
     if (std::fabs(p.x - q.x) < toleranz::senkrecht * abstand) return Gerade("", 1, 0, p.x);
@@ -182,6 +195,20 @@ std::optional<Gerade> punkte2Gerade(const Punkt& p, const Punkt& q) {
     const std::optional<Vektor> e = d.normiert();
     if (!e) return std::nullopt;
     return mitHalberNormale(p.ortsvektor(), *e);
+}
+
+}  // namespace
+
+std::optional<Gerade> punkte2Gerade(const Punkt& p, const Punkt& q) {
+    std::optional<Gerade> g = geradeDurch(p, q);
+    if (!g) return g;
+    Figurrahmen rahmen;
+    for (const Punkt* r : {&p, &q}) {
+        rahmen.nimm(r->x, r->y);
+        rahmen.nimm(figurVon(r->figur));
+    }
+    g->figur = rahmen.figur();
+    return g;
 }
 
 std::optional<Gerade> geradeLaengs(const Vektor& p, const Vektor& r) {

@@ -73,6 +73,8 @@ bool objektGrenzeUeberschritten() {
 
 long long speicherArbeit(long long einheiten) { return einheiten * speicherFaktor(index.size()); }
 
+long long objektArbeit() { return speicherArbeit(arbeitJeObjekt); }
+
 bool weiterArbeiten(long long n) {
     arbeite(n);
     if (!grenzenState.budgetAktiv) return true;

@@ -34,6 +34,10 @@ bool objektGrenzeUeberschritten();
 // holds now.
 long long speicherArbeit(long long einheiten);
 
+// The work of one object made or deleted: its name goes into or out of the store's dictionaries and
+// name sets, which take longer to change as they grow (arbeitJeObjekt through speicherArbeit).
+long long objektArbeit();
+
 // Charges n units of work done inside a line's own loop (one cell, corner, member or pair walked) and
 // tells whether the line may go on. False once the work budget (its units or its CPU time) is spent or
 // the store has passed its object or byte bound: lok is then false with the sentence of that bound, and

@@ -117,7 +117,7 @@ void namenReservieren(const std::string& name) {
     verbrauchteNamen.insert(name);
     // Every registrar reserves its name: one object made, with its name in the dictionaries, the name
     // sets and the display data.
-    arbeite(arbeitJeObjekt);
+    arbeite(objektArbeit());
 }
 
 bool istIndiziert(const std::string& name) { return indizierteNamen.count(name) != 0; }
@@ -286,9 +286,9 @@ void indiziere(const std::string& namen) {
         if (it != index.end() && it->second == grafikArt::formel) continue;
         bool frei = nameErlaubt(n) || (it != index.end() && it->second == grafikArt::punkt) ||
                     istVerbandelt(n).empty();
-        // Each name of a long list is looked up several times, and may walk the whole store for the
-        // objects built on it.
-        if (!weiterArbeiten(speicherArbeit(6))) return;
+        // Each name of a long list is sought from the root of the store's trees: in the kinds, by the
+        // test of its name and in the unlocked names. The walk for the objects built on it charges itself.
+        if (!weiterArbeiten(speicherArbeit(3 * arbeitJeGenanntemNamen))) return;
         if (frei) {
             indizierteNamen.insert(n);
             bericht += n + "  ";

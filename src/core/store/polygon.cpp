@@ -10,6 +10,7 @@
 #include "model/records.h"
 #include "generators/punktalgorithmen.h"
 #include "model/state.h"
+#include "store/groesse.h"
 #include "store/namen.h"
 #include "store/register.h"
 #include "store/state.h"
@@ -60,15 +61,17 @@ bool konvex(const std::vector<std::string>& ecken, double laenge) {
     return std::fabs(laenge - umfang) < toleranz::konvex * umfang;
 }
 
-long long eckenArbeit(const std::vector<std::string>& ecken, long long jeEcke) {
-    return jeEcke * static_cast<long long>(ecken.size());
+// A walk over the corners, jeEcke for each and its lookups in the store: the corners of a polygon lie
+// anywhere among the store's points, so each is sought from the root of its tree.
+long long eckenArbeit(const std::vector<std::string>& ecken, long long jeEcke, long long nachschlagen) {
+    return (jeEcke + speicherArbeit(nachschlagen * arbeitJeGenanntemNamen)) * static_cast<long long>(ecken.size());
 }
 
 }  // namespace
 
 // The walks over the corners are work of the line that asks for them.
 double Polygon::laenge() const {
-    arbeite(eckenArbeit(ecken, arbeitJeLaengenEcke));
+    arbeite(eckenArbeit(ecken, arbeitJeLaengenEcke, 1));
     return streckenzug(eckPunkte(ecken));
 }
 
@@ -80,7 +83,7 @@ std::string Polygon::alsString() const {
 }
 
 Vektor Polygon::schwerpunktVektor() const {
-    arbeite(static_cast<long long>(ecken.size()));
+    arbeite(eckenArbeit(ecken, 1, 1));
     std::vector<Vektor> orte;
     orte.reserve(ecken.size());
     for (const auto& e : ecken) orte.push_back(ortVon(e));
@@ -93,13 +96,14 @@ bool Polygon::istNEck(int n) const {
 }
 
 bool Polygon::istKonvex() const {
-    arbeite(eckenArbeit(ecken, arbeitJeFlaechenEcke));
+    arbeite(eckenArbeit(ecken, arbeitJeFlaechenEcke, 2));
     return konvex(ecken, streckenzug(eckPunkte(ecken)));
 }
 
 std::optional<double> Polygon::konvexerInhalt() const {
-    // One walk that looks each corner up once; the convexity test sorts the corners' names.
-    arbeite(eckenArbeit(ecken, arbeitJeFlaechenEcke));
+    // One walk that looks each corner up once; the convexity test sorts the corners' names and looks them
+    // up again.
+    arbeite(eckenArbeit(ecken, arbeitJeFlaechenEcke, 2));
     const std::vector<Punkt> punkte = eckPunkte(ecken);
     if (!konvex(ecken, streckenzug(punkte))) return std::nullopt;
     if (ecken.size() < 2) return 0.0;

@@ -4,6 +4,7 @@
 #include "model/numerik.h"
 #include "model/records.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "model/zahltext.h"
 #include "store/namen.h"
 #include "store/state.h"
@@ -24,9 +25,20 @@ const char* verborgenMarke(darstellung vision) { return vision == darstellung::v
 
 }  // namespace modell
 
+namespace {
+
+// Whether p and q, abstand apart, are one position: judged by the share anteil of the figures they
+// carry, or of the line at work for a position worked out on the way. Two registered points are judged
+// by their own figures alone, so that a small figure is not judged by a large one the same line reads.
+bool einOrtVon(const Punkt& p, const Punkt& q, double abstand, double anteil) {
+    return einOrt(abstand, anteil, vereint(figurVon(p.figur), figurVon(q.figur)), {p.x, p.y, q.x, q.y});
+}
+
+}  // namespace
+
 double Punkt::dist(const Punkt& p) const {
-    double d = std::hypot(p.x - x, p.y - y);
-    return einOrt(d, {x, y, p.x, p.y}) ? 0.0 : d;
+    const double d = std::hypot(p.x - x, p.y - y);
+    return einOrtVon(*this, p, d, toleranz::abstandNull) ? 0.0 : d;
 }
 
 std::string Punkt::alsString() const {
@@ -49,7 +61,8 @@ Vektor punkt2Vektor(const Punkt& p) { return Vektor(p.x, p.y); }
 
 bool verschieden(const std::string& p1n, const std::string& p2n) {
     if (!istPunkt(p1n) || !istPunkt(p2n)) return true;
-    return modell::punktNamens(p1n).dist(modell::punktNamens(p2n)) > 0;
+    const Punkt p = modell::punktNamens(p1n), q = modell::punktNamens(p2n);
+    return !einOrtVon(p, q, std::hypot(q.x - p.x, q.y - p.y), toleranz::verschieden);
 }
 
 std::vector<std::string> ohneDoppelpunkte(const std::vector<std::string>& namen) {

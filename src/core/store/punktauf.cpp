@@ -2,9 +2,8 @@
 
 #include <string>
 #include <type_traits>
-#include <utility>
-#include <vector>
 
+#include "model/grenzen.h"
 #include "model/records.h"
 #include "model/state.h"
 #include "store/arten.h"
@@ -16,15 +15,22 @@ namespace zw {
 
 namespace {
 
-// Each side is tested as a segment between its corners, up to the first that holds the point; nothing
-// is registered for it. Each side looks its corners up, so the sides of a long polygon stop once the line
-// may not go on: lok is then false with the budget's reason, and the answer is no.
-bool aufEinerSeite(const std::string& pn, const std::vector<std::pair<std::string, std::string>>& seiten) {
+// Whether the point pn lies on a side between neighbouring corners ecke(0), ecke(1), ..., ecke(n - 1),
+// up to the first side that holds it. Each corner is looked up once, as the sides go, and nothing is
+// copied or registered, so the sides of a long polygon stop once the line may not go on: lok is then
+// false with the budget's reason, and the answer is no.
+template <typename Ecke>
+bool aufEinerSeite(const std::string& pn, std::size_t n, Ecke ecke) {
     auto p = punktListe.find(pn);
-    if (p == punktListe.end()) return false;
-    for (const auto& [von, bis] : seiten) {
-        if (!weiterArbeiten(speicherArbeit(4))) return false;
-        if (Strecke("", von, bis).enthaeltPunkt(p->second)) return true;
+    if (p == punktListe.end() || n < 2) return false;
+    auto vorige = punktListe.find(ecke(0));
+    for (std::size_t i = 1; i < n; ++i) {
+        if (!weiterArbeiten(speicherArbeit(arbeitJeSeitentest))) return false;
+        auto naechste = punktListe.find(ecke(i));
+        if (vorige != punktListe.end() && naechste != punktListe.end() &&
+            liegtZwischen(vorige->second, naechste->second, p->second))
+            return true;
+        vorige = naechste;
     }
     return false;
 }
@@ -41,17 +47,14 @@ bool liegtAuf(const std::string& pn, const Strahl& s) { return s.enthaeltPunkt(p
 
 bool liegtAuf(const std::string& pn, const Kreis& k) { return k.enthaeltPunkt(pn); }
 
-// The sides are registered for the test, so the record is a copy.
-bool liegtAuf(const std::string& pn, Dreieck d) {
-    return aufEinerSeite(pn, {{d.eck1, d.eck2}, {d.eck2, d.eck3}, {d.eck3, d.eck1}});
+bool liegtAuf(const std::string& pn, const Dreieck& d) {
+    const std::string* ecken[] = {&d.eck1, &d.eck2, &d.eck3, &d.eck1};
+    return aufEinerSeite(pn, 4, [&](std::size_t i) -> const std::string& { return *ecken[i]; });
 }
 
 // An open polygon is tested without its closing side.
 bool liegtAuf(const std::string& pn, const Polygon& p) {
-    const std::vector<std::string> ecken = p.ecken;
-    std::vector<std::pair<std::string, std::string>> seiten;
-    for (std::size_t i = 0; i + 1 < ecken.size(); ++i) seiten.emplace_back(ecken[i], ecken[i + 1]);
-    return aufEinerSeite(pn, seiten);
+    return aufEinerSeite(pn, p.ecken.size(), [&](std::size_t i) -> const std::string& { return p.ecken[i]; });
 }
 
 // Nothing lies on a point, a cluster, a number, a mapping or a sequence: they have no liegtAuf.

@@ -4,9 +4,8 @@
 
 #include "model/enums.h"
 
-// Whether a named point lies on a named object. Triangles and polygons are tested side by side through
-// short-lived segments in the object store, so these tests leave the deletion notice of the last side
-// in message.
+// Whether a named point lies on a named object. Triangles and polygons are tested side by side on their
+// corners' records, each side charged to the running line as it goes.
 namespace zw {
 
 bool istTeilVon(const std::string& kn, const std::string& gn);

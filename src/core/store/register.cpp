@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/grenzen.h"
+#include "model/numerik.h"
 #include "model/state.h"
 #include "model/utf8.h"
 #include "model/zahltext.h"
@@ -24,9 +25,10 @@ namespace zw {
 
 namespace {
 
-// The lookups and moves in the store's dictionaries of one rename: the names in use, the kinds, the
-// record, the display attributes, both names each.
-constexpr long long umbenennNachschlagen = 12;
+// One rename: both names are sought among the names in use, the kinds and the name sets, as typed names
+// are, and the object leaves its name and takes the new one in every dictionary, as an object deleted
+// and made does (charged through speicherArbeit).
+constexpr long long umbenennNachschlagen = 4 * arbeitJeGenanntemNamen + 2 * arbeitJeObjekt;
 
 // The entries a sentence names of the objects a refused object is part of; it counts the others.
 constexpr std::size_t genannteBestandteile = 10;
@@ -137,6 +139,8 @@ void registrieren(R r) {
     if constexpr (requires { endlichEintragbar(r); })
         if (!endlichEintragbar(r)) return;
     if (!nameNachRegel(r, zeile)) return;
+    // A point or line keeps the figure of the line that made it.
+    if constexpr (requires { r.figur; }) r.figur = vereint(vereint(r.figur, zeilenFigur()), Figur{0, 0, true});
     const std::string name = r.name;
     eintragen(name, zeile.art);
     zeile.zusatz(r);
@@ -186,7 +190,7 @@ bool loeschArbeitReicht(std::size_t namen) {
     // The records' lengths are summed by a walk of their dictionaries, which would cost as much as the
     // deletion it judges: a corner takes at least the bytes of a name in the store, so the store's bytes
     // bound the sum first, and only a deletion near the end of the budget walks.
-    double weite = static_cast<double>(arbeitJeObjekt);
+    double weite = static_cast<double>(objektArbeit());
     double laengen = 0;
     fuerJedenVerweis([&](const auto& zeile, const auto& v) {
         const auto& liste = storeState.*zeile.liste;
@@ -328,7 +332,7 @@ void loescheEinzel(const std::string& name) {
     ausDictionaryEntfernen(name, art);
     index.erase(name);
     verbrauchteNamen.erase(name);
-    arbeite(arbeitJeObjekt);
+    arbeite(objektArbeit());
     if (art == grafikArt::punkt) {
         texte.erase(name);
         bindungenLoesen(name);
@@ -371,7 +375,7 @@ void klumpenSamtInhaltLoeschen(const std::string& name) {
         if (z == name) continue;
         if (istPunkt(z)) {
             if (istVerbandelt(z).empty()) {
-                arbeite(arbeitJeObjekt);
+                arbeite(objektArbeit());
                 punktListe.erase(z);
                 index.erase(z);
                 verbrauchteNamen.erase(z);
@@ -407,7 +411,7 @@ void auslisten(const std::string& name) {
         return;
     }
     verbrauchteNamen.erase(name);
-    arbeite(arbeitJeObjekt);
+    arbeite(objektArbeit());
     const std::string wort = artWort(name);
     auto it = index.find(name);
     if (it != index.end()) {

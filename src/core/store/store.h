@@ -2,6 +2,7 @@
 
 #include "store/arten.h"
 #include "store/attribute.h"
+#include "store/figur.h"
 #include "store/groesse.h"
 #include "store/namen.h"
 #include "store/punktauf.h"

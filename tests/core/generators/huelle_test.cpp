@@ -189,6 +189,46 @@ TEST_F(HuelleTest, ToleranceFollowsTheFigure) {
     EXPECT_EQ(e.front(), e.back());
 }
 
+// A figure at any scale has the hull it has at size 1, with the same corners in the same order: nine
+// points of a square and its inside, a triangle with points on its sides and a thin sliver whose third
+// corner sits a millionth of its length off the base, all far beyond the squares' range and far below it.
+TEST_F(HuelleTest, EveryScaleGivesTheHullOfSizeOne) {
+    const std::vector<std::vector<Vektor>> figuren{
+        {{0, 0}, {0.5, 0}, {1, 0}, {0, 0.5}, {0.5, 0.5}, {1, 0.5}, {0, 1}, {0.5, 1}, {1, 1}},
+        {{-1, -1}, {0, -1}, {1, -1}, {0.2, 0.1}, {0, 1}, {-0.5, 0}, {0.5, 0}, {0.1, -0.3}},
+        {{0, 0}, {1, 0}, {0.5, 1e-6}, {0.3, 0}, {0.5, 1e-7}},
+    };
+    const std::vector<std::vector<std::size_t>> soll{{6, 0, 2, 8}, {2, 4, 0}, {0, 1, 2}};
+    for (std::size_t f = 0; f < figuren.size(); ++f) {
+        ASSERT_EQ(huellenEcken(figuren[f]), soll[f]) << f;
+        // Powers of two near 1e-300, 1e-200, 1e-100, 1e100, 1e200 and 1e300: the scaled positions are
+        // exact, so that ties between corners as far from the centroid fall as at size 1.
+        for (const double s : {std::ldexp(1.0, -996), std::ldexp(1.0, -664), std::ldexp(1.0, -332), std::ldexp(1.0, 332),
+                               std::ldexp(1.0, 664), std::ldexp(1.0, 996), -std::ldexp(1.0, 996)}) {
+            std::vector<Vektor> orte;
+            for (const Vektor& v : figuren[f]) orte.push_back(s * v);
+            std::vector<std::size_t> h = huellenEcken(orte);
+            // Mirrored through the origin, the hull starts at the image of the same corner.
+            EXPECT_EQ(h, soll[f]) << f << " at " << s;
+            // Far out and shifted by much more than its size, the figure keeps its corners as a set.
+            for (Vektor& v : orte) v = v + Vektor(3 * s, -2 * s);
+            h = huellenEcken(orte);
+            std::sort(h.begin(), h.end());
+            std::vector<std::size_t> menge = soll[f];
+            std::sort(menge.begin(), menge.end());
+            EXPECT_EQ(h, menge) << f << " at " << s << ", shifted";
+        }
+    }
+    // The command takes points far out, and tiny ones, as it takes them at size 1.
+    for (const double s : {1.0, 1e300, 1e-300}) {
+        SetUp();
+        verklumpt({{"A", 0, 0}, {"B", s, 0}, {"C", s, s}, {"D", 0, s}, {"E", s / 2, s / 2}});
+        huelle();
+        ASSERT_TRUE(lok) << message;
+        EXPECT_EQ(ecken("H"), Namen({"A", "B", "C", "D", "A"})) << s;
+    }
+}
+
 // Seeded random sets against a hull found the slow way: a point is a corner exactly when no triangle
 // of three other points holds it.
 TEST_F(HuelleTest, RandomSetsAgainstExtremePoints) {

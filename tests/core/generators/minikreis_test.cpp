@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -273,6 +274,81 @@ TEST_F(MiniKreisTest, RandomSetsAgainstTheSlowSearch) {
                 }
             }
         EXPECT_TRUE(getragen || k.radius == 0) << "round " << runde;
+    }
+}
+
+// The order the search visits the positions in is drawn at random, so no input can choose it; the circle
+// depends on the positions alone: the same positions in any order give the same circle to the last bit,
+// also where more than three of them lie on it and any three would make it.
+TEST_F(MiniKreisTest, DieselbenOrteGebenInJederReihenfolgeDenselbenKreis) {
+    const double pi = std::acos(-1.0);
+    std::mt19937 zufall(86);
+    std::uniform_real_distribution<double> gleich(-1, 1);
+    struct Fall {
+        const char* was;
+        std::vector<Vektor> orte;
+    };
+    std::vector<Fall> faelle;
+    faelle.push_back({"ein Quadrat", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}});
+    std::vector<Vektor> vieleck, verschoben, kreis, gerade, zufaellig, doppelt;
+    for (int i = 0; i < 12; ++i) vieleck.emplace_back(std::cos(2 * pi * i / 12), std::sin(2 * pi * i / 12));
+    for (int i = 0; i < 7; ++i)
+        verschoben.emplace_back(1e6 + 1e-3 * std::cos(2 * pi * i / 7), -3e5 + 1e-3 * std::sin(2 * pi * i / 7));
+    for (int i = 0; i < 40; ++i) {
+        const double w = pi * gleich(zufall);
+        kreis.emplace_back(5 + 3 * std::cos(w), 7 + 3 * std::sin(w));
+        kreis.emplace_back(5 + gleich(zufall), 7 + gleich(zufall));
+    }
+    for (int i = 0; i < 50; ++i) gerade.emplace_back(0.1 * i, 0.3 * i - 2);
+    for (int i = 0; i < 300; ++i) zufaellig.emplace_back(gleich(zufall), gleich(zufall));
+    for (int i = 0; i < 30; ++i) doppelt.emplace_back(i % 3, (i % 5) * 0.5);
+    faelle.push_back({"ein regelmäßiges Zwölfeck", vieleck});
+    faelle.push_back({"ein kleines Siebeneck fern vom Ursprung", verschoben});
+    faelle.push_back({"vierzig Punkte auf einem Kreis und vierzig in ihm", kreis});
+    faelle.push_back({"Punkte auf einer Geraden", gerade});
+    faelle.push_back({"zufällige Punkte", zufaellig});
+    faelle.push_back({"Punkte, die mehrfach vorkommen", doppelt});
+    for (Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const Kreisdaten erster = kleinsterKreis(f.orte);
+        ASSERT_TRUE(erster.gefunden);
+        for (int runde = 0; runde < 40; ++runde) {
+            std::shuffle(f.orte.begin(), f.orte.end(), zufall);
+            const Kreisdaten k = kleinsterKreis(f.orte);
+            ASSERT_TRUE(k.gefunden);
+            EXPECT_EQ(k.zentrum.x1, erster.zentrum.x1) << "round " << runde;
+            EXPECT_EQ(k.zentrum.x2, erster.zentrum.x2) << "round " << runde;
+            EXPECT_EQ(k.radius, erster.radius) << "round " << runde;
+        }
+    }
+}
+
+// The search is work of the running line, charged as it goes: a budget too small for it stops it inside
+// with the budget's sentence, and one large enough lets it end with the circle, having counted its work.
+TEST_F(MiniKreisTest, DieSucheFragtDasBudget) {
+    std::vector<Vektor> orte;
+    for (int i = 0; i < 200000; ++i) orte.emplace_back(std::cos(0.001 * i) * (1 + i % 7), std::sin(0.001 * i) * (1 + i % 7));
+    for (const long long grenze : {1000LL, 100000000LL}) {
+        SCOPED_TRACE(grenze);
+        lok = true;
+        message.clear();
+        arbeitNeuBeginnen();
+        grenzenState.arbeitsGrenze = grenze;
+        const Kreisdaten k = [&] {
+            BudgetWache budget;
+            return kleinsterKreis(orte);
+        }();
+        if (grenze == 1000) {
+            EXPECT_FALSE(k.gefunden);
+            EXPECT_FALSE(lok);
+            EXPECT_EQ(message, arbeitsSatz());
+            EXPECT_LE(grenzenState.arbeit, grenze + 2000);
+        } else {
+            ASSERT_TRUE(k.gefunden);
+            EXPECT_TRUE(lok);
+            EXPECT_NEAR(k.radius, 7, 1e-9);
+            EXPECT_GT(grenzenState.arbeit, static_cast<long long>(orte.size()) / kreistestsJeEinheit);
+        }
     }
 }
 

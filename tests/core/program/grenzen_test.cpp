@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/eigenesbudget.h"
 #include "program/katalog.h"
 #include "support/fixture.h"
 #include "support/namensbestand.h"
@@ -331,6 +332,55 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
               z(B::wiederholEnde)}),
          [] { grenzenState.arbeitsGrenze = 1000000; },
          "Arbeitsbudget von 1000000 Schritten"},
+        {"der Klumpen aller Punkte in jedem Durchgang verborgen",
+         mit(zufallsZeilen(1, "5000"),
+             {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+              z(B::genannteVerbergen, {"", "K", "", ""}), z(B::wiederholEnde)}),
+         [] { grenzenState.arbeitsGrenze = 1000000; },
+         "Arbeitsbudget von 1000000 Schritten"},
+        {"alle Strecken in jedem Durchgang gefärbt",
+         mit(streckenZumPunkt(), ohneEnde({z(B::faerbeAlleStrecken, {"", "", "", ""}, {2, 0, 0})})),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"alle Punkte in jedem Durchgang verborgen",
+         mit(zufallsZeilen(1, "2000"), ohneEnde({z(B::allePunkteVereinheitlichen, {"", "", "", ""}, {0, 0, 0})})),
+         [] { grenzenState.arbeitsGrenze = 200000; },
+         "Arbeitsbudget von 200000 Schritten"},
+        {"eine Bedingung auf der Länge eines Polygons von 2000 Ecken in jedem Durchgang",
+         mit(zufallsZeilen(1, "2000"),
+             {z(B::polygon, {"P", namensListe("Q0_", 2000), "", ""}), z(B::rechneLaenge, {"f", "P", "", ""}),
+              z(B::rechneKleinergleich, {"c", "f", "f", ""}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+              z(B::wenn, {"", "c", "", ""}), z(B::leererBefehl), z(B::bedingungEnde), z(B::wiederholEnde)}),
+         [] { grenzenState.arbeitsGrenze = 1000000; },
+         "Arbeitsbudget von 1000000 Schritten"},
+        {"eine Bedingung auf der Fläche eines Polygons von 2000 Ecken in jedem Durchgang",
+         mit(zufallsZeilen(1, "2000"),
+             {z(B::polygon, {"P", namensListe("Q0_", 2000), "", ""}), z(B::rechneInhalt, {"f", "P", "", ""}),
+              z(B::rechneKleinergleich, {"c", "f", "f", ""}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+              z(B::wenn, {"", "c", "", ""}), z(B::leererBefehl), z(B::bedingungEnde), z(B::wiederholEnde)}),
+         [] { grenzenState.arbeitsGrenze = 1000000; },
+         "Arbeitsbudget von 1000000 Schritten"},
+        {"eine Bedingung darauf, ob ein Punkt auf einem Polygon von 2000 Ecken liegt, in jedem Durchgang",
+         mit(zufallsZeilen(1, "2000"),
+             {z(B::polygon, {"P", namensListe("Q0_", 2000), "", ""}), z(B::punktX, {"X", "1000", "1000", ""}),
+              z(B::rechneIstTeilVon, {"c", "X", "P", ""}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+              z(B::wenn, {"", "c", "", ""}), z(B::leererBefehl), z(B::bedingungEnde), z(B::wiederholEnde)}),
+         [] { grenzenState.arbeitsGrenze = 1000000; },
+         "Arbeitsbudget von 1000000 Schritten"},
+        {"ein Klumpen von Polygonen in jedem Durchgang mit einem Polygon geschnitten",
+         mit(mit(zufallsZeilen(1, "100"), wiederhole(10, {z(B::polygon, {"#P", namensListe("Q0_", 100), "", ""}),
+                                                         z(B::gibFrei, {"", "#P", "", ""})})),
+             mit({z(B::polygoneKlumpen, {"K", "", "", ""}), z(B::polygon, {"M", "Q0_1,Q0_50,Q0_2,Q0_70", "", ""})},
+                 ohneEnde({z(B::schnittpunkte, {"S", "", "K", "M"}), z(B::klumpenSamtInhaltLoeschen, {"", "S", "", ""})}))),
+         [] { grenzenState.arbeitsGrenze = 1000000; },
+         "Arbeitsbudget von 1000000 Schritten"},
+        {"ein Polygon von 2000 Ecken mit sich selbst geschnitten",
+         {z(B::arithFolge, {"fx", "2000", "0", "1"}), z(B::produktFolge, {"fy", "fx", "fx", ""}),
+          z(B::polyAusFolge, {"P", "fx", "fy", ""}), z(B::schnittpunkte, {"S", "", "P", "P"})},
+         [] { grenzenState.arbeitsGrenze = 100000; },
+         "Das Arbeitsbudget von 100000 Schritten (angelegte, gelöschte und durchlaufene Objekte) ist in dieser "
+         "Anweisung aufgebraucht.",
+         true},
         {"der Schwerpunkt eines Klumpens von 10000 Punkten in jedem Durchgang",
          mit(zufallsZeilen(1),
              {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::wiederholStart, {"", "1000000000", "", ""}),
@@ -371,6 +421,13 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
                  ohneEnde({z(B::einhuellen, {"#h", "KK", "", ""}), z(B::gibFrei, {"", "#h", "", ""})}))),
          [] { grenzenState.arbeitsGrenze = 200000; },
          "Arbeitsbudget von 200000 Schritten"},
+        {"der kleinste Kreis um viele Punkte auf einer Geraden in jedem Durchgang",
+         {z(B::arithFolge, {"fx", "9999", "0", "1"}), z(B::arithFolge, {"fy", "9999", "0", "0"}),
+          z(B::polyAusFolge, {"P", "fx", "fy", ""}), z(B::punkteKlumpen, {"K", "", "", ""}),
+          z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::minimalEinhuellen, {"#m", "K", "", ""}),
+          z(B::gibFrei, {"", "#m", "", ""}), z(B::wiederholEnde)},
+         [] { grenzenState.arbeitsGrenze = 2000000; },
+         "Arbeitsbudget von 2000000 Schritten"},
         {"der kleinste Kreis um viele Punkte in jedem Durchgang",
          mit(zufallsZeilen(1, "3000"),
              mit({z(B::punkteKlumpen, {"K", "", "", ""})},
@@ -584,7 +641,7 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
         EXPECT_LE(speicherBelegt(), grenzenState.speicherGrenze);
         EXPECT_LE(zw::index.size(), grenzenState.objektGrenze);
         const Namensbestand abgewiesen = namensbestand();
-        const long long zeilen = programState.ausgefuehrteZeilen;
+        const long long zeilen = ausgefuehrteZeilen();
         ASSERT_GE(zeilen, 1);
 
         // The same run stopped just before the refused line leaves the same store; a trace line keeps
@@ -719,6 +776,15 @@ TEST_F(Grenzen, DieGroesstenGewoehnlichenFaelleLaufen) {
                      EXPECT_DOUBLE_EQ(p.y, 0.25) << n;
                  }
              EXPECT_EQ(namen.size(), 8u);
+             EXPECT_LT(grenzenState.arbeit, grenzenState.arbeitsGrenze / 100);
+         }},
+        {"ein Polygon von 2000 Ecken mit sich selbst geschnitten",
+         {z(B::arithFolge, {"fx", "2000", "0", "1"}), z(B::produktFolge, {"fy", "fx", "fx", ""}),
+          z(B::polyAusFolge, {"P", "fx", "fy", ""}), z(B::schnittpunkte, {"S", "", "P", "P"})},
+         [] {
+             // The names of the crossing's points are sought from where the last one was found, not from
+             // the first for every side: that would cost a lookup for every point named before.
+             EXPECT_GT(punktListe.size(), 4000u);
              EXPECT_LT(grenzenState.arbeit, grenzenState.arbeitsGrenze / 100);
          }},
         {"ein Name von 200 Zeichen",
@@ -957,6 +1023,44 @@ TEST_F(Grenzen, EineListeVielerAbstaendeUndDurchmesserEndetMitIhremBudget) {
         EXPECT_FALSE(grenzenState.budgetAktiv);
         EXPECT_EQ(namensbestand(), vorher);
     }
+}
+
+// Evaluating many questions whether a point lies on a long polygon under one budget outside a run, as a
+// dump of every formula's value does, ends once the budget is spent, within the walk of one polygon's
+// sides: the questions before have their answer, the rest none, and a description of one says that it
+// was not worked out. The run's counter and the store stay as they were.
+TEST_F(Grenzen, VieleFragenObEinPunktAufEinemPolygonLiegtEndenMitIhremBudget) {
+    laufen(programm(mit(mit(zufallsZeilen(1, "3000"), {z(B::polygon, {"P", namensListe("Q0_", 3000), "", ""}),
+                                                       z(B::punktX, {"X", "1000", "1000", ""})}),
+                        wiederhole(200, {z(B::rechneIstTeilVon, {"#1", "X", "P", ""}), z(B::gibFrei, {"", "#1", "", ""})}))));
+    ASSERT_TRUE(lok) << message;
+    const Namensbestand vorher = namensbestand();
+    grenzenState.arbeit = 17;
+    // One question walks 3000 sides: a budget for about twenty of them.
+    grenzenState.arbeitsGrenze = 20 * 3000 * arbeitJeSeitentest;
+    std::size_t beantwortet = 0, offen = 0;
+    std::string eine;
+    {
+        EigenesBudget budget;
+        for (const auto& [name, f] : formelListe) {
+            if (f.art != berechnung::istTeilVon) continue;
+            eine = name;
+            const auto [ok, wert] = auswertungsErgebnis(f);
+            ++(ok ? beantwortet : offen);
+            if (ok) {
+                EXPECT_EQ(wert, 0) << name;
+            }
+        }
+    }
+    EXPECT_GE(beantwortet, 5u);
+    EXPECT_LE(beantwortet, 40u);
+    EXPECT_EQ(beantwortet + offen, 200u);
+    grenzenState.arbeitsGrenze = 10;
+    const std::string keine = zeige(eine);
+    EXPECT_EQ(keine, eine + " ist die Frage, ob der Punkt X auf P liegt. " + nichtAusgewertet);
+    EXPECT_EQ(grenzenState.arbeit, 17);
+    EXPECT_FALSE(grenzenState.budgetAktiv);
+    EXPECT_EQ(namensbestand(), vorher);
 }
 
 // The time bound stops what the units do not see: with the units far from spent, a line whose work

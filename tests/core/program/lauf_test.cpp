@@ -1,13 +1,10 @@
 // The program run: end, errors, halts, loops, conditions and the trace.
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "constructions/constructions.h"
 #include "describe/describe.h"
 #include "generators/generators.h"
 #include "mappings/mappings.h"
-#include "program/ausfuehrung.h"
 #include "support/fixture.h"
 #include "support/objekte.h"
 #include "support/programm.h"
@@ -300,57 +297,29 @@ TEST_F(Lauf, WennSonst) {
 }
 
 TEST_F(Lauf, EineEndloseSchleifeWirdAbgebrochen) {
-    // A while loop whose end line jumps back for ever (its counter never runs out).
-    zeile(1, Befehl::solange, {"", "1", "", ""}, {2, 0, 0});
-    zeile(2, Befehl::solangeEnde, {"", "", "", ""}, {0, 1e300, 0});
+    // A while loop whose end line jumps back until the step bound stops it (its counter, the loop
+    // limit, runs out later).
+    zeile(1, Befehl::solange, {"", "1", "", ""});
+    zeile(2, Befehl::solangeEnde);
+    maxrep = 1'000'000;
     programState.schrittGrenze = 100000;
-    lok = true;
-    aktuelleZeilenNr = 0;
-    progAusfuehrung();
+    zw::test::starte();
     EXPECT_FALSE(lok);
     EXPECT_NE(message.find("mehr als 100000 Zeilen"), std::string::npos) << message;
 }
 
 TEST_F(Lauf, EinLaufOhneEndeAnObjektenWirdAngehalten) {
-    // A loop without end that adds 100 random points per pass.
-    zeile(1, Befehl::solange, {"", "1", "", ""}, {3, 0, 0});
+    // A loop that adds 100 random points per pass until the object bound stops it.
+    zeile(1, Befehl::solange, {"", "1", "", ""});
     zeile(2, Befehl::zufallspunkte, {"P", "100", "", ""});
-    zeile(3, Befehl::solangeEnde, {"", "", "", ""}, {0, 1e300, 0});
+    zeile(3, Befehl::solangeEnde);
+    maxrep = 1'000'000;
     grenzenState.objektGrenze = 1000;
-    lok = true;
-    aktuelleZeilenNr = 0;
-    progAusfuehrung();
+    zw::test::starte();
     EXPECT_FALSE(lok);
     EXPECT_NE(message.find("Fehler in Zeile 2"), std::string::npos) << message;
     EXPECT_NE(message.find("mehr als 1000 Objekte"), std::string::npos) << message;
     EXPECT_LE(zw::index.size(), 1100u);
-}
-
-TEST_F(Lauf, UngueltigeSprungadressenWerdenVorDemLaufAbgewiesen) {
-    struct Fall {
-        Befehl code;
-        double adresse;
-    };
-    using B = Befehl;
-    for (const Fall& f : {Fall{B::wiederholStart, 0}, Fall{B::wiederholStart, 600}, Fall{B::wiederholStart, 499},
-                          Fall{B::sonst, std::numeric_limits<double>::quiet_NaN()}, Fall{B::sonst, 499},
-                          Fall{B::wiederholEnde, -3}, Fall{B::wenn, 2.5}, Fall{B::solangeEnde, 499},
-                          Fall{B::bisStart, 1e12}, Fall{B::spur, 0.5}, Fall{B::spur, -2}}) {
-        zw::test::frischerZustand();
-        punktZeile(1, "A", "0", "0");
-        zeile(2, f.code, {"", "1", "", ""}, {f.adresse, 3, 0});
-        lok = true;
-        aktuelleZeilenNr = 0;
-        progAusfuehrung();
-        EXPECT_FALSE(lok) << f.code << " " << f.adresse;
-        EXPECT_NE(message.find("Zeile 2"), std::string::npos) << message;
-        EXPECT_FALSE(istPunkt("A")) << "nothing runs";
-    }
-    // A continue line outside the list is refused, too.
-    zw::test::frischerZustand();
-    aktuelleZeilenNr = 600;
-    progAusfuehrung();
-    EXPECT_FALSE(lok);
 }
 
 TEST_F(Lauf, SteuerzeilenImDirektmodusAendernDieListeNicht) {
@@ -432,18 +401,6 @@ TEST_F(Spur, EineAnzahlDieKeineGanzeZahlVonMindestensZweiIstWirdAbgewiesen) {
     zw::test::starte();
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, "Fehler bei einer Kontrollstruktur.,Die Anzahl der Spurpunkte 1 ist keine ganze Zahl von 2 bis 100000.");
-    // Run by the run loop alone, without the set-up, the trace line refuses the count itself.
-    zw::test::frischerZustand();
-    aufbauen("1");
-    laufZahlSetzen(5, 0, -1);
-    laufZahlSetzen(5, 1, 4);
-    aktuelleZeilenNr = 0;
-    progAusfuehrung();
-    EXPECT_FALSE(lok);
-    EXPECT_EQ(message, " Fehler in Zeile 5:   " + codeFeld[5].code2Text() +
-                           "\n Die Anzahl der Spurpunkte 1 ist keine ganze Zahl von 2 bis 100000.");
-    EXPECT_EQ(codeFeld[5].nummer[0], -1);
-    EXPECT_FALSE(istPunkt("A"));
 }
 
 TEST_F(Spur, EineSchieneDieKeineIstSchreibtNieZeileNull) {
@@ -470,17 +427,6 @@ TEST_F(Spur, EinScoutOhneKoordinatenzeileSchreibtNieZeileNull) {
     zw::test::starte();
     EXPECT_FALSE(lok);
     EXPECT_EQ(codeFeld[0], kopf);
-}
-
-TEST_F(Spur, EinFehlerMittenInDerSpurStelltDenScoutZurueck) {
-    aufbauen("4");
-    // Q is never a point: the first recording pass has moved the scout and then fails.
-    zeile(5, Befehl::spur, {"4", "S", "s", "Q"});
-    zw::test::starte();
-    EXPECT_FALSE(lok);
-    EXPECT_EQ(codeFeld[4].ziel[1], "2.0");
-    EXPECT_EQ(codeFeld[4].ziel[2], "1.0");
-    EXPECT_TRUE(scoutliste.empty());
 }
 
 TEST_F(Spur, EinHaltNachDerSpurzeileStelltDenScoutZurueck) {
@@ -517,21 +463,6 @@ TEST_F(Spur, HaltInnerhalbDerSpurUndWeiterErgebenDieselbeSpur) {
     EXPECT_TRUE(lok) << message;
     EXPECT_EQ(halte, 6);  // the set-up pass, four recording passes and the final pass
     EXPECT_EQ(spurpunktVektoren, ohneHalt);
-}
-
-TEST_F(Spur, EinFehlerNachBeendeterSpurLaesstEineGeaenderteScoutzeileStehen) {
-    aufbauen("3");
-    zw::test::starte();
-    ASSERT_TRUE(lok) << message;
-    // The scout line is edited afterwards (editing writes its numbers as 0), and a new line fails; the
-    // run loop alone runs the list again, without the checks.
-    zeileErsetzen(4, CodeZeile(Befehl::punktX, {"S", "5", "5", ""}, {0, 0, 0}));
-    punktZeile(6, "F", "x+", "0");
-    aktuelleZeilenNr = 0;
-    progAusfuehrung();
-    EXPECT_FALSE(lok);
-    EXPECT_EQ(codeFeld[4].ziel[1], "5");
-    EXPECT_EQ(codeFeld[4].ziel[2], "5");
 }
 
 TEST_F(Spur, KreisPositionen) {

@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "program/ausfuehrung.h"
 #include "support/fixture.h"
 #include "support/programm.h"
 
@@ -151,14 +150,6 @@ TEST_F(Listenaenderung, JedeAndereAenderungBeendetDasAngebot) {
         EXPECT_EQ(zuruecknehmen().art, Art::keiner) << i;
         EXPECT_EQ(codeFeld, liste) << i;
     }
-    // A step still on offer whose line was changed behind its back (as a run renames a mapping in its
-    // line) changes nothing either.
-    zw::test::frischerZustand();
-    ASSERT_EQ(zeileAusfuehrenUndAnhaengen(punktZeile("P", "1", "1"), true), Anhang::gespeichert);
-    laufTextSetzen(1, 0, "R");
-    ASSERT_EQ(angebotenerRueckschritt(), Art::angehaengt);
-    EXPECT_EQ(zuruecknehmen().art, Art::keiner);
-    EXPECT_EQ(codeFeld[1], punktZeile("R", "1", "1"));
 }
 
 // A change that does not run the list leaves the drawing of the list before it; a run from the first

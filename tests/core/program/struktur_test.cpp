@@ -1,4 +1,5 @@
-// The structure check, the trace set-up and the small helpers of the same module.
+// The structure check and the trace set-up, as the start of a run meets them, and the small helpers of the
+// same module.
 #include <gtest/gtest.h>
 
 #include "constructions/constructions.h"
@@ -22,53 +23,21 @@ protected:
 TEST_F(Struktur, OhneSteuerzeilenGelingtAllesUndNichtsWirdGeschrieben) {
     punktZeile(1, "A", "1", "2");
     const auto vorher = codeFeld;
-    EXPECT_EQ(strukturKontrolle(), (std::pair<bool, std::string>{true, ""}));
-    EXPECT_EQ(spurEinrichtungKontrolle(), (std::pair<bool, std::string>{true, ""}));
+    EXPECT_TRUE(programmStarten());
+    EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
     EXPECT_EQ(codeFeld, vorher);
 }
 
-TEST_F(Struktur, PaareBekommenIhreAdressenUndZaehler) {
-    struct Fall {
-        std::vector<Befehl> codes;  // lines 1, 2, …
-        std::vector<std::pair<int, double>> adressen;
-        std::vector<std::pair<int, double>> zaehler;
-    };
-    using B = Befehl;
-    const B P = B::punktX;
-    const Fall faelle[] = {
-        {{B::wiederholStart, P, B::wiederholEnde},
-         {{1, 3}, {3, 1}},
-         {{3, 77}}},  // the start line loads C(3) at run time
-        {{B::bisStart, P, B::bisBedingung}, {{1, 2}, {3, 1}}, {{3, 30}}},
-        {{B::wenn, P, B::sonst, P, B::bedingungEnde}, {{1, 3}, {3, 5}, {5, 77}}, {}},  // A(5) keeps its old value
-        {{B::wenn, P, B::bedingungEnde}, {{1, 3}}, {}},
-        {{B::solange, P, B::solangeEnde}, {{1, 3}, {3, 0}}, {{3, 30}}},
-        {{B::wiederholStart, B::wenn, B::bedingungEnde, B::wiederholEnde}, {{2, 3}, {1, 4}, {4, 1}}, {}},
-    };
-    for (const Fall& f : faelle) {
-        zw::test::frischerZustand();
-        for (std::size_t i = 0; i < f.codes.size(); ++i) {
-            if (f.codes[i] == P)
-                punktZeile(static_cast<int>(i) + 1, "P", "0", "0");
-            else
-                zeile(static_cast<int>(i) + 1, f.codes[i], {"", "3", "", ""}, {77, 77, 0});
-        }
-        auto [gut, text] = strukturKontrolle();
-        EXPECT_TRUE(gut);
-        EXPECT_EQ(text, "");
-        for (auto [i, a] : f.adressen) EXPECT_EQ(A(i), a) << "line " << i;
-        for (auto [i, c] : f.zaehler) EXPECT_EQ(C(i), c) << "line " << i;
-    }
-}
-
 TEST_F(Struktur, MaxrepWirdBeiJederKontrolleNeuGeschrieben) {
-    zeile(1, Befehl::bisStart);
-    zeile(2, Befehl::bisBedingung, {"", "1", "", ""});
-    strukturKontrolle();
-    EXPECT_EQ(C(2), 30);
+    // The halt stops each run before the loop counts a pass.
+    zeile(1, Befehl::halt);
+    zeile(2, Befehl::bisStart);
+    zeile(3, Befehl::bisBedingung, {"", "1", "", ""});
+    programmStarten();
+    EXPECT_EQ(C(3), 30);
     maxrep = 50;
-    strukturKontrolle();
-    EXPECT_EQ(C(2), 50);
+    programmStarten();
+    EXPECT_EQ(C(3), 50);
 }
 
 TEST_F(Struktur, KreuzendeStrukturen) {
@@ -76,25 +45,23 @@ TEST_F(Struktur, KreuzendeStrukturen) {
     zeile(2, Befehl::wenn);
     zeile(3, Befehl::wiederholEnde);
     zeile(4, Befehl::bedingungEnde);
-    auto [gut, text] = strukturKontrolle();
-    EXPECT_FALSE(gut);
-    EXPECT_EQ(text, "Fehler bei einer Kontrollstruktur.");
+    EXPECT_FALSE(programmStarten());
+    EXPECT_EQ(message, "Fehler bei einer Kontrollstruktur.");
     EXPECT_FALSE(lok);
     EXPECT_EQ(A(2), 4);
     EXPECT_EQ(A(3), 0);
 }
 
-TEST_F(Struktur, EinEndeOhneAnfangScheitertOhneText) {
+// The check has no text of its own for such a line; the start gives the general one.
+TEST_F(Struktur, EinEndeOhneAnfangScheitertMitDemAllgemeinenText) {
     for (Befehl ende : {Befehl::wiederholEnde, Befehl::bisBedingung, Befehl::sonst, Befehl::bedingungEnde,
                         Befehl::solangeEnde}) {
         zw::test::frischerZustand();
         zeile(1, ende);
         zeile(2, Befehl::wiederholStart);  // a pair behind it is still linked
         zeile(3, Befehl::wiederholEnde);
-        auto [gut, text] = strukturKontrolle();
-        EXPECT_FALSE(gut) << ende;
-        EXPECT_EQ(text, "") << ende;
-        EXPECT_TRUE(lok);
+        EXPECT_FALSE(programmStarten()) << ende;
+        EXPECT_EQ(message, "Fehler bei einer Kontrollstruktur.") << ende;
         EXPECT_EQ(A(1), 0) << ende;
         EXPECT_EQ(A(2), 3);
     }
@@ -103,12 +70,12 @@ TEST_F(Struktur, EinEndeOhneAnfangScheitertOhneText) {
 TEST_F(Struktur, AbgeschalteteStartzeileZaehltNichtUndHinterDerEndzeileWirdGepaart) {
     gespeicherteZeile(1, -4);
     zeile(2, Befehl::wiederholEnde);
-    EXPECT_FALSE(strukturKontrolle().first);
+    EXPECT_FALSE(programmStarten());
     zw::test::frischerZustand();
     zeile(1, Befehl::punktX, {"A", "0", "0", ""});
     zeile(5, Befehl::wiederholStart);  // behind the end line 2
     zeile(6, Befehl::wiederholEnde);
-    EXPECT_TRUE(strukturKontrolle().first);
+    EXPECT_TRUE(programmStarten()) << message;
     EXPECT_EQ(A(5), 6);
 }
 
@@ -117,15 +84,15 @@ TEST_F(Struktur, AbgeschalteteStartzeileZaehltNichtUndHinterDerEndzeileWirdGepaa
 TEST_F(Struktur, SpurEinrichtung) {
     punktZeile(1, "S", "1.5", "-2e1");
     zeile(2, Befehl::spur, {"5", "S", "s", "S"});
-    auto [gut, text] = spurEinrichtungKontrolle();
-    EXPECT_TRUE(gut) << text;
+    // The run that follows fails at the trace line (s is no rail) and leaves what the set-up wrote.
+    EXPECT_TRUE(programmStarten()) << message;
     EXPECT_EQ(A(2), -1);
     EXPECT_EQ(C(2), 1);
     EXPECT_EQ(C(1), 1.5);
     EXPECT_EQ(codeFeld[1].nummer[2], -20);
     // The later of two scout lines decides.
     punktZeile(3, "S", "4", "4");
-    spurEinrichtungKontrolle();
+    programmStarten();
     EXPECT_EQ(C(2), 3);
 }
 
@@ -143,9 +110,8 @@ TEST_F(Struktur, SpurEinrichtungScheitert) {
         zw::test::frischerZustand();
         punktZeile(1, "S", f.x, "0");
         for (int i = 0; i < f.spuren; ++i) zeile(2 + i, Befehl::spur, {"5", f.scout, "s", "S"});
-        auto [gut, text] = spurEinrichtungKontrolle();
-        EXPECT_FALSE(gut) << f.x;
-        EXPECT_EQ(text, f.text);
+        EXPECT_FALSE(programmStarten()) << f.x;
+        EXPECT_EQ(message, f.text);
         for (int i = 0; i < f.spuren; ++i) EXPECT_EQ(A(2 + i), -1);
     }
     // A bad scout line followed by a good one: the later decides the coordinates, but a failure for
@@ -155,14 +121,14 @@ TEST_F(Struktur, SpurEinrichtungScheitert) {
     zeile(2, Befehl::spur, {"5", "S", "s", "S"});
     zeile(3, Befehl::spur, {"5", "S", "s", "S"});
     punktZeile(4, "S", "1", "0");
-    EXPECT_EQ(spurEinrichtungKontrolle(), (std::pair<bool, std::string>{false, koordinaten}));
+    EXPECT_FALSE(programmStarten());
+    EXPECT_EQ(message, koordinaten);
 }
 
 TEST_F(Struktur, ScoutAusAndererZeileBestehtDieEinrichtung) {
     zeile(1, Befehl::mittelPunkt, {"S", "", "A", "B"});
     zeile(2, Befehl::spur, {"5", "S", "s", "S"});
-    auto [gut, text] = spurEinrichtungKontrolle();
-    EXPECT_TRUE(gut) << text;
+    EXPECT_TRUE(programmStarten()) << message;
     EXPECT_EQ(C(2), 0);
 }
 

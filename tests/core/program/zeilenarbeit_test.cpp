@@ -207,7 +207,7 @@ TEST_F(Zeilenarbeit, FeindlicheZeilenWerdenMitIhremGrundAbgewiesen) {
             << message;
         EXPECT_LE(grenzenState.arbeit, grenzenState.arbeitsGrenze + 100000);
         const Bestand abgewiesen = bestand();
-        const long long zeilen = programState.ausgefuehrteZeilen;
+        const long long zeilen = ausgefuehrteZeilen();
 
         zw::test::frischerZustand();
         f.grenzen();

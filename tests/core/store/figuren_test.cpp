@@ -81,8 +81,9 @@ TEST_F(Geraden, SenkrechteUndSchraegeGerade) {
     EXPECT_EQ(fast.rVektor(), Vektor(1e-300, -1));
 }
 
-// A line has no size of its own: a point lies on it within the rounding of the residual's terms, at any
-// size and distance from the origin (64 units of the last place of the largest of a·x, b·y and c).
+// A line and points that carry no figure: a point lies on the line within the rounding of the residual's
+// terms, at any size and distance from the origin (64 units of the last place of the largest of a·x, b·y
+// and c).
 TEST_F(Geraden, EnthaeltPunktInnerhalbDerRundung) {
     legePunkt("P", 1, 1 + 1e-14);
     legePunkt("Q", 1, 1 + 2e-14);
@@ -103,6 +104,33 @@ TEST_F(Geraden, EnthaeltPunktInnerhalbDerRundung) {
     // Far out the rounding is that of the coordinates there (64 units of 3e11 are 3.9e-3).
     EXPECT_TRUE(Gerade("f", 0, 1, 3e11).enthaeltPunkt("F"));
     EXPECT_FALSE(Gerade("f", 0, 1, 3e11).enthaeltPunkt("G"));
+}
+
+// A point lies on a line within 1e-7 of the size of the figures the two carry; a line and a point of no
+// figure by the rounding of the residual's terms alone. At every scale the same.
+TEST_F(Geraden, EnthaeltPunktNachDerFigur) {
+    struct Fall {
+        double s;  // the scale of the figure: the line y = s through a figure of size 5·s
+        double abseits;  // the point's distance above the line, in units of s
+        bool figur, drauf;
+    };
+    const Fall faelle[] = {
+        {1, 4e-7, true, true},    {1, 6e-7, true, false},    {1e-6, 4e-7, true, true}, {1e-6, 6e-7, true, false},
+        {1e12, 4e-7, true, true}, {1e12, 6e-7, true, false}, {1, 4e-7, false, false},  {1, 1e-15, false, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.s) + ": " + std::to_string(f.abseits) + (f.figur ? " in a figure" : ""));
+        Gerade g("g", 0, 1, f.s);
+        Punkt p("P", 0.3 * f.s, f.s + f.abseits * f.s);
+        const Figur figur{f.figur ? 5 * f.s : 0, 3 * f.s, true};
+        g.figur = p.figur = figur;
+        lege(p);
+        EXPECT_EQ(g.enthaeltPunkt("P"), f.drauf);
+        // The coefficients ten times as large take the same points.
+        Gerade zehnfach("h", 0, 10, 10 * f.s);
+        zehnfach.figur = figur;
+        EXPECT_EQ(zehnfach.enthaeltPunkt("P"), f.drauf);
+    }
 }
 
 class Strecken : public ZwTest {};

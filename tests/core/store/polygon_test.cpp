@@ -148,11 +148,19 @@ TEST_F(Polygone, MessenLaesstDenSpeicherUnberuehrt) {
 }
 
 TEST_F(Polygone, OhneHuelleNichtKonvex) {
-    // A single point has no hull, nor have corners too far out to compare.
+    // A single point has no hull.
     EXPECT_FALSE(Polygon("p", {"A", "A"}).istKonvex());
     EXPECT_EQ(Polygon("p", {"A", "A"}).inhalt(), 0);
+}
+
+TEST_F(Polygone, FerneEckenHabenIhreHuelle) {
+    // Corners far out are compared with their hull as at size 1: the square is convex, the same corners
+    // crossed over are not.
     legePunkt("F", 1e200, 0);
-    EXPECT_FALSE(Polygon("p", {"A", "F", "C", "A"}).istKonvex());
+    legePunkt("G", 1e200, 1e200);
+    legePunkt("H", 0, 1e200);
+    EXPECT_TRUE(Polygon("p", {"A", "F", "G", "H", "A"}).istKonvex());
+    EXPECT_FALSE(Polygon("p", {"A", "G", "F", "H", "A"}).istKonvex());
 }
 
 TEST_F(Polygone, Viereck) {

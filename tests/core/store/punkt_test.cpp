@@ -29,6 +29,79 @@ TEST_F(Punkte, AbstandNullInnerhalbDerRundung) {
     }
 }
 
+// Points that carry the figure they were worked out from are one position within a share of its size
+// (1e-9 for the distance, 1e-5 for verschieden), never beyond 256 units of the last place of the
+// figure's magnitude: the same answers at every scale, and a small figure far out judged by its own size.
+// Typed points carry a figure of no size: closer than the shares, they stay two.
+TEST_F(Punkte, EinOrtNachDerGroesseDerFigur) {
+    struct Fall {
+        double x, y;  // P; Q lies d above it
+        double d;
+        double groesse, betrag;  // the figure P and Q carry
+        bool abstandNull, gleich;
+    };
+    const Fall faelle[] = {
+        {0, 0, 3.7e-17, 5, 3, true, true},
+        {0, 0, 4e-9, 5, 3, true, true},
+        {0, 0, 6e-9, 5, 3, false, true},
+        {0, 0, 4e-5, 5, 3, false, true},
+        {0, 0, 6e-5, 5, 3, false, false},
+        {7, 5, 4e-9, 5, 10, true, true},
+        {7, 5, 6e-5, 5, 10, false, false},
+        // The same figure scaled by 1e-6 and 1e12.
+        {0, 0, 4e-15, 5e-6, 3e-6, true, true},
+        {0, 0, 6e-15, 5e-6, 3e-6, false, true},
+        {0, 0, 6e-11, 5e-6, 3e-6, false, false},
+        {0, 0, 4e3, 5e12, 3e12, true, true},
+        {0, 0, 6e7, 5e12, 3e12, false, false},
+        // A figure of size 1e-6 a million from the origin: its shares lie below the rounding there
+        // (256 units of the last place of 1e6, 5.7e-8).
+        {1e6, 0, 5e-8, 1e-6, 1e6, true, true},
+        {1e6, 0, 1e-7, 1e-6, 1e6, false, false},
+        // Typed points: only their rounding makes them one.
+        {0, 0, 1e-12, 0, 0, false, false},
+        {1, 1, 5e-14, 0, 1, true, true},
+        {1, 1, 1e-12, 0, 1, false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.x) + ", " + std::to_string(f.d) + " in a figure of " + std::to_string(f.groesse));
+        Punkt p("P", f.x, f.y), q("Q", f.x, f.y + f.d);
+        p.figur = q.figur = Figur{f.groesse, f.betrag, true};
+        EXPECT_EQ(p.dist(q) == 0, f.abstandNull);
+        EXPECT_EQ(q.dist(p) == 0, f.abstandNull);
+        lege(p);
+        lege(q);
+        EXPECT_EQ(verschieden("P", "Q"), !f.gleich);
+        // A point of no figure beside one of the figure is judged by the figure.
+        Punkt getippt("Q", f.x, f.y + f.d);
+        getippt.figur = Figur{0, 0, true};
+        EXPECT_EQ(p.dist(getippt) == 0, f.abstandNull);
+    }
+}
+
+// A position worked out on the way, which no line registered, is judged by the figure of the line at
+// work; registered points by the figures they carry, whatever the line reads besides.
+TEST_F(Punkte, UnterwegsNachDerFigurDerZeile) {
+    const Punkt unterwegs("", 0, 4e-9);
+    Punkt p("P", 0, 0);
+    p.figur = Figur{0, 0, true};
+    Punkt q("Q", 0, 4e-9);
+    q.figur = Figur{0, 0, true};
+    EXPECT_GT(Punkt("", 0, 0).dist(unterwegs), 0);
+    {
+        const FigurDerZeile zeile(Figur{5, 3, true});
+        EXPECT_EQ(Punkt("", 0, 0).dist(unterwegs), 0);
+        EXPECT_EQ(p.dist(unterwegs), 0);
+        EXPECT_GT(p.dist(q), 0);
+        {
+            const FigurDerZeile zelle(Figur{1, 1, true});
+            EXPECT_GT(Punkt("", 0, 0).dist(unterwegs), 0);
+        }
+        EXPECT_EQ(Punkt("", 0, 0).dist(unterwegs), 0);
+    }
+    EXPECT_GT(Punkt("", 0, 0).dist(unterwegs), 0);
+}
+
 TEST_F(Punkte, NeuerPunktBehaeltDieUebergebeneDarstellung) {
     Punkt p("P", 1, 2);
     EXPECT_EQ(p.vision, darstellung::vollsichtbar);

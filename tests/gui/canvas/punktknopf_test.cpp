@@ -1,5 +1,5 @@
 #include "gui/canvas/leinwand_fixture.h"
-#include "program/interpreter.h"
+#include "program/lauf.h"
 #include "program/zeilen.h"
 #include "kernel/projektion.h"
 
@@ -24,11 +24,7 @@ protected:
         zeileErsetzen(nr, CodeZeile(code, std::move(ziel), {0, 0, 0}));
         aktualisiereZeilennummer();
     }
-    static void lauf() {
-        alleListenLeeren();
-        aktuelleZeilenNr = 0;
-        progAusfuehrung();
-    }
+    static void lauf() { programmStarten(); }
     static void erwartePunkt(const std::string& n, double x, double y) {
         auto p = punktListe.find(n);
         ASSERT_NE(p, punktListe.end()) << n;

@@ -1,15 +1,19 @@
 #pragma once
 
 // What the parts of the interpreter share and nothing outside them needs: what a run writes into the
-// list, the fields of an executed line as the operations take them (the catalogue's rows name the
-// operation of each code, program/katalog.cpp), and the operations of the control lines.
+// list, the run loop and the checks before it, the fields of an executed line as the operations take
+// them (the catalogue's rows name the operation of each code, program/katalog.cpp), and the operations of
+// the control lines. It stands on the core's own include path alone, so a file outside the core cannot
+// include it.
 #include <array>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "program/befehlscodes.h"
 #include "program/codezeile.h"
+#include "program/laufstate.h"
 #include "program/state.h"
 #include "store/namen.h"
 
@@ -20,7 +24,7 @@ namespace zw {
 // trace's set-up and the positions of its scout, and the corrected name of a mapping. A run's writes
 // reach lines 0 to programmZeilen - 2 (field 0 to 2 of the numbers, 0 to 3 of the texts) and no other.
 // The list's service defines them, as it alone writes the lines; they are declared here, in the
-// interpreter's own header, which nothing outside the interpreter includes.
+// interpreter's own header.
 void laufZahlSetzen(int nr, int feld, double wert);
 void laufTextSetzen(int nr, int feld, const std::string& text);
 // The halt line a run waits at, 0 when none waits: the halt line sets it, a start and a continuation
@@ -32,6 +36,20 @@ void haltzeileSetzen(int nr);
 void zeichnungNachLauf(bool vonAnfang, Zeichnungsstand stand, int zeile);
 // Every object was deleted: the drawing shows nothing of a list that holds lines.
 void zeichnungGeleert();
+
+// Runs the program behind the cursor aktuelleZeilenNr until the end line, a failing line or a halt.
+// Only programmStarten() and programmFortsetzen() call it: a run started elsewhere would skip the checks
+// below and what a start and a continuation end.
+void progAusfuehrung();
+
+// Links loop and branch lines before a run: (success, text).
+std::pair<bool, std::string> strukturKontrolle();
+// Arms the single trace line and keeps the scout's typed coordinates: (success, text).
+std::pair<bool, std::string> spurEinrichtungKontrolle();
+// Checks that every jump address and counter that a run follows is a whole number inside the list
+// (the lines a run reads, from line 1 to the first end line). (success, text); the text names the
+// first bad line. progAusfuehrung() calls it itself before it starts.
+std::pair<bool, std::string> sprungzieleKontrolle();
 
 // The fields of the executed line in the form the operations take them: the operands altn and ob1
 // with a bound temporary name replaced by the name of its object, the others as stored.
@@ -52,10 +70,6 @@ struct Zeilenfelder {
 }  // namespace zw
 
 namespace zw::ausfuehrung {
-
-// True while progAusfuehrung() runs: only then do the control codes and the name correction of the
-// mapping codes touch the program list (a line executed directly is not the line at the cursor).
-inline bool& imLauf = programState.imLauf;
 
 using Felder = Zeilenfelder;
 
