@@ -4,16 +4,12 @@
 
 #include "model/enums.h"
 
-// Whether a named point lies on a named object. Triangles and polygons are tested side by side through
-// short-lived segments in the object store, so these tests leave the deletion notice of the last side
-// in message.
+// Whether a named point lies on a named object. Triangles and polygons are tested side by side as
+// segments between their corners; nothing is registered for a side.
 namespace zw {
 
 bool istTeilVon(const std::string& kn, const std::string& gn);
 // Whether a point can lie on an object of the kind art (the figures made of lines and arcs).
 bool kannPunktTragen(grafikArt art);
-bool punktAufStrecke(const std::string& pn, const std::string& sn);
-bool punktAufDreieck(const std::string& pn, const std::string& dn);
-bool punktAufPolygon(const std::string& pn, const std::string& pon);
 
 }  // namespace zw
