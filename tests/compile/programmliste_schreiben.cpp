@@ -30,7 +30,7 @@ void versuch() {
 #elif ZW_FALL == 4
     zw::codeFeld.zeilen().push_back(zw::endZeile());
 #elif ZW_FALL == 5
-    zw::programState.codeFeld.zeilen()[0].ziel[0] = "A";
+    zw::programState.codeFeld.zeilen()[0].ziel[0].clear();
 #elif ZW_FALL == 6
     zw::laufTextSetzen(1, 0, "A");
 #elif ZW_FALL == 7

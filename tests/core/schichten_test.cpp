@@ -36,6 +36,8 @@ const Ausnahme ausnahmen[] = {
      "the intersection command makes the crossing of two lines with the line-crossing construction"},
     {"program/katalog.cpp", "describe/describe.h",
      "executing a line runs the display-mode, colour and record commands, operations of describe"},
+    {"program/zeilenoperationen.cpp", "describe/farben.h",
+     "a colour line runs the change of colour of the objects it names, an operation of describe"},
 };
 
 std::string ordnerVon(const std::string& relativ) {

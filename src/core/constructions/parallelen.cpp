@@ -6,6 +6,7 @@
 #include "constructions/constructions.h"
 #include "constructions/zellenweise.h"
 #include "kernel/schnitte.h"
+#include "model/stets.h"
 #include "model/state.h"
 #include "store/store.h"
 
@@ -108,10 +109,12 @@ void genParalleleImAbstand(const std::string& gNeuname, const std::string& gAltn
     }
     lok = true;
     const Gerade g = geradenListe.at(gAltname);
-    // rVektor is never the null vector, so its normal can be normalised. The line moved by d along that
-    // unit normal u keeps a and b and adds d·(a, b)·u to c: worked from c itself, not from a point of the
-    // line, it keeps the digits c has at any size.
-    const Vektor u = g.rVektor().ortho().normiert().value_or(nullvec);
+    // A stored line's direction is finite and never the null vector, so its normal can be normalised.
+    // The line moved by d along that unit normal u keeps a and b and adds d·(a, b)·u to c: worked from c
+    // itself, not from a point of the line, it keeps the digits c has at any size.
+    const std::optional<Vektor> normale = g.rVektor().ortho().normiert();
+    ZW_STETS(normale);
+    const Vektor u = *normale;
     const double c = g.c + d * (g.a * u.x1 + g.b * u.x2);
     if (!std::isfinite(c)) {
         lok = false;

@@ -11,11 +11,6 @@ namespace zw {
 
 bool istNull(double x) { return std::fabs(x) < toleranz::null; }
 
-int vorzeichen(double x) {
-    if (istNull(x)) return 0;
-    return x < 0 ? -1 : 1;
-}
-
 double rundungVon(std::initializer_list<double> zahlen) {
     double groesste = 0;
     for (double z : zahlen)
@@ -76,20 +71,6 @@ bool einOrt(double abstand, std::initializer_list<double> koordinaten) {
 }
 
 bool istGanzzahl(double x) { return std::isfinite(x) && std::nearbyint(x) == x; }
-
-std::string killSpaces(const std::string& s) {
-    std::string r;
-    r.reserve(s.size());
-    for (char ch : s)
-        if (ch != ' ') r += ch;
-    return r;
-}
-
-double xHochm(double x, long long m) {
-    double r = 1;
-    for (long long i = 0; i < m; ++i) r = x * r;
-    return r;
-}
 
 namespace {
 

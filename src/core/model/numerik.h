@@ -12,8 +12,6 @@ namespace zw {
 
 // |x| < 1e-7 (strict); not a number is not zero.
 bool istNull(double x);
-// 0 when |x| < 1e-7, otherwise −1 for negative x and 1 for the rest (not a number included).
-int vorzeichen(double x);
 // One unit of the last place (2^-52 of the magnitude) of the largest finite number among zahlen: the
 // rounding that coordinates and lengths of that size carry. 0 when there is none.
 double rundungVon(std::initializer_list<double> zahlen);
@@ -49,10 +47,6 @@ bool einOrt(double abstand, double anteil, const Figur& figur, std::initializer_
 bool einOrt(double abstand, std::initializer_list<double> koordinaten);
 // x is a finite whole number.
 bool istGanzzahl(double x);
-// The text without any blank " "; tabs and line breaks stay.
-std::string killSpaces(const std::string& s);
-// x to the power m as a product of m factors applied one at a time (m >= 1).
-double xHochm(double x, long long m);
 // b to the power e by the five rules of the formula operator "^"; first: whether the power exists.
 std::pair<bool, double> potenz(double basis, double exponent);
 // A random position with coordinates k/30, k from −100 to 99.

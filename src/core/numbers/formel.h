@@ -7,9 +7,6 @@
 
 namespace zw {
 
-// The template formula "null": kind komplex, empty operands, value 0.
-inline const Formel nullzahl{"null"};
-
 // The value of a formula with its success flag, as the calculation of its kind gives them (a failing
 // calculation's value included). Touches neither lok nor message, except that a formula met again
 // while its own value is being worked out fails with a German message.

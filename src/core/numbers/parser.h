@@ -16,10 +16,6 @@ namespace zw {
 
 // Characters of number tokens: "0" to "9" and ".".
 inline const std::set<std::string> ziffern{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "."};
-// The operators a formula text may contain.
-inline const std::set<std::string> rechenZeichen{"+", "-", "*", "/", ":", "^"};
-// Tokens that pass the value substitution unchanged.
-inline const std::set<std::string> erlaubteSymbole{"(", ")", "+", "-", "*", "/", ":", "\u2217", "^"};
 
 // The value of a formula name (its calculation) or of a formula text.
 std::pair<bool, double> parser(const std::string& formel);

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "model/enums.h"
+#include "model/stets.h"
 #include "program/befehlscodes.h"
 #include "store/arten.h"
 
@@ -40,12 +41,14 @@ constexpr const ArtBefehle* artBefehleVon(grafikArt art) {
     return z == artBefehle.end() ? nullptr : z;
 }
 
-// The kind of a kind-wide line's code; a code of no row gives the kind of the first row, so only the
-// codes of the table ask.
+// The kind of a kind-wide line's code. Only the codes of the table ask: the catalogue runs the kind-wide
+// operations for exactly these codes.
 constexpr grafikArt artDesBefehls(Befehl code) {
-    for (const ArtBefehle& b : artBefehle)
-        if (b.modus == code || b.faerben == code || b.klumpen == code) return b.art;
-    return artBefehle.front().art;
+    const auto* z = std::find_if(artBefehle.begin(), artBefehle.end(), [&](const ArtBefehle& b) {
+        return b.modus == code || b.faerben == code || b.klumpen == code;
+    });
+    ZW_STETS(z != artBefehle.end());
+    return z->art;
 }
 
 // Every kind whose records carry a display mode has exactly one row, and only those kinds.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -212,9 +211,23 @@ constexpr int nummer(Befehl b) { return static_cast<int>(b); }
 inline constexpr std::array alleBefehle = {ZW_BEFEHLE(ZW_BEFEHL_EINTRAG)};
 #undef ZW_BEFEHL_EINTRAG
 
-// Strictly ascending: a number given twice would leave one of its commands without a place.
-static_assert(std::adjacent_find(alleBefehle.begin(), alleBefehle.end(),
-                                 [](Befehl a, Befehl b) { return nummer(a) >= nummer(b); }) == alleBefehle.end());
+// A compile-time check over the codes or the catalogue's rows hands over the stored number of the first
+// code that breaks its rule, or 0 where every code keeps it (no code has the number 0), so that the
+// compiler's message names the code ("befehlsnummer = 17").
+template <int befehlsnummer>
+constexpr bool keinBefehlVerletzt() {
+    static_assert(befehlsnummer == 0, "the code of this number breaks the rule of the check that asks");
+    return true;
+}
+
+// Strictly ascending: a number given twice would leave one of its commands without a place. Named is the
+// code that does not stand above the one before it.
+inline constexpr int ausserDerReihe = [] {
+    for (std::size_t i = 1; i < alleBefehle.size(); ++i)
+        if (nummer(alleBefehle[i - 1]) >= nummer(alleBefehle[i])) return nummer(alleBefehle[i]);
+    return 0;
+}();
+static_assert(keinBefehlVerletzt<ausserDerReihe>());
 
 // Every line of a run asks for its command, so the number is looked up in a table, not searched for:
 // the place in alleBefehle of each number up to the highest, or -1 where no command has it.

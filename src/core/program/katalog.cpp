@@ -13,10 +13,12 @@
 #include "kernel/kernel.h"
 #include "mappings/mappings.h"
 #include "model/model.h"
+#include "model/stets.h"
 #include "numbers/numbers.h"
 #include "program/artbefehle.h"
 #include "program/ausfuehrung.h"
 #include "program/interpreter.h"
+#include "program/zeilenoperationen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -24,16 +26,23 @@ namespace zw {
 namespace {
 
 using ausfuehrung::Felder;
+using ausfuehrung::bereichern;
 using ausfuehrung::bisBedingung;
 using ausfuehrung::bisStart;
+using ausfuehrung::faerbe;
+using ausfuehrung::folgenglied;
 using ausfuehrung::halt;
+using ausfuehrung::polygonVerlaengern;
 using ausfuehrung::solange;
 using ausfuehrung::solangeEnde;
 using ausfuehrung::sonst;
 using ausfuehrung::spur;
+using ausfuehrung::tauschen;
 using ausfuehrung::wenn;
 using ausfuehrung::wiederholEnde;
 using ausfuehrung::wiederholStart;
+using ausfuehrung::zahlOderFunktion;
+using ausfuehrung::zerlegeFolge;
 
 constexpr auto k = Operand::keiner;
 constexpr auto N = Operand::neun;
@@ -95,10 +104,17 @@ int ganzOderMinusEins(double r) {
     return static_cast<int>(r);
 }
 
-// The kind-wide lines: the kind of each code is its row in artBefehle.
-void ganzeArtDarstellen(const Felder& f) { alleVereinheitlichen(artDesBefehls(*f.cz.befehl()), f.r1()); }
-void ganzeArtFaerben(const Felder& f) { faerbeAlle(artDesBefehls(*f.cz.befehl()), ganzOderMinusEins(f.r1())); }
-void ganzeArtVerklumpen(const Felder& f) { verklumpe(f.neun(), artDesBefehls(*f.cz.befehl())); }
+// The kind-wide lines: the kind of each code is its row in artBefehle. A line runs by its code, so a
+// kind-wide line has one.
+grafikArt artDerZeile(const Felder& f) {
+    const std::optional<Befehl> code = f.cz.befehl();
+    ZW_STETS(code);
+    return artDesBefehls(*code);
+}
+
+void ganzeArtDarstellen(const Felder& f) { alleVereinheitlichen(artDerZeile(f), f.r1()); }
+void ganzeArtFaerben(const Felder& f) { faerbeAlle(artDerZeile(f), ganzOderMinusEins(f.r1())); }
+void ganzeArtVerklumpen(const Felder& f) { verklumpe(f.neun(), artDerZeile(f)); }
 
 // Every formula line registers the formula its texts describe.
 void formelZeile(const Felder& f) {
@@ -132,77 +148,6 @@ void scherungDefinieren(const Felder& f) {
 }
 void stauchungDefinieren(const Felder& f) {
     mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defStauchung(g.neun(), g.altn, g.ob1); });
-}
-
-void zahlOderFunktion(const Felder& f) {
-    const std::string n = checkNamen(f.neuerName(grafikArt::formel), grafikArt::formel);
-    if (f.r3() == 0)
-        genZahl(n, f.altn);
-    else
-        genFormel(n, f.altn);
-}
-
-// A member that cannot be found makes no number, and the program goes on; the line says why. A member
-// number the evaluator refused (a division by 0) refuses the line.
-void folgenglied(const Felder& f) {
-    auto [ok, v, satz] = calcFolgengliedC(f.altnRoh(), f.ob1);
-    if (ok) return genZahl(f.neuerName(grafikArt::formel), auswertbarerText(v), v);
-    const std::string ohneWert = "Die Gliednummer " + f.ob1 + " lässt sich nicht als Zahl auswerten.";
-    if (!lok) {
-        if (message.empty()) message = ohneWert;
-        return;
-    }
-    nichtsGemacht((wert(f.ob1).first ? satz : ohneWert) + " Die Zahl " + f.neun() + " wurde nicht angelegt.");
-}
-
-// A refused swap changes nothing, and the program goes on; the line says why.
-void tauschen(const Felder& f) {
-    auto [ok, grund] = tausche(f.altn, f.ob1);
-    if (ok) return;
-    if (!grund.empty() && grund.back() == '.') grund.pop_back();
-    nichtsGemacht(grund + "; " + f.altn + " und " + f.ob1 + " behalten ihre Namen.");
-}
-
-// The two sequences of a split take two names. A name that falls back never takes the name the other
-// sequence gets (neither is registered yet, so both could be given the same recommended name): it takes
-// the first numbered name after it, and the second sequence does not replace the first.
-void zerlegeFolge(const Felder& f) {
-    std::string erste = f.neuerName(grafikArt::folge);
-    std::string zweite = nameImLaengenrahmen(f.altn, grafikArt::folge);
-    if (erste == zweite) {
-        if (zweite != f.altn)
-            zweite = nextFreeName(zweite);
-        else if (erste != f.neun())
-            erste = nextFreeName(erste);
-    }
-    dekomponiere(erste, zweite, f.ob1);
-}
-
-// A name that is neither gets nothing, and the program goes on.
-void bereichern(const Felder& f) {
-    if (istKlumpen(f.neun()))
-        bereichereKlumpenUmZelle(f.neun(), f.altn);
-    else if (istFolge(f.neun()))
-        bereichereFolge(f.neun(), f.altn);
-    else
-        nichtsGemacht(f.neun() + " ist weder ein Klumpen noch eine Zahlenfolge; es wurde nichts angefügt.");
-}
-
-// The extension itself ignores names it cannot use, and the program goes on; the line says why nothing
-// was added.
-void polygonVerlaengern(const Felder& f) {
-    const std::string p = stripNamen(f.neun());
-    const std::string q = stripNamen(f.altn);
-    if (!istPolygon(p) || !istPunkt(q))
-        return nichtsGemacht((!istPolygon(p) ? p + " ist kein Polygon" : q + " ist kein Punkt") +
-                             "; das Polygon wurde nicht verlängert.");
-    polyPlus(p, q);
-}
-
-void faerbe(const Felder& f, farbe col) {
-    auto [ok, text] = farbwechsel(f.altn, col);
-    lok = ok;
-    message = text;
 }
 
 // ---- sentences ---------------------------------------------------------------------------------------
@@ -625,41 +570,59 @@ constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
          "Färbe Grafikobjekt(e) {altn} braun."},
 }};
 
+// Each check below names the row that breaks its rule by its code (keinBefehlVerletzt).
+template <class Regel>
+constexpr int ersteVerletzendeZeile(Regel haelt) {
+    for (const Befehlseintrag& e : katalog)
+        if (!haelt(e)) return nummer(e.befehl);
+    return 0;
+}
+
+// The rows follow alleBefehle, so a command's row stands at its place there; named is the code whose
+// row is missing or out of place.
+constexpr int ohnePlatz = [] {
+    for (std::size_t i = 0; i < katalog.size(); ++i)
+        if (katalog[i].befehl != alleBefehle[i]) return nummer(alleBefehle[i]);
+    return 0;
+}();
+static_assert(keinBefehlVerletzt<ohnePlatz>());
+
 }  // namespace
 
 const std::array<Befehlseintrag, alleBefehle.size()>& befehlskatalog() { return katalog; }
 
-// The rows follow alleBefehle, so a command's row stands at its place there.
-static_assert([] {
-    for (std::size_t i = 0; i < katalog.size(); ++i)
-        if (katalog[i].befehl != alleBefehle[i]) return false;
-    return true;
-}());
-
 const Befehlseintrag& katalogEintrag(Befehl b) { return katalog[befehlsIndex(b)]; }
 
 // Every row has its operation; a formula line runs the formula line's operation and no other line does;
-// a kind-wide line runs the operation of its column in artBefehle. Under AddressSanitizer GCC takes the
-// address of a function for a value known only at run time; the ordinary build of the same rows checks
-// them.
+// a kind-wide line runs the operation of its column in artBefehle and no other line runs one. Under
+// AddressSanitizer GCC takes the address of a function for a value known only at run time; the ordinary
+// build of the same rows checks them.
 #ifndef __SANITIZE_ADDRESS__
-static_assert(std::all_of(katalog.begin(), katalog.end(), [](const Befehlseintrag& e) { return e.ausfuehren != nullptr; }));
-static_assert(std::all_of(katalog.begin(), katalog.end(), [](const Befehlseintrag& e) {
+namespace {
+
+constexpr int ohneOperation =
+    ersteVerletzendeZeile([](const Befehlseintrag& e) { return e.ausfuehren != nullptr; });
+static_assert(keinBefehlVerletzt<ohneOperation>());
+
+constexpr int formelFalsch = ersteVerletzendeZeile([](const Befehlseintrag& e) {
     return e.formelArt.has_value() == (e.ausfuehren == formelZeile);
-}));
-static_assert([] {
-    for (const ArtBefehle& a : artBefehle) {
-        if (katalog[befehlsIndex(a.modus)].ausfuehren != ganzeArtDarstellen) return false;
-        if (a.faerben && katalog[befehlsIndex(*a.faerben)].ausfuehren != ganzeArtFaerben) return false;
-        if (katalog[befehlsIndex(a.klumpen)].ausfuehren != ganzeArtVerklumpen) return false;
-    }
-    std::size_t artweit = 0;
-    for (const Befehlseintrag& e : katalog)
-        artweit += e.ausfuehren == ganzeArtDarstellen || e.ausfuehren == ganzeArtFaerben || e.ausfuehren == ganzeArtVerklumpen;
-    std::size_t zeilen = 0;
-    for (const ArtBefehle& a : artBefehle) zeilen += a.faerben ? 3 : 2;
-    return artweit == zeilen;
-}());
+});
+static_assert(keinBefehlVerletzt<formelFalsch>());
+
+constexpr int artweitFalsch = ersteVerletzendeZeile([](const Befehlseintrag& e) {
+    const auto inSpalte = [&](auto spalte) {
+        return std::any_of(artBefehle.begin(), artBefehle.end(),
+                           [&](const ArtBefehle& a) { return spalte(a) == e.befehl; });
+    };
+    const bool modus = inSpalte([](const ArtBefehle& a) { return std::optional(a.modus); });
+    const bool faerben = inSpalte([](const ArtBefehle& a) { return a.faerben; });
+    const bool klumpen = inSpalte([](const ArtBefehle& a) { return std::optional(a.klumpen); });
+    return (e.ausfuehren == ganzeArtDarstellen) == modus && (e.ausfuehren == ganzeArtFaerben) == faerben &&
+           (e.ausfuehren == ganzeArtVerklumpen) == klumpen;
+});
+static_assert(keinBefehlVerletzt<artweitFalsch>());
+
+}  // namespace
 #endif
 
 std::vector<Befehl> bekannteCodes() {

@@ -27,7 +27,7 @@ bool hatArt(const std::string& name, grafikArt art) {
 
 bool istAsciiBuchstabe(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The characters of erlaubteZeichen, tested on one byte.
+// The characters allowed in names: letters A-Z and a-z, digits, "_" and "*".
 bool istNamensZeichen(unsigned char c) {
     return istAsciiBuchstabe(c) || (c >= '0' && c <= '9') || c == '_' || c == '*';
 }

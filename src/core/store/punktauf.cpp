@@ -87,10 +87,4 @@ bool kannPunktTragen(grafikArt art) {
     return mitZeile(art, [](const auto& zeile) { return traegtPunkte<SatzDerZeile<decltype(zeile)>>; });
 }
 
-bool punktAufStrecke(const std::string& pn, const std::string& sn) { return liegtAufIn(pn, streckenListe, sn); }
-
-bool punktAufDreieck(const std::string& pn, const std::string& dn) { return liegtAufIn(pn, dreieckListe, dn); }
-
-bool punktAufPolygon(const std::string& pn, const std::string& pon) { return liegtAufIn(pn, polygonListe, pon); }
-
 }  // namespace zw

@@ -11,8 +11,5 @@ namespace zw {
 bool istTeilVon(const std::string& kn, const std::string& gn);
 // Whether a point can lie on an object of the kind art (the figures made of lines and arcs).
 bool kannPunktTragen(grafikArt art);
-bool punktAufStrecke(const std::string& pn, const std::string& sn);
-bool punktAufDreieck(const std::string& pn, const std::string& dn);
-bool punktAufPolygon(const std::string& pn, const std::string& pon);
 
 }  // namespace zw

@@ -50,27 +50,6 @@ void nummern(std::set<std::string>& m, const std::string& vor, int von, int bis,
 
 }  // namespace
 
-const std::set<std::string>& alphabetMenge() {
-    static const std::set<std::string> m = [] {
-        std::set<std::string> s;
-        buchstaben(s, "", 'a', 'z');
-        buchstaben(s, "", 'A', 'Z');
-        return s;
-    }();
-    return m;
-}
-
-const std::set<std::string>& erlaubteZeichenMenge() {
-    static const std::set<std::string> m = [] {
-        std::set<std::string> s = alphabetMenge();
-        buchstaben(s, "", '0', '9');
-        s.insert("_");
-        s.insert("*");
-        return s;
-    }();
-    return m;
-}
-
 const std::set<std::string>& empfohlenePunktNamenMenge() {
     static const std::set<std::string> m = [] {
         std::set<std::string> s;

@@ -143,13 +143,6 @@ void alleListenLeeren();
 
 // Constant sets, never changed.
 
-// The letters of names: "a" to "z" and "A" to "Z".
-const std::set<std::string>& alphabetMenge();
-inline const std::set<std::string>& alphabet = alphabetMenge();
-// The characters allowed in names: letters A-Z and a-z, digits, "_" and "*".
-const std::set<std::string>& erlaubteZeichenMenge();
-inline const std::set<std::string>& erlaubteZeichen = erlaubteZeichenMenge();
-
 // The pools of recommended names, one per group of kinds, in ascending text order.
 const std::set<std::string>& empfohlenePunktNamenMenge();
 const std::set<std::string>& empfohleneGeradenNamenMenge();

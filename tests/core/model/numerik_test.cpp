@@ -13,17 +13,13 @@ const double keineZahl = std::numeric_limits<double>::quiet_NaN();
 const double unendlich = std::numeric_limits<double>::infinity();
 }  // namespace
 
-TEST(Numerik, NulltestUndVorzeichenAnDerSchranke) {
-    struct Fall { double x; bool null; int vz; };
+TEST(Numerik, NulltestAnDerSchranke) {
+    struct Fall { double x; bool null; };
     const Fall faelle[] = {
-        {9.9e-8, true, 0},  {-9.9e-8, true, 0}, {1e-7, false, 1}, {-1e-7, false, -1},
-        {-5e-8, true, 0},   {-0.001, false, -1}, {0, true, 0},     {3, false, 1},
-        {keineZahl, false, 1},    {-unendlich, false, -1},
+        {9.9e-8, true},  {-9.9e-8, true}, {1e-7, false}, {-1e-7, false}, {-5e-8, true},
+        {-0.001, false}, {0, true},       {3, false},    {keineZahl, false}, {-unendlich, false},
     };
-    for (const auto& f : faelle) {
-        EXPECT_EQ(istNull(f.x), f.null) << f.x;
-        EXPECT_EQ(vorzeichen(f.x), f.vz) << f.x;
-    }
+    for (const auto& f : faelle) EXPECT_EQ(istNull(f.x), f.null) << f.x;
 }
 
 TEST(Numerik, Ganzzahl) {
@@ -33,19 +29,6 @@ TEST(Numerik, Ganzzahl) {
         {1e300, true}, {unendlich, false}, {-unendlich, false}, {keineZahl, false}, {1e-300, false},
     };
     for (const auto& f : faelle) EXPECT_EQ(istGanzzahl(f.x), f.ganz) << f.x;
-}
-
-TEST(Numerik, KillSpacesEntferntNurLeerzeichen) {
-    EXPECT_EQ(killSpaces(" A 1"), "A1");
-    EXPECT_EQ(killSpaces("A\t1"), "A\t1");
-    EXPECT_EQ(killSpaces("  "), "");
-    EXPECT_EQ(killSpaces("grün \n x"), "grün\nx");
-}
-
-TEST(Numerik, XHochmMultipliziertFaktorWeise) {
-    EXPECT_EQ(xHochm(2, 10), 1024);
-    EXPECT_EQ(xHochm(1.1, 3), 1.1 * (1.1 * (1.1 * 1)));
-    EXPECT_EQ(xHochm(-3, 3), -27);
 }
 
 TEST(Numerik, PotenzNachDenFuenfRegeln) {

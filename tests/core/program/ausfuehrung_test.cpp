@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 #include "constructions/constructions.h"
 #include "describe/describe.h"
@@ -20,9 +21,10 @@ namespace {
 
 class Ausfuehrung : public ZwTest {};
 
-TEST_F(Ausfuehrung, DieTabelleKenntGenau183Codes) {
-    EXPECT_EQ(anzahlBekannterCodes(), 183);
+TEST_F(Ausfuehrung, DieTabelleKenntJedenCode) {
     const auto codes = bekannteCodes();
+    EXPECT_EQ(codes, std::vector<Befehl>(alleBefehle.begin(), alleBefehle.end()));
+    EXPECT_EQ(anzahlBekannterCodes(), static_cast<int>(alleBefehle.size()));
     auto kennt = [&](Befehl c) { return std::find(codes.begin(), codes.end(), c) != codes.end(); };
     for (Befehl c : {Befehl::loeschen,
                      Befehl::wiederholStart,

@@ -165,21 +165,21 @@ TEST_F(Zeilenarbeit, FeindlicheZeilenWerdenMitIhremGrundAbgewiesen) {
                               z(B::abbilden, {"B", "KP", "v", ""})}),
          [] { grenzenState.objektGrenze = 1000; },
          "Diese Zeile ergäbe 603 Objekte mehr"},
-        // Crossed on coordinates and only where their boxes meet, the pairs of sides cost a unit each: the
-        // crossing costs some 36000 units, less than a tenth of what a side made per pair cost, and a
-        // budget below that still stops the line within it.
+        // Crossed on coordinates and only where their boxes meet, the pairs of sides cost a unit each, less
+        // than a tenth of what a side made per pair cost; a budget that draws each curve but not their
+        // crossing still stops the crossing within it.
         {"die Schnitte zweier Zickzacks",
          mit(zickzacks(300), {z(B::schnittpunkte, {"S", "", "Z", "W"})}),
-         [] { grenzenState.arbeitsGrenze = 30000; },
-         "Arbeitsbudget von 30000 Schritten", true},
+         [] { grenzenState.arbeitsGrenze = 50000; },
+         "Arbeitsbudget von 50000 Schritten", true},
         {"die Schnitte zweier Zickzacks an der Grenze der Bytes",
          mit(zickzacks(300), {z(B::schnittpunkte, {std::string(190, 'S'), "", "Z", "W"})}),
          [] { grenzenState.speicherGrenze = std::size_t{512} << 10; },
          "MB Speicher", true},
         {"ein Klumpen eines Zickzacks mit dem anderen geschnitten",
          mit(zickzacks(300), {z(B::klumpen, {"KZ", "Z", "", ""}), z(B::schnittpunkte, {"S", "", "KZ", "W"})}),
-         [] { grenzenState.arbeitsGrenze = 30000; },
-         "Arbeitsbudget von 30000 Schritten", true},
+         [] { grenzenState.arbeitsGrenze = 50000; },
+         "Arbeitsbudget von 50000 Schritten", true},
         {"das Bild einer Folge unter einer teuren Formel",
          {z(B::arithFolge, {"s", "5000", "1", "1"}), z(B::zahlOderFunktion, {"x", "1", "", ""}),
           z(B::zahlOderFunktion, {"h", teuer(400), "", ""}, {0, 0, 1}), z(B::bildfolge, {"t", "s", "h", ""})},

@@ -61,8 +61,8 @@ TEST_F(PunktAuf, SeitentestLaesstSpeicherUndMeldungStehen) {
     const auto attribute = attrListe;
     const int ersatz = ersatznummer;
     message = "vorher";
-    EXPECT_FALSE(punktAufDreieck("I", "d"));
-    EXPECT_TRUE(punktAufPolygon("H", "p"));
+    EXPECT_FALSE(istTeilVon("I", "d"));
+    EXPECT_TRUE(istTeilVon("H", "p"));
     EXPECT_EQ(message, "vorher");
     EXPECT_EQ(zw::index, kinds);
     EXPECT_EQ(verbrauchteNamen, namen);

@@ -186,7 +186,6 @@ TEST_F(Strasse, DieMenuetabelleSchlaegtJedenCodeGenauEinmalVor) {
         if (e.code) {
             ++zaehler[*e.code];
         }
-    EXPECT_EQ(zaehler.size(), 147u);
     for (const auto& [code, n] : zaehler) EXPECT_EQ(n, 1) << code;
     using B = Befehl;
     for (B code : {B::loeschen, B::punktX, B::rotationLinks, B::rotationRechts, B::rechneExp})

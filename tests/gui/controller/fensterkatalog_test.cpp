@@ -102,10 +102,10 @@ TEST_F(Fensterkatalog, SofortEintraegeSchreibenIhreZeile) {
 }
 
 TEST_F(Fensterkatalog, JederCodeHatSatzUndWegInsProgramm) {
-    std::set<Befehl> erreicht;
+    std::set<Befehl> vorgeschlagen;
     for (const auto& e : menueEintraege())
         if (e.code) {
-            erreicht.insert(*e.code);
+            vorgeschlagen.insert(*e.code);
             EXPECT_TRUE(bauerTabelle().count(*e.code)) << nummer(*e.code);
         } else {
             EXPECT_TRUE(static_cast<bool>(e.aktion)) << e.kennung;
@@ -113,12 +113,15 @@ TEST_F(Fensterkatalog, JederCodeHatSatzUndWegInsProgramm) {
     // The colour family has an item for every target and colour.
     for (const auto& z : farbZiele())
         for (const char* wort : farbWortNamen) EXPECT_NE(eintragMitKennung(z.name + wort), nullptr);
-    for (const Sofort& s : sofortEintraege) erreicht.insert(s.code);
+    std::set<Befehl> sofort;
+    for (const Sofort& s : sofortEintraege) sofort.insert(s.code);
     const std::set<int> saetze = codesMitSatz();
     for (Befehl b : alleBefehle) {
         const int code = nummer(b);
         const bool vomProgramm = nurVomProgramm.count(b) == 1;
-        EXPECT_NE(erreicht.count(b) == 1, vomProgramm) << code;
+        EXPECT_NE(vorgeschlagen.count(b) == 1 || sofort.count(b) == 1, vomProgramm) << code;
+        // A code is proposed exactly when no item writes it at once and the program does not write it itself.
+        EXPECT_EQ(vorgeschlagen.count(b) == 1, !vomProgramm && sofort.count(b) == 0) << code;
         if (b != Befehl::rechneFormel) {
             EXPECT_TRUE(saetze.count(code)) << code;
         }

@@ -1,0 +1,88 @@
+// The operations of catalogue rows that are more than a call of one operation and need nothing of the
+// run: numbers, swaps, sequences, clusters, polygons and colours.
+#include "program/zeilenoperationen.h"
+
+#include <string>
+
+#include "describe/farben.h"
+#include "generators/generators.h"
+#include "kernel/kernel.h"
+#include "mappings/mappings.h"
+#include "model/model.h"
+#include "numbers/numbers.h"
+#include "store/store.h"
+
+namespace zw::ausfuehrung {
+
+void zahlOderFunktion(const Felder& f) {
+    const std::string n = checkNamen(f.neuerName(grafikArt::formel), grafikArt::formel);
+    if (f.r3() == 0)
+        genZahl(n, f.altn);
+    else
+        genFormel(n, f.altn);
+}
+
+// A member that cannot be found makes no number, and the program goes on; the line says why. A member
+// number the evaluator refused (a division by 0) refuses the line.
+void folgenglied(const Felder& f) {
+    auto [ok, v, satz] = calcFolgengliedC(f.altnRoh(), f.ob1);
+    if (ok) return genZahl(f.neuerName(grafikArt::formel), auswertbarerText(v), v);
+    const std::string ohneWert = "Die Gliednummer " + f.ob1 + " lässt sich nicht als Zahl auswerten.";
+    if (!lok) {
+        if (message.empty()) message = ohneWert;
+        return;
+    }
+    nichtsGemacht((wert(f.ob1).first ? satz : ohneWert) + " Die Zahl " + f.neun() + " wurde nicht angelegt.");
+}
+
+// A refused swap changes nothing, and the program goes on; the line says why.
+void tauschen(const Felder& f) {
+    auto [ok, grund] = tausche(f.altn, f.ob1);
+    if (ok) return;
+    if (!grund.empty() && grund.back() == '.') grund.pop_back();
+    nichtsGemacht(grund + "; " + f.altn + " und " + f.ob1 + " behalten ihre Namen.");
+}
+
+// The two sequences of a split take two names. A name that falls back never takes the name the other
+// sequence gets (neither is registered yet, so both could be given the same recommended name): it takes
+// the first numbered name after it, and the second sequence does not replace the first.
+void zerlegeFolge(const Felder& f) {
+    std::string erste = f.neuerName(grafikArt::folge);
+    std::string zweite = nameImLaengenrahmen(f.altn, grafikArt::folge);
+    if (erste == zweite) {
+        if (zweite != f.altn)
+            zweite = nextFreeName(zweite);
+        else if (erste != f.neun())
+            erste = nextFreeName(erste);
+    }
+    dekomponiere(erste, zweite, f.ob1);
+}
+
+// A name that is neither gets nothing, and the program goes on.
+void bereichern(const Felder& f) {
+    if (istKlumpen(f.neun()))
+        bereichereKlumpenUmZelle(f.neun(), f.altn);
+    else if (istFolge(f.neun()))
+        bereichereFolge(f.neun(), f.altn);
+    else
+        nichtsGemacht(f.neun() + " ist weder ein Klumpen noch eine Zahlenfolge; es wurde nichts angefügt.");
+}
+
+// The extension itself ignores names it cannot use, and the program goes on; the line says why nothing
+// was added.
+void polygonVerlaengern(const Felder& f) {
+    const std::string p = stripNamen(f.neun());
+    const std::string q = stripNamen(f.altn);
+    if (!istPolygon(p) || !istPunkt(q))
+        return nichtsGemacht((!istPolygon(p) ? p + " ist kein Polygon" : q + " ist kein Punkt") +
+                             "; das Polygon wurde nicht verlängert.");
+    polyPlus(p, q);
+}
+
+void faerbe(const Felder& f, farbe col) {
+    auto [ok, text] = farbwechsel(f.altn, col);
+    lok = ok;
+    message = text;
+}
+
+}  // namespace zw::ausfuehrung
