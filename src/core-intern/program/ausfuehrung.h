@@ -87,6 +87,11 @@ std::optional<int> spurpunktAnzahl(const std::string& text);
 // Why the count text of a trace line is refused, naming the text as it stands in the line.
 std::string spurAnzahlFalsch(const std::string& text);
 
+// Cuts each text of a line, piece of a list or word of a formula longer than a quote that satz repeats
+// whole, standing as a word of its own, to its beginning (zitat()), whichever operation wrote satz; the
+// name of an object the store holds stays whole (satzzitate.cpp).
+void langeTexteKuerzen(std::string& satz, const std::array<std::string, 4>& texte);
+
 // The control lines (steuerzeilen.cpp). They move the run's cursor and write their counters into the
 // list, so a control line executed outside a run does nothing.
 void wiederholStart(const Felder& f);

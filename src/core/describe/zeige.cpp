@@ -197,20 +197,19 @@ std::string beschreibung(const std::string& name, grafikArt art) {
 }  // namespace
 
 std::string messSatz(const Formel& f) {
-    // The calculations may register and delete scratch objects, whose registrars write message.
-    const bool lokVorher = lok;
-    const std::string messageVorher = message;
     std::string satz;
-    switch (f.art) {
-        case berechnung::inhalt: satz = std::get<2>(calcInhaltC(f.x)); break;
-        case berechnung::abstand: satz = std::get<2>(calcAbstandC(f.x, f.y)); break;
-        case berechnung::durchmesser: satz = std::get<2>(calcDurchmesserC(f.x)); break;
-        case berechnung::laenge: satz = std::get<2>(calcLaengeC(f.x)); break;
-        case berechnung::winkel: satz = std::get<2>(calcWinkelweiteC(f.x, f.y, f.z)); break;
-        default: break;
+    {
+        // The calculations may register and delete scratch objects, whose registrars write message.
+        const StatusBeiseite status;
+        switch (f.art) {
+            case berechnung::inhalt: satz = std::get<2>(calcInhaltC(f.x)); break;
+            case berechnung::abstand: satz = std::get<2>(calcAbstandC(f.x, f.y)); break;
+            case berechnung::durchmesser: satz = std::get<2>(calcDurchmesserC(f.x)); break;
+            case berechnung::laenge: satz = std::get<2>(calcLaengeC(f.x)); break;
+            case berechnung::winkel: satz = std::get<2>(calcWinkelweiteC(f.x, f.y, f.z)); break;
+            default: break;
+        }
     }
-    lok = lokVorher;
-    message = messageVorher;
     const auto anfang = satz.find_first_not_of(' ');
     return anfang == std::string::npos ? std::string() : satz.substr(anfang);
 }

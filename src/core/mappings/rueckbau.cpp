@@ -1,5 +1,8 @@
 #include "mappings/rueckbau.h"
 
+#include <string>
+#include <utility>
+
 #include "model/state.h"
 #include "store/register.h"
 #include "store/state.h"
@@ -22,7 +25,7 @@ Rueckbau::Rueckbau() : anfang(neuAngelegt().size()) { ++tiefe; }
 void Rueckbau::verwerfen() {
     auto& namen = neuAngelegt();
     if (namen.size() < anfang) anfang = namen.size();
-    const std::string satz = message;
+    std::string satz = std::move(message);
     // An operation that made nothing on purpose stays no refusal.
     const bool nichts = lok && leerlauf;
     // Newest first: a figure goes before the points it is built on.
@@ -30,7 +33,7 @@ void Rueckbau::verwerfen() {
         if (index.count(namen[i])) loesche(namen[i]);
     namen.resize(anfang);
     lok = nichts;
-    message = satz;
+    message = std::move(satz);
 }
 
 Rueckbau::~Rueckbau() {

@@ -12,28 +12,30 @@ namespace zw {
 // clock stand where they stood before.
 class EigenesBudget {
 public:
-    EigenesBudget()
-        : eigenes_(!grenzenState.budgetAktiv), vorher_(grenzenState.arbeit), uhrVorher_(grenzenState.uhr),
-          schleifeVorher_(grenzenState.schleifeGelaufen) {
-        if (!eigenes_) return;
-        arbeitNeuBeginnen();
+    explicit EigenesBudget(Uhrstart start = Uhrstart::sofort) {
+        // Inside a run or a line, as for every formula a line evaluates, nothing is kept or started.
+        if (grenzenState.budgetAktiv) return;
+        vorher_.emplace(Vorher{grenzenState.arbeit, grenzenState.uhr, grenzenState.schleifeGelaufen});
+        arbeitNeuBeginnen(start);
         wache_.emplace();
     }
     ~EigenesBudget() {
-        if (!eigenes_) return;
+        if (!vorher_) return;
         wache_.reset();
-        grenzenState.arbeit = vorher_;
-        grenzenState.uhr = uhrVorher_;
-        grenzenState.schleifeGelaufen = schleifeVorher_;
+        grenzenState.arbeit = vorher_->arbeit;
+        grenzenState.uhr = vorher_->uhr;
+        grenzenState.schleifeGelaufen = vorher_->schleifeGelaufen;
     }
     EigenesBudget(const EigenesBudget&) = delete;
     EigenesBudget& operator=(const EigenesBudget&) = delete;
 
 private:
-    bool eigenes_;
-    long long vorher_;
-    Budgetuhr uhrVorher_;
-    bool schleifeVorher_;
+    struct Vorher {
+        long long arbeit;
+        Budgetuhr uhr;
+        bool schleifeGelaufen;
+    };
+    std::optional<Vorher> vorher_;
     std::optional<BudgetWache> wache_;
 };
 

@@ -34,10 +34,23 @@ double wandSekunden() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Before the CPU clock is first read, the wall clock is looked at every so many questions, and the CPU
-// clock is started only once the budget has run for this long (or its units have grown by uhrJeEinheiten).
+// During a budget's lead the wall clock is looked at every so many questions, and the CPU clock is read
+// again only once the budget has run for this long (or its units have grown by uhrJeEinheiten).
 constexpr int ersteFragen = 64;
 constexpr double vorlauf = 0.01;
+
+// A budget that begins within this much wall time of the last reading of the CPU clock takes that
+// reading as its start: it counts at most this much CPU time that was not its own, and short runs and
+// lines one after the other read the clock about once a millisecond instead of once each.
+constexpr double naheLesung = 0.001;
+
+// Reads the CPU clock and keeps the reading with the wall clock of its moment.
+double cpuLesen(double wand) {
+    GrenzenState& g = grenzenState;
+    g.letzteCpuLesung = cpuSekunden();
+    g.letzteCpuWand = wand;
+    return g.letzteCpuLesung;
+}
 
 // A bound in seconds as a sentence names it: whole seconds without a point.
 std::string sekundenText(double s) {
@@ -49,17 +62,22 @@ std::string sekundenText(double s) {
 
 void resetGrenzenState() { grenzenState = GrenzenState{}; }
 
-void arbeitNeuBeginnen() {
+void arbeitNeuBeginnen(Uhrstart start) {
     GrenzenState& g = grenzenState;
     g.arbeit = 0;
     g.schleifeGelaufen = false;
-    // The CPU clock costs a microsecond to read, so a run or evaluation shorter than the lead (vorlauf)
-    // never reads it: until then the wall clock, thirty nanoseconds to read, is looked at every few
-    // questions. The lead counts as spent time: the wall clock runs at least as fast as the CPU time of
-    // the one thread that works, so nothing escapes the bound.
+    // Until the lead (vorlauf) has passed, the wall clock is looked at every few questions and the CPU
+    // clock is not read again, so a short run or evaluation reads it once at most.
     Budgetuhr& u = g.uhr;
-    u.beginn = -1;
-    u.wandBeginn = wandSekunden();
+    const double wand = wandSekunden();
+    if (start == Uhrstart::nachVorlauf)
+        u.beginn = -1;
+    else if (g.letzteCpuWand >= 0 && wand - g.letzteCpuWand < naheLesung)
+        u.beginn = g.letzteCpuLesung;
+    else
+        u.beginn = cpuLesen(wand);
+    u.imVorlauf = true;
+    u.wandBeginn = wand;
     u.abgelaufen = false;
     u.bisZumLesen = ersteFragen;
     u.lesenBeiArbeit = uhrJeEinheiten;
@@ -69,17 +87,19 @@ bool uhrLesen() {
     GrenzenState& g = grenzenState;
     Budgetuhr& u = g.uhr;
     double jetzt;
-    if (u.beginn < 0) {
-        const double gelaufen = std::max(0.0, wandSekunden() - u.wandBeginn);
+    if (u.imVorlauf) {
+        const double wand = wandSekunden();
+        const double gelaufen = std::max(0.0, wand - u.wandBeginn);
         if (gelaufen < vorlauf && g.arbeit < u.lesenBeiArbeit) {
             u.bisZumLesen = ersteFragen;
             return false;
         }
-        jetzt = cpuSekunden();
-        u.beginn = jetzt - gelaufen;
+        u.imVorlauf = false;
+        jetzt = cpuLesen(wand);
+        if (u.beginn < 0) u.beginn = jetzt - std::min(gelaufen, vorlauf);
         u.zuletzt = jetzt;
     } else {
-        jetzt = cpuSekunden();
+        jetzt = cpuLesen(wandSekunden());
     }
     if (jetzt - u.beginn > g.zeitGrenze) {
         u.abgelaufen = true;

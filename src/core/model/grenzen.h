@@ -98,12 +98,15 @@ inline long long formelArbeit(std::size_t teile) {
 // evaluation around it; the measurement itself is charged where it walks (through speicherArbeit).
 inline constexpr long long arbeitJeBerechnung = 4;
 
-// The clock of the running budget. Reading the CPU time costs about a microsecond here, so it is read
+// The clock of the running budget. Reading the CPU time costs a microsecond or more here, so it is read
 // only every so many questions whether the budget is spent, or once the units have grown by
 // uhrJeEinheiten since the last reading; how many questions lie between two readings follows the time
 // they took, so that it is read some hundred to a thousand times a second whatever the questions cost.
+// Until a budget has run for a lead of some milliseconds, only the wall clock is looked at, which costs
+// some tens of nanoseconds.
 struct Budgetuhr {
-    double beginn = -1;     // CPU seconds at the first reading, below 0 before it
+    double beginn = -1;     // CPU seconds when the budget began, below 0 while they are not known
+    bool imVorlauf = true;  // the lead before the CPU clock is read again
     double wandBeginn = 0;  // seconds of the steady wall clock when the budget began
     double zuletzt = 0;     // CPU seconds at the last reading
     bool abgelaufen = false;
@@ -128,6 +131,10 @@ struct GrenzenState {
     // program runs, only that no work goes on without end.
     double zeitGrenze = 30;
     Budgetuhr uhr;
+    // The last reading of the CPU clock, in seconds, and the steady wall clock at that moment (below 0
+    // before the first): a budget that begins soon after it takes it as its start.
+    double letzteCpuLesung = 0;
+    double letzteCpuWand = -1;
     // True once a line of the running run has run a second time (in the next pass of a loop or of a
     // trace): only then may a spent budget hint at a loop without end.
     bool schleifeGelaufen = false;
@@ -146,9 +153,19 @@ inline GrenzenState grenzenState;
 
 void resetGrenzenState();
 
+// How the clock of a new budget starts. A run, a line outside a run, a listing and a description read
+// the CPU clock at their start (sofort): they may work for seconds between two questions (a hull, or an
+// area charged in full and then worked out) and on a busy machine wait for the processor besides, and
+// only a reading at the start counts their CPU time and nothing else. A formula evaluated by itself
+// outside them (a label, a value shown) asks at every formula it evaluates and mostly takes less time
+// than a reading of the clock: its CPU clock is first read after the lead (nachVorlauf), and the lead
+// counts as at most its own length of CPU time, since its questions come within a formula's work of
+// each other and any longer wait was time the process did not run.
+enum class Uhrstart { sofort, nachVorlauf };
+
 // A new budget, its units and its clock: a run starts with it, and so does a line executed outside a
 // run. The budget holds while the guard lives.
-void arbeitNeuBeginnen();
+void arbeitNeuBeginnen(Uhrstart start = Uhrstart::sofort);
 class BudgetWache {
 public:
     BudgetWache();

@@ -61,4 +61,22 @@ void ablehnen(const std::string& satz);
 // why, is message. The window shows it below the line's sentence, a run at its end.
 void nichtsGemacht(const std::string& grund);
 
+// Keeps lok and message as they were while a question is asked whose steps write them (a measurement
+// registers and deletes scratch objects): message is set aside, not copied, since it may be the long
+// refusal of a run, and is put back when the guard ends.
+class StatusBeiseite {
+public:
+    StatusBeiseite() : lok_(lok), message_(std::move(message)) { message.clear(); }
+    ~StatusBeiseite() {
+        lok = lok_;
+        message = std::move(message_);
+    }
+    StatusBeiseite(const StatusBeiseite&) = delete;
+    StatusBeiseite& operator=(const StatusBeiseite&) = delete;
+
+private:
+    bool lok_;
+    std::string message_;
+};
+
 }  // namespace zw

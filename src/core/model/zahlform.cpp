@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <unordered_set>
 
 #include "model/zahltext.h"
 
@@ -159,9 +160,26 @@ bool imWort(char c) {
 
 }  // namespace
 
-std::string mitKommaHinweis(const std::string& satz, const std::string* texte, std::size_t anzahl) {
-    for (std::size_t k = 0; k < anzahl; ++k) {
-        const std::string& t = texte[k];
+std::string kommaHinweis(std::string_view satz, const std::string* texte, std::size_t anzahl) {
+    auto zwischenZiffern = [&](std::size_t k) {
+        return k > 0 && k + 1 < satz.size() && ziffer(satz[k - 1]) && ziffer(satz[k + 1]);
+    };
+    // Most sentences hold no digit, comma and digit in a row: a look at their commas ends it.
+    std::size_t k = satz.find(',');
+    while (k != std::string_view::npos && !zwischenZiffern(k)) k = satz.find(',', k + 1);
+    if (k == std::string_view::npos) return "";
+    // The numbers with a comma the sentence holds, each with all the digits on either side of its comma.
+    std::unordered_set<std::string_view> imSatz;
+    for (; k != std::string_view::npos; k = satz.find(',', k + 1)) {
+        if (!zwischenZiffern(k)) continue;
+        std::size_t a = k - 1;
+        while (a > 0 && ziffer(satz[a - 1])) --a;
+        std::size_t e = k + 1;
+        while (e < satz.size() && ziffer(satz[e])) ++e;
+        imSatz.insert(satz.substr(a, e - a));
+    }
+    for (std::size_t feld = 0; feld < anzahl; ++feld) {
+        const std::string_view t = texte[feld];
         const std::size_t n = t.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (!ziffer(t[i]) || (i > 0 && imWort(t[i - 1]))) continue;
@@ -174,21 +192,17 @@ std::string mitKommaHinweis(const std::string& satz, const std::string* texte, s
             std::size_t e = j + 1;
             while (e < n && ziffer(t[e])) ++e;
             // "1,5,7" is a list of numbers; "1,5x" or "1,5.2" no number with a comma either.
-            if (e < n && (t[e] == ',' || imWort(t[e]))) {
+            if ((e < n && (t[e] == ',' || imWort(t[e]))) || imSatz.count(t.substr(i, e - i)) == 0) {
                 i = e;
                 continue;
             }
-            const std::string mitKomma = t.substr(i, e - i);
-            if (satz.find(mitKomma) == std::string::npos) {
-                i = e;
-                continue;
-            }
+            const std::string mitKomma(t.substr(i, e - i));
             std::string mitPunkt = mitKomma;
             mitPunkt[j - i] = '.';
-            return satz + "\nEine Dezimalzahl wird mit Punkt geschrieben: " + mitPunkt + " statt " + mitKomma + ".";
+            return "\nEine Dezimalzahl wird mit Punkt geschrieben: " + mitPunkt + " statt " + mitKomma + ".";
         }
     }
-    return satz;
+    return "";
 }
 
 }  // namespace zw

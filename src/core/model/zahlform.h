@@ -38,10 +38,11 @@ std::optional<long long> gehalteneGanzzahl(std::string_view text, long long gren
 // a double counts as the infinity or the zero it tends to. The value goes into wert.
 bool istZahlText(const std::string& text, double& wert);
 
-// A sentence that quotes a number typed with a decimal comma ("1,5" standing apart from names in one of
-// the texts) with a second sentence saying that the decimal point is written ("1.5 statt 1,5");
-// otherwise the sentence unchanged. A comma between two numbers also parts a list, so only a sentence
-// that names such a text gets the addition.
-std::string mitKommaHinweis(const std::string& satz, const std::string* texte, std::size_t anzahl);
+// The second sentence for a sentence that quotes a number typed with a decimal comma ("1,5" standing
+// apart from names in one of the texts): "\nEine Dezimalzahl wird mit Punkt geschrieben: 1.5 statt 1,5.";
+// empty where the sentence quotes none. A comma between two numbers also parts a list, so only a
+// sentence that names such a text gets it. The sentence is read once and each text once, however many
+// such numbers either holds.
+std::string kommaHinweis(std::string_view satz, const std::string* texte, std::size_t anzahl);
 
 }  // namespace zw

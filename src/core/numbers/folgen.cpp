@@ -287,7 +287,7 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
         }
         x.zahlwert = v;
         einformeln(x);
-        const std::string vorher = std::move(message);
+        std::string vorher = std::move(message);
         message.clear();
         auto [ok, w] = parser(frml);
         if (ok) {
@@ -299,14 +299,14 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
         }
         if (!ok && !lok && !fehlglied) fehlglied.emplace(v, message);
         if (!ok && lok) ohneWert = true;
-        if (message.empty()) message = vorher;
+        if (message.empty()) message = std::move(vorher);
     }
     // "x" is the user's own number: it gets back what it was.
     const bool gut = lok;
-    const std::string satz = message;
+    std::string satz = std::move(message);
     einformeln(original);
     lok = gut;
-    message = satz;
+    message = std::move(satz);
     if (angehalten) return;
     if (fehlglied) {
         // The line is refused, so the sequence is not made: the message says which member failed.

@@ -217,7 +217,7 @@ long long namensAufschlag() { return speicherArbeit(arbeitJeFormelteil) - arbeit
 }  // namespace
 
 std::pair<bool, double> parser0(const std::string& formel) {
-    EigenesBudget budget;
+    EigenesBudget budget(Uhrstart::nachVorlauf);
     auto [ok, feld] = formel2Feld2(formel);
     if (!ok || feld.empty()) return {false, 0};
     // Each token is work of the run; formulas that name long formulas many levels deep stop once the
@@ -325,7 +325,7 @@ std::string formelZahlText(double v) {
 }
 
 std::pair<bool, double> parser(const std::string& formel) {
-    EigenesBudget budget;
+    EigenesBudget budget(Uhrstart::nachVorlauf);
     auto k = index.find(formel);
     if (k != index.end() && k->second == grafikArt::formel) {
         arbeite(namensAufschlag());

@@ -28,6 +28,7 @@ namespace {
 using ausfuehrung::Felder;
 using ausfuehrung::ganzImBereich;
 using ausfuehrung::imLauf;
+using ausfuehrung::langeTexteKuerzen;
 
 std::string aufgeloest(const std::string& s) {
     if (tVerteiler.empty()) return s;
@@ -57,71 +58,6 @@ void scoutZuruecksetzen(bool angehalten) {
         laufTextSetzen(s, 2, auswertbarerText(codeFeld[s].nummer[2]));
     }
     if (!angehalten) scoutliste.clear();
-}
-
-// A character of a name or a number: a word of a sentence ends where none follows.
-bool wortZeichen(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || c == '_' || c == '*' ||
-           c == '#' || c == '.' || u >= 0x80;
-}
-
-// The texts of a line a sentence may quote: each text whole, each piece of a list, each word of a
-// formula; only those longer than a quote, longest first.
-std::vector<std::string> langeTexte(const CodeZeile& cz) {
-    std::vector<std::string> lang;
-    auto nimm = [&](const std::string& t) {
-        if (zeichenAnzahl(t) > zitatLaenge) lang.push_back(t);
-    };
-    for (const std::string& t : cz.ziel) {
-        if (t.size() <= zitatLaenge) continue;
-        nimm(t);
-        std::size_t stueck = 0, wort = 0;
-        for (std::size_t i = 0; i <= t.size(); ++i) {
-            const bool ende = i == t.size();
-            if (ende || t[i] == ',' || t[i] == ';' || t[i] == ' ') {
-                nimm(t.substr(stueck, i - stueck));
-                stueck = i + 1;
-            }
-            if (ende || !wortZeichen(t[i])) {
-                nimm(t.substr(wort, i - wort));
-                wort = i + 1;
-            }
-        }
-    }
-    std::sort(lang.begin(), lang.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-    lang.erase(std::unique(lang.begin(), lang.end()), lang.end());
-    return lang;
-}
-
-// A sentence quotes a typed text by its beginning (zitat()), whichever operation wrote it: every text
-// of the line, piece of a list or word of a formula longer than a quote that the sentence repeats whole,
-// standing as a word of its own, is cut. The name of an object the store holds stays whole, so that a
-// confirmation names what it made.
-void langeTexteKuerzen(const CodeZeile& cz) {
-    // Most lines have no text longer than a quote, and a line that says nothing has nothing to cut.
-    if (message.empty() ||
-        std::none_of(cz.ziel.begin(), cz.ziel.end(), [](const std::string& t) { return t.size() > zitatLaenge; }))
-        return;
-    for (const std::string& t : langeTexte(cz)) {
-        if (verbrauchteNamen.count(t) != 0) continue;
-        const std::string kurz = zitat(t);
-        for (std::size_t pos = message.find(t); pos != std::string::npos; pos = message.find(t, pos)) {
-            const std::size_t nach = pos + t.size();
-            const bool alleinVorn = pos == 0 || !wortZeichen(t.front()) || !wortZeichen(message[pos - 1]);
-            // A full stop ends the sentence unless a digit follows it.
-            const bool punkt = message[nach] == '.' && (nach + 1 == message.size() || message[nach + 1] < '0' ||
-                                                          message[nach + 1] > '9');
-            const bool alleinHinten =
-                nach == message.size() || !wortZeichen(t.back()) || !wortZeichen(message[nach]) || punkt;
-            if (alleinVorn && alleinHinten) {
-                message.replace(pos, t.size(), kurz);
-                pos += kurz.size();
-            } else {
-                pos = nach;
-            }
-        }
-    }
 }
 
 // The line itself: its texts checked, its temporary names resolved, its operation called. b is the
@@ -154,7 +90,7 @@ void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const 
         if (gelesen && a != nullptr && (imLauf || !eintrag->steuer.steuert())) a(f);
         // A refused line is taken back whole: its message is the reason of the step that refused, not
         // what its other steps confirmed before or after it.
-        if (!lok && zeilenjournal.aktiv) message = zeilenGrund();
+        if (!lok && zeilenjournal.aktiv) zeilenGrundEinsetzen();
         // An object the store turned away fails the line with its reason, also where the operation
         // went on and wrote its success sentence: a line is refused or done, never both.
         if (const std::string& satz = storeState.verweigerteEintragung; !satz.empty()) {
@@ -163,10 +99,19 @@ void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const 
         }
         // A refusal that wrote nothing would leave the user with the text of an earlier line, or none.
         if (!lok && message.empty()) message = "Die Anweisung lässt sich mit diesen Angaben nicht ausführen.";
-        // A number typed with a decimal comma reads as no number, or as two: a sentence that quotes one
-        // says how to write it.
-        if (!message.empty() && !istBestaetigung(message)) message = mitKommaHinweis(message, ziel.data(), ziel.size());
-        langeTexteKuerzen(cz);
+        if (!message.empty()) {
+            // A number typed with a decimal comma reads as no number, or as two: a refusal, or the reason
+            // of a line that made nothing, that quotes one says how to write it. A sound line, whose
+            // sentence quotes no such number, is not read for it.
+            if (!lok || leerlauf) {
+                if (std::string hinweis = kommaHinweis(message, ziel.data(), ziel.size());
+                    !hinweis.empty() && !istBestaetigung(message))
+                    message += hinweis;
+            }
+            // Most lines have no text longer than a quote.
+            if (std::any_of(ziel.begin(), ziel.end(), [](const std::string& t) { return t.size() > zitatLaenge; }))
+                langeTexteKuerzen(message, ziel);
+        }
         // A line that says nothing leaves the earlier text standing.
         if (lok && message.empty() && !vorher.empty()) message = std::move(vorher);
     }
@@ -252,8 +197,9 @@ void progAusfuehrung() {
     bool laeuft = true;
     bool angehalten = false;
     long long schritte = 0;
-    // The lines this run has executed: one met again tells that a loop has run.
-    std::vector<bool> gelaufen(programmZeilen, false);
+    // The lines this run has executed: one met again tells that a loop has run. A byte a line, which
+    // every line reads and writes more cheaply than a bit.
+    std::vector<unsigned char> gelaufen(programmZeilen, 0);
     // A line that made nothing lets the run go on; the first one's reason is told when the run ends.
     std::string ersterLeerlauf;
     long long leerlaeufe = 0;
@@ -276,8 +222,8 @@ void progAusfuehrung() {
         const int nr = aktuelleZeilenNr;
         const CodeZeile zeile = codeFeld[nr];
         // A line that runs a second time runs in the next pass of a loop or a trace.
-        if (gelaufen[nr]) grenzenState.schleifeGelaufen = true;
-        gelaufen[nr] = true;
+        if (gelaufen[nr] != 0) grenzenState.schleifeGelaufen = true;
+        gelaufen[nr] = 1;
         // A line that passes a bound of the run is refused and taken back by itself.
         zeile.codeAusfuehrung();
         if (laufState.nachJederZeile != nullptr) laufState.nachJederZeile();
@@ -297,7 +243,7 @@ void progAusfuehrung() {
             if (angehalten)
                 message = "Programmstopp durch Anweisung in Zeile " + n + " - weiter mit 'Weiter'.";
             else
-                message = " Fehler in Zeile " + n + ":   " + code2TextGekuerzt(zeile) + "\n " + message;
+                message.insert(0, " Fehler in Zeile " + n + ":   " + code2TextGekuerzt(zeile) + "\n ");
         }
     }
     laufState.ausgefuehrteZeilen = schritte;

@@ -46,15 +46,16 @@ std::size_t speicherGezaehlt() {
     return n + speicherstand.journal + protokoll.bytes();
 }
 
-bool speicherReicht() {
-    if (speicherBelegt() <= grenzenState.speicherGrenze) return true;
+bool speicherReicht(std::size_t dazu) {
+    if (speicherBelegt() + message.size() + dazu <= grenzenState.speicherGrenze) return true;
     lok = false;
     message = speicherSatz();
     return false;
 }
 
 bool speicherReichtFuer(double bytes) {
-    if (static_cast<double>(speicherBelegt()) + bytes <= static_cast<double>(grenzenState.speicherGrenze)) return true;
+    if (static_cast<double>(speicherBelegt() + message.size()) + bytes <= static_cast<double>(grenzenState.speicherGrenze))
+        return true;
     lok = false;
     message = "Diese Zeile ergäbe ein Objekt von etwa " + std::to_string(static_cast<long long>(bytes) >> 20) +
               " MB; die Konstruktion belegte damit mehr als " + std::to_string(grenzenState.speicherGrenze >> 20) +

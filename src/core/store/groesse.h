@@ -17,11 +17,14 @@ std::size_t speicherBelegt();
 // count must always equal (tests compare the two).
 std::size_t speicherGezaehlt();
 
-// Whether the store stays within its bound; otherwise lok false and a sentence naming the bound.
-bool speicherReicht();
+// Whether the store with message (and the given bytes of a text that is to become part of it) stays
+// within its bound; otherwise lok false and a sentence naming the bound. A message counts against the
+// bound as the log does: a line whose sentence grows with what it walks stops at the bound.
+bool speicherReicht(std::size_t dazu = 0);
 
-// Whether the store can take on the given bytes beforehand (a line whose result size is known before it
-// runs); otherwise lok false and a sentence naming the bound, and the caller makes nothing.
+// Whether the store with message can take on the given bytes beforehand (a line whose result size is
+// known before it runs); otherwise lok false and a sentence naming the bound, and the caller makes
+// nothing.
 bool speicherReichtFuer(double bytes);
 
 // Whether the store holds more objects than its bound; then lok false and a sentence naming the bound.

@@ -1,6 +1,8 @@
 #include "store/journal.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/state.h"
 
@@ -53,13 +55,13 @@ void grundFesthalten() {
     if (text != zeilenjournal.bestaetigung) zeilenjournal.grund = text;
 }
 
-void bestaetigungMerken() {
-    if (zeilenjournal.aktiv) zeilenjournal.bestaetigung = message;
-}
-
-std::string zeilenGrund() {
-    if (!zeilenjournal.grund.empty()) return zeilenjournal.grund;
-    return std::string(ohneBestaetigung(message));
+void zeilenGrundEinsetzen() {
+    if (!zeilenjournal.grund.empty()) {
+        message = std::move(zeilenjournal.grund);
+        zeilenjournal.grund = std::string();
+        return;
+    }
+    message.erase(0, message.size() - ohneBestaetigung(message).size());
 }
 
 }  // namespace zw

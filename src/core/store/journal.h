@@ -67,10 +67,12 @@ inline void aenderungVermerkt() {
     if (!lok && zeilenjournal.grund.empty()) grundFesthalten();
 }
 // message is a confirmation of the store (registering, deleting, renaming).
-void bestaetigungMerken();
-// The message of a refused line: the reason kept, else message without the confirmation of an earlier
-// step before it.
-std::string zeilenGrund();
+inline void bestaetigungMerken() {
+    if (zeilenjournal.aktiv) zeilenjournal.bestaetigung = message;
+}
+// message becomes the message of a refused line: the reason kept, else message without the
+// confirmation of an earlier step before it (cut in place: a long message is not copied).
+void zeilenGrundEinsetzen();
 
 // A line begins: from now on the store records what changes.
 void zeileBeginnen();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/grenzen.h"
 #include "model/numerik.h"
@@ -28,6 +29,34 @@ namespace {
 // are, and the object leaves its name and takes the new one in every dictionary, as an object deleted
 // and made does (charged through speicherArbeit).
 constexpr long long umbenennNachschlagen = 4 * arbeitJeGenanntemNamen + 2 * arbeitJeObjekt;
+
+// The entries a sentence names of the objects a refused object is part of; it counts the others.
+constexpr std::size_t genannteBestandteile = 10;
+
+// The reasons of the refused names of a list, one a line. While the list goes on they count against the
+// store's byte bound with the message, so that a long list of refused names ends with the bound's
+// sentence instead of taking the memory.
+class Gruende {
+public:
+    // Adds message, the reason of the name just refused; false once the reasons pass the byte bound
+    // (lok false and the bound's sentence in message).
+    bool nehmen() {
+        if (abgelehnt_) text_ += '\n';
+        text_ += message;
+        abgelehnt_ = true;
+        return !grenzenState.budgetAktiv || speicherReicht(text_.size());
+    }
+    // Where a name was refused, the list is refused with every reason; otherwise message stays.
+    void einsetzen() {
+        if (!abgelehnt_) return;
+        message = std::move(text_);
+        lok = false;
+    }
+
+private:
+    std::string text_;
+    bool abgelehnt_ = false;
+};
 
 // Removes the record stored under name from the dictionary of kind art.
 void ausDictionaryEntfernen(const std::string& name, grafikArt art) {
@@ -217,7 +246,7 @@ std::vector<std::string> istVerbandelt(const std::string& name) {
     std::array<std::vector<std::string>, letzteReihe() + 1> nachReihe;
     if (art == grafikArt::punkt) {
         auto t = texte.find(name);
-        if (t != texte.end()) nachReihe[0].push_back("Text: " + zitat(t->second));
+        if (t != texte.end()) nachReihe[0].push_back("Text: " + zitat(t->second) + " ");
     }
     fuerJedenVerweis([&](const auto& zeile, const auto& v) {
         if (!imKreis(v.namen, art)) return;
@@ -240,7 +269,7 @@ void loesche(const std::string& namen) {
     // A refused name leaves lok false to the end, and the line that asked for the deletion is taken back
     // whole: message holds the reason of every refused name, one line each, and no confirmation of a
     // name deleted on the way.
-    std::vector<std::string> gruende;
+    Gruende gruende;
     const std::vector<std::string> liste = gehackterString2Stringfeld(namen);
     if (!loeschArbeitReicht(liste.size())) return;
     for (const std::string& n : liste) {
@@ -248,27 +277,22 @@ void loesche(const std::string& namen) {
         if (!weiterArbeiten(speicherArbeit(arbeitJeGenanntemNamen))) return;
         lok = true;
         loescheEinzel(n);
-        if (!lok) gruende.push_back(message);
+        if (!lok && !gruende.nehmen()) return;
     }
-    if (gruende.empty()) return;
-    std::string text;
-    for (const std::string& g : gruende) text += (text.empty() ? "" : "\n") + g;
-    message = text;
-    lok = false;
+    gruende.einsetzen();
 }
 
 namespace {
 
-// Why an object that others are made of stays: the objects it is part of, as a list that reads.
+// Why an object that others are made of stays: the entries of the objects it is part of, each as the
+// dependency test gives it, parted by ", " and closed by a full stop. A sentence names the first
+// genannteBestandteile of them and counts the rest, so that an object that thousands are made of has a
+// sentence of a line, and a list of names that are all refused a message of some lines each.
 std::string bestandteilVon(const std::string& name, const std::vector<std::string>& abhaengige) {
     std::string satz = " " + artWort(name) + " " + zitat(name) + " ist Bestandteil von ";
-    bool erstes = true;
-    for (const std::string& a : abhaengige) {
-        const std::size_t anfang = a.find_first_not_of(' ');
-        if (anfang == std::string::npos) continue;
-        satz += (erstes ? "" : ", ") + a.substr(anfang, a.find_last_not_of(' ') + 1 - anfang);
-        erstes = false;
-    }
+    const std::size_t genannt = std::min(abhaengige.size(), genannteBestandteile);
+    for (std::size_t i = 0; i < genannt; ++i) satz += (i > 0 ? ", " : "") + abhaengige[i];
+    if (abhaengige.size() > genannt) satz += " und " + std::to_string(abhaengige.size() - genannt) + " weitere";
     return satz + ".";
 }
 
@@ -342,7 +366,7 @@ void klumpenSamtInhaltLoeschen(const std::string& name) {
     if (!loeschArbeitReicht(zelle.size() + 1)) return;
     // A member that is refused refuses the line, which is taken back whole: message then holds the
     // reason of every refused member, one line each, and no confirmation of a member deleted after it.
-    std::vector<std::string> gruende;
+    Gruende gruende;
     auslisten(name);
     for (const std::string& z : zelle) {
         // The walk of each deletion is charged where it is done; the cell itself is looked up.
@@ -361,15 +385,11 @@ void klumpenSamtInhaltLoeschen(const std::string& name) {
             const bool bisher = lok;
             lok = true;
             loescheEinzel(z);
-            if (!lok) gruende.push_back(message);
+            if (!lok && !gruende.nehmen()) return;
             lok = bisher && lok;
         }
     }
-    if (gruende.empty()) return;
-    std::string text;
-    for (const std::string& g : gruende) text += (text.empty() ? "" : "\n") + g;
-    message = text;
-    lok = false;
+    gruende.einsetzen();
 }
 
 bool istBestaetigung(const std::string& text) {
@@ -473,7 +493,13 @@ void umbenennEinzel(const std::string& altname, const std::string& neuname) {
         // The first refusal of a list takes the place of the confirmations before it, which the refused
         // line takes back; later ones follow it, one a line.
         const std::string satz = "Umbenennung von " + altname + " zu " + neuname + " ist nicht erfolgt: " + fehler;
-        message = lok ? satz : message + "\n" + satz;
+        if (lok) {
+            message = satz;
+        } else {
+            // Appended in place: a long list of refused pairs does not copy the reasons before it.
+            message += '\n';
+            message += satz;
+        }
         lok = false;
         return;
     }

@@ -130,8 +130,9 @@ void rekursStart(ViewController& vc) {
     const std::string x = vc.liesXString();
     if (const std::string einwand = wiederholungsEinwand(x); !einwand.empty()) {
         // Written in place, whatever its length: the count to correct, how numbers are written, the way on.
-        vc.hinweisF = mitKommaHinweis(mitExponentHinweis(einwand, {x}), &x, 1) + "\n" +
-                      vc.wieWeiter("Nach dem Berichtigen");
+        std::string satz = mitExponentHinweis(einwand, {x});
+        satz += kommaHinweis(satz, &x, 1);
+        vc.hinweisF = satz + "\n" + vc.wieWeiter("Nach dem Berichtigen");
         piep();
         return;
     }

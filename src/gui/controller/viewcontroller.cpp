@@ -4,6 +4,9 @@
 #include <cctype>
 #include <climits>
 #include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "controller/bauer.h"
 #include "controller/befehle.h"
@@ -102,15 +105,21 @@ std::string exponentErsatz(const std::string& zahl) {
 }  // namespace
 
 std::string mitExponentHinweis(const std::string& meldung, const std::vector<std::string>& eingaben) {
-    std::vector<std::string> zahlen;
-    for (const auto& text : eingaben)
-        for (const auto& z : exponentZahlen(text))
-            if (meldung.find(z) != std::string::npos &&
-                std::find(zahlen.begin(), zahlen.end(), z) == zahlen.end())
-                zahlen.push_back(z);
-    if (zahlen.empty()) return meldung;
+    // The message is read once for the numbers it quotes, however many the texts hold: a long refusal
+    // is not searched once per number.
+    const std::vector<std::string> imSatz = exponentZahlen(meldung);
+    if (imSatz.empty()) return meldung;
+    const std::unordered_set<std::string> zitiert(imSatz.begin(), imSatz.end());
     // A few are enough to show the rule.
-    if (zahlen.size() > 3) zahlen.resize(3);
+    constexpr std::size_t genug = 3;
+    std::vector<std::string> zahlen;
+    for (const auto& text : eingaben) {
+        for (const auto& z : exponentZahlen(text)) {
+            if (zahlen.size() == genug) break;
+            if (zitiert.count(z) != 0 && std::find(zahlen.begin(), zahlen.end(), z) == zahlen.end()) zahlen.push_back(z);
+        }
+    }
+    if (zahlen.empty()) return meldung;
     std::string satz = "Zahlen in Exponentschreibweise wie " + zahlen.front() + " werden nicht gelesen: ";
     for (std::size_t i = 0; i < zahlen.size(); ++i) satz += (i ? "; " : "") + exponentErsatz(zahlen[i]);
     return meldung + "\n" + satz + ".";

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "model/zahlform.h"
 
@@ -58,5 +60,32 @@ TEST(Ganzzahl, GanzerTextImBereichOderGehalten) {
     for (const auto& f : faelle) {
         EXPECT_EQ(ganzzahlText(f.text, intGrenze), f.imBereich) << f.text;
         EXPECT_EQ(gehalteneGanzzahl(f.text, intGrenze), f.gehalten) << f.text;
+    }
+}
+
+// The decimal-comma hint goes with a sentence that quotes such a number of the texts as a number of its
+// own: the first one the texts hold that the sentence has, and none for a list, a number inside a name or
+// a sentence that holds the digits only as part of a longer number.
+TEST(KommaHinweis, NenntDieErsteZitierteZahlMitKomma) {
+    struct Fall {
+        const char* satz;
+        std::array<std::string, 4> texte;
+        const char* hinweis;
+    };
+    const Fall faelle[] = {
+        {"Der Radius 1,5 ist keine Zahl.", {"k", "A", "1,5", ""}, "\nEine Dezimalzahl wird mit Punkt geschrieben: 1.5 statt 1,5."},
+        {"Die Formel x+2,25 hat keinen Wert.", {"y", "x+2,25", "", ""}, "\nEine Dezimalzahl wird mit Punkt geschrieben: 2.25 statt 2,25."},
+        // The first of the texts' numbers that the sentence quotes, not the first of the texts.
+        {"Es gibt keinen Punkt 3,75.", {"", "1,5", "3,75", ""}, "\nEine Dezimalzahl wird mit Punkt geschrieben: 3.75 statt 3,75."},
+        {"Es gibt keinen Punkt 3,75 und keinen 1,5.", {"", "1,5", "3,75", ""}, "\nEine Dezimalzahl wird mit Punkt geschrieben: 1.5 statt 1,5."},
+        {"Die Punkte 1,2,3 gibt es nicht.", {"k3", "1,2,3", "", ""}, ""},
+        {"Es gibt keinen Punkt a1,5.", {"", "a1,5", "", ""}, ""},
+        {"Der Wert 11,55 passt nicht.", {"", "1,5", "", ""}, ""},
+        {"Der Wert 1,5 passt nicht.", {"", "1,5x", "", ""}, ""},
+        {"Nichts mit Komma.", {"", "1,5", "", ""}, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.satz);
+        EXPECT_EQ(kommaHinweis(f.satz, f.texte.data(), f.texte.size()), f.hinweis);
     }
 }

@@ -3,13 +3,17 @@
 // largest ordinary cases still run under the default bounds.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <new>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "model/eigenesbudget.h"
@@ -118,6 +122,23 @@ std::vector<CodeZeile> ohneEnde(const std::vector<CodeZeile>& rumpf) {
     return zeilen;
 }
 
+// n distinct numbers of 62 characters, "1.00…01", "1.00…02", …, as a list.
+std::string langeZahlen(int n) {
+    std::string s;
+    for (int i = 1; i <= n; ++i) {
+        const std::string nummer = std::to_string(i);
+        s += (i > 1 ? ",1." : "1.") + std::string(60 - nummer.size(), '0') + nummer;
+    }
+    return s;
+}
+
+// text n times, each followed by trenner but the last.
+std::string wiederholt(const std::string& text, int n, const std::string& trenner) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += (i > 0 ? trenner : "") + text;
+    return s;
+}
+
 // The clusters K of all points and the translation v by (1, 1).
 const std::vector<CodeZeile> klumpenUndVerschiebung = {
     z(B::punkteKlumpen, {"K", "", "", ""}), z(B::punktX, {"U", "0", "0", ""}), z(B::punktX, {"V", "1", "1", ""}),
@@ -133,9 +154,18 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
         const char* was;
         std::vector<CodeZeile> zeilen;
         std::function<void()> grenzen;  // the bounds scaled down to the size of the test
-        const char* satz;               // a part of the refusal
+        std::string satz;               // a part of the refusal
         bool ganz = false;              // the refusal is this sentence alone, its reason and nothing else
     };
+    // The bytes of the store that streckenZumPunkt() builds: a bound a little above them leaves no room
+    // for a long message.
+    const std::size_t streckenBytes = [] {
+        laufen(programm(streckenZumPunkt()));
+        return speicherBelegt();
+    }();
+    const std::string zweitausendStrecken =
+        " Punkt A ist Bestandteil von Strecke st1, Strecke st10, Strecke st100, Strecke st1000, Strecke st1001, "
+        "Strecke st1002, Strecke st1003, Strecke st1004, Strecke st1005, Strecke st1006 und 1992 weitere.";
     const std::vector<Fall> faelle = {
         {"Zufallspunkte anlegen und wieder löschen ohne Ende",
          {z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::zufallspunkte, {"P", "100", "", ""}),
@@ -199,6 +229,37 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
          {z(B::zahlOderFunktion, {"f", "1" + std::string(100000, '1'), "", ""}, {0, 0, 1})},
          [] {},
          "ein Text einer Programmzeile hat höchstens 100000 Zeichen."},
+        // The sentence of a line is read once for what it quotes, however many long pieces or numbers
+        // with a comma the line holds: the units, not the time bound, stop these loops.
+        {"eine Folge aus 20000 langen Zahlen in jedem Durchgang",
+         ohneEnde({z(B::folge, {"#f", langeZahlen(20000), "", ""}), z(B::gibFrei, {"", "#f", "", ""})}),
+         [] {
+             grenzenState.arbeitsGrenze = 1000000;
+             grenzenState.zeitGrenze = 3;
+         },
+         "Arbeitsbudget von 1000000 Schritten"},
+        {"9000 unbekannte Namen zu löschen, mit 50000 Zahlen mit Komma in den anderen Texten",
+         {z(B::loeschen, {"", wiederholt("1111111111", 9000, ","), wiederholt("1,1", 25000, " "),
+                          wiederholt("1,1", 25000, " ")})},
+         [] {},
+         "Es gibt kein Objekt 1111111111\nEs gibt kein Objekt 1111111111\n"},
+        {"eine Umbenennungsliste von 50000 Paaren, die alle abgewiesen werden",
+         {z(B::umbenennen, {wiederholt("W", 50000, ","), wiederholt("X", 50000, ","), "", ""})},
+         [] { grenzenState.zeitGrenze = 3; },
+         "Umbenennung von X zu W ist nicht erfolgt: Es gibt kein Objekt X.\n"
+         "Umbenennung von X zu W ist nicht erfolgt: Es gibt kein Objekt X.\n"},
+        // A sentence names ten of the objects built on a name and counts the others, and the reasons of
+        // a long list count against the byte bound as they grow.
+        {"ein Punkt, der Bestandteil der Strecken zu allen Punkten eines Klumpens ist, 50-mal gelöscht",
+         mit(streckenZumPunkt(), {z(B::loeschen, {"", wiederholt("A", 50, ","), "", ""})}),
+         [] {},
+         wiederholt(zweitausendStrecken, 50, "\n"),
+         true},
+        {"ein Punkt, der Bestandteil der Strecken zu allen Punkten eines Klumpens ist, so oft gelöscht, dass die "
+         "Gründe den Speicher füllen",
+         mit(streckenZumPunkt(), {z(B::loeschen, {"", wiederholt("A", 5000, ","), "", ""})}),
+         [&] { grenzenState.speicherGrenze = streckenBytes + (std::size_t{256} << 10); },
+         "MB Speicher"},
         // Lines that look at every point or name: each pass is charged for what it walks.
         {"die Punkte mit gleichem Namensanfang in jedem Durchgang",
          mit(zufallsZeilen(1, "2000"),
@@ -894,6 +955,26 @@ TEST_F(Grenzen, EineListeVielerFlaechenEndetMitIhremBudget) {
 
 namespace {
 
+// A listing after a run refused with a long message measures every formula and leaves the message as
+// it was: a measurement sets the message aside instead of copying it.
+TEST_F(Grenzen, EineListeNachEinerLangenMeldungMisstJedeFormel) {
+    laufen(programm(mit({z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "1", "0", ""}),
+                         z(B::punktX, {"C", "0", "1", ""}), z(B::polygon, {"P", "A,B,C,A", "", ""})},
+                        wiederhole(2000, {z(B::rechneInhalt, {"#1", "P", "", ""}), z(B::gibFrei, {"", "#1", "", ""})}))));
+    ASSERT_TRUE(lok) << message;
+    const std::string lang = wiederholt("Es gibt kein Objekt 1111111111", 700000, "\n");
+    message = lang;
+    lok = false;
+    grenzenState.zeitGrenze = 2;
+    const std::string liste = alleBeschreiben(grafikArt::formel);
+    std::size_t gemessen = 0;
+    for (std::size_t p = 0; (p = liste.find("Der Inhalt des Polygons P beträgt", p)) != std::string::npos; ++p) ++gemessen;
+    EXPECT_EQ(gemessen, 2000u);
+    EXPECT_EQ(liste.find(nichtAusgewertet), std::string::npos);
+    EXPECT_FALSE(lok);
+    EXPECT_TRUE(message == lang);
+}
+
 // Listing many distances to a cluster or diameters of a polygon outside a run ends once its own budget
 // is spent, inside the walk of one measurement: the measurements before show their value, the rest
 // say they were not worked out, and the run's counter and the store are left as they were. A
@@ -1022,6 +1103,49 @@ TEST_F(Grenzen, DieZeitgrenzeHaeltEineZeileAnDieDieEinheitenNichtReichen) {
         EXPECT_EQ(message, " Fehler in Zeile " + std::to_string(zeilen.size()) + ":   " + messen.code2Text() + "\n " + satz);
         EXPECT_EQ(namensbestand(), gebaut);
         EXPECT_LT(grenzenState.arbeit, grenzenState.arbeitsGrenze / 10);
+    }
+}
+
+// The time bound counts the CPU time of a budget and nothing else: a budget that waits on the wall clock
+// (a busy machine, a process not run) has spent nothing, whether its clock starts at once or after its
+// lead, and work it does counts.
+TEST_F(Grenzen, DieZeitgrenzeZaehltNurRechenzeit) {
+    for (const Uhrstart start : {Uhrstart::sofort, Uhrstart::nachVorlauf}) {
+        SCOPED_TRACE(start == Uhrstart::sofort ? "sofort" : "nach dem Vorlauf");
+        grenzenState.zeitGrenze = 0.05;
+        arbeitNeuBeginnen(start);
+        const BudgetWache wache;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        // A question after the wait reads the clock.
+        grenzenState.uhr.bisZumLesen = 1;
+        EXPECT_FALSE(arbeitAufgebraucht());
+        // Work of more than the bound is seen.
+        const std::clock_t bis = std::clock() + static_cast<std::clock_t>(0.08 * CLOCKS_PER_SEC);
+        volatile double summe = 0;
+        while (std::clock() < bis) summe = summe + 1;
+        grenzenState.uhr.bisZumLesen = 1;
+        EXPECT_TRUE(arbeitAufgebraucht());
+    }
+}
+
+// A line's message is read once for what it quotes and for the numbers with a comma it names, however
+// many long pieces and such numbers the line holds, and a list's refusals grow in place: each of these
+// lines takes a small part of a second where a walk of the message per piece took many seconds.
+TEST_F(Grenzen, EineMeldungWirdEinmalGelesen) {
+    const std::vector<std::pair<const char*, CodeZeile>> zeilen = {
+        {"eine Folge aus 60000 langen Zahlen", z(B::folge, {"F", langeZahlen(60000), "", ""})},
+        {"9000 unbekannte Namen mit 50000 Zahlen mit Komma",
+         z(B::loeschen, {"", wiederholt("1111111111", 9000, ","), wiederholt("1,1", 25000, " "), wiederholt("1,1", 25000, " ")})},
+        {"50000 abgewiesene Umbenennungen", z(B::umbenennen, {wiederholt("W", 50000, ","), wiederholt("X", 50000, ","), "", ""})},
+    };
+    for (const auto& [was, zeile] : zeilen) {
+        SCOPED_TRACE(was);
+        zw::test::frischerZustand();
+        const std::clock_t anfang = std::clock();
+        zeile.codeAusfuehrung();
+        const double sekunden = static_cast<double>(std::clock() - anfang) / CLOCKS_PER_SEC;
+        EXPECT_LT(sekunden, 2.0);
+        EXPECT_FALSE(message.empty());
     }
 }
 

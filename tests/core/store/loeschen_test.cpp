@@ -84,12 +84,12 @@ TEST_F(LoeschTest, VerweigertFuerJedeArtVonAbhaengigkeit) {
     };
     const std::vector<Fall> faelle = {
         {"A", " Punkt A ist Bestandteil von Strecke s."},
-        {"B", " Punkt B ist Bestandteil von Text: T, Strecke s."},
-        {"C", " Punkt C ist Bestandteil von Kreis k."},
+        {"B", " Punkt B ist Bestandteil von Text: T , Strecke s."},
+        {"C", " Punkt C ist Bestandteil von  Kreis k."},
         {"D", " Punkt D ist Bestandteil von Dreieck d, Strecke t."},
         {"E", " Punkt E ist Bestandteil von Dreieck d, Polygon p."},
         {"F", " Punkt F ist Bestandteil von Dreieck d, Polygon p, Strahl r."},
-        {"G", " Punkt G ist Bestandteil von Strahl r, Abbildung v."},
+        {"G", " Punkt G ist Bestandteil von Strahl r,  Abbildung v."},
         {"s", " Strecke s ist Bestandteil von Klumpen K, Abbildung w."},
         {"g", " Gerade g ist Bestandteil von Abbildung m."},
         {"w", " Abbildung w ist Bestandteil von Klumpen L."},
@@ -100,6 +100,42 @@ TEST_F(LoeschTest, VerweigertFuerJedeArtVonAbhaengigkeit) {
         EXPECT_FALSE(lok) << f.name;
         EXPECT_EQ(message, f.text);
         EXPECT_EQ(zw::index.count(f.name), 1u);
+    }
+}
+
+// A refusal names the first ten entries of the objects built on the name, each as the dependency test
+// gives it, and counts the others, so that an object that thousands are made of has a sentence of one
+// line; a list that names it again repeats the sentence, one a line.
+TEST_F(LoeschTest, VerweigertNenntZehnAbhaengigeUndZaehltDieUebrigen) {
+    texte["A"] = "T";
+    for (int i = 1; i <= 12; ++i) strecke("s" + std::to_string(i), "A", "B");
+    kreis("k", "A", 1);
+    const std::string anfang = " Punkt A ist Bestandteil von Text: T , Strecke s1, ";
+    struct Fall {
+        std::string vorher;  // deleted before
+        std::string namen, text;
+    };
+    const std::vector<Fall> faelle = {
+        {"", "A",
+         anfang + "Strecke s10, Strecke s11, Strecke s12, Strecke s2, Strecke s3, Strecke s4, Strecke s5, Strecke s6 und 4 weitere."},
+        {"", "A, A",
+         anfang + "Strecke s10, Strecke s11, Strecke s12, Strecke s2, Strecke s3, Strecke s4, Strecke s5, Strecke s6 und 4 weitere.\n" +
+             anfang + "Strecke s10, Strecke s11, Strecke s12, Strecke s2, Strecke s3, Strecke s4, Strecke s5, Strecke s6 und 4 weitere."},
+        {"s7, s8, s9", "A",
+         anfang + "Strecke s10, Strecke s11, Strecke s12, Strecke s2, Strecke s3, Strecke s4, Strecke s5, Strecke s6 und 1 weitere."},
+        {"s10", "A",
+         anfang + "Strecke s11, Strecke s12, Strecke s2, Strecke s3, Strecke s4, Strecke s5, Strecke s6,  Kreis k."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.vorher + " / " + f.namen);
+        if (!f.vorher.empty()) {
+            loesche(f.vorher);
+            ASSERT_TRUE(lok) << message;
+        }
+        loesche(f.namen);
+        EXPECT_FALSE(lok);
+        EXPECT_EQ(message, f.text);
+        EXPECT_TRUE(istPunkt("A"));
     }
 }
 

@@ -185,7 +185,7 @@ TEST_F(AbhaengigkeitTest, ReihenfolgeDerEintraege) {
     klumpen("K", {"C"});
     texte["C"] = "Hier";
     EXPECT_EQ(istVerbandelt("C"),
-              (std::vector<std::string>{"Text: Hier", "Dreieck d", "Polygon p", " Abbildung m", "Klumpen K"}));
+              (std::vector<std::string>{"Text: Hier ", "Dreieck d", "Polygon p", " Abbildung m", "Klumpen K"}));
 }
 
 // Every kind that refers to names has its place in the list, whatever the order the objects were made in.
@@ -199,7 +199,7 @@ TEST_F(AbhaengigkeitTest, JedeArtAnIhrerStelle) {
     einpolygonen(Polygon("p", {"A", "B"}));
     dreieck("d", "A", "B", "C");
     texte["A"] = "T";
-    EXPECT_EQ(istVerbandelt("A"), (std::vector<std::string>{"Text: T", "Dreieck d", "Polygon p", "Strecke s",
+    EXPECT_EQ(istVerbandelt("A"), (std::vector<std::string>{"Text: T ", "Dreieck d", "Polygon p", "Strecke s",
                                                             "Strahl r", " Kreis k", " Abbildung m", "Klumpen K"}));
     EXPECT_EQ(istVerbandelt("s"), (std::vector<std::string>{"Klumpen K", "Abbildung n"}));
 }
