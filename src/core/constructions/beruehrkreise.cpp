@@ -229,8 +229,8 @@ struct ZweiGeraden {
         // Only the circle in the angle that holds P can meet l twice. When P lies on a bisector the
         // other foot is S and that circle shrinks to S, where rounding may still give it crossings;
         // so the angle is read from the signs of P's residuals, which agree in the two opposite angles
-        // a bisector halves.
-        // By the signs of the factors: the residuals of a figure of 1e-162, and their product, vanish.
+        // a bisector halves. Each product's sign is read from its factors: the product of two residuals
+        // of a figure of 1e-162 vanishes.
         const Vektor sv = s;
         const Vektor r1 = w1.rVektor();
         const bool imErsten = (seite(g, r1) * seite(h, r1) > 0) == (produktVorzeichen(rest(g, p), rest(h, p)) > 0);

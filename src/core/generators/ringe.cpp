@@ -86,8 +86,8 @@ void genSpiralPunktKlumpenPrep(const std::string& kname, const std::string& anza
     const auto d = figur::zahlWert(dick, "Der Windungsabstand");
     if (!d) return;
     if (!std::isfinite(winkel)) return ablehnen("Der Winkelschritt der Spirale ist keine endliche Zahl.");
-    // The sign of the product from its factors: a count below 1 with a winding distance of 1e-320 made
-    // a product of 0.
+    // The sign of the product from its factors: that of a count of 1e-17 and a winding distance of 1e-308
+    // is 0.
     if (!(produktVorzeichen(*a, *d) > 0))
         return ablehnen("Anzahl " + anzahlText + " und Windungsabstand " + dick +
                         " der Spirale müssen beide positiv sein.");
