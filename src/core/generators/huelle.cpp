@@ -401,9 +401,12 @@ Polygon huelleVereinfachen(const Polygon& p) {
     const double toleranz = kollinearToleranz(orte, getestet);
     // A corner goes when it lies on the straight way from its neighbour before to its neighbour
     // after; a corner where the outline turns back stays, since leaving it out would change the figure.
+    // Whether it turns back is read from the signs of the two legs: corners 1e-200 apart beside a side of
+    // 1 have a dot product below the smallest number even at this scale.
     auto gerade = [&](std::size_t a, std::size_t b, std::size_t c) {
         if (!bekannt[a] || !bekannt[b] || !bekannt[c]) return false;
-        return std::fabs(kreuz(orte[a], orte[b], orte[c])) <= toleranz && (orte[a] - orte[b]) * (orte[c] - orte[b]) <= 0;
+        return std::fabs(kreuz(orte[a], orte[b], orte[c])) <= toleranz &&
+               skalarVorzeichen(orte[a] - orte[b], orte[c] - orte[b]) <= 0;
     };
     const std::size_t n = geschlossen ? e.size() - 1 : e.size();
     std::vector<std::size_t> stapel;

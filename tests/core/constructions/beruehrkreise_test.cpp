@@ -576,6 +576,7 @@ TEST_F(Beruehrkreise, SeitenUndWinkelBeiJederGroesseUndJedemFaktorDerGleichungen
         {"44 im zweiten Winkel", {0, 1, 0}, {1, 0, 0}, -1, 2, 0, 0, {{-1, 1, 1}, {-5, 5, 5}}},
         {"44 im dritten Winkel, h umgekehrt", {0, 1, 0}, {-1, 0, 0}, -2, -1, 0, 0, {{-1, -1, 1}, {-5, -5, 5}}},
         {"44 zwischen Parallelen", {0, 1, 0}, {0, -1, -2}, 1, 1, 0, 0, {{0, 1, 1}, {2, 1, 1}}},
+        {"44 zwischen gleich gerichteten Parallelen", {0, 1, 0}, {0, 1, 2}, 1, 1, 0, 0, {{0, 1, 1}, {2, 1, 1}}},
         {"44 außerhalb der Parallelen", {0, 1, 0}, {0, -1, -2}, 1, 3, 0, 0, {}},
         {"45 auf einer Seite", {0, 1, 0}, {0, 0, 0}, 1, 1, 3, 3, {{w6, 4 - w6, 4 - w6}}},
         {"45 unter der Geraden", {0, 1, 0}, {0, 0, 0}, 1, -1, 3, -3, {{w6, w6 - 4, 4 - w6}}},
@@ -585,15 +586,17 @@ TEST_F(Beruehrkreise, SeitenUndWinkelBeiJederGroesseUndJedemFaktorDerGleichungen
     for (const double s : groessen)
         for (const double f : {1.0, 1e-200, 1e200})
             for (const Fall& fall : faelle) {
-                // c = f·s·c0 stays a normal number.
-                if (std::fabs(std::log10(f) + std::log10(s)) > 300) continue;
+                // c = f·s·c0 stays a normal number; lines through the origin (c0 = 0) hold at every size
+                // and factor, where a·x itself would vanish or overflow.
+                const bool mitC = fall.g.c != 0 || fall.h.c != 0;
+                if (mitC && std::fabs(std::log10(f) + std::log10(s)) > 300) continue;
                 SCOPED_TRACE(fall.name + ", Größe " + kurzText(s) + ", Faktor " + kurzText(f));
                 plattform = frischerZustand();
-                gerade("g", f * fall.g.a, f * fall.g.b, f * s * fall.g.c);
+                gerade("g", f * fall.g.a, f * fall.g.b, f * (s * fall.g.c));
                 punkt("P", s * fall.px, s * fall.py);
                 const bool zweiGeraden = fall.h.a != 0 || fall.h.b != 0;
                 if (zweiGeraden) {
-                    gerade("h", f * fall.h.a, f * fall.h.b, f * s * fall.h.c);
+                    gerade("h", f * fall.h.a, f * fall.h.b, f * (s * fall.h.c));
                     genKreiseDurchPunktAnZweiGeraden("k", "P", "g", "h");
                 } else {
                     punkt("Q", s * fall.qx, s * fall.qy);

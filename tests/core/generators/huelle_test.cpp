@@ -313,11 +313,16 @@ TEST_F(HuelleTest, SimplifyingKeepsOutlinesClosedAndChainsOpen) {
     legePunkt("C", 2, 2);
     legePunkt("N", 1, 2);
     legePunkt("D", 0, 2);
+    // Where a chain turns back twice within 3e-200 of A, beside sides of 2.
+    legePunkt("W", 3e-200, 0);
+    legePunkt("V", 1e-200, 0);
     struct Fall {
         Namen vorher, nachher;
     };
     const Fall faelle[] = {
         {{"A", "B", "A"}, {"A", "B", "A"}},
+        {{"A", "W", "V", "C"}, {"A", "W", "V", "C"}},
+        {{"A", "V", "W", "C"}, {"A", "C"}},
         {{"M", "B", "C", "N", "D", "A", "M"}, {"B", "C", "D", "A", "B"}},
         {{"A", "M", "B", "C", "N", "D", "A"}, {"A", "B", "C", "D", "A"}},
         // An open chain keeps its ends; the corner where it turns back stays.
