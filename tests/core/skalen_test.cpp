@@ -94,6 +94,8 @@ const std::vector<Fall>& faelle() {
         {"42 Kreis durch drei Punkte", "42 m A,B,C"},
         {"43 Fasskreis", "43 m s 60"},
         {"44 Kreise durch einen Punkt an zwei Geraden", "21 h \"\" A C; 44 m P g h"},
+        {"44 Punkt im Nebenwinkel", "21 h \"\" A C; 10 X -0.3 0.2; 44 m X g h"},
+        {"44 Punkt zwischen Parallelen", "221 h g ~0.4; 44 m P g h"},
         {"45 Kreis durch zwei Punkte an einer Geraden", "45 m P Q g"},
         {"45 kleine Figur", "10 G1 0 0; 10 G2 1 0; 21 g2 \"\" G1 G2; 10 Pp 0.2 0.1; 10 Qq 0.7 0.5; 45 kt Pp Qq g2"},
         {"45 Punkte auf beiden Seiten", "10 G1 0 0; 10 G2 1 0; 21 g2 \"\" G1 G2; 10 Pp 0.2 0.1; 10 Qq 0.7 -0.5; 45 kt Pp Qq g2",
@@ -191,6 +193,8 @@ const std::vector<Fall>& faelle() {
         {"231 Inhalt", "231 f d; 231 h k", Mass::flaeche},
         {"232 Abstand", "232 f P g; 232 h P Q", Mass::laenge},
         {"232 Abstand zweier Parallelen", "221 h g ~0.2; 232 f g h; 232 i h g", Mass::laenge},
+        {"232 Abstand zu Strecke und Strahl", "10 X 1.4 0.3; 232 f X s; 232 h P s; 10 Y -0.3 0.2; 232 i Y r; 232 j Q r",
+         Mass::laenge},
         {"233 Durchmesser", "233 f k", Mass::laenge},
         {"234 Länge", "234 f s; 234 h d", Mass::laenge},
         {"235 Winkel", "235 f B A C", Mass::zahl},
@@ -396,7 +400,10 @@ TEST_F(Skalen, JederBefehlGibtBeiJederGroesseUndLageDieVerwandelteFigur) {
 // would leave the finite numbers unless worked at a power of two.
 TEST_F(Skalen, JederBefehlGibtAuchWinzigUndAnDenEndenDerZahlenDieVerwandelteFigur) {
     const std::vector<std::pair<double, double>> extreme{{1e-9, 0},   {1e-12, 0},  {1e-15, 0},     {1e-300, 0},
-                                                         {1e300, 0},  {1e-300, 1e-298}, {1e290, 1e300}};
+                                                         {1e300, 0},  {1e-300, 1e-298}, {1e290, 1e300},
+                                                         // where squares of the figure's differences vanish
+                                                         // or overflow, and their products with the figure's
+                                                         {1e-162, 0}, {1e-200, 0},  {1e160, 0},      {1e200, 0}};
     // The rows that cannot hold there, with why.
     const std::map<std::string, std::string> ohne{
         {"231 Inhalt", "an area of 1e600 or 1e-600 is no Double"},

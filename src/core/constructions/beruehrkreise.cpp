@@ -9,6 +9,7 @@
 #include "constructions/constructions.h"
 #include "constructions/schrittfolge.h"
 #include "kernel/lagen.h"
+#include "kernel/massstab.h"
 #include "kernel/projektion.h"
 #include "kernel/schnitte.h"
 #include "model/grenzen.h"
@@ -21,10 +22,23 @@ namespace zw {
 
 namespace {
 
-double rest(const Gerade& g, const Punkt& p) { return g.a * p.x + g.b * p.y - g.c; }
+// The residual a·x + b·y − c of p, of the equation divided by the power of two that brings a and b near
+// 1: exactly the residual of the equation as written over that power, so its sign tells the side of g
+// and its ratio to the normal's length the distance, whatever factor the equation carries (a·x of an
+// equation of 1e-200 at a point of 1e-200 vanished, of 1e200 at 1e200 overflowed).
+double rest(const Gerade& g, const Punkt& p) {
+    const Gerade n = koeffizientenNahEins(g);
+    return n.a * p.x + n.b * p.y - n.c;
+}
 
 // The Euclidean distance of p from g.
-double abstand(const Gerade& g, const Punkt& p) { return std::fabs(rest(g, p)) / std::hypot(g.a, g.b); }
+double abstand(const Gerade& g, const Punkt& p) {
+    const Gerade n = koeffizientenNahEins(g);
+    return std::fabs(n.a * p.x + n.b * p.y - n.c) / std::hypot(n.a, n.b);
+}
+
+// The side of g towards which v points from a point of g: the sign of the normal (a, b) times v.
+int seite(const Gerade& g, const Vektor& v) { return skalarVorzeichen(Vektor(g.a, g.b), v); }
 
 // Far from the origin the auxiliary objects can run beyond the finite numbers. Such an object is not
 // handed to the store: the construction fails with lok false and this reason in message.
@@ -215,10 +229,11 @@ struct ZweiGeraden {
         // Only the circle in the angle that holds P can meet l twice. When P lies on a bisector the
         // other foot is S and that circle shrinks to S, where rounding may still give it crossings;
         // so the angle is read from the signs of P's residuals, which agree in the two opposite angles
-        // a bisector halves.
+        // a bisector halves. Each product's sign is read from its factors: the product of two residuals
+        // of a figure of 1e-162 vanishes.
         const Vektor sv = s;
-        const auto seiten = [&](const Vektor& v) { return (g.a * v.x1 + g.b * v.x2) * (h.a * v.x1 + h.b * v.x2); };
-        const bool imErsten = (seiten(w1.rVektor()) > 0) == (rest(g, p) * rest(h, p) > 0);
+        const Vektor r1 = w1.rVektor();
+        const bool imErsten = (seite(g, r1) * seite(h, r1) > 0) == (produktVorzeichen(rest(g, p), rest(h, p)) > 0);
         const int wahl = imErsten ? 0 : 1;
         // Crossings that (nearly) coincide mean l (nearly) touches the circle: P lies next to one of the
         // lines. There the crossings carry the rounding of the coordinates magnified to about its square
@@ -251,18 +266,22 @@ struct ZweiGeraden {
     void parallel() const {
         if (rest(g, p) == 0.0) return amRand(lotFusspunktVektor(p, h));
         if (rest(h, p) == 0.0) return amRand(lotFusspunktVektor(p, g));
-        // Inside the strip the residuals differ in sign once h is oriented like g.
-        const double s = g.a * h.a + g.b * h.b > 0 ? 1.0 : -1.0;
-        if (!(rest(g, p) * rest(h, p) * s < 0)) {
+        // Inside the strip the residuals differ in sign once h is oriented like g; read from the signs,
+        // since their product vanishes for a figure of 1e-162.
+        const int s = seite(g, Vektor(h.a, h.b)) > 0 ? 1 : -1;
+        if (!(produktVorzeichen(rest(g, p), rest(h, p)) * s < 0)) {
             lok = false;
             message = "Wenn der Kreis die Parallelen " + gn + " und " + hn +
                       " beide berühren soll, darf der Punkt " + pn + " nicht außerhalb des Parallelstreifens liegen.";
             return;
         }
-        // The centres lie on the mid-parallel at half the strip's width from P.
-        const double cm = h.b != 0.0 ? (h.b * g.c + g.b * h.c) / (2.0 * h.b) : (h.a * g.c + g.a * h.c) / (2.0 * h.a);
+        // The centres lie on the mid-parallel at half the strip's width from P. Its equation is formed from
+        // the equations near 1, whose products of coefficients neither vanish (equations of 1e-200) nor
+        // overflow (1e200); it is the same line.
+        const Gerade e = koeffizientenNahEins(g), f = koeffizientenNahEins(h);
+        const double cm = f.b != 0.0 ? (f.b * e.c + e.b * f.c) / (2.0 * f.b) : (f.a * e.c + e.a * f.c) / (2.0 * f.a);
         bau::Schrittfolge ablauf;
-        const Gerade mitte(empfohlenerName(grafikArt::gerade), g.a, g.b, cm);
+        const Gerade mitte(empfohlenerName(grafikArt::gerade), e.a, e.b, cm);
         if (!hilfsobjekt(mitte)) return abgewiesen(ablauf, {});
         const double r = distanz(gn, hn) / 2.0;
         const Kreis hilfskreis(empfohlenerName(grafikArt::kreis), pn, r);

@@ -383,20 +383,30 @@ Polygon huelleVereinfachen(const Polygon& p) {
     // Corners that are no registered points cannot be tested and stay.
     std::vector<Vektor> orte;
     std::vector<bool> bekannt;
+    double betrag = 0;
     for (const std::string& n : e) {
         auto q = punktListe.find(n);
         bekannt.push_back(q != punktListe.end());
         orte.push_back(q != punktListe.end() ? q->second.ortsvektor() : nullvec);
+        betrag = std::max({betrag, std::fabs(orte.back().x1), std::fabs(orte.back().x2)});
     }
+    // At a power of two near the largest coordinate, as the hull itself: the cross and dot products of
+    // the corners' differences and the tolerance, a share of the size squared, all vanished for corners
+    // of 1e-162, where every corner went, and overflowed for corners of 1e155, where none did.
+    const int stufe = massstab({betrag});
+    for (Vektor& v : orte) v = skaliert(v, -stufe);
     std::vector<std::size_t> getestet;
     for (std::size_t i = 0; i < e.size(); ++i)
         if (bekannt[i]) getestet.push_back(i);
     const double toleranz = kollinearToleranz(orte, getestet);
     // A corner goes when it lies on the straight way from its neighbour before to its neighbour
     // after; a corner where the outline turns back stays, since leaving it out would change the figure.
+    // Whether it turns back is read from the signs of the two legs: corners 1e-200 apart beside a side of
+    // 1 have a dot product below the smallest number even at this scale.
     auto gerade = [&](std::size_t a, std::size_t b, std::size_t c) {
         if (!bekannt[a] || !bekannt[b] || !bekannt[c]) return false;
-        return std::fabs(kreuz(orte[a], orte[b], orte[c])) <= toleranz && (orte[a] - orte[b]) * (orte[c] - orte[b]) <= 0;
+        return std::fabs(kreuz(orte[a], orte[b], orte[c])) <= toleranz &&
+               skalarVorzeichen(orte[a] - orte[b], orte[c] - orte[b]) <= 0;
     };
     const std::size_t n = geschlossen ? e.size() - 1 : e.size();
     std::vector<std::size_t> stapel;
@@ -439,12 +449,17 @@ std::optional<Vektor> hoehenSchnittpunktVektorXX(const std::string& apn, const s
     auto pb = punktListe.find(bpn);
     auto pc = punktListe.find(cpn);
     if (pa == punktListe.end() || pb == punktListe.end() || pc == punktListe.end()) return std::nullopt;
-    const Vektor a = pa->second.ortsvektor(), b = pb->second.ortsvektor(), c = pc->second.ortsvektor();
+    const Vektor a0 = pa->second.ortsvektor(), b0 = pb->second.ortsvektor(), c0 = pc->second.ortsvektor();
+    // At a power of two near the largest coordinate: the products of the corners' differences vanished
+    // for corners of 1e-162, where the test below let collinear corners through, and overflowed for
+    // corners of 1e155.
+    const int m = massstab({a0.x1, a0.x2, b0.x1, b0.x2, c0.x1, c0.x2});
+    const Vektor a = skaliert(a0, -m), b = skaliert(b0, -m), c = skaliert(c0, -m);
     const double d = (a.x2 - b.x2) * (a.x1 - c.x1) - (b.x1 - a.x1) * (c.x2 - a.x2);
     // Collinear corners have no orthocentre.
     if (std::fabs(d) < toleranz::hoehenschnittKollinear * (b - a).norm() * (c - a).norm()) return std::nullopt;
     const double e = (b - c) * (a - c);
-    return c + (e / d) * Vektor(a.x2 - b.x2, b.x1 - a.x1);
+    return skaliert(c + (e / d) * Vektor(a.x2 - b.x2, b.x1 - a.x1), m);
 }
 
 Vektor punktPos(double x, const std::string& obn) {

@@ -86,7 +86,9 @@ void genSpiralPunktKlumpenPrep(const std::string& kname, const std::string& anza
     const auto d = figur::zahlWert(dick, "Der Windungsabstand");
     if (!d) return;
     if (!std::isfinite(winkel)) return ablehnen("Der Winkelschritt der Spirale ist keine endliche Zahl.");
-    if (!(*a * *d > 0))
+    // The sign of the product from its factors: that of a count of 1e-17 and a winding distance of 1e-308
+    // is 0.
+    if (!(produktVorzeichen(*a, *d) > 0))
         return ablehnen("Anzahl " + anzahlText + " und Windungsabstand " + dick +
                         " der Spirale müssen beide positiv sein.");
     if (std::fabs(*v) > maxSpiralSchritt || std::fabs(*a) > maxSpiralSchritt)

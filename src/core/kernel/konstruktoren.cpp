@@ -340,7 +340,9 @@ void genGeradeDurchGleichung(const std::string& gn, const std::string& aa, const
         return;
     }
     const double a = koeffizient[0], b = koeffizient[1], c = koeffizient[2];
-    if (a * a + b * b != 0) {
+    // Whether a normal is left, from the coefficients themselves: a² + b² vanishes already for a and b
+    // of 1e-170, which describe the line x + y = c · 1e170 as well as 1 and 1 describe x + y = c.
+    if (a != 0 || b != 0) {
         eingeraden(Gerade(name, a, b, c));
     } else {
         ablehnen("Die Koeffizienten a und b dürfen nicht beide verschwinden.");

@@ -47,7 +47,8 @@ Vektor lotFusspunktVektorStrecke(double x, double y, const Strecke& s) {
     Vektor ergebnis = s.mittelpunkt();
     if (auto g = s.traegerGerade()) {
         Vektor f = lotFusspunktVektorG(x, y, *g);
-        if ((s.aPunkt() - f) * (s.ePunkt() - f) <= 0) ergebnis = f;
+        // Between the ends by the sign alone: the product itself vanishes for a segment of 1e-162.
+        if (skalarVorzeichen(s.aPunkt() - f, s.ePunkt() - f) <= 0) ergebnis = f;
     }
     return ergebnis;
 }
@@ -93,7 +94,9 @@ Vektor lotFusspunktVektorPolygon(double x, double y, const Polygon& p) {
         Strecke s("", p.ecken[i], p.ecken[i + 1]);
         if (!s.traegerGerade()) continue;
         Vektor f = lotFusspunktVektorStrecke(x, y, s);
-        double q = (f - pos) * (f - pos);
+        // The distance, not its square, which vanishes for a polygon of 1e-162 and overflows for one of
+        // 1e155, so that the first side won every time.
+        double q = (f - pos).norm();
         if (q < abstand) {
             abstand = q;
             bester = f;

@@ -45,6 +45,15 @@ Vektor operator-(const Vektor& a, const Vektor& b);
 Vektor operator*(double s, const Vektor& a);
 // Dot product.
 double operator*(const Vektor& a, const Vektor& b);
+// The sign (−1, 0 or 1) of the dot product a·b, read at a power of two of each factor: the sign the
+// product has at the drawing's size, also where a·b itself would vanish below the smallest number or
+// run beyond the largest (products of two differences of a figure of 1e-162 or 1e155). 0 where a factor
+// is the null vector or the product is exactly 0, as a·b gives it at the drawing's size.
+int skalarVorzeichen(const Vektor& a, const Vektor& b);
+// The sign (−1, 0 or 1) of the product x·y, from the signs of the factors: a product of two tiny
+// numbers keeps its sign where it would vanish, and one of two huge numbers where it would run to ±inf.
+// 0 where a factor is 0 or not a number.
+int produktVorzeichen(double x, double y);
 
 // The unsigned angle between a and b in degrees (0 to 180); nothing when either is a null vector.
 // Vectors whose cross product snaps to 0 count as parallel: 0 in the same, 180 in opposite direction.

@@ -62,6 +62,24 @@ Vektor operator-(const Vektor& a, const Vektor& b) { return Vektor(a.x1 - b.x1, 
 Vektor operator*(double s, const Vektor& a) { return Vektor(s * a.x1, s * a.x2); }
 double operator*(const Vektor& a, const Vektor& b) { return a.x1 * b.x1 + a.x2 * b.x2; }
 
+namespace {
+
+int vorzeichen(double x) { return (x > 0) - (x < 0); }
+
+}  // namespace
+
+int skalarVorzeichen(const Vektor& a, const Vektor& b) {
+    // Each factor divided by the power of two that brings its larger component between 1 and 2: the
+    // sign stays, the digits are those of the drawing's size, and the larger product of the components
+    // neither vanishes nor overflows. Taken as it is, (a − f)·(b − f) of a figure of 1e-162 was 0, and
+    // one of 1e155 infinite or not a number.
+    const Vektor u = mal2Hoch(a, exponentNahEins({a.x1, a.x2}));
+    const Vektor w = mal2Hoch(b, exponentNahEins({b.x1, b.x2}));
+    return vorzeichen(u * w);
+}
+
+int produktVorzeichen(double x, double y) { return vorzeichen(x) * vorzeichen(y); }
+
 std::optional<double> winkel(const Vektor& a0, const Vektor& b0) {
     // Both legs divided by one power of two: the angle and the ratio of the legs stay, and the products
     // below neither overflow for long legs nor underflow for short ones.

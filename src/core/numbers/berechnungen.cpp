@@ -83,7 +83,8 @@ std::pair<bool, double> abstandPunktStrecke(const std::string& pn, const std::st
     Vektor a = punktListe.at(s.von).ortsvektor();
     Vektor b = punktListe.at(s.bis).ortsvektor();
     Vektor f = lotFusspunktVektor(p, *g);
-    if ((a - f) * (b - f) <= 0) return {true, abstandVektoren(p.ortsvektor(), f)};
+    // The foot between the ends, by the sign alone: the product itself vanishes for a figure of 1e-162.
+    if (skalarVorzeichen(a - f, b - f) <= 0) return {true, abstandVektoren(p.ortsvektor(), f)};
     return {true, std::min(abstandVektoren(a, p.ortsvektor()), abstandVektoren(b, p.ortsvektor()))};
 }
 
@@ -97,7 +98,7 @@ std::pair<bool, double> abstandPunktStrahl(const std::string& pn, const std::str
     // A ray whose two points coincide is just its start point.
     if (!g) return {true, abstandVektoren(z, p.ortsvektor())};
     Vektor f = lotFusspunktVektor(p, *g);
-    if ((z - f) * (z - d) >= 0) return {true, abstandVektoren(p.ortsvektor(), f)};
+    if (skalarVorzeichen(z - f, z - d) >= 0) return {true, abstandVektoren(p.ortsvektor(), f)};
     return {true, abstandVektoren(z, p.ortsvektor())};
 }
 

@@ -141,8 +141,12 @@ namespace {
 
 // The angle between two sides. winkel() treats a side shorter than 1e-4 as a null vector and has no
 // answer; such a side still has a direction, so its angle is taken from the cosine directly.
-double winkelWeite(const Vektor& u, const Vektor& w) {
-    if (auto v = winkel(u, w)) return *v;
+double winkelWeite(const Vektor& u0, const Vektor& w0) {
+    if (auto v = winkel(u0, w0)) return *v;
+    // Both sides divided by one power of two near the longer: the product of their lengths vanished for a
+    // triangle of 1e-162 beside a side 1e-4 as long, and the angle with it.
+    const int k = eckenMassstab(u0, w0, nullvec);
+    const Vektor u = skaliert(u0, -k), w = skaliert(w0, -k);
     double n = u.norm() * w.norm();
     if (!(n > 0)) return 0;
     return std::acos(std::clamp((u * w) / n, -1.0, 1.0)) * 180 / pi;

@@ -555,3 +555,61 @@ TEST_F(Beruehrkreise, VerschobenBisZuGrossenKoordinaten) {
 }
 
 }  // namespace
+
+namespace {
+
+// The angle P lies in, the strip and the sides of a line are read from the signs of residuals: a figure
+// of size s whose equations carry a factor f gives the figure of size 1 scaled by s. The residuals of a
+// figure of 1e-162 have a product that vanishes, those of an equation of 1e-200 at a point of 1e-200
+// vanish themselves, and those of 1e200 at 1e200 overflow. The circles are those worked out by hand at
+// size 1 (the axes and (1, 2) give the circles about (1, 1) and (5, 5)).
+TEST_F(Beruehrkreise, SeitenUndWinkelBeiJederGroesseUndJedemFaktorDerGleichungen) {
+    struct Fall {
+        std::string name;
+        Koeff g, h;  // h with a, b = 0, 0: the line through two points
+        double px, py, qx, qy;
+        std::vector<Kreiswert> soll;  // empty: refused
+    };
+    const double w6 = std::sqrt(6.0);
+    const Fall faelle[] = {
+        {"44 im ersten Winkel", {0, 1, 0}, {1, 0, 0}, 1, 2, 0, 0, {{1, 1, 1}, {5, 5, 5}}},
+        {"44 im zweiten Winkel", {0, 1, 0}, {1, 0, 0}, -1, 2, 0, 0, {{-1, 1, 1}, {-5, 5, 5}}},
+        {"44 im dritten Winkel, h umgekehrt", {0, 1, 0}, {-1, 0, 0}, -2, -1, 0, 0, {{-1, -1, 1}, {-5, -5, 5}}},
+        {"44 zwischen Parallelen", {0, 1, 0}, {0, -1, -2}, 1, 1, 0, 0, {{0, 1, 1}, {2, 1, 1}}},
+        {"44 zwischen gleich gerichteten Parallelen", {0, 1, 0}, {0, 1, 2}, 1, 1, 0, 0, {{0, 1, 1}, {2, 1, 1}}},
+        {"44 außerhalb der Parallelen", {0, 1, 0}, {0, -1, -2}, 1, 3, 0, 0, {}},
+        {"45 auf einer Seite", {0, 1, 0}, {0, 0, 0}, 1, 1, 3, 3, {{w6, 4 - w6, 4 - w6}}},
+        {"45 unter der Geraden", {0, 1, 0}, {0, 0, 0}, 1, -1, 3, -3, {{w6, w6 - 4, 4 - w6}}},
+        {"45 auf beiden Seiten", {0, 1, 0}, {0, 0, 0}, 1, 1, 1, -1, {}},
+    };
+    const double groessen[] = {1, 1e-3, 1e12, 1e-162, 1e-200, 1e-300, 1e160, 1e200, 1e300};
+    for (const double s : groessen)
+        for (const double f : {1.0, 1e-200, 1e200})
+            for (const Fall& fall : faelle) {
+                // c = f·s·c0 stays a normal number; lines through the origin (c0 = 0) hold at every size
+                // and factor, where a·x itself would vanish or overflow.
+                const bool mitC = fall.g.c != 0 || fall.h.c != 0;
+                if (mitC && std::fabs(std::log10(f) + std::log10(s)) > 300) continue;
+                SCOPED_TRACE(fall.name + ", Größe " + kurzText(s) + ", Faktor " + kurzText(f));
+                plattform = frischerZustand();
+                gerade("g", f * fall.g.a, f * fall.g.b, f * (s * fall.g.c));
+                punkt("P", s * fall.px, s * fall.py);
+                const bool zweiGeraden = fall.h.a != 0 || fall.h.b != 0;
+                if (zweiGeraden) {
+                    gerade("h", f * fall.h.a, f * fall.h.b, f * (s * fall.h.c));
+                    genKreiseDurchPunktAnZweiGeraden("k", "P", "g", "h");
+                } else {
+                    punkt("Q", s * fall.qx, s * fall.qy);
+                    genKreisDurchZweiPunktAnGerade("k", "P", "Q", "g");
+                }
+                ASSERT_EQ(lok, !fall.soll.empty()) << message;
+                if (fall.soll.empty()) continue;
+                std::vector<std::string> kreise{"k"};
+                if (zweiGeraden) kreise.push_back("k2");
+                std::vector<Kreiswert> ist = kreiseVon(kreise);
+                for (Kreiswert& k : ist) k = {k.x / s, k.y / s, k.r / s};
+                erwarteKreise(ist, fall.soll, fall.name);
+            }
+}
+
+}  // namespace

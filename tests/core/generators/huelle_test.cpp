@@ -313,11 +313,16 @@ TEST_F(HuelleTest, SimplifyingKeepsOutlinesClosedAndChainsOpen) {
     legePunkt("C", 2, 2);
     legePunkt("N", 1, 2);
     legePunkt("D", 0, 2);
+    // Where a chain turns back twice within 3e-200 of A, beside sides of 2.
+    legePunkt("W", 3e-200, 0);
+    legePunkt("V", 1e-200, 0);
     struct Fall {
         Namen vorher, nachher;
     };
     const Fall faelle[] = {
         {{"A", "B", "A"}, {"A", "B", "A"}},
+        {{"A", "W", "V", "C"}, {"A", "W", "V", "C"}},
+        {{"A", "V", "W", "C"}, {"A", "C"}},
         {{"M", "B", "C", "N", "D", "A", "M"}, {"B", "C", "D", "A", "B"}},
         {{"A", "M", "B", "C", "N", "D", "A"}, {"A", "B", "C", "D", "A"}},
         // An open chain keeps its ends; the corner where it turns back stays.
@@ -329,6 +334,35 @@ TEST_F(HuelleTest, SimplifyingKeepsOutlinesClosedAndChainsOpen) {
     lege(Polygon("p", {"A", "M", "B", "C", "D", "A"}));
     polygonGlaetten("p");
     EXPECT_EQ(ecken("p"), Namen({"A", "B", "C", "D", "A"}));
+}
+
+// The same outlines and the same orthocentre at every size: the cross and dot products of the corners'
+// differences, and the tolerance as a share of the size squared, vanish for corners of 1e-162 and
+// overflow for corners of 1e155, where every corner, or none, went.
+TEST_F(HuelleTest, SimplifyingAndTheOrthocentreAtEverySize) {
+    struct Fall {
+        Namen vorher, nachher;
+    };
+    const Fall faelle[] = {
+        {{"M", "B", "C", "N", "D", "A", "M"}, {"B", "C", "D", "A", "B"}},
+        {{"A", "K", "B", "C", "D", "A"}, {"A", "K", "B", "C", "D", "A"}},
+        {{"M", "B", "C", "N", "D"}, {"M", "B", "C", "D"}},
+        {{"A", "B", "M"}, {"A", "B", "M"}},
+    };
+    for (const double s : {1.0, 1e-3, 1e12, 1e-162, 1e-200, 1e-300, 1e160, 1e200, 1e300}) {
+        SCOPED_TRACE(kurzText(s));
+        plattform = frischerZustand();
+        const std::pair<const char*, Vektor> orte[] = {{"A", {0, 0}}, {"M", {1, 0}}, {"B", {2, 0}}, {"C", {2, 2}},
+                                                      {"N", {1, 2}}, {"D", {0, 2}}, {"K", {1, 0.01}}, {"E", {4, 0}},
+                                                      {"F", {1, 3}}};
+        for (const auto& [n, v] : orte) legePunkt(n, s * v.x1, s * v.x2);
+        for (const Fall& f : faelle) EXPECT_EQ(huelleVereinfachen(Polygon("p", f.vorher)).ecken, f.nachher);
+        const auto h = hoehenSchnittpunktVektorXX("A", "E", "F");
+        ASSERT_TRUE(h.has_value());
+        EXPECT_NEAR(h->x1 / s, 1, 1e-12);
+        EXPECT_NEAR(h->x2 / s, 1, 1e-12);
+        EXPECT_FALSE(hoehenSchnittpunktVektorXX("A", "E", "B").has_value());
+    }
 }
 
 TEST_F(HuelleTest, SmallServices) {

@@ -165,6 +165,9 @@ TEST_F(RingTest, SpiralRefusals) {
          "Mit der Anzahl -4 gibt es keinen Spiralpunkt; es muss mindestens einer sein."},
         {[] { genSpiralPunktKlumpenPrep("sp", "0.5", "1", "Z", 90); },
          "Mit der Anzahl 0.5 gibt es keinen Spiralpunkt; es muss mindestens einer sein."},
+        // The sign of the product from its factors, where the product itself is below the smallest number.
+        {[] { genSpiralPunktKlumpenPrep("sp", "0.00000000000000001", auswertbarerText(1e-308), "Z", 90); },
+         "Mit der Anzahl 0.00000000000000001 gibt es keinen Spiralpunkt; es muss mindestens einer sein."},
         {[] { genSpiralPunktKlumpenPrep("sp", "4,x", "1", "Z", 90); },
          "Die Zahl der übersprungenen Schritte x lässt sich nicht auswerten."},
         {[] { genSpiralPunktKlumpenPrep("sp", "4", "1", "Z", std::nan("")); },

@@ -322,6 +322,25 @@ TEST_F(StreckenTest, GeradeAusGleichung) {
     EXPECT_EQ(message, "Die Formel f verweist auf sich selbst.");
 }
 
+// Whether a and b both vanish is read from the coefficients themselves: a² + b² of coefficients of
+// 1e-170 is 0 as well. Equations of any factor describe the line x + y = 1, whose foot from the origin
+// is (0.5, 0.5).
+TEST_F(StreckenTest, GeradeAusGleichungMitKoeffizientenJederGroesse) {
+    for (const double f : {1.0, 1e-3, 1e12, 1e-162, 1e-170, 1e-200, 1e-300, 1e160, 1e200, 1e300}) {
+        SCOPED_TRACE(kurzText(f));
+        lok = true;
+        genGeradeDurchGleichung("g", auswertbarerText(f), auswertbarerText(f), auswertbarerText(f));
+        ASSERT_TRUE(lok) << message;
+        const Vektor fuss = lotFusspunktVektorG(0, 0, geradenListe.at("g"));
+        EXPECT_NEAR(fuss.x1, 0.5, 1e-15);
+        EXPECT_NEAR(fuss.x2, 0.5, 1e-15);
+    }
+    lok = true;
+    genGeradeDurchGleichung("h", "0", "-0", "1");
+    EXPECT_FALSE(lok);
+    EXPECT_EQ(message, "Die Koeffizienten a und b dürfen nicht beide verschwinden.");
+}
+
 TEST_F(StreckenTest, StreckeAufStrahl) {
     einstrahlen(Strahl("r", "A", "B"));
     genStreckeAufStrahl("s", "2", "r", "E");

@@ -12,9 +12,10 @@ namespace {
 
 class Projektion : public ZwTest {};
 
-void erwarte(Vektor v, double x, double y, const std::string& fall) {
-    EXPECT_NEAR(v.x1, x, 1e-12) << fall;
-    EXPECT_NEAR(v.x2, y, 1e-12) << fall;
+// Within 1e-12 of the unit of the figure's size.
+void erwarte(Vektor v, double x, double y, const std::string& fall, double einheit = 1) {
+    EXPECT_NEAR(v.x1, x, 1e-12 * einheit) << fall;
+    EXPECT_NEAR(v.x2, y, 1e-12 * einheit) << fall;
 }
 
 TEST_F(Projektion, LotAufGerade) {
@@ -73,6 +74,33 @@ TEST_F(Projektion, AufDreieckUndPolygon) {
     punkt("X", 1, 1);
     einpolygonen(Polygon("z", {"X", "X", "p1"}));
     erwarte(lotFusspunktVektorPolygon(3, 1, polygonListe.at("z")), 2.8, 0.4, "Seite aus gleichen Punkten übersprungen");
+}
+
+// The snaps onto a segment, a ray and a polygon, scaled by s, are the snaps of the figure at size 1 scaled
+// by s: whether a foot lies between the ends and which side lies nearest are read from products of
+// differences, which vanish at 1e-162 and overflow at 1e155.
+TEST_F(Projektion, AufStreckeStrahlUndPolygonInJederGroesse) {
+    struct Fall { const char* was; Vektor p, ort; };
+    for (const double s : {1.0, 1e-3, 1e12, 1e-162, 1e-200, 1e-300, 1e160, 1e200, 1e300}) {
+        SCOPED_TRACE("Größe " + kurzText(s));
+        plattform = frischerZustand();
+        strecke("s", 0, 0, 2 * s, 0);
+        strahl("r", 0, 0, 3 * s, 0);
+        polygon("p", {{0, 0}, {4 * s, 0}, {4 * s, 4 * s}, {0, 4 * s}});
+        const Fall strecke[] = {{"außerhalb: Mitte", {5, 1}, {1, 0}}, {"innerhalb", {1.5, 3}, {1.5, 0}},
+                                {"im Endpunkt", {2, 3}, {2, 0}},      {"vor dem Anfang", {-0.5, 1}, {1, 0}}};
+        for (const Fall& f : strecke)
+            erwarte(lotFusspunktVektorStrecke(s * f.p.x1, s * f.p.x2, streckenListe.at("s")), s * f.ort.x1, s * f.ort.x2,
+                    std::string("Strecke ") + f.was, s);
+        // The ray's other answer is one unit along it from the start, at every size.
+        erwarte(lotFusspunktVektorStrahl(-4 * s, 2 * s, strahlListe.at("r")), 1, 0, "Strahl: hinter dem Anfang");
+        erwarte(lotFusspunktVektorStrahl(2 * s, 5 * s, strahlListe.at("r")), 2 * s, 0, "Strahl: vor dem Anfang", s);
+        const Fall vieleck[] = {{"rechte Seite", {3, 2}, {4, 2}}, {"obere Seite", {1, 3.5}, {1, 4}},
+                                {"linke Seite", {0.5, 3}, {0, 3}}, {"Gleichstand", {2, 2}, {2, 0}}};
+        for (const Fall& f : vieleck)
+            erwarte(lotFusspunktVektorPolygon(s * f.p.x1, s * f.p.x2, polygonListe.at("p")), s * f.ort.x1, s * f.ort.x2,
+                    std::string("Polygon ") + f.was, s);
+    }
 }
 
 TEST_F(Projektion, FasskreisMittelpunkt) {

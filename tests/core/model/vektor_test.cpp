@@ -148,3 +148,28 @@ TEST(Vektoren, KollinearInJederGroesse) {
     for (const Fall& f : gemischt)
         EXPECT_EQ(kollinear(f.a, f.b, f.c), f.kol) << f.b.x1 << " / " << f.c.x1 << ", " << f.c.x2;
 }
+
+// The sign of a dot product and of a product of two numbers, each factor scaled by its own size: the
+// sign the factors have at the drawing's size, also where the product itself would vanish below the
+// smallest number (two differences of 1e-162) or run beyond the largest (1e155). The answer is worked out
+// here in long double, whose exponents reach far past both ends of the Doubles.
+TEST(Vektoren, VorzeichenEinesProduktsInJederGroesse) {
+    const auto vorzeichen = [](long double x) { return (x > 0) - (x < 0); };
+    const Vektor formen[][2] = {
+        {{1, 0}, {2, 0}},        {{1, 0}, {-3, 0}},        {{0.6, 0.8}, {-0.8, 0.61}}, {{1, 0}, {1e-5, 1}},
+        {{1, 0}, {-1e-5, 1}},    {{0.3, -0.7}, {-0.6, 1.4}}, {{0.3, -0.7}, {0.3, -0.7}}, {{0, 0}, {1, 1}},
+        {{1, 1e-9}, {-2e-9, 1}}, {{4, 1}, {1, -3.999}},    {{0, -2}, {3, 0}},
+    };
+    const double groessen[] = {1, 1e-3, 1e12, 1e-162, 1e-200, 1e-300, 1e160, 1e200, 1e300};
+    for (const double s : groessen)
+        for (const double t : groessen)
+            for (const auto& f : formen) {
+                const Vektor a = s * f[0], b = t * f[1];
+                const long double skalar = static_cast<long double>(a.x1) * b.x1 + static_cast<long double>(a.x2) * b.x2;
+                SCOPED_TRACE(kurzText(s) + " · (" + kurzText(f[0].x1) + ", " + kurzText(f[0].x2) + "), " + kurzText(t) +
+                             " · (" + kurzText(f[1].x1) + ", " + kurzText(f[1].x2) + ")");
+                EXPECT_EQ(skalarVorzeichen(a, b), vorzeichen(skalar));
+                EXPECT_EQ(skalarVorzeichen(a, b), vorzeichen(static_cast<long double>(f[0] * f[1])));
+                EXPECT_EQ(produktVorzeichen(a.x1, b.x2), vorzeichen(static_cast<long double>(a.x1) * b.x2));
+            }
+}

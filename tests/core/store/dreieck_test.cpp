@@ -159,3 +159,15 @@ TEST_F(Dreiecke, BerichtMitSeiteUnter1e4ZeigtEchteWinkel) {
     EXPECT_EQ(t.find("inf"), std::string::npos) << t;
     EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 8);
 }
+
+// The angles beside a side too short for winkel() at every size of the triangle: the product of the
+// two sides' lengths vanished for a triangle of 1e-162, and both angles read 0.
+TEST_F(Dreiecke, WinkelNebenEinerKurzenSeiteInJederGroesse) {
+    for (const double s : {1.0, 1e-3, 1e12, 1e-162, 1e-200, 1e-300, 1e160, 1e200, 1e300}) {
+        legePunkt("P", 0, 0);
+        legePunkt("Q", 5e-5 * s, 0);
+        legePunkt("R", 0, s);
+        const std::string t = Dreieck("k", "P", "Q", "R").beschreibung();
+        EXPECT_NE(t.find("Q:R: 90.00º, R:P: 90.00º,P:Q: 0.00º.\n"), std::string::npos) << kurzText(s) << "\n" << t;
+    }
+}
