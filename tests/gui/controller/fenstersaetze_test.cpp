@@ -10,6 +10,7 @@
 #include "controller/befehle.h"
 #include "hilfe.h"
 #include "support/menue.h"
+#include "support/objekte.h"
 #include "support/programm.h"
 #include "zirkelwerk.h"
 
@@ -196,6 +197,16 @@ TEST_F(Fenstersaetze, EineAntwortErsetztDenHinweisEinerAblehnung) {
              waehleMenuepunkt(*vc, "ladenB");
          },
          "Nicht geladen: Suchen nach einer Datei Zir_fehlt war erfolglos."},
+        // The commands that answer in the info field leave no refusal above their answer.
+        {"Entsperrte Namen zeigen", [this] { waehleMenuepunkt(*vc, "zeigeIndizierte"); }, ""},
+        {"Temporäre Namen zeigen", [this] { waehleMenuepunkt(*vc, "zeigetempVars"); }, ""},
+        {"Alles zeigen", [this] { waehleMenuepunkt(*vc, "allesZeigenB"); }, ""},
+        {"Protokoll zeigen",
+         [this] {
+             protokoll = "A = (1; 1)\n";
+             waehleMenuepunkt(*vc, "protokollZeigenB");
+         },
+         ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -203,6 +214,36 @@ TEST_F(Fenstersaetze, EineAntwortErsetztDenHinweisEinerAblehnung) {
         f.tun();
         EXPECT_EQ(vc->hinweisF, f.hinweis);
     }
+    // A proposal's sentence stays while its Do it waits.
+    vc->vorschlag(Befehl::kreis);
+    const std::string vorschlag = vc->hinweisF;
+    waehleMenuepunkt(*vc, "zeigeIndizierte");
+    EXPECT_EQ(vc->hinweisF, vorschlag);
+    EXPECT_NE(vc->info2Feld.find("Entsperrte geometrische Objekte:"), std::string::npos);
+}
+
+// After "Alle Objekte löschen" the hint says that the drawing is empty and how the list's drawing comes
+// back, and keeps saying so until the run brings it back; with a list of no lines there is nothing to
+// bring back.
+TEST_F(Fenstersaetze, NachDemLoeschenAllerObjekteSagtDerHinweisWieDieZeichnungWiederkommt) {
+    punkt("A", "1", "1");
+    plattform->antworten = {"ja, weg damit!"};
+    waehleMenuepunkt(*vc, "loescheAlleObjekteB");
+    ASSERT_TRUE(punktListe.empty());
+    EXPECT_EQ(vc->hinweisF, zeichnungLeer);
+    EXPECT_EQ(vc->info2Feld, "\n\n Alle Gebilde wurden gelöscht.");
+    waehleMenuepunkt(*vc, "listAllB");
+    EXPECT_EQ(vc->hinweisF, zeichnungLeer);
+    execB(*vc);
+    EXPECT_TRUE(istPunkt("A"));
+    EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
+
+    frisch();
+    test::punkt("P", 1, 1);
+    plattform->antworten = {"ja, weg damit!"};
+    waehleMenuepunkt(*vc, "loescheAlleObjekteB");
+    EXPECT_TRUE(punktListe.empty());
+    EXPECT_EQ(vc->hinweisF, "Die Zeichnung ist leer: Alle Objekte sind gelöscht, und die Anweisungsliste hat keine Zeilen.");
 }
 
 // A direct command that makes nothing is stored as the run would run it, and its hint says why below its

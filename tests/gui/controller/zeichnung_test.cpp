@@ -281,17 +281,16 @@ TEST_F(NichtDerListenlauf, EinBefehlWartetAufDenLaufDerListe) {
     // segment from A to the first.
     struct Befehlsfall {
         const char* was;
-        std::string name;
         Befehl code;
         std::function<void()> tun;
     };
     const std::vector<Befehlsfall> befehle = {
-        {"point s", "s", Befehl::punktX, [this] { punkt("s", "2", "-2"); }},
-        {"point B", "B", Befehl::punktX, [this] { punkt("B", "2", "-2"); }},
-        {"segment u", "u", Befehl::strecke, [this] { befehl(Befehl::strecke, "u", "A", "s"); }},
+        {"point s", Befehl::punktX, [this] { punkt("s", "2", "-2"); }},
+        {"point B", Befehl::punktX, [this] { punkt("B", "2", "-2"); }},
+        {"segment u", Befehl::strecke, [this] { befehl(Befehl::strecke, "u", "A", "s"); }},
     };
     for (const Zustand& f : faelle) {
-        for (const auto& [was, name, code, tun] : befehle) {
+        for (const auto& [was, code, tun] : befehle) {
             SCOPED_TRACE(std::string(f.was) + ", " + was);
             haltliste();
             f.herstellen();
@@ -299,20 +298,15 @@ TEST_F(NichtDerListenlauf, EinBefehlWartetAufDenLaufDerListe) {
             const Programmliste liste = codeFeld;
             std::set<std::string> vorher;
             for (const auto& [n, art] : zw::index) vorher.insert(n);
-            // Where the store holds the name, the name check refuses it first, as ever.
-            const bool imSpeicher = vorher.count(name) != 0;
             const std::size_t fragen = plattform->gestellt.size();
+            // The wait comes before the builder's checks, the name check among them: a name the store holds
+            // there (s after a stored failing line, B) is judged on the list's run, not on this store.
             tun();
             ASSERT_EQ(plattform->gestellt.size(), fragen + 1);
             EXPECT_EQ(codeFeld, liste);
             std::set<std::string> nachher;
             for (const auto& [n, art] : zw::index) nachher.insert(n);
             EXPECT_EQ(nachher, vorher);
-            if (imSpeicher) {
-                EXPECT_EQ(letzteFrage().rfind(name + " ist bereits als ", 0), 0u) << letzteFrage();
-                EXPECT_EQ(vc->hinweisF.rfind("Fehler bei der Parametereingabe.\n" + name + " ist bereits als ", 0), 0u);
-                continue;
-            }
             EXPECT_EQ(letzteFrage(), zuerstStarten);
             EXPECT_EQ(vc->hinweisF, "Nicht ausgeführt: " + f.grund + "\n" + f.weg + "; " + wiederWaehlen(code, "danach"));
             // The command ends a waiting run all the same.
@@ -383,10 +377,10 @@ TEST_F(NichtDerListenlauf, EinEntsperrenOhneZeileEntsperrtNichts) {
     }
 }
 
-// On the list's run, a name a line of the list gives is taken although the store holds no object of it
-// (its line switched off, or the object deleted since): whether the builder checks the name (a point) or
-// leaves it to the line (a clone, a renaming), nothing is stored, and the hint says why and how to go on.
-// Without the strict name choice the name offered instead is none the list gives either.
+// On the list's run, a name a switched-off line of the list gives is taken although the store holds no
+// object of it: whether the builder checks the name (a point) or leaves it to the line (a clone, a
+// renaming), nothing is stored, and the hint says why and how to go on. Without the strict name choice the
+// name offered instead is none the list gives either.
 TEST_F(NichtDerListenlauf, EinNameDerListeIstVergeben) {
     struct Fall {
         const char* was;
@@ -394,8 +388,8 @@ TEST_F(NichtDerListenlauf, EinNameDerListeIstVergeben) {
         std::string frage;
         std::string hinweis;
     };
-    const std::string satz =
-        "D ist bereits in Zeile 3 der Anweisungsliste vergeben, auch wenn die Zeichnung kein Objekt dieses Namens zeigt";
+    const std::string satz = "D ist bereits in Zeile 3 der Anweisungsliste vergeben, die abgeschaltet ist; darum zeigt "
+                             "die Zeichnung kein Objekt dieses Namens";
     const std::vector<Fall> faelle = {
         {"point", [this] { punkt("D", "2", "-2"); }, satz + ".\n",
          "Fehler bei der Parametereingabe.\n" + satz + ": Bitte in :N einen anderen Namen eintragen.\n" +
@@ -405,30 +399,24 @@ TEST_F(NichtDerListenlauf, EinNameDerListeIstVergeben) {
         {"renaming", [this] { befehl(Befehl::umbenennen, "D", "B"); }, satz + ".",
          "Nicht ausgeführt: " + satz + ".\n" + wiederWaehlen(Befehl::umbenennen, "Mit einem anderen Namen")},
     };
-    for (const char* weg : {"switched off", "deleted"}) {
-        for (const Fall& f : faelle) {
-            SCOPED_TRACE(std::string(weg) + ", " + f.was);
-            frisch();
-            for (const CodeZeile& z : {punktZeile("A", "1", "1"), punktZeile("B", "3", "1"), punktZeile("D", "2", "2")})
-                vc->codeBearb(z);
-            if (std::string(weg) == "switched off") {
-                waehleEditModus(*vc);
-                vc->nummerF = "3";
-                deaktiviereZeile(*vc);
-                waehleDirektModus(*vc);
-                execB(*vc);
-            } else {
-                befehl(Befehl::loeschen, "", "D");
-            }
-            ASSERT_TRUE(zeichnungZeigtListe());
-            ASSERT_FALSE(istPunkt("D"));
-            const Programmliste liste = codeFeld;
-            f.tun();
-            EXPECT_EQ(letzteFrage(), f.frage);
-            EXPECT_EQ(vc->hinweisF, f.hinweis);
-            EXPECT_EQ(codeFeld, liste);
-            EXPECT_FALSE(zw::index.count("D"));
-        }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        frisch();
+        for (const CodeZeile& z : {punktZeile("A", "1", "1"), punktZeile("B", "3", "1"), punktZeile("D", "2", "2")})
+            vc->codeBearb(z);
+        waehleEditModus(*vc);
+        vc->nummerF = "3";
+        deaktiviereZeile(*vc);
+        waehleDirektModus(*vc);
+        execB(*vc);
+        ASSERT_TRUE(zeichnungZeigtListe());
+        ASSERT_FALSE(istPunkt("D"));
+        const Programmliste liste = codeFeld;
+        f.tun();
+        EXPECT_EQ(letzteFrage(), f.frage);
+        EXPECT_EQ(vc->hinweisF, f.hinweis);
+        EXPECT_EQ(codeFeld, liste);
+        EXPECT_FALSE(zw::index.count("D"));
     }
     // Offered instead: not D, which the pool would give next.
     frisch();
