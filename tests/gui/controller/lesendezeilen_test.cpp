@@ -27,26 +27,19 @@ protected:
         plattform->antworten = {"Zahl"};
         befehl(Befehl::zahlOderFunktion, n, x);
     }
-    // The run, on from every halt to the end line.
-    void bisZumEnde() {
-        execB(*vc);
-        while (haltzeile >= 1) weiterB(*vc);
-    }
-    // What the list saved now does when it is loaded and run: empty when it runs to its end and names and
-    // places every point as its line does. The state of the case is gone afterwards.
-    std::string gespeichertLaeuft() {
-        const auto [gut, text] = programmText();
-        if (!gut) return text;
-        const std::string fehler = lauffehler(text);
-        plattform.reset();
-        return fehler;
-    }
     // The command waited for the run: the alert, nothing stored, the hint on the way to the run.
     void wartete(const Programmliste& liste, std::size_t fragenVorher) {
         ASSERT_GT(plattform->gestellt.size(), fragenVorher);
         EXPECT_EQ(plattform->gestellt[fragenVorher].nachricht, zuerstStarten);
         EXPECT_EQ(codeFeld, liste);
         EXPECT_EQ(vc->hinweisF.rfind("Nicht ausgeführt: ", 0), 0u) << vc->hinweisF;
+    }
+    // "Wiederhole x mal" waits for the run.
+    void zaehlungWartet(const std::string& x) {
+        const Programmliste liste = codeFeld;
+        const std::size_t fragen = plattform->gestellt.size();
+        befehl(Befehl::wiederholStart, "", x);
+        wartete(liste, fragen);
     }
     bool letzteZeileIst(Befehl b, const std::string& altn) const {
         const CodeZeile& z = codeFeld[static_cast<std::size_t>(neueZeilenNr - 1)];
@@ -69,9 +62,7 @@ TEST_F(LesendeZeilen, EineZaehlungWartetAmHaltAufDenLauf) {
     ASSERT_TRUE(istFormel("n"));
 
     const Programmliste liste = codeFeld;
-    const std::size_t fragen = plattform->gestellt.size();
-    befehl(Befehl::wiederholStart, "", "n");
-    wartete(liste, fragen);
+    zaehlungWartet("n");
     EXPECT_EQ(vc->hinweisF,
               "Nicht ausgeführt: Die Zeichnung zeigt den Lauf nur bis zum Halt in Zeile 2, nicht die ganze "
               "Anweisungsliste.\nZuerst 'Führe alle Anweisungen aus' drücken und nach jedem Halt 'Weiter', bis das "
@@ -141,11 +132,7 @@ TEST_F(LesendeZeilen, EineZahlAusEinemUebersprungenenZweigZaehltNicht) {
     wennEndeB(*vc);
     ASSERT_EQ(zeichnung().stand, Zeichnungsstand::einmal);
     ASSERT_TRUE(istFormel("n"));
-
-    const Programmliste liste = codeFeld;
-    const std::size_t fragen = plattform->gestellt.size();
-    befehl(Befehl::wiederholStart, "", "n");
-    wartete(liste, fragen);
+    zaehlungWartet("n");
 
     execB(*vc);
     ASSERT_TRUE(zeichnungZeigtListe());

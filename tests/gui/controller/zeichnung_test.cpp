@@ -198,11 +198,6 @@ protected:
             ASSERT_TRUE(lok) << message;
         }
     }
-    // The run, on from every halt to the end line.
-    void bisZumEnde() {
-        execB(*vc);
-        while (haltzeile >= 1) weiterB(*vc);
-    }
     // Writes z over line nr in edit mode and goes back to direct mode.
     void ersetzen(int nr, const CodeZeile& z) {
         waehleEditModus(*vc);
@@ -210,15 +205,6 @@ protected:
         plattform->antworten = {"Ja, überschreiben"};
         vc->codeBearb(z);
         waehleDirektModus(*vc);
-    }
-    // What the list saved now does when it is loaded and run: empty when it runs to its end and names
-    // and places every point as its line does. The state of the case is gone afterwards.
-    std::string gespeichertLaeuft() {
-        const auto [gut, text] = programmText();
-        if (!gut) return text;
-        const std::string fehler = lauffehler(text);
-        plattform.reset();
-        return fehler;
     }
 };
 
