@@ -140,28 +140,40 @@ std::string listenNamensSatz(const std::string& name, int zeile) {
            "Namens";
 }
 
+// Whether the list holds a halt line: its run reaches the end line only through 'Weiter' after each halt,
+// whatever the drawing shows now.
+bool listeHaelt() {
+    const int ende = letzteZeilenNummer();
+    for (int i = 1; i < ende; ++i)
+        if (codeFeld[static_cast<std::size_t>(i)].ist(Befehl::halt)) return true;
+    return false;
+}
+
 // The way from a drawing that is not the list's run to one that is: the run, continued after each halt,
 // or the line that fails corrected first.
 std::string wegZumLauf(const Zeichnung& z) {
-    if (z.stand == Zeichnungsstand::halt)
-        return "Zuerst 'Führe alle Anweisungen aus' drücken und nach jedem Halt 'Weiter', bis das Ende der "
-               "Anweisungsliste erreicht ist";
+    const std::string lauf = z.stand == Zeichnungsstand::halt || listeHaelt()
+                                     ? "'Führe alle Anweisungen aus' drücken und nach jedem Halt 'Weiter', bis das "
+                                       "Ende der Anweisungsliste erreicht ist"
+                                     : "'Führe alle Anweisungen aus' drücken";
     if (z.stand == Zeichnungsstand::fehler && z.zeile >= 1)
-        return "Zuerst Zeile " + std::to_string(z.zeile) +
-               " im Editier-Modus berichtigen und 'Führe alle Anweisungen aus' drücken";
-    return "Zuerst 'Führe alle Anweisungen aus' drücken";
+        return "Zuerst Zeile " + std::to_string(z.zeile) + " im Editier-Modus berichtigen und " + lauf;
+    return "Zuerst " + lauf;
 }
 
 // The sentence the hint keeps while the drawing shows the list before a change, or lines entered at once
 // that a run repeats, skips or traces; empty in every other state, where the run's own report or the
 // refusal of a command says what the drawing shows.
 std::string folgtNachLauf() {
+    std::string satz;
     switch (zeichnung().stand) {
-        case Zeichnungsstand::aeltereListe: return zeichnungFolgt;
-        case Zeichnungsstand::einmal: return zeichnungsGrund() + " Sie folgt ihr nach 'Führe alle Anweisungen aus'.";
-        case Zeichnungsstand::geleert: return zeichnungLeer;
+        case Zeichnungsstand::aeltereListe: satz = zeichnungFolgt; break;
+        case Zeichnungsstand::einmal: satz = zeichnungsGrund() + " Sie folgt ihr nach 'Führe alle Anweisungen aus'."; break;
+        case Zeichnungsstand::geleert: satz = zeichnungLeer; break;
         default: return "";
     }
+    // A run that halts shows the list only up to its first halt.
+    return listeHaelt() ? satz + " " + zeichnungNachHalt : satz;
 }
 
 std::string fragen(const Frage& f) {

@@ -178,6 +178,11 @@ inline const std::string zeichnungLeer =
     "Die Zeichnung ist leer: Alle Objekte sind gelöscht, die Anweisungsliste ist erhalten. Ihre Zeichnung kehrt "
     "nach 'Führe alle Anweisungen aus' zurück.";
 
+// What the hint adds to the sentence of a drawing that follows the list after a run (those two, and the one
+// after a block entered at once) while the list holds a halt line.
+inline const std::string zeichnungNachHalt =
+    "Nach jedem Halt 'Weiter' drücken, bis das Ende der Anweisungsliste erreicht ist.";
+
 // A field's text without its blanks.
 std::string ohneBlanks(const std::string& s);
 // Reads a field as the platform reads an integer: leading blanks, optional sign, digits; 0 otherwise.

@@ -8,6 +8,7 @@
 
 #include "controller/anzeigebefehle.h"
 #include "controller/befehle.h"
+#include "controller/steuerbefehle.h"
 #include "hilfe.h"
 #include "support/menue.h"
 #include "support/objekte.h"
@@ -244,6 +245,50 @@ TEST_F(Fenstersaetze, NachDemLoeschenAllerObjekteSagtDerHinweisWieDieZeichnungWi
     waehleMenuepunkt(*vc, "loescheAlleObjekteB");
     EXPECT_TRUE(punktListe.empty());
     EXPECT_EQ(vc->hinweisF, "Die Zeichnung ist leer: Alle Objekte sind gelöscht, und die Anweisungsliste hat keine Zeilen.");
+}
+
+// A list that halts comes back whole only through 'Weiter' after each halt: after "Alle Objekte löschen" or
+// a change without a run, the hint says so, and a command that waits names 'Weiter' in its way to the run.
+TEST_F(Fenstersaetze, DerWegZumLaufEinerHaltendenListeNenntWeiter) {
+    const std::string weg = "Zuerst 'Führe alle Anweisungen aus' drücken und nach jedem Halt 'Weiter', bis das Ende "
+                            "der Anweisungsliste erreicht ist; danach 'Punkte > Punkt (Koordinaten)' erneut wählen "
+                            "und 'Tu es!' drücken.";
+    struct Fall {
+        const char* was;
+        std::function<void()> herstellen;
+        std::string satz;
+    };
+    const std::vector<Fall> faelle = {
+        {"all objects deleted",
+         [this] {
+             plattform->antworten = {"ja, weg damit!"};
+             waehleMenuepunkt(*vc, "loescheAlleObjekteB");
+         },
+         zeichnungLeer},
+        {"a line switched off",
+         [this] {
+             waehleEditModus(*vc);
+             vc->nummerF = "3";
+             deaktiviereZeile(*vc);
+             waehleDirektModus(*vc);
+         },
+         zeichnungFolgt},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        frisch();
+        punkt("A", "1", "1");
+        haltB(*vc);
+        punkt("B", "2", "1");
+        bisZumEnde();
+        ASSERT_TRUE(zeichnungZeigtListe());
+        f.herstellen();
+        EXPECT_EQ(vc->hinweisF.substr(vc->hinweisF.find(f.satz)), f.satz + " " + zeichnungNachHalt) << vc->hinweisF;
+        punkt("C", "3", "1");
+        EXPECT_EQ(vc->hinweisF.substr(vc->hinweisF.find('\n') + 1, weg.size()), weg) << vc->hinweisF;
+        bisZumEnde();
+        EXPECT_EQ(vc->hinweisF.find(zeichnungNachHalt), std::string::npos) << vc->hinweisF;
+    }
 }
 
 // A direct command that makes nothing is stored as the run would run it, and its hint says why below its

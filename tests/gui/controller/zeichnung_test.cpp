@@ -215,7 +215,9 @@ struct Zustand {
     std::string weg;    // the way on before "danach"
 };
 
-const std::string nurStarten = "Zuerst 'Führe alle Anweisungen aus' drücken";
+// The list of haltliste() halts: its run reaches the end only through 'Weiter'.
+const std::string bisZumEndeWeiter =
+    "'Führe alle Anweisungen aus' drücken und nach jedem Halt 'Weiter', bis das Ende der Anweisungsliste erreicht ist";
 
 }  // namespace
 
@@ -227,8 +229,7 @@ TEST_F(NichtDerListenlauf, EinBefehlWartetAufDenLaufDerListe) {
     const std::vector<Zustand> faelle = {
         {"at a halt", [this] { execB(*vc); },
          "Die Zeichnung zeigt den Lauf nur bis zum Halt in Zeile 2, nicht die ganze Anweisungsliste.",
-         "Zuerst 'Führe alle Anweisungen aus' drücken und nach jedem Halt 'Weiter', bis das Ende der "
-         "Anweisungsliste erreicht ist"},
+         "Zuerst " + bisZumEndeWeiter},
         {"after a run stopped at an error",
          [this] {
              ersetzen(2, punktZeile("C", "QQ", "1"));
@@ -243,7 +244,7 @@ TEST_F(NichtDerListenlauf, EinBefehlWartetAufDenLaufDerListe) {
              loescheAlleObjekteB(*vc);
          },
          "Die Objekte sind gelöscht: Die Zeichnung zeigt die Anweisungsliste erst nach einem Lauf wieder.",
-         nurStarten},
+         "Zuerst " + bisZumEndeWeiter},
         {"after a failing line stored on request",
          [this] {
              bisZumEnde();
@@ -251,7 +252,7 @@ TEST_F(NichtDerListenlauf, EinBefehlWartetAufDenLaufDerListe) {
              befehl(Befehl::strecke, "t", "A", "Q");
          },
          "Die Zeichnung zeigt die Anweisungsliste nur bis vor Zeile 5, die sich nicht ausführen lässt.",
-         "Zuerst Zeile 5 im Editier-Modus berichtigen und 'Führe alle Anweisungen aus' drücken"},
+         "Zuerst Zeile 5 im Editier-Modus berichtigen und " + bisZumEndeWeiter},
         {"after a block entered at once",
          [this] {
              bisZumEnde();
@@ -261,7 +262,7 @@ TEST_F(NichtDerListenlauf, EinBefehlWartetAufDenLaufDerListe) {
          },
          "Die Zeichnung zeigt jede Zeile nur einmal ausgeführt, nicht wie ein Lauf der Anweisungsliste ihre "
          "Schleifen, Verzweigungen und Verfolgungen ausführt.",
-         nurStarten},
+         "Zuerst " + bisZumEndeWeiter},
     };
     // A point named as the segment of line 4 and one named as the point of line 3, both at (2; -2), and a
     // segment from A to the first.
