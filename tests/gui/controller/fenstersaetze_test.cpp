@@ -350,3 +350,21 @@ TEST_F(Fenstersaetze, EinObjektOhneEigeneZeileSagtWarumKeineGezeigtWird) {
 }
 
 }  // namespace
+
+namespace {
+// A run continued after a halt that fails with a report too long for the hint: the report stands on top
+// of the list field, and the hint no longer says that the run waits at the halt.
+TEST_F(Fenstersaetze, EinLangerBerichtNachWeiterLaesstDenHaltSatzNichtStehen) {
+    punkt("A", "1", "1");
+    haltB(*vc);
+    plattform->antworten = {"Trotzdem in die Konstruktionsliste eintragen!"};
+    befehl(Befehl::strecke, std::string(60, 's'), "A", std::string(60, 'Q'));
+    execB(*vc);
+    ASSERT_EQ(haltzeile, 2);
+    const std::string halt = vc->hinweisF;
+    weiterB(*vc);
+    ASSERT_FALSE(lok);
+    EXPECT_EQ(vc->listFeld.rfind(" Fehler in Zeile 3", 0), 0u) << vc->listFeld;
+    EXPECT_EQ(vc->hinweisF.find(halt), std::string::npos) << vc->hinweisF;
+}
+}  // namespace
