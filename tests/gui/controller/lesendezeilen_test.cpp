@@ -143,10 +143,10 @@ TEST_F(LesendeZeilen, EineZahlAusEinemUebersprungenenZweigZaehltNicht) {
     EXPECT_EQ(gespeichertLaeuft(), "");
 }
 
-// Every control line of the catalogue, entered through the window as the user enters it: on the list's run
-// it is taken; on a store that is not the list's run it waits for the run when it reads the store (a count,
-// a condition, the trace's objects), and is taken when it reads nothing, so that a block opened before
-// still closes.
+// Every control line of the catalogue, and a comment, entered through the window as the user enters it: on
+// the list's run it is taken; on a store that is not the list's run it waits for the run when it reads the
+// store (a count, a condition, the trace's objects), and is taken when it reads nothing, so that a block
+// opened before still closes.
 struct Steuerfall {
     Befehl code;
     const char* kennung;  // the menu item that writes it at once; nullptr: proposed, Do it with :X to :W
@@ -167,6 +167,8 @@ const std::vector<Steuerfall>& steuerfaelle() {
         {Befehl::solangeEnde, "whileDoEnde", {}, false},
         {Befehl::spur, nullptr, {"S", "k", "S", "10"}, true},
         {Befehl::halt, "haltB", {}, false},
+        // Not a control line, but it reads nothing either.
+        {Befehl::kommentar, nullptr, {"Zwischenschritt"}, false},
     };
     return faelle;
 }
@@ -179,7 +181,9 @@ const Steuerfall* steuerfall(Befehl b) {
 
 TEST_F(LesendeZeilen, JedeSteuerzeileDesKatalogsHatIhrenFall) {
     for (const Befehlseintrag& e : befehlskatalog())
-        EXPECT_EQ(steuerfall(e.befehl) != nullptr, e.steuer.steuert()) << e.befehl;
+        if (e.steuer.steuert()) {
+            EXPECT_NE(steuerfall(e.befehl), nullptr) << e.befehl;
+        }
 }
 
 TEST_F(LesendeZeilen, EineSteuerzeileWartetGenauDannWennSieDenSpeicherLiest) {
