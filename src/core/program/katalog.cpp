@@ -104,6 +104,9 @@ int ganzOderMinusEins(double r) {
     return static_cast<int>(r);
 }
 
+// The lines that do nothing when they run: the end line, the blank command, a comment, the end of an if.
+void nichts(const Felder&) { null(); }
+
 // The kind-wide lines: the kind of each code is its row in artBefehle. A line runs by its code, so a
 // kind-wide line has one.
 grafikArt artDerZeile(const Felder& f) {
@@ -169,19 +172,33 @@ constexpr Befehlseintrag alle(Befehlseintrag e) {
     return e;
 }
 
+// A line that reads nothing of the store and changes nothing there: the end of a block, "else", the halt,
+// a comment.
+constexpr Befehlseintrag liestNichts(Befehlseintrag e) {
+    e.speicher = Speicherzugriff::keiner;
+    return e;
+}
+
+// A line that frees the names its :X lists: a deletion, a renaming, an unlock.
+constexpr Befehlseintrag gibtFrei(Befehlseintrag e) {
+    e.speicher = Speicherzugriff::gibtFrei;
+    return e;
+}
+
 // Every command code in the order of alleBefehle: its fields, whether it defines the name in neun, the
 // operation its line runs, its sentence, then for a control line its part in a run and for a formula
 // line the kind of its formula.
 constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
-        {Befehl::loeschen, nurAltn, false, [](const Felder& f) { loesche(f.altnRoh()); }, "Lösche {altn}."},
-        {Befehl::umbenennen, neunAltn, true, [](const Felder& f) { umbenennen(f.altn, f.neun()); },
-         "{altn} heiße von jetzt an {neun}. "},
-        {Befehl::klumpenSamtInhaltLoeschen, nurAltn, false, [](const Felder& f) { klumpenSamtInhaltLoeschen(f.altn); },
-         "Lösche Klumpen {altn} und alle seine nicht gebundenen Zellen."},
+        gibtFrei({Befehl::loeschen, nurAltn, false, [](const Felder& f) { loesche(f.altnRoh()); }, "Lösche {altn}."}),
+        gibtFrei({Befehl::umbenennen, neunAltn, true, [](const Felder& f) { umbenennen(f.altn, f.neun()); },
+                  "{altn} heiße von jetzt an {neun}. "}),
+        gibtFrei({Befehl::klumpenSamtInhaltLoeschen, nurAltn, false,
+                  [](const Felder& f) { klumpenSamtInhaltLoeschen(f.altn); },
+                  "Lösche Klumpen {altn} und alle seine nicht gebundenen Zellen."}),
         {Befehl::wiederholStart, nurAltn, false, wiederholStart, "Wiederhole {altn}-mal:", wiederholAnfang},
-        {Befehl::wiederholEnde, keineFelder, false, wiederholEnde,
-         "Ende des Wiederhole-...-mal-Blocks. ", wiederholSchluss},
-        {Befehl::bisStart, keineFelder, false, bisStart, "Wiederhole die Anweisungen ...:", bisAnfang},
+        liestNichts({Befehl::wiederholEnde, keineFelder, false, wiederholEnde,
+                     "Ende des Wiederhole-...-mal-Blocks. ", wiederholSchluss}),
+        liestNichts({Befehl::bisStart, keineFelder, false, bisStart, "Wiederhole die Anweisungen ...:", bisAnfang}),
         {Befehl::bisBedingung, nurAltn, false, bisBedingung, "... bis die Bedingung {altn} erfüllt ist .", bisSchluss},
         alle({Befehl::alleStrahlenVereinheitlichen, nurR1, false, ganzeArtDarstellen,
               modus("Verbirg alle Strahlen.", "Verdecke die Bezeichnungen bei allen Strahlen.", "Zeige alle Strahlen mit Bezeichnungen.")}),
@@ -204,7 +221,7 @@ constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
               modus("Verbirg alle Geraden.", "Verdecke die Bezeichnungen bei allen Geraden.", "Zeige alle Geraden mit Bezeichnungen.")}),
         alle({Befehl::alleStreckenVereinheitlichen, nurR1, false, ganzeArtDarstellen,
               modus("Verbirg alle Strecken.", "Verdecke die Bezeichnungen bei allen Strecken.", "Zeige alle Strecken mit Bezeichnungen.")}),
-        {Befehl::leererBefehl, keineFelder, false, [](const Felder&) { null(); }, "Leerer Befehl"},
+        liestNichts({Befehl::leererBefehl, keineFelder, false, nichts, "Leerer Befehl"}),
         alle({Befehl::alleDreieckeVereinheitlichen, nurR1, false, ganzeArtDarstellen,
               modus("Verbirg alle Dreiecke.", "Zeige alle Dreiecke.", "Zeige alle Dreiecke.")}),
         {Befehl::geradeDurchGleichung, alleVier, true,
@@ -320,7 +337,7 @@ constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
          altnIstFolge("Kehre die Reihenfolge der Glieder in der Folge {altn} um.", "Kehre in {altn} die Richtungen aller Strecken um .")},
         alle({Befehl::verschiebeUrsprungAuf, nurAltn, false, [](const Felder& f) { verschiebeUrsprungAuf(f.altn); },
               "Verschiebe das Koordinatensystem so, dass der Ursprungauf {altn} fällt. "}),
-        {Befehl::kommentar, nurAltn, false, [](const Felder&) { null(); }, ">> {altn}"},
+        liestNichts({Befehl::kommentar, nurAltn, false, nichts, ">> {altn}"}),
         alle({Befehl::strahlenKlumpen, nurNeun, true, ganzeArtVerklumpen,
               "{neun} sei der Klumpen aus allen definierten Strahlen."}),
         {Befehl::schnittpunkte, schnittFelder, true,
@@ -330,15 +347,16 @@ constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
               modus("Verbirg alle Kreise.", "Verdecke die Bezeichnungen bei allen Kreisen.", "Zeige alle Kreise mit Bezeichnungen.")}),
         {Befehl::wenn, nurAltn, false, wenn,
          "Führe die folgenden Schritte nur aus, wenn Bedingung {altn} erfüllt ist.", wennAnfang},
-        {Befehl::sonst, keineFelder, false, sonst,
-         "Führe die folgenden Schritte nur aus, wenn die Bedingung im Wenn-Aufruf nicht erfüllt war.", sonstMitte},
-        {Befehl::bedingungEnde, keineFelder, false, [](const Felder&) { null(); },
-         "Ende der Bedingungs-Struktur. ", wennSchluss},
+        liestNichts({Befehl::sonst, keineFelder, false, sonst,
+                     "Führe die folgenden Schritte nur aus, wenn die Bedingung im Wenn-Aufruf nicht erfüllt war.",
+                     sonstMitte}),
+        liestNichts({Befehl::bedingungEnde, keineFelder, false, nichts, "Ende der Bedingungs-Struktur. ", wennSchluss}),
         {Befehl::solange, nurAltn, false, solange,
          "Solange die Bedingung {altn} erfüllt ist, wiederhole die Anweisungen ...:", solangeAnfang},
-        {Befehl::solangeEnde, nurAltn, false, solangeEnde, "Ende der Solange ... - Struktur.", solangeSchluss},
-        {Befehl::indiziere, nurAltn, false, [](const Felder& f) { indiziere(f.altn); },
-         "Entsperre das/die Objekt(e) {altn}."},
+        // Its :X, which an edited line may carry, is never read.
+        liestNichts({Befehl::solangeEnde, nurAltn, false, solangeEnde, "Ende der Solange ... - Struktur.", solangeSchluss}),
+        gibtFrei({Befehl::indiziere, nurAltn, false, [](const Felder& f) { indiziere(f.altn); },
+                  "Entsperre das/die Objekt(e) {altn}."}),
         {Befehl::plusN, neunAltn, false, [](const Felder& f) { plusN(f.neun(), f.altn); },
          "Ersetze {neun} durch die Summe aus {altn} und {neun}."},
         {Befehl::malN, neunAltn, false, [](const Felder& f) { malN(f.neun(), f.altn); },
@@ -383,13 +401,15 @@ constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
         {Befehl::beraubeKlumpenUmZelle, beraubeFelder, false,
          [](const Felder& f) { beraubeKlumpenUmZelle(f.ob1, f.ob2()); },
          "Entferne aus Klumpen {ob1} die Zelle {ob2}."},
-        {Befehl::endzeile, keineFelder, false, [](const Felder&) {}, "Programmende"},
+        liestNichts({Befehl::endzeile, keineFelder, false, nichts, "Programmende"}),
         {Befehl::spur, spurFelder, false, spur,
          "Markiere {neun} Spurpunkte von {ob2}, wenn {altn} die Linie {ob1} durchläuft.", lenktLauf},
         {Befehl::thaleskreis, neunAltnOb1, false, [](const Felder& f) { genThaleskreis(f.neun(), f.altn, f.ob1); },
          "Zeichne den Thales(halb)kreis {neun} über der Verbindungsstrecke von {altn} und {ob1}."},
-        {Befehl::halt, keineFelder, false, halt,
-         "   *** Unterbrechung der Ausführung durch Pseudo-Fehler ***. Zur Fortsetzung Button 'Weiter' drücken.", lenktLauf},
+        liestNichts({Befehl::halt, keineFelder, false, halt,
+                     "   *** Unterbrechung der Ausführung durch Pseudo-Fehler ***. Zur Fortsetzung Button 'Weiter' "
+                     "drücken.",
+                     lenktLauf}),
         {Befehl::genannteVerbergen, nurAltn, false,
          [](const Felder& f) { alleGenanntenVereinheitlichen(f.altn, darstellung::verborgen); },
          "Verbirg GeoObjekt(e) {altn}."},
@@ -507,7 +527,7 @@ constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
         {Befehl::paralleleImAbstand, neunAltnOb1, true,
          [](const Felder& f) { genParalleleImAbstand(f.neun(), f.altn, f.ob1); },
          "{neun} sei die Parallele zu  {altn} im Abstand {ob1} ."},
-        {Befehl::ohneText, keineFelder, false, [](const Felder&) { null(); }, ""},
+        liestNichts({Befehl::ohneText, keineFelder, false, nichts, ""}),
         {Befehl::rechneInhalt, neunAltnR3, true, formelZeile,
          "{neun} wird definiert als Inhalt von {altn} .", {}, berechnung::inhalt},
         {Befehl::rechneAbstand, neunAltnOb1R3, true, formelZeile,
@@ -587,6 +607,22 @@ constexpr int ohnePlatz = [] {
 }();
 static_assert(keinBefehlVerletzt<ohnePlatz>());
 
+// A line that reads nothing of the store gives no name (that reads the names in use), looks at no object,
+// makes no formula and takes no operand beyond the one text of :X (a comment, or the text an edited end of
+// a loop carries).
+constexpr int liestDochEtwas = ersteVerletzendeZeile([](const Befehlseintrag& e) {
+    const Feldbelegung& f = e.felder;
+    return e.liestSpeicher() || (!e.definiertNamen && !e.siehtAlle && !e.formelArt && f.n == Operand::keiner &&
+                                 f.y == Operand::keiner && f.z == Operand::keiner && f.traeger == Traeger::keiner);
+});
+static_assert(keinBefehlVerletzt<liestDochEtwas>());
+
+// A line that frees names lists them in its :X, and steers no run.
+constexpr int freigabeOhneNamen = ersteVerletzendeZeile([](const Befehlseintrag& e) {
+    return e.speicher != Speicherzugriff::gibtFrei || (e.felder.x == Operand::altn && !e.steuer.steuert());
+});
+static_assert(keinBefehlVerletzt<freigabeOhneNamen>());
+
 }  // namespace
 
 const std::array<Befehlseintrag, alleBefehle.size()>& befehlskatalog() { return katalog; }
@@ -621,6 +657,17 @@ constexpr int artweitFalsch = ersteVerletzendeZeile([](const Befehlseintrag& e) 
            (e.ausfuehren == ganzeArtVerklumpen) == klumpen;
 });
 static_assert(keinBefehlVerletzt<artweitFalsch>());
+
+// A line that reads nothing does nothing when it runs at once: it is a control line, which does nothing
+// executed directly, or it runs the empty operation, as every line that runs that one reads nothing. A
+// control line whose operation reads a text (a count, a condition, the names of a trace) reads the store.
+constexpr int leseFalsch = ersteVerletzendeZeile([](const Befehlseintrag& e) {
+    const Ausfuehrer a = e.ausfuehren;
+    const bool liestText = a == wiederholStart || a == bisBedingung || a == wenn || a == solange || a == spur;
+    if (a == nichts) return !e.liestSpeicher();
+    return e.liestSpeicher() ? true : e.steuer.steuert() && !liestText;
+});
+static_assert(keinBefehlVerletzt<leseFalsch>());
 
 }  // namespace
 #endif

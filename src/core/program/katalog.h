@@ -8,8 +8,9 @@
 
 // The catalogue of command codes, one row per code: which of a line's four texts the input fields show,
 // whether the line defines the name in its first text, the operation the line runs, its sentence, the
-// part it plays in the flow of a run, for a formula line the kind of its formula, and whether it looks
-// at every object. A new command is one row here (and, for the window, its menu row).
+// part it plays in the flow of a run, for a formula line the kind of its formula, whether it looks at
+// every object, and what it has to do with the store. A new command is one row here (and, for the window,
+// its menu row).
 namespace zw {
 
 struct Zeilenfelder;
@@ -82,6 +83,16 @@ struct Steuerung {
     constexpr bool steuert() const { return rolle != Steuerrolle::keine; }
 };
 
+// What a line has to do with the store: the objects and numbers its texts name, the names in use where it
+// gives one, every object of a kind. Its builder checks its fields against the store, and its line works
+// on the store when it runs, at once or in a run of the list.
+enum class Speicherzugriff {
+    liest,     // reads the store (and may add to it or change it)
+    gibtFrei,  // reads the store and frees the names its :X lists: they may be given again behind it
+    keiner,    // reads nothing and changes nothing: what it does, at once and in a run, is the same on any
+               // store (the end of a block, "else", the halt, a comment)
+};
+
 struct Befehlseintrag {
     Befehl befehl;
     Feldbelegung felder;
@@ -96,6 +107,11 @@ struct Befehlseintrag {
     // mode or colour of a whole kind, a cluster of all points, the names with a given beginning): it
     // costs a unit of work per registered object.
     bool siehtAlle = false;
+    // What the line has to do with the store. Only a line that reads nothing can be entered at once on a
+    // store that is not the list's run and stand behind the list as it stood there.
+    Speicherzugriff speicher = Speicherzugriff::liest;
+
+    constexpr bool liestSpeicher() const { return speicher != Speicherzugriff::keiner; }
 };
 
 // One row per code of alleBefehle, in the same order.

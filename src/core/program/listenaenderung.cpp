@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/kernel.h"
 #include "model/model.h"
 #include "program/ausfuehrung.h"
 #include "program/interpreter.h"
@@ -73,17 +74,26 @@ bool laeuftAndersImLauf(const CodeZeile& z) {
 
 // Every loop and branch opened before the end line is closed again, so that the list can run. While one
 // is open, the lines entered into it at once go on running once each, as its closing line will need them.
-bool keinBlockOffen() {
-    int offen = 0;
-    const int ende = letzteZeilenNummer();
-    for (int i = 1; i < ende; ++i) {
-        const std::optional<Befehl> b = codeFeld[i].befehl();
-        if (!b) continue;
-        const Steuerrolle r = katalogEintrag(*b).steuer.rolle;
-        if (r == Steuerrolle::anfang) ++offen;
-        if (r == Steuerrolle::ende) --offen;
-    }
-    return offen <= 0;
+bool keinBlockOffen() { return offeneBloecke().empty(); }
+
+// A control line does nothing run at once: its count or condition is read when the list runs, on the store
+// the lines before it leave, which behind the list's run is the store now. One without a value there
+// would stop the next run at this line, so it fails here as it would there.
+bool steuertextHatWert(const CodeZeile& z) {
+    const std::optional<Befehl> b = z.befehl();
+    if (!b) return true;
+    const Befehlseintrag& e = katalogEintrag(*b);
+    const Steuerrolle r = e.steuer.rolle;
+    if (!e.liestSpeicher() || (r != Steuerrolle::anfang && r != Steuerrolle::ende) || e.felder.x != Operand::altn)
+        return true;
+    std::string text = z.altn();
+    if (const auto gebunden = tVerteiler.find(text); gebunden != tVerteiler.end()) text = gebunden->second;
+    if (wert(text).first) return true;
+    lok = false;
+    if (message.empty())
+        message = (*b == Befehl::wiederholStart ? "Die Anzahl der Wiederholungen " : "Die Bedingung ") + zitat(text) +
+                  " lässt sich nicht auswerten.";
+    return false;
 }
 
 // The first end line when it can take a command, else 0 with the refusal. neueZeilenNr follows it,
@@ -144,6 +154,13 @@ Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt) {
     const int nr = freieZeile();
     if (nr == 0) return Anhang::voll;
     message.clear();
+    lok = true;
+    if (std::string einwand = anhangEinwand(z); !einwand.empty()) {
+        lok = false;
+        message = std::move(einwand);
+        return Anhang::gescheitert;
+    }
+    if (!steuertextHatWert(z)) return Anhang::gescheitert;
     z.codeAusfuehrung();
     if (!lok) return Anhang::gescheitert;
     speichern(nr, z);

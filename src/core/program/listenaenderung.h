@@ -29,13 +29,16 @@ inline const std::string vollerBlock =
 enum class Anhang {
     gespeichert,  // the line ran and stands at its new place
     voll,         // the list has no free line; the line did not run
-    gescheitert,  // the line ran and failed; it was not stored
+    gescheitert,  // the line failed, run or judged before it ran; it was not stored
 };
 
 // Runs z and, when it succeeds, stores it at the first end line and sets neueZeilenNr behind it. A
 // full list (no end line before the last line) refuses before the line runs: lok false, message
-// volleListe. A failing line is not stored; lok and message stay as the line left them. With
-// mitRueckschritt the stored line can be taken back once (zuruecknehmen()).
+// volleListe. A failing line is not stored; lok and message stay as the line left them. A line that
+// would keep the list from running there fails before it runs, with the reason (anhangEinwand() in
+// program/zeilen.h), and so does a control line whose count or condition has no value on the store: run
+// at once it does nothing, and the next run reads that text on this store. With mitRueckschritt the
+// stored line can be taken back once (zuruecknehmen()).
 Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt);
 // Stores z at the first end line without running it and sets neueZeilenNr behind it: the line number,
 // or 0 with lok false and message volleListe when the list is full.

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "model/enums.h"
 #include "program/codezeile.h"
@@ -52,14 +53,25 @@ int zeilenNummer(const std::string& pn);
 // not the store holds their objects: one deleted or renamed since, or made by a line switched off or not
 // yet run, is missing there.
 std::set<std::string> listenNamen();
-// The first line of the list that gives the name while the store holds no object of it, or 0; 0 also for
-// the recommended name "?" and a temporary "#" name, which the run gives a name of its own. A line
-// appended behind the list must not take such a name: a run gives it to that line's object first (once
-// that line runs again, say switched on) and the new line's object another, or the new line fails. A
-// name the store holds is judged by the store.
+// Whether the list's run holds the name behind its last line, for a line appended there, where the store
+// holds no object of it: the switched-off line that gives the name, or 0. The store shows what every line
+// that ran has done with a name, a deletion, a renaming or an unlock among it, so a name it lacks is free
+// behind the list, whoever gave it before. A switched-off line gives the name once it is switched on, and
+// the new line's object would then fail or take another name; so the name stays given, unless a
+// deletion, renaming or unlock after that line and outside every loop and branch frees it. 0 also for
+// the recommended name "?" and a temporary "#" name, which the run gives a name of its own, and for a name
+// the store holds, which is judged by the store.
 int vonDerListeVergeben(const std::string& name);
 // The first name the line z would give that the list gives so, with that line; {"", 0} when there is none.
 std::pair<std::string, int> vonDerListeVergeben(const CodeZeile& z);
+// The blocks the lines of the list leave open behind its last line, innermost last: the command and line
+// of each opening line (or of its else), matched as the structure check before a run matches them; a
+// middle or closing line that closes no open block is passed over, as the check goes on after it.
+std::vector<std::pair<Befehl, int>> offeneBloecke();
+// Why the line z, appended behind the list, would keep the list from running, or empty: a line that
+// closes a block (or begins its else) where no such block is open, a second trace, or a trace whose
+// scout's point line does not type numbers as coordinates.
+std::string anhangEinwand(const CodeZeile& z);
 std::string spurtest(const std::string& scout, const std::string& schiene, const std::string& spurer,
                      const std::string& anzahl);
 bool dnamentest(const std::string& dname, const std::string& enamen);

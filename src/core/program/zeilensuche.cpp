@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/kernel.h"
 #include "model/model.h"
+#include "program/descriptions/saetze.h"
 #include "program/katalog.h"
 #include "program/state.h"
 #include "store/store.h"
@@ -35,11 +37,22 @@ std::vector<std::string> zeilenNamen(const CodeZeile& z) {
     return gehackterString2Stringfeld(z.neun());
 }
 
-int listenZeileVon(const std::string& name) {
-    for (std::size_t i = 1; i < codeFeld.size(); ++i)
-        for (const std::string& n : zeilenNamen(codeFeld[i]))
-            if (n == name) return static_cast<int>(i);
-    return 0;
+bool enthaelt(const std::vector<std::string>& namen, const std::string& name) {
+    return std::find(namen.begin(), namen.end(), name) != namen.end();
+}
+
+// The names a line frees, those its :X lists: a deletion, a renaming, an unlock. After it they may be
+// given again.
+std::vector<std::string> freigegebeneNamen(const CodeZeile& z) {
+    const std::optional<Befehl> b = z.befehl();
+    if (!b || katalogEintrag(*b).speicher != Speicherzugriff::gibtFrei) return {};
+    return gehackterString2Stringfeld(z.altn());
+}
+
+// Whether a middle or closing line closes a block that a line of the command offen opened (or continued:
+// an else).
+bool schliesst(const Steuerung& st, Befehl offen) {
+    return std::find(st.schliesst.begin(), st.schliesst.end(), offen) != st.schliesst.end();
 }
 
 }  // namespace
@@ -72,13 +85,82 @@ std::set<std::string> listenNamen() {
 
 int vonDerListeVergeben(const std::string& name) {
     if (name.empty() || name == "?" || name[0] == '#' || index.find(name) != index.end()) return 0;
-    return listenZeileVon(name);
+    // What every line that ran has done with the name, the store shows. A switched-off line has not run,
+    // but switched on it gives the name first. A deletion, a renaming or an unlock after it frees the name
+    // then, as it does in the run now; one inside a loop or a branch may not run, and frees nothing here.
+    int abgeschaltet = 0;
+    int offen = 0;
+    const int ende = letzteZeilenNummer();
+    for (int i = 1; i < ende; ++i) {
+        const CodeZeile& z = codeFeld[static_cast<std::size_t>(i)];
+        if (z.abgeschaltet()) {
+            if (abgeschaltet == 0 && enthaelt(zeilenNamen(z), name)) abgeschaltet = i;
+            continue;
+        }
+        const std::optional<Befehl> b = z.befehl();
+        if (!b) continue;
+        const Steuerrolle rolle = katalogEintrag(*b).steuer.rolle;
+        if (rolle == Steuerrolle::anfang) ++offen;
+        if (rolle == Steuerrolle::ende && offen > 0) --offen;
+        if (abgeschaltet != 0 && offen == 0 && enthaelt(freigegebeneNamen(z), name)) abgeschaltet = 0;
+    }
+    return abgeschaltet;
 }
 
 std::pair<std::string, int> vonDerListeVergeben(const CodeZeile& z) {
     for (const std::string& n : zeilenNamen(z))
         if (const int nr = vonDerListeVergeben(n); nr > 0) return {n, nr};
     return {"", 0};
+}
+
+std::vector<std::pair<Befehl, int>> offeneBloecke() {
+    std::vector<std::pair<Befehl, int>> offen;
+    const int ende = letzteZeilenNummer();
+    for (int i = 1; i < ende; ++i) {
+        const std::optional<Befehl> b = codeFeld[static_cast<std::size_t>(i)].befehl();
+        if (!b) continue;
+        const Steuerung& st = katalogEintrag(*b).steuer;
+        if (st.rolle == Steuerrolle::anfang) {
+            offen.emplace_back(*b, i);
+        } else if (st.rolle == Steuerrolle::mitte || st.rolle == Steuerrolle::ende) {
+            if (offen.empty() || !schliesst(st, offen.back().first)) continue;
+            offen.pop_back();
+            if (st.rolle == Steuerrolle::mitte) offen.emplace_back(*b, i);
+        }
+    }
+    return offen;
+}
+
+std::string anhangEinwand(const CodeZeile& z) {
+    const std::optional<Befehl> b = z.befehl();
+    if (!b) return "";
+    const std::string kein = ": Mit ihr ließe sich die Anweisungsliste nicht mehr ausführen.";
+    const Steuerung& st = katalogEintrag(*b).steuer;
+    if (st.rolle == Steuerrolle::mitte || st.rolle == Steuerrolle::ende) {
+        const auto offen = offeneBloecke();
+        if (offen.empty()) return "Vor dieser Zeile ist in der Anweisungsliste kein Block offen, den sie schließen könnte" + kein;
+        if (!schliesst(st, offen.back().first)) {
+            const int s = offen.back().second;
+            return "Diese Zeile passt nicht zum zuletzt geöffneten Block, Zeile " + std::to_string(s) + " (" +
+                   code2TextGekuerzt(codeFeld[static_cast<std::size_t>(s)]) + ")" + kein;
+        }
+    }
+    if (*b == Befehl::spur) {
+        const int ende = letzteZeilenNummer();
+        for (int i = 1; i < ende; ++i)
+            if (codeFeld[static_cast<std::size_t>(i)].ist(Befehl::spur))
+                return "Die Anweisungsliste verfolgt schon in Zeile " + std::to_string(i) +
+                       " eine Spur, und ein Lauf verfolgt nur eine" + kein;
+        // The run starts the scout at the coordinates its point line types.
+        if (const int s = zeilenNummer(z.altn()); s > 0) {
+            const CodeZeile& punkt = codeFeld[static_cast<std::size_t>(s)];
+            double x = 0, y = 0;
+            if (!leseZahl(punkt.altn(), x) || !leseZahl(punkt.ob1(), y))
+                return "Die Punktkoordinaten des Scouts bei Verfolgung müssen Zahlen sein (Zeile " + std::to_string(s) +
+                       ")" + kein;
+        }
+    }
+    return "";
 }
 
 std::string spurtest(const std::string& scout, const std::string& schiene, const std::string& spurer,

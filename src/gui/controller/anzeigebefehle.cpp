@@ -156,6 +156,10 @@ void loescheAlleObjekteB(ViewController& vc) {
     // The confirmation comes after the fields are emptied, and as a success, so that it stays visible.
     lok = true;
     vc.info("Alle Gebilde wurden gelöscht.");
+    // The hint says that the drawing is empty, and, while the list holds lines, how its drawing comes back
+    // (the sentence the hint keeps in that state).
+    if (zeichnung().stand != Zeichnungsstand::geleert)
+        vc.hinweis("Die Zeichnung ist leer: Alle Objekte sind gelöscht, und die Anweisungsliste hat keine Zeilen.");
 }
 
 void loescheSpurenB(ViewController&) { spurenLoeschen(); }

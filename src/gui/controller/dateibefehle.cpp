@@ -148,7 +148,8 @@ void laden(ViewController& vc) {
     } else if (neueZeilenNr > 1) {
         warteAufStart = true;
     }
-    if (!lok) vc.botschaft(message);
+    // A failed run's report stands above the list too; a long one the hint has put there already.
+    if (!lok && vc.listFeld.rfind(message, 0) != 0) vc.botschaft(message);
 }
 
 void switchN(ViewController& vc) {

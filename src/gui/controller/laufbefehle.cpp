@@ -55,6 +55,9 @@ void weiterB(ViewController& vc) {
         return;
     }
     vc.konstruktionGeaendert();
+    // As a run from line 1 does: a report too long for the hint goes above the list, and the sentence of the
+    // halt it went on from would still stand there.
+    vc.clrHinweis();
     vc.hinweis(laufMeldung());
 }
 

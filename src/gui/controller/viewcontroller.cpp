@@ -128,41 +128,52 @@ std::string mitExponentHinweis(const std::string& meldung, const std::vector<std
 namespace {
 std::function<void()> vorJederFrage;
 
-// A line that, run at once, neither reads nor changes the store: the lines of a loop or a branch and the
-// halt. The store need not be the list's run for it, and a block opened before can be closed, so that the
-// list can run again.
-bool ohneStore(const CodeZeile& z) {
-    const std::optional<Befehl> b = z.befehl();
-    return b && katalogEintrag(*b).steuer.steuert() && *b != Befehl::spur;
-}
+// A line of the command b reads the store: its builder checks it against the store, and its line works
+// on it, at once or in the list's run. A line without a command counts as one that does.
+bool liestSpeicher(const std::optional<Befehl>& b) { return !b || katalogEintrag(*b).liestSpeicher(); }
 
-// A name a line of the list gives, which the store may not hold: the sentence without its end.
+// A name a switched-off line of the list gives, which the store does not hold: the sentence without its
+// end.
 std::string listenNamensSatz(const std::string& name, int zeile) {
     return zitat(name) + " ist bereits in Zeile " + std::to_string(zeile) +
-           " der Anweisungsliste vergeben, auch wenn die Zeichnung kein Objekt dieses Namens zeigt";
+           " der Anweisungsliste vergeben, die abgeschaltet ist; darum zeigt die Zeichnung kein Objekt dieses "
+           "Namens";
+}
+
+// Whether the list holds a halt line: its run reaches the end line only through 'Weiter' after each halt,
+// whatever the drawing shows now.
+bool listeHaelt() {
+    const int ende = letzteZeilenNummer();
+    for (int i = 1; i < ende; ++i)
+        if (codeFeld[static_cast<std::size_t>(i)].ist(Befehl::halt)) return true;
+    return false;
 }
 
 // The way from a drawing that is not the list's run to one that is: the run, continued after each halt,
 // or the line that fails corrected first.
 std::string wegZumLauf(const Zeichnung& z) {
-    if (z.stand == Zeichnungsstand::halt)
-        return "Zuerst 'Führe alle Anweisungen aus' drücken und nach jedem Halt 'Weiter', bis das Ende der "
-               "Anweisungsliste erreicht ist";
+    const std::string lauf = z.stand == Zeichnungsstand::halt || listeHaelt()
+                                     ? "'Führe alle Anweisungen aus' drücken und nach jedem Halt 'Weiter', bis das "
+                                       "Ende der Anweisungsliste erreicht ist"
+                                     : "'Führe alle Anweisungen aus' drücken";
     if (z.stand == Zeichnungsstand::fehler && z.zeile >= 1)
-        return "Zuerst Zeile " + std::to_string(z.zeile) +
-               " im Editier-Modus berichtigen und 'Führe alle Anweisungen aus' drücken";
-    return "Zuerst 'Führe alle Anweisungen aus' drücken";
+        return "Zuerst Zeile " + std::to_string(z.zeile) + " im Editier-Modus berichtigen und " + lauf;
+    return "Zuerst " + lauf;
 }
 
 // The sentence the hint keeps while the drawing shows the list before a change, or lines entered at once
 // that a run repeats, skips or traces; empty in every other state, where the run's own report or the
 // refusal of a command says what the drawing shows.
 std::string folgtNachLauf() {
+    std::string satz;
     switch (zeichnung().stand) {
-        case Zeichnungsstand::aeltereListe: return zeichnungFolgt;
-        case Zeichnungsstand::einmal: return zeichnungsGrund() + " Sie folgt ihr nach 'Führe alle Anweisungen aus'.";
+        case Zeichnungsstand::aeltereListe: satz = zeichnungFolgt; break;
+        case Zeichnungsstand::einmal: satz = zeichnungsGrund() + " Sie folgt ihr nach 'Führe alle Anweisungen aus'."; break;
+        case Zeichnungsstand::geleert: satz = zeichnungLeer; break;
         default: return "";
     }
+    // A run that halts shows the list only up to its first halt.
+    return listeHaelt() ? satz + " " + zeichnungNachHalt : satz;
 }
 
 std::string fragen(const Frage& f) {
@@ -233,10 +244,14 @@ void ViewController::clrHinweis() { hinweis(""); }
 void ViewController::botschaft(const std::string& text) { listFeld = text + "\n" + listFeld; }
 
 void ViewController::info(const std::string& text) {
-    if (!lok)
+    if (!lok) {
         auswahl(text, "Schade", "");
-    else
-        info2Feld = "\n\n " + text;
+        return;
+    }
+    info2Feld = "\n\n " + text;
+    // The answer is the window's latest word: a refusal or a stored line's sentence left in the hint would
+    // read as if it spoke of it. A proposal's sentence stays while its Do it waits.
+    if (!(tuEsSichtbar && codevorschlag && hinweisF == vorschlagsHinweis(*codevorschlag))) clrHinweis();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -256,9 +271,10 @@ std::pair<bool, std::string> ViewController::nameCheck(const std::string& nomen,
     bool sagtWasZuTun = false;
     auto eintrag = index.find(n);
     namensGrund_.clear();
-    // A command run at once goes behind the list: a name a line of it gives is taken there, though the
-    // store may not hold it (deleted, renamed, switched off, or its line failed). Where the drawing is
-    // not the list's run, the command waits for the run anyway (codeBearb()).
+    // A command run at once goes behind the list: a name a switched-off line gives is taken there once
+    // that line is on, though the store does not hold it; what the lines that ran did with a name, the
+    // store shows. Where the drawing is not the list's run, the command waits for the run before its
+    // builder checks anything (tuEsA(), codeBearb()).
     const bool direkt = aktuellerModus == eingabeArt::direct;
     const int listenZeile = direkt && zeichnungZeigtListe() ? vonDerListeVergeben(n) : 0;
     if (eintrag != index.end() && indizierteNamen.count(n) == 0) {
@@ -390,7 +406,9 @@ void ViewController::tuEsA() {
         const std::string hinweisVorher = hinweisF;
         const Programmliste listeVorher = codeFeld;
         imTuEs_ = true;
-        bauerAufrufen(*this, *codevorschlag);
+        // A builder that checks its fields against the store checks them on the list's run, or waits for
+        // it before it asks or refuses anything.
+        if (!wartetAufLauf(*codevorschlag)) bauerAufrufen(*this, *codevorschlag);
         imTuEs_ = false;
         // Do it is hidden whatever came of it. A refusal that left the proposal's sentence in the hint
         // (it went to a question, or the user declined one) would still ask for Do it: the hint says
@@ -434,24 +452,33 @@ bool ViewController::textPruefen(const CodeZeile& z) {
     return true;
 }
 
+bool ViewController::wartetAufLauf(const std::optional<Befehl>& b) {
+    // A loaded list that has not run takes no line, in either mode. In direct mode a line that reads the
+    // store is judged on it, by its builder and when it runs, and goes behind the list, so only the list's
+    // run is a store to judge it on: on the store of a run before a change, at a halt or a failing line,
+    // after the objects were deleted or after a block entered at once, it could use or take a name, or
+    // find a value, otherwise than the list's run does there, and fail, or do otherwise, at the next run.
+    // A line that reads nothing does the same on any store. Edit mode runs nothing and goes on editing.
+    const bool geladenUngelaufen = warteAufStart;
+    if (!geladenUngelaufen &&
+        (aktuellerModus != eingabeArt::direct || zeichnungZeigtListe() || !liestSpeicher(b)))
+        return false;
+    // A command ends a waiting run, also one that waits.
+    wartendenLaufBeenden();
+    weiterSichtbar = false;
+    const Zeichnung stand = geladenUngelaufen ? Zeichnung{Zeichnungsstand::geladen, 0} : zeichnung();
+    auswahl(zuerstStarten, "ok", "");
+    // The way on leads to the list's run. Written in place, whatever its length, as the sentence of a
+    // Do it that stored nothing.
+    hinweisF = "Nicht ausgeführt: " + zeichnungsGrund(stand) + "\n" + wegZumLauf(stand) + "; " +
+               (imTuEs_ ? wieWeiter("danach") : std::string("danach den Befehl erneut wählen."));
+    return true;
+}
+
 void ViewController::codeBearb(const CodeZeile& z) {
     wartendenLaufBeenden();
     weiterSichtbar = false;
-    // A loaded list that has not run takes no line, in either mode. In direct mode a line runs on the
-    // store and goes behind the list, so only the list's run is a store to judge it on: on the store of
-    // a run before a change, at a halt or a failing line, after the objects were deleted or after a
-    // block entered at once, it could use or take a name otherwise than the list does there, and fail,
-    // or name its object otherwise, at the next run. Edit mode runs nothing and goes on editing.
-    const bool geladenUngelaufen = warteAufStart;
-    if (geladenUngelaufen || (aktuellerModus == eingabeArt::direct && !zeichnungZeigtListe() && !ohneStore(z))) {
-        const Zeichnung stand = geladenUngelaufen ? Zeichnung{Zeichnungsstand::geladen, 0} : zeichnung();
-        auswahl(zuerstStarten, "ok", "");
-        // The way on leads to the list's run. Written in place, whatever its length, as the sentence of a
-        // Do it that stored nothing.
-        hinweisF = "Nicht ausgeführt: " + zeichnungsGrund(stand) + "\n" + wegZumLauf(stand) + "; " +
-                   (imTuEs_ ? wieWeiter("danach") : std::string("danach den Befehl erneut wählen."));
-        return;
-    }
+    if (wartetAufLauf(z.befehl())) return;
     if (!textPruefen(z)) return;
     // Names the checks of the builders do not look up in the list (a number, a clone, a renaming).
     if (aktuellerModus == eingabeArt::direct) {

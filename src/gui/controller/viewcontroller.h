@@ -141,6 +141,11 @@ public:
     CodeZeile gezeigterInhalt;
 
 private:
+    // Whether a line of the command b (nothing: no command) waits for the run of the list instead of being
+    // taken: while a loaded list has not run, and in direct mode while the drawing is not the list's run
+    // and the line reads the store. Waiting, it ends a waiting run, shows the alert and writes the way to
+    // the list's run into the hint.
+    bool wartetAufLauf(const std::optional<Befehl>& b);
     // True while Do it runs the proposal's builder: a refusal then names the proposal's menu entry.
     bool imTuEs_ = false;
     // Why the name check refused the last wanted name, with what to do instead; empty after a pass.
@@ -168,6 +173,15 @@ inline const std::string eingabeFehlerhaft = "Die Eingabe ist anscheinend fehler
 
 // What the hint says while the list was changed without a run (zeichnungAlt, program/listenaenderung.h).
 inline const std::string zeichnungFolgt = std::string(zeichnungAlt) + " Sie folgt ihr nach 'Führe alle Anweisungen aus'.";
+// What the hint says while the objects are deleted and the list holds lines.
+inline const std::string zeichnungLeer =
+    "Die Zeichnung ist leer: Alle Objekte sind gelöscht, die Anweisungsliste ist erhalten. Ihre Zeichnung kehrt "
+    "nach 'Führe alle Anweisungen aus' zurück.";
+
+// What the hint adds to the sentence of a drawing that follows the list after a run (those two, and the one
+// after a block entered at once) while the list holds a halt line.
+inline const std::string zeichnungNachHalt =
+    "Nach jedem Halt 'Weiter' drücken, bis das Ende der Anweisungsliste erreicht ist.";
 
 // A field's text without its blanks.
 std::string ohneBlanks(const std::string& s);

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "constructions/constructions.h"
 #include "describe/describe.h"
@@ -301,7 +302,8 @@ TEST_F(Zeilen, Definitionszeilen) {
 
 // The names the lines give in their first text: every line that makes or changes the object named there
 // (a number, a circle over a chord, a switched-off line among them), not the count of a trace nor a name a
-// line only uses. A new line takes none that the store does not hold; the recommended and temporary names
+// line only uses. Of those the store lacks, a new line behind the list takes none a switched-off line
+// gives; what the lines that ran did with a name the store shows, and the recommended and temporary names
 // are the run's to give.
 TEST_F(Zeilen, NamenDerListe) {
     punktZeile(1, "A", "1", "2");
@@ -314,33 +316,79 @@ TEST_F(Zeilen, NamenDerListe) {
     aktualisiereZeilennummer();
     const std::set<std::string> erwartet = {"A", "n", "t", "D", "S1", "S2", "?"};
     EXPECT_EQ(listenNamen(), erwartet);
-    EXPECT_EQ(vonDerListeVergeben("S2"), 5);
-    EXPECT_EQ(vonDerListeVergeben("A"), 1);
-    EXPECT_EQ(vonDerListeVergeben("B"), 0);
-    EXPECT_EQ(vonDerListeVergeben("10"), 0);
-    EXPECT_EQ(vonDerListeVergeben("?"), 0);
+    EXPECT_EQ(vonDerListeVergeben("D"), 4);
+    for (const char* n : {"A", "n", "t", "S2", "B", "10", "?"}) EXPECT_EQ(vonDerListeVergeben(n), 0) << n;
 
-    CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
-    EXPECT_EQ(vonDerListeVergeben("A"), 0);
     struct Fall {
         CodeZeile z;
         std::pair<std::string, int> vergeben;
     };
     for (const Fall& f : {
              Fall{punktZeile("D", "0", "0"), {"D", 4}},
-             Fall{CodeZeile(Befehl::klon, {"t", "A", "", ""}, {0, 0, 0}), {"t", 3}},
-             Fall{CodeZeile(Befehl::umbenennen, {"X,S2", "A,B", "", ""}, {0, 0, 0}), {"S2", 5}},
-             Fall{CodeZeile(Befehl::zahlOderFunktion, {"n", "3", "", ""}, {0, 0, 0}), {"n", 2}},
-             // Held by the store: its own checks judge it.
-             Fall{punktZeile("A", "0", "0"), {"", 0}},
+             Fall{CodeZeile(Befehl::umbenennen, {"X,D", "A,B", "", ""}, {0, 0, 0}), {"D", 4}},
+             Fall{CodeZeile(Befehl::klon, {"t", "A", "", ""}, {0, 0, 0}), {"", 0}},
+             Fall{CodeZeile(Befehl::zahlOderFunktion, {"n", "3", "", ""}, {0, 0, 0}), {"", 0}},
              Fall{punktZeile("?", "0", "0"), {"", 0}},
              Fall{punktZeile("#t", "0", "0"), {"", 0}},
-             Fall{punktZeile("E", "0", "0"), {"", 0}},
              // A line that names no object of its own.
              Fall{CodeZeile(Befehl::loeschen, {"", "D", "", ""}, {0, 0, 0}), {"", 0}},
          }) {
         SCOPED_TRACE(cz2String(f.z));
         EXPECT_EQ(vonDerListeVergeben(f.z), f.vergeben);
+    }
+    // Held by the store: its own checks judge it.
+    CodeZeile(Befehl::punktX, {"D", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+    EXPECT_EQ(vonDerListeVergeben("D"), 0);
+}
+
+// The lines behind a switched-off line that gives D: a deletion, renaming or unlock of D outside every loop
+// and branch frees it; one before it, inside a block, or of another name does not, and a second
+// switched-off line gives it again.
+TEST_F(Zeilen, EineAbgeschalteteZeileVergibtIhrenNamenBisEineSpaetereIhnFreigibt) {
+    const CodeZeile loescheD(Befehl::loeschen, {"", "C,D", "", ""});
+    const CodeZeile wiederD = [] {
+        CodeZeile z = punktZeile("D", "1", "1");
+        z.abschalten();
+        return z;
+    }();
+    struct Fall {
+        const char* was;
+        std::vector<CodeZeile> vorher, nachher;  // around the switched-off line 1 + vorher.size()
+        int zeile;                              // what vonDerListeVergeben("D") says, 0 for free
+    };
+    const std::vector<Fall> faelle = {
+        {"nothing", {}, {}, 1},
+        {"a deletion after it", {}, {loescheD}, 0},
+        {"a deletion before it", {loescheD}, {}, 2},
+        {"a renaming after it", {}, {CodeZeile(Befehl::umbenennen, {"E", "D", "", ""})}, 0},
+        {"a renaming to it", {}, {CodeZeile(Befehl::umbenennen, {"D", "E", "", ""})}, 1},
+        {"an unlock after it", {}, {CodeZeile(Befehl::indiziere, {"", "D", "", ""})}, 0},
+        {"a deletion of another name", {}, {CodeZeile(Befehl::loeschen, {"", "C,DD", "", ""})}, 1},
+        {"a deletion in a loop",
+         {},
+         {CodeZeile(Befehl::wiederholStart, {"", "2", "", ""}), loescheD, CodeZeile(Befehl::wiederholEnde)},
+         1},
+        {"a deletion behind a loop",
+         {},
+         {CodeZeile(Befehl::wiederholStart, {"", "2", "", ""}), CodeZeile(Befehl::wiederholEnde), loescheD},
+         0},
+        {"a deletion, then a second switched-off line", {}, {loescheD, wiederD}, 3},
+        {"a switched-off deletion", {}, {[&] {
+                                             CodeZeile z = loescheD;
+                                             z.abschalten();
+                                             return z;
+                                         }()},
+         1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        resetProgramState();
+        int nr = 1;
+        for (const CodeZeile& z : f.vorher) zeileErsetzen(nr++, z);
+        zeileErsetzen(nr++, wiederD);
+        for (const CodeZeile& z : f.nachher) zeileErsetzen(nr++, z);
+        aktualisiereZeilennummer();
+        EXPECT_EQ(vonDerListeVergeben("D"), f.zeile);
     }
 }
 

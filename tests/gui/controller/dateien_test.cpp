@@ -94,6 +94,27 @@ TEST_F(Dateien, LadenUndSofortAusfuehrenAuchUeberEineVolleListe) {
     EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
 }
 
+// A list loaded and run that fails: its report stands in the hint and, once, at the top of the list field,
+// whether it is short or so long that the hint puts it there itself.
+TEST_F(Dateien, DerBerichtEinesGeladenenLaufsStehtEinmalInDerListe) {
+    for (const std::size_t laenge : {1u, 60u}) {
+        SCOPED_TRACE(laenge);
+        frisch();
+        punkt("A", "1", "2");
+        plattform->antworten = {"Trotzdem in die Konstruktionsliste eintragen!"};
+        befehl(Befehl::strecke, std::string(laenge, 's'), "A", std::string(laenge, 'Q'));
+        ASSERT_EQ(neueZeilenNr, 3);
+        speichereUnter("scheitert");
+        vc->xWertFeld = "1";
+        lade("scheitert", "Laden und sofort ausführen");
+        ASSERT_FALSE(lok);
+        const std::string bericht = message;
+        ASSERT_EQ(bericht.size() >= 200, laenge > 1) << bericht;
+        EXPECT_EQ(vc->listFeld.rfind(bericht, 0), 0u) << vc->listFeld;
+        EXPECT_EQ(vc->listFeld.find(bericht, 1), std::string::npos) << vc->listFeld;
+    }
+}
+
 TEST_F(Dateien, NurLadenEinesLeerenProgrammsWartetNicht) {
     plattform->antworten = {"Dennoch neu starten!"};
     neuStart(*vc);

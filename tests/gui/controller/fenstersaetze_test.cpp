@@ -8,8 +8,10 @@
 
 #include "controller/anzeigebefehle.h"
 #include "controller/befehle.h"
+#include "controller/steuerbefehle.h"
 #include "hilfe.h"
 #include "support/menue.h"
+#include "support/objekte.h"
 #include "support/programm.h"
 #include "zirkelwerk.h"
 
@@ -196,12 +198,96 @@ TEST_F(Fenstersaetze, EineAntwortErsetztDenHinweisEinerAblehnung) {
              waehleMenuepunkt(*vc, "ladenB");
          },
          "Nicht geladen: Suchen nach einer Datei Zir_fehlt war erfolglos."},
+        // The commands that answer in the info field leave no refusal above their answer.
+        {"Entsperrte Namen zeigen", [this] { waehleMenuepunkt(*vc, "zeigeIndizierte"); }, ""},
+        {"Temporäre Namen zeigen", [this] { waehleMenuepunkt(*vc, "zeigetempVars"); }, ""},
+        {"Alles zeigen", [this] { waehleMenuepunkt(*vc, "allesZeigenB"); }, ""},
+        {"Protokoll zeigen",
+         [this] {
+             protokoll = "A = (1; 1)\n";
+             waehleMenuepunkt(*vc, "protokollZeigenB");
+         },
+         ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         ablehnen();
         f.tun();
         EXPECT_EQ(vc->hinweisF, f.hinweis);
+    }
+    // A proposal's sentence stays while its Do it waits.
+    vc->vorschlag(Befehl::kreis);
+    const std::string vorschlag = vc->hinweisF;
+    waehleMenuepunkt(*vc, "zeigeIndizierte");
+    EXPECT_EQ(vc->hinweisF, vorschlag);
+    EXPECT_NE(vc->info2Feld.find("Entsperrte geometrische Objekte:"), std::string::npos);
+}
+
+// After "Alle Objekte löschen" the hint says that the drawing is empty and how the list's drawing comes
+// back, and keeps saying so until the run brings it back; with a list of no lines there is nothing to
+// bring back.
+TEST_F(Fenstersaetze, NachDemLoeschenAllerObjekteSagtDerHinweisWieDieZeichnungWiederkommt) {
+    punkt("A", "1", "1");
+    plattform->antworten = {"ja, weg damit!"};
+    waehleMenuepunkt(*vc, "loescheAlleObjekteB");
+    ASSERT_TRUE(punktListe.empty());
+    EXPECT_EQ(vc->hinweisF, zeichnungLeer);
+    EXPECT_EQ(vc->info2Feld, "\n\n Alle Gebilde wurden gelöscht.");
+    waehleMenuepunkt(*vc, "listAllB");
+    EXPECT_EQ(vc->hinweisF, zeichnungLeer);
+    execB(*vc);
+    EXPECT_TRUE(istPunkt("A"));
+    EXPECT_EQ(vc->hinweisF, "Ende der Anweisungsliste erreicht.");
+
+    frisch();
+    test::punkt("P", 1, 1);
+    plattform->antworten = {"ja, weg damit!"};
+    waehleMenuepunkt(*vc, "loescheAlleObjekteB");
+    EXPECT_TRUE(punktListe.empty());
+    EXPECT_EQ(vc->hinweisF, "Die Zeichnung ist leer: Alle Objekte sind gelöscht, und die Anweisungsliste hat keine Zeilen.");
+}
+
+// A list that halts comes back whole only through 'Weiter' after each halt: after "Alle Objekte löschen" or
+// a change without a run, the hint says so, and a command that waits names 'Weiter' in its way to the run.
+TEST_F(Fenstersaetze, DerWegZumLaufEinerHaltendenListeNenntWeiter) {
+    const std::string weg = "Zuerst 'Führe alle Anweisungen aus' drücken und nach jedem Halt 'Weiter', bis das Ende "
+                            "der Anweisungsliste erreicht ist; danach 'Punkte > Punkt (Koordinaten)' erneut wählen "
+                            "und 'Tu es!' drücken.";
+    struct Fall {
+        const char* was;
+        std::function<void()> herstellen;
+        std::string satz;
+    };
+    const std::vector<Fall> faelle = {
+        {"all objects deleted",
+         [this] {
+             plattform->antworten = {"ja, weg damit!"};
+             waehleMenuepunkt(*vc, "loescheAlleObjekteB");
+         },
+         zeichnungLeer},
+        {"a line switched off",
+         [this] {
+             waehleEditModus(*vc);
+             vc->nummerF = "3";
+             deaktiviereZeile(*vc);
+             waehleDirektModus(*vc);
+         },
+         zeichnungFolgt},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        frisch();
+        punkt("A", "1", "1");
+        haltB(*vc);
+        punkt("B", "2", "1");
+        bisZumEnde();
+        ASSERT_TRUE(zeichnungZeigtListe());
+        f.herstellen();
+        EXPECT_EQ(vc->hinweisF.substr(vc->hinweisF.find(f.satz)), f.satz + " " + zeichnungNachHalt) << vc->hinweisF;
+        punkt("C", "3", "1");
+        EXPECT_EQ(vc->hinweisF.substr(vc->hinweisF.find('\n') + 1, weg.size()), weg) << vc->hinweisF;
+        bisZumEnde();
+        EXPECT_EQ(vc->hinweisF.find(zeichnungNachHalt), std::string::npos) << vc->hinweisF;
     }
 }
 
@@ -263,4 +349,22 @@ TEST_F(Fenstersaetze, EinObjektOhneEigeneZeileSagtWarumKeineGezeigtWird) {
                                 "; es entsteht in einer Zeile unter anderem Namen ('Ganze Anweisungsliste zeigen').");
 }
 
+}  // namespace
+
+namespace {
+// A run continued after a halt that fails with a report too long for the hint: the report stands on top
+// of the list field, and the hint no longer says that the run waits at the halt.
+TEST_F(Fenstersaetze, EinLangerBerichtNachWeiterLaesstDenHaltSatzNichtStehen) {
+    punkt("A", "1", "1");
+    haltB(*vc);
+    plattform->antworten = {"Trotzdem in die Konstruktionsliste eintragen!"};
+    befehl(Befehl::strecke, std::string(60, 's'), "A", std::string(60, 'Q'));
+    execB(*vc);
+    ASSERT_EQ(haltzeile, 2);
+    const std::string halt = vc->hinweisF;
+    weiterB(*vc);
+    ASSERT_FALSE(lok);
+    EXPECT_EQ(vc->listFeld.rfind(" Fehler in Zeile 3", 0), 0u) << vc->listFeld;
+    EXPECT_EQ(vc->hinweisF.find(halt), std::string::npos) << vc->hinweisF;
+}
 }  // namespace

@@ -94,6 +94,21 @@ protected:
         befehl(zw::Befehl::punktX, n, x, y);
     }
 
+    // The run, on from every halt to the end line.
+    void bisZumEnde() {
+        zw::execB(*vc);
+        while (zw::haltzeile >= 1) zw::weiterB(*vc);
+    }
+    // What the list saved now does when it is loaded and run (lauffehler()): empty when it runs to its end
+    // and names and places every point as its line does. The state of the case is gone afterwards.
+    std::string gespeichertLaeuft() {
+        const auto [gut, text] = zw::programmText();
+        if (!gut) return text;
+        const std::string fehler = lauffehler(text);
+        plattform.reset();
+        return fehler;
+    }
+
     // The message texts of the questions asked so far.
     std::string letzteFrage() const {
         return plattform->gestellt.empty() ? std::string() : plattform->gestellt.back().nachricht;

@@ -44,10 +44,10 @@ TEST_F(Meldungen, LaufUndErfolgreicherBefehlErsetzenDenInfotext) {
         {"Punkt nach der Liste der Punkte", [](ViewController& v) { waehleMenuepunkt(v, "zeigePunkte"); },
          [](ViewController& v) { v.codeBearb(punktZeile("C", "3", "3")); }, true},
         {"Weiter nach einem Halt",
-         [abgelehnterTausch](ViewController& v) {
+         [](ViewController& v) {
              v.codeBearb(CodeZeile(Befehl::halt, {"", "", "", ""}, {0, 0, 0}));
              execB(v);
-             abgelehnterTausch(v);
+             waehleMenuepunkt(v, "zeigePunkte");
          },
          [](ViewController& v) { weiterB(v); }, true},
         {"Zeile im Editiermodus geschrieben",

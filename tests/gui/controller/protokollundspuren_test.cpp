@@ -94,7 +94,7 @@ TEST_F(Anzeige, AlleObjekteLoeschenBestaetigtZeigtErfolgUndLaufBautNeu) {
     EXPECT_EQ(plattform->gestellt[0].knoepfe, (std::vector<std::string>{"ja, weg damit!", "Lieber doch nicht."}));
     EXPECT_EQ(vc->info2Feld, "\n\n Alle Gebilde wurden gelöscht.");
     EXPECT_TRUE(lok);
-    EXPECT_EQ(vc->hinweisF, "");
+    EXPECT_EQ(vc->hinweisF, zeichnungLeer);
     EXPECT_EQ(vc->namensFeld + vc->xWertFeld + vc->wWertFeld, "");
     EXPECT_TRUE(punktListe.empty() && geradenListe.empty() && streckenListe.empty() && strahlListe.empty() &&
                 kreisListe.empty() && dreieckListe.empty() && polygonListe.empty() && klumpenListe.empty());

@@ -198,11 +198,6 @@ protected:
             ASSERT_TRUE(lok) << message;
         }
     }
-    // The run, on from every halt to the end line.
-    void bisZumEnde() {
-        execB(*vc);
-        while (haltzeile >= 1) weiterB(*vc);
-    }
     // Writes z over line nr in edit mode and goes back to direct mode.
     void ersetzen(int nr, const CodeZeile& z) {
         waehleEditModus(*vc);
@@ -210,15 +205,6 @@ protected:
         plattform->antworten = {"Ja, überschreiben"};
         vc->codeBearb(z);
         waehleDirektModus(*vc);
-    }
-    // What the list saved now does when it is loaded and run: empty when it runs to its end and names
-    // and places every point as its line does. The state of the case is gone afterwards.
-    std::string gespeichertLaeuft() {
-        const auto [gut, text] = programmText();
-        if (!gut) return text;
-        const std::string fehler = lauffehler(text);
-        plattform.reset();
-        return fehler;
     }
 };
 
@@ -229,7 +215,9 @@ struct Zustand {
     std::string weg;    // the way on before "danach"
 };
 
-const std::string nurStarten = "Zuerst 'Führe alle Anweisungen aus' drücken";
+// The list of haltliste() halts: its run reaches the end only through 'Weiter'.
+const std::string bisZumEndeWeiter =
+    "'Führe alle Anweisungen aus' drücken und nach jedem Halt 'Weiter', bis das Ende der Anweisungsliste erreicht ist";
 
 }  // namespace
 
@@ -241,8 +229,7 @@ TEST_F(NichtDerListenlauf, EinBefehlWartetAufDenLaufDerListe) {
     const std::vector<Zustand> faelle = {
         {"at a halt", [this] { execB(*vc); },
          "Die Zeichnung zeigt den Lauf nur bis zum Halt in Zeile 2, nicht die ganze Anweisungsliste.",
-         "Zuerst 'Führe alle Anweisungen aus' drücken und nach jedem Halt 'Weiter', bis das Ende der "
-         "Anweisungsliste erreicht ist"},
+         "Zuerst " + bisZumEndeWeiter},
         {"after a run stopped at an error",
          [this] {
              ersetzen(2, punktZeile("C", "QQ", "1"));
@@ -257,7 +244,7 @@ TEST_F(NichtDerListenlauf, EinBefehlWartetAufDenLaufDerListe) {
              loescheAlleObjekteB(*vc);
          },
          "Die Objekte sind gelöscht: Die Zeichnung zeigt die Anweisungsliste erst nach einem Lauf wieder.",
-         nurStarten},
+         "Zuerst " + bisZumEndeWeiter},
         {"after a failing line stored on request",
          [this] {
              bisZumEnde();
@@ -265,7 +252,7 @@ TEST_F(NichtDerListenlauf, EinBefehlWartetAufDenLaufDerListe) {
              befehl(Befehl::strecke, "t", "A", "Q");
          },
          "Die Zeichnung zeigt die Anweisungsliste nur bis vor Zeile 5, die sich nicht ausführen lässt.",
-         "Zuerst Zeile 5 im Editier-Modus berichtigen und 'Führe alle Anweisungen aus' drücken"},
+         "Zuerst Zeile 5 im Editier-Modus berichtigen und " + bisZumEndeWeiter},
         {"after a block entered at once",
          [this] {
              bisZumEnde();
@@ -275,23 +262,22 @@ TEST_F(NichtDerListenlauf, EinBefehlWartetAufDenLaufDerListe) {
          },
          "Die Zeichnung zeigt jede Zeile nur einmal ausgeführt, nicht wie ein Lauf der Anweisungsliste ihre "
          "Schleifen, Verzweigungen und Verfolgungen ausführt.",
-         nurStarten},
+         "Zuerst " + bisZumEndeWeiter},
     };
     // A point named as the segment of line 4 and one named as the point of line 3, both at (2; -2), and a
     // segment from A to the first.
     struct Befehlsfall {
         const char* was;
-        std::string name;
         Befehl code;
         std::function<void()> tun;
     };
     const std::vector<Befehlsfall> befehle = {
-        {"point s", "s", Befehl::punktX, [this] { punkt("s", "2", "-2"); }},
-        {"point B", "B", Befehl::punktX, [this] { punkt("B", "2", "-2"); }},
-        {"segment u", "u", Befehl::strecke, [this] { befehl(Befehl::strecke, "u", "A", "s"); }},
+        {"point s", Befehl::punktX, [this] { punkt("s", "2", "-2"); }},
+        {"point B", Befehl::punktX, [this] { punkt("B", "2", "-2"); }},
+        {"segment u", Befehl::strecke, [this] { befehl(Befehl::strecke, "u", "A", "s"); }},
     };
     for (const Zustand& f : faelle) {
-        for (const auto& [was, name, code, tun] : befehle) {
+        for (const auto& [was, code, tun] : befehle) {
             SCOPED_TRACE(std::string(f.was) + ", " + was);
             haltliste();
             f.herstellen();
@@ -299,20 +285,15 @@ TEST_F(NichtDerListenlauf, EinBefehlWartetAufDenLaufDerListe) {
             const Programmliste liste = codeFeld;
             std::set<std::string> vorher;
             for (const auto& [n, art] : zw::index) vorher.insert(n);
-            // Where the store holds the name, the name check refuses it first, as ever.
-            const bool imSpeicher = vorher.count(name) != 0;
             const std::size_t fragen = plattform->gestellt.size();
+            // The wait comes before the builder's checks, the name check among them: a name the store holds
+            // there (s after a stored failing line, B) is judged on the list's run, not on this store.
             tun();
             ASSERT_EQ(plattform->gestellt.size(), fragen + 1);
             EXPECT_EQ(codeFeld, liste);
             std::set<std::string> nachher;
             for (const auto& [n, art] : zw::index) nachher.insert(n);
             EXPECT_EQ(nachher, vorher);
-            if (imSpeicher) {
-                EXPECT_EQ(letzteFrage().rfind(name + " ist bereits als ", 0), 0u) << letzteFrage();
-                EXPECT_EQ(vc->hinweisF.rfind("Fehler bei der Parametereingabe.\n" + name + " ist bereits als ", 0), 0u);
-                continue;
-            }
             EXPECT_EQ(letzteFrage(), zuerstStarten);
             EXPECT_EQ(vc->hinweisF, "Nicht ausgeführt: " + f.grund + "\n" + f.weg + "; " + wiederWaehlen(code, "danach"));
             // The command ends a waiting run all the same.
@@ -383,10 +364,10 @@ TEST_F(NichtDerListenlauf, EinEntsperrenOhneZeileEntsperrtNichts) {
     }
 }
 
-// On the list's run, a name a line of the list gives is taken although the store holds no object of it
-// (its line switched off, or the object deleted since): whether the builder checks the name (a point) or
-// leaves it to the line (a clone, a renaming), nothing is stored, and the hint says why and how to go on.
-// Without the strict name choice the name offered instead is none the list gives either.
+// On the list's run, a name a switched-off line of the list gives is taken although the store holds no
+// object of it: whether the builder checks the name (a point) or leaves it to the line (a clone, a
+// renaming), nothing is stored, and the hint says why and how to go on. Without the strict name choice the
+// name offered instead is none the list gives either.
 TEST_F(NichtDerListenlauf, EinNameDerListeIstVergeben) {
     struct Fall {
         const char* was;
@@ -394,8 +375,8 @@ TEST_F(NichtDerListenlauf, EinNameDerListeIstVergeben) {
         std::string frage;
         std::string hinweis;
     };
-    const std::string satz =
-        "D ist bereits in Zeile 3 der Anweisungsliste vergeben, auch wenn die Zeichnung kein Objekt dieses Namens zeigt";
+    const std::string satz = "D ist bereits in Zeile 3 der Anweisungsliste vergeben, die abgeschaltet ist; darum zeigt "
+                             "die Zeichnung kein Objekt dieses Namens";
     const std::vector<Fall> faelle = {
         {"point", [this] { punkt("D", "2", "-2"); }, satz + ".\n",
          "Fehler bei der Parametereingabe.\n" + satz + ": Bitte in :N einen anderen Namen eintragen.\n" +
@@ -405,30 +386,24 @@ TEST_F(NichtDerListenlauf, EinNameDerListeIstVergeben) {
         {"renaming", [this] { befehl(Befehl::umbenennen, "D", "B"); }, satz + ".",
          "Nicht ausgeführt: " + satz + ".\n" + wiederWaehlen(Befehl::umbenennen, "Mit einem anderen Namen")},
     };
-    for (const char* weg : {"switched off", "deleted"}) {
-        for (const Fall& f : faelle) {
-            SCOPED_TRACE(std::string(weg) + ", " + f.was);
-            frisch();
-            for (const CodeZeile& z : {punktZeile("A", "1", "1"), punktZeile("B", "3", "1"), punktZeile("D", "2", "2")})
-                vc->codeBearb(z);
-            if (std::string(weg) == "switched off") {
-                waehleEditModus(*vc);
-                vc->nummerF = "3";
-                deaktiviereZeile(*vc);
-                waehleDirektModus(*vc);
-                execB(*vc);
-            } else {
-                befehl(Befehl::loeschen, "", "D");
-            }
-            ASSERT_TRUE(zeichnungZeigtListe());
-            ASSERT_FALSE(istPunkt("D"));
-            const Programmliste liste = codeFeld;
-            f.tun();
-            EXPECT_EQ(letzteFrage(), f.frage);
-            EXPECT_EQ(vc->hinweisF, f.hinweis);
-            EXPECT_EQ(codeFeld, liste);
-            EXPECT_FALSE(zw::index.count("D"));
-        }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        frisch();
+        for (const CodeZeile& z : {punktZeile("A", "1", "1"), punktZeile("B", "3", "1"), punktZeile("D", "2", "2")})
+            vc->codeBearb(z);
+        waehleEditModus(*vc);
+        vc->nummerF = "3";
+        deaktiviereZeile(*vc);
+        waehleDirektModus(*vc);
+        execB(*vc);
+        ASSERT_TRUE(zeichnungZeigtListe());
+        ASSERT_FALSE(istPunkt("D"));
+        const Programmliste liste = codeFeld;
+        f.tun();
+        EXPECT_EQ(letzteFrage(), f.frage);
+        EXPECT_EQ(vc->hinweisF, f.hinweis);
+        EXPECT_EQ(codeFeld, liste);
+        EXPECT_FALSE(zw::index.count("D"));
     }
     // Offered instead: not D, which the pool would give next.
     frisch();

@@ -1,0 +1,450 @@
+// A line that reads the store, a control line with its count or condition among them, is entered at once
+// only on the list's run, and there it is judged as the next run will meet it; a line that reads nothing
+// closes a block opened before whatever the drawing shows. A name the list's run has freed can be given
+// again; one a switched-off line gives stays given.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controller/anzeigebefehle.h"
+#include "controller/steuerbefehle.h"
+#include "hilfe.h"
+#include "support/menue.h"
+#include "support/programm.h"
+#include "zirkelwerk.h"
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+class LesendeZeilen : public ControllerTest {
+protected:
+    // A number defined at once, as the user defines one: :N, :X, then "Zahl".
+    void zahl(const std::string& n, const std::string& x) {
+        plattform->antworten = {"Zahl"};
+        befehl(Befehl::zahlOderFunktion, n, x);
+    }
+    // The command waited for the run: the alert, nothing stored, the hint on the way to the run.
+    void wartete(const Programmliste& liste, std::size_t fragenVorher) {
+        ASSERT_GT(plattform->gestellt.size(), fragenVorher);
+        EXPECT_EQ(plattform->gestellt[fragenVorher].nachricht, zuerstStarten);
+        EXPECT_EQ(codeFeld, liste);
+        EXPECT_EQ(vc->hinweisF.rfind("Nicht ausgeführt: ", 0), 0u) << vc->hinweisF;
+    }
+    // "Wiederhole x mal" waits for the run.
+    void zaehlungWartet(const std::string& x) {
+        const Programmliste liste = codeFeld;
+        const std::size_t fragen = plattform->gestellt.size();
+        befehl(Befehl::wiederholStart, "", x);
+        wartete(liste, fragen);
+    }
+    bool letzteZeileIst(Befehl b, const std::string& altn) const {
+        const CodeZeile& z = codeFeld[static_cast<std::size_t>(neueZeilenNr - 1)];
+        return z.ist(b) && z.altn() == altn;
+    }
+};
+
+// ---- fault: control lines that read the store -----------------------------------------------------------
+
+// At a halt: a list defines n, halts, then renames n to m. "Wiederhole n mal" waits for the run (the store
+// at the halt still holds n); after the run to the end it is refused, since the list's run has no n, and
+// "Wiederhole m mal" is taken. The list saved runs.
+TEST_F(LesendeZeilen, EineZaehlungWartetAmHaltAufDenLauf) {
+    zahl("n", "3");
+    haltB(*vc);
+    befehl(Befehl::umbenennen, "m", "n");
+    ASSERT_EQ(neueZeilenNr, 4);
+    execB(*vc);
+    ASSERT_EQ(zeichnung().stand, Zeichnungsstand::halt);
+    ASSERT_TRUE(istFormel("n"));
+
+    const Programmliste liste = codeFeld;
+    zaehlungWartet("n");
+    EXPECT_EQ(vc->hinweisF,
+              "Nicht ausgeführt: Die Zeichnung zeigt den Lauf nur bis zum Halt in Zeile 2, nicht die ganze "
+              "Anweisungsliste.\nZuerst 'Führe alle Anweisungen aus' drücken und nach jedem Halt 'Weiter', bis das "
+              "Ende der Anweisungsliste erreicht ist; " +
+                  wiederWaehlen(Befehl::wiederholStart, "danach"));
+
+    bisZumEnde();
+    ASSERT_TRUE(zeichnungZeigtListe()) << zeichnungsGrund();
+    befehl(Befehl::wiederholStart, "", "n");
+    EXPECT_EQ(codeFeld, liste);
+    EXPECT_EQ(vc->hinweisF.rfind("Keine Wiederholung eingefügt: n hat keinen Zahlenwert.", 0), 0u) << vc->hinweisF;
+    befehl(Befehl::wiederholStart, "", "m");
+    punkt("P", "0", "1");
+    rekursionEnde(*vc);
+    EXPECT_TRUE(letzteZeileIst(Befehl::wiederholEnde, ""));
+    EXPECT_TRUE(codeFeld[4].ist(Befehl::wiederholStart) && codeFeld[4].altn() == "m");
+    EXPECT_EQ(gespeichertLaeuft(), "");
+}
+
+// After the lines that define c and n are deleted in edit mode, the store still holds c and n: "Wenn c" and
+// "Wiederhole n mal" wait for the run. On the list's run, which has neither, the count is refused by its
+// builder, and the condition, entered though no formula of that name is known, fails as the next run would
+// fail there: stored only on request, and then the next command waits for that line to be corrected.
+TEST_F(LesendeZeilen, NachDemLoeschenDerDefinitionWartenBedingungUndZaehlung) {
+    punkt("A", "0", "0");
+    zahl("n", "3");
+    zahl("c", "1");
+    waehleEditModus(*vc);
+    vc->nummerF = "2-3";
+    plattform->antworten = {"Ja, löschen!"};
+    zeileLoeschB(*vc);
+    waehleDirektModus(*vc);
+    ASSERT_TRUE(zeichnungZeigtAeltereListe());
+    ASSERT_TRUE(istFormel("c") && istFormel("n"));
+
+    const Programmliste liste = codeFeld;
+    for (const auto& [code, x] : {std::pair{Befehl::wenn, "c"}, std::pair{Befehl::wiederholStart, "n"}}) {
+        SCOPED_TRACE(x);
+        const std::size_t fragen = plattform->gestellt.size();
+        befehl(code, "", x);
+        wartete(liste, fragen);
+    }
+
+    execB(*vc);
+    ASSERT_TRUE(zeichnungZeigtListe());
+    befehl(Befehl::wiederholStart, "", "n");
+    EXPECT_EQ(codeFeld, liste);
+    plattform->antworten = {"ja, dennoch eingeben!", "Nein, besser nicht!"};
+    const std::size_t fragen = plattform->gestellt.size();
+    befehl(Befehl::wenn, "", "c");
+    ASSERT_EQ(plattform->gestellt.size(), fragen + 2);
+    EXPECT_EQ(plattform->gestellt.back().nachricht,
+              "Die Bedingung c lässt sich nicht auswerten.\nDie Anweisung kann aufgrund eines Fehlers nicht "
+              "ausgeführt werden. Soll sie dennoch gespeichert werden?");
+    EXPECT_EQ(codeFeld, liste);
+    EXPECT_TRUE(zeichnungZeigtListe());
+    EXPECT_EQ(gespeichertLaeuft(), "");
+}
+
+// A number defined inside a branch the run skips: entered at once, the branch's lines ran once each, so
+// the store holds n. Once the branch is closed the count waits for the run, and on the list's run, which
+// skipped the branch, it is refused.
+TEST_F(LesendeZeilen, EineZahlAusEinemUebersprungenenZweigZaehltNicht) {
+    zahl("c", "0");
+    befehl(Befehl::wenn, "", "c");
+    zahl("n", "3");
+    wennEndeB(*vc);
+    ASSERT_EQ(zeichnung().stand, Zeichnungsstand::einmal);
+    ASSERT_TRUE(istFormel("n"));
+    zaehlungWartet("n");
+
+    execB(*vc);
+    ASSERT_TRUE(zeichnungZeigtListe());
+    ASSERT_FALSE(istFormel("n"));
+    befehl(Befehl::wiederholStart, "", "n");
+    EXPECT_EQ(neueZeilenNr, 5);
+    EXPECT_TRUE(codeFeld[4].ist(Befehl::bedingungEnde));
+    EXPECT_EQ(gespeichertLaeuft(), "");
+}
+
+// Every control line of the catalogue, and a comment, entered through the window as the user enters it: on
+// the list's run it is taken; on a store that is not the list's run it waits for the run when it reads the
+// store (a count, a condition, the trace's objects), and is taken when it reads nothing, so that a block
+// opened before still closes.
+struct Steuerfall {
+    Befehl code;
+    const char* kennung;  // the menu item that writes it at once; nullptr: proposed, Do it with :X to :W
+    std::vector<std::string> felder;
+    bool liest;
+};
+
+const std::vector<Steuerfall>& steuerfaelle() {
+    static const std::vector<Steuerfall> faelle = {
+        {Befehl::wiederholStart, nullptr, {"n"}, true},
+        {Befehl::wiederholEnde, "rekursionEnde", {}, false},
+        {Befehl::bisStart, "solangeStart", {}, false},
+        {Befehl::bisBedingung, nullptr, {"c"}, true},
+        {Befehl::wenn, nullptr, {"c"}, true},
+        {Befehl::sonst, "sonstB", {}, false},
+        {Befehl::bedingungEnde, "wennEndeB", {}, false},
+        {Befehl::solange, nullptr, {"c"}, true},
+        {Befehl::solangeEnde, "whileDoEnde", {}, false},
+        {Befehl::spur, nullptr, {"S", "k", "S", "10"}, true},
+        {Befehl::halt, "haltB", {}, false},
+        // Not a control line, but it reads nothing either.
+        {Befehl::kommentar, nullptr, {"Zwischenschritt"}, false},
+    };
+    return faelle;
+}
+
+const Steuerfall* steuerfall(Befehl b) {
+    for (const Steuerfall& f : steuerfaelle())
+        if (f.code == b) return &f;
+    return nullptr;
+}
+
+TEST_F(LesendeZeilen, JedeSteuerzeileDesKatalogsHatIhrenFall) {
+    for (const Befehlseintrag& e : befehlskatalog())
+        if (e.steuer.steuert()) {
+            EXPECT_NE(steuerfall(e.befehl), nullptr) << e.befehl;
+        }
+}
+
+TEST_F(LesendeZeilen, EineSteuerzeileWartetGenauDannWennSieDenSpeicherLiest) {
+    auto eingeben = [this](const Steuerfall& f) {
+        if (f.kennung != nullptr) return waehleMenuepunkt(*vc, f.kennung);
+        const std::vector<std::string> t = [&] {
+            std::vector<std::string> v = f.felder;
+            v.resize(4);
+            return v;
+        }();
+        menueAusfuehren(*vc, *vorschlagsEintrag(f.code));
+        vc->xWertFeld = t[0];
+        vc->yWertFeld = t[1];
+        vc->zWertFeld = t[2];
+        vc->wWertFeld = t[3];
+        vc->tuEsA();
+    };
+    struct Zustand {
+        const char* was;
+        std::function<void()> herstellen;
+    };
+    const std::vector<Zustand> zustaende = {
+        {"the list's run", [] {}},
+        {"after a change without a run",
+         [this] {
+             waehleEditModus(*vc);
+             vc->nummerF = "2";
+             deaktiviereZeile(*vc);
+             waehleDirektModus(*vc);
+         }},
+        {"after deleting all objects",
+         [this] {
+             plattform->antworten = {"ja, weg damit!"};
+             loescheAlleObjekteB(*vc);
+         }},
+        {"after a failing line stored on request",
+         [this] {
+             plattform->antworten = {"Trotzdem in die Konstruktionsliste eintragen!"};
+             befehl(Befehl::strecke, "t", "A", "Q");
+         }},
+    };
+    for (const Zustand& zustand : zustaende) {
+        for (const Steuerfall& f : steuerfaelle()) {
+            SCOPED_TRACE(std::string(zustand.was) + ", code " + std::to_string(nummer(f.code)));
+            frisch();
+            punkt("A", "0", "0");
+            punkt("Z", "9", "9");
+            punkt("S", "1", "0");
+            befehl(Befehl::kreisDurch1, "k", "A", "S");
+            zahl("n", "3");
+            zahl("c", "1");
+            // A line that closes a block closes one opened before, on the list's run.
+            const Steuerung& st = katalogEintrag(f.code).steuer;
+            if (st.rolle == Steuerrolle::mitte || st.rolle == Steuerrolle::ende) eingeben(*steuerfall(*st.schliesst[0]));
+            ASSERT_TRUE(zeichnungZeigtListe()) << zeichnungsGrund();
+            zustand.herstellen();
+            const bool listenlauf = zeichnungZeigtListe();
+            const Programmliste liste = codeFeld;
+            const std::size_t fragen = plattform->gestellt.size();
+            eingeben(f);
+            if (f.liest && !listenlauf) {
+                wartete(liste, fragen);
+                continue;
+            }
+            EXPECT_EQ(plattform->gestellt.size(), fragen);
+            ASSERT_NE(codeFeld, liste);
+            EXPECT_TRUE(codeFeld[static_cast<std::size_t>(neueZeilenNr - 1)].ist(f.code));
+            EXPECT_EQ(vc->hinweisF.rfind(codeFeld[static_cast<std::size_t>(neueZeilenNr - 1)].code2Text(), 0), 0u)
+                << vc->hinweisF;
+        }
+    }
+}
+
+// On the list's run a line that would keep the list from running fails as a line that fails: a line that
+// closes a block where none of its kind is open, a second trace, a trace whose scout has no typed
+// coordinates. Refused, nothing is stored; the list saved still runs.
+TEST_F(LesendeZeilen, EineZeileDieDenLaufVerhindertScheitert) {
+    const std::string kein = "Mit ihr ließe sich die Anweisungsliste nicht mehr ausführen.";
+    struct Fall {
+        const char* was;
+        std::function<void()> vorher;
+        std::function<void()> tun;
+        std::string grund;
+    };
+    const std::vector<Fall> faelle = {
+        {"end of an if, nothing open", [] {}, [this] { wennEndeB(*vc); },
+         "Vor dieser Zeile ist in der Anweisungsliste kein Block offen, den sie schließen könnte: " + kein},
+        {"else, nothing open", [] {}, [this] { sonstB(*vc); },
+         "Vor dieser Zeile ist in der Anweisungsliste kein Block offen, den sie schließen könnte: " + kein},
+        {"end of a repeat inside an if", [this] { befehl(Befehl::wenn, "", "c"); }, [this] { rekursionEnde(*vc); },
+         "Diese Zeile passt nicht zum zuletzt geöffneten Block, Zeile 6 (Führe die folgenden Schritte nur aus, "
+         "wenn Bedingung c erfüllt ist.): " +
+             kein},
+        {"a second else",
+         [this] {
+             befehl(Befehl::wenn, "", "c");
+             sonstB(*vc);
+         },
+         [this] { sonstB(*vc); },
+         "Diese Zeile passt nicht zum zuletzt geöffneten Block, Zeile 7 (Führe die folgenden Schritte nur aus, "
+         "wenn die Bedingung im Wenn-Aufruf nicht erfüllt war.): " +
+             kein},
+        {"a second trace",
+         [this] {
+             befehl(Befehl::spur, "", "S", "k", "S");
+             execB(*vc);
+         },
+         [this] {
+             vc->wWertFeld = "10";
+             befehl(Befehl::spur, "", "S", "k", "S");
+         },
+         "Die Anweisungsliste verfolgt schon in Zeile 6 eine Spur, und ein Lauf verfolgt nur eine: " + kein},
+        {"a scout at computed coordinates", [this] { punkt("T", "n/3", "0"); },
+         [this] {
+             vc->wWertFeld = "10";
+             befehl(Befehl::spur, "", "T", "k", "T");
+         },
+         "Die Punktkoordinaten des Scouts bei Verfolgung müssen Zahlen sein (Zeile 6): " + kein},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        frisch();
+        punkt("A", "0", "0");
+        punkt("S", "1", "0");
+        befehl(Befehl::kreisDurch1, "k", "A", "S");
+        zahl("n", "3");
+        zahl("c", "1");
+        vc->wWertFeld = "10";
+        f.vorher();
+        ASSERT_TRUE(zeichnungZeigtListe());
+        const Programmliste liste = codeFeld;
+        plattform->antworten = {"Nein, besser nicht!"};
+        f.tun();
+        EXPECT_EQ(letzteFrage(), f.grund +
+                                     "\nDie Anweisung kann aufgrund eines Fehlers nicht ausgeführt werden. Soll sie "
+                                     "dennoch gespeichert werden?");
+        EXPECT_EQ(codeFeld, liste);
+        // The branch left open is closed, so that the list can be saved and run.
+        if (!offeneBloecke().empty()) wennEndeB(*vc);
+        ASSERT_TRUE(offeneBloecke().empty());
+        EXPECT_EQ(gespeichertLaeuft(), "");
+    }
+}
+
+// ---- fault: names the list's run frees ------------------------------------------------------------------
+
+// A name the list's run has freed is given again in direct mode: a helper point deleted, an image deleted,
+// a point renamed away, a point deleted inside a loop. The new object takes it, and the list saved runs
+// from line 1 with the object where the new line puts it.
+TEST_F(LesendeZeilen, EinNameDenDerListenlaufFreigibtIstWiederFrei) {
+    struct Fall {
+        const char* was;
+        std::function<void()> aufbauen;
+        std::function<void()> vergeben;
+        std::string name;
+        grafikArt art;
+    };
+    const std::vector<Fall> faelle = {
+        {"a helper point deleted",
+         [this] {
+             punkt("H", "2", "0");
+             befehl(Befehl::strecke, "s", "A", "H");
+             befehl(Befehl::loeschen, "", "s,H");
+         },
+         [this] { punkt("H", "5", "5"); }, "H", grafikArt::punkt},
+        {"a helper point deleted, the name given to a circle",
+         [this] {
+             punkt("H", "2", "0");
+             befehl(Befehl::loeschen, "", "H");
+         },
+         [this] { befehl(Befehl::kreis, "H", "A", "2"); }, "H", grafikArt::kreis},
+        {"an image deleted",
+         [this] {
+             punkt("B", "3", "1");
+             befehl(Befehl::spiegelung, "s", "A");
+             befehl(Befehl::abbilden, "B2", "B", "s");
+             ASSERT_TRUE(istPunkt("B2"));
+             befehl(Befehl::loeschen, "", "B2");
+         },
+         [this] { befehl(Befehl::abbilden, "B2", "A", "s"); }, "B2", grafikArt::punkt},
+        {"a point renamed away",
+         [this] {
+             punkt("H", "2", "0");
+             befehl(Befehl::umbenennen, "K", "H");
+         },
+         [this] { punkt("H", "5", "5"); }, "H", grafikArt::punkt},
+        {"a point deleted inside a loop",
+         [this] {
+             befehl(Befehl::wiederholStart, "", "2");
+             punkt("H", "2", "0");
+             befehl(Befehl::loeschen, "", "H");
+             rekursionEnde(*vc);
+             execB(*vc);
+         },
+         [this] { punkt("H", "5", "5"); }, "H", grafikArt::punkt},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        frisch();
+        punkt("A", "0", "0");
+        f.aufbauen();
+        ASSERT_TRUE(zeichnungZeigtListe()) << zeichnungsGrund();
+        ASSERT_EQ(zw::index.count(f.name), 0u);
+        const int zeile = neueZeilenNr;
+        f.vergeben();
+        EXPECT_EQ(codeFeld[static_cast<std::size_t>(zeile)].neun(), f.name) << letzteFrage();
+        ASSERT_EQ(zw::index.count(f.name), 1u);
+        EXPECT_EQ(zw::index.at(f.name), f.art);
+        EXPECT_EQ(gespeichertLaeuft(), "");
+    }
+}
+
+// A name a switched-off line gives stays given, since switched on the line gives it first: refused, with
+// the line named. A deletion, renaming or unlock after that line frees it, as the run does once the line is
+// switched on; one inside a loop or a branch, which may not run, does not.
+TEST_F(LesendeZeilen, EinNameEinerAbgeschaltetenZeileBleibtVergebenBisErFreiWird) {
+    const CodeZeile wiederH = punktZeile("H", "3", "0");
+    struct Fall {
+        const char* was;
+        std::vector<CodeZeile> danach;  // the lines behind the switched-off point line H
+        bool frei;
+    };
+    const std::vector<Fall> faelle = {
+        {"nothing after it", {}, false},
+        {"a deletion after it", {wiederH, CodeZeile(Befehl::loeschen, {"", "H", "", ""})}, true},
+        {"a renaming after it", {wiederH, CodeZeile(Befehl::umbenennen, {"K", "H", "", ""})}, true},
+        {"an unlock after it", {CodeZeile(Befehl::indiziere, {"", "H", "", ""})}, true},
+        {"a deletion inside a branch",
+         {CodeZeile(Befehl::zahlOderFunktion, {"c", "1", "", ""}), CodeZeile(Befehl::wenn, {"", "c", "", ""}, {999, 0, -1}),
+          wiederH, CodeZeile(Befehl::loeschen, {"", "H", "", ""}), CodeZeile(Befehl::bedingungEnde)},
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        frisch();
+        std::vector<CodeZeile> zeilen = codeFeld.zeilen();
+        zeilen[1] = punktZeile("A", "0", "0");
+        zeilen[2] = punktZeile("H", "2", "0");
+        zeilen[2].abschalten();
+        for (std::size_t i = 0; i < f.danach.size(); ++i) zeilen[3 + i] = f.danach[i];
+        listeEinsetzen(zeilen);
+        execB(*vc);
+        ASSERT_TRUE(zeichnungZeigtListe()) << message;
+        ASSERT_FALSE(istPunkt("H"));
+        const Programmliste liste = codeFeld;
+        punkt("H", "5", "5");
+        if (f.frei) {
+            EXPECT_TRUE(istPunkt("H")) << letzteFrage();
+            EXPECT_EQ(codeFeld[static_cast<std::size_t>(neueZeilenNr - 1)].neun(), "H");
+        } else {
+            EXPECT_EQ(letzteFrage(), "H ist bereits in Zeile 2 der Anweisungsliste vergeben, die abgeschaltet ist; "
+                                     "darum zeigt die Zeichnung kein Objekt dieses Namens.\n");
+            EXPECT_EQ(codeFeld, liste);
+            EXPECT_FALSE(istPunkt("H"));
+        }
+        // Switched on, the list runs too.
+        waehleEditModus(*vc);
+        vc->nummerF = "2";
+        aktiviereZeile(*vc);
+        EXPECT_EQ(gespeichertLaeuft(), "");
+    }
+}
+
+}  // namespace
