@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything in build/ and runs every test; then builds the core and
-# its tests with Clang in build-clang/ and runs them there; then builds the tests once more with
-# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs them there too.
+# Installs what is missing, builds everything in build/ and runs every test; then builds the core with
+# Clang in build-clang/ and runs the compile tests and the golden programs there; then builds the tests
+# once more with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs them there too.
 # ZW_JOBS sets the number of parallel jobs (default: every processor). A warning in Zirkelwerk's own
 # code fails every build; ZW_WERROR=OFF lets a newer compiler's new warnings pass.
 set -euo pipefail
