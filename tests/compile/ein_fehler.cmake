@@ -4,13 +4,17 @@
 # adds an error of its own and fails the test, even where the guarded line still gives the wanted one.
 #
 # Expects: COMPILER, COMPILER_ID (GCC's or Clang's wording), QUELLE (the case file), KOEPFE and ERZEUGT
-# (the include folders), FALL, and for a case other than 0 MUSTER_GCC and MUSTER_CLANG (regular
-# expressions in CMake's syntax).
+# (the include folders, searched in that order; KOEPFE may be a list), FALL, and for a case other than 0
+# MUSTER_GCC and MUSTER_CLANG (regular expressions in CMake's syntax).
 
 # The patterns are in the compiler's English.
 set(ENV{LC_ALL} C)
 set(ENV{LANG} C)
-execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only -I${KOEPFE} -I${ERZEUGT} -DZW_FALL=${FALL} ${QUELLE}
+set(ordner)
+foreach(o IN LISTS KOEPFE ERZEUGT)
+  list(APPEND ordner -I${o})
+endforeach()
+execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only ${ordner} -DZW_FALL=${FALL} ${QUELLE}
                 RESULT_VARIABLE status
                 OUTPUT_VARIABLE ausgabe
                 ERROR_VARIABLE ausgabe)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -51,14 +52,14 @@ fs::path kern() { return quellen() / "src" / "core"; }
 fs::path kernIntern() { return quellen() / "src" / "core-intern"; }
 
 // Every include of a header, as (file, header), with the file relative to the folder wurzel: those in
-// quotes, and with spitz also those in angle brackets.
+// quotes, and with spitz also those in angle brackets. Every file is read, whatever its name: an
+// include may name any file (a ".inc", a ".ipp", one without an ending), and what that file includes
+// is included too.
 std::vector<std::pair<std::string, std::string>> alleIncludes(const fs::path& wurzel, bool spitz = false) {
     std::vector<std::pair<std::string, std::string>> paare;
     const std::regex include(spitz ? R"re(^\s*#\s*include\s*["<]([^">]+)[">])re" : R"re(^\s*#\s*include\s*"([^"]+)")re");
     for (const auto& eintrag : fs::recursive_directory_iterator(wurzel)) {
         if (!eintrag.is_regular_file()) continue;
-        const auto endung = eintrag.path().extension();
-        if (endung != ".h" && endung != ".cpp") continue;
         const std::string relativ = fs::relative(eintrag.path(), wurzel).generic_string();
         std::ifstream ein(eintrag.path());
         std::string zeile;
@@ -124,17 +125,25 @@ const InternerNutzer* nutzerVon(const std::string& datei) {
     return nullptr;
 }
 
-TEST(Schichten, NurDerKernUndDieGenanntenOrteErreichenSeineInternenKoepfe) {
+// The internal headers, relative to src/core-intern.
+std::vector<std::string> interneKoepfe() {
     std::vector<std::string> intern;
     for (const auto& eintrag : fs::recursive_directory_iterator(kernIntern()))
         if (eintrag.is_regular_file()) intern.push_back(fs::relative(eintrag.path(), kernIntern()).generic_string());
+    return intern;
+}
+
+// Whether an included path names one of the internal headers, by the folder or by any path that ends in one.
+bool nenntInternen(const std::vector<std::string>& intern, const std::string& kopf) {
+    if (kopf.find("core-intern") != std::string::npos) return true;
+    for (const std::string& k : intern)
+        if (kopf == k || kopf.ends_with("/" + k)) return true;
+    return false;
+}
+
+TEST(Schichten, NurDerKernUndDieGenanntenOrteErreichenSeineInternenKoepfe) {
+    const std::vector<std::string> intern = interneKoepfe();
     ASSERT_FALSE(intern.empty()) << "no internal headers under " << kernIntern();
-    const auto nenntInternen = [&](const std::string& kopf) {
-        if (kopf.find("core-intern") != std::string::npos) return true;
-        for (const std::string& k : intern)
-            if (kopf == k || kopf.ends_with("/" + k)) return true;
-        return false;
-    };
     std::set<std::string> genutzt;
     for (const char* ordner : {"src/gui", "src/app", "tools", "bench", "fuzz", "tests"}) {
         const auto paare = alleIncludes(quellen() / ordner, true);
@@ -145,7 +154,7 @@ TEST(Schichten, NurDerKernUndDieGenanntenOrteErreichenSeineInternenKoepfe) {
             if (ordner == std::string("src/gui")) {
                 EXPECT_NE(kopf, "zirkelwerk.h") << datei << " includes the whole core";
             }
-            if (!nenntInternen(kopf)) continue;
+            if (!nenntInternen(intern, kopf)) continue;
             if (const InternerNutzer* n = nutzerVon(datei))
                 genutzt.insert(n->ort);
             else
@@ -154,4 +163,38 @@ TEST(Schichten, NurDerKernUndDieGenanntenOrteErreichenSeineInternenKoepfe) {
     }
     // A place that no longer includes an internal header would let the next file there through unnoticed.
     for (const InternerNutzer& n : interneNutzer) EXPECT_TRUE(genutzt.count(n.ort)) << "stale place: " << n.ort;
+}
+
+// The guard reads the files an include can name whatever their ending, and finds an internal header in
+// each, by quotes or angle brackets, at the start of a line or indented, with a Windows line end; a file
+// that names only public headers passes.
+TEST(Schichten, DerWaechterLiestJedeDateiDieEinIncludeNennenKann) {
+    struct Datei {
+        const char* name;
+        const char* inhalt;
+        bool intern;
+    };
+    const Datei dateien[] = {
+        {"tabelle.inc", "// rows\n#include \"program/ausfuehrung.h\"\n", true},
+        {"vorlagen.ipp", "  #  include <program/laufstate.h>\n", true},
+        {"ohne_endung", "#include \"../../src/core-intern/program/zeilenoperationen.h\"\r\n", true},
+        {"teil/tief.txt", "#include \"program/zeilenoperationen.h\"\r\n", true},
+        {"oeffentlich.inc", "#include \"program/program.h\"\n#include <vector>\n", false},
+        {"text.md", "The interpreter's header is program/ausfuehrung.h.\n", false},
+    };
+    std::string muster = (fs::temp_directory_path() / "zw-schichten-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+    const fs::path ordner = muster;
+    std::set<std::string> erwartet;
+    for (const Datei& d : dateien) {
+        fs::create_directories((ordner / d.name).parent_path());
+        std::ofstream(ordner / d.name, std::ios::binary) << d.inhalt;
+        if (d.intern) erwartet.insert(d.name);
+    }
+    const std::vector<std::string> intern = interneKoepfe();
+    std::set<std::string> gefunden;
+    for (const auto& [datei, kopf] : alleIncludes(ordner, true))
+        if (nenntInternen(intern, kopf)) gefunden.insert(datei);
+    fs::remove_all(ordner);
+    EXPECT_EQ(gefunden, erwartet);
 }

@@ -212,13 +212,19 @@ inline constexpr std::array alleBefehle = {ZW_BEFEHLE(ZW_BEFEHL_EINTRAG)};
 #undef ZW_BEFEHL_EINTRAG
 
 // A compile-time check over the codes or the catalogue's rows hands over the stored number of the first
-// code that breaks its rule, or 0 where every code keeps it (no code has the number 0), so that the
-// compiler's message names the code ("befehlsnummer = 17").
+// code that breaks its rule, or 0 where every code keeps it (no code has the number 0):
+// static_assert(keinBefehlVerletzt<n>()). Only the 0 is defined, so a broken rule is one error at the
+// line of its check, and that error names the code: "incomplete type 'zw::keinBefehlVerletzt<17>'".
 template <int befehlsnummer>
-constexpr bool keinBefehlVerletzt() {
-    static_assert(befehlsnummer == 0, "the code of this number breaks the rule of the check that asks");
-    return true;
-}
+struct keinBefehlVerletzt;
+template <>
+struct keinBefehlVerletzt<0> {
+    constexpr explicit operator bool() const { return true; }
+};
+
+// A switched-off line stores its number negated and the checks above take 0 for "none": every code's
+// number is positive.
+static_assert(nummer(alleBefehle.front()) > 0, "the first code's number must be positive");
 
 // Strictly ascending: a number given twice would leave one of its commands without a place. Named is the
 // code that does not stand above the one before it.
@@ -230,12 +236,19 @@ inline constexpr int ausserDerReihe = [] {
 static_assert(keinBefehlVerletzt<ausserDerReihe>());
 
 // Every line of a run asks for its command, so the number is looked up in a table, not searched for:
-// the place in alleBefehle of each number up to the highest, or -1 where no command has it.
+// the place in alleBefehle of each number up to the highest, or -1 where no command has it. The table
+// holds every number even where a check above fails, so that the compiler's one error is that check's.
+inline constexpr int hoechsteNummer = [] {
+    int h = 0;
+    for (Befehl b : alleBefehle)
+        if (nummer(b) > h) h = nummer(b);
+    return h;
+}();
 inline constexpr auto befehlsPlatz = [] {
-    std::array<std::int16_t, static_cast<std::size_t>(nummer(alleBefehle.back())) + 1> t{};
+    std::array<std::int16_t, static_cast<std::size_t>(hoechsteNummer) + 1> t{};
     t.fill(-1);
     for (std::size_t i = 0; i < alleBefehle.size(); ++i)
-        t[static_cast<std::size_t>(nummer(alleBefehle[i]))] = static_cast<std::int16_t>(i);
+        if (const int n = nummer(alleBefehle[i]); n > 0) t[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(i);
     return t;
 }();
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "constructions/constructions.h"
@@ -187,8 +188,9 @@ constexpr Befehlseintrag gibtFrei(Befehlseintrag e) {
 
 // Every command code in the order of alleBefehle: its fields, whether it defines the name in neun, the
 // operation its line runs, its sentence, then for a control line its part in a run and for a formula
-// line the kind of its formula.
-constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
+// line the kind of its formula. The rows are counted as written, so that a missing one reaches the
+// check below, which names its code, instead of leaving a row without a sentence to the compiler.
+constexpr Befehlseintrag zeilen[] = {
         gibtFrei({Befehl::loeschen, nurAltn, false, [](const Felder& f) { loesche(f.altnRoh()); }, "Lösche {altn}."}),
         gibtFrei({Befehl::umbenennen, neunAltn, true, [](const Felder& f) { umbenennen(f.altn, f.neun()); },
                   "{altn} heiße von jetzt an {neun}. "}),
@@ -588,7 +590,24 @@ constexpr std::array<Befehlseintrag, alleBefehle.size()> katalog = {{
          "Färbe Grafikobjekt(e) {altn} orange."},
         {Befehl::faerbeBraun, nurAltn, false, [](const Felder& f) { faerbe(f, farbe::braun); },
          "Färbe Grafikobjekt(e) {altn} braun."},
-}};
+};
+
+// The rows follow alleBefehle, so a command's row stands at its place there; named is the code whose
+// row is missing or out of place, or the code of a row written after the last code's.
+constexpr int ohnePlatz = [] {
+    for (std::size_t i = 0; i < std::max(std::size(zeilen), alleBefehle.size()); ++i) {
+        if (i >= alleBefehle.size()) return nummer(zeilen[i].befehl);
+        if (i >= std::size(zeilen) || zeilen[i].befehl != alleBefehle[i]) return nummer(alleBefehle[i]);
+    }
+    return 0;
+}();
+static_assert(keinBefehlVerletzt<ohnePlatz>());
+
+// One row per code, at its place in alleBefehle. Where a row is missing, the check above has named its
+// code, and the first row stands in the empty places so that the compiler says nothing more.
+constexpr auto katalog = []<std::size_t... i>(std::index_sequence<i...>) {
+    return std::array<Befehlseintrag, sizeof...(i)>{zeilen[i < std::size(zeilen) ? i : 0]...};
+}(std::make_index_sequence<alleBefehle.size()>());
 
 // Each check below names the row that breaks its rule by its code (keinBefehlVerletzt).
 template <class Regel>
@@ -597,15 +616,6 @@ constexpr int ersteVerletzendeZeile(Regel haelt) {
         if (!haelt(e)) return nummer(e.befehl);
     return 0;
 }
-
-// The rows follow alleBefehle, so a command's row stands at its place there; named is the code whose
-// row is missing or out of place.
-constexpr int ohnePlatz = [] {
-    for (std::size_t i = 0; i < katalog.size(); ++i)
-        if (katalog[i].befehl != alleBefehle[i]) return nummer(alleBefehle[i]);
-    return 0;
-}();
-static_assert(keinBefehlVerletzt<ohnePlatz>());
 
 // A line that reads nothing of the store gives no name (that reads the names in use), looks at no object,
 // makes no formula and takes no operand beyond the one text of :X (a comment, or the text an edited end of

@@ -254,28 +254,18 @@ TEST_F(SaetzeTest, SatzAendertKeinenZustand) {
     EXPECT_EQ(zw::index.size(), 1u);
 }
 
-// The table holds exactly the codes that have a sentence, and each of them reads as something other
-// than the fallback; every other code falls back.
+// The table holds exactly the codes of the catalogue and the blank line, and each of them reads as
+// something other than the fallback; the formula line of kind komplex, which no menu entry writes, and
+// every number that names no code fall back, up to well beyond the numbers the older files give a
+// switched-off line (500 more than its code).
 TEST_F(SaetzeTest, TabelleHaeltGenauDieCodesMitSatz) {
-    std::set<int> erwartet;
-    auto bereich = [&](int von, int bis) {
-        for (int c = von; c <= bis; ++c) erwartet.insert(c);
-    };
-    bereich(1, 101);
-    for (int c : {105, 111, 116, 117, 118, 120, 130, 131}) erwartet.insert(c);
-    bereich(140, 164);
-    bereich(170, 175);
-    for (int c : {180, 181}) erwartet.insert(c);
-    bereich(183, 188);
-    for (int c : {190, 200, 210, 220, 221}) erwartet.insert(c);
-    bereich(230, 235);
-    bereich(237, 248);
-    for (int c : {251, 252}) erwartet.insert(c);
-    bereich(257, 266);
-    ASSERT_EQ(erwartet.size(), 183u);
+    std::set<int> erwartet{leerCodeZeile.speicherNummer()};
+    for (Befehl b : alleBefehle)
+        if (b != Befehl::rechneFormel) erwartet.insert(zw::nummer(b));
     EXPECT_EQ(codesMitSatz(), erwartet);
 
-    for (int code = 0; code <= 1100; ++code) {
+    const int bis = 2 * (zw::nummer(alleBefehle.back()) + 500);
+    for (int code = 0; code <= bis; ++code) {
         const CodeZeile z = CodeZeile::gespeichert(code, {"a", "b", "c", "d"}, {1, 0, 1});
         const std::string satz = code2Text(z);
         if (erwartet.count(code)) {
