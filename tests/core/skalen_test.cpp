@@ -1014,6 +1014,11 @@ TEST_F(Skalen, EinOrtNachDerGetragenenRundungUndDerFigurEinenSchrittZurueck) {
          {{"q", 1}, {"r", 1}},
          {{"21 g \"\" T0 T1", "g"}, {"21 h \"\" V0 V1", "h"}},
          {"T0", "T1", "V0", "V1"}},
+        {"das Dreieck als Polygon aus Folgen kopiert",
+         dreieck + "; 90 K S,X; 144 f K; 149 fx fy f; 161 pg fx fy; 243 q pgP_0 pgP_1 | 0 0 1",
+         {{"q", 1}},
+         {{"21 g \"\" pgP_0 pgP_1", "g"}},
+         {"pgP_0", "pgP_1"}},
     };
     for (const Beispiel& f : beispiele) {
         SCOPED_TRACE(std::string(f.was) + ": " + f.programm);
