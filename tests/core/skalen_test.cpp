@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -265,10 +266,11 @@ std::vector<CodeZeile> zeilen(const std::string& text, double s, double o) {
         const Befehl b = *befehlAus(std::stoi(t[0]));
         std::array<std::string, 4> ziel;
         for (std::size_t i = 1; i < t.size() && i <= 4; ++i) ziel[i - 1] = verwandelt(t[i], s, o);
-        if (b == Befehl::punktX) {
-            ziel[1] = zahl(o + s * std::stod(t[2]));
-            ziel[2] = zahl(o + s * std::stod(t[3]));
-        }
+        // A coordinate read from a formula follows the figure by itself.
+        if (b == Befehl::punktX)
+            for (std::size_t i : {1u, 2u})
+                if (std::isdigit(static_cast<unsigned char>(t[i + 1].back())))
+                    ziel[i] = zahl(o + s * std::stod(t[i + 1]));
         if (b == Befehl::geradeDurchGleichung)
             ziel[3] = zahl(s * std::stod(t[4]) + (std::stod(t[2]) + std::stod(t[3])) * o);
         programm[static_cast<std::size_t>(nr++)] = CodeZeile(b, ziel, nummer);
@@ -685,7 +687,11 @@ namespace {
 // coincide by construction: the centroid S and the crossing X of two medians, the orthocentre H as the
 // crossing of two altitudes, the circumcentre U as the crossing of two perpendicular bisectors, the foot F
 // of U on c, the centre of the nine-point circle and the midpoint N of H and U. Then their comparisons
-// (243), distances (232) and incidences (238); q.. and d.. by construction one position, o.. two.
+// (243), distances (232) and incidences (238); q.. and d.. by construction one position, o.. two. Then the
+// same positions made again through a mapping, a clone, formulas and sequences: the centroid copied
+// through its coordinates (P) and through a sequence of the coordinates of S and X (T0, T1), A reflected
+// in the midpoint of c and in its perpendicular bisector (both B), the midpoint of a stretched by −2 about
+// the centroid (A), a clone of X (the centroid).
 std::string dreiecksProgramm(const std::array<double, 6>& e, const std::string& n) {
     auto z = [&](const char* was) {
         std::string t = was;
@@ -700,7 +706,12 @@ std::string dreiecksProgramm(const std::array<double, 6>& e, const std::string& 
              "70 H$ \"\" ha$ hb$; 25 ma$ \"\" B$ C$; 25 mb$ \"\" C$ A$; 25 mc$ \"\" A$ B$; 70 U$ \"\" ma$ mb$; "
              "13 F$ \"\" U$ c$; 37 u$ d$; 248 f$ d$; 11 N$ \"\" H$ U$; "
              "243 qxs$ X$ S$; 232 dxs$ X$ S$; 238 qxg$ X$ gc$; 238 qhh$ H$ hc$; 243 quu$ U$ M_u$; 238 qum$ U$ mc$; "
-             "243 qfm$ F$ Mc$; 232 dfm$ F$ Mc$; 243 qnm$ N$ M_f$; 243 oas$ A$ S$; 232 oab$ A$ B$; 238 oag$ B$ ga$");
+             "243 qfm$ F$ Mc$; 232 dfm$ F$ Mc$; 243 qnm$ N$ M_f$; 243 oas$ A$ S$; 232 oab$ A$ B$; 238 oag$ B$ ga$; "
+             "241 xs$ S$; 242 ys$ S$; 10 P$ xs$ ys$; 243 qpx$ P$ X$; 238 qpg$ P$ gc$; "
+             "90 K$ S$,X$; 144 fk$ K$; 149 kx$ ky$ fk$; 170 W$ kx$ ky$ T$; 243 qtt$ T$0 T$1; 232 dtt$ T$0 T$1; "
+             "55 sp$ Mc$; 251 Bp$ A$ sp$; 243 qbp$ Bp$ B$; 55 sm$ mc$; 251 Bm$ A$ sm$; 243 qbm$ Bm$ B$; "
+             "54 st$ S$ -2; 251 As$ Ma$ st$; 243 qas$ As$ A$; 238 qag$ As$ ga$; 82 Xk$ X$; 243 qks$ Xk$ S$; "
+             "243 oap$ As$ Ma$; 243 obp$ Bp$ C$");
 }
 
 // What the numbers of the drawing's size answer about the positions a run stored: two points are not
@@ -720,8 +731,9 @@ double nachDenZahlen(const std::string& name) {
 }
 
 // The names of the formulas of dreiecksProgramm: by construction one position, and two.
-const std::vector<std::string> einOrtFormeln{"qxs", "dxs", "qxg", "qhh", "quu", "qum", "qfm", "dfm", "qnm"};
-const std::vector<std::string> zweiOrteFormeln{"oas", "oab", "oag"};
+const std::vector<std::string> einOrtFormeln{"qxs", "dxs", "qxg", "qhh", "quu", "qum", "qfm", "dfm", "qnm", "qpx",
+                                             "qpg", "qtt", "dtt", "qbp", "qbm", "qas", "qag", "qks"};
+const std::vector<std::string> zweiOrteFormeln{"oas", "oab", "oag", "oap", "obp"};
 
 // The value of every formula of dreiecksProgramm of the triangle n, distances brought back by the scale s.
 std::map<std::string, double> antworten(const std::string& n, double s) {
@@ -904,6 +916,132 @@ TEST_F(Skalen, PunkteDieDurchIhreKonstruktionZusammenfallenSindEinOrt) {
     genSchnittpunkte("T", "f", "i");
     EXPECT_EQ(message, "Die Kreise f und i sind identisch .");
     EXPECT_FALSE(istPunkt("T"));
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------
+// One position by the rounding a point carries and by the figure its line reads, one step back.
+
+// A program as written: lines "code text text … | n1 n2 n3" separated by ";", "" an empty text, the texts
+// taken as they stand.
+void wieGeschrieben(const std::string& text) {
+    std::vector<CodeZeile> programm(programmZeilen, endZeile());
+    std::stringstream zeilenText(text);
+    std::string zeile;
+    int nr = 1;
+    while (std::getline(zeilenText, zeile, ';')) {
+        std::stringstream w(zeile);
+        std::string wort;
+        std::vector<std::string> t;
+        std::array<double, 3> nummer{0, 0, 0};
+        std::size_t n = 0;
+        bool zahlen = false;
+        while (w >> wort) {
+            if (wort == "|") zahlen = true;
+            else if (zahlen && n < 3) nummer[n++] = std::stod(wort);
+            else t.push_back(wort == "\"\"" ? std::string() : wort);
+        }
+        if (t.empty()) continue;
+        std::array<std::string, 4> ziel;
+        for (std::size_t i = 1; i < t.size() && i <= 4; ++i) ziel[i - 1] = t[i];
+        programm[static_cast<std::size_t>(nr++)] = CodeZeile(*befehlAus(std::stoi(t[0])), ziel, nummer);
+    }
+    listeEinsetzen(programm);
+    programmStarten();
+}
+
+// The program of the points P0 … P40: stretched by 2 about the origin twenty times, then by 0.5 twenty
+// times, back where it started (every step exact).
+std::string gestreckt() {
+    std::string t = "10 Z 0 0; 54 up Z 2; 54 dn Z 0.5; 10 P0 0.3 0.2";
+    for (int i = 1; i <= 40; ++i)
+        t += "; 251 P" + std::to_string(i) + " P" + std::to_string(i - 1) + (i <= 20 ? " up" : " dn");
+    return t;
+}
+
+TEST_F(Skalen, EinOrtNachDerGetragenenRundungUndDerFigurEinenSchrittZurueck) {
+    struct Beispiel {
+        const char* was;
+        std::string programm;
+        // Formula names and the answers worked out by hand below.
+        std::vector<std::pair<std::string, double>> formeln;
+        // Lines run after the program, each making nothing because it would need two positions, with the
+        // object it would make; and objects the program must have made.
+        std::vector<std::pair<std::string, std::string>> nichts = {};
+        std::vector<std::string> da = {};
+    };
+    // A point 1e-4 above a line 20 long, and its foot: 1e-4 apart, more than 1e-5.
+    const double fussAbstand = 0.0001;
+    // Inverted twice in the unit circle, P is P again; Q lies 0.002 from it.
+    const double inversionQ = 0.004 - 0.002;
+    // The chord of the circle of radius 0.001 whose centre lies 0.0005 above the line.
+    const double sehne = 2 * std::sqrt(0.001 * 0.001 - 0.0005 * 0.0005);
+    // The lines 7x + 5y = 17.5, 6.99x + 5y = 17.49 and 7x − 9y = −11.9 all pass through (1, 2.1).
+    for (const auto& [a, b, c] : {std::array<long double, 3>{7, 5, 17.5L}, {6.99L, 5, 17.49L}, {7, -9, -11.9L}})
+        ASSERT_NEAR(static_cast<double>(a + b * 2.1L - c), 0, 1e-15);
+    // The centroid of A, B, C is the origin: their coordinates sum to 0 in exact decimals.
+    ASSERT_NEAR(static_cast<double>(2.13L - 3.07L + 0.94L), 0, 1e-15);
+    ASSERT_NEAR(static_cast<double>(-1.41L + 2.26L - 0.85L), 0, 1e-15);
+    const std::string dreieck = "10 A 2.13 -1.41; 10 B -3.07 2.26; 10 C 0.94 -0.85; 30 d A,B,C; 9 S d; 11 Ma \"\" B C; "
+                                "11 Mb \"\" C A; 21 ga \"\" A Ma; 21 gb \"\" B Mb; 70 X \"\" ga gb";
+    const std::vector<Beispiel> beispiele{
+        {"ein Punkt über einer langen Geraden und sein Fußpunkt",
+         "10 L -10 0; 10 R 10 0; 21 xa \"\" L R; 10 P 0.3 0.0001; 13 F \"\" P xa; 243 q P F | 0 0 1; 232 d P F",
+         {{"q", fussAbstand > 1e-5 ? 0 : 1}, {"d", fussAbstand}}},
+        {"zwanzigmal gestreckt und zurück",
+         gestreckt() + "; 10 Q 3.0 0.2; 243 q Q P40 | 0 0 1; 243 p P0 P40 | 0 0 1; 243 r P20 P40; 10 N 0.3 0.2000001; "
+                       "21 l \"\" P40 N",
+         {{"q", 0}, {"p", 1}, {"r", 0}},
+         {},
+         {"l"}},
+        {"zweimal am Einheitskreis gespiegelt",
+         "10 M 0 0; 40 k M 1; 55 inv k; 10 P 0.002 0.0007; 251 P1 P inv; 251 P2 P1 inv; 10 Q 0.004 0.0007; "
+         "243 q P2 Q | 0 0 1; 243 p P2 P | 0 0 1; 232 d P2 Q",
+         {{"q", 0}, {"p", 1}, {"d", inversionQ}}},
+        {"ein kleiner Kreis an einer langen Geraden",
+         "10 L -1000 0; 10 R 1000 0; 21 xa \"\" L R; 10 M 0.3 0.0005; 40 k M 0.001; 70 X \"\" xa k; 13 F \"\" X xa; "
+         "10 T 0.3 0.0001; 13 G \"\" T xa; 243 q X F; 243 o X2 G; 232 d X X2",
+         {{"q", 1}, {"o", 0}, {"d", sehne}}},
+        {"drei Gleichungen durch einen Punkt",
+         "20 g 7 5 17.5; 20 h 6.99 5 17.49; 20 k 7 -9 -11.9; 70 X \"\" g h; 70 Y \"\" g k; 243 q X Y | 0 0 1; "
+         "238 t X k | 0 0 1; 238 u Y h",
+         {{"q", 1}, {"t", 1}, {"u", 1}},
+         {{"21 l \"\" X Y", "l"}}},
+        {"das Dreieck durch Formeln kopiert",
+         dreieck + "; 241 xs S; 242 ys S; 241 xt X; 242 yt X; 10 P xs ys; 10 Q xt yt; 243 q P Q | 0 0 1; "
+                   "10 U xs+1 ys; 10 V xt+1 yt; 243 r U V; 243 o P U",
+         {{"q", 1}, {"r", 1}, {"o", 0}},
+         {{"21 g \"\" P Q", "g"}, {"41 k P Q", "k"}, {"21 h \"\" U V", "h"}}},
+        {"das Dreieck durch Folgen kopiert",
+         dreieck + "; 90 K S,X; 144 f K; 149 fx fy f; 170 W fx fy T; 243 q T0 T1 | 0 0 1; 152 f2 f 2; 149 gx gy f2; "
+                   "170 W2 gx gy V; 243 r V0 V1",
+         {{"q", 1}, {"r", 1}},
+         {{"21 g \"\" T0 T1", "g"}, {"21 h \"\" V0 V1", "h"}},
+         {"T0", "T1", "V0", "V1"}},
+        {"das Dreieck als Polygon aus Folgen kopiert",
+         dreieck + "; 90 K S,X; 144 f K; 149 fx fy f; 161 pg fx fy; 243 q pgP_0 pgP_1 | 0 0 1",
+         {{"q", 1}},
+         {{"21 g \"\" pgP_0 pgP_1", "g"}},
+         {"pgP_0", "pgP_1"}},
+    };
+    for (const Beispiel& f : beispiele) {
+        SCOPED_TRACE(std::string(f.was) + ": " + f.programm);
+        wieGeschrieben(f.programm);
+        ASSERT_TRUE(lok) << message;
+        for (const auto& [n, v] : f.formeln) {
+            ASSERT_EQ(formelListe.count(n), 1u) << n;
+            if (v == 0 || v == 1) EXPECT_EQ(formel(n), v) << n;
+            else EXPECT_NEAR(formel(n), v, 1e-12 * v) << n;
+        }
+        for (const std::string& n : f.da) EXPECT_EQ(zw::index.count(n), 1u) << n;
+        for (const auto& [zeile, n] : f.nichts) {
+            wieGeschrieben(f.programm + "; " + zeile);
+            EXPECT_EQ(zw::index.count(n), 0u) << zeile;
+        }
+    }
 }
 
 }  // namespace

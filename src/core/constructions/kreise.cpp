@@ -93,10 +93,9 @@ void dreiPunkteKreisZerlegen(const std::string& neukreisname, const std::vector<
         if (stelle == n) {
             if (!gang.weiter(speicherArbeit(6))) return;
             // Each circle is judged by its own three points beside the line's figure.
-            Figurrahmen rahmen;
-            rahmen.nimm(zeilenFigur());
+            Figurrahmen rahmen = zeilenFigur();
             for (const std::string& p : namen) figurLesen(rahmen, p);
-            const FigurDerZeile figur(rahmen.figur());
+            const FigurDerZeile figur(rahmen);
             schritte.vor();
             genKreisDurch3final(neukreisname, namen);
             schritte.nach();

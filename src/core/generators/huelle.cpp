@@ -467,8 +467,7 @@ Vektor punktPos(double x, const std::string& obn) {
         auto k = kreisListe.find(obn);
         auto m = k != kreisListe.end() ? punktListe.find(k->second.zentrum) : punktListe.end();
         // A radius that the centre's figure counts as no length gives no circle.
-        if (m == punktListe.end() ||
-            einOrt(k->second.radius, toleranz::abstandNull, figurVon(m->second.figur), {m->second.x, m->second.y}))
+        if (m == punktListe.end() || radiusOhneLaenge(k->second, m->second))
             return nullvec;
         const double w = 2 * std::acos(-1.0) * x;
         return m->second.ortsvektor() + k->second.radius * Vektor(std::cos(w), std::sin(w));

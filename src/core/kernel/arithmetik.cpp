@@ -26,7 +26,11 @@ Vektor geradeGeradeSchnitt(const Gerade& g0, const Gerade& h0) {
     // product leaves the finite numbers the crossing is the same to the last digit.
     const Gerade g = koeffizientenNahEins(g0), h = koeffizientenNahEins(h0);
     double d = g.a * h.b - h.a * g.b;
-    return Vektor((g.c * h.b - h.c * g.b) / d, (g.a * h.c - h.a * g.c) / d);
+    const Vektor x((g.c * h.b - h.c * g.b) / d, (g.a * h.c - h.a * g.c) / d);
+    // The crossing carries the rounding of both lines there, the more the narrower they cross.
+    const double sinus = std::fabs(d) / (std::hypot(g.a, g.b) * std::hypot(h.a, h.b));
+    if (endlich(x)) rundungMelden(schnittRundung(g0.rundungBei(x), h0.rundungBei(x), sinus, x.norm()));
+    return x;
 }
 
 namespace {
@@ -123,6 +127,11 @@ SehnenParameter sehnenParameter(const Vektor& a, const Vektor& b, const Vektor& 
     t.rand = toleranz::endeRundungen * std::numeric_limits<double>::epsilon() * ende / lv;
     t.fuss = (w * u) / lv;
     if (!(s.rest >= 0)) return t;
+    // The crossings carry the rounding of the figures the line reads (the segment or ray and the circle),
+    // the more the flatter the line cuts.
+    if (rr > 0)
+        rundungMelden(schnittRundung(zeilenRundung(), 0, s.halb / rr,
+                                     std::ldexp(std::max({ende, std::fabs(pm.x1) + rr, std::fabs(pm.x2) + rr}), e), r));
     const double h = s.halb / lv;
     t.t1 = t.fuss - h;
     t.t2 = t.fuss + h;
@@ -134,7 +143,13 @@ SehnenParameter sehnenParameter(const Vektor& a, const Vektor& b, const Vektor& 
 }
 
 std::vector<Vektor> geradeKreisSchnittVektorenFeld(const Gerade& g, const Kreis& k) {
-    std::vector<Vektor> p = sehne(g, kern::punktAus(k.zentrum).ortsvektor(), k.radius).punkte();
+    const Sehne s = sehne(g, kern::punktAus(k.zentrum).ortsvektor(), k.radius);
+    std::vector<Vektor> p = s.punkte();
+    // The crossings carry the rounding of the line and the circle, the more the flatter the line cuts:
+    // the sine of the cut is the half chord over the radius.
+    if (!p.empty() && k.radius > 0)
+        rundungMelden(schnittRundung(g.rundungBei(s.fuss), kreisRundung(k), s.halb / k.radius,
+                                       std::max(s.fuss.norm(), k.radius), k.radius));
     // The smaller x first; on a steep line the lower point.
     if (p.size() == 2 && (istNull(g.b) ? p[0].x2 > p[1].x2 : p[0].x1 > p[1].x1)) std::swap(p[0], p[1]);
     return p;
@@ -208,6 +223,11 @@ std::vector<Vektor> kreuzungen(const ZweiKreise& z, const Kreis& k1, const Kreis
     const Vektor& m2 = z.mitte2;
     Sehne s = potenzSehne(m1, k1.radius, m2, k2.radius);
     if (!(s.rest > 0)) s.halb = 0;
+    // The crossings carry the rounding of both circles, the more the flatter they cut: the sine of the
+    // cut is the half chord times the centres' distance over the product of the radii.
+    const double d = (m2 - m1).norm();
+    rundungMelden(schnittRundung(kreisRundung(k1), kreisRundung(k2), s.halb / k1.radius * (d / k2.radius),
+                                   std::max({s.fuss.norm(), k1.radius, k2.radius}), std::max(k1.radius, k2.radius)));
     std::vector<Vektor> p{s.fuss - s.halb * s.richtung, s.fuss + s.halb * s.richtung};
     // The radical line is steep, as a line through two points is, when the centres' y differ by less than
     // a share of their distance.
@@ -240,6 +260,9 @@ std::vector<std::string> kreisSchnittFeld(const std::string& sname1, const std::
     } else if (r1 == r2 + d) {
         t = z.m2 + r2 * (z.m2 - z.m1).normiert().value_or(nullvec);
     }
+    // Where they touch, the point carries the root of the rounding times the radius.
+    if (t) rundungMelden(schnittRundung(kreisRundung(k), kreisRundung(h), 0, std::max(k.radius, h.radius),
+                                          std::max(k.radius, h.radius)));
     std::vector<Vektor> orte = t ? std::vector<Vektor>{skaliert(*t, z.e)} : kreuzungen(z, k, h);
     if (!endlicheKreuzungen(orte)) return {};
     std::string n1 = taufname(sname1, grafikArt::punkt);

@@ -13,6 +13,7 @@
 #include "model/records.h"
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "numbers/parser.h"
 #include "numbers/state.h"
 #include "store/arten.h"
 #include "store/state.h"
@@ -114,9 +115,11 @@ void genPunktX(const std::string& pn, const std::string& x, const std::string& y
     // The reason a formula gives for failing (it refers to itself, nests too deep) is kept per coordinate.
     const std::string vorX = message;
     const auto wx = wert(x);
+    const double rx = letzteRundung();
     const std::string grundX = message != vorX ? message : std::string();
     const std::string vorY = message;
     const auto wy = wert(y);
+    const double ry = letzteRundung();
     const std::string grundY = message != vorY ? message : std::string();
     const bool xGut = wx.first && std::isfinite(wx.second), yGut = wy.first && std::isfinite(wy.second);
     if (!xGut || !yGut) {
@@ -133,6 +136,8 @@ void genPunktX(const std::string& pn, const std::string& x, const std::string& y
     }
     Punkt p(wunschOderEmpfohlen(pn, grafikArt::punkt), wx.second, wy.second);
     p.konstruiert = false;
+    // A typed point is a figure of its own with no size; numbers read from positions bring their rounding.
+    p.figur = {0, std::hypot(rx, ry), true};
     einpunkten(std::move(p));
 }
 
@@ -151,7 +156,10 @@ void genZufallspunkte(const std::string& pn, const std::string& ns) {
         if (!gang.weiter()) return;
         const std::string name = taufname(pn + std::to_string(i), grafikArt::punkt);
         const auto [x, y] = zufallspaar();
-        einpunkten(Punkt(name, x, y));
+        Punkt p(name, x, y);
+        // Each a figure of its own, as a typed point.
+        p.figur.getragen = true;
+        einpunkten(std::move(p));
     }
 }
 
@@ -399,9 +407,10 @@ void verschiebeUrsprungAuf(const std::string& pn) {
         if (!gang.weiter(jePunkt)) return;
         punktListe.aendern(it, [&](Punkt& p) {
             const std::size_t vorher = aussen(p);
-            // The point keeps its figure, and the rounding of the shift, which its new coordinates carry.
+            // The point keeps its figure and adds the rounding of the shift, at the magnitude of the
+            // coordinates it was worked from.
             Figur figur = p.figur;
-            figur.betrag = std::max({figur.betrag, std::fabs(ux), std::fabs(uy)});
+            figur.rundung += rundungVon({p.x, p.y, ux, uy});
             p = Punkt(p.name, p.x - ux, p.y - uy, p.vision);
             p.figur = figur;
             return static_cast<std::ptrdiff_t>(aussen(p)) - static_cast<std::ptrdiff_t>(vorher);
@@ -618,7 +627,7 @@ void genKreis0(const std::string& kn, const std::string& zn, const std::string& 
     if (art == grafikArt::formel) {
         const std::string vorher = message;
         const auto [ok, v] = wert(radi);
-        if (ok) return genKreis(kn, zn, v);
+        if (ok) return genKreis(kn, zn, v, letzteRundung());
         // An evaluation that refused (a division by 0) refuses the line; a formula that merely has no
         // value makes no circle. The evaluation's own reason, where it gave one, says more than ours.
         const std::string grund = message != vorher && !message.empty() ? message : "";
@@ -640,7 +649,7 @@ void genKreis0(const std::string& kn, const std::string& zn, const std::string& 
         Arbeitsgang gang;
         for (double g : glieder) {
             if (!gang.weiter()) return;
-            if (g > 0) genKreis(kn, zn, g);
+            if (g > 0) genKreis(kn, zn, g, it->second.rundung);
             // A centre that gives no circle gives none for any radius.
             if (leerlauf) return;
         }
@@ -649,7 +658,7 @@ void genKreis0(const std::string& kn, const std::string& zn, const std::string& 
     keinKreis("Der Radius " + radi + " ist weder eine Zahl noch der Name einer Formel oder Folge");
 }
 
-void genKreis(const std::string& kn, const std::string& zn, double radius) {
+void genKreis(const std::string& kn, const std::string& zn, double radius, double rundung) {
     if (istPunktKlumpen(zn)) {
         const std::set<std::string> zellen = zellenVon(zn);
         if (zellen.empty()) return keinKreis("Der Klumpen " + zn + " enthält keine Punkte");
@@ -658,14 +667,17 @@ void genKreis(const std::string& kn, const std::string& zn, double radius) {
         const long long jeZelle = speicherArbeit(arbeitJeNachschlagen);
         for (const std::string& c : zellen) {
             if (!gang.weiter(jeZelle)) return;
-            if (istPunkt(c)) genKreis(kn, c, radius);
+            if (istPunkt(c)) genKreis(kn, c, radius, rundung);
             if (leerlauf) return;
         }
         return;
     }
     if (!istPunkt(zn)) return keinKreis("Es gibt keinen Punkt und keinen Klumpen aus Punkten " + zn);
     if (!(radius > 0)) return keinKreis("Der Radius eines Kreises muss positiv sein, " + kurzText(radius) + " ist es nicht");
-    einkreisen(Kreis(taufname(kn, grafikArt::kreis), zn, radius));
+    // The radius carries the rounding of the number it was read from.
+    Kreis k(taufname(kn, grafikArt::kreis), zn, radius);
+    k.figur = {0, rundung, true};
+    einkreisen(std::move(k));
 }
 
 }  // namespace zw

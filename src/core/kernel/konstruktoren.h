@@ -25,7 +25,7 @@ void revers(const std::string& name);
 
 void genSchwerPunktVonX(const std::string& pn, const std::string& traeger);
 void genKreis0(const std::string& kn, const std::string& zn, const std::string& radi);
-void genKreis(const std::string& kn, const std::string& zn, double radius);
+void genKreis(const std::string& kn, const std::string& zn, double radius, double rundung = 0);
 
 // The most random points one command makes.
 inline constexpr int maxZufallspunkte = 10000;

@@ -80,9 +80,7 @@ Antwort aehnlichkeit(const std::string& x, const std::string& y, const Verzeichn
     // A circle whose radius its centre's figure counts as no length is a point.
     const Kreis& ky = liste.at(y);
     const Punkt my = kern::punktAus(ky.zentrum);
-    double faktor = einOrt(ky.radius, toleranz::abstandNull, figurVon(my.figur), {my.x, my.y})
-                        ? 0
-                        : liste.at(x).radius / ky.radius;
+    double faktor = radiusOhneLaenge(ky, my) ? 0 : liste.at(x).radius / ky.radius;
     if (faktor == 0)
         return {"Mindestens einer der beiden Kreise " + x + " und " + y + " ist zum Punkt ausgeartet.", 0};
     return {"Der Ähnlichkeitsfaktor der Kreise " + x + " und " + y + " beträgt " + gerundet(faktor) + ".", faktor};

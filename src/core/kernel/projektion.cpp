@@ -27,7 +27,10 @@ Vektor lotFusspunktVektorG(double x, double y, const Gerade& g) {
     Vektor q = b != 0 ? Vektor(0, c / b) : Vektor(c / a, 1);
     double fx = (a * a * q.x1 + b * b * x + a * b * (q.x2 - y)) / h;
     double fy = (a * a * y + b * b * q.x2 + a * b * (q.x1 - x)) / h;
-    return Vektor(fx, fy);
+    // The foot carries the rounding of the line there, and of its own steps from q and the position.
+    const Vektor f(fx, fy);
+    if (endlich(f)) rundungMelden(g.rundungBei(f) + toleranz::schrittRundungen * rundungVon({q.x1, q.x2, x, y, fx, fy}));
+    return f;
 }
 
 Vektor lotFusspunktVektor(const Punkt& p, const Gerade& g) { return lotFusspunktVektorG(p.x, p.y, g); }
@@ -38,7 +41,12 @@ Vektor lotFusspunktVektorK(double x, double y, const Kreis& k) {
     Vektor d = Vektor(x, y) - mv;
     const double l = d.norm();
     if (l > std::sqrt(toleranz::lotKreisQuadrat) * k.radius && !einOrt(l, {x, y, mv.x1, mv.x2})) {
-        if (auto u = d.normiert()) return mv + k.radius * *u;
+        if (auto u = d.normiert()) {
+            // The direction from the centre turns by the rounding of the position and the centre over
+            // their distance, which the radius carries out to the circle.
+            rundungMelden(kreisRundung(k) + k.radius / l * (zeilenRundung() + punktRundung(m)));
+            return mv + k.radius * *u;
+        }
     }
     return mv + Vektor(0, k.radius);
 }

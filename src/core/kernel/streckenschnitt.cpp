@@ -46,6 +46,10 @@ kern::Streckenkreuzung kern::streckenKreuzung(const Vektor& a, const Vektor& b, 
     const double rundung = kreuzungsRundung({pa.x1, pa.x2, pb.x1, pb.x2, pc.x1, pc.x2, pd.x1, pd.x2}) / std::fabs(d);
     if (!kern::aufStrecke(t, rundung * w.norm()) || !kern::aufStrecke(u, rundung * v.norm()))
         return {Streckenkreuzung::Lage::aussen, {}};
+    // The crossing carries the rounding of the figures the line reads, the more the narrower they cross.
+    const Vektor ort = kern::ortAuf(pa, pb, t);
+    rundungMelden(schnittRundung(zeilenRundung(), zeilenRundung(), std::fabs(d) / (v.norm() * w.norm()),
+                                 std::ldexp(ort.norm(), e)));
     // A crossing at an end is that end itself.
     if (t != 0 && t != 1 && (u == 0 || u == 1)) return {Streckenkreuzung::Lage::schnitt, u == 0 ? c : dd};
     return {Streckenkreuzung::Lage::schnitt, kern::ortAuf(a, b, t)};
@@ -108,6 +112,9 @@ void streckenGeradenSchnitt(const std::string& spn, const std::string& gn, const
         message = "Die Strecke  " + sn + " und die Gerade " + gn + " schneiden sich nicht.";
         return;
     }
+    // The crossing carries the rounding of the segment's points and of the line there.
+    const Vektor ort = kern::ortAuf(a, b, t);
+    rundungMelden(schnittRundung(zeilenRundung(), g.rundungBei(ort), std::fabs(d) / (v.norm() * r.norm()), ort.norm()));
     std::string p = taufname(spn, grafikArt::punkt);
     registriere(p, kern::ortAuf(a, b, t), p + " ist Schnittpunkt der Strecke " + sn + " mit der Geraden " + gn + ".");
     message = "Die Die Strecke " + sn + " schneidet die Gerade " + gn + " im Punkt " + p + ". ";

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "mappings/mappings.h"
+#include "kernel/kernel.h"
 #include "kernel/massstab.h"
 #include "kernel/zeilenarbeit.h"
 #include "mappings/rueckbau.h"
@@ -45,12 +46,20 @@ std::optional<Punkt> transformiert(const Punkt& bild) {
 
 // The image of p under the reflection a at a point, a line or a circle (the inversion), one overload
 // per record type of the mirror; every other kind is refused.
+// The rounding of one step at the magnitudes of its numbers.
+double schritt(std::initializer_list<double> zahlen) { return toleranz::schrittRundungen * rundungVon(zahlen); }
+
 std::optional<Punkt> spiegelBild(const Punkt& p, const Abbildung&, const Punkt& zentrum) {
-    return neuerPunkt(2 * zentrum.ortsvektor() - p.ortsvektor());
+    const Vektor bild = 2 * zentrum.ortsvektor() - p.ortsvektor();
+    return mitRundung(neuerPunkt(bild), punktRundung(p) + 2 * punktRundung(zentrum) +
+                                            schritt({bild.x1, bild.x2, zentrum.x, zentrum.y}));
 }
 
 std::optional<Punkt> spiegelBild(const Punkt& p, const Abbildung&, const Gerade& achse) {
-    return neuerPunkt(ortsVektorAnGeradeSpiegelung(p.ortsvektor(), achse));
+    const Vektor fuss = lotFusspunktVektor(p, achse);
+    const Vektor bild = 2 * fuss - p.ortsvektor();
+    return mitRundung(neuerPunkt(bild),
+                      punktRundung(p) + 2 * achse.rundungBei(fuss) + schritt({bild.x1, bild.x2, fuss.x1, fuss.x2}));
 }
 
 std::optional<Punkt> spiegelBild(const Punkt& p, const Abbildung& a, const Kreis& k) {
@@ -58,7 +67,9 @@ std::optional<Punkt> spiegelBild(const Punkt& p, const Abbildung& a, const Kreis
     if (!m) return std::nullopt;
     const std::optional<Vektor> bild = inversionsBild(p.ortsvektor(), m->ortsvektor(), k.radius);
     if (!bild) return scheitern("Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
-    return neuerPunkt(*bild);
+    return mitRundung(neuerPunkt(*bild), inversionsRundung(p.ortsvektor(), punktRundung(p), m->ortsvektor(),
+                                                           punktRundung(*m), k.radius, figurVon(k.figur).rundung) +
+                                             schritt({bild->x1, bild->x2, m->x, m->y}));
 }
 
 std::optional<Punkt> keinSpiegel(const Abbildung& a) {
@@ -108,7 +119,9 @@ std::optional<Punkt> berechneBild(const Punkt& p, const Abbildung& a) {
             auto von = operandPunkt(a.s1, a.name);
             auto bis = von ? operandPunkt(a.s2, a.name) : std::nullopt;
             if (!bis) return std::nullopt;
-            return neuerPunkt(p.ortsvektor() + bis->ortsvektor() - von->ortsvektor());
+            const Vektor bild = p.ortsvektor() + bis->ortsvektor() - von->ortsvektor();
+            return mitRundung(neuerPunkt(bild), punktRundung(p) + punktRundung(*von) + punktRundung(*bis) +
+                                                    schritt({bild.x1, bild.x2, p.x, p.y, von->x, von->y, bis->x, bis->y}));
         }
         case abbArt::kombiAbb: return kombiBild(p, a);
         case abbArt::scherung: {
@@ -214,7 +227,13 @@ std::optional<Punkt> scherePunkt(const Punkt& s, const Punkt& s1, const Punkt& f
     if (std::fabs(nenner) < toleranz::kreuz * uu.norm() * m.norm())
         return scheitern("Die Scherung ist entartet: " + s.name + ", " + s1.name + " und " + f.name +
                          " liegen auf einer Geraden.");
-    return neuerPunkt(skaliert(pp + ((ss1 - pp) * m) / nenner * uu, e));
+    const Vektor bild = skaliert(pp + ((ss1 - pp) * m) / nenner * uu, e);
+    // The shear moves the point along its axis by a multiple of the axis's length, which carries the
+    // rounding of the four points by that multiple.
+    const double r = punktRundung(p) + punktRundung(s) + punktRundung(s1) + punktRundung(f);
+    const double laenge = (S1 - S).norm();
+    return mitRundung(neuerPunkt(bild), r * (1 + (laenge > 0 ? (bild - P).norm() / laenge : 0)) +
+                                            schritt({bild.x1, bild.x2, S.x1, S.x2, S1.x1, S1.x2, F.x1, F.x2, P.x1, P.x2}));
 }
 
 std::optional<Punkt> hilfsPunktScherung(const Punkt& s, const Punkt& s1, const Punkt& f, const Punkt& p) {

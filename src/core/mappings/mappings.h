@@ -29,6 +29,14 @@ void defStauchung(const std::string& neuname, const std::string& prallGerade, co
 // None of them registers the image. An angle or factor text is the name of a formula, a decimal number
 // (exponent allowed, blanks around it ignored) or a formula text; it is read anew at every call.
 
+// The image bild of a point, carrying the rounding rundung its mapping left in it (at least that of its
+// coordinates) and the figure of the line at work.
+Punkt mitRundung(Punkt bild, double rundung);
+// The rounding of the inversion of p (carrying rp) in the circle about m (carrying rm) of radius r
+// (carrying rr): the inversion magnifies near its centre by r² over the squared distance, and the
+// radius's rounding by twice the radius over the distance.
+double inversionsRundung(const Vektor& p, double rp, const Vektor& m, double rm, double r, double rr);
+
 // The number an angle or factor text stands for. A text that is none of the three, a formula that
 // fails or a value that is not finite: lok false, a German message naming the text, nothing returned.
 // was is the word for the text in that message ("Winkel", "Faktor").
@@ -45,8 +53,6 @@ Punkt punktDrehung(const Punkt& p, const Punkt& z, const std::string& ws, const 
 Punkt punktStauchung(const Punkt& p, const Gerade& g, const std::string& tn, const std::string& faktor);
 // p moved by v; named by bildName of p's name.
 Punkt punktVerschiebung(const Punkt& p, const Vektor& v, const std::string& tn);
-// The reflection of the position v in the line g.
-Vektor ortsVektorAnGeradeSpiegelung(const Vektor& v, const Gerade& g);
 // p reflected in the line g; named by bildName of p's name.
 Punkt punktAnGeradeSpiegelung(const Punkt& p, const Gerade& g, const std::string& tn);
 // p reflected in the point z; named by bildName of p's name; keeps p's display mode.

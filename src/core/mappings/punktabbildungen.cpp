@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "kernel/kernel.h"
 #include "kernel/massstab.h"
@@ -34,6 +36,26 @@ std::string bildZuGross(const Punkt& p) {
 
 }  // namespace
 
+Punkt mitRundung(Punkt bild, double rundung) {
+    bild.figur = figurFuerNeues();
+    bild.figur.rundung = std::max(std::isfinite(rundung) ? rundung : 0.0, eigeneRundung(bild.x, bild.y));
+    return bild;
+}
+
+double inversionsRundung(const Vektor& p, double rp, const Vektor& m, double rm, double r, double rr) {
+    const double d = (p - m).norm();
+    if (!(d > 0)) return 0;
+    const double q = r / d;
+    return q * q * (rp + rm) + rm + 2 * q * rr;
+}
+
+namespace {
+
+// The rounding of one step at the magnitudes of its numbers.
+double schritt(std::initializer_list<double> zahlen) { return toleranz::schrittRundungen * rundungVon(zahlen); }
+
+}  // namespace
+
 std::optional<double> abbildungsZahl(const std::string& text, const std::string& was) {
     const std::string t = ohneRandLeerzeichen(text);
     auto fehler = [&](const std::string& satz) -> std::optional<double> {
@@ -64,23 +86,36 @@ Punkt punktDrehung(const Punkt& p, const Punkt& z, const std::string& ws, const 
                    const std::string& faktor) {
     const auto w = abbildungsZahl(ws, "Winkel");
     if (!w) return keinBild(p, message);
+    const double rw = letzteRundung();
     const auto f = abbildungsZahl(faktor, "Faktor");
     if (!f) return keinBild(p, message);
+    const double rf = letzteRundung();
     const double phi = *w * pi / 180;
     const Vektor d = p.ortsvektor() - z.ortsvektor();
     const Vektor r(d.x1 * std::cos(phi) - d.x2 * std::sin(phi), d.x2 * std::cos(phi) + d.x1 * std::sin(phi));
     const Vektor bild = z.ortsvektor() + *f * r;
     if (!endlich(bild)) return keinBild(p, bildZuGross(p));
-    return Punkt(taufname(tn, grafikArt::punkt), bild.x1, bild.x2);
+    // The stretch carries the point's rounding by its factor (a half halves it), the centre's besides, and
+    // the rounding of the angle and the factor along the way from the centre.
+    const double af = std::fabs(*f), weg = d.norm();
+    const double rz = punktRundung(z);
+    const double rundung = af * punktRundung(p) + (1 + af) * rz + weg * (af * rw * pi / 180 + rf) +
+                           schritt({bild.x1, bild.x2, z.x, z.y, af * weg});
+    return mitRundung(Punkt(taufname(tn, grafikArt::punkt), bild.x1, bild.x2), rundung);
 }
 
 Punkt punktStauchung(const Punkt& p, const Gerade& g, const std::string& tn, const std::string& faktor) {
     const auto f = abbildungsZahl(faktor, "Faktor");
     if (!f) return keinBild(p, message);
+    const double rf = letzteRundung();
     const Vektor fuss = lotFusspunktVektor(p, g);
     const Vektor bild = fuss + *f * (p.ortsvektor() - fuss);
     if (!endlich(bild)) return keinBild(p, bildZuGross(p));
-    return Punkt(taufname(tn, grafikArt::punkt), bild.x1, bild.x2);
+    // The foot carries the point's rounding and the line's; the way from it the factor's.
+    const double af = std::fabs(*f), rp = punktRundung(p);
+    const double rundung = af * rp + std::fabs(1 - *f) * (rp + g.rundungBei(fuss)) +
+                           (p.ortsvektor() - fuss).norm() * rf + schritt({bild.x1, bild.x2, fuss.x1, fuss.x2});
+    return mitRundung(Punkt(taufname(tn, grafikArt::punkt), bild.x1, bild.x2), rundung);
 }
 
 std::string bildName(const std::string& quelle, grafikArt art, const std::string& tn) {
@@ -99,21 +134,22 @@ std::string bildName(const std::string& quelle, grafikArt art, const std::string
 
 Punkt punktVerschiebung(const Punkt& p, const Vektor& v, const std::string& tn) {
     const Vektor bild = p.ortsvektor() + v;
-    return Punkt(bildName(p.name, grafikArt::punkt, tn), bild.x1, bild.x2);
-}
-
-Vektor ortsVektorAnGeradeSpiegelung(const Vektor& v, const Gerade& g) {
-    return 2 * lotFusspunktVektorG(v.x1, v.x2, g) - v;
+    // The shift was worked out from the figure the line reads, and carries its rounding.
+    return mitRundung(Punkt(bildName(p.name, grafikArt::punkt, tn), bild.x1, bild.x2),
+                      punktRundung(p) + zeilenRundung() + schritt({bild.x1, bild.x2, p.x, p.y}));
 }
 
 Punkt punktAnGeradeSpiegelung(const Punkt& p, const Gerade& g, const std::string& tn) {
-    const Vektor bild = 2 * lotFusspunktVektor(p, g) - p.ortsvektor();
-    return Punkt(bildName(p.name, grafikArt::punkt, tn), bild.x1, bild.x2);
+    const Vektor fuss = lotFusspunktVektor(p, g);
+    const Vektor bild = 2 * fuss - p.ortsvektor();
+    return mitRundung(Punkt(bildName(p.name, grafikArt::punkt, tn), bild.x1, bild.x2),
+                      punktRundung(p) + 2 * g.rundungBei(fuss) + schritt({bild.x1, bild.x2, fuss.x1, fuss.x2}));
 }
 
 Punkt punktAnPunktSpiegelung(const Punkt& p, const Punkt& z, const std::string& tn) {
     const Vektor bild = 2 * z.ortsvektor() - p.ortsvektor();
-    return Punkt(bildName(p.name, grafikArt::punkt, tn), bild.x1, bild.x2, p.vision);
+    return mitRundung(Punkt(bildName(p.name, grafikArt::punkt, tn), bild.x1, bild.x2, p.vision),
+                      punktRundung(p) + 2 * punktRundung(z) + schritt({bild.x1, bild.x2, z.x, z.y}));
 }
 
 std::optional<Punkt> punktAnKreisSpiegelung(const Punkt& p, const Kreis& k, const std::string& tn) {
@@ -134,7 +170,10 @@ std::optional<Punkt> punktAnKreisSpiegelung(const Punkt& p, const Kreis& k, cons
         message = bildZuGross(p);
         return std::nullopt;
     }
-    return Punkt(bildName(p.name, grafikArt::punkt, tn), bild->x1, bild->x2);
+    return mitRundung(Punkt(bildName(p.name, grafikArt::punkt, tn), bild->x1, bild->x2),
+                      inversionsRundung(p.ortsvektor(), punktRundung(p), m->second.ortsvektor(), punktRundung(m->second),
+                                        k.radius, figurVon(k.figur).rundung) +
+                          schritt({bild->x1, bild->x2, m->second.x, m->second.y}));
 }
 
 std::optional<Vektor> inversionsBild(const Vektor& p, const Vektor& m, double r) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/state.h"
 #include "model/toleranzen.h"
 #include "platform/platform.h"
 
@@ -22,6 +23,12 @@ double toleranzFuer(double anteil, double groesse, double rundung) {
     return std::max(anteil * std::fabs(groesse), toleranz::rundungen * rundung);
 }
 
+double eigeneRundung(double x, double y) {
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    const double g = ax > ay ? ax : ay;
+    return std::isfinite(g) ? std::numeric_limits<double>::epsilon() * g : 0;
+}
+
 void Figurrahmen::nimm(double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
     if (leer_) {
@@ -36,38 +43,122 @@ void Figurrahmen::nimm(double x, double y) {
     maxY_ = std::max(maxY_, y);
 }
 
-Figur Figurrahmen::figur() const {
-    if (leer_) return {gelesen_.groesse, gelesen_.betrag, true};
-    const Figur kasten{std::max(maxX_ - minX_, maxY_ - minY_),
-                       std::max({std::fabs(minX_), std::fabs(maxX_), std::fabs(minY_), std::fabs(maxY_)})};
+void Figurrahmen::nimmOrt(double groesse) {
+    if (groesse > ort_) ort_ = groesse;
+}
+
+void Figurrahmen::nimm(const Figur& f) {
+    if (f.groesse > groesse_) groesse_ = f.groesse;
+    nimmRundung(f.rundung);
+}
+
+void Figurrahmen::nimmRundung(double r) {
+    if (r > rundung_) rundung_ = r;
+}
+
+void Figurrahmen::nimm(const Figurrahmen& r) {
+    if (!r.leer_) {
+        nimm(r.minX_, r.minY_);
+        nimm(r.maxX_, r.maxY_);
+    }
+    nimmOrt(r.ort_);
+    if (r.groesse_ > groesse_) groesse_ = r.groesse_;
+    nimmRundung(r.rundung_);
+}
+
+double Figurrahmen::ort() const {
+    if (leer_) return ort_;
+    const double kasten = std::max(maxX_ - minX_, maxY_ - minY_);
     // Two far positions of opposite signs may lie further apart than the largest number.
-    return vereint(gelesen_, {std::isfinite(kasten.groesse) ? kasten.groesse : kasten.betrag, kasten.betrag, true});
+    const double k = std::isfinite(kasten) ? kasten : std::numeric_limits<double>::max();
+    return std::max(k, ort_);
+}
+
+double Figurrahmen::groesse() const { return std::max(ort(), groesse_); }
+
+Vektor Figurrahmen::mitte() const {
+    if (leer_) return nullvec;
+    return Vektor(0.5 * minX_ + 0.5 * maxX_, 0.5 * minY_ + 0.5 * maxY_);
 }
 
 namespace {
 
-Figur aktuelleFigur;
+Zeilenzustand& zeile = modelState.zeile;
 
 }  // namespace
 
-const Figur& zeilenFigur() { return aktuelleFigur; }
+FigurDerZeile::FigurDerZeile(FigurLeser leser, const void* kontext)
+    : leser_(zeile.leser), kontext_(zeile.kontext), gelesen_(zeile.gelesen), figur_(zeile.figur),
+      gemeldet_(zeile.gemeldet) {
+    zeile.leser = leser;
+    zeile.kontext = kontext;
+    zeile.gelesen = leser == nullptr;
+    zeile.figur = Figurrahmen();
+    zeile.gemeldet = 0;
+}
 
-const Figur& figurVon(const Figur& getragen) { return getragen.getragen ? getragen : aktuelleFigur; }
+FigurDerZeile::FigurDerZeile(const Figurrahmen& figur)
+    : leser_(zeile.leser), kontext_(zeile.kontext), gelesen_(zeile.gelesen), figur_(zeile.figur),
+      gemeldet_(zeile.gemeldet) {
+    // Still within the line at work (kontext), whose reports it adds to.
+    zeile.leser = nullptr;
+    zeile.gelesen = true;
+    zeile.figur = figur;
+}
 
-FigurDerZeile::FigurDerZeile(const Figur& figur) : vorher_(aktuelleFigur) { aktuelleFigur = figur; }
+FigurDerZeile::~FigurDerZeile() {
+    zeile.leser = leser_;
+    zeile.kontext = kontext_;
+    zeile.gelesen = gelesen_;
+    zeile.figur = figur_;
+    zeile.gemeldet = gemeldet_;
+}
 
-FigurDerZeile::~FigurDerZeile() { aktuelleFigur = vorher_; }
+const Figurrahmen& zeilenFigur() {
+    if (!zeile.gelesen) {
+        // Marked read first: a reader that judges a position itself must not read again.
+        zeile.gelesen = true;
+        Figurrahmen rahmen;
+        zeile.leser(rahmen, zeile.kontext);
+        zeile.figur = rahmen;
+    }
+    return zeile.figur;
+}
 
-bool einOrt(double abstand, double anteil, const Figur& figur, std::initializer_list<double> koordinaten) {
-    double groesste = std::isfinite(figur.betrag) ? figur.betrag : 0;
-    for (double z : koordinaten)
-        if (std::isfinite(z)) groesste = std::max(groesste, std::fabs(z));
-    const double rundung = toleranz::einOrt * std::numeric_limits<double>::epsilon() * groesste;
-    return !(abstand > std::max(anteil * figur.groesse, rundung));
+void rundungMelden(double r) {
+    // Outside a line nothing forgets what was reported: it would pile onto whatever is made next.
+    if (zeile.kontext == nullptr) return;
+    if (r > zeile.gemeldet && std::isfinite(r)) zeile.gemeldet = r;
+}
+
+double zeilenRundung() { return std::max(zeilenFigur().rundung(), zeile.gemeldet); }
+
+Figur figurFuerNeues() { return {zeilenFigur().ort(), zeilenRundung(), true}; }
+
+Figur figurVon(const Figur& getragen) {
+    if (getragen.getragen) return getragen;
+    return {zeilenFigur().groesse(), zeilenRundung(), false};
+}
+
+double schnittRundung(double r1, double r2, double sinus, double betrag, double radius) {
+    const double eps = std::numeric_limits<double>::epsilon();
+    const double quer = r1 + r2 + toleranz::schrittRundungen * eps * betrag;
+    double r = sinus > 0 ? quer / sinus : std::numeric_limits<double>::infinity();
+    if (radius > 0) r = std::min(r, std::sqrt(2 * radius * quer));
+    r += quer;
+    // Beyond the finite numbers the crossing tells nothing of its rounding but its size.
+    return std::isfinite(r) ? r : std::max(quer, eps * betrag);
+}
+
+bool einOrt(double abstand, double anteil, double groesse, double rundung) {
+    // From the drawing's unit on, the share is the number the drawing's size was judged by.
+    const double teil = anteil * (groesse < 1 ? groesse : 1);
+    return !(abstand > teil) || !(abstand > toleranz::einOrt * rundung);
 }
 
 bool einOrt(double abstand, std::initializer_list<double> koordinaten) {
-    return einOrt(abstand, toleranz::abstandNull, aktuelleFigur, koordinaten);
+    return einOrt(abstand, toleranz::abstandNull, zeilenFigur().groesse(),
+                  2 * std::max(rundungVon(koordinaten), zeilenRundung()));
 }
 
 bool istGanzzahl(double x) { return std::isfinite(x) && std::nearbyint(x) == x; }

@@ -76,38 +76,53 @@ inline const Vektor nullvec{0, 0};
 inline bool endlich(const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); }
 
 // ---------------------------------------------------------------------------------------------------
-// The figure a position was worked out from, by which its closeness to another position is judged:
-// its size, the larger side of the box round the objects the line that made it read, or the size those
-// objects carried themselves where that is larger; and the largest magnitude of their coordinates,
-// whose rounding every result of them carries. A typed position is a figure of its own with no size.
-// Points and lines keep the figure of their line while the store holds them; it is never saved.
+// What a point, line or circle carries of the line that made it, by which its closeness to another
+// position is judged: the size of the figure that line read, and the rounding the construction left in
+// the record. Both are set where the record is registered and never saved: a file holds the lines, which
+// make them anew.
 
 struct Figur {
+    // The larger side of the box round the places the making line read: its operands' positions, and for
+    // an operand that has no position (a line) the size it carries. Only that one step back: a point
+    // made from a point made from a large figure does not carry the large figure.
     double groesse = 0;
-    double betrag = 0;
-    // Whether a record carries it: a registered point or line, or a line through two points. A position
-    // worked out on the way and never registered carries none and is judged by the line at work.
+    // The rounding the record carries: how far its construction may have left it from where exact
+    // arithmetic on its operands would put it, inherited from them and magnified or shrunk as the
+    // construction magnifies or shrinks it; never below the rounding of its own coordinates. A point: the
+    // distance of its position; a line: the distance of the line at its bezug (Gerade); a circle: its radius.
+    double rundung = 0;
+    // Whether the record carries it. A position worked out on the way and never registered carries none
+    // and is judged by the line at work.
     bool getragen = false;
 };
 
-// The figure of both: the larger size and the larger magnitude; carried when either is.
-inline Figur vereint(const Figur& a, const Figur& b) {
-    return {a.groesse > b.groesse ? a.groesse : b.groesse, a.betrag > b.betrag ? a.betrag : b.betrag,
-            a.getragen || b.getragen};
-}
-
-// Gathers a figure from the positions it holds and the figures it reads: the box round the positions
-// gives their size and magnitude, a figure read adds its own.
+// Gathers the figure of a line from the positions, places and figures it reads: the objects its
+// operands name, each with the figure it was made from.
 class Figurrahmen {
 public:
+    // A position.
     void nimm(double x, double y);
-    void nimm(const Figur& f) { gelesen_ = vereint(gelesen_, f); }
-    Figur figur() const;
+    // A place known only by its size: a line, which has no position.
+    void nimmOrt(double groesse);
+    // The figure an operand carries: the size of what it was made from, and its rounding.
+    void nimm(const Figur& f);
+    void nimmRundung(double r);
+    // Everything another frame gathered.
+    void nimm(const Figurrahmen& r);
+    // The size a judgement goes by: the box of the places and the sizes of the figures they carry.
+    double groesse() const;
+    // The box of the places alone: the size a record made by the line carries.
+    double ort() const;
+    // The middle of the box of the positions; the origin where there is none.
+    Vektor mitte() const;
+    bool ohnePosition() const { return leer_; }
+    // The largest rounding among the operands.
+    double rundung() const { return rundung_; }
 
 private:
     double minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
     bool leer_ = true;
-    Figur gelesen_;
+    double ort_ = 0, groesse_ = 0, rundung_ = 0;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -120,16 +135,16 @@ struct Punkt {
     std::string rem;
     grafikArt idx = grafikArt::punkt;
     bool konstruiert = true;
-    // The figure of the line that made the point; set where the point is registered.
+    // What the point carries of the line that made it; set where the point is registered.
     Figur figur;
 
     Punkt() = default;
     Punkt(std::string name_, double x_, double y_, darstellung vision_ = darstellung::vollsichtbar)
         : name(std::move(name_)), x(x_), y(y_), vision(vision_) {}
 
-    // Euclidean distance; exactly 0 where the two are one position: not above the share abstandNull of
-    // the size of the figures they carry (a point never registered: the figure of the line at work), or
-    // within the rounding of that figure's and their own coordinates.
+    // Euclidean distance; exactly 0 where the two are one position (einOrt): not above the share
+    // abstandNull of the size of the figure the two were made from, or within the rounding they carry (a
+    // point never registered: that of the line at work).
     double dist(const Punkt& p) const;
     // "A = (1.00,2.50)", with "(v)" for a point not fully visible and "(m. Text)" for one with a text.
     std::string alsString() const;
@@ -139,7 +154,7 @@ struct Punkt {
 
 Vektor punkt2Vektor(const Punkt& p);
 // True when either name is no registered point, otherwise when the points lie further apart than the
-// share verschieden of the size of their figures, and than the rounding of their coordinates.
+// share verschieden of the size of the figure they were made from, and than the rounding they carry.
 bool verschieden(const std::string& p1n, const std::string& p2n);
 // The names without consecutive duplicates: each name is compared with its predecessor in the given
 // list, and the first of a run is kept.
@@ -156,8 +171,13 @@ struct Gerade {
     darstellung vision = darstellung::vollsichtbar;
     grafikArt idx = grafikArt::gerade;
     std::string rem;
-    // The figure the line was made from; set where the line is registered, and by punkte2Gerade.
+    // What the line carries of the line that made it; set where the line is registered, and by
+    // punkte2Gerade. Its rounding grows along the line from bezug by drehung, the rounding of its
+    // direction (in radians): a line through two close points is known well between them and less well
+    // far out.
     Figur figur;
+    double drehung = 0;
+    Vektor bezug;
 
     Gerade() = default;
     Gerade(std::string name_, double a_, double b_, double c_)
@@ -178,6 +198,9 @@ struct Gerade {
     Vektor zweiterPunkt(double weite) const;
     bool enthaeltPunkt(const std::string& pn) const;
     std::string alsString() const;
+    // The rounding the line carries at the position x: its rounding at bezug, grown by its direction's
+    // rounding along the way; for a line that carries none, that of the line at work.
+    double rundungBei(const Vektor& x) const;
 };
 
 inline bool endlich(const Gerade& g) { return std::isfinite(g.a) && std::isfinite(g.b) && std::isfinite(g.c); }
@@ -258,6 +281,9 @@ struct Kreis {
     int startWinkel = 0;
     int endWinkel = 360;
     grafikArt idx = grafikArt::kreis;
+    // What the circle carries of the line that made it: the rounding of its radius (its centre carries
+    // its own).
+    Figur figur;
 
     Kreis() = default;
     Kreis(std::string name_, std::string zentrum_, double radius_)
@@ -269,6 +295,15 @@ struct Kreis {
     bool enthaeltPunkt(const std::string& pn) const;
     Vektor referenzPunktv() const;
 };
+
+// The rounding a point carries: what its construction left in it, at least that of its coordinates; a
+// position never registered carries that of the line at work.
+double punktRundung(const Punkt& p);
+// The rounding a circle carries: its centre's and its radius's together.
+double kreisRundung(const Kreis& k);
+// Whether the circle's radius is no length beside its centre m: as Punkt::dist judges the centre and a
+// point of the circle, by the figure the centre was made from and the rounding the two carry.
+bool radiusOhneLaenge(const Kreis& k, const Punkt& m);
 
 // ---------------------------------------------------------------------------------------------------
 // A closed n-gon stores n+1 names, the first repeated last; an open chain stores each point once.
@@ -390,6 +425,8 @@ struct Formel {
     std::string y;
     std::string z;
     double zahlwert = 0;
+    // The rounding zahlwert carries: a number worked out from positions carries theirs.
+    double rundung = 0;
 
     Formel() = default;
     explicit Formel(std::string name_) : name(std::move(name_)) {}
@@ -407,10 +444,12 @@ struct Zahlfolge {
     std::string name;
     std::vector<double> glieder;
     grafikArt idx = grafikArt::folge;
+    // The largest rounding a member carries: members read from positions carry theirs.
+    double rundung = 0;
 
     Zahlfolge() = default;
-    Zahlfolge(std::string name_, std::vector<double> glieder_)
-        : name(std::move(name_)), glieder(std::move(glieder_)) {}
+    Zahlfolge(std::string name_, std::vector<double> glieder_, double rundung_ = 0)
+        : name(std::move(name_)), glieder(std::move(glieder_)), rundung(rundung_) {}
 
     int anzahl() const;
     // Member nr counted from 1; 0.0 past the end (and below 1).

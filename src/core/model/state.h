@@ -7,8 +7,19 @@
 
 #include "model/enums.h"
 #include "model/protokoll.h"
+#include "model/records.h"
 
 namespace zw {
+
+// The line at work and what it reads (FigurDerZeile in model/numerik.h): how to read its figure, whether
+// it has been read, and the rounding the line reported.
+struct Zeilenzustand {
+    void (*leser)(Figurrahmen&, const void*) = nullptr;
+    const void* kontext = nullptr;
+    bool gelesen = true;
+    Figurrahmen figur;
+    double gemeldet = 0;
+};
 
 // The circle number, fixed when the program is compiled.
 inline constexpr double pi = 3.141592653589793;
@@ -27,6 +38,7 @@ struct ModelState {
     // Run state of the program list.
     bool warteAufStart = false;
     std::vector<double> prms{1, 1, 1, 1};
+    Zeilenzustand zeile;
 
     // Fixed texts and sets, and scratch lists of other folders.
     std::set<std::string> trennzeichen{",", " ", ";"};

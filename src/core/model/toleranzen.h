@@ -19,13 +19,17 @@ inline constexpr double null = 1e-7;
 inline constexpr double rundungen = 64;
 // Two points are one position when their distance is below a share of the size of the figure they were
 // worked out from (Figur): abstandNull for a distance, verschieden for two named points and their
-// comparison, aufGerade for a point on a line. The shares are the numbers the drawing's size was judged
-// by, now of a figure of size 1, so that a figure scaled by any factor gives the scaled answers.
+// comparison, aufGerade for a point on a line. Below the drawing's unit the share is of the figure's size,
+// so that a tiny figure keeps its answers; from the unit on it is the number as written, so that a large
+// figure is never judged more coarsely than the drawing's numbers judge.
 inline constexpr double abstandNull = 1e-9;
-// ... and never when their distance lies within this many units of the last place of the largest
-// magnitude of the figure's and their own coordinates: the noise of the steps that computed them, which a
-// figure far from the origin carries however small it is. Some 6e-14 at the drawing's size.
-inline constexpr double einOrt = 256;
+// ... or when their distance lies within this many times the rounding they carry together (Figur): the
+// error their constructions left in them, which no share of a size tells. Two typed points at the same
+// distance from the origin are one within some 256 units of the last place of their coordinates.
+inline constexpr double einOrt = 128;
+// One step of arithmetic leaves at most this many units of the last place of its result in it: what a
+// position, a line's direction or a radius worked out in a few such steps carries at least (Figur).
+inline constexpr double schrittRundungen = 4;
 // A vector is a null vector when its squared length is below this (its length below 1e-4). Only where
 // a vector stands alone, without the figure it comes from; a figure judges its own vectors by einOrt.
 inline constexpr double nullvektorQuadrat = 1e-8;

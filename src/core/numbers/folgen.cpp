@@ -17,6 +17,7 @@
 #include "numbers/parser.h"
 #include "numbers/state.h"
 #include "numbers/zahlfolge.h"
+#include "model/numerik.h"
 #include "store/groesse.h"
 #include "store/register.h"
 #include "store/state.h"
@@ -29,6 +30,16 @@ namespace {
 
 
 const std::vector<double>& glieder(const std::string& name) { return zahlfolgenListe.at(name).glieder; }
+
+// The rounding the members of a registered sequence carry.
+double folgenRundung(const std::string& name) { return zahlfolgenListe.at(name).rundung; }
+
+// The largest magnitude among the members.
+double groesstesGlied(const std::vector<double>& g) {
+    double m = 0;
+    for (double v : g) m = std::max(m, std::fabs(v));
+    return m;
+}
 
 // A member count read from a user text: truncated toward zero, at most maxFolgenLaenge. A count that
 // is too large (or not finite) is refused with a German message.
@@ -147,7 +158,9 @@ void genRegelFolge(const std::string& fn, const std::string& lang, const std::st
                    const std::string& schritt, bool geometrisch) {
     auto [okl, l] = wert(lang);
     auto [oks, s] = wert(start);
+    const double rs = letzteRundung();
     auto [okd, d] = wert(schritt);
+    const double rd = letzteRundung();
     if (verweigert({folgenNamensFehler(fn)})) return;
     lok = okl && oks && okd;
     if (!lok) {
@@ -164,15 +177,24 @@ void genRegelFolge(const std::string& fn, const std::string& lang, const std::st
     std::vector<double> g;
     if (n > 0) g.reserve(static_cast<std::size_t>(n));
     double v = s;
+    // The rounding the start and the step carry, grown member by member; the largest stays.
+    double rv = rs, rundung = 0;
     for (long long k = 0; k < n; ++k) {
         if (geometrisch) {
-            if (k > 0) v = d * v;
+            if (k > 0) {
+                rv = std::fabs(d) * rv + std::fabs(v) * rd;
+                v = d * v;
+            }
             g.push_back(v);
         } else {
             g.push_back(s + static_cast<double>(k) * d);
+            rv = rs + static_cast<double>(k) * rd;
         }
+        rundung = std::max(rundung, rv);
     }
-    einfolgen(Zahlfolge(fn, std::move(g)));
+    Zahlfolge f(fn, std::move(g));
+    f.rundung = std::isfinite(rundung) ? rundung : 0;
+    einfolgen(std::move(f));
 }
 
 }  // namespace
@@ -198,6 +220,8 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
         return;
     }
     std::vector<double> g;
+    // The coordinates carry the rounding of their points.
+    double rundung = 0;
     // The cells in ascending name order, so the result is repeatable; each is looked up as a point.
     const long long jeZelle = speicherArbeit(2 * arbeitJeNachschlagen);
     for (const auto& zelle : kl->second.zelle) {
@@ -207,8 +231,11 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
         if (!laengeErlaubt(static_cast<double>(g.size() + 2), fn)) return;
         g.push_back(p->second.x);
         g.push_back(p->second.y);
+        rundung = std::max({rundung, p->second.figur.rundung, eigeneRundung(p->second.x, p->second.y)});
     }
-    einfolgen(Zahlfolge(fn, std::move(g)));
+    Zahlfolge f(fn, std::move(g));
+    f.rundung = rundung;
+    einfolgen(std::move(f));
 }
 
 void genTeilfolge(const std::string& neuname, const std::string& altname, const std::string& von,
@@ -228,7 +255,7 @@ void genTeilfolge(const std::string& neuname, const std::string& altname, const 
         return ablehnen("Die Folge " + altname + " hat vom Glied " + von + " bis zum Glied " + bis +
                         " kein Glied; die Teilfolge " + neuname + " wäre leer.");
     std::vector<double> g(a.begin() + erstes, a.begin() + letztes + 1);
-    einfolgen(Zahlfolge(neuname, std::move(g)));
+    einfolgen(Zahlfolge(neuname, std::move(g), folgenRundung(altname)));
 }
 
 void riffle(const std::string& fn, const std::string& f1n, const std::string& f2n) {
@@ -245,7 +272,7 @@ void riffle(const std::string& fn, const std::string& f1n, const std::string& f2
         g.push_back(a[i]);
         g.push_back(b[i]);
     }
-    einfolgen(Zahlfolge(fn, std::move(g)));
+    einfolgen(Zahlfolge(fn, std::move(g), std::max(folgenRundung(f1n), folgenRundung(f2n))));
 }
 
 void dekomponiere(const std::string& f1n, const std::string& f2n, const std::string& fn) {
@@ -256,8 +283,9 @@ void dekomponiere(const std::string& f1n, const std::string& f2n, const std::str
         erste.push_back(a[i]);
         zweite.push_back(a[i + 1]);
     }
-    einfolgen(Zahlfolge(f1n, std::move(erste)));
-    einfolgen(Zahlfolge(f2n, std::move(zweite)));
+    const double rundung = folgenRundung(fn);
+    einfolgen(Zahlfolge(f1n, std::move(erste), rundung));
+    einfolgen(Zahlfolge(f2n, std::move(zweite), rundung));
 }
 
 void genBildfolge(const std::string& fn, const std::string& urfn, const std::string& frml) {
@@ -272,6 +300,9 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
     const Formel original = xEintrag->second;
     Formel x = original;
     const auto urbild = glieder(urfn);
+    // x carries the rounding of the members, and the image that of the formula's results.
+    x.rundung = folgenRundung(urfn);
+    double rundung = 0;
     std::vector<double> g;
     bool angehalten = false;
     // The first member whose evaluation refused (a division by 0) and the evaluator's reason: such a
@@ -292,6 +323,7 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
         auto [ok, w] = parser(frml);
         if (ok) {
             g.push_back(w);
+            rundung = std::max(rundung, letzteRundung());
         } else if (message == keineEndlicheZahl) {
             // A value beyond the finite numbers is refused as in every sequence, with its place.
             g.push_back(HUGE_VAL);
@@ -321,7 +353,7 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
     if (ohneWert && g.empty())
         return ablehnen("Die Folge " + zitat(fn) + " wurde nicht angelegt: Kein Glied von " + zitat(urfn) +
                         " ergibt mit " + zitat(frml) + " einen Wert.");
-    einfolgen(Zahlfolge(fn, std::move(g)));
+    einfolgen(Zahlfolge(fn, std::move(g), rundung));
 }
 
 void genAppendFolge(const std::string& fn, const std::string& f1n, const std::string& f2n) {
@@ -330,7 +362,7 @@ void genAppendFolge(const std::string& fn, const std::string& f1n, const std::st
     std::vector<double> g = glieder(f1n);
     const auto& b = glieder(f2n);
     g.insert(g.end(), b.begin(), b.end());
-    einfolgen(Zahlfolge(fn, std::move(g)));
+    einfolgen(Zahlfolge(fn, std::move(g), std::max(folgenRundung(f1n), folgenRundung(f2n))));
 }
 
 void genUniboFolge(const std::string& fn, const std::string& anz, const std::string& start,
@@ -368,6 +400,7 @@ double verknuepfe(Rechenart art, double basis, double operand) {
 void folgenRechnung(const std::string& ziel, const std::string& basis, const std::string& op, Rechenart art,
                     bool ersetzen) {
     auto [ok, v] = wert(op);
+    const double rv = letzteRundung();
     bool opFolge = istFolge(op);
     // The result's name, then the base, then the operand: the first that does not do says why.
     if (verweigert({ersetzen ? keineFolge(ziel) : folgenNamensFehler(ziel), ersetzen ? "" : keineFolge(basis)})) return;
@@ -382,9 +415,13 @@ void folgenRechnung(const std::string& ziel, const std::string& basis, const std
     const auto a = glieder(basis);
     arbeite(static_cast<long long>(a.size()));
     std::vector<double> g;
+    // The members carry the rounding of both operands, a product each magnified by the other's size.
+    const double ra = folgenRundung(basis);
+    double rundung = 0;
     if (ok && !a.empty()) {
         g.reserve(a.size());
         for (double x : a) g.push_back(verknuepfe(art, x, v));
+        rundung = art == Rechenart::produkt ? std::fabs(v) * ra + groesstesGlied(a) * rv : ra + rv;
     } else if (opFolge) {
         const auto& b = glieder(op);
         // In place, a shorter operand would cut the sequence down: refused instead.
@@ -396,8 +433,10 @@ void folgenRechnung(const std::string& ziel, const std::string& basis, const std
         }
         std::size_t n = std::min(a.size(), b.size());
         for (std::size_t i = 0; i < n; ++i) g.push_back(verknuepfe(art, a[i], b[i]));
+        const double rb = folgenRundung(op);
+        rundung = art == Rechenart::produkt ? groesstesGlied(b) * ra + groesstesGlied(a) * rb : ra + rb;
     }
-    einfolgen(Zahlfolge(ziel, std::move(g)));
+    einfolgen(Zahlfolge(ziel, std::move(g), std::isfinite(rundung) ? rundung : 0));
 }
 
 }  // namespace
@@ -424,7 +463,8 @@ void genDifferenzFolge2(const std::string& fn, const std::string& op) {
 
 void bereichereFolge(const std::string& fn, const std::string& additiv) {
     const auto [ok, wertDesGlieds] = wert(additiv);
-    const double v = wertDesGlieds;  // a lambda below takes it, which not every compiler allows a binding
+    const double v = wertDesGlieds;
+    const double rv = letzteRundung();  // a lambda below takes it, which not every compiler allows a binding
     if (!ok || !istFolge(fn)) {
         message = !ok ? "Das Folgenglied " + additiv + " lässt sich nicht als Zahl auswerten."
                       : "Fehler beim Anfügen eines Folgenglieds";
@@ -440,11 +480,13 @@ void bereichereFolge(const std::string& fn, const std::string& additiv) {
         [&](Zahlfolge& neu) {
             const std::size_t vorher = block(neu.glieder.capacity() * sizeof(double));
             neu.glieder.push_back(v);
+            neu.rundung = std::max(neu.rundung, rv);
             return static_cast<std::ptrdiff_t>(block(neu.glieder.capacity() * sizeof(double))) -
                    static_cast<std::ptrdiff_t>(vorher);
         },
-        [kapazitaet = it->second.glieder.capacity()](Zahlfolge& neu) {
+        [kapazitaet = it->second.glieder.capacity(), rundung = it->second.rundung](Zahlfolge& neu) {
             neu.glieder.pop_back();
+            neu.rundung = rundung;
             // A member that made the members move leaves them as large as before.
             if (neu.glieder.capacity() != kapazitaet) {
                 neu.glieder.shrink_to_fit();

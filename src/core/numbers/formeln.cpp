@@ -31,14 +31,15 @@ void genZahl(const std::string& fn, const std::string& formel) {
         message = "Der Text " + formel + " lässt sich nicht als Zahl auswerten" + (grund.empty() ? "." : ": " + grund);
         return;
     }
-    genZahl(fn, formel, v);
+    genZahl(fn, formel, v, letzteRundung());
 }
 
-void genZahl(const std::string& fn, const std::string& text, double wert) {
+void genZahl(const std::string& fn, const std::string& text, double wert, double rundung) {
     Formel f(fn);
     f.art = berechnung::zahl;
     f.x = text;
     f.zahlwert = wert;
+    f.rundung = rundung;
     einformeln(f);
 }
 
@@ -70,7 +71,10 @@ void rechneAufFormel(const std::string& z, const std::string& operand, bool mal)
         auto [aok, a] = wert(f.x);
         // A number text is read as the number it is, in exponent form too; a name by the evaluator.
         auto [bok, b] = istFormel(operand) ? wert(operand) : std::pair<bool, double>{true, zahl};
+        const double rb = istFormel(operand) ? letzteRundung() : 0;
         double neu = mal ? b * a : b + a;
+        // The number keeps the rounding it carried, grown by the operand's.
+        const double rundung = mal ? std::fabs(b) * f.rundung + std::fabs(a) * rb : f.rundung + rb;
         // A number that cannot be read now, or a result beyond the doubles, leaves the number as it is.
         if (!aok || !bok || !std::isfinite(neu)) {
             lok = false;
@@ -85,6 +89,7 @@ void rechneAufFormel(const std::string& z, const std::string& operand, bool mal)
             return;
         }
         f.zahlwert = nv;
+        f.rundung = std::isfinite(rundung) ? rundung : 0;
     } else {
         lok = false;
         message = "Zu " + z + " lässt sich nur bei einer Zahl oder einer zusammengesetzten Formel etwas hinzurechnen.";

@@ -13,6 +13,7 @@
 #include "model/toleranzen.h"
 #include "numbers/formel.h"
 #include "numbers/intern.h"
+#include "numbers/state.h"
 #include "store/groesse.h"
 #include "store/namen.h"
 #include "store/state.h"
@@ -26,6 +27,7 @@ struct Symbol {
     enum Art : std::uint8_t { wert, op, auf, zu } art = wert;
     char zeichen = 0;  // the operator: '+', '-', '*', '/', ':', '^'
     double zahl = 0;
+    double rundung = 0;  // the rounding the operand carries
 };
 
 // Length of the UTF-8 sequence that starts with byte b.
@@ -69,7 +71,7 @@ bool leseZahlToken(const std::string& t, double& v) {
     return true;
 }
 
-std::pair<bool, double> paarRechnung(double a, char op, double b);
+std::pair<bool, double> paarRechnung(Symbol& a, char op, const Symbol& b);
 
 // Reduces the bracket-free term at the end of t, from index anfang on, to a single operand: every "^"
 // (leftmost first), then "/", ":", "*", "-", "+". A term that does not alternate operand and operator
@@ -87,9 +89,7 @@ bool termReduzieren(std::vector<Symbol>& t, std::size_t anfang) {
         std::size_t w = anfang;
         for (std::size_t r = anfang + 1; r + 1 < ende; r += 2) {
             if (t[r].zeichen == op) {
-                auto [ok, v] = paarRechnung(t[w].zahl, op, t[r + 1].zahl);
-                if (!ok) return false;
-                t[w].zahl = v;
+                if (!paarRechnung(t[w], op, t[r + 1]).first) return false;
             } else {
                 t[w + 1] = t[r];
                 t[w + 2] = t[r + 1];
@@ -179,7 +179,29 @@ std::pair<bool, double> potenzBegrenzt(double basis, double exponent) {
 
 namespace {
 
-std::pair<bool, double> paarRechnung(double a, char op, double b) {
+// The rounding of a result erg of operands a and b that carry ra and rb, to first order. A rounding that
+// would leave the finite numbers is the result's own size: the operand says nothing of it.
+double rundungDesErgebnisses(double a, double ra, char op, double b, double rb, double erg) {
+    if (ra == 0 && rb == 0) return 0;
+    double r = 0;
+    switch (op) {
+        case '+':
+        case '-': r = ra + rb; break;
+        case '*': r = std::fabs(a) * rb + std::fabs(b) * ra + ra * rb; break;
+        case '/':
+        case ':': r = (ra + std::fabs(erg) * rb) / std::fabs(b); break;
+        case '^': {
+            const double aa = std::fabs(a);
+            r = std::fabs(erg) * ((aa > 0 ? std::fabs(b) * ra / aa : 0) + (aa > 0 ? std::fabs(std::log(aa)) * rb : 0));
+            break;
+        }
+        default: break;
+    }
+    return std::isfinite(r) ? r : std::fabs(erg);
+}
+
+std::pair<bool, double> paarRechnung(Symbol& sa, char op, const Symbol& sb) {
+    const double a = sa.zahl, b = sb.zahl;
     double erg = 0;
     switch (op) {
         case '+': erg = a + b; break;
@@ -206,7 +228,9 @@ std::pair<bool, double> paarRechnung(double a, char op, double b) {
         message = keineEndlicheZahl;
         return {false, 0};
     }
+    sa.rundung = rundungDesErgebnisses(a, sa.rundung, op, b, sb.rundung, erg);
     if (std::fabs(erg) < toleranz::null) erg = 0;
+    sa.zahl = erg;
     return {true, erg};
 }
 
@@ -216,7 +240,21 @@ long long namensAufschlag() { return speicherArbeit(arbeitJeFormelteil) - arbeit
 
 }  // namespace
 
+double letzteRundung() { return numbersState.rundung; }
+
+namespace {
+
+// The value v with the rounding r it carries: kept for letzteRundung and reported to the line at work.
+double gelesen(double v, double r) {
+    numbersState.rundung = r;
+    rundungMelden(r);
+    return v;
+}
+
+}  // namespace
+
 std::pair<bool, double> parser0(const std::string& formel) {
+    numbersState.rundung = 0;
     EigenesBudget budget(Uhrstart::nachVorlauf);
     auto [ok, feld] = formel2Feld2(formel);
     if (!ok || feld.empty()) return {false, 0};
@@ -251,7 +289,7 @@ std::pair<bool, double> parser0(const std::string& formel) {
                 continue;
             }
             auto [fok, v] = auswertungsErgebnis(f->second);
-            if (fok) term.push_back({Symbol::wert, 0, v});
+            if (fok) term.push_back({Symbol::wert, 0, v, letzteRundung()});
             else ok = false;
             continue;
         }
@@ -293,7 +331,7 @@ std::pair<bool, double> parser0(const std::string& formel) {
         teilterm.clear();
         for (std::size_t i = von; i < bis;) {
             if (term[i].art == Symbol::auf) {
-                teilterm.push_back({Symbol::wert, 0, term[i].zahl});
+                teilterm.push_back({Symbol::wert, 0, term[i].zahl, term[i].rundung});
                 i = partner[i] + 1;
             } else {
                 teilterm.push_back(term[i]);
@@ -306,10 +344,11 @@ std::pair<bool, double> parser0(const std::string& formel) {
         sammle(i + 1, partner[i]);
         if (!termReduzieren(teilterm, 0)) return {false, 0};
         term[i].zahl = teilterm[0].zahl;
+        term[i].rundung = teilterm[0].rundung;
     }
     sammle(0, term.size());
     if (!termReduzieren(teilterm, 0)) return {false, 0};
-    return {true, teilterm[0].zahl};
+    return {true, gelesen(teilterm[0].zahl, teilterm[0].rundung)};
 }
 
 std::string formelZahlText(double v) {
@@ -325,13 +364,16 @@ std::string formelZahlText(double v) {
 }
 
 std::pair<bool, double> parser(const std::string& formel) {
+    numbersState.rundung = 0;
     EigenesBudget budget(Uhrstart::nachVorlauf);
     auto k = index.find(formel);
     if (k != index.end() && k->second == grafikArt::formel) {
         arbeite(namensAufschlag());
         auto f = formelListe.find(formel);
-        if (f != formelListe.end()) return auswertungsErgebnis(f->second);
-        return {false, 0};
+        if (f == formelListe.end()) return {false, 0};
+        const auto [ok, v] = auswertungsErgebnis(f->second);
+        if (ok) gelesen(v, letzteRundung());
+        return {ok, v};
     }
     // A text of digits and points that names no formula is a single number token: parser0 would find
     // the same token, the same missing formula and the same value.

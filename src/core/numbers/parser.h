@@ -22,6 +22,11 @@ std::pair<bool, double> parser(const std::string& formel);
 // The value of a formula text; a text that is just a formula name is a one-token expression.
 std::pair<bool, double> parser0(const std::string& formel);
 
+// The rounding the value the evaluator returned last carries (parser, parser0 and the evaluation of a
+// formula): that of the positions it was read from, carried through its arithmetic to first order; 0 for
+// numbers as typed. A line that evaluates a number reports it (rundungMelden), so that what the line makes
+// of it carries it too.
+double letzteRundung();
 // The tokenizer: acceptance flag and tokens (bound temporary names already resolved).
 std::pair<bool, std::vector<std::string>> formel2Feld2(const std::string& urFormel);
 // Class of one character: 1 digit or ".", 2 letter or "#", 4 operator, 5 "(", 6 ")", 7 anything else.

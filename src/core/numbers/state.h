@@ -10,6 +10,13 @@
 
 namespace zw {
 
+// A formula worked out: whether it has a value, the value and the rounding it carries.
+struct Formelergebnis {
+    bool ok = false;
+    double wert = 0;
+    double rundung = 0;
+};
+
 // The state of the evaluator.
 struct NumbersState {
     // Names of the formulas whose value is being worked out right now; a formula met again while it is
@@ -18,7 +25,9 @@ struct NumbersState {
     // The results of the formulas worked out during the current outermost evaluation. A formula that
     // several others refer to is worked out once, so stored chains f1 = f0+f0, f2 = f1+f1, ... cost
     // time linear in their length. Emptied whenever no evaluation runs.
-    std::map<std::string, std::pair<bool, double>> formelErgebnisse;
+    std::map<std::string, Formelergebnis> formelErgebnisse;
+    // The rounding the value last returned carries (letzteRundung).
+    double rundung = 0;
 };
 
 inline NumbersState numbersState;

@@ -60,6 +60,15 @@ void scoutZuruecksetzen(bool angehalten) {
     if (!angehalten) scoutliste.clear();
 }
 
+// The figure of the objects a line's three operand texts name. A line the budget stops while it reads
+// is refused for the budget.
+void operandenLesen(Figurrahmen& rahmen, const void* kontext) {
+    const Felder& f = *static_cast<const Felder*>(kontext);
+    if (figurDerTexte(rahmen, f.altn)) {
+        if (figurDerTexte(rahmen, f.ob1)) figurDerTexte(rahmen, f.ob2());
+    }
+}
+
 // The line itself: its texts checked, its temporary names resolved, its operation called. b is the
 // line's command, and eintrag its row of the catalogue.
 void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const Befehlseintrag* eintrag) {
@@ -80,14 +89,11 @@ void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const 
             message.clear();
         }
         storeState.verweigerteEintragung.clear();
-        // The line judges one position by the figure of the objects its operands name (Figur); a control
-        // line names none.
-        Figurrahmen rahmen;
-        const bool gelesen = eintrag->steuer.steuert() || (figurDerTexte(rahmen, f.altn) &&
-                                                           figurDerTexte(rahmen, f.ob1) && figurDerTexte(rahmen, f.ob2()));
-        const FigurDerZeile figur(rahmen.figur());
+        // The line judges one position by the figure of the objects its operands name (Figur), read where
+        // it first judges one or registers what it made; a control line names none.
+        const FigurDerZeile figur(eintrag->steuer.steuert() ? nullptr : operandenLesen, &f);
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
-        if (gelesen && a != nullptr && (imLauf || !eintrag->steuer.steuert())) a(f);
+        if (a != nullptr && (imLauf || !eintrag->steuer.steuert())) a(f);
         // A refused line is taken back whole: its message is the reason of the step that refused, not
         // what its other steps confirmed before or after it.
         if (!lok && zeilenjournal.aktiv) zeilenGrundEinsetzen();

@@ -105,6 +105,28 @@ int eckenMassstab(const Vektor& a, const Vektor& b, const Vektor& c) {
 
 Vektor skaliert(const Vektor& v, int k) { return Vektor(std::ldexp(v.x1, k), std::ldexp(v.x2, k)); }
 
+// The sine of the angle at a between the sides to b and to c.
+double sinusBei(const Vektor& a, const Vektor& b, const Vektor& c) {
+    const Vektor u = b - a, w = c - a;
+    const double n = u.norm() * w.norm();
+    return n > 0 ? std::fabs(u.x1 * w.x2 - u.x2 * w.x1) / n : 0;
+}
+
+// Reports the rounding of the centre x of the triangle, the crossing of two of its lines through corners
+// or midpoints (perpendicular bisectors, altitudes): each line carries the corners' rounding, its
+// direction that over the shortest side, carried out to the centre; they cross at an angle of the
+// triangle, at worst its flattest.
+void zentrumsRundungMelden(const Dreieck& d, const Vektor& x) {
+    auto [pa, pb, pc] = d.eckPunkte();
+    const Vektor a = pa.ortsvektor(), b = pb.ortsvektor(), c = pc.ortsvektor();
+    const double r = std::max({punktRundung(pa), punktRundung(pb), punktRundung(pc)});
+    const double seite = std::min({(b - a).norm(), (c - b).norm(), (a - c).norm()});
+    const double weg = std::max({(x - a).norm(), (x - b).norm(), (x - c).norm()});
+    const double linie = r * (1 + (seite > 0 ? 2 * weg / seite : 0));
+    const double sinus = std::min({sinusBei(a, b, c), sinusBei(b, c, a), sinusBei(c, a, b)});
+    if (endlich(x)) rundungMelden(schnittRundung(linie, linie, sinus, std::max(x.norm(), weg)));
+}
+
 }  // namespace
 
 Vektor Dreieck::hoehenSchnittpunktVektor() const {
@@ -116,7 +138,9 @@ Vektor Dreieck::hoehenSchnittpunktVektor() const {
     double q = (a.x2 - b.x2) * (a.x1 - c.x1) - (b.x1 - a.x1) * (c.x2 - a.x2);
     double r = (b.x1 - c.x1) * (a.x1 - c.x1) - (b.x2 - c.x2) * (c.x2 - a.x2);
     double t = r / q;
-    return skaliert(Vektor(c.x1 + t * (a.x2 - b.x2), c.x2 + t * (b.x1 - a.x1)), k);
+    const Vektor h = skaliert(Vektor(c.x1 + t * (a.x2 - b.x2), c.x2 + t * (b.x1 - a.x1)), k);
+    zentrumsRundungMelden(*this, h);
+    return h;
 }
 
 Vektor Dreieck::umkreisMittelpunktVektor() const {
@@ -128,7 +152,9 @@ Vektor Dreieck::umkreisMittelpunktVektor() const {
     double q = (a.x2 - b.x2) * (a.x1 - c.x1) - (b.x1 - a.x1) * (c.x2 - a.x2);
     double r = (c.x1 - b.x1) * (a.x1 - c.x1) / 2 - (c.x2 - b.x2) * (c.x2 - a.x2) / 2;
     double t = r / q;
-    return skaliert(Vektor((a.x1 + b.x1) / 2 + t * (a.x2 - b.x2), (a.x2 + b.x2) / 2 + t * (b.x1 - a.x1)), k);
+    const Vektor u = skaliert(Vektor((a.x1 + b.x1) / 2 + t * (a.x2 - b.x2), (a.x2 + b.x2) / 2 + t * (b.x1 - a.x1)), k);
+    zentrumsRundungMelden(*this, u);
+    return u;
 }
 
 std::vector<Vektor> Dreieck::seitenMittenVektoren() const {

@@ -24,8 +24,12 @@ bool lesen(Figurrahmen& rahmen, const std::string& name, bool mitAbbildungen) {
     if (art == index.end()) return true;
     switch (art->second) {
         case grafikArt::punkt: punktLesen(rahmen, name); break;
+        // A line has no position: its place is the figure it carries.
         case grafikArt::gerade:
-            if (auto g = geradenListe.find(name); g != geradenListe.end()) rahmen.nimm(g->second.figur);
+            if (auto g = geradenListe.find(name); g != geradenListe.end()) {
+                rahmen.nimmOrt(g->second.figur.groesse);
+                rahmen.nimm(g->second.figur);
+            }
             break;
         case grafikArt::strecke:
             if (auto s = streckenListe.find(name); s != streckenListe.end()) {
@@ -47,6 +51,7 @@ bool lesen(Figurrahmen& rahmen, const std::string& name, bool mitAbbildungen) {
                 const double r = k->second.radius;
                 rahmen.nimm(m->second.x - r, m->second.y - r);
                 rahmen.nimm(m->second.x + r, m->second.y + r);
+                rahmen.nimmRundung(k->second.figur.rundung);
             }
             break;
         case grafikArt::dreieck:
@@ -71,10 +76,15 @@ bool lesen(Figurrahmen& rahmen, const std::string& name, bool mitAbbildungen) {
                 for (const std::string* t : {&a->second.s1, &a->second.s2, &a->second.fpn})
                     if (!lesen(rahmen, *t, false)) return false;
             break;
-        // A cluster's cells are read one at a time by the constructions that walk them.
-        case grafikArt::klumpen:
+        // Numbers have no place, but carry the rounding of the positions they were read from.
         case grafikArt::formel:
-        case grafikArt::folge: break;
+            if (auto f = formelListe.find(name); f != formelListe.end()) rahmen.nimmRundung(f->second.rundung);
+            break;
+        case grafikArt::folge:
+            if (auto f = zahlfolgenListe.find(name); f != zahlfolgenListe.end()) rahmen.nimmRundung(f->second.rundung);
+            break;
+        // A cluster's cells are read one at a time by the constructions that walk them.
+        case grafikArt::klumpen: break;
     }
     return true;
 }
@@ -100,11 +110,10 @@ bool figurDerTexte(Figurrahmen& rahmen, const std::string& text) {
     return true;
 }
 
-Figur figurMitZelle(const std::string& zelle) {
-    Figurrahmen rahmen;
-    rahmen.nimm(zeilenFigur());
+Figurrahmen figurMitZelle(const std::string& zelle) {
+    Figurrahmen rahmen = zeilenFigur();
     figurLesen(rahmen, zelle);
-    return rahmen.figur();
+    return rahmen;
 }
 
 }  // namespace zw

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/toleranzen.h"
 #include "store/nachschlagen.h"
@@ -72,16 +73,25 @@ Vektor Gerade::zweiterPunkt(double weite) const {
 bool Gerade::enthaeltPunkt(const std::string& pn) const {
     if (!istPunkt(pn)) return false;
     Punkt p = punktNamens(pn);
-    // The distance from the line is judged by the figure the line and the point were worked out from,
-    // and never finer than the rounding of the residual's three terms, which holds a point constructed on
-    // the line at any distance from the origin.
+    // The distance from the line is judged by the figure the line and the point were worked out from and
+    // by the rounding the two carry, and never finer than the rounding of the residual's three terms,
+    // which holds a point constructed on the line at any distance from the origin.
     const double ax = a * p.x, by = b * p.y;
-    const double groesse = vereint(figurVon(figur), figurVon(p.figur)).groesse;
+    const Figur fp = figurVon(p.figur), fg = figurVon(figur);
+    const double groesse = std::max(fp.groesse, fg.groesse);
+    const double rundung = std::max(fp.rundung, eigeneRundung(p.x, p.y)) + rundungBei(p.ortsvektor());
     // Both sides divided by the length of the normal, so that large coefficients leave no product of
     // them with the figure's size beyond the numbers.
     const double normale = std::hypot(a, b);
-    return std::fabs(ax + by - c) / normale <=
-           std::max(toleranz::aufGerade * groesse, toleranz::rundungen * rundungVon({ax, by, c}) / normale);
+    const double abstand = std::fabs(ax + by - c) / normale;
+    return einOrt(abstand, toleranz::aufGerade, groesse, rundung) ||
+           abstand <= toleranz::rundungen * rundungVon({ax, by, c}) / normale;
+}
+
+double Gerade::rundungBei(const Vektor& x) const {
+    if (!figur.getragen) return zeilenRundung() + eigeneRundung(x.x1, x.x2);
+    const double weg = (x - bezug).norm();
+    return figur.rundung + (std::isfinite(weg) ? drehung * weg : 0);
 }
 
 std::string Gerade::alsString() const {
@@ -202,12 +212,15 @@ std::optional<Gerade> geradeDurch(const Punkt& p, const Punkt& q) {
 std::optional<Gerade> punkte2Gerade(const Punkt& p, const Punkt& q) {
     std::optional<Gerade> g = geradeDurch(p, q);
     if (!g) return g;
-    Figurrahmen rahmen;
-    for (const Punkt* r : {&p, &q}) {
-        rahmen.nimm(r->x, r->y);
-        rahmen.nimm(figurVon(r->figur));
-    }
-    g->figur = rahmen.figur();
+    // The line carries the box of p and q and their rounding, known best between them: at their middle
+    // the larger of the two, and its direction the two over their distance.
+    const Figur fp = figurVon(p.figur), fq = figurVon(q.figur);
+    const double rp = std::max(fp.rundung, eigeneRundung(p.x, p.y)), rq = std::max(fq.rundung, eigeneRundung(q.x, q.y));
+    g->bezug = zwischen(p.ortsvektor(), q.ortsvektor(), 0.5);
+    const double weite = std::hypot(q.x - p.x, q.y - p.y);
+    const double schritt = toleranz::schrittRundungen * std::numeric_limits<double>::epsilon();
+    g->figur = {std::max(std::fabs(q.x - p.x), std::fabs(q.y - p.y)), std::max(rp, rq) + schritt * g->bezug.norm(), true};
+    g->drehung = (std::isfinite(weite) && weite > 0 ? (rp + rq) / weite : 0) + schritt;
     return g;
 }
 
@@ -285,6 +298,18 @@ bool Kreis::enthaeltPunkt(const std::string& pn) const {
 }
 
 Vektor Kreis::referenzPunktv() const { return ortVon(zentrum) + Vektor(radius, 0); }
+
+double punktRundung(const Punkt& p) { return std::max(figurVon(p.figur).rundung, eigeneRundung(p.x, p.y)); }
+
+double kreisRundung(const Kreis& k) {
+    return punktRundung(punktNamens(k.zentrum)) + std::max(figurVon(k.figur).rundung, rundungVon({k.radius}));
+}
+
+bool radiusOhneLaenge(const Kreis& k, const Punkt& m) {
+    const Figur fm = figurVon(m.figur), fk = figurVon(k.figur);
+    const double rm = std::max(fm.rundung, eigeneRundung(m.x, m.y));
+    return einOrt(k.radius, toleranz::abstandNull, std::max(fm.groesse, k.radius), 2 * rm + fk.rundung);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Abbildung

@@ -14,18 +14,31 @@ namespace zw {
 
 namespace {
 
+// A copy of the point q under the name n: at the same position, with what q carries of its making.
+Punkt kopie(const Punkt& q, const std::string& n) {
+    Punkt p(n, q.x, q.y);
+    p.figur = q.figur;
+    return p;
+}
+
 // A copy of the point quelle under a name near wunsch.
 std::string punktKopie(const std::string& wunsch, const std::string& quelle) {
     const Punkt& q = punktListe.at(quelle);
     const std::string n = taufname(wunsch, grafikArt::punkt);
-    einpunkten(Punkt(n, q.x, q.y));
+    einpunkten(kopie(q, n));
     return n;
 }
 
 // The clone of each kind: segments, circles and triangles get copies of their points, the others
 // share them.
-void klone(const Punkt& q, const std::string& name) { einpunkten(Punkt(name, q.x, q.y)); }
-void klone(const Gerade& q, const std::string& name) { eingeraden(Gerade(name, q.a, q.b, q.c)); }
+void klone(const Punkt& q, const std::string& name) { einpunkten(kopie(q, name)); }
+void klone(const Gerade& q, const std::string& name) {
+    Gerade g(name, q.a, q.b, q.c);
+    g.figur = q.figur;
+    g.drehung = q.drehung;
+    g.bezug = q.bezug;
+    eingeraden(std::move(g));
+}
 void klone(const Strecke& q, const std::string& name) {
     const std::string v = punktKopie(q.von + "y", q.von);
     const std::string b = punktKopie(q.bis + "y", q.bis);
@@ -35,6 +48,7 @@ void klone(const Kreis& q, const std::string& name) {
     const std::string z = punktKopie("?", q.zentrum);
     // An arc is cloned as an arc.
     Kreis k(name, z, q.radius);
+    k.figur = q.figur;
     k.startWinkel = q.startWinkel;
     k.endWinkel = q.endWinkel;
     einkreisen(std::move(k));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "store/nachschlagen.h"
@@ -27,17 +28,22 @@ const char* verborgenMarke(darstellung vision) { return vision == darstellung::v
 
 namespace {
 
-// Whether p and q, abstand apart, are one position: judged by the share anteil of the figures they
-// carry, or of the line at work for a position worked out on the way. Two registered points are judged
-// by their own figures alone, so that a small figure is not judged by a large one the same line reads.
+// Whether p and q, abstand apart, are one position: by the share anteil of the figure the two were made
+// from (the box of their positions and the figures they carry, one step back), or within the rounding
+// they carry. A position worked out on the way carries the figure and the rounding of the line at work;
+// two registered points are judged by their own alone, whatever else the line reads.
 bool einOrtVon(const Punkt& p, const Punkt& q, double abstand, double anteil) {
-    return einOrt(abstand, anteil, vereint(figurVon(p.figur), figurVon(q.figur)), {p.x, p.y, q.x, q.y});
+    const Figur fp = figurVon(p.figur), fq = figurVon(q.figur);
+    const double rundung = std::max(fp.rundung, eigeneRundung(p.x, p.y)) + std::max(fq.rundung, eigeneRundung(q.x, q.y));
+    const double groesse = std::max({fp.groesse, fq.groesse, std::fabs(p.x - q.x), std::fabs(p.y - q.y)});
+    return einOrt(abstand, anteil, groesse, rundung);
 }
 
 }  // namespace
 
 double Punkt::dist(const Punkt& p) const {
     const double d = std::hypot(p.x - x, p.y - y);
+    if (d == 0) return 0;
     return einOrtVon(*this, p, d, toleranz::abstandNull) ? 0.0 : d;
 }
 

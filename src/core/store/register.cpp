@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "model/grenzen.h"
 #include "model/numerik.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "model/utf8.h"
 #include "model/zahltext.h"
 #include "store/groesse.h"
@@ -127,6 +131,34 @@ void attributeNachRegel(const std::string& name, Attributregel regel) {
     }
 }
 
+// The least rounding a record carries: that of its own numbers.
+double eigeneRundung(const Punkt& p) { return zw::eigeneRundung(p.x, p.y); }
+double eigeneRundung(const Kreis& k) { return rundungVon({k.radius}); }
+// A line's anchor, the point nearest the origin, carries the rounding of c over the normal's length.
+double eigeneRundung(const Gerade& g) {
+    const double n = std::hypot(g.a, g.b);
+    return n > 0 ? rundungVon({g.c}) / n : 0;
+}
+
+// A record that brings no figure of its own carries that of the line that made it: the box of what the
+// line read and the line's rounding. A line also its bezug, the middle of the positions it was made from,
+// and the rounding of its direction: its rounding over half the box, at least that of its coefficients.
+template <typename R>
+void figurTragen(R& r) {
+    const bool eigene = r.figur.getragen;
+    if (!eigene) r.figur = figurFuerNeues();
+    r.figur.rundung = std::max(r.figur.rundung, eigeneRundung(r));
+    r.figur.getragen = true;
+    if constexpr (std::is_same_v<R, Gerade>) {
+        if (!eigene) {
+            const Figurrahmen& zeile = zeilenFigur();
+            r.bezug = zeile.ohnePosition() ? r.apktVektor() : zeile.mitte();
+            r.drehung = zeile.ort() > 0 ? 2 * r.figur.rundung / zeile.ort() : 0;
+        }
+        r.drehung = std::max(r.drehung, toleranz::schrittRundungen * std::numeric_limits<double>::epsilon());
+    }
+}
+
 // How many OhneBestaetigung live: a count, not a flag, so that nested ones end in any order.
 int stilleRegistrierungen = 0;
 
@@ -139,8 +171,8 @@ void registrieren(R r) {
     if constexpr (requires { endlichEintragbar(r); })
         if (!endlichEintragbar(r)) return;
     if (!nameNachRegel(r, zeile)) return;
-    // A point or line keeps the figure of the line that made it.
-    if constexpr (requires { r.figur; }) r.figur = vereint(vereint(r.figur, zeilenFigur()), Figur{0, 0, true});
+    // A point, line or circle keeps what it carries of the line that made it.
+    if constexpr (requires { r.figur; }) figurTragen(r);
     const std::string name = r.name;
     eintragen(name, zeile.art);
     zeile.zusatz(r);

@@ -125,12 +125,12 @@ TEST_F(PunktMappings, CompressionTowardsALine) {
 
 TEST_F(PunktMappings, ReflectionsInLineAndPoint) {
     const Gerade y("g", 1, 0, 0);  // x = 0
-    const Vektor v = ortsVektorAnGeradeSpiegelung(Vektor(1, 2), y);
-    EXPECT_NEAR(v.x1, -1, eps);
-    EXPECT_NEAR(v.x2, 2, eps);
-    const Vektor zurueck = ortsVektorAnGeradeSpiegelung(v, y);
-    EXPECT_NEAR(zurueck.x1, 1, eps);
-    EXPECT_NEAR(zurueck.x2, 2, eps);
+    const Punkt v = punktAnGeradeSpiegelung(Punkt("P", 1, 2), y, "");
+    EXPECT_NEAR(v.x, -1, eps);
+    EXPECT_NEAR(v.y, 2, eps);
+    const Punkt zurueck = punktAnGeradeSpiegelung(v, y, "");
+    EXPECT_NEAR(zurueck.x, 1, eps);
+    EXPECT_NEAR(zurueck.y, 2, eps);
 
     // The line 3x + 4y = 25 lies 5 away from the origin; its foot is (3, 4).
     const Gerade g("h", 3, 4, 25);

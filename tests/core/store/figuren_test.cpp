@@ -81,15 +81,15 @@ TEST_F(Geraden, SenkrechteUndSchraegeGerade) {
     EXPECT_EQ(fast.rVektor(), Vektor(1e-300, -1));
 }
 
-// A line and points that carry no figure: a point lies on the line within the rounding of the residual's
-// terms, at any size and distance from the origin (64 units of the last place of the largest of a·x, b·y
-// and c).
+// A line and points that carry no figure: a point lies on the line within the rounding of its coordinates
+// (128 times one unit of the last place of the point and of the line there: 5.7e-14 at 1, 0.017 at 3e11),
+// at any size and distance from the origin.
 TEST_F(Geraden, EnthaeltPunktInnerhalbDerRundung) {
     legePunkt("P", 1, 1 + 1e-14);
-    legePunkt("Q", 1, 1 + 2e-14);
+    legePunkt("Q", 1, 1 + 1e-13);
     legePunkt("R", 1, 1);
     legePunkt("F", 3e11, 3e11 + 1e-3);
-    legePunkt("G", 3e11, 3e11 + 5e-3);
+    legePunkt("G", 3e11, 3e11 + 5e-2);
     lege(Strecke("s", "P", "Q"));
     Gerade g("g", 0, 1, 1);
     EXPECT_TRUE(g.enthaeltPunkt("P"));
@@ -101,36 +101,52 @@ TEST_F(Geraden, EnthaeltPunktInnerhalbDerRundung) {
     // The same line with coefficients ten times as large takes the same points.
     EXPECT_TRUE(Gerade("G", 0, 10, 10).enthaeltPunkt("P"));
     EXPECT_FALSE(Gerade("G", 0, 10, 10).enthaeltPunkt("Q"));
-    // Far out the rounding is that of the coordinates there (64 units of 3e11 are 3.9e-3).
     EXPECT_TRUE(Gerade("f", 0, 1, 3e11).enthaeltPunkt("F"));
     EXPECT_FALSE(Gerade("f", 0, 1, 3e11).enthaeltPunkt("G"));
 }
 
-// A point lies on a line within 1e-7 of the size of the figures the two carry; a line and a point of no
-// figure by the rounding of the residual's terms alone. At every scale the same.
-TEST_F(Geraden, EnthaeltPunktNachDerFigur) {
+// A point lies on a line within 1e-7 of the size of the figure the two were made from (from size 1 on,
+// 1e-7 as written), or within the rounding the two carry; the line's rounding grows along it by that of
+// its direction.
+TEST_F(Geraden, EnthaeltPunktNachDerFigurUndDerRundung) {
     struct Fall {
-        double s;  // the scale of the figure: the line y = s through a figure of size 5·s
-        double abseits;  // the point's distance above the line, in units of s
-        bool figur, drauf;
+        double s;        // the line y = s, through a figure of size 5·s where it has one
+        double abseits;  // the point's distance above the line
+        bool figur;
+        double rundung;  // what the point and the line carry
+        bool drauf;
     };
     const Fall faelle[] = {
-        {1, 4e-7, true, true},    {1, 6e-7, true, false},    {1e-6, 4e-7, true, true}, {1e-6, 6e-7, true, false},
-        {1e12, 4e-7, true, true}, {1e12, 6e-7, true, false}, {1, 4e-7, false, false},  {1, 1e-15, false, true},
+        {1, 0.5e-7, true, 0, true},     {1, 2e-7, true, 0, false},     {1e-6, 4e-13, true, 0, true},
+        {1e-6, 6e-13, true, 0, false},  {1e12, 2e-2, true, 0, true},   {1e12, 5e-2, true, 0, false},
+        {1, 4e-7, false, 0, false},     {1, 1e-15, false, 0, true},    {1, 2e-6, false, 1e-8, true},
+        {1, 3e-6, false, 1e-8, false},  {1e-6, 2e-6, true, 1e-8, true},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::to_string(f.s) + ": " + std::to_string(f.abseits) + (f.figur ? " in a figure" : ""));
+        SCOPED_TRACE(std::to_string(f.s) + ": " + std::to_string(f.abseits) + (f.figur ? " in a figure" : "") +
+                     " with rounding " + std::to_string(f.rundung));
         Gerade g("g", 0, 1, f.s);
-        Punkt p("P", 0.3 * f.s, f.s + f.abseits * f.s);
-        const Figur figur{f.figur ? 5 * f.s : 0, 3 * f.s, true};
+        Punkt p("P", 0.3 * f.s, f.s + f.abseits);
+        const Figur figur{f.figur ? 5 * f.s : 0, f.rundung, true};
         g.figur = p.figur = figur;
+        g.bezug = Vektor(0.3 * f.s, f.s);
         lege(p);
         EXPECT_EQ(g.enthaeltPunkt("P"), f.drauf);
         // The coefficients ten times as large take the same points.
         Gerade zehnfach("h", 0, 10, 10 * f.s);
         zehnfach.figur = figur;
+        zehnfach.bezug = g.bezug;
         EXPECT_EQ(zehnfach.enthaeltPunkt("P"), f.drauf);
     }
+    // Along a line whose direction carries 1e-12, 1e5 from where it is known it carries 1e-7.
+    Gerade g("g", 0, 1, 1);
+    g.figur = Figur{0, 0, true};
+    g.bezug = Vektor(0, 1);
+    g.drehung = 1e-12;
+    legePunkt("N", 1e3, 1 + 1e-5);
+    legePunkt("W", 1e5, 1 + 1e-5);
+    EXPECT_FALSE(g.enthaeltPunkt("N"));
+    EXPECT_TRUE(g.enthaeltPunkt("W"));
 }
 
 class Strecken : public ZwTest {};

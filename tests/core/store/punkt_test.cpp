@@ -29,75 +29,102 @@ TEST_F(Punkte, AbstandNullInnerhalbDerRundung) {
     }
 }
 
-// Points that carry the figure they were worked out from are one position within a share of its size
-// (1e-9 for the distance, 1e-5 for verschieden), never beyond 256 units of the last place of the
-// figure's magnitude: the same answers at every scale, and a small figure far out judged by its own size.
-// Typed points carry a figure of no size: closer than the shares, they stay two.
-TEST_F(Punkte, EinOrtNachDerGroesseDerFigur) {
+// Points are one position within a share of the size of the figure they were made from (1e-9 for the
+// distance, 1e-5 for verschieden), that share of the size below the drawing's unit and the share itself
+// from the unit on, or within the rounding they carry (128 times the two together, never less than the
+// rounding of their coordinates).
+TEST_F(Punkte, EinOrtNachDerFigurUndDerRundung) {
     struct Fall {
         double x, y;  // P; Q lies d above it
         double d;
-        double groesse, betrag;  // the figure P and Q carry
+        double groesse, rundung;  // what P and Q carry
         bool abstandNull, gleich;
     };
     const Fall faelle[] = {
-        {0, 0, 3.7e-17, 5, 3, true, true},
-        {0, 0, 4e-9, 5, 3, true, true},
-        {0, 0, 6e-9, 5, 3, false, true},
-        {0, 0, 4e-5, 5, 3, false, true},
-        {0, 0, 6e-5, 5, 3, false, false},
-        {7, 5, 4e-9, 5, 10, true, true},
-        {7, 5, 6e-5, 5, 10, false, false},
-        // The same figure scaled by 1e-6 and 1e12.
-        {0, 0, 4e-15, 5e-6, 3e-6, true, true},
-        {0, 0, 6e-15, 5e-6, 3e-6, false, true},
-        {0, 0, 6e-11, 5e-6, 3e-6, false, false},
-        {0, 0, 4e3, 5e12, 3e12, true, true},
-        {0, 0, 6e7, 5e12, 3e12, false, false},
-        // A figure of size 1e-6 a million from the origin: its shares lie below the rounding there
-        // (256 units of the last place of 1e6, 5.7e-8).
-        {1e6, 0, 5e-8, 1e-6, 1e6, true, true},
-        {1e6, 0, 1e-7, 1e-6, 1e6, false, false},
-        // Typed points: only their rounding makes them one.
+        {0, 0, 6e-10, 0.5, 0, false, true},
+        {0, 0, 4e-10, 0.5, 0, true, true},
+        {0, 0, 4e-6, 0.5, 0, false, true},
+        {0, 0, 6e-6, 0.5, 0, false, false},
+        // From the drawing's unit on, the numbers as written, however large the figure.
+        {0, 0, 9e-10, 5, 0, true, true},
+        {0, 0, 2e-9, 5, 0, false, true},
+        {7, 5, 9e-6, 5, 0, false, true},
+        {7, 5, 1.1e-5, 5, 0, false, false},
+        {0, 0, 2e-9, 5e12, 0, false, true},
+        {0, 0, 1.1e-5, 5e12, 0, false, false},
+        // The figure of size 0.5 scaled by 1e-6: the scaled answers.
+        {0, 0, 4e-16, 5e-7, 0, true, true},
+        {0, 0, 6e-16, 5e-7, 0, false, true},
+        {0, 0, 6e-12, 5e-7, 0, false, false},
+        // What their construction left in them: 1e-8 each makes one position of 2.5e-6.
+        {0, 0, 2.5e-6, 0, 1e-8, true, true},
+        {0, 0, 2.7e-6, 0, 1e-8, false, false},
+        {0, 0, 2.5e-5, 5, 1e-7, true, true},
+        // Typed points, a figure of their own with no size: only their rounding makes them one (128 times
+        // one unit of the last place of each: 5.7e-14 at 1, 5.7e-8 at 1e6).
         {0, 0, 1e-12, 0, 0, false, false},
-        {1, 1, 5e-14, 0, 1, true, true},
-        {1, 1, 1e-12, 0, 1, false, false},
+        {1, 1, 5e-14, 0, 0, true, true},
+        {1, 1, 1e-13, 0, 0, false, false},
+        {1e6, 0, 5e-8, 1e-6, 0, true, true},
+        {1e6, 0, 1e-7, 1e-6, 0, false, false},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::to_string(f.x) + ", " + std::to_string(f.d) + " in a figure of " + std::to_string(f.groesse));
+        SCOPED_TRACE(std::to_string(f.x) + ", " + std::to_string(f.d) + " in a figure of " + std::to_string(f.groesse) +
+                     " with rounding " + std::to_string(f.rundung));
         Punkt p("P", f.x, f.y), q("Q", f.x, f.y + f.d);
-        p.figur = q.figur = Figur{f.groesse, f.betrag, true};
+        p.figur = q.figur = Figur{f.groesse, f.rundung, true};
         EXPECT_EQ(p.dist(q) == 0, f.abstandNull);
         EXPECT_EQ(q.dist(p) == 0, f.abstandNull);
         lege(p);
         lege(q);
         EXPECT_EQ(verschieden("P", "Q"), !f.gleich);
-        // A point of no figure beside one of the figure is judged by the figure.
-        Punkt getippt("Q", f.x, f.y + f.d);
-        getippt.figur = Figur{0, 0, true};
-        EXPECT_EQ(p.dist(getippt) == 0, f.abstandNull);
     }
 }
 
-// A position worked out on the way, which no line registered, is judged by the figure of the line at
-// work; registered points by the figures they carry, whatever the line reads besides.
+// A position worked out on the way, which no line registered, is judged by the figure and the rounding of
+// the line at work, read where it is first needed; registered points by what they carry, whatever the line
+// reads besides.
 TEST_F(Punkte, UnterwegsNachDerFigurDerZeile) {
-    const Punkt unterwegs("", 0, 4e-9);
+    const Punkt unterwegs("", 0, 4e-10);
     Punkt p("P", 0, 0);
     p.figur = Figur{0, 0, true};
-    Punkt q("Q", 0, 4e-9);
+    Punkt q("Q", 0, 4e-10);
     q.figur = Figur{0, 0, true};
     EXPECT_GT(Punkt("", 0, 0).dist(unterwegs), 0);
+    Figurrahmen halb;
+    halb.nimm(0, 0);
+    halb.nimm(0.5, 0.5);
+    int gelesen = 0;
+    struct Leser {
+        Figurrahmen rahmen;
+        int* gelesen;
+    } leser{halb, &gelesen};
     {
-        const FigurDerZeile zeile(Figur{5, 3, true});
+        const FigurDerZeile zeile(
+            [](Figurrahmen& r, const void* k) {
+                const auto* l = static_cast<const Leser*>(k);
+                ++*l->gelesen;
+                r.nimm(l->rahmen);
+            },
+            &leser);
+        EXPECT_GT(p.dist(q), 0);
+        EXPECT_EQ(gelesen, 0);
         EXPECT_EQ(Punkt("", 0, 0).dist(unterwegs), 0);
         EXPECT_EQ(p.dist(unterwegs), 0);
-        EXPECT_GT(p.dist(q), 0);
+        EXPECT_EQ(gelesen, 1);
         {
-            const FigurDerZeile zelle(Figur{1, 1, true});
+            Figurrahmen klein;
+            klein.nimm(0, 0);
+            klein.nimm(0.001, 0);
+            const FigurDerZeile zelle(klein);
             EXPECT_GT(Punkt("", 0, 0).dist(unterwegs), 0);
+            // A crossing the line worked out carries what the line reported.
+            rundungMelden(1e-12);
+            EXPECT_EQ(Punkt("", 0, 0).dist(Punkt("", 0, 1e-10)), 0);
         }
         EXPECT_EQ(Punkt("", 0, 0).dist(unterwegs), 0);
+        EXPECT_GT(Punkt("", 0, 0).dist(Punkt("", 0, 1e-9)), 0);
+        EXPECT_EQ(gelesen, 1);
     }
     EXPECT_GT(Punkt("", 0, 0).dist(unterwegs), 0);
 }
