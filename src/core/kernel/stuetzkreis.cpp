@@ -190,6 +190,16 @@ bool alsDoppelwort(const Gross& g, int einheit, double& hi, double& lo) {
     return true;
 }
 
+// p − q in units of 2^einheit; h is scratch.
+void differenz(Gross& dx, Gross& dy, const Vektor& p, const Vektor& q, int einheit, Gross& h) {
+    ausZahl(dx, p.x1, einheit);
+    ausZahl(h, q.x1, einheit);
+    summe(dx, dx, h, true);
+    ausZahl(dy, p.x2, einheit);
+    ausZahl(h, q.x2, einheit);
+    summe(dy, dy, h, true);
+}
+
 // The circle through a, b and c as whole numbers in units of 2^einheit: the centre is
 // a + (ux, uy) / (2 d), with d = (b − a) × (c − a).
 struct KreisGanz {
@@ -198,18 +208,8 @@ struct KreisGanz {
 
 void kreisGanz(KreisGanz& k, const Vektor& a, const Vektor& b, const Vektor& c, int einheit, Gross (&t)[8], long long& worte) {
     Gross &bx = t[0], &by = t[1], &cx = t[2], &cy = t[3], &b2 = t[4], &c2 = t[5], &h1 = t[6], &h2 = t[7];
-    Gross& ax = k.ux;  // scratch until ux is written
-    Gross& ay = k.uy;
-    ausZahl(ax, a.x1, einheit);
-    ausZahl(ay, a.x2, einheit);
-    ausZahl(bx, b.x1, einheit);
-    ausZahl(by, b.x2, einheit);
-    ausZahl(cx, c.x1, einheit);
-    ausZahl(cy, c.x2, einheit);
-    summe(bx, bx, ax, true);
-    summe(by, by, ay, true);
-    summe(cx, cx, ax, true);
-    summe(cy, cy, ay, true);
+    differenz(bx, by, b, a, einheit, h1);
+    differenz(cx, cy, c, a, einheit, h1);
     produktSumme(b2, bx, bx, by, by, false, h1, h2, worte);
     produktSumme(c2, cx, cx, cy, cy, false, h1, h2, worte);
     produktSumme(k.d, bx, cy, by, cx, true, h1, h2, worte);
@@ -223,13 +223,8 @@ int seiteDreiExakt(const Vektor& a, const Vektor& b, const Vektor& c, const Vekt
     KreisGanz k;
     Gross t[8];
     kreisGanz(k, a, b, c, einheit, t, worte);
-    Gross &qx = t[0], &qy = t[1], &ax = t[2], &ay = t[3], &q2 = t[4], &h1 = t[5], &h2 = t[6], &f = t[7];
-    ausZahl(qx, p.x1, einheit);
-    ausZahl(qy, p.x2, einheit);
-    ausZahl(ax, a.x1, einheit);
-    ausZahl(ay, a.x2, einheit);
-    summe(qx, qx, ax, true);
-    summe(qy, qy, ay, true);
+    Gross &qx = t[0], &qy = t[1], &q2 = t[4], &h1 = t[5], &h2 = t[6], &f = t[7];
+    differenz(qx, qy, p, a, einheit, h1);
     produktSumme(q2, qx, qx, qy, qy, false, h1, h2, worte);
     Gross dq2, qu;
     produkt(dq2, k.d, q2, worte);
@@ -243,18 +238,8 @@ int seiteZweiExakt(const Vektor& a, const Vektor& b, const Vektor& p, long long&
     const int einheit = einheitVon({a.x1, a.x2, b.x1, b.x2, p.x1, p.x2});
     Gross t[8];
     Gross &qx = t[0], &qy = t[1], &rx = t[2], &ry = t[3], &h = t[4], &g = t[5], &h1 = t[6], &h2 = t[7];
-    ausZahl(qx, p.x1, einheit);
-    ausZahl(qy, p.x2, einheit);
-    rx = qx;
-    ry = qy;
-    ausZahl(h, a.x1, einheit);
-    summe(qx, qx, h, true);
-    ausZahl(h, a.x2, einheit);
-    summe(qy, qy, h, true);
-    ausZahl(h, b.x1, einheit);
-    summe(rx, rx, h, true);
-    ausZahl(h, b.x2, einheit);
-    summe(ry, ry, h, true);
+    differenz(qx, qy, p, a, einheit, h);
+    differenz(rx, ry, p, b, einheit, h);
     produktSumme(g, qx, rx, qy, ry, false, h1, h2, worte);
     return zeichen(g);
 }
@@ -377,12 +362,7 @@ Stuetzkreis::Stuetzkreis(const Vektor& a, const Vektor& b, const Vektor& c) : n_
         // On one line: the circle over the two farthest apart, by their exact distances.
         Gross &d2ab = t[0], &d2ac = t[1], &d2bc = t[2], &x = t[3], &y = t[4], &h = t[5], &h1 = t[6], &h2 = t[7];
         auto abstand2 = [&](Gross& r, const Vektor& p, const Vektor& q) {
-            ausZahl(x, p.x1, einheit);
-            ausZahl(h, q.x1, einheit);
-            summe(x, x, h, true);
-            ausZahl(y, p.x2, einheit);
-            ausZahl(h, q.x2, einheit);
-            summe(y, y, h, true);
+            differenz(x, y, p, q, einheit, h);
             produktSumme(r, x, x, y, y, false, h1, h2, worte);
         };
         abstand2(d2ab, a, b);
