@@ -78,13 +78,12 @@ void pruefeSchreiben(double v, int n) {
     ZW_PRUEFE(leseZahl(r, g), "gerundeter Text liest sich nicht: " + r);
 
     // The texts written into stored formulas and program lines: the evaluator reads no exponent. A minus
-    // is a factor -1 to it, and a product below 1e-7 in magnitude is zero.
+    // before a number is that number's sign, so however small the number, its text reads back as it.
     for (const std::string& t : {auswertbarerText(v), formelZahlText(v)}) {
         ZW_PRUEFE(t.find_first_of("eE") == std::string::npos, "Text für die Auswertung mit Exponent: " + t);
         const auto [ok, gelesen] = parser0(t);
         ZW_PRUEFE(ok, "Text für die Auswertung liest sich nicht: " + t);
-        const double erwartet = std::signbit(v) && std::fabs(v) < 1e-7 ? 0.0 : v;
-        ZW_PRUEFE(gelesen == erwartet, "Text " + t + " liest sich als " + kurzText(gelesen) + " statt " + k);
+        ZW_PRUEFE(gelesen == v, "Text " + t + " liest sich als " + kurzText(gelesen) + " statt " + k);
     }
 }
 

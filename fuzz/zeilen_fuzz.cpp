@@ -5,8 +5,9 @@
 // executed directly they do nothing), then the name and up to three operand texts, and after '#' up to
 // three numbers. An input whose first line is "Kette" gets, beside the figure, the chain KT of clusters
 // nested 20000 deep around the figure's cluster K, deeper than a walk that recursed once per level could
-// go on the small stack the fuzz script gives it. After every line no stored object may carry a number that is not finite, and the message shows no
-// "inf" or "nan"; after the last line every object is described and every kind listed.
+// go on the small stack the fuzz script gives it; such an input runs its first five lines. After every
+// line no stored object may carry a number that is not finite, and the message shows no "inf" or "nan";
+// after the last line every object is described and every kind listed.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -122,15 +123,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     fuzz::neuerZustand();
     figur();
     std::string zeilen = text;
+    // A line on the chain walks all of its levels, which under the sanitizers takes about a second: an
+    // input with the chain runs fewer lines, so that it stays within the fuzzer's time for one input.
+    std::size_t hoechstens = 16;
     if (text == "Kette" || text.rfind("Kette\n", 0) == 0) {
         kette();
         zeilen.erase(0, std::min<std::size_t>(zeilen.size(), 6));
+        hoechstens = 5;
     }
     fuzz::alleZahlenEndlich("nach dem Aufbau");
-    int schritte = 0;
-    for (const auto& z : teile(zeilen, '\n', 16)) {
+    std::size_t schritte = 0;
+    for (const auto& z : teile(zeilen, '\n', hoechstens)) {
         zeile(z, codes, text);
-        if (++schritte >= 16) break;
+        if (++schritte >= hoechstens) break;
     }
     allesBeschreiben(text);
     return 0;

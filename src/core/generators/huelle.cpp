@@ -12,6 +12,7 @@
 #include "generators/punktalgorithmen.h"
 #include "generators/sammeln.h"
 #include "kernel/massstab.h"
+#include "model/geheimhash.h"
 #include "model/grenzen.h"
 #include "model/numerik.h"
 #include "model/records.h"
@@ -121,17 +122,14 @@ std::vector<Nr> eindeutige(const std::vector<Vektor>& orte, double nah) {
         if (!(nah > 0)) return std::make_pair(orte[i].x1 + 0.0, orte[i].x2 + 0.0);
         return std::make_pair(gerundet(orte[i].x1 / nah) + 0.0, gerundet(orte[i].x2 / nah) + 0.0);
     };
-    // The slot from the high bits of a product: the cells of a wide grid are small whole numbers, whose
-    // bits are zero far into the mantissa, and the high bits of a product with an odd number hang on
-    // every bit of both cells.
+    // The slot from the high bits of the process's secret hash of both cells: the places are typed, and
+    // with a hash known beforehand a figure could be built whose every cell lands in one run of slots.
     const int verschiebung = 64 - std::countr_zero(kapazitaet);
     std::vector<Nr> bleibt;
     bleibt.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto [zx, zy] = zelle(i);
-        const std::uint64_t h =
-            (std::bit_cast<std::uint64_t>(zx) * 0x9E3779B97F4A7C15ULL + std::bit_cast<std::uint64_t>(zy)) *
-            0xBF58476D1CE4E5B9ULL;
+        const std::uint64_t h = geheimerHash(std::bit_cast<std::uint64_t>(zx), std::bit_cast<std::uint64_t>(zy));
         std::size_t platz = static_cast<std::size_t>(h >> verschiebung);
         while (true) {
             const Nr j = tabelle[platz];

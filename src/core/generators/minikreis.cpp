@@ -1,16 +1,18 @@
 // The smallest circle that encloses the points of an object, with a point at its centre.
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <limits>
 #include <cstdint>
-#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generators/generators.h"
 #include "generators/punktalgorithmen.h"
 #include "generators/sammeln.h"
 #include "kernel/massstab.h"
+#include "kernel/stuetzkreis.h"
+#include "model/geheimhash.h"
 #include "model/grenzen.h"
 #include "model/records.h"
 #include "model/state.h"
@@ -23,10 +25,6 @@
 namespace zw {
 
 namespace {
-
-// A position counts as inside when it lies at most this share of the radius, and a few units of the
-// rounding of the largest coordinate, outside the circle.
-using toleranz::relativeEnthaltenheit;
 
 struct Kreisrechnung {
     Vektor m;
@@ -54,17 +52,6 @@ Kreisrechnung umkreis(const Vektor& a, const Vektor& b, const Vektor& c) {
     return {Vektor(a.x1 + ux, a.x2 + uy), std::hypot(ux, uy)};
 }
 
-// The order of the search: a secret drawn once per process, so that no input can be made to put every
-// position outside the circle of those before it (the search would then take cubic time); what the
-// search finds does not depend on it.
-std::uint64_t geheimeSaat() {
-    static const std::uint64_t saat = [] {
-        std::random_device quelle;
-        return (static_cast<std::uint64_t>(quelle()) << 32) ^ quelle();
-    }();
-    return saat;
-}
-
 // splitmix64.
 std::uint64_t naechsteZufallszahl(std::uint64_t& zustand) {
     std::uint64_t z = (zustand += 0x9E3779B97F4A7C15ULL);
@@ -74,142 +61,153 @@ std::uint64_t naechsteZufallszahl(std::uint64_t& zustand) {
 }
 
 bool vorher(const Vektor& a, const Vektor& b) { return a.x1 < b.x1 || (a.x1 == b.x1 && a.x2 < b.x2); }
+bool gleich(const Vektor& a, const Vektor& b) { return a.x1 == b.x1 && a.x2 == b.x2; }
 
-// The smallest circle of at most three positions, given in ascending order: the result depends on the
-// positions alone.
-Kreisrechnung kreisWeniger(const std::vector<Vektor>& s) {
-    if (s.size() == 1) return {s[0], 0};
-    if (s.size() == 2) return durchmesserKreis(s[0], s[1]);
-    return umkreis(s[0], s[1], s[2]);
-}
-
-// Counts the positions a search tests and charges them as it goes: false once the line may not go on.
-class Kreistests {
+// Charges the work of the search as it goes, asking the budget every so many tests: a test decided in
+// floating point, one decided in double words and one worked out in whole numbers each at its own
+// weight; false once the line may not go on.
+class Kreisarbeit {
 public:
-    bool weiter() {
-        if (++getestet_ < kreistestsJeEinheit * 1024) return true;
-        getestet_ = 0;
-        return weiterArbeiten(1024);
+    bool weiter(long long schritte = 1) {
+        getestet_ += schritte;
+        if (getestet_ < naechsteFrage_ && seiten.exakt < naechsteExakte_) return true;
+        naechsteFrage_ = getestet_ + 1024;
+        naechsteExakte_ = seiten.exakt + 64;
+        return abrechnen();
     }
+    // Calls schritt(i) for von ≤ i < bis, the tests charged in pieces, until it returns false; false then,
+    // or once the line may not go on.
+    template <class Schritt>
+    bool durchgehen(std::size_t von, std::size_t bis, Schritt&& schritt) {
+        for (std::size_t anfang = von; anfang < bis; anfang += 1024) {
+            const std::size_t ende = std::min(bis, anfang + 1024);
+            if (!weiter(static_cast<long long>(ende - anfang))) return false;
+            for (std::size_t i = anfang; i < ende; ++i)
+                if (!schritt(i)) return false;
+        }
+        return true;
+    }
+    bool abrechnen() {
+        const long long einheiten = getestet_ / kreistestsJeEinheit + seiten.doppelwort / kreistestsDoppelwortJeEinheit +
+                                    seiten.exakt * arbeitJeExaktemKreistest + seiten.wortprodukte / wortprodukteJeEinheit;
+        const long long neu = einheiten - berechnet_;
+        berechnet_ = einheiten;
+        return weiterArbeiten(neu);
+    }
+    kern::Seitenarbeit seiten;
+    long long getestet() const { return getestet_; }
 
 private:
-    long long getestet_ = 0;
+    long long getestet_ = 0, naechsteFrage_ = 1024, naechsteExakte_ = 64, berechnet_ = 0;
 };
 
-}  // namespace
-
-Kreisdaten kleinsterKreis(const std::vector<Vektor>& orte) {
-    if (orte.empty()) return {};
-    double betrag = 0;
-    for (const Vektor& v : orte) {
-        if (!std::isfinite(v.x1) || !std::isfinite(v.x2)) return {};
-        betrag = std::max({betrag, std::fabs(v.x1), std::fabs(v.x2)});
-    }
-    // The search compares squared distances: far positions are divided by a power of two first, so that
-    // none of them overflows (beyond 1e154 every one would, and every position would count as inside),
-    // and tiny ones multiplied, so that none underflows. The circle found is multiplied back.
-    // Between 2^-250 and 2^250 neither happens: the cube of the largest size and of the rounding of the
-    // smallest difference stay normal numbers, and multiplying by a power of two changes no digit of the
-    // result, so the positions are taken as they are.
-    int e = massstab({betrag});
-    if (e >= -250 && e <= 250) e = 0;
-    betrag = malZweiHoch(betrag, -e);
-    // Welzl's algorithm in its iterative form, in an order drawn at random: its expected time is linear
-    // for every input. Each position tested is charged, so that a search the budget does not allow stops.
-    std::vector<Vektor> p;
-    if (e == 0) {
-        p = orte;
-    } else {
-        p.reserve(orte.size());
-        for (const Vektor& v : orte) p.push_back(skaliert(v, -e));
-    }
-    // Fewer than 2^32 positions: the store never holds that many.
-    std::uint64_t zustand = geheimeSaat();
+// Fisher and Yates' shuffle of p in the order the seed draws, charged as it goes; false once the line
+// may not go on. Fewer than 2^32 positions: the store never holds that many.
+bool mischen(std::vector<Vektor>& p, std::uint64_t zustand, Kreisarbeit& arbeit) {
     for (std::size_t i = p.size(); i > 1; --i) {
+        if (i % 1024 == 0 && !arbeit.weiter(1024 * kreistestsJeVertauschung)) return false;
         // The bound by multiplying instead of dividing.
         const auto j = static_cast<std::size_t>(((naechsteZufallszahl(zustand) >> 32) * static_cast<std::uint64_t>(i)) >> 32);
         std::swap(p[i - 1], p[j]);
     }
-    // The positions carry the rounding of their coordinates, and a distance from the centre that of the
-    // difference it is taken of: so much outside is inside, however far from the origin the points lie.
-    const double grund = toleranz::enthaltenRundungen * std::numeric_limits<double>::epsilon() * betrag;
-    Kreisrechnung k{p[0], 0};
-    double grenze2 = 0;  // the squared radius with its tolerance
-    // The positions the circle was last made of.
-    std::vector<Vektor> stuetze{p[0]};
-    auto setze = [&](const Kreisrechnung& neu) {
-        k = neu;
-        const double g = k.r + relativeEnthaltenheit * k.r + grund;
-        grenze2 = g * g;
-    };
-    setze(k);
-    auto abstand2 = [&](const Vektor& v) { return (v.x1 - k.m.x1) * (v.x1 - k.m.x1) + (v.x2 - k.m.x2) * (v.x2 - k.m.x2); };
-    auto drin = [&](const Vektor& v) { return abstand2(v) <= grenze2; };
-    Kreistests tests;
-    for (std::size_t i = 1; i < p.size(); ++i) {
-        if (!tests.weiter()) return {};
-        if (drin(p[i])) continue;
-        setze({p[i], 0});
-        stuetze = {p[i]};
-        for (std::size_t j = 0; j < i; ++j) {
-            if (!tests.weiter()) return {};
-            if (drin(p[j])) continue;
-            setze(durchmesserKreis(p[i], p[j]));
-            stuetze = {p[i], p[j]};
-            for (std::size_t l = 0; l < j; ++l) {
-                if (!tests.weiter()) return {};
-                if (drin(p[l])) continue;
-                setze(umkreis(p[i], p[j], p[l]));
-                stuetze = {p[i], p[j], p[l]};
-            }
-        }
-    }
-    // The order decides which of several positions on the circle it is made of, and the last bits of the
-    // circle with them. The circle is made again of positions chosen by their places alone: those within
-    // a few tolerances of the circle, in ascending order; of more than three, the first, the one farthest
-    // from it and the one farthest from the middle of those two. It stands if it holds every position,
-    // else the circle of the positions the search made it of, in ascending order.
-    const double band = k.r - 4 * (relativeEnthaltenheit * k.r + grund);
-    std::vector<Vektor> rand;
+    return arbeit.weiter(static_cast<long long>(p.size() % 1024) * kreistestsJeVertauschung);
+}
+
+}  // namespace
+
+Kreisdaten kleinsterKreis(std::vector<Vektor> orte) {
+    // The order of the search: a secret of the process, so that no input can be made for it.
+    static const std::uint64_t saat = geheimerHash("Reihenfolge des kleinsten Kreises");
+    return kleinsterKreis(std::move(orte), saat);
+}
+
+Kreisdaten kleinsterKreis(std::vector<Vektor> p, std::uint64_t reihenfolge) {
+    if (p.empty()) return {};
+    double betrag = 0;
     for (const Vektor& v : p) {
-        if (!tests.weiter()) return {};
-        if (band <= 0 || abstand2(v) >= band * band) rand.push_back(v);
+        if (!std::isfinite(v.x1) || !std::isfinite(v.x2)) return {};
+        betrag = std::max({betrag, std::fabs(v.x1), std::fabs(v.x2)});
     }
-    std::sort(rand.begin(), rand.end(), vorher);
-    rand.erase(std::unique(rand.begin(), rand.end(), [](const Vektor& a, const Vektor& b) { return a.x1 == b.x1 && a.x2 == b.x2; }),
-               rand.end());
-    auto weitester = [&](const Vektor& von) {
-        const Vektor* w = &rand[0];
-        double d = -1;
-        for (const Vektor& v : rand) {
-            const double dv = (v.x1 - von.x1) * (v.x1 - von.x1) + (v.x2 - von.x2) * (v.x2 - von.x2);
-            if (dv > d) {
-                d = dv;
-                w = &v;
+    // The tests in floating point form products of four differences: far positions are divided by a
+    // power of two first, so that none of them overflows, and tiny ones multiplied, so that their
+    // roundings stay normal numbers. Multiplying by a power of two changes no digit, so between 2^-60
+    // and 2^250 the positions are taken as they are; the circle found is multiplied back.
+    int e = massstab({betrag});
+    if (e >= -60 && e <= 250) e = 0;
+    Kreisarbeit arbeit;
+    if (e != 0)
+        for (Vektor& v : p) v = skaliert(v, -e);
+    // Welzl's search in its iterative form, in an order drawn from a secret of the process, so that no
+    // input can be made to put every position outside the circle of those before it (the search would
+    // then take cubic time): its expected time is linear for every input.
+    if (!mischen(p, reihenfolge, arbeit)) return {};
+    // Every test is exact, so that the answers agree with the one smallest circle of the positions
+    // whatever the order: the search ends with a circle through positions of that circle.
+    kern::Stuetzkreis k(p[0]);
+    auto draussen = [&](const Vektor& v) { return k.seite(v, arbeit.seiten) > 0; };
+    const bool fertig = arbeit.durchgehen(1, p.size(), [&](std::size_t i) {
+        if (!draussen(p[i])) return true;
+        k = kern::Stuetzkreis(p[i]);
+        return arbeit.durchgehen(0, i, [&](std::size_t j) {
+            if (!draussen(p[j])) return true;
+            k = kern::Stuetzkreis(p[i], p[j]);
+            return arbeit.durchgehen(0, j, [&](std::size_t l) {
+                if (draussen(p[l])) k = kern::Stuetzkreis(p[i], p[j], p[l]);
+                return true;
+            });
+        });
+    });
+    if (!fertig) return {};
+    // Which positions of the circle the search made it of depends on the order where more than three lie
+    // on it, and the last bits of the circle with them. It is made again of positions chosen by their
+    // places alone among all that lie exactly on it: of two, over both; of more, through the first in
+    // ascending order, the one farthest from it and the one farthest from the line of those two (the
+    // first in ascending order where two are alike).
+    std::vector<std::size_t> rand;
+    const bool gesehen = arbeit.durchgehen(0, p.size(), [&](std::size_t i) {
+        if (k.seite(p[i], arbeit.seiten) == 0) rand.push_back(i);
+        return true;
+    });
+    if (!gesehen) return {};
+    if (!arbeit.weiter(static_cast<long long>(rand.size()) * kreistestsJeRandort) || !arbeit.abrechnen()) return {};
+    Kreisrechnung kreis;
+    const Vektor* a = &p[rand[0]];
+    for (const std::size_t i : rand)
+        if (vorher(p[i], *a)) a = &p[i];
+    if (k.stuetzen() == 1) {
+        kreis = {*a, 0};
+    } else {
+        auto abstand2 = [&](const Vektor& v) { return (v.x1 - a->x1) * (v.x1 - a->x1) + (v.x2 - a->x2) * (v.x2 - a->x2); };
+        const Vektor* b = a;
+        double weit = -1;
+        for (const std::size_t i : rand) {
+            const double d = abstand2(p[i]);
+            if (d > weit || (d == weit && vorher(p[i], *b))) {
+                weit = d;
+                b = &p[i];
             }
         }
-        return *w;
-    };
-    if (rand.size() > 3) {
-        const Vektor a = rand[0], b = weitester(a), c = weitester(0.5 * (a + b));
-        rand = {a, b, c};
-        std::sort(rand.begin(), rand.end(), vorher);
-    }
-    const Kreisrechnung gefunden = k;
-    if (!rand.empty()) {
-        setze(kreisWeniger(rand));
-        for (const Vektor& v : p) {
-            if (!tests.weiter()) return {};
-            if (drin(v)) continue;
-            std::sort(stuetze.begin(), stuetze.end(), vorher);
-            setze(kreisWeniger(stuetze));
-            break;
+        const Vektor* c = nullptr;
+        double hoch = -1;
+        for (const std::size_t i : rand) {
+            const Vektor& v = p[i];
+            if (gleich(v, *a) || gleich(v, *b)) continue;
+            const double h = std::fabs((b->x1 - a->x1) * (v.x2 - a->x2) - (b->x2 - a->x2) * (v.x1 - a->x1));
+            if (h > hoch || (h == hoch && vorher(v, *c))) {
+                hoch = h;
+                c = &v;
+            }
         }
-    } else {
-        setze(gefunden);
+        if (c == nullptr) {
+            kreis = durchmesserKreis(*a, *b);
+        } else {
+            std::array<Vektor, 3> drei{*a, *b, *c};
+            std::sort(drei.begin(), drei.end(), vorher);
+            kreis = umkreis(drei[0], drei[1], drei[2]);
+        }
     }
-    const Vektor m = skaliert(k.m, e);
-    const double r = malZweiHoch(k.r, e);
+    const Vektor m = skaliert(kreis.m, e);
+    const double r = malZweiHoch(kreis.r, e);
     if (!std::isfinite(m.x1) || !std::isfinite(m.x2) || !std::isfinite(r)) return {};
     return {m, r, true};
 }
@@ -228,7 +226,7 @@ bool miniKreisEintragen(const std::string& kn, const Kreisdaten& k) {
 }  // namespace
 
 void minimalEinhuellen(const std::string& kn, const std::string& kern) {
-    const generatoren::GesammeltePunkte punkte = generatoren::gesammeltePunkte(kern);
+    generatoren::GesammeltePunkte punkte = generatoren::gesammeltePunkte(kern);
     // A gathering stopped by the bounds of the run has left its reason.
     if (!lok) return;
     if (punkte.orte.size() < 2) {
@@ -236,7 +234,7 @@ void minimalEinhuellen(const std::string& kn, const std::string& kern) {
         message = "Das Objekt " + kern + " enthält nicht mindestens zwei Punkte oder ist dem Programm nicht bekannt.";
         return;
     }
-    const Kreisdaten kreis = kleinsterKreis(punkte.orte);
+    const Kreisdaten kreis = kleinsterKreis(std::move(punkte.orte));
     // A search stopped by the bounds of the run has left its reason.
     if (!lok) return;
     if (!miniKreisEintragen(kn, kreis)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "model/records.h"
@@ -34,6 +35,10 @@ struct Kreisdaten {
 // positions give the same circle to the last bit, in any order. The positions tested are work of the
 // running line: not found, with lok false and the bound's sentence, once the line may not go on. Not
 // found either for an empty list or a position that is not finite.
-Kreisdaten kleinsterKreis(const std::vector<Vektor>& orte);
+// The positions are taken by value: the search reorders them, and a caller that needs them no longer
+// hands them over without a copy.
+Kreisdaten kleinsterKreis(std::vector<Vektor> orte);
+// The same search in the order drawn from the given seed instead of the process's secret one.
+Kreisdaten kleinsterKreis(std::vector<Vektor> orte, std::uint64_t reihenfolge);
 
 }  // namespace zw

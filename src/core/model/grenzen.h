@@ -64,8 +64,18 @@ inline long long eckenpaarArbeit(std::size_t paare) {
 // A position whose convex hull is worked out, beyond gathering it: its place is hashed, compared with
 // the outline and sorted.
 inline constexpr long long arbeitJeHuellenpunkt = 2;
-// Positions tested by the search for the smallest enclosing circle: one unit for this many.
+// The search for the smallest enclosing circle: positions tested in floating point, one unit for this
+// many (a position of its shuffled order, which is fetched from anywhere in memory, and each of the few
+// that lie exactly on the circle it ends with, count as so many tests); a test the floating point does
+// not decide, worked out in double words, one unit for this many; and one that these do not decide
+// either, worked out in whole numbers, this many units and one more for so many products of 64-bit
+// words it forms (a test of positions whose coordinates span a thousand binary places forms thousands).
 inline constexpr long long kreistestsJeEinheit = 16;
+inline constexpr long long kreistestsJeVertauschung = 5;
+inline constexpr long long kreistestsJeRandort = 3;
+inline constexpr long long kreistestsDoppelwortJeEinheit = 2;
+inline constexpr long long arbeitJeExaktemKreistest = 12;
+inline constexpr long long wortprodukteJeEinheit = 32;
 // A cell of a cluster and a corner of a polygon registered: the record is taken into the store, its
 // bytes are counted, and its confirmation names every cell or corner.
 inline constexpr long long arbeitJeRegistrierterZelle = 10;

@@ -132,12 +132,6 @@ inline constexpr double huellenGleichOrt = verschieden;
 inline constexpr double relativeKollinearitaet = 1e-14;
 // Two directions are parallel when the sine of their angle is below this.
 inline constexpr double parallelSinus = 1e-9;
-// A position counts as inside an enclosing circle when it lies at most this share of the radius outside
-// it: a few thousand units of the last place, the rounding of the circle through three close points...
-inline constexpr double relativeEnthaltenheit = 1e-12;
-// ... and this many units of the last place of the largest coordinate besides: the rounding the positions
-// carry and the differences the distances are taken of add, however far from the origin they lie.
-inline constexpr double enthaltenRundungen = 8;
 // Three corners have no orthocentre when twice their triangle's area is below this share of the
 // product of two sides: the sine of their angle is then below it.
 inline constexpr double hoehenschnittKollinear = 1e-12;

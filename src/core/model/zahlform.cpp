@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
-#include <unordered_set>
 
+#include "model/geheimhash.h"
 #include "model/zahltext.h"
 
 namespace zw {
@@ -168,8 +168,9 @@ std::string kommaHinweis(std::string_view satz, const std::string* texte, std::s
     std::size_t k = satz.find(',');
     while (k != std::string_view::npos && !zwischenZiffern(k)) k = satz.find(',', k + 1);
     if (k == std::string_view::npos) return "";
-    // The numbers with a comma the sentence holds, each with all the digits on either side of its comma.
-    std::unordered_set<std::string_view> imSatz;
+    // The numbers with a comma the sentence holds, each with all the digits on either side of its comma,
+    // in a set that numbers chosen to share a hash cannot flood.
+    GeheimeTextMenge<std::string_view> imSatz;
     for (; k != std::string_view::npos; k = satz.find(',', k + 1)) {
         if (!zwischenZiffern(k)) continue;
         std::size_t a = k - 1;

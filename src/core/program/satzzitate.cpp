@@ -1,17 +1,17 @@
 // A sentence quotes a typed text by its beginning (zitat()), whichever operation wrote it: the run of a
 // line cuts what its message repeats of the line's long texts. A message can be long (the members of a
 // long sequence, the reasons of a long list of names) and a line can hold a great many long pieces, so
-// the message is read once for all of them: a whole text by a rolling hash of its length, a piece of a
-// list or a word of a formula by looking up the words the message has.
+// the message is read once for all of them: a whole text by a search that never goes back in the
+// message, a piece of a list or a word of a formula by looking up the words the message has in a set
+// keyed by the process's secret hash, which no text can be made to flood.
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "model/geheimhash.h"
 #include "model/utf8.h"
 #include "program/ausfuehrung.h"
 #include "store/state.h"
@@ -45,7 +45,7 @@ bool langerText(std::string_view t) {
 // so that a confirmation names what it made.
 struct LangeTeile {
     std::vector<std::string_view> ganze;
-    std::unordered_set<std::string_view> stuecke;
+    GeheimeTextMenge<std::string_view> stuecke;
 };
 
 LangeTeile langeTeile(const std::array<std::string, 4>& texte) {
@@ -84,45 +84,32 @@ bool alleinStehend(std::string_view s, std::size_t pos, std::string_view t) {
     return vorn && hinten;
 }
 
-// A rolling hash modulo the prime 2^61 - 1: a place of the sentence is compared with a text only where
-// the hash of the place's characters agrees.
-constexpr std::uint64_t hashModul = (std::uint64_t{1} << 61) - 1;
-constexpr std::uint64_t hashBasis = 0x1f3a5c7e9b2d4601 % hashModul;
-
-std::uint64_t malModul(std::uint64_t a, std::uint64_t b) {
-    const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
-    const std::uint64_t r = static_cast<std::uint64_t>(p >> 61) + static_cast<std::uint64_t>(p & hashModul);
-    return r >= hashModul ? r - hashModul : r;
-}
-std::uint64_t plusModul(std::uint64_t a, std::uint64_t b) {
-    const std::uint64_t r = a + b;
-    return r >= hashModul ? r - hashModul : r;
-}
-std::uint64_t zeichenWert(char c) { return static_cast<unsigned char>(c) + 1u; }
-
 // Every place where the whole text t stands in satz as a word of its own, cut to kurz: one walk over
-// satz, and a place is compared only where it stands alone and its hash is t's.
+// satz that finds every place of t (Knuth, Morris and Pratt), so that however often a message repeats
+// t, or begins it, no character of the message is compared more than twice.
 void ganzenTextKuerzen(std::string& satz, std::string_view t, const std::string& kurz) {
     const std::string_view s = satz;
     const std::size_t m = t.size(), n = s.size();
     if (m == 0 || m > n) return;
-    std::uint64_t zielHash = 0, hash = 0, hoechste = 1;  // hoechste: the weight of a place's first character
-    for (std::size_t i = 0; i < m; ++i) {
-        zielHash = plusModul(malModul(zielHash, hashBasis), zeichenWert(t[i]));
-        hash = plusModul(malModul(hash, hashBasis), zeichenWert(s[i]));
-        if (i > 0) hoechste = malModul(hoechste, hashBasis);
+    // rand[i]: the length of the longest proper beginning of t[0, i] that also ends it.
+    std::vector<std::size_t> rand(m, 0);
+    for (std::size_t i = 1, k = 0; i < m; ++i) {
+        while (k > 0 && t[i] != t[k]) k = rand[k - 1];
+        if (t[i] == t[k]) ++k;
+        rand[i] = k;
     }
     std::string aus;
     std::size_t kopiert = 0;  // satz is in aus up to here
-    for (std::size_t pos = 0;; ++pos) {
-        if (pos >= kopiert && hash == zielHash && alleinStehend(s, pos, t) && s.substr(pos, m) == t) {
-            aus.append(s.substr(kopiert, pos - kopiert));
-            aus += kurz;
-            kopiert = pos + m;
-        }
-        if (pos + m >= n) break;
-        const std::uint64_t ohneErstes = plusModul(hash, hashModul - malModul(zeichenWert(s[pos]), hoechste));
-        hash = plusModul(malModul(ohneErstes, hashBasis), zeichenWert(s[pos + m]));
+    for (std::size_t i = 0, k = 0; i < n; ++i) {
+        while (k > 0 && s[i] != t[k]) k = rand[k - 1];
+        if (s[i] == t[k]) ++k;
+        if (k < m) continue;
+        const std::size_t pos = i + 1 - m;
+        k = rand[m - 1];
+        if (pos < kopiert || !alleinStehend(s, pos, t)) continue;
+        aus.append(s.substr(kopiert, pos - kopiert));
+        aus += kurz;
+        kopiert = pos + m;
     }
     if (kopiert == 0) return;
     aus.append(s.substr(kopiert));
@@ -134,7 +121,7 @@ void ganzenTextKuerzen(std::string& satz, std::string_view t, const std::string&
 // run before a closing full stop, or the run within the brackets, quotes and marks at its ends. A word is
 // one of the run's words, or such a word before a closing full stop. The longer of two that both fit is
 // cut.
-void stueckeKuerzen(std::string& satz, const std::unordered_set<std::string_view>& stuecke) {
+void stueckeKuerzen(std::string& satz, const GeheimeTextMenge<std::string_view>& stuecke) {
     const std::string_view s = satz;
     auto treffer = [&](std::size_t a, std::size_t e) {
         return e > a + zitatLaenge && stuecke.count(s.substr(a, e - a)) != 0;

@@ -5,13 +5,13 @@
 #include <climits>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "controller/bauer.h"
 #include "controller/befehle.h"
 #include "controller/laufbefehle.h"
 #include "kernel/kernel.h"
+#include "model/geheimhash.h"
 #include "model/model.h"
 #include "model/zahlform.h"
 #include "platform/platform.h"
@@ -109,7 +109,7 @@ std::string mitExponentHinweis(const std::string& meldung, const std::vector<std
     // is not searched once per number.
     const std::vector<std::string> imSatz = exponentZahlen(meldung);
     if (imSatz.empty()) return meldung;
-    const std::unordered_set<std::string> zitiert(imSatz.begin(), imSatz.end());
+    const GeheimeTextMenge<std::string> zitiert(imSatz.begin(), imSatz.end());
     // A few are enough to show the rule.
     constexpr std::size_t genug = 3;
     std::vector<std::string> zahlen;

@@ -1,7 +1,12 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <limits>
 #include <random>
+#include <set>
+#include <sstream>
 
 #include "support/abweisung.h"
 #include "support/fixture.h"
@@ -277,9 +282,46 @@ TEST_F(MiniKreisTest, RandomSetsAgainstTheSlowSearch) {
     }
 }
 
-// The order the search visits the positions in is drawn at random, so no input can choose it; the circle
-// depends on the positions alone: the same positions in any order give the same circle to the last bit,
-// also where more than three of them lie on it and any three would make it.
+// n positions at equal angles round (mx, my), each at the radius r times a factor drawn between
+// 1 − abweichung and 1 + abweichung.
+std::vector<Vektor> aufKreis(int n, double mx, double my, double r, double abweichung) {
+    const double pi = std::acos(-1.0);
+    std::mt19937_64 zufall(65);
+    std::uniform_real_distribution<double> faktor(1 - abweichung, 1 + abweichung);
+    std::vector<Vektor> orte;
+    for (int i = 0; i < n; ++i) {
+        const double w = 2 * pi * i / n;
+        const double ri = abweichung == 0 ? r : r * faktor(zufall);
+        orte.emplace_back(mx + ri * std::cos(w), my + ri * std::sin(w));
+    }
+    return orte;
+}
+
+// The whole-numbered points of the circle x² + y² = 5525² (180 of them, exactly on it), moved.
+std::vector<Vektor> gitterKreis(double dx, double dy) {
+    std::vector<Vektor> orte;
+    const long long r = 5525;
+    for (long long x = -r; x <= r; ++x) {
+        const long long y2 = r * r - x * x;
+        const auto y = static_cast<long long>(std::llround(std::sqrt(static_cast<double>(y2))));
+        if (y * y != y2) continue;
+        orte.emplace_back(static_cast<double>(x) + dx, static_cast<double>(y) + dy);
+        if (y != 0) orte.emplace_back(static_cast<double>(x) + dx, static_cast<double>(-y) + dy);
+    }
+    return orte;
+}
+
+bool bitgleich(const Kreisdaten& a, const Kreisdaten& b) {
+    return std::bit_cast<std::uint64_t>(a.zentrum.x1) == std::bit_cast<std::uint64_t>(b.zentrum.x1) &&
+           std::bit_cast<std::uint64_t>(a.zentrum.x2) == std::bit_cast<std::uint64_t>(b.zentrum.x2) &&
+           std::bit_cast<std::uint64_t>(a.radius) == std::bit_cast<std::uint64_t>(b.radius);
+}
+
+// The order the search visits the positions in is drawn from a secret of the process, so no input can
+// choose it; the circle depends on the positions alone: the same positions, in any order and whatever
+// the order of the search, give the same circle to the last bit, also where many of them lie on it or
+// next to it by less than their rounding, so that a search in floating point would end with one of many
+// circles through three of them.
 TEST_F(MiniKreisTest, DieselbenOrteGebenInJederReihenfolgeDenselbenKreis) {
     const double pi = std::acos(-1.0);
     std::mt19937 zufall(86);
@@ -290,7 +332,7 @@ TEST_F(MiniKreisTest, DieselbenOrteGebenInJederReihenfolgeDenselbenKreis) {
     };
     std::vector<Fall> faelle;
     faelle.push_back({"ein Quadrat", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}});
-    std::vector<Vektor> vieleck, verschoben, kreis, gerade, zufaellig, doppelt;
+    std::vector<Vektor> vieleck, verschoben, kreis, gerade, zufaellig, doppelt, winzig;
     for (int i = 0; i < 12; ++i) vieleck.emplace_back(std::cos(2 * pi * i / 12), std::sin(2 * pi * i / 12));
     for (int i = 0; i < 7; ++i)
         verschoben.emplace_back(1e6 + 1e-3 * std::cos(2 * pi * i / 7), -3e5 + 1e-3 * std::sin(2 * pi * i / 7));
@@ -302,25 +344,81 @@ TEST_F(MiniKreisTest, DieselbenOrteGebenInJederReihenfolgeDenselbenKreis) {
     for (int i = 0; i < 50; ++i) gerade.emplace_back(0.1 * i, 0.3 * i - 2);
     for (int i = 0; i < 300; ++i) zufaellig.emplace_back(gleich(zufall), gleich(zufall));
     for (int i = 0; i < 30; ++i) doppelt.emplace_back(i % 3, (i % 5) * 0.5);
+    for (const Vektor& v : aufKreis(60, 0, 0, 1, 0)) winzig.push_back(1e-300 * v);
+    winzig.emplace_back(0, 0);
     faelle.push_back({"ein regelmäßiges Zwölfeck", vieleck});
     faelle.push_back({"ein kleines Siebeneck fern vom Ursprung", verschoben});
     faelle.push_back({"vierzig Punkte auf einem Kreis und vierzig in ihm", kreis});
     faelle.push_back({"Punkte auf einer Geraden", gerade});
     faelle.push_back({"zufällige Punkte", zufaellig});
     faelle.push_back({"Punkte, die mehrfach vorkommen", doppelt});
+    faelle.push_back({"9999 Punkte auf einem Kreis vom Radius 1e6, die Radien um 1e-9 verschieden",
+                      aufKreis(9999, 12345.678, 0, 1e6, 1e-9)});
+    faelle.push_back({"2000 Punkte auf einem Kreis, so genau, wie Zahlen es zulassen", aufKreis(2000, 3, -4, 7, 0)});
+    faelle.push_back({"die 180 ganzzahligen Punkte eines Kreises, genau auf ihm", gitterKreis(0, 0)});
+    faelle.push_back({"dieselben weit vom Ursprung", gitterKreis(1e12, -3e11)});
+    faelle.push_back({"sechzig Punkte auf einem Kreis vom Radius 1e-300", winzig});
     for (Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         const Kreisdaten erster = kleinsterKreis(f.orte);
         ASSERT_TRUE(erster.gefunden);
-        for (int runde = 0; runde < 40; ++runde) {
+        for (int runde = 0; runde < 24; ++runde) {
             std::shuffle(f.orte.begin(), f.orte.end(), zufall);
-            const Kreisdaten k = kleinsterKreis(f.orte);
+            const Kreisdaten k = kleinsterKreis(f.orte, zufall());
             ASSERT_TRUE(k.gefunden);
-            EXPECT_EQ(k.zentrum.x1, erster.zentrum.x1) << "round " << runde;
-            EXPECT_EQ(k.zentrum.x2, erster.zentrum.x2) << "round " << runde;
-            EXPECT_EQ(k.radius, erster.radius) << "round " << runde;
+            EXPECT_TRUE(bitgleich(k, erster)) << "Runde " << runde << ": " << kurzText(k.zentrum.x1) << " "
+                                              << kurzText(k.zentrum.x2) << " " << kurzText(k.radius) << " statt "
+                                              << kurzText(erster.zentrum.x1) << " " << kurzText(erster.zentrum.x2) << " "
+                                              << kurzText(erster.radius);
         }
+        // The circle holds every position to within the rounding of its coordinates.
+        double groesse = 0;
+        for (const Vektor& v : f.orte) groesse = std::max({groesse, std::fabs(v.x1), std::fabs(v.x2)});
+        for (const Vektor& v : f.orte)
+            EXPECT_LE(abstand(v, erster.zentrum), erster.radius + 16 * std::ldexp(1.0, -52) * groesse);
     }
+}
+
+// Processes draw their secrets apart, and each its own order; the circle of the same file is the same
+// in every one of them, to the last bit.
+TEST_F(MiniKreisTest, JederProzessMachtDenselbenKreis) {
+    const std::vector<Vektor> orte = aufKreis(9999, 12345.678, 0, 1e6, 1e-9);
+    std::string xs, ys;
+    for (const Vektor& v : orte) {
+        xs += (xs.empty() ? "" : ",") + kurzText(v.x1);
+        ys += (ys.empty() ? "" : ",") + kurzText(v.x2);
+    }
+    for (int i = 1; i < programmZeilen; ++i) zeileErsetzen(i, CodeZeile(Befehl::endzeile, {"", "", "", ""}, {0, 0, 0}));
+    zeileErsetzen(1, CodeZeile(Befehl::folge, {"xs", xs, "", ""}, {0, 0, 0}));
+    zeileErsetzen(2, CodeZeile(Befehl::folge, {"ys", ys, "", ""}, {0, 0, 0}));
+    zeileErsetzen(3, CodeZeile(Befehl::polyAusFolge, {"pk", "xs", "ys", ""}, {0, 0, 0}));
+    zeileErsetzen(4, CodeZeile(Befehl::minimalEinhuellen, {"M", "pk", "", ""}, {0, 0, 0}));
+    const std::string datei = plattform->dokumentenOrdner() + "/kreis.zrk";
+    {
+        std::ofstream aus(datei, std::ios::binary);
+        aus << codefeld2String();
+    }
+    std::set<std::string> kreise;
+    for (int lauf = 0; lauf < 5; ++lauf) {
+        const std::string befehl = std::string(ZW_BINARY_DIR) + "/zw-dump " + datei;
+        FILE* rohr = popen(befehl.c_str(), "r");
+        ASSERT_NE(rohr, nullptr);
+        std::string ausgabe;
+        char puffer[4096];
+        while (std::fgets(puffer, sizeof puffer, rohr) != nullptr) ausgabe += puffer;
+        ASSERT_EQ(pclose(rohr), 0) << ausgabe.substr(0, 2000);
+        std::string kreis;
+        std::istringstream zeilen(ausgabe);
+        for (std::string zeile; std::getline(zeilen, zeile);)
+            if (zeile.rfind("M\t", 0) == 0 || zeile.rfind("ZP\t", 0) == 0) kreis += zeile + "\n";
+        ASSERT_NE(kreis.find("M\tKreis\tZP\t"), std::string::npos) << ausgabe.substr(0, 2000);
+        kreise.insert(kreis);
+    }
+    EXPECT_EQ(kreise.size(), 1u) << [&] {
+        std::string alle;
+        for (const std::string& k : kreise) alle += k;
+        return alle;
+    }();
 }
 
 // The search is work of the running line, charged as it goes: a budget too small for it stops it inside

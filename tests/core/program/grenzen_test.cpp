@@ -3,15 +3,20 @@
 // largest ordinary cases still run under the default bounds.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <map>
 #include <new>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -1191,6 +1196,134 @@ TEST_F(Grenzen, DerSatzEinesAufgebrauchtenBudgetsPasstZumLauf) {
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, budget + "in dieser Anweisung aufgebraucht.");
     EXPECT_FALSE(istPunkt("P1"));
+}
+
+// Texts that share one hash of the standard library. libstdc++ hashes a text of n bytes word by word
+// (eight bytes, little-endian): h = seed ^ n·m, and for each word w, h = m·(h ^ d(w)) with the mix
+// d(w) = m·s(m·w), s(v) = v ^ (v >> 47); then the rest of the bytes and a final mix. A multiplication by
+// the odd m carries a difference in the top bit alone through unchanged, and so does the xor: two words
+// whose mixes differ in the top bit alone leave h differing there, and a second such word takes the
+// difference out again. So every text of k such words with an even number of the second kind has one
+// hash: 2^(k-1) texts. A pair of such words of letters and digits is found by trying words.
+namespace bibliothekshash {
+
+constexpr std::uint64_t m = 0xc6a4a7935bd1e995ULL;
+constexpr std::uint64_t saat = 0xc70f6907ULL;
+std::uint64_t s(std::uint64_t v) { return v ^ (v >> 47); }
+
+std::uint64_t wortAus(const char* p, std::size_t n) {
+    std::uint64_t w = 0;
+    for (std::size_t i = 0; i < n; ++i) w |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    return w;
+}
+
+std::uint64_t hash(std::string_view t) {
+    std::uint64_t h = saat ^ (t.size() * m);
+    const std::size_t ganze = t.size() / 8 * 8;
+    for (std::size_t i = 0; i < ganze; i += 8) h = (h ^ (s(wortAus(t.data() + i, 8) * m) * m)) * m;
+    if (t.size() % 8 != 0) h = (h ^ wortAus(t.data() + ganze, t.size() % 8)) * m;
+    return s(s(h) * m);
+}
+
+// Whether eight bytes are letters and digits: of ASCII, or of the Latin letters from U+00C0 to U+024F
+// in their two bytes of UTF-8, each whole within the eight.
+bool buchstaben(const std::string& w) {
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const auto c = static_cast<unsigned char>(w[i]);
+        if (c < 0x80) {
+            if (!std::isalnum(c)) return false;
+            continue;
+        }
+        if (i + 1 >= w.size() || c < 0xC3 || c > 0xC9) return false;
+        const auto f = static_cast<unsigned char>(w[++i]);
+        const unsigned zeichen = ((c & 0x1Fu) << 6) | (f & 0x3Fu);
+        if ((f & 0xC0) != 0x80 || zeichen >= 0x250 || zeichen == 0xD7 || zeichen == 0xF7) return false;
+    }
+    return true;
+}
+
+// Two words of such letters whose mixes differ in the top bit alone: m·w' = m·w ^ 2^63 ^ 2^16, so
+// w' − w is 2^63 plus or minus 2^16·m⁻¹. The top byte of one of them has its top bit set, so no two
+// words of ASCII alone make a pair; with letters of two bytes one in a few thousand words does.
+std::pair<std::string, std::string> wortpaar() {
+    const std::string ascii = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    std::uint64_t minv = m;  // the inverse of m modulo 2^64, by Newton's steps
+    for (int i = 0; i < 6; ++i) minv *= 2 - m * minv;
+    std::mt19937_64 zufall(65);
+    while (true) {
+        std::string w;
+        while (w.size() < 8) {
+            if (w.size() <= 6 && zufall() % 2 == 0) {
+                const auto zeichen = static_cast<unsigned>(0xC0 + zufall() % (0x250 - 0xC0));
+                w += static_cast<char>(0xC0 | (zeichen >> 6));
+                w += static_cast<char>(0x80 | (zeichen & 0x3F));
+            } else {
+                w += ascii[zufall() % ascii.size()];
+            }
+        }
+        if (!buchstaben(w)) continue;
+        const std::uint64_t partner = ((wortAus(w.data(), 8) * m) ^ 0x8000000000010000ULL) * minv;
+        std::string v(8, ' ');
+        for (int i = 0; i < 8; ++i) v[i] = static_cast<char>((partner >> (8 * i)) & 0xff);
+        if (buchstaben(v)) return {w, v};
+    }
+}
+
+// 2^(woerter-1) distinct texts of woerter words that share one hash.
+std::vector<std::string> gleicheHashes(int woerter) {
+    const auto [w0, w1] = wortpaar();
+    std::vector<std::string> texte;
+    for (std::uint32_t k = 0; k < (1u << woerter); ++k) {
+        if (std::popcount(k) % 2 != 0) continue;
+        std::string t;
+        for (int i = 0; i < woerter; ++i) t += (k >> i) & 1 ? w1 : w0;
+        texte.push_back(std::move(t));
+    }
+    return texte;
+}
+
+}  // namespace bibliothekshash
+
+// A line whose long texts share one hash of the standard library takes the time of one whose texts do
+// not: the sets that gather its long pieces to cut them in its message are keyed by the process's secret
+// hash. The line ends with its own sentence, the first piece quoted by its beginning, and leaves the
+// store as it was.
+TEST_F(Grenzen, TexteMitEinemHashDerBibliothekFlutenKeineMenge) {
+    const std::vector<std::string> gleich = bibliothekshash::gleicheHashes(17);
+    // The texts do share the library's hash: 65536 of 136 bytes, each longer than a quote.
+    ASSERT_EQ(gleich.size(), 65536u);
+    for (const std::string& t : gleich) ASSERT_GT(zeichenAnzahl(t), zitatLaenge);
+    if (std::hash<std::string_view>{}(gleich.front()) != bibliothekshash::hash(gleich.front()))
+        GTEST_SKIP() << "Die Bibliothek hasht Texte anders.";
+    for (const std::string& t : {gleich[1], gleich[777], gleich.back()})
+        ASSERT_EQ(std::hash<std::string_view>{}(t), std::hash<std::string_view>{}(gleich.front()));
+    // As many texts of the same length and letters that do not: the first word of each made anew.
+    std::vector<std::string> verschieden;
+    std::mt19937 zufall(7);
+    for (std::string t : gleich) {
+        for (int k = 0; k < 8; ++k) t[k] = static_cast<char>('a' + zufall() % 26);
+        verschieden.push_back(t);
+    }
+    auto liste = [](const std::vector<std::string>& texte) {
+        std::string l;
+        for (const std::string& t : texte) l += (l.empty() ? "" : ",") + t;
+        return l;
+    };
+    auto sekunden = [&](const std::vector<std::string>& texte) {
+        zw::test::frischerZustand();
+        const Namensbestand vorher = namensbestand();
+        const CodeZeile zeile = z(B::folge, {"F", liste(texte), "", ""});
+        const std::clock_t anfang = std::clock();
+        zeile.codeAusfuehrung();
+        const double dauer = static_cast<double>(std::clock() - anfang) / CLOCKS_PER_SEC;
+        EXPECT_FALSE(lok);
+        EXPECT_EQ(message, "In der Zahlenliste von F ist " + zitat(texte.front()) + " keine Zahl.");
+        EXPECT_EQ(namensbestand(), vorher);
+        return dauer;
+    };
+    const double gewoehnlich = sekunden(verschieden);
+    const double geflutet = sekunden(gleich);
+    EXPECT_LT(geflutet, 4 * gewoehnlich + 0.25) << "gewöhnlich " << gewoehnlich << " s";
 }
 
 }  // namespace
