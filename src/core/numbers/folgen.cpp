@@ -199,7 +199,7 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
     }
     std::vector<double> g;
     // The cells in ascending name order, so the result is repeatable; each is looked up as a point.
-    const long long jeZelle = speicherArbeit(2 * arbeitJeNachschlagen);
+    const long long jeZelle = zellenArbeit(2 * arbeitJeNachschlagen, kl->second.zelle.size());
     for (const auto& zelle : kl->second.zelle) {
         if (!weiterArbeiten(jeZelle)) return;
         auto p = punktListe.find(zelle);
@@ -380,7 +380,7 @@ void folgenRechnung(const std::string& ziel, const std::string& basis, const std
         return;
     }
     const auto a = glieder(basis);
-    arbeite(static_cast<long long>(a.size()));
+    arbeite(gliederArbeit(a.size()));
     std::vector<double> g;
     if (ok && !a.empty()) {
         g.reserve(a.size());
