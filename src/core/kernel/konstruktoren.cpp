@@ -391,8 +391,8 @@ void verschiebeUrsprungAuf(const std::string& pn) {
             return ablehnen("Der Ursprung kann nicht nach " + pn + " verschoben werden: der Punkt " + name +
                             " läge dann außerhalb der darstellbaren Zahlen.");
     }
-    // Each point is changed in place, with its record for taking the line back, in name order.
-    const long long jePunkt = zellenArbeit(arbeitJeNachschlagen, punktListe.size());
+    // Each point is changed in place in name order, and its old record copied for taking the line back.
+    const long long jePunkt = zellenArbeit(2 * arbeitJeNachschlagen + 1, punktListe.size());
     for (auto it = punktListe.begin(); it != punktListe.end(); ++it) {
         if (!gang.weiter(jePunkt)) return;
         punktListe.aendern(it, [&](Punkt& p) {
@@ -459,7 +459,8 @@ void reversIn(const std::string& name) {
     // Turns n, or opens it when it is a cluster; false once the line may not go on.
     auto wenden = [&](const std::string& n) {
         if (!besucht.insert(n).second) return true;
-        if (!gang.weiter()) return false;
+        // The name's kind is looked up, and a turned object is registered anew in place of itself.
+        if (!gang.weiter(objektArbeit())) return false;
         const std::optional<grafikArt> art = artVon(n);
         if (art == grafikArt::klumpen) {
             auto it = klumpenListe.find(n);
@@ -557,7 +558,9 @@ std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Klumpen& kl) {
     // A cell whose point has gone counts with the null vector.
     std::vector<Vektor> orte;
     Arbeitsgang gang;
-    const long long jeZelle = zellenArbeit(arbeitJeNachschlagen, zellen.size());
+    // The points lie in the point list in the order they were made, not in name order: in a large store
+    // each cell's point misses the caches as a lookup from the root does.
+    const long long jeZelle = speicherArbeit(arbeitJeNachschlagen);
     for (const std::string& zelle : zellen) {
         if (!gang.weiter(jeZelle)) return std::nullopt;
         const Punkt* p = punktZeiger(zelle);

@@ -146,8 +146,8 @@ struct GrenzenState {
     // Work units one run may spend, or one line executed outside a run: a spent budget stops a run
     // after some eight seconds of work on this busy machine (some five on a quiet one) whatever the
     // program does. The largest sound program sets it: 990000 random points in two clusters with their
-    // hulls and smallest circles take some 220 million units, which the making of the points and their
-    // memory mostly are; it keeps a quarter of the budget to spare, as do a trace of 100000 positions over
+    // hulls and smallest circles take some 270 million units, which the making of the points and their
+    // memory mostly are; it keeps an eighth of the budget to spare, as do a trace of 100000 positions over
     // a construction of some fifteen objects and a loop of a million passes of a few formula lines.
     long long arbeitsGrenze = 320'000'000;
     long long arbeit = 0;

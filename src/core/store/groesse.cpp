@@ -84,7 +84,13 @@ long long zellenArbeit(long long einheiten, std::size_t namen) {
     return nachschlagArbeit(einheiten, std::min(n, abstand * zellenAbstandsFaktor));
 }
 
-long long objektArbeit() { return arbeitJeObjekt; }
+long long objektArbeit() {
+    // Its names go next to names just used, so a new object misses the caches far less than a lookup
+    // from the root; still the dictionaries' lower levels grow past the caches, and in a store of a
+    // million objects an object costs some two and a half times what it costs among a thousand: a
+    // twelfth of what the store's size adds to a lookup from the root.
+    return arbeitJeObjekt * (48 + speicherFaktorViertel(index.size()) - 4) / 48;
+}
 
 void speicherWachstumAnrechnen() {
     std::size_t& hoch = grenzenState.speicherHoch;

@@ -856,7 +856,7 @@ TEST_F(Grenzen, DieGroesstenProgrammeAnDenSpeichergrenzenLaufen) {
              EXPECT_TRUE(istKreis("MIN"));
              EXPECT_TRUE(istKreis("MIZ"));
              // The run keeps a margin: a teacher's program of the same size with a few more lines fits.
-             EXPECT_LT(grenzenState.arbeit, grenzenState.arbeitsGrenze * 3 / 4);
+             EXPECT_LT(grenzenState.arbeit, grenzenState.arbeitsGrenze * 7 / 8);
          }},
         {"ein Klumpen von 9999 Strecken samt Inhalt gelöscht",
          {z(B::zufallspunkte, {"P", "9999", "", ""}), z(B::punktX, {"A", "0", "0", ""}),
