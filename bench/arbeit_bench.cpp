@@ -1,15 +1,47 @@
-// What one unit of work costs, for each kind of operation a run is charged for. Each case runs a
-// program that does little else than that operation until a budget of a known size is spent, and
-// reports the time of one unit and the time the default budget would take at that rate. The units are
-// set so that these figures are alike: a spent budget costs about the same time whatever the program.
+// What one unit of work costs, for each command a user can make long, and what each kind of work costs
+// in units: the weights of model/grenzen.h are measured here.
+//
 // BM_Befehl has a case for every command that works on an input a user can make large, on its largest
-// input at the bounds of the store; BM_Befehl/~Median compares them.
+// input at the bounds of the store. Each case builds its input, which its program leaves at a halt
+// line, and then runs one command (or a few lines) in a loop until a budget of its own is spent; the
+// case's figure is the CPU time of that loop over the units it was charged. BM_Befehl/~Median prints
+// them all with their ratio to the median and fails where one lies more than twice above or below it.
+//
+// BM_Gewicht is the calibration: for each weight a program whose loop does mostly the work the weight
+// stands for, at two sizes of that work; the difference of their times per pass over the difference of
+// the work is the time of one piece of it, and that time over the median time of a unit (of the
+// BM_Befehl run before, or nsJeEinheit where none ran) is the weight it should have. It prints the
+// weight measured beside the one in grenzen.h. The weights that hold at the store's size are measured
+// at 10^3 to 10^6 objects: their ratios are the store factor's table.
+//
+// To calibrate: build RelWithDebInfo, run
+//     ZW_WIEDERHOLUNGEN=5 bench/arbeit_bench --benchmark_filter='BM_Befehl|BM_Gewicht'
+// on a quiet machine, set the weights of grenzen.h to what BM_Gewicht prints, and run it again until
+// every BM_Befehl row lies within twice the median. Then set arbeitsGrenze so that the budget at the
+// median takes some six seconds (the last column of the table).
+//
+// Every run builds its input afresh in a process of its own, so that no run finds the memory as another
+// left it (a copy of a built input would pay for copying each page it writes to, which costs more than
+// the work on it). Every figure is the least of ZW_WIEDERHOLUNGEN runs (3 by default): on a busy
+// machine the other processes only add to a run's time.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -27,184 +59,18 @@ CodeZeile z(Befehl code, std::array<std::string, 4> ziel = {"", "", "", ""}, std
     return CodeZeile(code, std::move(ziel), nummer);
 }
 
-std::vector<CodeZeile> mit(std::vector<CodeZeile> a, const std::vector<CodeZeile>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+// The time of a unit assumed where the median of BM_Befehl is not measured in the same run.
+constexpr double nsJeEinheit = 20;
 
-std::vector<CodeZeile> ohneEnde(const std::vector<CodeZeile>& rumpf) {
-    std::vector<CodeZeile> zeilen{z(B::wiederholStart, {"", "1000000000", "", ""})};
-    zeilen.insert(zeilen.end(), rumpf.begin(), rumpf.end());
-    zeilen.push_back(z(B::wiederholEnde));
-    return zeilen;
-}
-
-std::vector<CodeZeile> wiederhole(int n, const std::vector<CodeZeile>& rumpf) {
-    std::vector<CodeZeile> zeilen = ohneEnde(rumpf);
-    zeilen.front() = z(B::wiederholStart, {"", std::to_string(n), "", ""});
-    return zeilen;
-}
-
-// "vorsilbe1,vorsilbe2,...".
-std::string namensListe(const std::string& vorsilbe, int n) {
-    std::string s;
-    for (int i = 1; i <= n; ++i) s += (i > 1 ? "," : "") + vorsilbe + std::to_string(i);
-    return s;
-}
-
-// A convex polygon of n corners on a parabola, its first corner at x = dx.
-std::vector<CodeZeile> parabelPolygon(const std::string& name, int n, int dx) {
-    const std::string a = name + "A", b = name + "B";
-    return mit({z(B::punktX, {a, std::to_string(dx), "0", ""}), z(B::punktX, {b, std::to_string(dx + 1), "0.0001", ""}),
-                z(B::polygon, {name, a + "," + b, "", ""}), z(B::zahlOderFunktion, {"i", "1", "", ""})},
-               mit(wiederhole(n - 3, {z(B::plusN, {"i", "1", "", ""}),
-                                      z(B::punktX, {"#c", std::to_string(dx) + "+i", "i*i/10000", ""}),
-                                      z(B::polyPlus, {name, "#c", "", ""}), z(B::gibFrei, {"", "#c", "", ""})}),
-                   {z(B::polyPlus, {name, a, "", ""})}));
-}
-
-struct Art {
-    const char* name;
-    std::vector<CodeZeile> zeilen;
-};
-
-const std::vector<Art>& arten() {
-    static const std::vector<Art> liste = {
-        {"Zeile", ohneEnde({z(B::leererBefehl)})},
-        {"Kommentarzeile", ohneEnde({z(B::kommentar, {"", std::string(200, 'k'), "", ""})})},
-        {"Formel", mit({z(B::zahlOderFunktion, {"k", "0", "", ""}), z(B::zahlOderFunktion, {"s", "0", "", ""})},
-                       ohneEnde({z(B::plusN, {"k", "1", "", ""}),
-                                 z(B::zahlOderFunktion, {"t", "100000000/(k*k)", "", ""}, {0, 0, 1}),
-                                 z(B::plusN, {"s", "t", "", ""})}))},
-        {"lange Formel", mit({z(B::zahlOderFunktion, {"f", [] {
-                                                          std::string s = "1";
-                                                          for (int i = 1; i < 5000; ++i) s += "+1";
-                                                          return s;
-                                                      }(), "", ""}, {0, 0, 1})},
-                             ohneEnde({z(B::punktX, {"A", "f", "0", ""})}))},
-        {"Objekt anlegen und löschen",
-         ohneEnde({z(B::zufallspunkte, {"P", "100", "", ""}), z(B::punkteKlumpen, {"K", "", "", ""}),
-                   z(B::klumpenSamtInhaltLoeschen, {"", "K", "", ""})})},
-        {"Punkt anlegen", ohneEnde({z(B::punktX, {"#p", "1", "2", ""}), z(B::gibFrei, {"", "#p", "", ""})})},
-        {"Folgenglied lesen",
-         mit({z(B::arithFolge, {"F", "50000", "1", "1"})}, ohneEnde({z(B::umkehren, {"", "F", "", ""})}))},
-        {"Ecke einer Fläche",
-         mit(parabelPolygon("N", 2000, 0), mit({z(B::rechneInhalt, {"a", "N", "", ""})},
-                                               ohneEnde({z(B::wenn, {"", "a", "", ""}), z(B::bedingungEnde)})))},
-        {"Ecke einer Länge",
-         mit(parabelPolygon("N", 2000, 0), mit({z(B::rechneLaenge, {"a", "N", "", ""})},
-                                               ohneEnde({z(B::wenn, {"", "a", "", ""}), z(B::bedingungEnde)})))},
-        {"Seitenpaar eines Klumpenschnitts",
-         mit(mit({z(B::zufallspunkte, {"Q", "100", "", ""})},
-                 wiederhole(30, {z(B::polygon, {"#P", namensListe("Q", 100), "", ""})})),
-             mit(mit({z(B::polygoneKlumpen, {"K", "", "", ""})}, parabelPolygon("M", 100, 1000000)),
-                 ohneEnde({z(B::schnittpunkte, {"S", "", "K", "M"})})))},
-        {"Punkt einer Hülle",
-         mit({z(B::zufallspunkte, {"Q", "3000", "", ""}), z(B::punkteKlumpen, {"K", "", "", ""})},
-             ohneEnde({z(B::einhuellen, {"H", "K", "", ""})}))},
-        {"Zelle eines Klumpenbilds",
-         mit({z(B::zufallspunkte, {"Q", "2000", "", ""}), z(B::punkteKlumpen, {"K", "", "", ""}),
-              z(B::punktX, {"U", "0", "0", ""}), z(B::punktX, {"V", "1", "1", ""}), z(B::verschiebung, {"v", "U", "V", ""})},
-             ohneEnde({z(B::abbilden, {"#B", "K", "v", ""}), z(B::klumpenSamtInhaltLoeschen, {"", "#B", "", ""}),
-                       z(B::gibFrei, {"", "#B", "", ""})}))},
-        {"Name eines Namensanfangs",
-         mit({z(B::zufallspunkte, {"Q", "2000", "", ""})},
-             ohneEnde({z(B::alphaPunktKlumpen, {"#1", "Q", "", ""}), z(B::gibFrei, {"", "#1", "", ""})}))},
-        {"Position einer Spur",
-         {z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "10", "0", ""}), z(B::strecke, {"s", "A", "B", ""}),
-          z(B::punktX, {"S", "1", "0", ""}), z(B::zufallspunkte, {"P", "100", "", ""}),
-          z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::spur, {"100000", "S", "s", "S"}),
-          z(B::wiederholEnde)}},
-        {"Glied einer angefügten Folge",
-         mit({z(B::folge, {"fo", "0", "", ""}), z(B::zahlOderFunktion, {"i", "0", "", ""})},
-             ohneEnde({z(B::plusN, {"i", "1", "", ""}), z(B::bereichern, {"fo", "i*i", "", ""})}))},
-    };
-    return liste;
+int wiederholungen() {
+    const char* w = std::getenv("ZW_WIEDERHOLUNGEN");
+    return w != nullptr && std::atoi(w) > 0 ? std::atoi(w) : 3;
 }
 
 double cpuSekunden() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-// Runs the kind's program under a budget of the given units; the units its run spent, and the CPU time.
-void BM_Einheit(benchmark::State& state, const Art& art) {
-    auto p = zw::test::frischerZustand();
-    const long long standard = GrenzenState{}.arbeitsGrenze;
-    const long long grenze = standard / 20;
-    double sekunden = 0, einheiten = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        zw::test::frischerZustand();
-        programmNeuStart();
-        for (const CodeZeile& zeile : art.zeilen) zeileAnhaengen(zeile);
-        zufallSaat(7);
-        grenzenState.arbeitsGrenze = grenze;
-        state.ResumeTiming();
-        const double vorher = cpuSekunden();
-        programmStarten();
-        sekunden += cpuSekunden() - vorher;
-        einheiten += static_cast<double>(grenzenState.arbeit);
-        if (message.find("Arbeitsbudget") == std::string::npos) state.SkipWithError(message.c_str());
-    }
-    state.counters["ns_je_Einheit"] = 1e9 * sekunden / einheiten;
-    state.counters["s_je_Budget"] = sekunden / einheiten * static_cast<double>(standard);
-}
-
-// The same kinds of work in a store that already holds n random points: lookups and registrations in
-// large dictionaries miss the caches, so a unit takes longer as the store grows. A run that fills the
-// store and does nothing else is timed first; its time and units are taken from those of the run that
-// goes on with the kind's work until its budget is spent.
-struct ArtImSpeicher {
-    const char* name;
-    std::vector<CodeZeile> vorher;  // made once the store is filled
-    std::vector<CodeZeile> rumpf;   // repeated until the budget is spent
-};
-
-const std::vector<ArtImSpeicher>& artenImSpeicher() {
-    static const std::vector<ArtImSpeicher> liste = {
-        {"Punkt anlegen", {}, {z(B::punktX, {"#p", "1", "2", ""}), z(B::gibFrei, {"", "#p", "", ""})}},
-        {"Seitenpaar eines Vielecksschnitts",
-         mit({z(B::polygon, {"P", namensListe("Q0_", 30), "", ""})}, parabelPolygon("M", 30, 1000000)),
-         {z(B::schnittpunkte, {"#S", "", "P", "M"}), z(B::gibFrei, {"", "#S", "", ""})}},
-        {"Zelle eines Klumpens nachgeschlagen",
-         {z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "1", "0", ""}), z(B::strecke, {"s", "A", "B", ""}),
-          z(B::klumpen, {"K", namensListe("Q0_", 1000) + ",s", "", ""})},
-         {z(B::neck, {"#N", "K", "3", ""}), z(B::gibFrei, {"", "#N", "", ""})}},
-    };
-    return liste;
-}
-
-void BM_EinheitImSpeicher(benchmark::State& state, const ArtImSpeicher& art) {
-    auto p = zw::test::frischerZustand();
-    const long long standard = GrenzenState{}.arbeitsGrenze;
-    // Random points Q0_1, Q0_2, ... in lines of at most 10000.
-    std::vector<CodeZeile> fuellen;
-    for (long long rest = state.range(0), i = 0; rest > 0; rest -= 10000, ++i)
-        fuellen.push_back(z(B::zufallspunkte, {"Q" + std::to_string(i) + "_", std::to_string(std::min(rest, 10000LL)), "", ""}));
-    fuellen = mit(fuellen, art.vorher);
-    auto lauf = [&](const std::vector<CodeZeile>& zeilen, long long grenze) {
-        zw::test::frischerZustand();
-        programmNeuStart();
-        for (const CodeZeile& zeile : zeilen) zeileAnhaengen(zeile);
-        zufallSaat(7);
-        grenzenState.arbeitsGrenze = grenze;
-        const double vorher = cpuSekunden();
-        programmStarten();
-        return std::make_pair(cpuSekunden() - vorher, static_cast<double>(grenzenState.arbeit));
-    };
-    double sekunden = 0, einheiten = 0;
-    for (auto _ : state) {
-        const auto [s0, e0] = lauf(fuellen, standard * 100);
-        if (!lok) state.SkipWithError(message.c_str());
-        const auto [s1, e1] = lauf(mit(fuellen, ohneEnde(art.rumpf)), static_cast<long long>(e0) + standard / 20);
-        if (message.find("Arbeitsbudget") == std::string::npos) state.SkipWithError(message.c_str());
-        sekunden += s1 - s0;
-        einheiten += e1 - e0;
-    }
-    state.counters["ns_je_Einheit"] = 1e9 * sekunden / einheiten;
-    state.counters["s_je_Budget"] = sekunden / einheiten * static_cast<double>(standard);
 }
 
 // ---- every command on its largest input -----------------------------------------------------------
@@ -236,6 +102,171 @@ std::vector<CodeZeile> zeilen(const std::string& text) {
 }
 
 std::string zl(int n) { return std::to_string(n); }
+
+// ---- runs on a copy of a built input ------------------------------------------------------------------
+
+// One loop run until its budget is spent: its CPU time, its units, its passes, and what went wrong.
+struct Lauf {
+    double sekunden = 0;
+    double einheiten = 0;
+    double durchgaenge = 0;
+    char fehler[400] = {};
+};
+
+void schreiben(int fd, const void* daten, std::size_t n) {
+    const char* p = static_cast<const char*>(daten);
+    while (n > 0) {
+        const ssize_t k = ::write(fd, p, n);
+        if (k <= 0) std::_Exit(3);
+        p += k;
+        n -= static_cast<std::size_t>(k);
+    }
+}
+
+bool lesen(int fd, void* daten, std::size_t n) {
+    char* p = static_cast<char*>(daten);
+    while (n > 0) {
+        const ssize_t k = ::read(fd, p, n);
+        if (k <= 0) return false;
+        p += k;
+        n -= static_cast<std::size_t>(k);
+    }
+    return true;
+}
+
+// A program of an input (vorher) that ends at a halt line, and a loop (rumpf) that runs on it without end.
+struct Eingabe {
+    std::string vorher;
+    std::string rumpf;
+    // A trace runs every line before it again: such an input has no halt line, and its whole program
+    // (its only loop) runs under the budget.
+    bool ohneHalt = false;
+};
+
+void fehlerSetzen(Lauf& l, const std::string& text) {
+    std::snprintf(l.fehler, sizeof l.fehler, "%s", text.substr(0, sizeof l.fehler - 1).c_str());
+}
+
+// Builds the input and runs the loop under the given budget, in this process. The loop runs one pass
+// first, which stops at a halt line, and is then timed from its second pass on: the first pass takes
+// the memory the later ones reuse, which a long run pays for once.
+Lauf laufen(const Eingabe& e, long long grenze) {
+    Lauf l;
+    // Memory a run frees stays with the process, as it does in a process that has run for a while.
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    auto plattform = zw::test::frischerZustand();
+    std::vector<CodeZeile> programm = zeilen(e.vorher);
+    if (!e.ohneHalt) {
+        programm.push_back(z(B::halt));
+        programm.push_back(z(B::wiederholStart, {"", "1000000000", "", ""}));
+    }
+    programm.push_back(z(B::wiederholStart, {"", e.ohneHalt ? "1000000000" : "innen", "", ""}));
+    for (const CodeZeile& zeile : zeilen(e.rumpf)) programm.push_back(zeile);
+    programm.push_back(z(B::wiederholEnde));
+    const int ende = static_cast<int>(programm.size());
+    if (!e.ohneHalt) {
+        programm.push_back(z(B::halt));
+        programm.push_back(z(B::wiederholEnde));
+    }
+    programmNeuStart();
+    for (const CodeZeile& zeile : programm) zeileAnhaengen(zeile);
+    zufallSaat(7);
+    grenzenState.zeitGrenze = 3600;
+    double innenZahl = e.ohneHalt ? 1e9 : 1;
+    auto innen = [&](double n) {
+        innenZahl = n;
+        Formel f("innen");
+        f.x = auswertbarerText(n);
+        f.zahlwert = n;
+        einformeln(f);
+    };
+    auto messung = [&](bool fortsetzen) {
+        const double vorher = cpuSekunden();
+        if (fortsetzen)
+            programmFortsetzen();
+        else
+            programmStarten();
+        l.sekunden = cpuSekunden() - vorher;
+    };
+    if (e.ohneHalt) {
+        grenzenState.arbeitsGrenze = grenze;
+        messung(false);
+    } else {
+        grenzenState.arbeitsGrenze = GrenzenState{}.arbeitsGrenze * 100;
+        programmStarten();
+        if (haltzeile < 1) {
+            fehlerSetzen(l, "die Eingabe endet nicht am Halt: " + message);
+            return l;
+        }
+        // A pass that the budget stops is all there is to time: its first pass is the work.
+        innen(1);
+        grenzenState.arbeitsGrenze = grenze;
+        messung(true);
+        if (haltzeile >= 1) {
+            innen(1e9);
+            messung(true);
+        }
+    }
+    l.einheiten = static_cast<double>(grenzenState.arbeit);
+    // A trace counts its positions; any other loop its passes.
+    l.durchgaenge = e.ohneHalt ? static_cast<double>(spurpunktVektoren.size())
+                    : innenZahl > 1 ? innenZahl - codeFeld[ende].nummer[1] : 0;
+    if (message.find("Arbeitsbudget") == std::string::npos) fehlerSetzen(l, message);
+    return l;
+}
+
+// Runs the input n times, each in a process of its own (which builds the input afresh, so that no run
+// finds the memory as another left it).
+std::vector<Lauf> messen(const Eingabe& e, int n, long long grenze) {
+    std::vector<Lauf> laeufe;
+    for (int i = 0; i < n; ++i) {
+        int rohr[2];
+        if (::pipe(rohr) != 0) std::abort();
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            ::close(rohr[0]);
+            const Lauf l = laufen(e, grenze);
+            schreiben(rohr[1], &l, sizeof l);
+            std::_Exit(0);
+        }
+        ::close(rohr[1]);
+        Lauf l;
+        if (!lesen(rohr[0], &l, sizeof l)) fehlerSetzen(l, "der Lauf ist abgebrochen");
+        ::close(rohr[0]);
+        ::waitpid(kind, nullptr, 0);
+        laeufe.push_back(l);
+        if (l.fehler[0] != 0) break;
+    }
+    return laeufe;
+}
+
+// The least time of a unit of the runs, and how far the most lies above it.
+struct Zahl {
+    double nsJeEinheit = 0;
+    double nsJeDurchgang = 0;
+    double streuung = 1;
+};
+
+std::optional<Zahl> auswerten(benchmark::State& state, const std::vector<Lauf>& laeufe) {
+    Zahl z;
+    double hoechstes = 0;
+    z.nsJeEinheit = 1e300;
+    z.nsJeDurchgang = 1e300;
+    for (const Lauf& l : laeufe) {
+        if (l.fehler[0] != 0) {
+            state.SkipWithError(l.fehler);
+            return std::nullopt;
+        }
+        const double ns = 1e9 * l.sekunden / l.einheiten;
+        z.nsJeEinheit = std::min(z.nsJeEinheit, ns);
+        if (l.durchgaenge > 0) z.nsJeDurchgang = std::min(z.nsJeDurchgang, 1e9 * l.sekunden / l.durchgaenge);
+        hoechstes = std::max(hoechstes, ns);
+    }
+    z.streuung = hoechstes / z.nsJeEinheit;
+    return z;
+}
+
 
 // n lines of 10000 random points Q0_1, ..., Q0_10000, Q1_1, ...
 std::string fuellen(int n) {
@@ -330,7 +361,7 @@ const std::vector<Befehlsfall>& befehlsfaelle() {
         {"91 Klumpen aller Punkte", voll, "91 #k\n180 \"\" #k\n"},
         {"83 Klumpen aller Objekte mit einem Namensanfang", voll, "83 #k Q\n180 \"\" #k\n"},
         {"84 Klumpen aller Punkte mit einem Namensanfang", voll, "84 #k Q\n180 \"\" #k\n"},
-        {"67 Ursprung verschieben", voll + "10 A 1 1\n", "67 \"\" A\n"},
+        {"67 Ursprung verschieben", voll + "10 A 1 1\n10 B 2 3\n", "67 \"\" A\n67 \"\" B\n"},
         {"120 Punkte auf einer Geraden", voll + "10 A 0 0\n10 B 1 1\n21 h \"\" A B\n", "120 #k h\n180 \"\" #k\n"},
         {"120 Punkte auf einem Polygon von 9999 Ecken", grossesPolygon, "120 #k P\n180 \"\" #k\n"},
         {"17 alle Strecken verbergen", "63 P 1000\n91 K\n63 R 990\n84 L R\n60 s K L\n", "17 ; 0\n"},
@@ -496,100 +527,275 @@ const std::vector<Befehlsfall>& befehlsfaelle() {
     return liste;
 }
 
-// The time of a unit of each command, as measured, for the comparison at the end.
-std::vector<std::pair<std::string, double>>& befehlsErgebnisse() {
-    static std::vector<std::pair<std::string, double>> e;
+// The budget of one measured run: some tenths of a second.
+constexpr long long laufGrenze = 10'000'000;
+
+struct Ergebnis {
+    std::string name;
+    Zahl zahl;
+};
+
+// The figures of the commands measured, for the table at the end.
+std::vector<Ergebnis>& befehlsErgebnisse() {
+    static std::vector<Ergebnis> e;
     return e;
 }
 
-// Runs the case's input, which the run leaves at a halt line, then goes on into its loop under a
-// budget of its own: the units and the CPU time of the loop alone (of the whole program for a case
-// without a halt).
-void BM_Befehl(benchmark::State& state, const Befehlsfall& fall) {
-    auto p = zw::test::frischerZustand();
-    const long long standard = GrenzenState{}.arbeitsGrenze;
-    std::vector<CodeZeile> programm = zeilen(fall.vorher);
-    if (!fall.ohneHalt) programm.push_back(z(B::halt));
-    programm = mit(programm, ohneEnde(zeilen(fall.rumpf)));
-    double sekunden = 0, einheiten = 0;
-    for (auto _ : state) {
-        zw::test::frischerZustand();
-        programmNeuStart();
-        for (const CodeZeile& zeile : programm) zeileAnhaengen(zeile);
-        zufallSaat(7);
-        grenzenState.zeitGrenze = 3600;
-        if (!fall.ohneHalt) {
-            grenzenState.arbeitsGrenze = standard * 100;
-            programmStarten();
-            if (haltzeile < 1) {
-                state.SkipWithError(message.substr(0, 300).c_str());
-                return;
-            }
-        }
-        grenzenState.arbeitsGrenze = standard / 20;
-        const double vorher = cpuSekunden();
-        if (fall.ohneHalt)
-            programmStarten();
-        else
-            programmFortsetzen();
-        sekunden += cpuSekunden() - vorher;
-        einheiten += static_cast<double>(grenzenState.arbeit);
-        if (message.find("Arbeitsbudget") == std::string::npos) {
-            state.SkipWithError(message.substr(0, 300).c_str());
-            return;
-        }
-    }
-    const double ns = 1e9 * sekunden / einheiten;
-    state.counters["ns_je_Einheit"] = ns;
-    state.counters["s_je_Budget"] = sekunden / einheiten * static_cast<double>(standard);
-    befehlsErgebnisse().emplace_back(fall.name, ns);
+void BM_Befehl(benchmark::State& state, std::size_t nr) {
+    const Befehlsfall& f = befehlsfaelle()[nr];
+    std::vector<Lauf> laeufe;
+    for (auto _ : state) laeufe = messen({f.vorher, f.rumpf, f.ohneHalt}, wiederholungen(), laufGrenze);
+    const std::optional<Zahl> zahl = auswerten(state, laeufe);
+    if (!zahl) return;
+    state.counters["ns_je_Einheit"] = zahl->nsJeEinheit;
+    state.counters["Streuung"] = zahl->streuung;
+    befehlsErgebnisse().push_back({befehlsfaelle()[nr].name, *zahl});
 }
 
-// The median of the commands measured before, and how far the slowest unit lies above it; an error
-// where a command's unit costs more than three times the median.
+double median(std::vector<double> werte) {
+    std::sort(werte.begin(), werte.end());
+    const std::size_t n = werte.size();
+    return n % 2 ? werte[n / 2] : 0.5 * (werte[n / 2 - 1] + werte[n / 2]);
+}
+
+// The median time of a unit of the commands measured before; 0 where none were.
+double befehlsMedian() {
+    std::vector<double> werte;
+    for (const Ergebnis& e : befehlsErgebnisse()) werte.push_back(e.zahl.nsJeEinheit);
+    return werte.empty() ? 0 : median(werte);
+}
+
+// Prints every command's time of a unit and its ratio to the median, and fails where one lies more
+// than twice above or below it.
 void BM_BefehlsMedian(benchmark::State& state) {
-    std::vector<std::pair<std::string, double>> e = befehlsErgebnisse();
     for (auto _ : state) {
     }
+    const std::vector<Ergebnis>& e = befehlsErgebnisse();
     if (e.empty()) {
         state.SkipWithError("keine Befehle gemessen");
         return;
     }
-    std::vector<double> werte;
-    for (const auto& [name, ns] : e) werte.push_back(ns);
-    std::sort(werte.begin(), werte.end());
-    const double median = werte.size() % 2 ? werte[werte.size() / 2] : 0.5 * (werte[werte.size() / 2 - 1] + werte[werte.size() / 2]);
-    std::sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    state.counters["Median_ns_je_Einheit"] = median;
-    state.counters["hoechstes_Vielfaches"] = e.front().second / median;
+    const double m = befehlsMedian();
+    std::vector<double> streuungen;
+    std::printf("\n%10s %8s %9s  %s\n", "ns/Einheit", "x Median", "Streuung", "Befehl");
+    std::string ausserhalb;
+    double hoechstes = 0, tiefstes = 1e300;
+    for (const Ergebnis& r : e) {
+        const double v = r.zahl.nsJeEinheit / m;
+        hoechstes = std::max(hoechstes, v);
+        tiefstes = std::min(tiefstes, v);
+        streuungen.push_back(r.zahl.streuung);
+        const bool aus = v > 2 || v < 0.5;
+        std::printf("%10.2f %8.2f %9.2f  %s%s\n", r.zahl.nsJeEinheit, v, r.zahl.streuung, r.name.c_str(), aus ? "   <<<" : "");
+        if (aus) ausserhalb += r.name + " (" + std::to_string(v) + "), ";
+    }
+    std::printf("Median %.2f ns je Einheit: das Budget von %lld Einheiten dauert %.2f s; Streuung im Median %.2f\n\n", m,
+                GrenzenState{}.arbeitsGrenze, m * 1e-9 * static_cast<double>(GrenzenState{}.arbeitsGrenze), median(streuungen));
+    state.counters["Median_ns_je_Einheit"] = m;
+    state.counters["hoechstes_Vielfaches"] = hoechstes;
+    state.counters["tiefstes_Vielfaches"] = tiefstes;
     state.counters["Befehle"] = static_cast<double>(e.size());
-    std::string ueber;
-    for (const auto& [name, ns] : e)
-        if (ns > 3 * median) ueber += name + " (" + std::to_string(ns / median) + "), ";
-    if (!ueber.empty()) state.SkipWithError(("über dem Dreifachen des Medians: " + ueber).c_str());
+    if (!ausserhalb.empty()) state.SkipWithError(("mehr als das Doppelte vom Median entfernt: " + ausserhalb).c_str());
 }
 
+// ---- the calibration: what each kind of work costs in units ------------------------------------------
+
+// n random points in lines of at most 10000: Q0_1, ..., Q0_10000, Q1_1, ...
+std::string punkte(int n) {
+    std::string s;
+    for (int rest = n, i = 0; rest > 0; rest -= 10000, ++i) s += "63 Q" + zl(i) + "_ " + zl(std::min(rest, 10000)) + "\n";
+    return s;
+}
+
+// "vorsilbe1,vorsilbe2,...".
+std::string namensliste(const std::string& vorsilbe, int n) {
+    std::string s;
+    for (int i = 1; i <= n; ++i) s += (i > 1 ? "," : "") + vorsilbe + zl(i);
+    return s;
+}
+
+// k names of the points of punkte(n), spread over them in the order of neither their names nor their
+// making, as a user's list names them.
+std::string gestreut(int k, int n) {
+    std::string s;
+    const int jeZeile = std::min(n, 10000);
+    for (int m = 0; m < k; ++m) {
+        const long long i = (static_cast<long long>(m) * 7919) % n;
+        s += (m > 0 ? "," : "") + std::string("Q") + zl(static_cast<int>(i / jeZeile)) + "_" + zl(static_cast<int>(i % jeZeile) + 1);
+    }
+    return s;
+}
+
+// A kind of work: a program that does k pieces of it in each pass of its loop, at two sizes k. The
+// difference of the times of a pass over the difference of the pieces is the time of one piece, the
+// difference of the units the units it is charged.
+struct Gewicht {
+    std::string name;  // the work, and the weights of grenzen.h that charge it
+    std::function<Eingabe(int)> eingabe;
+    int klein = 0;
+    int gross = 0;
+};
+
+// The store's sizes at which the work in the store's dictionaries is measured.
+const std::vector<int> speichergroessen = {1000, 10000, 100000, 980000};
+
+std::string speicherName(int n) { return n >= 980000 ? "10^6" : "10^" + zl(static_cast<int>(std::lround(std::log10(n)))); }
+
+const std::vector<Gewicht>& gewichte() {
+    static const std::vector<Gewicht> liste = [] {
+        std::vector<Gewicht> g = {
+            {"Zeile (arbeitJeZeile)", [](int k) { return Eingabe{"", std::string() + [&] {
+                                                                   std::string s;
+                                                                   for (int i = 0; i < k; ++i) s += "18\n";
+                                                                   return s;
+                                                               }()}; },
+             1, 41},
+            {"Zeichen einer Zeile (zeichenJeEinheit)",
+             [](int k) { return Eingabe{"", "68 \"\" " + std::string(static_cast<std::size_t>(k), 'k') + "\n"}; }, 8, 80000},
+            {"Teil einer Formel (arbeitJeFormelteil)",
+             [](int k) { return Eingabe{"", "64 t " + einsen(k) + " ; 0 0 1\n10 #A t 0\n180 \"\" #A\n"}; }, 2, 900},
+            {"Teil einer langen Formel (arbeitJeFormelteil)",
+             [](int k) { return Eingabe{"", "64 t " + einsen(k) + " ; 0 0 1\n10 #A t 0\n180 \"\" #A\n"}; }, 1001, 40000},
+            {"Glied einer Folge (gliederJeEinheit)", [](int k) { return Eingabe{"142 F " + zl(k) + " 1 1\n", "156 F 1\n"}; }, 10,
+             1000000},
+            {"Glied einer Folge angelegt (arbeitJeGeschriebenemGlied)",
+             [](int k) { return Eingabe{"", "142 #f " + zl(k) + " 1 1\n180 \"\" #f\n"}; }, 10, 100000},
+            {"Ecke einer Fläche (arbeitJeFlaechenEcke)",
+             [](int k) { return Eingabe{"10 A 0 0\n10 B 1 0\n142 fx " + zl(k) + " 0 1\n152 fy fx fx\n161 P fx fy\n231 a P\n", "72 \"\" a\n18\n74\n"}; },
+             10, 5000},
+            {"Ecke einer Länge (arbeitJeLaengenEcke)",
+             [](int k) { return Eingabe{"142 fx " + zl(k) + " 0 1\n152 fy fx fx\n161 P fx fy\n234 a P\n", "72 \"\" a\n18\n74\n"}; },
+             10, 5000},
+            {"Eckenpaar eines Durchmessers (eckenpaareJeEinheit)",
+             [](int k) { return Eingabe{"63 Q " + zl(k) + "\n80 P " + namensliste("Q", k) + "\n233 a P\n", "72 \"\" a\n18\n74\n"}; },
+             10, 3000},
+            {"Seite, auf der ein Punkt gesucht wird (arbeitJeSeitentest)",
+             [](int k) { return Eingabe{"142 fx " + zl(k) + " 0 1\n152 fy fx fx\n161 P fx fy\n10 X 0.5 7\n238 c X P\n", "72 \"\" c\n18\n74\n"}; },
+             10, 5000},
+            {"Punkt einer Hülle (arbeitJeHuellenpunkt)", [](int k) { return Eingabe{punkte(k) + "91 K\n", "85 #h K\n180 \"\" #h\n3 \"\" #h\n"}; }, 10, 20000},
+            {"Zelle eines Klumpenbilds (arbeitJeBildzelle)",
+             [](int k) { return Eingabe{punkte(k) + "91 K\n10 U 0 0\n10 V 1 1\n56 v U V\n", "251 #b K v\n3 \"\" #b\n180 \"\" #b\n"}; }, 10, 5000},
+            {"Seite eines Polygons mit einer Geraden geschnitten (arbeitJeSeitenpaar)",
+             [](int k) { return Eingabe{"142 fx " + zl(k) + " 0 1\n152 fy fx fx\n161 P fx fy\n20 g 0 1 -5\n", "70 #s \"\" P g\n3 \"\" #s\n180 \"\" #s\n"}; },
+             10, 3000},
+            {"Glied eines Klumpens mit einer Figur geschnitten (arbeitJeGliedschnitt)",
+             [](int k) { return Eingabe{punkte(k) + "10 A 0 0\n91 K\n60 st K A\n95 KS\n20 g 0 1 -100\n", "70 S \"\" KS g\n3 \"\" S\n"}; }, 10, 3000},
+            {"Zelle eines Klumpens angelegt, der bleibt (bytesJeEinheit)",
+             [](int k) { return Eingabe{punkte(k), "91 #k\n180 \"\" #k\n"}; }, 10, 20000},
+            {"Zelle eines Klumpens angelegt (arbeitJeRegistrierterZelle)",
+             [](int k) { return Eingabe{punkte(k), "91 KK\n1 \"\" KK\n"}; }, 10, 20000},
+            {"Ecke eines Polygons angelegt (arbeitJeRegistrierterEcke)",
+             [](int k) { return Eingabe{punkte(k), "80 PP " + namensliste("Q0_", k) + "\n1 \"\" PP\n"}; }, 10, 5000},
+            {"Zeichen des Protokolls (zeichenJeEinheit im Protokoll)",
+             [](int k) { return Eingabe{"142 F " + zl(k) + " 1 1\n", "47 \"\" F\n"}; }, 10, 20000},
+            {"Zufallspunkt in jedem Durchgang einer Spur",
+             [](int k) { return Eingabe{"", "10 A 0 0\n10 B 10 0\n60 s A B\n10 S 1 0\n63 P " + zl(k) + "\n101 100000 S s S\n", true}; }, 10, 500},
+            {"Zufallspunkt angelegt und gelöscht", [](int k) { return Eingabe{"", "63 Z " + zl(k) + "\n91 #k\n3 \"\" #k\n180 \"\" #k\n"}; }, 10, 2000},
+            {"Seite eines Polygons als Strecke angelegt (88)",
+             [](int k) { return Eingabe{"142 fx " + zl(k) + " 0 1\n152 fy fx fx\n161 P fx fy\n", "88 #s P\n3 \"\" #s\n180 \"\" #s\n"}; }, 10, 3000},
+            {"Strecke eines Klumpens umgekehrt (66)",
+             [](int k) { return Eingabe{punkte(k) + "91 K\n10 A 0 0\n60 s K A\n95 KS\n", "66 \"\" KS\n"}; }, 10, 5000},
+            {"Berechnete Formel (arbeitJeBerechnung)",
+             [](int k) {
+                 std::string s = "64 x 1\n237 c0 x x\n";
+                 for (int i = 1; i < k; ++i) s += "237 c" + zl(i) + " c" + zl(i - 1) + " x\n";
+                 return Eingabe{s, "72 \"\" c" + zl(k - 1) + "\n18\n74\n"};
+             },
+             1, 200},
+        };
+        for (int n : speichergroessen) {
+            const std::string bei = " bei " + speicherName(n) + " Objekten";
+            g.push_back({"Objekt angelegt und gelöscht" + bei + " (arbeitJeObjekt)", [n](int k) {
+                             std::string rumpf;
+                             for (int i = 0; i < 20; ++i) rumpf += i < k ? "10 P" + zl(i) + " 1 2\n" : "18\n";
+                             for (int i = 0; i < 20; ++i) rumpf += i < k ? "1 \"\" P" + zl(i) + "\n" : "18\n";
+                             return Eingabe{punkte(n), rumpf};
+                         },
+                         0, 20});
+            g.push_back({"Zufallspunkt mit einem Vorratsnamen angelegt" + bei + " (arbeitJeObjekt)",
+                         [n](int k) { return Eingabe{punkte(n), "63 Q0_ " + zl(k) + "\n"}; }, 10, 2000});
+            g.push_back({"Name einer Liste" + bei + " (arbeitJeGenanntemNamen)",
+                         [n](int k) { return Eingabe{punkte(n), "260 \"\" " + gestreut(k, n) + "\n"}; }, 10, std::min(n, 10000)});
+            g.push_back({"Zelle eines Klumpens nachgeschlagen" + bei + " (arbeitJeNachschlagen)",
+                         [n](int k) { return Eingabe{punkte(n) + "90 K " + gestreut(k, n) + "\n", "260 \"\" K\n"}; }, 10, std::min(n, 10000)});
+            g.push_back({"Zelle eines Klumpens, dicht bei ihren Nachbarn, nachgeschlagen" + bei + " (arbeitJeNachschlagen)",
+                         [n](int k) { return Eingabe{punkte(n) + "90 K " + namensliste("Q0_", k) + "\n", "260 \"\" K\n"}; }, 10,
+                         std::min(n, 10000)});
+            g.push_back({"Objekt einer Art" + bei + " (arbeitJeGesehenemObjekt)",
+                         [n](int k) { return Eingabe{punkte(n) + "63 R " + zl(k) + "\n84 L R\n60 s L Q0_1\n", "17 ; 0\n"}; }, 10, 5000});
+        }
+        return g;
+    }();
+    return liste;
+}
+
+struct ProStueck {
+    double ns = 0;          // the time of a pass
+    double einheiten = 0;   // its units
+};
+
+ProStueck proDurchgang(benchmark::State& state, const Eingabe& e) {
+    const std::vector<Lauf> laeufe = messen(e, wiederholungen(), laufGrenze);
+    const std::optional<Zahl> z = auswerten(state, laeufe);
+    if (!z) return {-1, -1};
+    const Lauf& l = laeufe.front();
+    return {z->nsJeDurchgang, l.einheiten / l.durchgaenge};
+}
+
+struct GewichtsErgebnis {
+    std::string name;
+    double nsJeStueck = 0;
+    double berechnet = 0;  // units charged for a piece
+};
+
+std::vector<GewichtsErgebnis>& gewichtsErgebnisse() {
+    static std::vector<GewichtsErgebnis> e;
+    return e;
+}
+
+void BM_Gewicht(benchmark::State& state, std::size_t nr) {
+    const Gewicht& g = gewichte()[nr];
+    ProStueck a, b;
+    for (auto _ : state) {
+        a = proDurchgang(state, g.eingabe(g.klein));
+        if (a.ns < 0) return;
+        b = proDurchgang(state, g.eingabe(g.gross));
+        if (b.ns < 0) return;
+    }
+    const double stuecke = g.gross - g.klein;
+    GewichtsErgebnis r{g.name, (b.ns - a.ns) / stuecke, (b.einheiten - a.einheiten) / stuecke};
+    state.counters["ns_je_Stueck"] = r.nsJeStueck;
+    state.counters["Einheiten_je_Stueck"] = r.berechnet;
+    gewichtsErgebnisse().push_back(r);
+}
+
+// Prints what each piece of work costs in units at the median time of a unit, beside what it is
+// charged: a weight is right where the two agree.
+void BM_GewichtsTabelle(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    const double m = befehlsMedian() > 0 ? befehlsMedian() : nsJeEinheit;
+    std::printf("\nEine Einheit: %.2f ns (%s)\n%12s %12s %12s %8s  %s\n", m,
+                befehlsMedian() > 0 ? "Median von BM_Befehl" : "angenommen, BM_Befehl lief nicht", "ns je Stück", "gemessen",
+                "berechnet", "Faktor", "Arbeit");
+    for (const GewichtsErgebnis& r : gewichtsErgebnisse())
+        std::printf("%12.2f %12.2f %12.2f %8.2f  %s\n", r.nsJeStueck, r.nsJeStueck / m, r.berechnet,
+                    r.berechnet > 0 ? r.nsJeStueck / m / r.berechnet : 0, r.name.c_str());
+}
+
+
 const bool angemeldet = [] {
-    for (const Art& art : arten())
-        benchmark::RegisterBenchmark((std::string("BM_Einheit/") + art.name).c_str(),
-                                     [&art](benchmark::State& s) { BM_Einheit(s, art); })
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    for (const ArtImSpeicher& art : artenImSpeicher())
-        benchmark::RegisterBenchmark((std::string("BM_EinheitImSpeicher/") + art.name).c_str(),
-                                     [&art](benchmark::State& s) { BM_EinheitImSpeicher(s, art); })
-            ->Arg(1000)
-            ->Arg(10000)
-            ->Arg(100000)
-            ->Arg(999000)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    for (const Befehlsfall& fall : befehlsfaelle())
-        benchmark::RegisterBenchmark((std::string("BM_Befehl/") + fall.name).c_str(),
-                                     [&fall](benchmark::State& s) { BM_Befehl(s, fall); })
+    for (std::size_t i = 0; i < befehlsfaelle().size(); ++i)
+        benchmark::RegisterBenchmark((std::string("BM_Befehl/") + befehlsfaelle()[i].name).c_str(),
+                                     [i](benchmark::State& s) { BM_Befehl(s, i); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     benchmark::RegisterBenchmark("BM_Befehl/~Median", BM_BefehlsMedian)->Iterations(1);
+    for (std::size_t i = 0; i < gewichte().size(); ++i)
+        benchmark::RegisterBenchmark(("BM_Gewicht/" + gewichte()[i].name).c_str(), [i](benchmark::State& s) { BM_Gewicht(s, i); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    benchmark::RegisterBenchmark("BM_Gewicht/~Tabelle", BM_GewichtsTabelle)->Iterations(1);
     return true;
 }();
 

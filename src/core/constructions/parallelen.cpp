@@ -51,9 +51,10 @@ void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAlt
         Arbeitsgang gang;
         Teilschritte schritte;
         bool einer = false;
+        const long long jeZelle = zellenArbeit(1, zelle.size());
         for (const std::string& m : zelle) {
             // The cell's kind is looked up in the store.
-            if (!gang.weiter(speicherArbeit(1))) return;
+            if (!gang.weiter(jeZelle)) return;
             if (punkte ? !istPunkt(m) : !linie(m)) continue;
             einer = true;
             const FigurDerZeile figur(figurMitZelle(m));

@@ -54,8 +54,9 @@ double passendeZellen(const std::string& kn, Passt passt) {
     auto it = klumpenListe.find(kn);
     if (it == klumpenListe.end() || !istKlumpen(kn)) return 1;
     double n = 0;
+    const long long jeZelle = zellenArbeit(1, it->second.zelle.size());
     for (const std::string& z : it->second.zelle) {
-        if (!weiterArbeiten(speicherArbeit(1))) break;
+        if (!weiterArbeiten(jeZelle)) break;
         n += passt(z) ? 1 : 0;
     }
     return n;
@@ -87,9 +88,11 @@ void fuerZellen(const std::string& kn, Passt passt, Mache mache, const std::stri
     Arbeitsgang gang;
     Teilschritte schritte;
     bool passend = false;
-    for (const std::string& z : zellenVon(kn)) {
+    const std::set<std::string> zellen = zellenVon(kn);
+    const long long jeZelle = zellenArbeit(1, zellen.size());
+    for (const std::string& z : zellen) {
         // The cell's kind is looked up in the store.
-        if (!gang.weiter(speicherArbeit(1))) return;
+        if (!gang.weiter(jeZelle)) return;
         if (!passt(z)) continue;
         passend = true;
         schritte.vor();

@@ -34,7 +34,7 @@ int farbNummer(double real1) {
 bool jedesGenannte(const std::string& objekte, long long nachschlagen, const std::function<void(const std::string&)>& tue) {
     auto klumpen = klumpenListe.find(objekte);
     if (istKlumpen(objekte) && klumpen != klumpenListe.end()) {
-        const long long jeZelle = speicherArbeit(nachschlagen * arbeitJeNachschlagen);
+        const long long jeZelle = zellenArbeit(nachschlagen * arbeitJeNachschlagen, klumpen->second.zelle.size());
         for (const std::string& n : klumpen->second.zelle) {
             if (!weiterArbeiten(jeZelle)) return false;
             tue(n);
@@ -81,9 +81,10 @@ std::pair<bool, std::string> farbwechsel(const std::string& name, farbe col) {
 
 void faerbeAlle(grafikArt art, int farbNr) {
     const farbe col = farbDecodierung(farbNr);
-    // Each object's display entry is looked up in the store; an entry of that colour already stays as it is.
-    const long long jeObjekt = speicherArbeit(arbeitJeNachschlagen);
+    // Each object's display entry is looked up in the store, in name order; an entry of that colour
+    // already stays as it is.
     mitListe(art, [&](const auto& liste) {
+        const long long jeObjekt = zellenArbeit(arbeitJeNachschlagen, liste.size());
         for (const auto& [name, objekt] : liste) {
             if (!weiterArbeiten(jeObjekt)) return;
             auto eintrag = attrListe.find(name);

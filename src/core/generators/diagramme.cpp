@@ -45,7 +45,7 @@ const Zahlfolge* datenOderAbgelehnt(const std::string& fn, const std::string& an
         return nullptr;
     }
     // Every member is looked at before the chart's size is known: the walk is work of the line.
-    arbeite(static_cast<long long>(f->glieder.size()));
+    arbeite(gliederArbeit(f->glieder.size()));
     if (!alleEndlich(f->glieder)) {
         ablehnen("Die Zahlenfolge " + fn + " enthält einen Wert, der keine endliche Zahl ist.");
         return nullptr;
@@ -156,7 +156,7 @@ void genTorte(const std::string& tn, const std::string& fn, const std::string& r
         return;
     }
     double summe = 0;
-    arbeite(static_cast<long long>(f->glieder.size()));
+    arbeite(gliederArbeit(f->glieder.size()));
     for (double g : f->glieder) summe += std::fabs(g);
     if (!std::isfinite(summe)) {
         ablehnen("Die Summe der Glieder von " + fn + " ist zu groß für ein Tortendiagramm.");

@@ -13,6 +13,7 @@
 #include "kernel/schnitte.h"
 #include "kernel/zeilenarbeit.h"
 #include "mappings/klumpen.h"
+#include "model/grenzen.h"
 #include "model/records.h"
 #include "model/state.h"
 #include "model/utf8.h"
@@ -61,7 +62,7 @@ Stuetzstellen auswerten(const std::string& f, const std::string& variable, const
     // At each place the number is registered anew before the function is worked out; the walk stops once
     // the line may not go on.
     for (double x : stellen) {
-        if (!weiterArbeiten(speicherArbeit(2))) break;
+        if (!weiterArbeiten(2 * arbeitJeNachschlagen)) break;
         leihe.setze(x);
         double y = 0;
         if (funktionswert(f, y)) {

@@ -108,7 +108,7 @@ void genParabelPrep(const std::string& kn, const std::string& anzahl, const std:
     std::vector<std::string> gute;
     std::string aufLeitlinie;
     for (const std::string& f : *foki) {
-        if (!weiterArbeiten(speicherArbeit(1))) return;
+        if (!weiterArbeiten(zellenArbeit(1, foki->size()))) return;
         if (!brennpunktAufLeitlinie(punktListe.at(f), g))
             gute.push_back(f);
         else if (aufLeitlinie.empty())
@@ -118,7 +118,7 @@ void genParabelPrep(const std::string& kn, const std::string& anzahl, const std:
         return nichtsGemacht("Der Brennpunkt " + aufLeitlinie + " liegt auf der Leitlinie " + gn +
                              "; so gibt es keine Parabel.");
     for (const std::string& f : gute) {
-        if (!weiterArbeiten(speicherArbeit(1))) return;
+        if (!weiterArbeiten(zellenArbeit(1, gute.size()))) return;
         genParabel(taufname(kn, grafikArt::polygon), punktListe.at(f), g, static_cast<int>(*m), dichte);
     }
 }
@@ -183,12 +183,12 @@ void genEllipsePrep(const std::string& kn, const std::string& anzahl, const std:
     if (!figur::objektzahlErlaubt(static_cast<double>(foki->size()) * (2 * static_cast<double>(*m) + 2))) return;
     const Punkt& f2 = punktListe.at(f2n);
     for (const std::string& f : *foki) {
-        if (!weiterArbeiten(speicherArbeit(1))) return;
+        if (!weiterArbeiten(zellenArbeit(1, foki->size()))) return;
         if (punktListe.at(f).dist(f2) <= 0)
             return ablehnen("Die Brennpunkte " + f + " und " + f2n + " fallen zusammen; so gibt es keine Ellipse.");
     }
     for (const std::string& f : *foki) {
-        if (!weiterArbeiten(speicherArbeit(1))) return;
+        if (!weiterArbeiten(zellenArbeit(1, foki->size()))) return;
         genEllipse(taufname(kn, grafikArt::polygon), static_cast<int>(*m), punktListe.at(f), f2, f_s);
     }
 }

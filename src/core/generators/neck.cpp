@@ -104,8 +104,9 @@ void genneck(const std::string& name, const std::string& sn, const std::string& 
         const std::set<std::string>& zellen = klumpenListe.at(sn).zelle;
         // The segments are sought among all cells, each looked up in the store: the walk is work of the
         // line, and stops once the line may not go on.
+        const long long jeZelle = zellenArbeit(1, zellen.size());
         for (const std::string& z : zellen) {
-            if (!weiterArbeiten(speicherArbeit(1))) return;
+            if (!weiterArbeiten(jeZelle)) return;
             if (istStrecke(z) && streckeMitEnden(z)) strecken.push_back(z);
         }
         // A cluster without segments makes nothing, and the program goes on.
@@ -114,8 +115,9 @@ void genneck(const std::string& name, const std::string& sn, const std::string& 
         const auto p = neckEckenzahl(anz);
         if (!p || !figur::objektzahlErlaubt(static_cast<double>(strecken.size()) * *p)) return;
         std::vector<NeckPlan> plaene;
+        const long long jeStrecke = zellenArbeit(3, strecken.size());
         for (const std::string& s : strecken) {
-            if (!weiterArbeiten(speicherArbeit(3))) return;
+            if (!weiterArbeiten(jeStrecke)) return;
             const Strecke& st = streckenListe.at(s);
             auto plan = planeNeck(st.von, st.bis, *p);
             if (!plan) return;
@@ -123,7 +125,7 @@ void genneck(const std::string& name, const std::string& sn, const std::string& 
             plaene.push_back(*plan);
         }
         for (const NeckPlan& plan : plaene) {
-            if (!weiterArbeiten(speicherArbeit(1))) return;
+            if (!weiterArbeiten(jeZelle)) return;
             baueNeck(name, plan);
         }
         return;

@@ -56,13 +56,14 @@ void genRechteckPrep(const std::string& rname, const std::string& anker, const s
         // Per point four corners and the polygon.
         if (!figur::objektzahlErlaubt(5.0 * static_cast<double>(punkte.size()))) return;
         // Checked for every point first, so that a refusal leaves no rectangles behind.
+        const long long jePunkt = zellenArbeit(1, punkte.size());
         for (const std::string& p : punkte) {
-            if (!weiterArbeiten(speicherArbeit(1))) return;
+            if (!weiterArbeiten(jePunkt)) return;
             if (!std::isfinite(punktListe.at(p).x + w) || !std::isfinite(punktListe.at(p).y + h))
                 return ablehnen("Die Ecken des Rechtecks am Anker " + p + " liegen außerhalb des Zahlbereichs.");
         }
         for (const std::string& p : punkte) {
-            if (!weiterArbeiten(speicherArbeit(1))) return;
+            if (!weiterArbeiten(jePunkt)) return;
             genRechteck(rname, p, breit, hoch);
         }
         return;

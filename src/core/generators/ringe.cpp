@@ -112,8 +112,10 @@ void genSpiralPunktKlumpenPrep(const std::string& kname, const std::string& anza
 void spiralPunktKlumpen(const std::string& kname, double anzahl, double vorlauf, const std::string& zpn, double dick,
                         double winkel) {
     if (istKlumpen(zpn)) {
-        for (const std::string& z : klumpenListe.at(zpn).punktZellen()) {
-            if (!weiterArbeiten(speicherArbeit(1))) return;
+        const std::vector<std::string> zentren = klumpenListe.at(zpn).punktZellen();
+        const long long jeZentrum = zellenArbeit(1, zentren.size());
+        for (const std::string& z : zentren) {
+            if (!weiterArbeiten(jeZentrum)) return;
             spiralPunktKlumpen(kname, anzahl, vorlauf, z, dick, winkel);
         }
         return;

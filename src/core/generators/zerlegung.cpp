@@ -245,8 +245,9 @@ void distanzPunkte(const std::string& klname, const std::string& wieviel, const 
     const double n = std::trunc(anzahl);
     if (n >= 2) {
         double punkte = 0;
+        const long long jeObjekt = zellenArbeit(1, objekte.size());
         for (const std::string& o : objekte) {
-            if (!weiterArbeiten(speicherArbeit(1))) return;
+            if (!weiterArbeiten(jeObjekt)) return;
             punkte += (istStrecke(o) ? n - 2 : n) + 1;
         }
         if (!platzFuer(punkte, klname.size() + 6)) return;

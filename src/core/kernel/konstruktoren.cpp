@@ -69,7 +69,7 @@ double punktZellenZahl(const std::string& kn) {
     if (it == klumpenListe.end() || !istKlumpen(kn)) return 1;
     double n = 0;
     // One lookup per cell, charged before the walk: the line asks after it.
-    arbeite(speicherArbeit(arbeitJeNachschlagen * static_cast<long long>(it->second.zelle.size())));
+    arbeite(zellenArbeit(arbeitJeNachschlagen * static_cast<long long>(it->second.zelle.size()), it->second.zelle.size()));
     for (const std::string& z : it->second.zelle) n += istPunkt(z) ? 1 : 0;
     return n;
 }
@@ -90,7 +90,7 @@ void fuerPunktZellen(const std::string& kn, bool alleZaehlen, F mache) {
     const std::set<std::string> zellen = zellenVon(kn);
     Arbeitsgang gang;
     Teilschritte schritte;
-    const long long jeZelle = speicherArbeit(arbeitJeNachschlagen);
+    const long long jeZelle = zellenArbeit(arbeitJeNachschlagen, zellen.size());
     int i = 0;
     bool gemacht = false;
     for (const std::string& z : zellen) {
@@ -401,8 +401,8 @@ void verschiebeUrsprungAuf(const std::string& pn) {
             return ablehnen("Der Ursprung kann nicht nach " + pn + " verschoben werden: der Punkt " + name +
                             " läge dann außerhalb der darstellbaren Zahlen.");
     }
-    // Each point is changed in place, with its record for taking the line back.
-    const long long jePunkt = speicherArbeit(arbeitJeNachschlagen);
+    // Each point is changed in place in name order, and its old record copied for taking the line back.
+    const long long jePunkt = zellenArbeit(2 * arbeitJeNachschlagen + 1, punktListe.size());
     for (auto it = punktListe.begin(); it != punktListe.end(); ++it) {
         if (!gang.weiter(jePunkt)) return;
         punktListe.aendern(it, [&](Punkt& p) {
@@ -470,7 +470,8 @@ void reversIn(const std::string& name) {
     // Turns n, or opens it when it is a cluster; false once the line may not go on.
     auto wenden = [&](const std::string& n) {
         if (!besucht.insert(n).second) return true;
-        if (!gang.weiter()) return false;
+        // The name's kind is looked up, and a turned object is registered anew in place of itself.
+        if (!gang.weiter(objektArbeit())) return false;
         const std::optional<grafikArt> art = artVon(n);
         if (art == grafikArt::klumpen) {
             auto it = klumpenListe.find(n);
@@ -568,6 +569,8 @@ std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Klumpen& kl) {
     // A cell whose point has gone counts with the null vector.
     std::vector<Vektor> orte;
     Arbeitsgang gang;
+    // The points lie in the point list in the order they were made, not in name order: in a large store
+    // each cell's point misses the caches as a lookup from the root does.
     const long long jeZelle = speicherArbeit(arbeitJeNachschlagen);
     for (const std::string& zelle : zellen) {
         if (!gang.weiter(jeZelle)) return std::nullopt;
@@ -642,7 +645,7 @@ void genKreis0(const std::string& kn, const std::string& zn, const std::string& 
         const std::vector<double> glieder = it != zahlfolgenListe.end() ? it->second.glieder : std::vector<double>{};
         double radien = 0;
         for (double g : glieder) radien += g > 0 ? 1 : 0;
-        arbeite(static_cast<long long>(glieder.size()));
+        arbeite(gliederArbeit(glieder.size()));
         if (radien == 0) return keinKreis("Die Folge " + radi + " enthält keinen positiven Radius");
         // One circle for each radius about each centre.
         if (!platzFuer(radien * punktZellenZahl(zn), empfohleneNamensLaenge)) return;
@@ -664,7 +667,7 @@ void genKreis(const std::string& kn, const std::string& zn, double radius, doubl
         if (zellen.empty()) return keinKreis("Der Klumpen " + zn + " enthält keine Punkte");
         if (!Arbeitsgang::laeuft() && !platzFuer(punktZellenZahl(zn), empfohleneNamensLaenge)) return;
         Arbeitsgang gang;
-        const long long jeZelle = speicherArbeit(arbeitJeNachschlagen);
+        const long long jeZelle = zellenArbeit(arbeitJeNachschlagen, zellen.size());
         for (const std::string& c : zellen) {
             if (!gang.weiter(jeZelle)) return;
             if (istPunkt(c)) genKreis(kn, c, radius, rundung);

@@ -442,8 +442,9 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
     const auto ohneBild = [&](grafikArt art) {
         return art == grafikArt::kreis && schertOderStaucht(a->second);
     };
+    const long long jeZelle = zellenArbeit(2, k.zelle.size());
     for (const std::string& m : k.zelle) {
-        if (!weiterArbeiten(speicherArbeit(2))) return std::nullopt;
+        if (!weiterArbeiten(jeZelle)) return std::nullopt;
         auto art = index.find(m);
         if (art == index.end() || ohneBild(art->second)) continue;
         objekte += bildObjekte(m, art->second);

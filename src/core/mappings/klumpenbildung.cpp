@@ -92,8 +92,9 @@ void genPunktAufLinieKlumpen(const std::string& kname, const std::string& lname)
     std::set<std::string> zellen;
     // Every point is tested, the object looked up for it; on a triangle or polygon each test walks its
     // sides. The walk stops once the line may not go on.
+    const long long jePunkt = zellenArbeit(3 + 2 * arbeitJeNachschlagen + 1, punktListe.size());
     for (const auto& [n, p] : punktListe) {
-        if (!weiterArbeiten(speicherArbeit(3))) return;
+        if (!weiterArbeiten(jePunkt)) return;
         if (istTeilVon(n, lname)) zellen.insert(zellen.end(), n);
         if (!lok) return;
     }

@@ -65,6 +65,7 @@ void resetGrenzenState() { grenzenState = GrenzenState{}; }
 void arbeitNeuBeginnen(Uhrstart start) {
     GrenzenState& g = grenzenState;
     g.arbeit = 0;
+    g.speicherHoch = keinSpeicherstand;
     g.schleifeGelaufen = false;
     // Until the lead (vorlauf) has passed, the wall clock is looked at every few questions and the CPU
     // clock is not read again, so a short run or evaluation reads it once at most.

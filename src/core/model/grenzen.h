@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <string>
@@ -24,25 +25,45 @@ inline constexpr std::size_t maxNamensLaenge = 200;
 // piece by piece up to the member cap of a sequence, are bounded by the size of a construction file.
 inline constexpr std::size_t maxZeilenTextLaenge = 100000;
 
-// What a kind of work costs in units, in proportion to its time: one unit is about 30 ns of work on a
-// current desktop machine, the cost of a line run or of a member, cell or position walked (the
-// benchmark bench/arbeit_bench measures each kind). An object made or deleted changes five
-// dictionaries and sets a sentence (charged through speicherArbeit below: objektArbeit()).
-inline constexpr long long arbeitJeObjekt = 16;
+// What a kind of work costs in units, in proportion to its time. Each weight is the measured time of
+// its piece of work over the time of a unit, the median of the per-command rows of the benchmark
+// bench/arbeit_bench (BM_Gewicht measures each weight and prints what it should be; see there how to
+// calibrate). A unit is some 20 to 30 ns on a current desktop machine.
+//
+// A line run: its texts checked and read, its operation called, its journal kept or taken back.
+inline constexpr long long arbeitJeZeile = 3;
+// The characters of a line's texts, read and split: one unit for this many.
+inline constexpr long long zeichenJeEinheit = 16;
+inline long long zeilenArbeit(std::size_t zeichen) {
+    return arbeitJeZeile + static_cast<long long>(zeichen) / zeichenJeEinheit;
+}
+// An object made or deleted: its name goes into or out of five dictionaries and name sets, and a
+// sentence is set. Its time hardly grows with the store: a new name mostly goes next to one just used.
+inline constexpr long long arbeitJeObjekt = 25;
 // A name tried by a search for a free numbered name: the name is written and looked up.
 inline constexpr long long arbeitJeNamensversuch = 12;
+// Bytes the store grows by beyond the most it held before in the run (its objects, their names, cells,
+// corners and members, the log and the journal of the line): one unit for this many. Memory taken for the
+// first time is handed over by the system page by page, which costs more than most of the work done in
+// it; memory given back and taken again costs nothing of the kind.
+inline constexpr long long bytesJeEinheit = 4;
 // An object looked at by a line that looks at every object.
 inline constexpr long long arbeitJeGesehenemObjekt = 2;
 // A corner of a polygon whose area or convexity is measured (the corners' names are sorted for the hull),
 // and one whose length is.
-inline constexpr long long arbeitJeFlaechenEcke = 20;
-inline constexpr long long arbeitJeLaengenEcke = 3;
+inline constexpr long long arbeitJeFlaechenEcke = 8;
+inline constexpr long long arbeitJeLaengenEcke = 1;
 // A member of a sequence registered: its confirmation writes it as a number text.
-inline constexpr long long arbeitJeGeschriebenemGlied = 4;
+inline constexpr long long arbeitJeGeschriebenemGlied = 1;
+// Members of a sequence walked by a loop that reads, copies or combines them: one unit for this many.
+inline constexpr long long gliederJeEinheit = 4;
+inline long long gliederArbeit(std::size_t glieder) {
+    return static_cast<long long>(glieder) / gliederJeEinheit + 1;
+}
 // A cell of a cluster mapped: its image is computed, named and made.
 inline constexpr long long arbeitJeBildzelle = 40;
 // A side of a polygon crossed with a figure: a short-lived side is made, crossed and deleted.
-inline constexpr long long arbeitJeSeitenpaar = 60;
+inline constexpr long long arbeitJeSeitenpaar = 25;
 // A pair of sides of two polygons whose boxes meet, crossed on their coordinates.
 inline constexpr long long arbeitJeSeitenvergleich = 1;
 // A name looked up in the store's dictionaries by a loop over cells, corners or the names of a list
@@ -51,7 +72,7 @@ inline constexpr long long arbeitJeNachschlagen = 2;
 // A side of a triangle or polygon on which a point is sought: its end corner sought from the root of the
 // store's tree, as a typed name is, and the point's detour over it measured (charged through
 // speicherArbeit below).
-inline constexpr long long arbeitJeSeitentest = 9;
+inline constexpr long long arbeitJeSeitentest = 4;
 // A member of a cluster crossed with a figure: its kinds and figures looked up, its points named and
 // registered, its sentence written (charged through speicherArbeit below).
 inline constexpr long long arbeitJeGliedschnitt = 40;
@@ -63,7 +84,7 @@ inline long long eckenpaarArbeit(std::size_t paare) {
 }
 // A position whose convex hull is worked out, beyond gathering it: its place is hashed, compared with
 // the outline and sorted.
-inline constexpr long long arbeitJeHuellenpunkt = 2;
+inline constexpr long long arbeitJeHuellenpunkt = 1;
 // The search for the smallest enclosing circle: positions tested in floating point, one unit for this
 // many (a position of its shuffled order, which is fetched from anywhere in memory, and each of the few
 // that lie exactly on the circle it ends with, count as so many tests); a test the floating point does
@@ -78,35 +99,37 @@ inline constexpr long long arbeitJeExaktemKreistest = 12;
 inline constexpr long long wortprodukteJeEinheit = 32;
 // A cell of a cluster and a corner of a polygon registered: the record is taken into the store, its
 // bytes are counted, and its confirmation names every cell or corner.
-inline constexpr long long arbeitJeRegistrierterZelle = 10;
-inline constexpr long long arbeitJeRegistrierterEcke = 4;
+inline constexpr long long arbeitJeRegistrierterZelle = 7;
+inline constexpr long long arbeitJeRegistrierterEcke = 1;
 // A name of a list the user typed, or a corner of a polygon, looked up in the store: unlike the cells of
 // a cluster, which are looked up in name order, each one is sought from the root of the tree, and in a
 // large store most levels of the tree miss the caches. Scaled by speicherFaktor.
 inline constexpr long long arbeitJeGenanntemNamen = 8;
-// A lookup or a registration in the store's dictionaries takes longer as they grow: past some ten
-// thousand objects their trees no longer fit the caches, and each level of a tree is a miss. The work
-// that walks the store's dictionaries (cells looked up, a side with its short-lived side made and
-// deleted) is charged this many times its units in a store of the given number of objects; the
-// bench arbeit_bench measures a unit at store sizes from a thousand to a million objects.
-inline constexpr int speicherFaktorAb = 13;  // log2 of the object count up to which a unit holds
-inline long long speicherFaktor(std::size_t objekte) {
+// A lookup from the root of the store's trees takes longer as they grow: past some thousand objects
+// their lower levels no longer fit the caches, and each level a lookup reaches there is a miss, the
+// deeper ones in slower caches and memory. The work that looks names up in the store's dictionaries is
+// charged this many quarters of its units in a store of 2^k objects (k the index; above the last, the
+// last): the time of such a lookup at that size over its time among a thousand objects, as
+// bench/arbeit_bench measures it at 10^3 to 10^6 objects.
+inline constexpr std::array<long long, 22> speicherViertel = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
+                                                                5, 6, 8, 10, 14, 21, 30, 38, 48, 61, 77};
+inline long long speicherFaktorViertel(std::size_t objekte) {
     // The number of levels of a tree of this many objects: ceil(log2(objekte)).
-    const int stufe = objekte < 2 ? 0 : static_cast<int>(std::bit_width(objekte - 1));
-    return 1 + std::max(0, stufe - speicherFaktorAb);
+    const std::size_t stufe = objekte < 2 ? 0 : static_cast<std::size_t>(std::bit_width(objekte - 1));
+    return speicherViertel[std::min(stufe, speicherViertel.size() - 1)];
 }
-// A part of a formula evaluated (a number, a name, an operator, a bracket); a formula of many parts
-// takes fresh memory for them in every evaluation, which costs several times as much per part.
-inline constexpr long long arbeitJeFormelteil = 2;
-inline constexpr long long arbeitJeTeilLangerFormeln = 14;
-inline constexpr std::size_t langeFormelAb = 2000;
-inline long long formelArbeit(std::size_t teile) {
-    return static_cast<long long>(teile) * (teile < langeFormelAb ? arbeitJeFormelteil : arbeitJeTeilLangerFormeln);
-}
+// A walk in name order that looks a name up for each of its members (the cells of a cluster) misses the
+// caches on fewer levels the closer its names lie: its lookups cost what a lookup from the root costs
+// among this many times as many objects as lie between two of its names (bench/arbeit_bench measures
+// a cluster of neighbouring and of scattered names).
+inline constexpr std::size_t zellenAbstandsFaktor = 8192;
+// A part of a formula evaluated (a number, a name, an operator, a bracket).
+inline constexpr long long arbeitJeFormelteil = 3;
+inline long long formelArbeit(std::size_t teile) { return static_cast<long long>(teile) * arbeitJeFormelteil; }
 // A computed formula evaluated (a measurement, a comparison, a member of a sequence): it is guarded
 // against evaluating itself, its operands are looked up by name and its result is kept for the
 // evaluation around it; the measurement itself is charged where it walks (through speicherArbeit).
-inline constexpr long long arbeitJeBerechnung = 4;
+inline constexpr long long arbeitJeBerechnung = 20;
 
 // The clock of the running budget. Reading the CPU time costs a microsecond or more here, so it is read
 // only every so many questions whether the budget is spent, or once the units have grown by
@@ -127,14 +150,20 @@ struct Budgetuhr {
 inline constexpr long long uhrJeEinheiten = 1 << 17;
 inline constexpr int hoechsteFragenJeLesen = 1 << 14;
 
+inline constexpr std::size_t keinSpeicherstand = static_cast<std::size_t>(-1);
+
 struct GrenzenState {
     // Work units one run may spend, or one line executed outside a run: a spent budget stops a run
-    // after some six seconds of work on this machine whatever the program does, while a program of a
-    // million objects (the object bound) with its clusters and hulls, a trace of 100000 positions over a
-    // construction of some fifteen objects, or a loop of a million passes of a few formula lines stays
-    // within it.
-    long long arbeitsGrenze = 200'000'000;
+    // after some eight seconds of work on this busy machine (some five on a quiet one) whatever the
+    // program does. The largest sound program sets it: 990000 random points in two clusters with their
+    // hulls and smallest circles take some 270 million units, which the making of the points and their
+    // memory mostly are; it keeps an eighth of the budget to spare, as do a trace of 100000 positions over
+    // a construction of some fifteen objects and a loop of a million passes of a few formula lines.
+    long long arbeitsGrenze = 320'000'000;
     long long arbeit = 0;
+    // The most bytes the store has held in the running budget so far, as far as they were charged (see
+    // bytesJeEinheit); keinSpeicherstand until the budget's first question.
+    std::size_t speicherHoch = keinSpeicherstand;
     // CPU seconds a run, a line outside a run, a listing or a description may take, for the work the
     // units do not see or undercharge: far above what the largest sound program needs on a slow, busy
     // machine (990000 points and their cluster take 7 to 14 s), so that it never decides whether a sound

@@ -57,7 +57,7 @@ std::pair<bool, double> abstandPunktKlumpen(const std::string& pn, const std::st
     double d = std::numeric_limits<double>::infinity();
     bool gefunden = false;
     // Each cell is looked up by its kind and its record: a cluster of many cells stops at the budget.
-    const long long jeZelle = speicherArbeit(2 * arbeitJeNachschlagen);
+    const long long jeZelle = zellenArbeit(2 * arbeitJeNachschlagen, kl->second.zelle.size());
     for (const auto& zelle : kl->second.zelle) {
         if (!weiterArbeiten(jeZelle)) return {false, 0};
         auto art = artVon(zelle);

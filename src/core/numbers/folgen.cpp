@@ -223,7 +223,7 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
     // The coordinates carry the rounding of their points.
     double rundung = 0;
     // The cells in ascending name order, so the result is repeatable; each is looked up as a point.
-    const long long jeZelle = speicherArbeit(2 * arbeitJeNachschlagen);
+    const long long jeZelle = zellenArbeit(2 * arbeitJeNachschlagen, kl->second.zelle.size());
     for (const auto& zelle : kl->second.zelle) {
         if (!weiterArbeiten(jeZelle)) return;
         auto p = punktListe.find(zelle);
@@ -413,7 +413,7 @@ void folgenRechnung(const std::string& ziel, const std::string& basis, const std
         return;
     }
     const auto a = glieder(basis);
-    arbeite(static_cast<long long>(a.size()));
+    arbeite(gliederArbeit(a.size()));
     std::vector<double> g;
     // The members carry the rounding of both operands, a product each magnified by the other's size.
     const double ra = folgenRundung(basis);

@@ -77,7 +77,7 @@ void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const 
     Felder f{cz, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
     // A line reads its texts (a list of names is split into characters first); what it walks of the
     // objects they name, the operations count where they walk it.
-    arbeite(1 + static_cast<long long>((ziel[0].size() + ziel[1].size() + ziel[2].size() + ziel[3].size()) / 8));
+    arbeite(zeilenArbeit(ziel[0].size() + ziel[1].size() + ziel[2].size() + ziel[3].size()));
     if (b) {
         if (eintrag->siehtAlle) arbeite(arbeitJeGesehenemObjekt * static_cast<long long>(index.size()));
         const Ausfuehrer a = eintrag->ausfuehren;
@@ -159,6 +159,7 @@ void CodeZeile::codeAusfuehrung() const {
     }
     // A line that spent the budget, or took the store past one of its bounds, is refused itself, so
     // that the sentence names the line that did it.
+    if (grenzenState.budgetAktiv) speicherWachstumAnrechnen();
     if (arbeitAufgebraucht()) {
         lok = false;
         message = arbeitsSatz();

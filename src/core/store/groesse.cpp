@@ -1,5 +1,6 @@
 #include "store/groesse.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/grenzen.h"
@@ -71,12 +72,44 @@ bool objektGrenzeUeberschritten() {
     return true;
 }
 
-long long speicherArbeit(long long einheiten) { return einheiten * speicherFaktor(index.size()); }
+long long nachschlagArbeit(long long einheiten, std::size_t eintraege) {
+    return (einheiten * speicherFaktorViertel(eintraege) + 3) / 4;
+}
 
-long long objektArbeit() { return speicherArbeit(arbeitJeObjekt); }
+long long speicherArbeit(long long einheiten) { return nachschlagArbeit(einheiten, index.size()); }
+
+long long zellenArbeit(long long einheiten, std::size_t namen) {
+    const std::size_t n = index.size();
+    const std::size_t abstand = (n + std::max<std::size_t>(namen, 1) - 1) / std::max<std::size_t>(namen, 1);
+    return nachschlagArbeit(einheiten, std::min(n, abstand * zellenAbstandsFaktor));
+}
+
+long long objektArbeit() {
+    // Its names go next to names just used, so a new object misses the caches far less than a lookup
+    // from the root; still the dictionaries' lower levels grow past the caches, and in a store of a
+    // million objects an object costs some two and a half times what it costs among a thousand: a
+    // twelfth of what the store's size adds to a lookup from the root.
+    return arbeitJeObjekt * (48 + speicherFaktorViertel(index.size()) - 4) / 48;
+}
+
+void speicherWachstumAnrechnen() {
+    std::size_t& hoch = grenzenState.speicherHoch;
+    // The log takes its buffers a mebibyte at a time and writes them as it grows: what costs is the
+    // characters written, not the buffer taken.
+    const std::size_t belegt = speicherstand.store + speicherstand.journal + protokoll.size();
+    if (hoch == keinSpeicherstand) {
+        hoch = belegt;
+        return;
+    }
+    if (belegt <= hoch) return;
+    const std::size_t einheiten = (belegt - hoch) / static_cast<std::size_t>(bytesJeEinheit);
+    arbeite(static_cast<long long>(einheiten));
+    hoch += einheiten * static_cast<std::size_t>(bytesJeEinheit);
+}
 
 bool weiterArbeiten(long long n) {
     arbeite(n);
+    speicherWachstumAnrechnen();
     if (!grenzenState.budgetAktiv) return true;
     if (arbeitAufgebraucht()) {
         lok = false;
@@ -86,6 +119,6 @@ bool weiterArbeiten(long long n) {
     return !objektGrenzeUeberschritten() && speicherReicht();
 }
 
-bool weiterFuerNeuesObjekt() { return weiterArbeiten(speicherArbeit(3)); }
+bool weiterFuerNeuesObjekt() { return weiterArbeiten(arbeitJeNamensversuch); }
 
 }  // namespace zw

@@ -30,17 +30,33 @@ bool speicherReichtFuer(double bytes);
 // Whether the store holds more objects than its bound; then lok false and a sentence naming the bound.
 bool objektGrenzeUeberschritten();
 
-// Units of work that walk the store's dictionaries, scaled by speicherFaktor for the objects the store
-// holds now.
+// Units of work that look names up in a dictionary of the given number of entries, scaled by the
+// quarters of speicherViertel for its size.
+long long nachschlagArbeit(long long einheiten, std::size_t eintraege);
+
+// Units of work that look names up in the store's dictionaries, scaled for the objects the store holds
+// now.
 long long speicherArbeit(long long einheiten);
 
+// Units of work of a walk in name order that looks up, for each of the given number of names (the
+// cells of a cluster, the objects of a kind), a name in the store's dictionaries. A lookup of a name
+// next to the one before finds the upper levels of the trees in the caches; the farther apart the names
+// lie, the more levels miss. The names of such a walk lie the store's objects over their number apart
+// on the average, and its lookups cost at most what a lookup from the root costs among
+// zellenAbstandsFaktor times that many objects (a lookup next to the last one: among that many).
+long long zellenArbeit(long long einheiten, std::size_t namen);
+
 // The work of one object made or deleted: its name goes into or out of the store's dictionaries and
-// name sets, which take longer to change as they grow (arbeitJeObjekt through speicherArbeit).
+// name sets (arbeitJeObjekt).
 long long objektArbeit();
+
+// Charges the bytes the store has grown by beyond the most it held before in the running budget
+// (bytesJeEinheit); the budget's first question only takes note of the bytes it finds.
+void speicherWachstumAnrechnen();
 
 // Charges n units of work done inside a line's own loop (one cell, corner, member or pair walked) and
 // tells whether the line may go on. False once the work budget (its units or its CPU time) is spent or
-// the store has passed its object or byte bound: lok is then false with the sentence of that bound, and
+// the store has passed its object or byte bound (the store's growth charged first): lok is then false with the sentence of that bound, and
 // the caller stops where it is and returns; the line is refused as a whole and taken back. Outside a run
 // or a line nothing is refused.
 bool weiterArbeiten(long long n = 1);

@@ -248,8 +248,15 @@ void freigabe(const std::string& tV) {
 
 void gibFrei(const std::string& tV) {
     for (const std::string& n : gehackterString2Stringfeld(tV)) {
-        // The name is looked up in the bindings, the names in use and the point texts.
-        if (!weiterArbeiten(speicherArbeit(3 * arbeitJeGenanntemNamen))) return;
+        // The name is looked up in the bindings and the point texts, and a bound one among the names in
+        // use: each lookup costs what its dictionary's size makes it cost, and one in an empty dictionary
+        // nothing beyond the name's unit.
+        const auto suche1 = [](std::size_t eintraege) {
+            return eintraege == 0 ? 0 : nachschlagArbeit(arbeitJeGenanntemNamen, eintraege);
+        };
+        const long long suche = 1 + suche1(tVerteiler.size()) + suche1(texte.size()) +
+                                (tVerteiler.count(n) != 0 ? speicherArbeit(arbeitJeGenanntemNamen) : 0);
+        if (!weiterArbeiten(suche)) return;
         freigabe(n);
         texte.erase(n);
     }

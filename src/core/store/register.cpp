@@ -215,33 +215,54 @@ void fuerJedenVerweis(F&& f) {
 
 // Each deletion looks at every figure that may hold the name (istVerbandelt): a long list in a large
 // store is refused beforehand when it would pass the work budget of the run, so that it deletes all
-// of its names or none.
-bool loeschArbeitReicht(std::size_t namen) {
-    if (!grenzenState.budgetAktiv || namen == 0) return true;
+// of its names or none. The estimate walks what the dependency test of each name walks: the records of
+// every kind that may refer to a name of its kind (the points, a line of a mapping, any name), not those
+// of every kind. The names' kinds are looked up first, each charged as a lookup (jeName units).
+template <typename Namen>
+bool loeschArbeitReicht(const Namen& namen, long long jeName) {
+    if (!grenzenState.budgetAktiv || namen.empty()) return true;
+    // How many of the names fall in each circle of the dependency test: at first every name in every
+    // circle, which bounds the work without a lookup, and only where that bound does not fit the
+    // budget the names' kinds.
+    std::array<double, 3> imKreisZahl{};
+    imKreisZahl.fill(static_cast<double>(namen.size()));
+    auto weite = [&](bool laengen) {
+        double w = static_cast<double>(namen.size()) * static_cast<double>(objektArbeit());
+        fuerJedenVerweis([&](const auto& zeile, const auto& v) {
+            const double zahl = imKreisZahl[static_cast<std::size_t>(v.namen)];
+            if (zahl == 0) return;
+            const auto& liste = storeState.*zeile.liste;
+            // A cluster holds at most every object: its cells' tree is at most the store's.
+            double jeTest = static_cast<double>(liste.size());
+            if constexpr (std::is_same_v<SatzDerZeile<decltype(zeile)>, Klumpen>)
+                jeTest += static_cast<double>(liste.size()) * static_cast<double>(speicherArbeit(arbeitJeNachschlagen));
+            // The records' lengths are summed by a walk of their dictionary, which costs as much as one
+            // test: a corner takes at least the bytes of a name in the store, so the store's bytes bound
+            // the sum first, and only a deletion near the end of the budget walks.
+            if (v.laenge && !laengen) jeTest += static_cast<double>(speicherBelegt() / sizeof(std::string));
+            if (v.laenge && laengen) {
+                arbeite(static_cast<long long>(liste.size()));
+                for (const auto& [name, r] : liste) jeTest += static_cast<double>(v.laenge(r));
+            }
+            w += zahl * jeTest;
+        });
+        return w;
+    };
     const double rest = static_cast<double>(grenzenState.arbeitsGrenze) - static_cast<double>(grenzenState.arbeit);
-    // The records' lengths are summed by a walk of their dictionaries, which would cost as much as the
-    // deletion it judges: a corner takes at least the bytes of a name in the store, so the store's bytes
-    // bound the sum first, and only a deletion near the end of the budget walks.
-    double weite = static_cast<double>(objektArbeit());
-    double laengen = 0;
-    fuerJedenVerweis([&](const auto& zeile, const auto& v) {
-        const auto& liste = storeState.*zeile.liste;
-        weite += static_cast<double>(speicherArbeit(static_cast<long long>(liste.size())));
-        if (v.laenge) laengen = static_cast<double>(speicherBelegt() / sizeof(std::string));
-    });
-    if (static_cast<double>(namen) * (weite + laengen) <= rest) return true;
-    laengen = 0;
-    fuerJedenVerweis([&](const auto& zeile, const auto& v) {
-        const auto& liste = storeState.*zeile.liste;
-        if (!v.laenge) return;
-        arbeite(speicherArbeit(static_cast<long long>(liste.size())));
-        for (const auto& [n, r] : liste) laengen += static_cast<double>(v.laenge(r));
-    });
-    const double kosten = static_cast<double>(namen) * (weite + laengen);
+    if (weite(false) <= rest) return true;
+    imKreisZahl.fill(0);
+    for (const std::string& n : namen) {
+        if (!weiterArbeiten(jeName)) return false;
+        const std::optional<grafikArt> art = artVon(n);
+        for (Namenskreis k : {Namenskreis::punkte, Namenskreis::alle, Namenskreis::linien})
+            if (imKreis(k, art)) imKreisZahl[static_cast<std::size_t>(k)] += 1;
+    }
+    if (weite(false) <= rest - static_cast<double>(namen.size() * jeName)) return true;
+    const double kosten = weite(true);
     if (static_cast<double>(grenzenState.arbeit) + kosten <= static_cast<double>(grenzenState.arbeitsGrenze))
         return true;
     lok = false;
-    message = "Das Löschen von " + std::to_string(namen) + " Objekten bräuchte mehr Arbeit, als vom Arbeitsbudget von " +
+    message = "Das Löschen von " + std::to_string(namen.size()) + " Objekten bräuchte mehr Arbeit, als vom Arbeitsbudget von " +
               std::to_string(grenzenState.arbeitsGrenze) + " Schritten noch übrig ist.";
     return false;
 }
@@ -283,12 +304,14 @@ std::vector<std::string> istVerbandelt(const std::string& name) {
     fuerJedenVerweis([&](const auto& zeile, const auto& v) {
         if (!imKreis(v.namen, art)) return;
         const auto& liste = storeState.*zeile.liste;
-        // Every record of the kind is looked at, and the name sought in it: among the cells of a cluster
-        // by a lookup in a tree of the store's size.
-        arbeite(speicherArbeit(static_cast<long long>(liste.size())));
+        // Every record of the kind is looked at in name order, and the name sought in it: among the cells
+        // of a cluster by a lookup in the tree of its cells.
+        arbeite(static_cast<long long>(liste.size()));
         std::vector<std::string>& e = nachReihe[static_cast<std::size_t>(v.reihe)];
         for (const auto& [n, r] : liste) {
             if (v.laenge) arbeite(static_cast<long long>(v.laenge(r)));
+            if constexpr (std::is_same_v<SatzDerZeile<decltype(zeile)>, Klumpen>)
+                arbeite(nachschlagArbeit(arbeitJeNachschlagen, r.zelle.size()));
             for (std::size_t k = v.anzahl(r, name); k > 0; --k) e.push_back(v.eintrag + n);
         }
     });
@@ -303,7 +326,7 @@ void loesche(const std::string& namen) {
     // name deleted on the way.
     Gruende gruende;
     const std::vector<std::string> liste = gehackterString2Stringfeld(namen);
-    if (!loeschArbeitReicht(liste.size())) return;
+    if (!loeschArbeitReicht(liste, speicherArbeit(arbeitJeGenanntemNamen))) return;
     for (const std::string& n : liste) {
         // The walk of each deletion is charged where it is done; the name itself is looked up.
         if (!weiterArbeiten(speicherArbeit(arbeitJeGenanntemNamen))) return;
@@ -395,14 +418,15 @@ void klumpenSamtInhaltLoeschen(const std::string& name) {
     }
     auto it = klumpenListe.find(name);
     const std::set<std::string> zelle = it != klumpenListe.end() ? it->second.zelle : std::set<std::string>{};
-    if (!loeschArbeitReicht(zelle.size() + 1)) return;
+    const long long jeZelle = zellenArbeit(arbeitJeNachschlagen, zelle.size());
+    if (!loeschArbeitReicht(zelle, jeZelle)) return;
     // A member that is refused refuses the line, which is taken back whole: message then holds the
     // reason of every refused member, one line each, and no confirmation of a member deleted after it.
     Gruende gruende;
     auslisten(name);
     for (const std::string& z : zelle) {
         // The walk of each deletion is charged where it is done; the cell itself is looked up.
-        if (!weiterArbeiten(speicherArbeit(1))) return;
+        if (!weiterArbeiten(jeZelle)) return;
         // A cluster listed among its own cells has just gone.
         if (z == name) continue;
         if (istPunkt(z)) {
@@ -618,8 +642,8 @@ bool istPunktKlumpen(const std::string& name) {
     if (!istKlumpen(name)) return false;
     auto it = klumpenListe.find(name);
     if (it == klumpenListe.end()) return false;
-    // Every cell is looked up in the store.
-    arbeite(speicherArbeit(static_cast<long long>(it->second.zelle.size())));
+    // Every cell is looked up in the store, in name order.
+    arbeite(zellenArbeit(static_cast<long long>(it->second.zelle.size()), it->second.zelle.size()));
     for (const std::string& z : it->second.zelle)
         if (!istPunkt(z)) return false;
     return true;

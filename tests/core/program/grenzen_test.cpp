@@ -149,19 +149,62 @@ const std::vector<CodeZeile> klumpenUndVerschiebung = {
     z(B::punkteKlumpen, {"K", "", "", ""}), z(B::punktX, {"U", "0", "0", ""}), z(B::punktX, {"V", "1", "1", ""}),
     z(B::verschiebung, {"v", "U", "V", ""})};
 
-// Each hostile program is refused with its German sentence at the line that passes a bound or fails,
-// which is named, and the store is as it was before that line: the same run stopped just before it
-// leaves the same names, the same names in use and the same bytes.
+// A hostile program: refused with its German sentence at the line that passes a bound or fails.
+struct Abweisung {
+    const char* was;
+    std::vector<CodeZeile> zeilen;
+    std::function<void()> grenzen;  // the bounds scaled down to the size of the test
+    std::string satz;               // a part of the refusal
+    bool ganz = false;              // the refusal is this sentence alone, its reason and nothing else
+};
+
+// Each program is refused with its sentence at the line that passes a bound or fails, which is named,
+// and the store is as it was before that line: the same run stopped just before it leaves the same
+// names, the same names in use and the same bytes.
+void abweisungenPruefen(const std::vector<Abweisung>& faelle) {
+    for (const Abweisung& f : faelle) {
+        SCOPED_TRACE(f.was);
+        zw::test::frischerZustand();
+        f.grenzen();
+        const std::vector<CodeZeile> p = programm(f.zeilen);
+        laufen(p);
+        EXPECT_FALSE(lok);
+        EXPECT_NE(message.find(f.satz), std::string::npos) << message;
+        // The refusal names the line that was refused, with its sentence, long texts by their beginning.
+        const std::string kopf = " Fehler in Zeile " + std::to_string(aktuelleZeilenNr) + ":   " +
+                                 code2TextGekuerzt(codeFeld[aktuelleZeilenNr]) + "\n ";
+        EXPECT_EQ(message.substr(0, kopf.size()), kopf);
+        if (f.ganz) {
+            EXPECT_EQ(message.substr(std::min(kopf.size(), message.size())), f.satz);
+        }
+        // A line passes the budget by at most one charge: the longest formula of the table, charged
+        // as a whole before it is evaluated, or a walk of some ten thousand steps.
+        EXPECT_LE(grenzenState.arbeit, grenzenState.arbeitsGrenze + std::max<long long>(100000, formelArbeit(40000)));
+        EXPECT_TRUE(fehlendeVerweise().empty()) << fehlendeVerweiseText();
+        EXPECT_EQ(speicherBelegt(), speicherGezaehlt());
+        EXPECT_LE(speicherBelegt(), grenzenState.speicherGrenze);
+        EXPECT_LE(zw::index.size(), grenzenState.objektGrenze);
+        const Namensbestand abgewiesen = namensbestand();
+        const long long zeilen = ausgefuehrteZeilen();
+        ASSERT_GE(zeilen, 1);
+
+        // The same run stopped just before the refused line leaves the same store; a trace line keeps
+        // its emptying of the store, as every control line keeps what it did.
+        if (katalogEintrag(*codeFeld[aktuelleZeilenNr].befehl()).steuer.steuert()) continue;
+        zw::test::frischerZustand();
+        f.grenzen();
+        programState.schrittGrenze = zeilen - 1;
+        laufen(p);
+        EXPECT_NE(message.find("Zeilen ausgeführt"), std::string::npos) << message;
+        EXPECT_EQ(namensbestand(), abgewiesen);
+    }
+}
+
+// Hostile programs that pass each bound, or fail, each refused at its line (abweisungenPruefen).
 TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
     // 1.7e308 written out, as a coordinate field reads it.
     const std::string amRand = "17" + std::string(307, '0');
-    struct Fall {
-        const char* was;
-        std::vector<CodeZeile> zeilen;
-        std::function<void()> grenzen;  // the bounds scaled down to the size of the test
-        std::string satz;               // a part of the refusal
-        bool ganz = false;              // the refusal is this sentence alone, its reason and nothing else
-    };
+    using Fall = Abweisung;
     // The bytes of the store that streckenZumPunkt() builds: a bound a little above them leaves no room
     // for a long message.
     const std::size_t streckenBytes = [] {
@@ -623,42 +666,7 @@ TEST_F(Grenzen, FeindlicheProgrammeWerdenAbgewiesenOhneDieAbgewieseneZeile) {
          [] { grenzenState.speicherGrenze = std::size_t{4} << 20; },
          "MB Speicher"},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.was);
-        zw::test::frischerZustand();
-        f.grenzen();
-        const std::vector<CodeZeile> p = programm(f.zeilen);
-        laufen(p);
-        EXPECT_FALSE(lok);
-        EXPECT_NE(message.find(f.satz), std::string::npos) << message;
-        // The refusal names the line that was refused, with its sentence, long texts by their beginning.
-        const std::string kopf = " Fehler in Zeile " + std::to_string(aktuelleZeilenNr) + ":   " +
-                                 code2TextGekuerzt(codeFeld[aktuelleZeilenNr]) + "\n ";
-        EXPECT_EQ(message.substr(0, kopf.size()), kopf);
-        if (f.ganz) {
-            EXPECT_EQ(message.substr(std::min(kopf.size(), message.size())), f.satz);
-        }
-        // A line passes the budget by at most one charge: the longest formula of the table, charged
-        // as a whole before it is evaluated, or a walk of some ten thousand steps.
-        EXPECT_LE(grenzenState.arbeit, grenzenState.arbeitsGrenze + std::max<long long>(100000, formelArbeit(40000)));
-        EXPECT_TRUE(fehlendeVerweise().empty()) << fehlendeVerweiseText();
-        EXPECT_EQ(speicherBelegt(), speicherGezaehlt());
-        EXPECT_LE(speicherBelegt(), grenzenState.speicherGrenze);
-        EXPECT_LE(zw::index.size(), grenzenState.objektGrenze);
-        const Namensbestand abgewiesen = namensbestand();
-        const long long zeilen = ausgefuehrteZeilen();
-        ASSERT_GE(zeilen, 1);
-
-        // The same run stopped just before the refused line leaves the same store; a trace line keeps
-        // its emptying of the store, as every control line keeps what it did.
-        if (katalogEintrag(*codeFeld[aktuelleZeilenNr].befehl()).steuer.steuert()) continue;
-        zw::test::frischerZustand();
-        f.grenzen();
-        programState.schrittGrenze = zeilen - 1;
-        laufen(p);
-        EXPECT_NE(message.find("Zeilen ausgeführt"), std::string::npos) << message;
-        EXPECT_EQ(namensbestand(), abgewiesen);
-    }
+    abweisungenPruefen(faelle);
 }
 
 // A platform whose beep throws what the test asks for; describing an unknown name beeps.
@@ -700,14 +708,32 @@ TEST_F(Grenzen, KeineAusnahmeVerlaesstEineZeile) {
     }
 }
 
+// An ordinary program and what it leaves.
+struct GewoehnlicherFall {
+    const char* was;
+    std::vector<CodeZeile> zeilen;
+    std::function<void()> pruefe;
+};
+
+// Each program runs to its end under the default bounds.
+void gewoehnlichePruefen(const std::vector<GewoehnlicherFall>& faelle) {
+    for (const GewoehnlicherFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        zw::test::frischerZustand();
+        // The units decide whether a sound program runs; under the sanitizers the largest of these cases
+        // takes several times its ordinary CPU time, which must not meet the time bound behind them.
+        grenzenState.zeitGrenze = 3600;
+        laufen(programm(f.zeilen));
+        EXPECT_TRUE(lok) << message;
+        EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
+        f.pruefe();
+    }
+}
+
 // The ordinary programs of a classroom, and the largest ordinary cases, run to their end under the
 // default bounds: a line is charged for what it walks, not for the size of what it names.
 TEST_F(Grenzen, DieGroesstenGewoehnlichenFaelleLaufen) {
-    struct Fall {
-        const char* was;
-        std::vector<CodeZeile> zeilen;
-        std::function<void()> pruefe;
-    };
+    using Fall = GewoehnlicherFall;
     const std::vector<Fall> faelle = {
         {"eine Folge von 100000 Gliedern, Glied für Glied summiert",
          mit({z(B::arithFolge, {"fo", "100000", "1", "1"}), z(B::zahlOderFunktion, {"s", "0", "", ""}),
@@ -799,17 +825,7 @@ TEST_F(Grenzen, DieGroesstenGewoehnlichenFaelleLaufen) {
          {z(B::zahlOderFunktion, {"f", summe(50000), "", ""}, {0, 0, 1}), z(B::punktX, {"A", "f", "0", ""})},
          [] { EXPECT_DOUBLE_EQ(punktListe.at("A").x, 50000); }},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.was);
-        zw::test::frischerZustand();
-        // The units decide whether a sound program runs; under the sanitizers the largest of these cases
-        // takes several times its ordinary CPU time, which must not meet the time bound behind them.
-        grenzenState.zeitGrenze = 3600;
-        laufen(programm(f.zeilen));
-        EXPECT_TRUE(lok) << message;
-        EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
-        f.pruefe();
-    }
+    gewoehnlichePruefen(faelle);
 }
 
 // 990000 points and a cluster of all of them fit the default bounds. The test runs a tenth of it, which
@@ -821,6 +837,92 @@ TEST_F(Grenzen, NeunhundertneunzigtausendPunkteMitIhremKlumpenPassen) {
     EXPECT_LT(10 * grenzenState.arbeit, grenzenState.arbeitsGrenze);
     EXPECT_LE(10 * zw::index.size(), grenzenState.objektGrenze);
     EXPECT_LT(10 * speicherBelegt(), grenzenState.speicherGrenze);
+}
+
+// The largest sound programs at the store's bounds run to their end: 990000 random points in two
+// clusters, each with its hull and smallest circle, the centroid of one and its thickness; and a cluster
+// of 9999 segments deleted with its content, whose dependency test looks at the clusters and mappings
+// that may hold a segment, not at every segment.
+TEST_F(Grenzen, DieGroesstenProgrammeAnDenSpeichergrenzenLaufen) {
+    gewoehnlichePruefen({
+        {"990000 Zufallspunkte mit zwei Klumpen, ihren Hüllen und kleinsten Kreisen",
+         mit(wiederhole(99, {z(B::zufallspunkte, {"Q", "10000", "", ""})}),
+             {z(B::punkteKlumpen, {"KLU", "", "", ""}), z(B::einhuellen, {"HUL", "KLU", "", ""}),
+              z(B::minimalEinhuellen, {"MIN", "KLU", "", ""}), z(B::schwerPunktVonX, {"SWP", "KLU", "", ""}),
+              z(B::rechneKlumpendicke, {"DIK", "KLU", "", ""}), z(B::punkteKlumpen, {"KLZ", "", "", ""}),
+              z(B::einhuellen, {"HUZ", "KLZ", "", ""}), z(B::minimalEinhuellen, {"MIZ", "KLZ", "", ""})}),
+         [] {
+             EXPECT_EQ(klumpenListe.at("KLU").zelle.size(), 990000u);
+             EXPECT_EQ(klumpenListe.at("KLZ").zelle.size(), 990002u);
+             EXPECT_DOUBLE_EQ(wert("DIK").second, 990000);
+             EXPECT_TRUE(istPunkt("SWP"));
+             EXPECT_TRUE(istPolygon("HUL"));
+             EXPECT_TRUE(istPolygon("HUZ"));
+             EXPECT_TRUE(istKreis("MIN"));
+             EXPECT_TRUE(istKreis("MIZ"));
+             // The run keeps a margin: a teacher's program of the same size with a few more lines fits.
+             EXPECT_LT(grenzenState.arbeit, grenzenState.arbeitsGrenze * 7 / 8);
+         }},
+        {"ein Klumpen von 9999 Strecken samt Inhalt gelöscht",
+         {z(B::zufallspunkte, {"P", "9999", "", ""}), z(B::punktX, {"A", "0", "0", ""}),
+          z(B::alphaPunktKlumpen, {"K", "P", "", ""}), z(B::strecke, {"s", "K", "A", ""}),
+          z(B::streckenKlumpen, {"#k", "", "", ""}), z(B::klumpenSamtInhaltLoeschen, {"", "#k", "", ""})},
+         [] {
+             EXPECT_TRUE(streckenListe.empty());
+             EXPECT_EQ(klumpenListe.size(), 1u);
+             EXPECT_EQ(punktListe.size(), 10000u);
+         }},
+    });
+}
+
+// Work whose cost grows with what a line walks, each in a loop without end: the units stop it within the
+// budget, the store as before the line that spent it. Each pass here walks thousands of corners, cells or
+// positions; charged below their cost, such a loop ran into the time bound instead.
+TEST_F(Grenzen, SchleifenUeberGrosserArbeitEndenMitIhremBudget) {
+    const auto budget = [] { grenzenState.arbeitsGrenze = 2000000; };
+    const std::string satz = "Arbeitsbudget von 2000000 Schritten";
+    // A ring of 2000 circles about A and the cluster K of their centres and A: the centres lie on one
+    // circle, the hardest case of the smallest circle.
+    const std::vector<CodeZeile> aufEinemKreis = {z(B::punktX, {"A", "0", "0", ""}), z(B::kreiseSerieKlumpen, {"R", "2000", "3", "A"}),
+                                                  z(B::punkteKlumpen, {"K", "", "", ""})};
+    const std::vector<CodeZeile> grossesPolygon =
+        mit(zufallsZeilen(1, "9999"), {z(B::polygon, {"P", namensListe("Q0_", 9999), "", ""})});
+    abweisungenPruefen({
+        {"der kleinste Kreis um 20000 Punkte in jedem Durchgang",
+         mit(zufallsZeilen(2), {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+                                z(B::minimalEinhuellen, {"M", "K", "", ""}), z(B::wiederholEnde)}),
+         budget, satz},
+        {"der kleinste Kreis um 2000 Punkte auf einem Kreis in jedem Durchgang",
+         mit(aufEinemKreis, ohneEnde({z(B::minimalEinhuellen, {"M", "K", "", ""})})), budget, satz},
+        {"die Hülle von 100000 Punkten",
+         mit(zufallsZeilen(10), {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::einhuellen, {"H", "K", "", ""})}),
+         [] { grenzenState.arbeitsGrenze = 1000000; }, "Arbeitsbudget von 1000000 Schritten"},
+        {"eine Spur über 1000 Zufallspunkten in jedem Durchgang",
+         {z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "10", "0", ""}), z(B::strecke, {"s", "A", "B", ""}),
+          z(B::punktX, {"S", "1", "0", ""}), z(B::zufallspunkte, {"P", "1000", "", ""}),
+          z(B::spur, {"100000", "S", "s", "S"})},
+         budget, satz},
+        {"das Protokoll eines Polygons von 9999 Ecken in jedem Durchgang",
+         mit(grossesPolygon, ohneEnde({z(B::insProtokoll, {"", "P", "", ""})})), budget, satz},
+        {"das Protokoll eines Klumpens von 20000 Punkten in jedem Durchgang",
+         mit(zufallsZeilen(2), {z(B::punkteKlumpen, {"K", "", "", ""}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+                                z(B::insProtokoll, {"", "K", "", ""}), z(B::wiederholEnde)}),
+         budget, satz},
+        {"die Seiten eines Polygons von 9999 Ecken in jedem Durchgang, samt Inhalt gelöscht",
+         mit(grossesPolygon, ohneEnde({z(B::bildeSDekompKlumpen, {"#s", "P", "", ""}),
+                                       z(B::klumpenSamtInhaltLoeschen, {"", "#s", "", ""}), z(B::gibFrei, {"", "#s", "", ""})})),
+         budget, satz},
+        {"der Klumpen der Punkte einer Spur von 2000 Positionen in jedem Durchgang",
+         {z(B::punktX, {"A", "0", "0", ""}), z(B::punktX, {"B", "10", "0", ""}), z(B::strecke, {"s", "A", "B", ""}),
+          z(B::punktX, {"S", "1", "0", ""}), z(B::spur, {"2000", "S", "s", "S"}),
+          z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::bildeSpurklumpen, {"#k", "sp", "", ""}),
+          z(B::klumpenSamtInhaltLoeschen, {"", "#k", "", ""}), z(B::wiederholEnde)},
+         budget, satz},
+        {"alle Strecken eines Klumpens in jedem Durchgang umgekehrt",
+         mit(streckenZumPunkt(), {z(B::streckenKlumpen, {"KS", "", "", ""}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+                                  z(B::umkehren, {"", "KS", "", ""}), z(B::wiederholEnde)}),
+         budget, satz},
+    });
 }
 
 // Crossing two polygons makes and deletes a short-lived side for each side of the first one and crosses
@@ -931,17 +1033,29 @@ TEST_F(Grenzen, EineListeVielerFlaechenEndetMitIhremBudget) {
     ASSERT_TRUE(lok) << message;
     ASSERT_GE(formelListe.size(), 1001u);
     const Namensbestand vorher = namensbestand();
-    grenzenState.arbeitsGrenze = 100 * 300 * arbeitJeFlaechenEcke;
-    grenzenState.arbeit = 17;
-    const std::string liste = alleBeschreiben(grafikArt::formel);
-    std::size_t gemessen = 0, nicht = 0;
-    for (std::size_t p = 0; (p = liste.find("Der Inhalt des Polygons N beträgt", p)) != std::string::npos; ++p) ++gemessen;
-    for (std::size_t p = 0; (p = liste.find(nichtAusgewertet, p)) != std::string::npos; ++p) ++nicht;
-    EXPECT_GE(gemessen, 50u);
-    EXPECT_LE(gemessen, 101u);
-    EXPECT_EQ(gemessen + nicht, 1000u);
-    EXPECT_EQ(grenzenState.arbeit, 17);
-    EXPECT_FALSE(grenzenState.budgetAktiv);
+    // The areas a listing under the given budget measures, and those it says it did not.
+    const auto liste = [](long long budget) {
+        grenzenState.arbeitsGrenze = budget;
+        grenzenState.arbeit = 17;
+        const std::string text = alleBeschreiben(grafikArt::formel);
+        std::size_t gemessen = 0, nicht = 0;
+        for (std::size_t p = 0; (p = text.find("Der Inhalt des Polygons N beträgt", p)) != std::string::npos; ++p) ++gemessen;
+        for (std::size_t p = 0; (p = text.find(nichtAusgewertet, p)) != std::string::npos; ++p) ++nicht;
+        EXPECT_EQ(gemessen + nicht, 1000u);
+        EXPECT_EQ(grenzenState.arbeit, 17);
+        EXPECT_FALSE(grenzenState.budgetAktiv);
+        return gemessen;
+    };
+    // Each area costs its share of the budget: ten times the budget that measures some ten areas measures
+    // some hundred, and no more.
+    long long budget = 300 * arbeitJeFlaechenEcke;
+    std::size_t einige = liste(budget);
+    while (einige < 10 && budget < (1LL << 40)) einige = liste(budget *= 2);
+    ASSERT_GE(einige, 10u);
+    ASSERT_LT(einige, 50u);
+    const std::size_t gemessen = liste(10 * budget);
+    EXPECT_GE(gemessen, 10 * einige - 1);
+    EXPECT_LE(gemessen, 10 * einige + 11);
     EXPECT_EQ(namensbestand(), vorher);
 
     // A description has a budget of its own: one area fits it, and the unfinished one says so.

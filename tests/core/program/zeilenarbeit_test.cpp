@@ -125,6 +125,18 @@ TEST_F(Zeilenarbeit, FeindlicheZeilenWerdenMitIhremGrundAbgewiesen) {
         // run takes a refused line back.
         bool innen = false;
     };
+    // The units a run of the lines spends (the store's growth with them), and so many more: a budget
+    // that the lines fit and the refused line after them does not.
+    const auto danach = [](const std::vector<CodeZeile>& zeilen, long long mehr) {
+        zw::test::frischerZustand();
+        laufen(zeilen);
+        const long long grenze = grenzenState.arbeit + mehr;
+        zw::test::frischerZustand();
+        return grenze;
+    };
+    const long long kreisBudget = danach(punkteUndKlumpen(2000), 1000 * arbeitJeObjekt);
+    const long long zickzackBudget = danach(zickzacks(300), 2000);
+    const long long zickzackKlumpenBudget = danach(mit(zickzacks(300), {z(B::klumpen, {"KZ", "Z", "", ""})}), 2000);
     const std::vector<Fall> faelle = {
         {"die Berührkreise an einem Punkt am Rand der Zahlen",
          {z(B::geradeDurchGleichung, {"g", "0", "1", "0"}), z(B::geradeDurchGleichung, {"h", "1", "1", "0"}),
@@ -157,8 +169,8 @@ TEST_F(Zeilenarbeit, FeindlicheZeilenWerdenMitIhremGrundAbgewiesen) {
         {"Kreise um jeden Punkt, bis das Budget aufgebraucht ist",
          mit(punkteUndKlumpen(2000), {z(B::kreisDurch1, {"c", "K", "P1", ""})}),
          // The 2000 points and their cluster fit, their 2000 circles do not.
-         [] { grenzenState.arbeitsGrenze = 2000 * (arbeitJeObjekt + arbeitJeRegistrierterZelle + 6) + 1000 * arbeitJeObjekt; },
-         "Arbeitsbudget von 80000 Schritten", true},
+         [&] { grenzenState.arbeitsGrenze = kreisBudget; },
+         "Arbeitsbudget von", true},
         {"das Bild eines Klumpens von Polygonen",
          mit(zickzacks(300), {z(B::polygoneKlumpen, {"KP", "", "", ""}), z(B::punktX, {"U", "0", "0", ""}),
                               z(B::punktX, {"V", "1", "1", ""}), z(B::verschiebung, {"v", "U", "V", ""}),
@@ -170,16 +182,16 @@ TEST_F(Zeilenarbeit, FeindlicheZeilenWerdenMitIhremGrundAbgewiesen) {
         // crossing still stops the crossing within it.
         {"die Schnitte zweier Zickzacks",
          mit(zickzacks(300), {z(B::schnittpunkte, {"S", "", "Z", "W"})}),
-         [] { grenzenState.arbeitsGrenze = 50000; },
-         "Arbeitsbudget von 50000 Schritten", true},
+         [&] { grenzenState.arbeitsGrenze = zickzackBudget; },
+         "Arbeitsbudget von", true},
         {"die Schnitte zweier Zickzacks an der Grenze der Bytes",
          mit(zickzacks(300), {z(B::schnittpunkte, {std::string(190, 'S'), "", "Z", "W"})}),
          [] { grenzenState.speicherGrenze = std::size_t{512} << 10; },
          "MB Speicher", true},
         {"ein Klumpen eines Zickzacks mit dem anderen geschnitten",
          mit(zickzacks(300), {z(B::klumpen, {"KZ", "Z", "", ""}), z(B::schnittpunkte, {"S", "", "KZ", "W"})}),
-         [] { grenzenState.arbeitsGrenze = 50000; },
-         "Arbeitsbudget von 50000 Schritten", true},
+         [&] { grenzenState.arbeitsGrenze = zickzackKlumpenBudget; },
+         "Arbeitsbudget von", true},
         {"das Bild einer Folge unter einer teuren Formel",
          {z(B::arithFolge, {"s", "5000", "1", "1"}), z(B::zahlOderFunktion, {"x", "1", "", ""}),
           z(B::zahlOderFunktion, {"h", teuer(400), "", ""}, {0, 0, 1}), z(B::bildfolge, {"t", "s", "h", ""})},
