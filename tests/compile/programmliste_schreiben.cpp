@@ -61,6 +61,6 @@ void versuch() {
 #elif ZW_FALL == 18
     zw::progAusfuehrung();
 #elif ZW_FALL == 20
-    zw::laufState.imLauf = true;
+    zw::laufState.scoutliste.clear();
 #endif
 }

@@ -116,6 +116,7 @@ const InternerNutzer interneNutzer[] = {
      "the interpreter's own defences, which no run started as every way in starts it reaches"},
     {"fuzz/datei_fuzz.cpp", "the file harness looks at the store after every line of its run"},
     {"tests/compile/programmliste_schreiben.cpp", "one of its cases shows that the compiler refuses it"},
+    {"tests/compile/laufgatter.cpp", "its cases show that a file reaching them still cannot make the run's gate"},
 };
 
 // The place of the list that holds the file datei, or none.

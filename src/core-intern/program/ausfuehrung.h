@@ -23,40 +23,42 @@ namespace zw {
 // neither the undo step nor a waiting run: the counters and jump addresses of the control lines, the
 // trace's set-up and the positions of its scout, and the corrected name of a mapping. A run's writes
 // reach lines 0 to programmZeilen - 2 (field 0 to 2 of the numbers, 0 to 3 of the texts) and no other.
-// The list's service defines them, as it alone writes the lines; they are declared here, in the
+// Each takes the open gate of the run (laufstate.h): where no run holds it, nothing can be written. The
+// list's service defines them, as it alone writes the lines; they are declared here, in the
 // interpreter's own header.
-void laufZahlSetzen(int nr, int feld, double wert);
-void laufTextSetzen(int nr, int feld, const std::string& text);
+void laufZahlSetzen(const Laufgatter& lauf, int nr, int feld, double wert);
+void laufTextSetzen(const Laufgatter& lauf, int nr, int feld, const std::string& text);
 // The halt line a run waits at, 0 when none waits: the halt line sets it, a start and a continuation
 // end it, as does every change of the list.
-void haltzeileSetzen(int nr);
+void haltzeileSetzen(const Laufgatter& lauf, int nr);
 // A run ended, at the end line (liste), at a halt line or at a failing line (zeile). A run from the first
 // line (vonAnfang) built the store from the list as it stands; a continued run carries on the drawing of
 // the run it continues and leaves any other state (zeichnung() in program/listenaenderung.h).
-void zeichnungNachLauf(bool vonAnfang, Zeichnungsstand stand, int zeile);
-// Every object was deleted: the drawing shows nothing of a list that holds lines.
-void zeichnungGeleert();
+void zeichnungNachLauf(const Laufgatter& lauf, bool vonAnfang, Zeichnungsstand stand, int zeile);
 
 // Runs the program behind the cursor aktuelleZeilenNr until the end line, a failing line or a halt.
-// Only programmStarten() and programmFortsetzen() call it: a run started elsewhere would skip the checks
-// below and what a start and a continuation end.
-void progAusfuehrung();
+// Only programmStarten() and programmFortsetzen() call it, with the gate they hold: a run started
+// elsewhere would skip the checks below and what a start and a continuation end.
+void progAusfuehrung(const Laufgatter& lauf);
 
 // Links loop and branch lines before a run: (success, text).
-std::pair<bool, std::string> strukturKontrolle();
+std::pair<bool, std::string> strukturKontrolle(const Laufgatter& lauf);
 // Arms the single trace line and keeps the scout's typed coordinates: (success, text).
-std::pair<bool, std::string> spurEinrichtungKontrolle();
+std::pair<bool, std::string> spurEinrichtungKontrolle(const Laufgatter& lauf);
 // Checks that every jump address and counter that a run follows is a whole number inside the list
 // (the lines a run reads, from line 1 to the first end line). (success, text); the text names the
 // first bad line. progAusfuehrung() calls it itself before it starts.
 std::pair<bool, std::string> sprungzieleKontrolle();
 
 // The fields of the executed line in the form the operations take them: the operands altn and ob1
-// with a bound temporary name replaced by the name of its object, the others as stored.
+// with a bound temporary name replaced by the name of its object, the others as stored; and the run's
+// gate for the line at the run's cursor alone, which an operation that writes the run's state asks for
+// (nothing for a line executed at once, also inside a run).
 struct Zeilenfelder {
     const CodeZeile& cz;
     std::string altn;
     std::string ob1;
+    const Laufgatter* lauf = nullptr;
     const std::string& neun() const { return cz.neun(); }
     // The name of the number, formula or sequence the line makes: neun within the bound of names.
     std::string neuerName(grafikArt art) const { return nameImLaengenrahmen(cz.neun(), art); }
@@ -93,7 +95,7 @@ std::string spurAnzahlFalsch(const std::string& text);
 void langeTexteKuerzen(std::string& satz, const std::array<std::string, 4>& texte);
 
 // The control lines (steuerzeilen.cpp). They move the run's cursor and write their counters into the
-// list, so a control line executed outside a run does nothing.
+// list, so each asks for the run's gate first and does nothing without it (a line executed at once).
 void wiederholStart(const Felder& f);
 void wiederholEnde(const Felder& f);
 void bisStart(const Felder& f);

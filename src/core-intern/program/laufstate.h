@@ -1,19 +1,56 @@
 #pragma once
 
-// What a run of the list keeps for itself. Only the interpreter's files reach it: the gate below is what
-// the control lines and the name correction of the mappings trust before they write into the list, so a
-// caller that could open it could write a line's counter, the halt line or a scout's coordinates without
-// a run, ending neither the undo offer nor a waiting run.
+// What a run of the list keeps for itself, and the gate that says whether one runs. Only the
+// interpreter's files reach it: whatever writes the run's state into the list or the book takes the open
+// gate, so a caller without it could not write a line's counter, the halt line or a scout's coordinates
+// without a run, ending neither the undo offer nor a waiting run.
 #include <utility>
 #include <vector>
 
 #include "model/records.h"
 #include "program/befehlscodes.h"
+#include "program/lauf.h"
 
 namespace zw {
 
+struct Laufprobe;
+
+// The gate of a run, held by scope: open from the start of programmStarten() or programmFortsetzen()
+// until it returns, its checks and the run loop included, and closed again on every way out. The run's
+// writers (ausfuehrung.h) take the open gate as their first parameter, so nothing writes the run's state
+// where no run holds it: only those two make a gate. A start or a continuation asked while a run holds
+// the gate (from a platform callback inside a line) gets a gate that is not open, and is refused. The run
+// loop hands the gate to the line at its cursor alone (Zeilenfelder::lauf): a line executed at once
+// inside a run, by such a callback, does not get it, so it can neither halt, jump nor write a counter.
+class Laufgatter {
+public:
+    Laufgatter(const Laufgatter&) = delete;
+    Laufgatter& operator=(const Laufgatter&) = delete;
+    ~Laufgatter() {
+        if (offen()) gehalten_ = nullptr;
+    }
+
+    // This gate holds the run (false for one made while another held it).
+    bool offen() const { return gehalten_ == this; }
+    // Whether a run goes on: a line executed at once inside it works within the run's budget.
+    static bool laeuft() { return gehalten_ != nullptr; }
+
+private:
+    friend bool programmStarten(const Laufparameter&);
+    friend bool programmFortsetzen();
+    // The interpreter's own tests (tests/core/program/intern) define it, to run the loop and write into
+    // the lines as a run does, without the checks of a start.
+    friend struct Laufprobe;
+
+    Laufgatter() {
+        if (gehalten_ == nullptr) gehalten_ = this;
+    }
+
+    // Not part of the run's state below: a reset inside a run leaves the gate to the scope that holds it.
+    static inline const Laufgatter* gehalten_ = nullptr;
+};
+
 struct LaufState {
-    bool imLauf = false;                         // true while progAusfuehrung() runs
     std::vector<Vektor> scoutliste;              // positions still to be visited by the trace line
     std::vector<std::pair<Befehl, int>> stapel;  // open control lines (command, line) of the check
     long long ausgefuehrteZeilen = 0;            // lines the last run took up, a refused last one included
@@ -28,11 +65,3 @@ inline std::vector<Vektor>& scoutliste = laufState.scoutliste;
 void resetLaufState();
 
 }  // namespace zw
-
-namespace zw::ausfuehrung {
-
-// True while progAusfuehrung() runs: only then do the control codes and the name correction of the
-// mapping codes touch the program list (a line executed directly is not the line at the cursor).
-inline bool& imLauf = laufState.imLauf;
-
-}  // namespace zw::ausfuehrung

@@ -132,8 +132,8 @@ void mitNamensKorrektur(const Felder& f, void (*definition)(const Felder&, const
     const std::string t = taufname(f.neun(), grafikArt::abbildung);
     definition(f, t);
     if (leerlauf) return;
-    if (ausfuehrung::imLauf && t != f.neun() && aktuelleZeilenNr >= 1 && aktuelleZeilenNr < programmZeilen - 1)
-        laufTextSetzen(aktuelleZeilenNr, 0, t);
+    if (f.lauf != nullptr && t != f.neun() && aktuelleZeilenNr >= 1 && aktuelleZeilenNr < programmZeilen - 1)
+        laufTextSetzen(*f.lauf, aktuelleZeilenNr, 0, t);
 }
 void drehungDefinieren(const Felder& f) {
     mitNamensKorrektur(f, [](const Felder& g, const std::string&) { defDrehung(g.neun(), g.altn, g.ob1); });

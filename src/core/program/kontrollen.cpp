@@ -30,7 +30,7 @@ void auskellern() {
     if (!laufState.stapel.empty()) laufState.stapel.pop_back();
 }
 // Writes v as the jump address (nummer[0]) of line i.
-void adressiere(int i, int v) { laufZahlSetzen(i, 0, v); }
+void adressiere(const Laufgatter& lauf, int i, int v) { laufZahlSetzen(lauf, i, 0, v); }
 
 }  // namespace
 
@@ -53,7 +53,7 @@ std::pair<bool, std::string> sprungzieleKontrolle() {
     return {true, ""};
 }
 
-std::pair<bool, std::string> strukturKontrolle() {
+std::pair<bool, std::string> strukturKontrolle(const Laufgatter& lauf) {
     bool erfolg = true;
     std::string text;
     laufState.stapel.clear();
@@ -74,9 +74,9 @@ std::pair<bool, std::string> strukturKontrolle() {
             continue;
         }
         const int s = offen->second;
-        if (st.zurueck) adressiere(i, s + *st.zurueck);
-        adressiere(s, i + st.vor);
-        if (st.zaehler) laufZahlSetzen(i, 1, maxrep);
+        if (st.zurueck) adressiere(lauf, i, s + *st.zurueck);
+        adressiere(lauf, s, i + st.vor);
+        if (st.zaehler) laufZahlSetzen(lauf, i, 1, maxrep);
         auskellern();
         if (st.rolle == Steuerrolle::mitte) einkellern(*b, i);
     }
@@ -88,7 +88,7 @@ std::pair<bool, std::string> strukturKontrolle() {
     return {erfolg, text};
 }
 
-std::pair<bool, std::string> spurEinrichtungKontrolle() {
+std::pair<bool, std::string> spurEinrichtungKontrolle(const Laufgatter& lauf) {
     bool erfolg = true;
     std::string text, scout, anzahlText;
     int spurAnzahl = 0, spurZeile = 0, scoutZeile = 0;
@@ -98,7 +98,7 @@ std::pair<bool, std::string> spurEinrichtungKontrolle() {
         anzahlText = codeFeld[i].ziel[0];
         spurZeile = i;
         spurAnzahl += 1;
-        laufZahlSetzen(i, 0, -1);
+        laufZahlSetzen(lauf, i, 0, -1);
     }
     if (!scout.empty()) {
         for (int i = 0; i < programmZeilen; ++i) {
@@ -108,8 +108,8 @@ std::pair<bool, std::string> spurEinrichtungKontrolle() {
             double x = 0, y = 0;
             erfolg = leseZahl(z.ziel[1], x) && leseZahl(z.ziel[2], y);
             if (erfolg) {
-                laufZahlSetzen(i, 1, x);
-                laufZahlSetzen(i, 2, y);
+                laufZahlSetzen(lauf, i, 1, x);
+                laufZahlSetzen(lauf, i, 2, y);
             } else {
                 text = "Die Punktkoordinaten des Scouts bei Verfolgung müssen Zahlen sein (Zeile " +
                        std::to_string(i) + ")";
@@ -119,8 +119,8 @@ std::pair<bool, std::string> spurEinrichtungKontrolle() {
     if (spurAnzahl > 0) erfolg = erfolg && spurAnzahl == 1 && !scout.empty();
     if (spurAnzahl > 0 && erfolg) {
         if (!spurpunktAnzahl(anzahlText)) return {false, spurAnzahlFalsch(anzahlText)};
-        laufZahlSetzen(spurZeile, 0, -1);
-        laufZahlSetzen(spurZeile, 1, scoutZeile);
+        laufZahlSetzen(lauf, spurZeile, 0, -1);
+        laufZahlSetzen(lauf, spurZeile, 1, scoutZeile);
     }
     if (!erfolg && text.empty()) text = "Fehlerhafte Einrichtung der Verfolgung.";
     return {erfolg, text};

@@ -15,10 +15,12 @@
 namespace zw {
 
 bool programmStarten(const Laufparameter& parameter) {
+    const Laufgatter lauf;
+    if (!lauf.offen()) return false;
     // Both checks come first: a refused run leaves the texts, unlocked names, traces and temporary
     // names of the last run as they were.
-    auto [strukturGut, strukturText] = strukturKontrolle();
-    auto [spurGut, spurText] = spurEinrichtungKontrolle();
+    auto [strukturGut, strukturText] = strukturKontrolle(lauf);
+    auto [spurGut, spurText] = spurEinrichtungKontrolle(lauf);
     if (!strukturGut || !spurGut) {
         lok = false;
         // A closing line that closes no block fails the structure check without a text of its own.
@@ -35,27 +37,19 @@ bool programmStarten(const Laufparameter& parameter) {
     rueckschrittVergessen();
     lok = true;
     aktuelleZeilenNr = 0;
-    haltzeileSetzen(0);
-    progAusfuehrung();
+    haltzeileSetzen(lauf, 0);
+    progAusfuehrung(lauf);
     return true;
 }
 
 bool programmFortsetzen() {
-    if (haltzeile < 1) return false;
+    const Laufgatter lauf;
+    if (!lauf.offen() || haltzeile < 1) return false;
     lok = true;
     aktuelleZeilenNr = haltzeile;
-    haltzeileSetzen(0);
-    progAusfuehrung();
+    haltzeileSetzen(lauf, 0);
+    progAusfuehrung(lauf);
     return true;
-}
-
-void alleObjekteLoeschen() {
-    // The attributes go first, so that emptying the lists leaves no reserve copy either: a later run
-    // rebuilds every object with the default attributes.
-    attrListe.clear();
-    alleListenLeeren();
-    spurpunktVektoren.clear();
-    zeichnungGeleert();
 }
 
 void spurenLoeschen() {
@@ -70,8 +64,6 @@ void spurenLoeschen() {
         punktListe.setzeModus(p, darstellung::verborgen);
     }
 }
-
-void wartendenLaufBeenden() { haltzeileSetzen(0); }
 
 void laufRueckstaendeLeeren() {
     alleTexteLoeschen();

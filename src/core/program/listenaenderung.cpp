@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "generators/spur.h"
 #include "kernel/kernel.h"
 #include "model/model.h"
+#include "model/stets.h"
 #include "program/ausfuehrung.h"
 #include "program/interpreter.h"
 #include "program/katalog.h"
@@ -370,21 +372,38 @@ void verschiebeUrsprungAufX(const std::string& pn) {
     if (!neu.empty()) ohneLaufGeaendert();
 }
 
-void laufZahlSetzen(int nr, int feld_, double wert) {
+// A run's writes need the gate of the run that holds it; one that is not open cannot reach here but by
+// a fault of the interpreter.
+void laufZahlSetzen(const Laufgatter& lauf, int nr, int feld_, double wert) {
+    ZW_STETS(lauf.offen());
     if (nr >= 0 && nr < programmZeilen - 1 && feld_ >= 0 && feld_ < 3) feld()[nr].nummer[feld_] = wert;
 }
 
-void laufTextSetzen(int nr, int feld_, const std::string& text) {
+void laufTextSetzen(const Laufgatter& lauf, int nr, int feld_, const std::string& text) {
+    ZW_STETS(lauf.offen());
     if (nr >= 0 && nr < programmZeilen - 1 && feld_ >= 0 && feld_ < 4) feld()[nr].ziel[feld_] = text;
 }
 
-void haltzeileSetzen(int nr) { Listendienst::halt() = nr; }
+void haltzeileSetzen(const Laufgatter& lauf, int nr) {
+    ZW_STETS(lauf.offen());
+    Listendienst::halt() = nr;
+}
 
-void zeichnungNachLauf(bool vonAnfang, Zeichnungsstand stand, int zeile) {
+void zeichnungNachLauf(const Laufgatter& lauf, bool vonAnfang, Zeichnungsstand stand, int zeile) {
+    ZW_STETS(lauf.offen());
     if (vonAnfang || programState.buch.zeichnung().stand == Zeichnungsstand::halt) zeichnungSetzen(stand, zeile);
 }
 
-void zeichnungGeleert() { zeichnungSetzen(listeHatZeilen() ? Zeichnungsstand::geleert : Zeichnungsstand::liste); }
+void wartendenLaufBeenden() { Listendienst::halt() = 0; }
+
+void alleObjekteLoeschen() {
+    // The attributes go first, so that emptying the lists leaves no reserve copy either: a later run
+    // rebuilds every object with the default attributes.
+    attrListe.clear();
+    alleListenLeeren();
+    spurpunktVektoren.clear();
+    zeichnungSetzen(listeHatZeilen() ? Zeichnungsstand::geleert : Zeichnungsstand::liste);
+}
 
 Zeichnung zeichnung() { return programState.buch.zeichnung(); }
 

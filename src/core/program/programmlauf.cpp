@@ -27,7 +27,6 @@ namespace {
 
 using ausfuehrung::Felder;
 using ausfuehrung::ganzImBereich;
-using ausfuehrung::imLauf;
 using ausfuehrung::langeTexteKuerzen;
 
 std::string aufgeloest(const std::string& s) {
@@ -48,14 +47,14 @@ bool texteErlaubt(const CodeZeile& cz) {
 // A trace stopped by an error or a halt while it still has passes to come puts its scout back at the
 // typed coordinates (a finished trace has done so itself, and a scout line edited since then keeps its
 // new texts). A halt keeps the positions still to visit, so that 'Weiter' goes on with the trace.
-void scoutZuruecksetzen(bool angehalten) {
+void scoutZuruecksetzen(const Laufgatter& lauf, bool angehalten) {
     for (int i = 0; i < programmZeilen; ++i) {
         const CodeZeile& z = codeFeld[i];
         if (!z.ist(Befehl::spur) || !(z.nummer[0] > 0)) continue;
         int s = 0;
         if (!ganzImBereich(z.nummer[1], 1, programmZeilen - 2, s) || !codeFeld[s].ist(Befehl::punktX)) continue;
-        laufTextSetzen(s, 1, auswertbarerText(codeFeld[s].nummer[1]));
-        laufTextSetzen(s, 2, auswertbarerText(codeFeld[s].nummer[2]));
+        laufTextSetzen(lauf, s, 1, auswertbarerText(codeFeld[s].nummer[1]));
+        laufTextSetzen(lauf, s, 2, auswertbarerText(codeFeld[s].nummer[2]));
     }
     if (!angehalten) scoutliste.clear();
 }
@@ -70,11 +69,12 @@ void operandenLesen(Figurrahmen& rahmen, const void* kontext) {
 }
 
 // The line itself: its texts checked, its temporary names resolved, its operation called. b is the
-// line's command, and eintrag its row of the catalogue.
-void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const Befehlseintrag* eintrag) {
+// line's command, eintrag its row of the catalogue, and lauf the run's gate for the line at its cursor.
+void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const Befehlseintrag* eintrag,
+                     const Laufgatter* lauf) {
     if (!texteErlaubt(cz)) return;
     const auto& ziel = cz.ziel;
-    Felder f{cz, aufgeloest(ziel[1]), aufgeloest(ziel[2])};
+    Felder f{cz, aufgeloest(ziel[1]), aufgeloest(ziel[2]), lauf};
     // A line reads its texts (a list of names is split into characters first); what it walks of the
     // objects they name, the operations count where they walk it.
     arbeite(zeilenArbeit(ziel[0].size() + ziel[1].size() + ziel[2].size() + ziel[3].size()));
@@ -93,7 +93,7 @@ void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const 
         // it first judges one or registers what it made; a control line names none.
         const FigurDerZeile figur(eintrag->steuer.steuert() ? nullptr : operandenLesen, &f);
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
-        if (a != nullptr && (imLauf || !eintrag->steuer.steuert())) a(f);
+        if (a != nullptr && (lauf != nullptr || !eintrag->steuer.steuert())) a(f);
         // A refused line is taken back whole: its message is the reason of the step that refused, not
         // what its other steps confirmed before or after it.
         if (!lok && zeilenjournal.aktiv) zeilenGrundEinsetzen();
@@ -131,25 +131,25 @@ void kratzpunktWeg() {
     if (auto k = index.find(kratzpunkt); k != index.end() && k->second == grafikArt::punkt) index.erase(k);
 }
 
-}  // namespace
-
-void CodeZeile::codeAusfuehrung() const {
+// A line executed by the run loop gets the run's gate (lauf); one executed at once, also from inside a
+// run, gets none.
+void codeZeileAusfuehren(const CodeZeile& z, const Laufgatter* lauf) {
     // A line executed outside a run has a budget of its own.
     std::optional<BudgetWache> budget;
-    if (!imLauf) {
+    if (!Laufgatter::laeuft()) {
         arbeitNeuBeginnen();
         budget.emplace();
     }
     lok = true;
     leerlauf = false;
-    const std::optional<Befehl> b = befehl();
+    const std::optional<Befehl> b = z.befehl();
     const Befehlseintrag* eintrag = b ? &katalogEintrag(*b) : nullptr;
     // A control line changes the list, not the store, apart from the trace's emptying of the store
     // between its passes, which stays; every other line is taken back whole when it is refused.
     const bool zuruecknehmbar = eintrag != nullptr && !eintrag->steuer.steuert();
     if (zuruecknehmbar) zeileBeginnen();
     try {
-        zeileAusfuehren(*this, b, eintrag);
+        zeileAusfuehren(z, b, eintrag, lauf);
     } catch (const std::bad_alloc&) {
         lok = false;
         message = "Für diese Anweisung reicht der Speicher nicht; sie wurde nicht ausgeführt.";
@@ -182,23 +182,26 @@ void CodeZeile::codeAusfuehrung() const {
     kratzpunktWeg();
 }
 
-void progAusfuehrung() {
+}  // namespace
+
+void CodeZeile::codeAusfuehrung() const { codeZeileAusfuehren(*this, nullptr); }
+
+void progAusfuehrung(const Laufgatter& lauf) {
     lok = true;
     // A run from the first line builds the store from the list as it stands.
     const bool vonAnfang = aktuelleZeilenNr == 0;
     if (aktuelleZeilenNr < 0 || aktuelleZeilenNr > programmZeilen - 2) {
         lok = false;
         message = "Die Fortsetzungszeile " + std::to_string(aktuelleZeilenNr) + " liegt außerhalb der Liste.";
-        zeichnungNachLauf(vonAnfang, Zeichnungsstand::fehler, 0);
+        zeichnungNachLauf(lauf, vonAnfang, Zeichnungsstand::fehler, 0);
         return;
     }
     if (auto [gut, text] = sprungzieleKontrolle(); !gut) {
         lok = false;
         message = text;
-        zeichnungNachLauf(vonAnfang, Zeichnungsstand::fehler, 0);
+        zeichnungNachLauf(lauf, vonAnfang, Zeichnungsstand::fehler, 0);
         return;
     }
-    imLauf = true;
     arbeitNeuBeginnen();
     BudgetWache budget;
     bool laeuft = true;
@@ -232,7 +235,7 @@ void progAusfuehrung() {
         if (gelaufen[nr] != 0) grenzenState.schleifeGelaufen = true;
         gelaufen[nr] = 1;
         // A line that passes a bound of the run is refused and taken back by itself.
-        zeile.codeAusfuehrung();
+        codeZeileAusfuehren(zeile, &lauf);
         if (laufState.nachJederZeile != nullptr) laufState.nachJederZeile();
         if (lok && leerlauf) {
             if (leerlaeufe == 0) ersterLeerlauf = "Zeile " + std::to_string(nr) + " hat nichts bewirkt: " + message;
@@ -263,12 +266,11 @@ void progAusfuehrung() {
                                          (leerlaeufe == 2 ? " weiteres Mal hat" : " weitere Male hat") +
                                          " eine Zeile nichts bewirkt."
                                    : "");
-    if (!lok) scoutZuruecksetzen(angehalten);
-    imLauf = false;
+    if (!lok) scoutZuruecksetzen(lauf, angehalten);
     if (lok)
-        zeichnungNachLauf(vonAnfang, Zeichnungsstand::liste, 0);
+        zeichnungNachLauf(lauf, vonAnfang, Zeichnungsstand::liste, 0);
     else
-        zeichnungNachLauf(vonAnfang, angehalten ? Zeichnungsstand::halt : Zeichnungsstand::fehler, aktuelleZeilenNr);
+        zeichnungNachLauf(lauf, vonAnfang, angehalten ? Zeichnungsstand::halt : Zeichnungsstand::fehler, aktuelleZeilenNr);
 }
 
 }  // namespace zw

@@ -51,6 +51,7 @@ std::optional<bool> bedingung(const std::string& t) {
 }  // namespace
 
 void wiederholStart(const Felder& f) {  // 4
+    if (f.lauf == nullptr) return;
     int e = 0;
     // The end line's counter is written: never into line 499, which stays an end line.
     if (!ganzImBereich(f.r1(), 1, programmZeilen - 2, e)) return adressFehler();
@@ -62,33 +63,41 @@ void wiederholStart(const Felder& f) {  // 4
         return;
     }
     aktuelleZeilenNr = e - 1;
-    laufZahlSetzen(e, 1, n);
+    laufZahlSetzen(*f.lauf, e, 1, n);
 }
 void wiederholEnde(const Felder& f) {  // 5
+    if (f.lauf == nullptr) return;
     if (f.r2() > toleranz::zaehlerRest) {
-        laufZahlSetzen(aktuelleZeilenNr, 1, f.r2() - 1);
+        laufZahlSetzen(*f.lauf, aktuelleZeilenNr, 1, f.r2() - 1);
         springe(f.r1(), 0);
     }
 }
-void bisStart(const Felder& f) { springe(f.r1(), 0); }  // 6
-void bisBedingung(const Felder& f) {                    // 7
+void bisStart(const Felder& f) {  // 6
+    if (f.lauf != nullptr) springe(f.r1(), 0);
+}
+void bisBedingung(const Felder& f) {  // 7
+    if (f.lauf == nullptr) return;
     const std::optional<bool> erfuellt = bedingung(f.altn);
-    laufZahlSetzen(aktuelleZeilenNr, 1, f.r2() - 1);
+    laufZahlSetzen(*f.lauf, aktuelleZeilenNr, 1, f.r2() - 1);
     if (erfuellt == false && f.r2() > 0) springe(f.r1(), 0);
 }
 void wenn(const Felder& f) {  // 72
-    if (bedingung(f.altn) == false) springe(f.r1(), 0);
+    if (f.lauf != nullptr && bedingung(f.altn) == false) springe(f.r1(), 0);
 }
-void sonst(const Felder& f) { springe(f.r1() - 1, 0); }  // 73
-void solange(const Felder& f) {                          // 75
-    if (bedingung(f.altn) == false) springe(f.r1(), 0);
+void sonst(const Felder& f) {  // 73
+    if (f.lauf != nullptr) springe(f.r1() - 1, 0);
+}
+void solange(const Felder& f) {  // 75
+    if (f.lauf != nullptr && bedingung(f.altn) == false) springe(f.r1(), 0);
 }
 void solangeEnde(const Felder& f) {  // 76
-    laufZahlSetzen(aktuelleZeilenNr, 1, f.r2() - 1);
+    if (f.lauf == nullptr) return;
+    laufZahlSetzen(*f.lauf, aktuelleZeilenNr, 1, f.r2() - 1);
     if (f.r2() > 1) springe(f.r1(), 0);
 }
-void halt(const Felder&) {  // 111
-    haltzeileSetzen(aktuelleZeilenNr);
+void halt(const Felder& f) {  // 111
+    if (f.lauf == nullptr) return;
+    haltzeileSetzen(*f.lauf, aktuelleZeilenNr);
     lok = false;
 }
 
@@ -108,6 +117,8 @@ std::string spurAnzahlFalsch(const std::string& text) {
 
 // The trace line: set-up, recording passes, and nothing once all passes are done.
 void spur(const Felder& f) {  // 101
+    if (f.lauf == nullptr) return;
+    const Laufgatter& lauf = *f.lauf;
     const int hier = aktuelleZeilenNr;
     if (f.r1() < 0) {
         const std::optional<int> anzahl = spurpunktAnzahl(f.neun());
@@ -138,7 +149,7 @@ void spur(const Felder& f) {  // 101
         laufparameterEintragen();
         arbeite(static_cast<long long>(liste.size()));
         scoutliste = std::move(liste);
-        laufZahlSetzen(hier, 0, n);
+        laufZahlSetzen(lauf, hier, 0, n);
         aktuelleZeilenNr = 0;
         return;
     }
@@ -156,13 +167,13 @@ void spur(const Felder& f) {  // 101
             kopie.ziel[1] = auswertbarerText(p.x1);
             kopie.ziel[2] = auswertbarerText(p.x2);
         }
-        laufZahlSetzen(hier, 0, f.r1() - 1);
+        laufZahlSetzen(lauf, hier, 0, f.r1() - 1);
         if (f.r1() == 1) {
             kopie.ziel[1] = auswertbarerText(kopie.nummer[1]);
             kopie.ziel[2] = auswertbarerText(kopie.nummer[2]);
         }
-        laufTextSetzen(s, 1, kopie.ziel[1]);
-        laufTextSetzen(s, 2, kopie.ziel[2]);
+        laufTextSetzen(lauf, s, 1, kopie.ziel[1]);
+        laufTextSetzen(lauf, s, 2, kopie.ziel[2]);
         // A name the index calls a point whose record is gone traces nothing either.
         auto p = istPunkt(f.ob2()) ? punktListe.find(f.ob2()) : punktListe.end();
         if (p != punktListe.end()) {

@@ -1,6 +1,13 @@
 // The program run: end, errors, halts, loops, conditions and the trace.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "constructions/constructions.h"
 #include "describe/describe.h"
 #include "generators/generators.h"
@@ -336,6 +343,72 @@ TEST_F(Lauf, SteuerzeilenImDirektmodusAendernDieListeNicht) {
     EXPECT_EQ(codeFeld, vorher);
     EXPECT_EQ(aktuelleZeilenNr, 2);
     EXPECT_EQ(haltzeile, 0);
+}
+
+// What a platform callback does inside a line of a run (here the beep of a listing that names no object)
+// is no line of the run: a halt, a loop's line or a mapping's name correction executed from there writes
+// nothing into the list, moves no cursor and leaves no halt behind, and a start or a continuation asked
+// from there is refused. The run goes on to its end, after which Continue is refused.
+TEST_F(Lauf, EinRueckrufImLaufSchreibtNichtsVomLauf) {
+    class RufendePlattform : public TestPlattform {
+    public:
+        std::function<void()> beimPiep;
+        void piep() override {
+            ++piepser;
+            // Once: the callback's own lines beep no more.
+            if (auto rueckruf = std::exchange(beimPiep, nullptr)) rueckruf();
+        }
+    };
+    struct Fall {
+        const char* was;
+        std::function<bool()> rueckruf;
+        bool antwort;  // what the callback returns: true after lines, the refusal of a start or Weiter
+    };
+    const auto ausfuehren = [](Befehl code, std::array<std::string, 4> ziel, std::array<double, 3> nummer) {
+        CodeZeile(code, std::move(ziel), nummer).codeAusfuehrung();
+        return true;
+    };
+    const Fall faelle[] = {
+        {"ein Halt", [&] { return ausfuehren(Befehl::halt, {"", "", "", ""}, {0, 0, 0}); }, true},
+        {"ein Halt, dann ein Wiederholungsende",
+         [&] {
+             ausfuehren(Befehl::halt, {"", "", "", ""}, {0, 0, 0});
+             return ausfuehren(Befehl::wiederholEnde, {"", "", "", ""}, {1, 5, 0});
+         },
+         true},
+        {"eine Wiederholung", [&] { return ausfuehren(Befehl::wiederholStart, {"", "3", "", ""}, {3, 0, 0}); }, true},
+        {"ein Sprung", [&] { return ausfuehren(Befehl::sonst, {"", "", "", ""}, {1, 0, 0}); }, true},
+        {"eine Spur", [&] { return ausfuehren(Befehl::spur, {"3", "Z", "s", "Z"}, {-1, 1, 0}); }, true},
+        {"eine Drehung ohne Namen", [&] { return ausfuehren(Befehl::drehung, {"", "Z", "90", ""}, {0, 0, 0}); }, true},
+        {"ein Start", [] { return programmStarten(); }, false},
+        {"ein Weiter nach einem Halt",
+         [&] {
+             ausfuehren(Befehl::halt, {"", "", "", ""}, {0, 0, 0});
+             return programmFortsetzen();
+         },
+         false},
+    };
+    for (const Fall& f : faelle) {
+        zw::test::frischerZustand();
+        auto rufend = std::make_shared<RufendePlattform>();
+        installierePlattform(rufend);
+        punktZeile(1, "Z", "0", "0");
+        zeile(2, Befehl::insProtokoll, {"", "Q", "", ""});
+        punktZeile(3, "E", "1", "1");
+        const auto vorher = codeFeld;
+        std::optional<bool> innen;
+        rufend->beimPiep = [&] { innen = f.rueckruf(); };
+        ASSERT_TRUE(programmStarten()) << f.was;
+        EXPECT_EQ(innen, f.antwort) << f.was;
+        EXPECT_TRUE(lok) << f.was << ": " << message;
+        EXPECT_EQ(message.rfind("Ende der Anweisungsliste erreicht.", 0), 0u) << f.was << ": " << message;
+        EXPECT_EQ(rufend->piepser, 1) << f.was << ": line 2 runs once";
+        EXPECT_TRUE(istPunkt("E")) << f.was;
+        EXPECT_EQ(codeFeld, vorher) << f.was;
+        EXPECT_EQ(haltzeile, 0) << f.was;
+        EXPECT_TRUE(zeichnungZeigtListe()) << f.was;
+        EXPECT_FALSE(programmFortsetzen()) << f.was;
+    }
 }
 
 // ---- the trace ---------------------------------------------------------------------------------------

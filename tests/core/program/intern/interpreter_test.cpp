@@ -15,6 +15,11 @@
 #include "support/objekte.h"
 #include "support/programm.h"
 
+// The gate a start or a continuation holds, for the loop and the writes a run makes without them.
+struct zw::Laufprobe {
+    static Laufgatter gatter() { return Laufgatter(); }
+};
+
 using namespace zw;
 using namespace zw::test;
 
@@ -24,9 +29,10 @@ class Interpreter : public ZwTest {
 protected:
     // The run loop alone from line 1, as a start would call it after its checks.
     void laufschleife() {
+        const Laufgatter lauf = Laufprobe::gatter();
         lok = true;
         aktuelleZeilenNr = 0;
-        progAusfuehrung();
+        progAusfuehrung(lauf);
     }
 };
 
@@ -51,14 +57,17 @@ TEST_F(Interpreter, UngueltigeSprungadressenWerdenVorDemLaufAbgewiesen) {
     // A continue line outside the list is refused, too.
     zw::test::frischerZustand();
     aktuelleZeilenNr = 600;
-    progAusfuehrung();
+    progAusfuehrung(Laufprobe::gatter());
     EXPECT_FALSE(lok);
 }
 
 TEST_F(Interpreter, EineSpurzeileOhneEinrichtungWeistIhreAnzahlSelbstAb) {
     spurProgramm("1");
-    laufZahlSetzen(5, 0, -1);
-    laufZahlSetzen(5, 1, 4);
+    {
+        const Laufgatter lauf = Laufprobe::gatter();
+        laufZahlSetzen(lauf, 5, 0, -1);
+        laufZahlSetzen(lauf, 5, 1, 4);
+    }
     laufschleife();
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, " Fehler in Zeile 5:   " + codeFeld[5].code2Text() +
@@ -96,7 +105,7 @@ TEST_F(Interpreter, EinFehlerNachBeendeterSpurLaesstEineGeaenderteScoutzeileSteh
 // changes nothing.
 TEST_F(Interpreter, EinRueckschrittNimmtKeineVomLaufGeschriebeneZeileZurueck) {
     ASSERT_EQ(zeileAusfuehrenUndAnhaengen(punktZeile("P", "1", "1"), true), Anhang::gespeichert);
-    laufTextSetzen(1, 0, "R");
+    laufTextSetzen(Laufprobe::gatter(), 1, 0, "R");
     ASSERT_EQ(angebotenerRueckschritt(), Rueckschritt::Art::angehaengt);
     EXPECT_EQ(zuruecknehmen().art, Rueckschritt::Art::keiner);
     EXPECT_EQ(codeFeld[1], punktZeile("R", "1", "1"));
@@ -128,7 +137,7 @@ TEST_F(Interpreter, PaareBekommenIhreAdressenUndZaehler) {
             else
                 zeile(static_cast<int>(i) + 1, f.codes[i], {"", "3", "", ""}, {77, 77, 0});
         }
-        auto [gut, text] = strukturKontrolle();
+        auto [gut, text] = strukturKontrolle(Laufprobe::gatter());
         EXPECT_TRUE(gut);
         EXPECT_EQ(text, "");
         // The jump address is a line's first number, the counter its second.
