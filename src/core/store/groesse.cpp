@@ -95,8 +95,13 @@ long long objektArbeit() {
 void speicherWachstumAnrechnen() {
     std::size_t& hoch = grenzenState.speicherHoch;
     // The log takes its buffers a mebibyte at a time and writes them as it grows: what costs is the
-    // characters written, not the buffer taken.
-    const std::size_t belegt = speicherstand.store + speicherstand.journal + protokoll.size();
+    // characters written, not the buffer taken. The attributes outlive the runs (a name keeps its colour
+    // when the program runs again), so a run that finds them made would be charged less than the same
+    // run on a fresh store; they are left out, and what a name's attribute costs is charged with its
+    // object.
+    const std::size_t attribute = storeState.attrListe.bytes() + storeState.resAttrListe.bytes();
+    const std::size_t belegt =
+            speicherstand.store - std::min(speicherstand.store, attribute) + speicherstand.journal + protokoll.size();
     if (hoch == keinSpeicherstand) {
         hoch = belegt;
         return;
