@@ -221,6 +221,20 @@ void fuerJedenVerweis(F&& f) {
 template <typename Namen>
 bool loeschArbeitReicht(const Namen& namen, long long jeName) {
     if (!grenzenState.budgetAktiv || namen.empty()) return true;
+    const double rest = static_cast<double>(grenzenState.arbeitsGrenze) - static_cast<double>(grenzenState.arbeit);
+    // Every reference walks at most the whole store, each cell of a cluster looked up, and sums at most
+    // the store's bytes: a bound that needs no walk of the references, enough for an ordinary deletion
+    // far from the end of the budget, as nearly every one is.
+    static const double verweise = [] {
+        double r = 0;
+        fuerJedenVerweis([&](const auto&, const auto&) { r += 1; });
+        return r;
+    }();
+    const double jeVerweis = static_cast<double>(index.size()) *
+                                     (1 + static_cast<double>(speicherArbeit(arbeitJeNachschlagen))) +
+                             static_cast<double>(speicherBelegt() / sizeof(std::string));
+    if (static_cast<double>(namen.size()) * (static_cast<double>(objektArbeit()) + verweise * jeVerweis) <= rest)
+        return true;
     // How many of the names fall in each circle of the dependency test: at first every name in every
     // circle, which bounds the work without a lookup, and only where that bound does not fit the
     // budget the names' kinds.
@@ -248,7 +262,6 @@ bool loeschArbeitReicht(const Namen& namen, long long jeName) {
         });
         return w;
     };
-    const double rest = static_cast<double>(grenzenState.arbeitsGrenze) - static_cast<double>(grenzenState.arbeit);
     if (weite(false) <= rest) return true;
     imKreisZahl.fill(0);
     for (const std::string& n : namen) {
