@@ -76,16 +76,17 @@ bool Gerade::enthaeltPunkt(const std::string& pn) const {
     // The distance from the line is judged by the figure the line and the point were worked out from and
     // by the rounding the two carry, and never finer than the rounding of the residual's three terms,
     // which holds a point constructed on the line at any distance from the origin.
-    const double ax = a * p.x, by = b * p.y;
     const Figur fp = figurVon(p.figur), fg = figurVon(figur);
     const double groesse = std::max(fp.groesse, fg.groesse);
     const double rundung = std::max(fp.rundung, eigeneRundung(p.x, p.y)) + rundungBei(p.ortsvektor());
-    // Both sides divided by the length of the normal, so that large coefficients leave no product of
-    // them with the figure's size beyond the numbers.
+    // The equation divided by the length of its normal before it meets the coordinates: large
+    // coefficients leave no product beyond the numbers, and tiny ones beside tiny coordinates no product
+    // below them, which would put every point on the line.
     const double normale = std::hypot(a, b);
-    const double abstand = std::fabs(ax + by - c) / normale;
+    const double ax = a / normale * p.x, by = b / normale * p.y, cn = c / normale;
+    const double abstand = std::fabs(ax + by - cn);
     return einOrt(abstand, toleranz::aufGerade, groesse, rundung) ||
-           abstand <= toleranz::rundungen * rundungVon({ax, by, c}) / normale;
+           abstand <= toleranz::rundungen * rundungVon({ax, by, cn});
 }
 
 double Gerade::rundungBei(const Vektor& x) const {

@@ -138,6 +138,20 @@ TEST_F(Geraden, EnthaeltPunktNachDerFigurUndDerRundung) {
         zehnfach.bezug = g.bezug;
         EXPECT_EQ(zehnfach.enthaeltPunkt("P"), f.drauf);
     }
+    // An equation of 1e-200 and points of 1e-200: the products of the two leave the numbers, the
+    // distance does not.
+    for (const double s : {1e-200, 1e-150, 1.0, 1e150}) {
+        SCOPED_TRACE(s);
+        Gerade k("k", 1e-200, 1e-200, 0);
+        k.figur = Figur{5 * s, 0, true};
+        k.bezug = Vektor(0, 0);
+        Punkt a("A", s, s), b("B", s, -s);
+        a.figur = b.figur = k.figur;
+        lege(a);
+        lege(b);
+        EXPECT_FALSE(k.enthaeltPunkt("A"));
+        EXPECT_TRUE(k.enthaeltPunkt("B"));
+    }
     // Along a line whose direction carries 1e-12, 1e5 from where it is known it carries 1e-7.
     Gerade g("g", 0, 1, 1);
     g.figur = Figur{0, 0, true};
