@@ -11,6 +11,7 @@
 #include "kernel/kernel.h"
 #include "model/model.h"
 #include "model/stets.h"
+#include "model/toleranzen.h"
 #include "program/ausfuehrung.h"
 #include "program/interpreter.h"
 #include "program/katalog.h"
@@ -32,6 +33,7 @@ public:
     static int& halt() { return programState.buch.haltzeile_; }
     static Rueckschritt& schritt() { return programState.buch.rueckschritt_; }
     static Zeichnung& zeichnung() { return programState.buch.zeichnung_; }
+    static std::vector<int>& uebersprungen() { return programState.buch.uebersprungen_; }
 };
 
 namespace {
@@ -53,7 +55,12 @@ void listeGeaendert() {
     Listendienst::halt() = 0;
 }
 
-void zeichnungSetzen(Zeichnungsstand stand, int zeile = 0) { Listendienst::zeichnung() = {stand, zeile}; }
+// Every new state of the drawing comes from a run, a change without one or a closed block: the branches
+// entered at once before it say nothing about the store any more.
+void zeichnungSetzen(Zeichnungsstand stand, int zeile = 0) {
+    Listendienst::zeichnung() = {stand, zeile};
+    Listendienst::uebersprungen().clear();
+}
 
 // The list holds at least one line before its first end line.
 bool listeHatZeilen() { return letzteZeilenNummer() > 1; }
@@ -78,24 +85,67 @@ bool laeuftAndersImLauf(const CodeZeile& z) {
 // is open, the lines entered into it at once go on running once each, as its closing line will need them.
 bool keinBlockOffen() { return offeneBloecke().empty(); }
 
+// The text a control line reads as its count or condition when the run reaches it, a temporary name
+// resolved as the run resolves it; nothing for a line that reads none.
+std::optional<std::string> steuertext(const CodeZeile& z) {
+    const std::optional<Befehl> b = z.befehl();
+    if (!b) return std::nullopt;
+    const Befehlseintrag& e = katalogEintrag(*b);
+    const Steuerrolle r = e.steuer.rolle;
+    if (!e.liestSpeicher() || (r != Steuerrolle::anfang && r != Steuerrolle::ende) || e.felder.x != Operand::altn)
+        return std::nullopt;
+    std::string text = z.altn();
+    if (const auto gebunden = tVerteiler.find(text); gebunden != tVerteiler.end()) text = gebunden->second;
+    return text;
+}
+
 // A control line does nothing run at once: its count or condition is read when the list runs, on the store
 // the lines before it leave, which behind the list's run is the store now. One without a value there
 // would stop the next run at this line, so it fails here as it would there.
 bool steuertextHatWert(const CodeZeile& z) {
-    const std::optional<Befehl> b = z.befehl();
-    if (!b) return true;
-    const Befehlseintrag& e = katalogEintrag(*b);
-    const Steuerrolle r = e.steuer.rolle;
-    if (!e.liestSpeicher() || (r != Steuerrolle::anfang && r != Steuerrolle::ende) || e.felder.x != Operand::altn)
-        return true;
-    std::string text = z.altn();
-    if (const auto gebunden = tVerteiler.find(text); gebunden != tVerteiler.end()) text = gebunden->second;
-    if (wert(text).first) return true;
+    const std::optional<std::string> text = steuertext(z);
+    if (!text || wert(*text).first) return true;
     lok = false;
     if (message.empty())
-        message = (*b == Befehl::wiederholStart ? "Die Anzahl der Wiederholungen " : "Die Bedingung ") + zitat(text) +
+        message = (z.ist(Befehl::wiederholStart) ? "Die Anzahl der Wiederholungen " : "Die Bedingung ") + zitat(*text) +
                   " lässt sich nicht auswerten.";
     return false;
+}
+
+// Whether a run that reaches the opening line z, appended behind the list's run, skips the block it
+// opens: a condition without the value 1, a count without a pass. An until loop tests its condition
+// before its first pass as well, but that condition stands behind the body, which is entered first: its
+// lines run at once as the first pass.
+bool oeffnetUebersprungenenBlock(const CodeZeile& z) {
+    const std::optional<Befehl> b = z.befehl();
+    if (b != Befehl::wenn && b != Befehl::solange && b != Befehl::wiederholStart) return false;
+    const auto [ok, v] = wert(steuertext(z).value_or(""));
+    if (!ok) return false;
+    return *b == Befehl::wiederholStart ? !(v > toleranz::zaehlerRest) : v != 1;
+}
+
+// The line that opens the outermost part a run skips where a line of the command b is appended behind
+// the list's run (an if or else part, a loop's body), or 0 where the run reaches it. The part a middle or
+// closing line closes does not hold it.
+int uebersprungenAb(const std::optional<Befehl>& b) {
+    if (!zeichnungZeigtListe()) return 0;
+    const std::vector<int>& ueber = programState.buch.uebersprungen();
+    if (ueber.empty()) return 0;
+    std::vector<std::pair<Befehl, int>> offen = offeneBloecke();
+    const Steuerrolle r = b ? katalogEintrag(*b).steuer.rolle : Steuerrolle::keine;
+    if ((r == Steuerrolle::mitte || r == Steuerrolle::ende) && !offen.empty()) offen.pop_back();
+    for (const auto& [befehl, zeile] : offen)
+        if (std::find(ueber.begin(), ueber.end(), zeile) != ueber.end()) return zeile;
+    return 0;
+}
+
+// Whether z, reached by the run behind the list's run, opens a part the run skips: a block whose opening
+// line skips it, or the else of an if whose condition holds, so that the run took its first part.
+bool oeffnetUebersprungenenTeil(const CodeZeile& z) {
+    if (!z.ist(Befehl::sonst)) return oeffnetUebersprungenenBlock(z);
+    const std::vector<std::pair<Befehl, int>> offen = offeneBloecke();
+    const std::vector<int>& ueber = programState.buch.uebersprungen();
+    return !offen.empty() && std::find(ueber.begin(), ueber.end(), offen.back().second) == ueber.end();
 }
 
 // The first end line when it can take a command, else 0 with the refusal. neueZeilenNr follows it,
@@ -162,16 +212,31 @@ Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt) {
         message = std::move(einwand);
         return Anhang::gescheitert;
     }
-    if (!steuertextHatWert(z)) return Anhang::gescheitert;
-    z.codeAusfuehrung();
-    if (!lok) return Anhang::gescheitert;
+    // A line in a part the run skips does not run at once either: the lines entered behind it are judged
+    // on the store the run leaves there, and the run never judges it.
+    const int ab = uebersprungenAb(z.befehl());
+    bool teilUebersprungen = false;
+    if (ab == 0) {
+        if (!steuertextHatWert(z)) return Anhang::gescheitert;
+        teilUebersprungen = zeichnungZeigtListe() && oeffnetUebersprungenenTeil(z);
+        z.codeAusfuehrung();
+        if (!lok) return Anhang::gescheitert;
+    } else {
+        leerlauf = true;
+        message = "Nur eingetragen, nicht ausgeführt: Ein Lauf der Anweisungsliste überspringt diese Zeile wie "
+                  "den ganzen Teil ab Zeile " + std::to_string(ab) + ".";
+    }
     speichern(nr, z);
     listeGeaendert();
     if (zeichnungZeigtListe() && laeuftAndersImLauf(z) && keinBlockOffen())
         zeichnungSetzen(Zeichnungsstand::einmal, nr);
+    else if (teilUebersprungen)
+        Listendienst::uebersprungen().push_back(nr);
     if (mitRueckschritt) Listendienst::schritt() = {Rueckschritt::Art::angehaengt, nr, z, endZeile()};
     return Anhang::gespeichert;
 }
+
+bool hinterListeUebersprungen(Befehl b) { return uebersprungenAb(b) != 0; }
 
 int zeileAnhaengen(const CodeZeile& z) {
     const int nr = freieZeile();

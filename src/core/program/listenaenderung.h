@@ -39,7 +39,14 @@ enum class Anhang {
 // program/zeilen.h), and so does a control line whose count or condition has no value on the store: run
 // at once it does nothing, and the next run reads that text on this store. With mitRueckschritt the
 // stored line can be taken back once (zuruecknehmen()).
+// Behind the list's run, a line in a part the run skips there (the if part of a condition that does not
+// hold, the else part of one that does, the body of a loop without a pass: decided on the store when its
+// opening line was entered) is stored without running, with its reason in message and leerlauf true:
+// the lines entered after it are then judged on the store the run leaves there.
 Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt);
+// Whether a line of the command b appended now lands in a part that the run skips there: nothing of the
+// store judges it, neither at once nor in the run.
+bool hinterListeUebersprungen(Befehl b);
 // Stores z at the first end line without running it and sets neueZeilenNr behind it: the line number,
 // or 0 with lok false and message volleListe when the list is full.
 int zeileAnhaengen(const CodeZeile& z);

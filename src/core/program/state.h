@@ -95,6 +95,10 @@ public:
     const Rueckschritt& rueckschritt() const { return rueckschritt_; }
     // What the store and the drawing show of the list.
     const Zeichnung& zeichnung() const { return zeichnung_; }
+    // The opening lines and else lines entered at once on the list's run whose part a run skips there
+    // (a false condition, a true one for the else, a count without a pass); they count only while the
+    // drawing is the list's run and they stand open behind the list.
+    const std::vector<int>& uebersprungen() const { return uebersprungen_; }
 
 private:
     friend class Listendienst;
@@ -106,6 +110,7 @@ private:
     int haltzeile_ = 0;         // the halt line a run stopped on, 0 when none is pending
     Rueckschritt rueckschritt_;  // the undo step the last change offers
     Zeichnung zeichnung_;
+    std::vector<int> uebersprungen_;
 };
 
 // The construction program and what the interpreter, the list's service and the controller share of a

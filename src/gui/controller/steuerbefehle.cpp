@@ -27,6 +27,12 @@ CodeZeile zeile(Befehl code, const std::string& n = "", const std::string& x = "
 
 void sofort(ViewController& vc, Befehl code) { vc.codeBearb(zeile(code)); }
 
+// A line entered at once into a part the run skips is stored without running, and no run reads its count
+// or condition there: it may name a number that the skipped lines before it define, which the store lacks.
+bool imUebersprungenenTeil(Befehl code) {
+    return aktuellerModus == eingabeArt::direct && hinterListeUebersprungen(code);
+}
+
 bool registriert(const std::string& name) { return zw::index.find(name) != zw::index.end(); }
 
 const char* const keineBedingung = "Fehler: :X muss eine definierte Bedingung sein.";
@@ -118,7 +124,7 @@ void indizierB(ViewController& vc) {
 void wennStart(ViewController& vc) {
     const std::string x = vc.liesXString();
     // The condition may be defined only further up in a program still being written.
-    if (!istFormel(x) &&
+    if (!istFormel(x) && !imUebersprungenenTeil(Befehl::wenn) &&
         auswahl("Es ist keine Formel oder Bedingung mit dem Namen " + zitat(x) + " bekannt. Soll die Anweisung trotzdem "
                 "erfolgen?",
                 "ja, dennoch eingeben!", "Nein, Eingabe abbrechen!") != "ja, dennoch eingeben!")
@@ -128,7 +134,8 @@ void wennStart(ViewController& vc) {
 
 void rekursStart(ViewController& vc) {
     const std::string x = vc.liesXString();
-    if (const std::string einwand = wiederholungsEinwand(x); !einwand.empty()) {
+    if (const std::string einwand = imUebersprungenenTeil(Befehl::wiederholStart) ? "" : wiederholungsEinwand(x);
+        !einwand.empty()) {
         // Written in place, whatever its length: the count to correct, how numbers are written, the way on.
         std::string satz = mitExponentHinweis(einwand, {x});
         satz += kommaHinweis(satz, &x, 1);
@@ -141,7 +148,7 @@ void rekursStart(ViewController& vc) {
 
 void solangEnde(ViewController& vc) {
     const std::string x = vc.liesXString();
-    if (!istFormel(x)) {
+    if (!istFormel(x) && !imUebersprungenenTeil(Befehl::bisBedingung)) {
         vc.zeigeWarnung(keineBedingung, 1);
         return;
     }
@@ -150,7 +157,7 @@ void solangEnde(ViewController& vc) {
 
 void whileStart(ViewController& vc) {
     const std::string x = vc.liesXString();
-    if (!istFormel(x)) {
+    if (!istFormel(x) && !imUebersprungenenTeil(Befehl::solange)) {
         vc.hinweis(std::string(keineBedingung) + "\n" + vc.wieWeiter("Nach dem Berichtigen"));
         return;
     }

@@ -122,16 +122,21 @@ TEST_F(LesendeZeilen, NachDemLoeschenDerDefinitionWartenBedingungUndZaehlung) {
     EXPECT_EQ(gespeichertLaeuft(), "");
 }
 
-// A number defined inside a branch the run skips: entered at once, the branch's lines ran once each, so
-// the store holds n. Once the branch is closed the count waits for the run, and on the list's run, which
-// skipped the branch, it is refused.
+// A number defined inside a branch the run skips: entered at once, it is stored without running, as the
+// run skips it, and the hint says so. Once the branch is closed the count waits for the run, and on the
+// list's run, which skipped the branch, it is refused.
 TEST_F(LesendeZeilen, EineZahlAusEinemUebersprungenenZweigZaehltNicht) {
     zahl("c", "0");
     befehl(Befehl::wenn, "", "c");
     zahl("n", "3");
+    EXPECT_TRUE(letzteZeileIst(Befehl::zahlOderFunktion, "3"));
+    EXPECT_FALSE(istFormel("n"));
+    EXPECT_NE(vc->hinweisF.find("Nur eingetragen, nicht ausgeführt: Ein Lauf der Anweisungsliste überspringt diese "
+                                "Zeile wie den ganzen Teil ab Zeile 2."),
+              std::string::npos)
+        << vc->hinweisF;
     wennEndeB(*vc);
     ASSERT_EQ(zeichnung().stand, Zeichnungsstand::einmal);
-    ASSERT_TRUE(istFormel("n"));
     zaehlungWartet("n");
 
     execB(*vc);
@@ -141,6 +146,75 @@ TEST_F(LesendeZeilen, EineZahlAusEinemUebersprungenenZweigZaehltNicht) {
     EXPECT_EQ(neueZeilenNr, 5);
     EXPECT_TRUE(codeFeld[4].ist(Befehl::bedingungEnde));
     EXPECT_EQ(gespeichertLaeuft(), "");
+}
+
+// The else part of a condition that does not hold is judged on the store the run leaves there, without
+// what the if part would make: a count the if part alone defines is refused, so nothing the next run
+// rejects is stored, and the else part written as the run meets it is taken and runs.
+TEST_F(LesendeZeilen, DerSonstZweigSiehtNichtWasDerUebersprungeneWennZweigMacht) {
+    zahl("c", "0");
+    befehl(Befehl::wenn, "", "c");
+    zahl("n", "3");
+    sonstB(*vc);
+    ASSERT_TRUE(zeichnungZeigtListe()) << zeichnungsGrund();
+    const Programmliste liste = codeFeld;
+    befehl(Befehl::wiederholStart, "", "n");
+    EXPECT_EQ(codeFeld, liste);
+    EXPECT_EQ(vc->hinweisF.rfind("Keine Wiederholung eingefügt: n hat keinen Zahlenwert.", 0), 0u) << vc->hinweisF;
+
+    zahl("n", "2");
+    befehl(Befehl::wiederholStart, "", "n");
+    punkt("P", "1", "1");
+    EXPECT_TRUE(istPunkt("P"));
+    rekursionEnde(*vc);
+    wennEndeB(*vc);
+    EXPECT_EQ(neueZeilenNr, 10);
+    EXPECT_EQ(gespeichertLaeuft(), "");
+}
+
+// The mirror case: a condition that holds skips the else part. Its lines are stored without running, and a
+// count they define is taken there though the store has no value for it, since no run reads it; the list
+// saved runs from line 1.
+TEST_F(LesendeZeilen, DerSonstZweigEinerErfuelltenBedingungWirdNurEingetragen) {
+    zahl("c", "1");
+    befehl(Befehl::wenn, "", "c");
+    punkt("A", "0", "0");
+    sonstB(*vc);
+    zahl("n", "3");
+    befehl(Befehl::wiederholStart, "", "n");
+    EXPECT_TRUE(letzteZeileIst(Befehl::wiederholStart, "n")) << vc->hinweisF;
+    punkt("P", "1", "1");
+    rekursionEnde(*vc);
+    wennEndeB(*vc);
+    EXPECT_EQ(neueZeilenNr, 10);
+    EXPECT_TRUE(istPunkt("A"));
+    EXPECT_FALSE(istFormel("n") || istPunkt("P"));
+    EXPECT_EQ(gespeichertLaeuft(), "");
+}
+
+// Every opening line whose part the run skips, and the else of a condition that holds: the part's line is
+// stored and not run, and the list saved runs from line 1.
+TEST_F(LesendeZeilen, EinTeilDenDerLaufUeberspringtLaeuftNicht) {
+    struct Fall {
+        const char* name;
+        std::function<void()> oeffnen;
+        std::function<void()> schliessen;
+    };
+    const std::vector<Fall> faelle = {
+        {"Wenn", [&] { zahl("c", "0"), befehl(Befehl::wenn, "", "c"); }, [&] { wennEndeB(*vc); }},
+        {"Sonst", [&] { zahl("c", "1"), befehl(Befehl::wenn, "", "c"), sonstB(*vc); }, [&] { wennEndeB(*vc); }},
+        {"Solange", [&] { zahl("c", "0"), befehl(Befehl::solange, "", "c"); }, [&] { whileDoEnde(*vc); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        frisch();
+        f.oeffnen();
+        punkt("P", "1", "1");
+        EXPECT_TRUE(letzteZeileIst(Befehl::punktX, "1"));
+        EXPECT_FALSE(istPunkt("P"));
+        f.schliessen();
+        EXPECT_EQ(gespeichertLaeuft(), "");
+    }
 }
 
 // Every control line of the catalogue, and a comment, entered through the window as the user enters it: on
