@@ -200,6 +200,74 @@ void schalten(int von, int bis, bool an) {
     }
 }
 
+// Runs z at once, behind the list's run, as the next line of the list. A line in a part the run skips
+// does not run either (leerlauf, with its reason in message): the lines entered behind it are judged on
+// the store the run leaves there, and the run never judges it. True when z opens a part the run skips,
+// to be noted once z stands in the list; lok false when z failed.
+bool sofortLaufen(const CodeZeile& z) {
+    if (const int ab = uebersprungenAb(z.befehl()); ab != 0) {
+        leerlauf = true;
+        message = "Nur eingetragen, nicht ausgeführt: Ein Lauf der Anweisungsliste überspringt diese Zeile wie "
+                  "den ganzen Teil ab Zeile " + std::to_string(ab) + ".";
+        return false;
+    }
+    const bool teil = zeichnungZeigtListe() && oeffnetUebersprungenenTeil(z);
+    z.codeAusfuehrung();
+    return teil;
+}
+
+// The run from line 1 to the end line, on through its halts: a halt inside a closed block would leave its
+// later passes unjudged.
+void ganzerLauf() {
+    if (!programmStarten()) return;
+    while (!lok && haltzeile >= 1) programmFortsetzen();
+}
+
+// Brings the store back to what it was before the line that closed the block opening at line anfang
+// (now the end line nr of liste) was entered: the list's run up to the block, then the block's lines at
+// once, as they were entered, each run or skipped as then. The lines keep what they held, not what the
+// runs wrote into them. Should a line fail now, the drawing says that the store ends before it.
+void vorDemBlockschluss(int anfang, int nr, const std::vector<CodeZeile>& liste) {
+    for (int i = anfang; i <= nr; ++i) feld()[i] = endZeile();
+    naechste() = anfang;
+    ganzerLauf();
+    int fehlzeile = lok ? 0 : anfang;
+    for (int i = anfang; i < nr; ++i) {
+        lok = true;
+        const bool teil = fehlzeile == 0 && sofortLaufen(liste[i]);
+        if (fehlzeile == 0 && !lok) fehlzeile = i;
+        speichern(i, liste[i]);
+        if (teil) Listendienst::uebersprungen().push_back(i);
+    }
+    feld() = liste;
+    naechste() = nr;
+    if (fehlzeile != 0) zeichnungSetzen(Zeichnungsstand::fehler, fehlzeile);
+}
+
+// The line at nr has closed the last block open behind the list's run, the one opening at line anfang:
+// the list is whole again, and it runs from line 1 as a run of the window runs it, so that a pass of a
+// loop that only a later pass reaches is judged too. A run that ends builds the list's drawing; one that
+// fails takes the closing line back (liste is the list before it) with the store before it, and says why.
+// A run that fails to pass the structure check changes no object, but the store is brought back all the
+// same, with the rest.
+bool blockGeschlossen(int nr, int anfang, const std::vector<CodeZeile>& liste) {
+    const std::vector<CodeZeile> mit = codeFeld.zeilen();
+    ganzerLauf();
+    if (lok) {
+        // The lines stay as they were typed; the next run writes its counters anew.
+        feld() = mit;
+        naechste() = nr + 1;
+        return true;
+    }
+    std::string grund = message;
+    if (!grund.empty() && grund.front() == ' ') grund.erase(0, 1);
+    vorDemBlockschluss(anfang, nr, liste);
+    lok = false;
+    leerlauf = false;
+    message = "Die Zeile wurde nicht eingetragen: Ein Lauf der Anweisungsliste mit ihr scheitert.\n" + grund;
+    return false;
+}
+
 }  // namespace
 
 Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt) {
@@ -212,26 +280,25 @@ Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt) {
         message = std::move(einwand);
         return Anhang::gescheitert;
     }
-    // A line in a part the run skips does not run at once either: the lines entered behind it are judged
-    // on the store the run leaves there, and the run never judges it.
-    const int ab = uebersprungenAb(z.befehl());
-    bool teilUebersprungen = false;
-    if (ab == 0) {
-        if (!steuertextHatWert(z)) return Anhang::gescheitert;
-        teilUebersprungen = zeichnungZeigtListe() && oeffnetUebersprungenenTeil(z);
-        z.codeAusfuehrung();
-        if (!lok) return Anhang::gescheitert;
-    } else {
-        leerlauf = true;
-        message = "Nur eingetragen, nicht ausgeführt: Ein Lauf der Anweisungsliste überspringt diese Zeile wie "
-                  "den ganzen Teil ab Zeile " + std::to_string(ab) + ".";
-    }
+    if (uebersprungenAb(z.befehl()) == 0 && !steuertextHatWert(z)) return Anhang::gescheitert;
+    const bool teilUebersprungen = sofortLaufen(z);
+    if (!lok) return Anhang::gescheitert;
+    // The list before a line that closes the last open block, to take that line back when the run with it
+    // fails.
+    const int anfang = zeichnungZeigtListe() && !z.ist(Befehl::spur) && laeuftAndersImLauf(z) &&
+                               offeneBloecke().size() == 1
+                           ? aeussererOffenerBlock()
+                           : 0;
+    const std::vector<CodeZeile> vorher = anfang != 0 ? codeFeld.zeilen() : std::vector<CodeZeile>{};
     speichern(nr, z);
     listeGeaendert();
-    if (zeichnungZeigtListe() && laeuftAndersImLauf(z) && keinBlockOffen())
+    if (anfang != 0 && keinBlockOffen()) {
+        if (!blockGeschlossen(nr, anfang, vorher)) return Anhang::gescheitert;
+    } else if (zeichnungZeigtListe() && laeuftAndersImLauf(z) && keinBlockOffen()) {
         zeichnungSetzen(Zeichnungsstand::einmal, nr);
-    else if (teilUebersprungen)
+    } else if (teilUebersprungen) {
         Listendienst::uebersprungen().push_back(nr);
+    }
     if (mitRueckschritt) Listendienst::schritt() = {Rueckschritt::Art::angehaengt, nr, z, endZeile()};
     return Anhang::gespeichert;
 }
