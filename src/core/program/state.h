@@ -41,14 +41,14 @@ enum class Zeichnungsstand {
     fehler,        // the last run stopped at a line that failed, or a line was stored without running
     geleert,       // the objects were deleted while the list holds lines
     geladen,       // a list was loaded and has not run
-    einmal,        // a line entered at once closed a loop or a branch or set up a trace: the lines in it
+    einmal,        // a line entered at once set up a trace: the lines it traces
                    // ran once each, not as a run runs them
 };
 
 struct Zeichnung {
     Zeichnungsstand stand = Zeichnungsstand::liste;
     int zeile = 0;  // halt, fehler, einmal: the halt line, the line that failed (0: none ran), the line
-                    // that closed the block
+                    // that set up the trace
     bool operator==(const Zeichnung&) const = default;
 };
 
