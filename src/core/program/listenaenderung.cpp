@@ -11,6 +11,7 @@
 #include "kernel/kernel.h"
 #include "model/model.h"
 #include "model/stets.h"
+#include "model/toleranzen.h"
 #include "program/ausfuehrung.h"
 #include "program/interpreter.h"
 #include "program/katalog.h"
@@ -32,6 +33,7 @@ public:
     static int& halt() { return programState.buch.haltzeile_; }
     static Rueckschritt& schritt() { return programState.buch.rueckschritt_; }
     static Zeichnung& zeichnung() { return programState.buch.zeichnung_; }
+    static std::vector<int>& uebersprungen() { return programState.buch.uebersprungen_; }
 };
 
 namespace {
@@ -53,7 +55,12 @@ void listeGeaendert() {
     Listendienst::halt() = 0;
 }
 
-void zeichnungSetzen(Zeichnungsstand stand, int zeile = 0) { Listendienst::zeichnung() = {stand, zeile}; }
+// Every new state of the drawing comes from a run, a change without one or a closed block: the branches
+// entered at once before it say nothing about the store any more.
+void zeichnungSetzen(Zeichnungsstand stand, int zeile = 0) {
+    Listendienst::zeichnung() = {stand, zeile};
+    Listendienst::uebersprungen().clear();
+}
 
 // The list holds at least one line before its first end line.
 bool listeHatZeilen() { return letzteZeilenNummer() > 1; }
@@ -78,24 +85,67 @@ bool laeuftAndersImLauf(const CodeZeile& z) {
 // is open, the lines entered into it at once go on running once each, as its closing line will need them.
 bool keinBlockOffen() { return offeneBloecke().empty(); }
 
+// The text a control line reads as its count or condition when the run reaches it, a temporary name
+// resolved as the run resolves it; nothing for a line that reads none.
+std::optional<std::string> steuertext(const CodeZeile& z) {
+    const std::optional<Befehl> b = z.befehl();
+    if (!b) return std::nullopt;
+    const Befehlseintrag& e = katalogEintrag(*b);
+    const Steuerrolle r = e.steuer.rolle;
+    if (!e.liestSpeicher() || (r != Steuerrolle::anfang && r != Steuerrolle::ende) || e.felder.x != Operand::altn)
+        return std::nullopt;
+    std::string text = z.altn();
+    if (const auto gebunden = tVerteiler.find(text); gebunden != tVerteiler.end()) text = gebunden->second;
+    return text;
+}
+
 // A control line does nothing run at once: its count or condition is read when the list runs, on the store
 // the lines before it leave, which behind the list's run is the store now. One without a value there
 // would stop the next run at this line, so it fails here as it would there.
 bool steuertextHatWert(const CodeZeile& z) {
-    const std::optional<Befehl> b = z.befehl();
-    if (!b) return true;
-    const Befehlseintrag& e = katalogEintrag(*b);
-    const Steuerrolle r = e.steuer.rolle;
-    if (!e.liestSpeicher() || (r != Steuerrolle::anfang && r != Steuerrolle::ende) || e.felder.x != Operand::altn)
-        return true;
-    std::string text = z.altn();
-    if (const auto gebunden = tVerteiler.find(text); gebunden != tVerteiler.end()) text = gebunden->second;
-    if (wert(text).first) return true;
+    const std::optional<std::string> text = steuertext(z);
+    if (!text || wert(*text).first) return true;
     lok = false;
     if (message.empty())
-        message = (*b == Befehl::wiederholStart ? "Die Anzahl der Wiederholungen " : "Die Bedingung ") + zitat(text) +
+        message = (z.ist(Befehl::wiederholStart) ? "Die Anzahl der Wiederholungen " : "Die Bedingung ") + zitat(*text) +
                   " lässt sich nicht auswerten.";
     return false;
+}
+
+// Whether a run that reaches the opening line z, appended behind the list's run, skips the block it
+// opens: a condition without the value 1, a count without a pass. An until loop tests its condition
+// before its first pass as well, but that condition stands behind the body, which is entered first: its
+// lines run at once as the first pass.
+bool oeffnetUebersprungenenBlock(const CodeZeile& z) {
+    const std::optional<Befehl> b = z.befehl();
+    if (b != Befehl::wenn && b != Befehl::solange && b != Befehl::wiederholStart) return false;
+    const auto [ok, v] = wert(steuertext(z).value_or(""));
+    if (!ok) return false;
+    return *b == Befehl::wiederholStart ? !(v > toleranz::zaehlerRest) : v != 1;
+}
+
+// The line that opens the outermost part a run skips where a line of the command b is appended behind
+// the list's run (an if or else part, a loop's body), or 0 where the run reaches it. The part a middle or
+// closing line closes does not hold it.
+int uebersprungenAb(const std::optional<Befehl>& b) {
+    if (!zeichnungZeigtListe()) return 0;
+    const std::vector<int>& ueber = programState.buch.uebersprungen();
+    if (ueber.empty()) return 0;
+    std::vector<std::pair<Befehl, int>> offen = offeneBloecke();
+    const Steuerrolle r = b ? katalogEintrag(*b).steuer.rolle : Steuerrolle::keine;
+    if ((r == Steuerrolle::mitte || r == Steuerrolle::ende) && !offen.empty()) offen.pop_back();
+    for (const auto& [befehl, zeile] : offen)
+        if (std::find(ueber.begin(), ueber.end(), zeile) != ueber.end()) return zeile;
+    return 0;
+}
+
+// Whether z, reached by the run behind the list's run, opens a part the run skips: a block whose opening
+// line skips it, or the else of an if whose condition holds, so that the run took its first part.
+bool oeffnetUebersprungenenTeil(const CodeZeile& z) {
+    if (!z.ist(Befehl::sonst)) return oeffnetUebersprungenenBlock(z);
+    const std::vector<std::pair<Befehl, int>> offen = offeneBloecke();
+    const std::vector<int>& ueber = programState.buch.uebersprungen();
+    return !offen.empty() && std::find(ueber.begin(), ueber.end(), offen.back().second) == ueber.end();
 }
 
 // The first end line when it can take a command, else 0 with the refusal. neueZeilenNr follows it,
@@ -150,6 +200,74 @@ void schalten(int von, int bis, bool an) {
     }
 }
 
+// Runs z at once, behind the list's run, as the next line of the list. A line in a part the run skips
+// does not run either (leerlauf, with its reason in message): the lines entered behind it are judged on
+// the store the run leaves there, and the run never judges it. True when z opens a part the run skips,
+// to be noted once z stands in the list; lok false when z failed.
+bool sofortLaufen(const CodeZeile& z) {
+    if (const int ab = uebersprungenAb(z.befehl()); ab != 0) {
+        leerlauf = true;
+        message = "Nur eingetragen, nicht ausgeführt: Ein Lauf der Anweisungsliste überspringt diese Zeile wie "
+                  "den ganzen Teil ab Zeile " + std::to_string(ab) + ".";
+        return false;
+    }
+    const bool teil = zeichnungZeigtListe() && oeffnetUebersprungenenTeil(z);
+    z.codeAusfuehrung();
+    return teil;
+}
+
+// The run from line 1 to the end line, on through its halts: a halt inside a closed block would leave its
+// later passes unjudged.
+void ganzerLauf() {
+    if (!programmStarten()) return;
+    while (!lok && haltzeile >= 1) programmFortsetzen();
+}
+
+// Brings the store back to what it was before the line that closed the block opening at line anfang
+// (now the end line nr of liste) was entered: the list's run up to the block, then the block's lines at
+// once, as they were entered, each run or skipped as then. The lines keep what they held, not what the
+// runs wrote into them. Should a line fail now, the drawing says that the store ends before it.
+void vorDemBlockschluss(int anfang, int nr, const std::vector<CodeZeile>& liste) {
+    for (int i = anfang; i <= nr; ++i) feld()[i] = endZeile();
+    naechste() = anfang;
+    ganzerLauf();
+    int fehlzeile = lok ? 0 : anfang;
+    for (int i = anfang; i < nr; ++i) {
+        lok = true;
+        const bool teil = fehlzeile == 0 && sofortLaufen(liste[i]);
+        if (fehlzeile == 0 && !lok) fehlzeile = i;
+        speichern(i, liste[i]);
+        if (teil) Listendienst::uebersprungen().push_back(i);
+    }
+    feld() = liste;
+    naechste() = nr;
+    if (fehlzeile != 0) zeichnungSetzen(Zeichnungsstand::fehler, fehlzeile);
+}
+
+// The line at nr has closed the last block open behind the list's run, the one opening at line anfang:
+// the list is whole again, and it runs from line 1 as a run of the window runs it, so that a pass of a
+// loop that only a later pass reaches is judged too. A run that ends builds the list's drawing; one that
+// fails takes the closing line back (liste is the list before it) with the store before it, and says why.
+// A run that fails to pass the structure check changes no object, but the store is brought back all the
+// same, with the rest.
+bool blockGeschlossen(int nr, int anfang, const std::vector<CodeZeile>& liste) {
+    const std::vector<CodeZeile> mit = codeFeld.zeilen();
+    ganzerLauf();
+    if (lok) {
+        // The lines stay as they were typed; the next run writes its counters anew.
+        feld() = mit;
+        naechste() = nr + 1;
+        return true;
+    }
+    std::string grund = message;
+    if (!grund.empty() && grund.front() == ' ') grund.erase(0, 1);
+    vorDemBlockschluss(anfang, nr, liste);
+    lok = false;
+    leerlauf = false;
+    message = "Die Zeile wurde nicht eingetragen: Ein Lauf der Anweisungsliste mit ihr scheitert.\n" + grund;
+    return false;
+}
+
 }  // namespace
 
 Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt) {
@@ -162,16 +280,30 @@ Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt) {
         message = std::move(einwand);
         return Anhang::gescheitert;
     }
-    if (!steuertextHatWert(z)) return Anhang::gescheitert;
-    z.codeAusfuehrung();
+    if (uebersprungenAb(z.befehl()) == 0 && !steuertextHatWert(z)) return Anhang::gescheitert;
+    const bool teilUebersprungen = sofortLaufen(z);
     if (!lok) return Anhang::gescheitert;
+    // The list before a line that closes the last open block, to take that line back when the run with it
+    // fails.
+    const int anfang = zeichnungZeigtListe() && !z.ist(Befehl::spur) && laeuftAndersImLauf(z) &&
+                               offeneBloecke().size() == 1
+                           ? aeussererOffenerBlock()
+                           : 0;
+    const std::vector<CodeZeile> vorher = anfang != 0 ? codeFeld.zeilen() : std::vector<CodeZeile>{};
     speichern(nr, z);
     listeGeaendert();
-    if (zeichnungZeigtListe() && laeuftAndersImLauf(z) && keinBlockOffen())
+    if (anfang != 0 && keinBlockOffen()) {
+        if (!blockGeschlossen(nr, anfang, vorher)) return Anhang::gescheitert;
+    } else if (zeichnungZeigtListe() && laeuftAndersImLauf(z) && keinBlockOffen()) {
         zeichnungSetzen(Zeichnungsstand::einmal, nr);
+    } else if (teilUebersprungen) {
+        Listendienst::uebersprungen().push_back(nr);
+    }
     if (mitRueckschritt) Listendienst::schritt() = {Rueckschritt::Art::angehaengt, nr, z, endZeile()};
     return Anhang::gespeichert;
 }
+
+bool hinterListeUebersprungen(Befehl b) { return uebersprungenAb(b) != 0; }
 
 int zeileAnhaengen(const CodeZeile& z) {
     const int nr = freieZeile();

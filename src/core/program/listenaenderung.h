@@ -39,7 +39,17 @@ enum class Anhang {
 // program/zeilen.h), and so does a control line whose count or condition has no value on the store: run
 // at once it does nothing, and the next run reads that text on this store. With mitRueckschritt the
 // stored line can be taken back once (zuruecknehmen()).
+// Behind the list's run, a line in a part the run skips there (the if part of a condition that does not
+// hold, the else part of one that does, the body of a loop without a pass: decided on the store when its
+// opening line was entered) is stored without running, with its reason in message and leerlauf true:
+// the lines entered after it are then judged on the store the run leaves there. A line that closes the
+// last block open behind the list's run makes the list whole: the list runs from line 1, on through its
+// halts. When that run fails, the line is not stored (gescheitert, message the run's error below the
+// sentence that says so), and the store is brought back to what it was before the line.
 Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt);
+// Whether a line of the command b appended now lands in a part that the run skips there: nothing of the
+// store judges it, neither at once nor in the run.
+bool hinterListeUebersprungen(Befehl b);
 // Stores z at the first end line without running it and sets neueZeilenNr behind it: the line number,
 // or 0 with lok false and message volleListe when the list is full.
 int zeileAnhaengen(const CodeZeile& z);
@@ -100,7 +110,7 @@ void verschiebeUrsprungAufX(const std::string& pn);
 // from the first line builds the list's run, or stops at a halt or at a failing line; a continued run
 // carries on the run it continues. A change that does not run the list (a replaced, inserted, deleted,
 // moved or switched line, an inserted block, a shifted origin) leaves the store of the last run; a line
-// stored without running, a line entered at once that closes a loop or a branch or sets up a trace,
+// stored without running, a line entered at once that sets up a trace,
 // deleting all objects and loading each leave a store that is not the list's run either. A load that
 // runs, a new start and a list put in place by a harness end every such state.
 Zeichnung zeichnung();

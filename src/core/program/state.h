@@ -41,14 +41,14 @@ enum class Zeichnungsstand {
     fehler,        // the last run stopped at a line that failed, or a line was stored without running
     geleert,       // the objects were deleted while the list holds lines
     geladen,       // a list was loaded and has not run
-    einmal,        // a line entered at once closed a loop or a branch or set up a trace: the lines in it
+    einmal,        // a line entered at once set up a trace: the lines it traces
                    // ran once each, not as a run runs them
 };
 
 struct Zeichnung {
     Zeichnungsstand stand = Zeichnungsstand::liste;
     int zeile = 0;  // halt, fehler, einmal: the halt line, the line that failed (0: none ran), the line
-                    // that closed the block
+                    // that set up the trace
     bool operator==(const Zeichnung&) const = default;
 };
 
@@ -95,6 +95,10 @@ public:
     const Rueckschritt& rueckschritt() const { return rueckschritt_; }
     // What the store and the drawing show of the list.
     const Zeichnung& zeichnung() const { return zeichnung_; }
+    // The opening lines and else lines entered at once on the list's run whose part a run skips there
+    // (a false condition, a true one for the else, a count without a pass); they count only while the
+    // drawing is the list's run and they stand open behind the list.
+    const std::vector<int>& uebersprungen() const { return uebersprungen_; }
 
 private:
     friend class Listendienst;
@@ -106,6 +110,7 @@ private:
     int haltzeile_ = 0;         // the halt line a run stopped on, 0 when none is pending
     Rueckschritt rueckschritt_;  // the undo step the last change offers
     Zeichnung zeichnung_;
+    std::vector<int> uebersprungen_;
 };
 
 // The construction program and what the interpreter, the list's service and the controller share of a

@@ -68,12 +68,18 @@ std::pair<std::string, int> vonDerListeVergeben(const CodeZeile& z);
 // of each opening line (or of its else), matched as the structure check before a run matches them; a
 // middle or closing line that closes no open block is passed over, as the check goes on after it.
 std::vector<std::pair<Befehl, int>> offeneBloecke();
+// The line that opens the outermost block still open behind the list (its opening line, also where its
+// else line is the open entry of offeneBloecke()), 0 when none is open.
+int aeussererOffenerBlock();
 // Why the line z, appended behind the list, would keep the list from running, or empty: a line that
 // closes a block (or begins its else) where no such block is open, a second trace, or a trace whose
 // scout's point line does not type numbers as coordinates.
 std::string anhangEinwand(const CodeZeile& z);
+// Why a trace line with these fields could not run, or empty (lok false with a reason). Without
+// mitSpeicher the rail and the tracing points are not looked up in the store: a line that no run reaches
+// there may name objects that the lines before it, not run either, make.
 std::string spurtest(const std::string& scout, const std::string& schiene, const std::string& spurer,
-                     const std::string& anzahl);
+                     const std::string& anzahl, bool mitSpeicher = true);
 bool dnamentest(const std::string& dname, const std::string& enamen);
 std::pair<std::string, std::string> entzerre2(const std::string& s, const std::string& y);
 std::tuple<std::string, std::string, std::string> entzerre3(const std::string& x, const std::string& y,

@@ -113,14 +113,19 @@ std::pair<std::string, int> vonDerListeVergeben(const CodeZeile& z) {
     return {"", 0};
 }
 
-std::vector<std::pair<Befehl, int>> offeneBloecke() {
+namespace {
+// The blocks open behind the list, as offeneBloecke() gives them; aussen, where given, becomes the line
+// that opens the outermost of them (0 for none), which an else line in their place no longer shows.
+std::vector<std::pair<Befehl, int>> offeneBloecke(int* aussen) {
     std::vector<std::pair<Befehl, int>> offen;
+    int anfang = 0;
     const int ende = letzteZeilenNummer();
     for (int i = 1; i < ende; ++i) {
         const std::optional<Befehl> b = codeFeld[static_cast<std::size_t>(i)].befehl();
         if (!b) continue;
         const Steuerung& st = katalogEintrag(*b).steuer;
         if (st.rolle == Steuerrolle::anfang) {
+            if (offen.empty()) anfang = i;
             offen.emplace_back(*b, i);
         } else if (st.rolle == Steuerrolle::mitte || st.rolle == Steuerrolle::ende) {
             if (offen.empty() || !schliesst(st, offen.back().first)) continue;
@@ -128,7 +133,17 @@ std::vector<std::pair<Befehl, int>> offeneBloecke() {
             if (st.rolle == Steuerrolle::mitte) offen.emplace_back(*b, i);
         }
     }
+    if (aussen != nullptr) *aussen = offen.empty() ? 0 : anfang;
     return offen;
+}
+}  // namespace
+
+std::vector<std::pair<Befehl, int>> offeneBloecke() { return offeneBloecke(nullptr); }
+
+int aeussererOffenerBlock() {
+    int aussen = 0;
+    offeneBloecke(&aussen);
+    return aussen;
 }
 
 std::string anhangEinwand(const CodeZeile& z) {
@@ -164,20 +179,20 @@ std::string anhangEinwand(const CodeZeile& z) {
 }
 
 std::string spurtest(const std::string& scout, const std::string& schiene, const std::string& spurer,
-                     const std::string& anzahl) {
+                     const std::string& anzahl, bool mitSpeicher) {
     std::string text;
     bool gut = true;
     if (zeilenNummer(scout) == 0) {
         gut = false;
         text = "In Feld :N ist ein durch Koordinaten definierter Punkt anzugeben. ";
     }
-    if (!istKreis(schiene) && !istStrecke(schiene)) {
+    if (mitSpeicher && !istKreis(schiene) && !istStrecke(schiene)) {
         gut = false;
         text += "Als 'Schiene' muss in Feld :X der Name eines definierten Kreises oder einer definierten Strecke "
                 "stehen. ";
     }
     for (const auto& n : gehackterString2Stringfeld(spurer)) {
-        if (!istPunkt(n)) {
+        if (mitSpeicher && !istPunkt(n)) {
             gut = false;
             text += "Nur existierende Punkte :Y können eine Spur ziehen.";
         }

@@ -167,7 +167,7 @@ void loescheSpurenB(ViewController&) { spurenLoeschen(); }
 void spurZeigen(ViewController& vc) {
     lok = true;
     auto [x, y, z, w] = vc.liesXYZW();
-    const std::string t = spurtest(x, y, z, w);
+    const std::string t = spurtest(x, y, z, w, !ungeprueft(Befehl::spur));
     if (lok)
         vc.codeBearb(CodeZeile(Befehl::spur, {w, x, y, z}, {0, 0, 0}));
     else

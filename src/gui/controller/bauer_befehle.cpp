@@ -136,6 +136,7 @@ void formelSpeichern(ViewController& vc, const std::string& fname, const std::st
 
 void loeschmal(ViewController& vc) {
     const std::string x = vc.liesXString();
+    if (ungeprueft(Befehl::loeschen)) return vc.codeBearb(zeile(Befehl::loeschen, "", x));
     std::vector<std::string> namen = gehackterString2Stringfeld(x);
     std::vector<std::string> unbekannt, vorhanden;
     for (const auto& n : namen) (artDerEingabe(n) ? vorhanden : unbekannt).push_back(n);
@@ -155,7 +156,7 @@ void loeschmal(ViewController& vc) {
 void defKlon(ViewController& vc) {
     const std::string x = vc.liesXString();
     const std::string n = vc.liesName();
-    if (!artDerEingabe(x)) {
+    if (!artDerEingabe(x) && !ungeprueft(Befehl::klon)) {
         piep();
         vc.hinweis(zitat(x) + " ist kein vorhandenes Objekt.\n" + vc.wieWeiter("Nach dem Berichtigen"));
         return;
@@ -170,7 +171,7 @@ void bereichereKlu(ViewController& vc) {
     const std::string n = vc.liesName();
     const std::string x = vc.liesXString();
     const auto art = artDerEingabe(n);
-    if (art != grafikArt::klumpen && art != grafikArt::folge) {
+    if (art != grafikArt::klumpen && art != grafikArt::folge && !ungeprueft(Befehl::bereichern)) {
         vc.info(zitat(n) + " ist weder ein Klumpen noch eine Zahlenfolge.");
         return;
     }
@@ -184,7 +185,8 @@ void bereichereKlu(ViewController& vc) {
 void klumpenAusPunktenAufLinie(ViewController& vc) {
     const std::string n = vc.liesName();
     const std::string x = vc.liesXString();
-    if ((!nameErlaubt(n) || zw::index.find(x) == zw::index.end()) &&
+    const bool linieFehlt = zw::index.find(x) == zw::index.end() && !ungeprueft(Befehl::punktAufLinieKlumpen);
+    if ((!nameErlaubt(n) || linieFehlt) &&
         auswahl("Der Klumpenname " + zitat(n) + " ist hier nicht erlaubt oder " + zitat(x) +
                     " ist keine geeignete Linie. Soll die Anweisung trotzdem (mit Absturzrisiko) erfolgen?",
                 "ja, dennoch eingeben!", "Nein, Eingabe abbrechen!", 2) != "ja, dennoch eingeben!")
@@ -266,7 +268,8 @@ void verschieb(ViewController& vc) {
     auto [ok, n] = vc.liesName2(grafikArt::abbildung);
     auto [x, y] = vc.liesXY();
     if (!ok) return vc.nameAbgelehnt("Der Name " + zitat(vc.liesName()) + " kann hier nicht verwendet werden.", false);
-    const std::string fehler = vc.eingabeKontrolle({x, y}, {grafikArt::punkt, grafikArt::punkt});
+    const std::string fehler =
+        ungeprueft(Befehl::verschiebung) ? "" : vc.eingabeKontrolle({x, y}, {grafikArt::punkt, grafikArt::punkt});
     if (!fehler.empty()) {
         vc.hinweis(fehler + " Eine Verschiebung braucht in :X und :Y zwei vorhandene Punkte.\n" +
                    vc.wieWeiter("Nach dem Berichtigen"));
@@ -279,7 +282,8 @@ void schermal(ViewController& vc) {
     auto [ok, n] = vc.liesName2(grafikArt::abbildung);
     auto [x, y, z] = vc.liesXYZ();
     if (!ok) return vc.nameAbgelehnt(nichtAusgefuehrtSatz);
-    if (!vc.eingabeKontrolle({x, y, z}, {grafikArt::punkt, grafikArt::punkt, grafikArt::punkt}).empty()) {
+    if (!ungeprueft(Befehl::scherung) &&
+        !vc.eingabeKontrolle({x, y, z}, {grafikArt::punkt, grafikArt::punkt, grafikArt::punkt}).empty()) {
         std::vector<std::string> keine;
         for (const std::string& p : {x, y, z})
             if (!istPunkt(p)) keine.push_back(p.empty() ? "das leere Feld" : zitat(p));
@@ -298,11 +302,14 @@ void abbMTausch(ViewController& vc) { abbildung(vc, true); }
 
 void abbildung(ViewController& vc, bool mitQTTausch) {
     auto [x, y] = vc.liesXY();
+    const Befehl code = mitQTTausch ? Befehl::abbildenUndTauschen : Befehl::abbilden;
     const auto art = artDerEingabe(x);
     std::string n;
     if (!art || artDerEingabe(y) != grafikArt::abbildung) {
-        // The objects may come into being only later in the program: the user decides.
-        if (auswahl((art ? "" : zitat(x) + " ist kein vorhandenes Objekt. ") +
+        // The objects may come into being only later in the program: the user decides, except in a part
+        // the run skips, where the line is taken as a yes takes it.
+        if (!ungeprueft(code) &&
+            auswahl((art ? "" : zitat(x) + " ist kein vorhandenes Objekt. ") +
                         (artDerEingabe(y) == grafikArt::abbildung ? "" : zitat(y) + " ist keine Abbildung. ") +
                         "Soll die Anweisung trotzdem eingegeben werden?",
                     "ja, dennoch eingeben!", "Nein, Eingabe abbrechen!") != "ja, dennoch eingeben!")
@@ -313,7 +320,7 @@ void abbildung(ViewController& vc, bool mitQTTausch) {
         if (!ok) return vc.nameAbgelehnt(nichtAusgefuehrtSatz, false);
         n = m;
     }
-    vc.codeBearb(zeile(mitQTTausch ? Befehl::abbildenUndTauschen : Befehl::abbilden, n, x, y));
+    vc.codeBearb(zeile(code, n, x, y));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -337,7 +344,7 @@ void rotiere(ViewController& vc, double richtung) {
 
 void teilfolge(ViewController& vc) {
     auto [n, x, y, z] = vc.liesNXYZ();
-    if (!istEingabeFolge(x)) {
+    if (!istEingabeFolge(x) && !ungeprueft(Befehl::teilfolge)) {
         vc.hinweis(keineFolge(x, ":X", "die Folge, aus der die Teilfolge genommen wird") + "\n" + vc.wieWeiter());
         piep();
         return;
@@ -350,7 +357,7 @@ namespace {
 void folgeAendern(ViewController& vc, Befehl code, bool mitWert) {
     const std::string n = vc.liesName();
     const std::string x = mitWert ? vc.liesXString() : "";
-    if (!istEingabeFolge(n)) {
+    if (!istEingabeFolge(n) && !ungeprueft(code)) {
         vc.hinweis(keineFolge(n, ":N", "die Folge, die geändert wird") + "\n" + vc.wieWeiter());
         piep();
         return;

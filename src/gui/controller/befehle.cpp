@@ -17,6 +17,7 @@
 #include "controller/viewcontroller.h"
 #include "model/model.h"
 #include "program/artbefehle.h"
+#include "program/listenaenderung.h"
 #include "store/arten.h"
 
 namespace zw {
@@ -618,6 +619,8 @@ void menueAusfuehren(ViewController& vc, const MenueEintrag& e) {
     else if (e.aktion)
         e.aktion(vc);
 }
+
+bool ungeprueft(Befehl code) { return aktuellerModus == eingabeArt::direct && hinterListeUebersprungen(code); }
 
 void definiereP(ViewController& vc) {
     auto [ok, name] = vc.liesName2(grafikArt::punkt);

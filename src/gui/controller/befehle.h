@@ -67,6 +67,13 @@ void bauerAufrufen(ViewController& vc, Befehl code);
 // Carries out a menu entry: proposes its code or calls its action.
 void menueAusfuehren(ViewController& vc, const MenueEintrag& e);
 
+// Whether a line of the command code, entered now in direct mode, lands in a part of a block that the
+// list's run skips. Such a line is stored as typed without running, and no run judges it there, so a
+// builder does not check its operands against the store: an object that an earlier line of the same
+// part makes is missing from it, since that line did not run either. A name the store holds under
+// another kind is still refused.
+bool ungeprueft(Befehl code);
+
 // The first builder: a free point at the coordinates :X, :Y (punktX).
 void definiereP(ViewController& vc);
 

@@ -46,7 +46,7 @@ std::string wiederholungsEinwand(const std::string& x) {
 void dekomponiere(ViewController& vc, Befehl code) {
     const std::string x = vc.liesXString();
     const std::string n = vc.liesName();
-    const bool figur = dreieckListe.count(x) != 0 || polygonListe.count(x) != 0;
+    const bool figur = dreieckListe.count(x) != 0 || polygonListe.count(x) != 0 || ungeprueft(code);
     if (figur && nameErlaubt(n)) {
         vc.codeBearb(zeile(code, n, x));
         return;
@@ -63,7 +63,8 @@ void rechneAufZahl(ViewController& vc, Befehl code) {
     const std::string x = vc.liesXString();
     double zahl = 0;
     const bool istZahl = leseZahl(x, zahl);
-    bool gut = istFormel(n) && (istZahl || istFormel(x));
+    const bool frei = ungeprueft(code);
+    bool gut = (frei || istFormel(n)) && (istZahl || frei || istFormel(x));
     if (code == Befehl::malN && istZahl && !(zahl > 0)) gut = false;
     if (gut) {
         vc.codeBearb(zeile(code, n, x));
@@ -93,6 +94,7 @@ void indizierB(ViewController& vc) {
     const std::string x = vc.liesXString();
     // The names are free at once, also in edit mode, where the line is only written into the list.
     const NamensMenge vorher = indizierteNamen;
+    const bool laeuftNicht = ungeprueft(Befehl::indiziere);
     indiziere(x);
     if (x.empty()) {
         vc.hinweis("Kein entsperrbares Objekt bei " + zitat(x) +
@@ -104,8 +106,9 @@ void indizierB(ViewController& vc) {
     const Programmliste liste = codeFeld;
     vc.codeBearb(zeile(Befehl::indiziere, "", x));
     // A line the list does not take unlocks nothing: a name left unlocked beside the list would let a
-    // command redefine an object that the list's run does not free, and the run name it otherwise.
-    if (codeFeld != liste) return;
+    // command redefine an object that the list's run does not free, and the run name it otherwise. Nor
+    // does a line stored in a part the run skips, which does not run.
+    if (codeFeld != liste && !laeuftNicht) return;
     std::vector<std::string> neu;
     for (const std::string& n : indizierteNamen)
         if (vorher.count(n) == 0) neu.push_back(n);
@@ -118,7 +121,7 @@ void indizierB(ViewController& vc) {
 void wennStart(ViewController& vc) {
     const std::string x = vc.liesXString();
     // The condition may be defined only further up in a program still being written.
-    if (!istFormel(x) &&
+    if (!istFormel(x) && !ungeprueft(Befehl::wenn) &&
         auswahl("Es ist keine Formel oder Bedingung mit dem Namen " + zitat(x) + " bekannt. Soll die Anweisung trotzdem "
                 "erfolgen?",
                 "ja, dennoch eingeben!", "Nein, Eingabe abbrechen!") != "ja, dennoch eingeben!")
@@ -128,7 +131,8 @@ void wennStart(ViewController& vc) {
 
 void rekursStart(ViewController& vc) {
     const std::string x = vc.liesXString();
-    if (const std::string einwand = wiederholungsEinwand(x); !einwand.empty()) {
+    if (const std::string einwand = ungeprueft(Befehl::wiederholStart) ? "" : wiederholungsEinwand(x);
+        !einwand.empty()) {
         // Written in place, whatever its length: the count to correct, how numbers are written, the way on.
         std::string satz = mitExponentHinweis(einwand, {x});
         satz += kommaHinweis(satz, &x, 1);
@@ -141,7 +145,7 @@ void rekursStart(ViewController& vc) {
 
 void solangEnde(ViewController& vc) {
     const std::string x = vc.liesXString();
-    if (!istFormel(x)) {
+    if (!istFormel(x) && !ungeprueft(Befehl::bisBedingung)) {
         vc.zeigeWarnung(keineBedingung, 1);
         return;
     }
@@ -150,7 +154,7 @@ void solangEnde(ViewController& vc) {
 
 void whileStart(ViewController& vc) {
     const std::string x = vc.liesXString();
-    if (!istFormel(x)) {
+    if (!istFormel(x) && !ungeprueft(Befehl::solange)) {
         vc.hinweis(std::string(keineBedingung) + "\n" + vc.wieWeiter("Nach dem Berichtigen"));
         return;
     }
@@ -160,7 +164,7 @@ void whileStart(ViewController& vc) {
 void anzeigeVonX(ViewController& vc) {
     const std::string x = vc.liesXString();
     // A temporary name is bound only while the program runs.
-    if (!registriert(x) && !x.empty() && x[0] != '#') {
+    if (!registriert(x) && !x.empty() && x[0] != '#' && !ungeprueft(Befehl::insProtokoll)) {
         vc.zeigeWarnung("Dem Programm ist kein Objekt " + zitat(x) + " bekannt", 0);
         return;
     }
@@ -193,7 +197,7 @@ void tauschXY(ViewController& vc) {
     const auto [x, y] = vc.liesXY();
     const auto ix = zw::index.find(x);
     const auto iy = zw::index.find(y);
-    if (ix == zw::index.end() || iy == zw::index.end() || ix->second != iy->second) {
+    if (!ungeprueft(Befehl::tauschen) && (ix == zw::index.end() || iy == zw::index.end() || ix->second != iy->second)) {
         vc.info("Der Namenstausch kann so nicht ausgeführt weerden.");
         vc.hinweis("Nicht getauscht: " + zitat(x) + " und " + zitat(y) +
                    " müssen vorhandene Objekte derselben Art sein.\n" + vc.wieWeiter("Nach dem Berichtigen"));

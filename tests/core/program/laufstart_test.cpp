@@ -250,12 +250,12 @@ TEST_F(Listenaenderung, WasDieZeichnungVonDerListeZeigt) {
          {Z::fehler, 2}},
         {"a line stored without running", [] { zeileAnhaengen(punktZeile("Q", "0", "0")); }, {Z::fehler, 4}},
         {"a line run and stored", [] { zeileAusfuehrenUndAnhaengen(punktZeile("Q", "0", "0"), false); }, {Z::liste, 0}},
-        {"a loop closed at once",
+        {"a loop closed at once, whose closing runs the list",
          [&] {
              zeileAusfuehrenUndAnhaengen(wiederhole, false);
              zeileAusfuehrenUndAnhaengen(ende, false);
          },
-         {Z::einmal, 5}},
+         {Z::liste, 0}},
         {"an inner loop closed inside an open one",
          [&] {
              zeileAusfuehrenUndAnhaengen(wiederhole, false);

@@ -1,5 +1,6 @@
 #include "gui/canvas/leinwand_fixture.h"
 #include "program/lauf.h"
+#include "program/listenaenderung.h"
 #include "program/zeilen.h"
 #include "kernel/projektion.h"
 
@@ -32,6 +33,32 @@ protected:
         EXPECT_NEAR(p->second.y, y, 1e-12);
     }
 };
+
+// In a part of a block that the run skips, the button stores its point line without running it, and
+// takes it back again; a figure that only that part makes gives no place to put a point on.
+TEST_F(PunktKnopfTest, ImUebersprungenenTeilWirdDerPunktNurEingetragen) {
+    ASSERT_EQ(zeileAusfuehrenUndAnhaengen(CodeZeile(Befehl::zahlOderFunktion, {"c", "0", "", ""}, {0, 0, 0}), false),
+              Anhang::gespeichert);
+    ASSERT_EQ(zeileAusfuehrenUndAnhaengen(CodeZeile(Befehl::wenn, {"", "c", "", ""}, {0, 0, 0}), false),
+              Anhang::gespeichert);
+    ASSERT_EQ(zeileAusfuehrenUndAnhaengen(CodeZeile(Befehl::strecke, {"s", "A", "B", ""}, {0, 0, 0}), false),
+              Anhang::gespeichert);
+    ziehenAuf(1, 2);
+    traegerFeld->setText("P");
+    leinwand->punktSetzen();
+    ASSERT_EQ(neueZeilenNr, 5);
+    EXPECT_EQ(codeFeld[4].ziel, (std::array<std::string, 4>{"P", "1.0", "2.0", ""}));
+    EXPECT_EQ(punktListe.count("P"), 0u);
+    EXPECT_EQ(knopf->text(), "undo");
+    leinwand->punktSetzen();
+    EXPECT_EQ(neueZeilenNr, 4);
+
+    traegerFeld->setText("s");
+    leinwand->punktSetzen();
+    ASSERT_EQ(neueZeilenNr, 5);
+    EXPECT_NE(codeFeld[4].neun(), "s");
+    EXPECT_EQ(punktListe.size(), 0u);
+}
 
 TEST_F(PunktKnopfTest, FreierPunktOhneZiehenLiegtImUrsprung) {
     leinwand->punktSetzen();

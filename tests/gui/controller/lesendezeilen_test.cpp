@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ protected:
         const std::size_t fragen = plattform->gestellt.size();
         befehl(Befehl::wiederholStart, "", x);
         wartete(liste, fragen);
+    }
+    // The names of the store with their kinds.
+    static std::map<std::string, grafikArt> speicher() {
+        std::map<std::string, grafikArt> m;
+        for (const auto& [name, art] : zw::index) m.emplace(name, art);
+        return m;
     }
     bool letzteZeileIst(Befehl b, const std::string& altn) const {
         const CodeZeile& z = codeFeld[static_cast<std::size_t>(neueZeilenNr - 1)];
@@ -122,24 +129,226 @@ TEST_F(LesendeZeilen, NachDemLoeschenDerDefinitionWartenBedingungUndZaehlung) {
     EXPECT_EQ(gespeichertLaeuft(), "");
 }
 
-// A number defined inside a branch the run skips: entered at once, the branch's lines ran once each, so
-// the store holds n. Once the branch is closed the count waits for the run, and on the list's run, which
-// skipped the branch, it is refused.
+// A number defined inside a branch the run skips: entered at once, it is stored without running, as the
+// run skips it, and the hint says so. Closing the branch runs the list, which skips it: the count is
+// refused at once.
 TEST_F(LesendeZeilen, EineZahlAusEinemUebersprungenenZweigZaehltNicht) {
     zahl("c", "0");
     befehl(Befehl::wenn, "", "c");
     zahl("n", "3");
+    EXPECT_TRUE(letzteZeileIst(Befehl::zahlOderFunktion, "3"));
+    EXPECT_FALSE(istFormel("n"));
+    EXPECT_NE(vc->hinweisF.find("Nur eingetragen, nicht ausgeführt: Ein Lauf der Anweisungsliste überspringt diese "
+                                "Zeile wie den ganzen Teil ab Zeile 2."),
+              std::string::npos)
+        << vc->hinweisF;
     wennEndeB(*vc);
-    ASSERT_EQ(zeichnung().stand, Zeichnungsstand::einmal);
-    ASSERT_TRUE(istFormel("n"));
-    zaehlungWartet("n");
-
-    execB(*vc);
-    ASSERT_TRUE(zeichnungZeigtListe());
+    ASSERT_TRUE(zeichnungZeigtListe()) << zeichnungsGrund();
     ASSERT_FALSE(istFormel("n"));
     befehl(Befehl::wiederholStart, "", "n");
     EXPECT_EQ(neueZeilenNr, 5);
     EXPECT_TRUE(codeFeld[4].ist(Befehl::bedingungEnde));
+    EXPECT_EQ(gespeichertLaeuft(), "");
+}
+
+// The else part of a condition that does not hold is judged on the store the run leaves there, without
+// what the if part would make: a count the if part alone defines is refused, so nothing the next run
+// rejects is stored, and the else part written as the run meets it is taken and runs.
+TEST_F(LesendeZeilen, DerSonstZweigSiehtNichtWasDerUebersprungeneWennZweigMacht) {
+    zahl("c", "0");
+    befehl(Befehl::wenn, "", "c");
+    zahl("n", "3");
+    sonstB(*vc);
+    ASSERT_TRUE(zeichnungZeigtListe()) << zeichnungsGrund();
+    const Programmliste liste = codeFeld;
+    befehl(Befehl::wiederholStart, "", "n");
+    EXPECT_EQ(codeFeld, liste);
+    EXPECT_EQ(vc->hinweisF.rfind("Keine Wiederholung eingefügt: n hat keinen Zahlenwert.", 0), 0u) << vc->hinweisF;
+
+    zahl("n", "2");
+    befehl(Befehl::wiederholStart, "", "n");
+    punkt("P", "1", "1");
+    EXPECT_TRUE(istPunkt("P"));
+    rekursionEnde(*vc);
+    wennEndeB(*vc);
+    EXPECT_EQ(neueZeilenNr, 10);
+    EXPECT_EQ(gespeichertLaeuft(), "");
+}
+
+// The mirror case: a condition that holds skips the else part. Its lines are stored without running, and a
+// count they define is taken there though the store has no value for it, since no run reads it; the list
+// saved runs from line 1.
+TEST_F(LesendeZeilen, DerSonstZweigEinerErfuelltenBedingungWirdNurEingetragen) {
+    zahl("c", "1");
+    befehl(Befehl::wenn, "", "c");
+    punkt("A", "0", "0");
+    sonstB(*vc);
+    zahl("n", "3");
+    befehl(Befehl::wiederholStart, "", "n");
+    EXPECT_TRUE(letzteZeileIst(Befehl::wiederholStart, "n")) << vc->hinweisF;
+    punkt("P", "1", "1");
+    rekursionEnde(*vc);
+    wennEndeB(*vc);
+    EXPECT_EQ(neueZeilenNr, 10);
+    EXPECT_TRUE(istPunkt("A"));
+    EXPECT_FALSE(istFormel("n") || istPunkt("P"));
+    EXPECT_EQ(gespeichertLaeuft(), "");
+}
+
+// Every opening line whose part the run skips, and the else of a condition that holds: the part's line is
+// stored and not run, and the list saved runs from line 1.
+TEST_F(LesendeZeilen, EinTeilDenDerLaufUeberspringtLaeuftNicht) {
+    struct Fall {
+        const char* name;
+        std::function<void()> oeffnen;
+        std::function<void()> schliessen;
+    };
+    const std::vector<Fall> faelle = {
+        {"Wenn", [&] { zahl("c", "0"), befehl(Befehl::wenn, "", "c"); }, [&] { wennEndeB(*vc); }},
+        {"Sonst", [&] { zahl("c", "1"), befehl(Befehl::wenn, "", "c"), sonstB(*vc); }, [&] { wennEndeB(*vc); }},
+        {"Solange", [&] { zahl("c", "0"), befehl(Befehl::solange, "", "c"); }, [&] { whileDoEnde(*vc); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        frisch();
+        f.oeffnen();
+        punkt("P", "1", "1");
+        EXPECT_TRUE(letzteZeileIst(Befehl::punktX, "1"));
+        EXPECT_FALSE(istPunkt("P"));
+        f.schliessen();
+        EXPECT_EQ(gespeichertLaeuft(), "");
+    }
+}
+
+// In a part the run skips, a builder that checks its operands against the store takes its line as typed:
+// the objects it names come from lines of the same part, which did not run either, and no run judges it
+// there. Each line is stored and draws nothing, no question is asked, and the list saved runs from line 1.
+TEST_F(LesendeZeilen, ImUebersprungenenTeilPruefenDieBauerIhreOperandenNicht) {
+    struct Fall {
+        const char* was;
+        Befehl code;
+        std::function<void()> tun;
+    };
+    const auto feld = [this](Befehl code, std::string n, std::string x, std::string y = "", std::string z = "") {
+        return [=, this] { befehl(code, n, x, y, z); };
+    };
+    const std::vector<Fall> faelle = {
+        {"segment", Befehl::strecke, feld(Befehl::strecke, "s", "P", "Q")},
+        {"midpoint", Befehl::mittelPunkt, feld(Befehl::mittelPunkt, "M", "P", "Q")},
+        {"translation", Befehl::verschiebung, feld(Befehl::verschiebung, "v", "P", "Q")},
+        {"shear", Befehl::scherung, feld(Befehl::scherung, "w", "P", "Q", "R")},
+        {"image", Befehl::abbilden, feld(Befehl::abbilden, "P2", "P", "v")},
+        {"image with swapped names", Befehl::abbildenUndTauschen, feld(Befehl::abbildenUndTauschen, "P3", "Q", "v")},
+        {"clone", Befehl::klon, feld(Befehl::klon, "K", "P")},
+        {"triangle", Befehl::dreieck, feld(Befehl::dreieck, "d", "P", "Q", "R")},
+        {"triangle taken apart", Befehl::bildePDekompKlumpen, feld(Befehl::bildePDekompKlumpen, "e", "d")},
+        {"cluster", Befehl::klumpen, feld(Befehl::klumpen, "k", "P,Q")},
+        {"cluster enriched", Befehl::bereichern, feld(Befehl::bereichern, "k", "R")},
+        {"points on a line", Befehl::punktAufLinieKlumpen, feld(Befehl::punktAufLinieKlumpen, "L", "s")},
+        {"plus on a number", Befehl::plusN, feld(Befehl::plusN, "n", "1")},
+        {"times a number", Befehl::malN, feld(Befehl::malN, "n", "n")},
+        {"minus on a number", Befehl::minusN, feld(Befehl::minusN, "n", "2")},
+        {"subsequence", Befehl::teilfolge, feld(Befehl::teilfolge, "g", "f", "1", "2")},
+        {"sequence without its first member", Befehl::folgeOhneErstes, feld(Befehl::folgeOhneErstes, "f", "")},
+        {"sum into a sequence", Befehl::summenFolge2, feld(Befehl::summenFolge2, "f", "n")},
+        {"into the protocol", Befehl::insProtokoll, feld(Befehl::insProtokoll, "", "s")},
+        {"names swapped", Befehl::tauschen, feld(Befehl::tauschen, "", "P", "Q")},
+        {"names unlocked", Befehl::indiziere, [this] { vc->xWertFeld = "M"; indizierB(*vc); }},
+        {"deletion", Befehl::loeschen, feld(Befehl::loeschen, "", "P")},
+    };
+    // A run first registers the run parameters, which every later run makes.
+    execB(*vc);
+    zahl("c", "0");
+    befehl(Befehl::wenn, "", "c");
+    punkt("P", "1", "1");
+    punkt("Q", "3", "1");
+    punkt("R", "2", "4");
+    zahl("n", "3");
+    befehl(Befehl::folge, "f", "1,2,3");
+    const std::map<std::string, grafikArt> vorher = speicher();
+    ASSERT_EQ(vorher.size(), speicher().size());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const int zeile = neueZeilenNr;
+        const std::size_t fragen = plattform->gestellt.size();
+        f.tun();
+        EXPECT_EQ(neueZeilenNr, zeile + 1) << vc->hinweisF;
+        EXPECT_TRUE(codeFeld[static_cast<std::size_t>(zeile)].ist(f.code));
+        EXPECT_EQ(plattform->gestellt.size(), fragen) << letzteFrage();
+        EXPECT_EQ(speicher(), vorher);
+        EXPECT_TRUE(indizierteNamen.empty());
+    }
+    wennEndeB(*vc);
+    EXPECT_TRUE(zeichnungZeigtListe()) << zeichnungsGrund();
+    EXPECT_EQ(speicher(), vorher);
+    EXPECT_EQ(gespeichertLaeuft(), "");
+}
+
+// A loop whose body runs once at once but fails on its second pass is refused at its closing line: the
+// run with it fails, the line is not stored, the reason names the failing line, and the store is what it
+// was before, so that the body can be mended at once. Closed again, the list runs from line 1 at once:
+// the drawing is its run and the next line is taken without waiting.
+TEST_F(LesendeZeilen, EineSchleifeDieErstImZweitenDurchlaufScheitertWirdNichtGeschlossen) {
+    execB(*vc);
+    punkt("A", "0", "0");
+    punkt("B", "4", "0");
+    befehl(Befehl::wiederholStart, "", "2");
+    befehl(Befehl::strecke, "s", "A", "B");
+    befehl(Befehl::loeschen, "", "s,A");
+    ASSERT_FALSE(istPunkt("A"));
+    const Programmliste liste = codeFeld;
+    const std::map<std::string, grafikArt> vorher = speicher();
+
+    plattform->antworten = {"Nein, besser nicht!"};
+    rekursionEnde(*vc);
+    EXPECT_EQ(letzteFrage().rfind("Die Zeile wurde nicht eingetragen: Ein Lauf der Anweisungsliste mit ihr "
+                                  "scheitert.\nFehler in Zeile 4:",
+                                  0),
+              0u)
+        << letzteFrage();
+    EXPECT_EQ(codeFeld, liste);
+    EXPECT_EQ(neueZeilenNr, 6);
+    EXPECT_TRUE(zeichnungZeigtListe()) << zeichnungsGrund();
+    EXPECT_EQ(speicher(), vorher);
+
+    // Mended at once: the body makes A anew after deleting it.
+    punkt("A", "0", "0");
+    EXPECT_TRUE(istPunkt("A")) << letzteFrage();
+    rekursionEnde(*vc);
+    EXPECT_TRUE(letzteZeileIst(Befehl::wiederholEnde, ""));
+    EXPECT_TRUE(zeichnungZeigtListe()) << zeichnungsGrund();
+    punkt("C", "1", "1");
+    EXPECT_TRUE(istPunkt("C")) << letzteFrage();
+    EXPECT_EQ(neueZeilenNr, 9);
+    EXPECT_EQ(gespeichertLaeuft(), "");
+}
+
+// The store brought back after a refused closing line is the one the block's lines left at once, the part
+// the run skips included: the lines of a skipped else part stay unrun, and a line behind the inner block is
+// still judged on the store the run leaves there.
+TEST_F(LesendeZeilen, NachDemAbgelehntenSchlussBleibtDerUebersprungeneTeilUngelaufen) {
+    execB(*vc);
+    zahl("c", "1");
+    punkt("A", "0", "0");
+    befehl(Befehl::wiederholStart, "", "2");
+    befehl(Befehl::wenn, "", "c");
+    befehl(Befehl::loeschen, "", "A");
+    sonstB(*vc);
+    punkt("P", "1", "1");
+    wennEndeB(*vc);
+    ASSERT_FALSE(istPunkt("A") || istPunkt("P"));
+    const Programmliste liste = codeFeld;
+    const std::map<std::string, grafikArt> vorher = speicher();
+    plattform->antworten = {"Nein, besser nicht!"};
+    rekursionEnde(*vc);
+    EXPECT_EQ(codeFeld, liste);
+    EXPECT_EQ(speicher(), vorher);
+    EXPECT_TRUE(zeichnungZeigtListe()) << zeichnungsGrund();
+    // The else part is closed: a line behind it runs at once.
+    punkt("A", "0", "0");
+    EXPECT_TRUE(istPunkt("A")) << letzteFrage();
+    rekursionEnde(*vc);
+    EXPECT_TRUE(letzteZeileIst(Befehl::wiederholEnde, ""));
     EXPECT_EQ(gespeichertLaeuft(), "");
 }
 

@@ -253,12 +253,12 @@ TEST_F(NichtDerListenlauf, EinBefehlWartetAufDenLaufDerListe) {
          },
          "Die Zeichnung zeigt die Anweisungsliste nur bis vor Zeile 5, die sich nicht ausführen lässt.",
          "Zuerst Zeile 5 im Editier-Modus berichtigen und " + bisZumEndeWeiter},
-        {"after a block entered at once",
+        {"after a trace set up at once",
          [this] {
              bisZumEnde();
-             befehl(Befehl::wiederholStart, "", "2");
-             punkt("P", "0", "3");
-             rekursionEnde(*vc);
+             vc->wWertFeld = "10";
+             befehl(Befehl::spur, "", "A", "s", "A");
+             ASSERT_EQ(zeichnung().stand, Zeichnungsstand::einmal) << letzteFrage();
          },
          "Die Zeichnung zeigt jede Zeile nur einmal ausgeführt, nicht wie ein Lauf der Anweisungsliste ihre "
          "Schleifen, Verzweigungen und Verfolgungen ausführt.",
@@ -423,36 +423,27 @@ TEST_F(NichtDerListenlauf, EinNameDerListeIstVergeben) {
     EXPECT_EQ(gespeichertLaeuft(), "");
 }
 
-// Lines entered at once into a loop run once each. Once the block is closed, with no other block left
-// open, the drawing is not what a run makes of the list: the hint says so with the block's last line, a
-// further command waits for the run, and after the run it is taken. An inner block closed inside an open
-// one locks nothing, and the lines of a block can be entered while the drawing waits for a run, so that
-// a block opened before still closes.
-TEST_F(NichtDerListenlauf, EinGeschlossenerBlockWartetAufDenLauf) {
-    const std::string folgt = "Die Zeichnung zeigt jede Zeile nur einmal ausgeführt, nicht wie ein Lauf der "
-                              "Anweisungsliste ihre Schleifen, Verzweigungen und Verfolgungen ausführt. Sie folgt "
-                              "ihr nach 'Führe alle Anweisungen aus'.";
+// Lines entered at once into a loop run once each. An inner block closed inside an open one runs nothing
+// more. Once the last open block is closed, the list is whole and runs from line 1 at once: the drawing is
+// its run, with the three further points of the passes, and a further command is taken at once. The lines
+// of a block can be entered while the drawing waits for a run, so that a block opened before still closes.
+TEST_F(NichtDerListenlauf, EinGeschlossenerBlockLaeuftSofort) {
     frisch();
     befehl(Befehl::wiederholStart, "", "2");
     befehl(Befehl::wiederholStart, "", "2");
     punkt("P", "0", "3");
     rekursionEnde(*vc);
     EXPECT_TRUE(zeichnungZeigtListe());
+    EXPECT_EQ(punktListe.size(), 1u);
     EXPECT_EQ(vc->hinweisF, codeFeld[4].code2Text());
     rekursionEnde(*vc);
-    EXPECT_EQ(zeichnung().stand, Zeichnungsstand::einmal);
-    EXPECT_EQ(vc->hinweisF, codeFeld[5].code2Text() + "\n" + folgt);
-
-    const Programmliste liste = codeFeld;
-    punkt("Q", "1", "3");
-    EXPECT_EQ(letzteFrage(), zuerstStarten);
-    EXPECT_EQ(codeFeld, liste);
-    EXPECT_FALSE(istPunkt("Q"));
-    // The run makes the three further points of the passes; then the command is taken.
-    execB(*vc);
+    EXPECT_TRUE(zeichnungZeigtListe()) << zeichnungsGrund();
+    EXPECT_EQ(vc->hinweisF, codeFeld[5].code2Text());
     EXPECT_EQ(punktListe.size(), 4u);
+
     punkt("Q", "1", "3");
-    EXPECT_TRUE(istPunkt("Q"));
+    EXPECT_TRUE(istPunkt("Q")) << letzteFrage();
+    EXPECT_EQ(neueZeilenNr, 7);
     EXPECT_EQ(gespeichertLaeuft(), "");
 
     // A block opened before the objects were deleted closes, and the list can run again.
