@@ -168,10 +168,10 @@ struct GrenzenState {
     // Work units one run may spend, or one line executed outside a run: a spent budget stops a run
     // after some eight seconds of work on this busy machine (some five on a quiet one) whatever the
     // program does. The largest sound program sets it: 990000 random points in two clusters with their
-    // hulls and smallest circles take some 270 million units, which the making of the points and their
+    // hulls and smallest circles take some 285 million units, which the making of the points and their
     // memory mostly are; it keeps an eighth of the budget to spare, as do a trace of 100000 positions over
     // a construction of some fifteen objects and a loop of a million passes of a few formula lines.
-    long long arbeitsGrenze = 320'000'000;
+    long long arbeitsGrenze = 330'000'000;
     long long arbeit = 0;
     // The most bytes the store has held in the running budget so far, as far as they were charged (see
     // bytesJeEinheit); keinSpeicherstand until the budget's first question.
