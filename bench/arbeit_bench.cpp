@@ -658,7 +658,7 @@ const std::vector<Gewicht>& gewichte() {
              [](int k) { return Eingabe{"", "64 t " + einsen(k) + " ; 0 0 1\n10 #A t 0\n180 \"\" #A\n"}; }, 1001, 40000},
             {"Glied einer Folge (gliederJeEinheit)", [](int k) { return Eingabe{"142 F " + zl(k) + " 1 1\n", "156 F 1\n"}; }, 10,
              1000000},
-            {"Glied einer Folge angelegt (arbeitJeGeschriebenemGlied)",
+            {"Glied einer Folge angelegt (zeichenJeGeschriebenerEinheit)",
              [](int k) { return Eingabe{"", "142 #f " + zl(k) + " 1 1\n180 \"\" #f\n"}; }, 10, 100000},
             {"Ecke einer Fläche (arbeitJeFlaechenEcke)",
              [](int k) { return Eingabe{"10 A 0 0\n10 B 1 0\n142 fx " + zl(k) + " 0 1\n152 fy fx fx\n161 P fx fy\n231 a P\n", "72 \"\" a\n18\n74\n"}; },

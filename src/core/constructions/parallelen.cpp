@@ -47,13 +47,13 @@ void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAlt
         const auto linie = [](const std::string& n) { return istGerade(n) || istStrecke(n) || istStrahl(n); };
         if (!konstruktion::zellenPaareReichen(gAltname, linie, pAltname, istPunkt, 1, empfohleneNamensLaenge)) return;
         const bool punkte = istKlumpen(pAltname);
-        const std::set<std::string> zelle = klumpenListe.at(punkte ? pAltname : gAltname).zelle;
+        const std::set<std::string> zelle = konstruktion::zellenVon(punkte ? pAltname : gAltname);
         Arbeitsgang gang;
         Teilschritte schritte;
         bool einer = false;
-        const long long jeZelle = zellenArbeit(1, zelle.size());
+        const long long jeZelle = zellenArbeit(nachschlagenJeZellkonstruktion * arbeitJeNachschlagen, zelle.size());
         for (const std::string& m : zelle) {
-            // The cell's kind is looked up in the store.
+            // The cell's name is looked up in the store by the walk and by the construction on it.
             if (!gang.weiter(jeZelle)) return;
             if (punkte ? !istPunkt(m) : !linie(m)) continue;
             einer = true;

@@ -42,7 +42,7 @@ const typename Liste::mapped_type* finde(const Liste& liste, const std::string& 
 inline std::set<std::string> zellenVon(const std::string& kn) {
     auto it = klumpenListe.find(kn);
     if (it == klumpenListe.end()) return {};
-    arbeite(static_cast<long long>(it->second.zelle.size()));
+    arbeite(arbeitJeKopierterZelle * static_cast<long long>(it->second.zelle.size()));
     return it->second.zelle;
 }
 
@@ -54,7 +54,7 @@ double passendeZellen(const std::string& kn, Passt passt) {
     auto it = klumpenListe.find(kn);
     if (it == klumpenListe.end() || !istKlumpen(kn)) return 1;
     double n = 0;
-    const long long jeZelle = zellenArbeit(1, it->second.zelle.size());
+    const long long jeZelle = zellenArbeit(arbeitJeNachschlagen, it->second.zelle.size());
     for (const std::string& z : it->second.zelle) {
         if (!weiterArbeiten(jeZelle)) break;
         n += passt(z) ? 1 : 0;
@@ -89,9 +89,9 @@ void fuerZellen(const std::string& kn, Passt passt, Mache mache, const std::stri
     Teilschritte schritte;
     bool passend = false;
     const std::set<std::string> zellen = zellenVon(kn);
-    const long long jeZelle = zellenArbeit(1, zellen.size());
+    const long long jeZelle = zellenArbeit(nachschlagenJeZellkonstruktion * arbeitJeNachschlagen, zellen.size());
     for (const std::string& z : zellen) {
-        // The cell's kind is looked up in the store.
+        // The cell's name is looked up in the store by the walk and by the construction on it.
         if (!gang.weiter(jeZelle)) return;
         if (!passt(z)) continue;
         passend = true;

@@ -183,7 +183,6 @@ std::string satz(const std::string&, const Abbildung& a) { return a.alsString();
 
 // Every member is written, once and in place, and charged as the confirmation of a sequence charges it.
 std::string satz(const std::string& name, const Zahlfolge& f) {
-    arbeite(arbeitJeGeschriebenemGlied * static_cast<long long>(f.glieder.size()));
     std::string text = name + " ist die " + (f.anzahl() == 0 ? "leere" : "") + " Folge ";
     gliederTextAnhaengen(text, f.glieder);
     text += '.';

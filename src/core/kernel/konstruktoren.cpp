@@ -47,7 +47,7 @@ const Punkt* punktZeiger(const std::string& name) {
 std::set<std::string> zellenVon(const std::string& kn) {
     auto it = klumpenListe.find(kn);
     if (it == klumpenListe.end()) return {};
-    arbeite(static_cast<long long>(it->second.zelle.size()));
+    arbeite(arbeitJeKopierterZelle * static_cast<long long>(it->second.zelle.size()));
     return it->second.zelle;
 }
 
@@ -90,7 +90,7 @@ void fuerPunktZellen(const std::string& kn, bool alleZaehlen, F mache) {
     const std::set<std::string> zellen = zellenVon(kn);
     Arbeitsgang gang;
     Teilschritte schritte;
-    const long long jeZelle = zellenArbeit(arbeitJeNachschlagen, zellen.size());
+    const long long jeZelle = zellenArbeit(nachschlagenJeZellkonstruktion * arbeitJeNachschlagen, zellen.size());
     int i = 0;
     bool gemacht = false;
     for (const std::string& z : zellen) {

@@ -34,8 +34,8 @@ bool Arbeitsgang::weiter(long long n) {
 }
 
 std::string FreieNamen::naechster(const std::string& auchBelegt) {
-    // Every name tried is written and looked up in the store.
-    const long long jeVersuch = speicherArbeit(arbeitJeNamensversuch);
+    // Every name tried is written and looked up in the store, next to the one tried before.
+    const long long jeVersuch = namensversuchArbeit(1);
     for (;; ++nummer_) {
         arbeite(jeVersuch);
         std::string n = anfang_ + std::to_string(nummer_);

@@ -25,7 +25,7 @@ double Klumpen::dicke() const { return static_cast<double>(zelle.size()); }
 
 std::vector<std::string> Klumpen::punktZellen() const {
     // Every cell is looked up in the store, in name order.
-    arbeite(zellenArbeit(static_cast<long long>(zelle.size()), zelle.size()));
+    arbeite(zellenArbeit(arbeitJeNachschlagen * static_cast<long long>(zelle.size()), zelle.size()));
     std::vector<std::string> punkte;
     for (const auto& z : zelle)
         if (istPunkt(z)) punkte.push_back(z);

@@ -53,8 +53,12 @@ inline constexpr long long arbeitJeGesehenemObjekt = 2;
 // and one whose length is.
 inline constexpr long long arbeitJeFlaechenEcke = 8;
 inline constexpr long long arbeitJeLaengenEcke = 1;
-// A member of a sequence registered: its confirmation writes it as a number text.
-inline constexpr long long arbeitJeGeschriebenemGlied = 1;
+// The members of a sequence written as number texts (its confirmation, a listing), by the characters
+// written: one unit for this many. A member of many digits takes longer to find its shortest text than
+// a small whole number, and takes more characters.
+inline constexpr long long zeichenJeGeschriebenerEinheit = 8;
+// A member of a number list the user typed, its piece cut out and read as a number.
+inline constexpr long long arbeitJeGelesenemGlied = 1;
 // Members of a sequence walked by a loop that reads, copies or combines them: one unit for this many.
 inline constexpr long long gliederJeEinheit = 4;
 inline long long gliederArbeit(std::size_t glieder) {
@@ -69,6 +73,13 @@ inline constexpr long long arbeitJeSeitenvergleich = 1;
 // A name looked up in the store's dictionaries by a loop over cells, corners or the names of a list
 // (charged through speicherArbeit below).
 inline constexpr long long arbeitJeNachschlagen = 2;
+// A construction on every cell of a cluster looks each cell's name up this many times: the walk tests
+// its kind and reads its figure, and the construction, which takes the cell as a name of its own line,
+// tests whether it is a cluster and looks up its kind and its record.
+inline constexpr long long nachschlagenJeZellkonstruktion = 6;
+// A cell of a cluster copied for a walk that changes the store while it goes (the cluster may change
+// under it): a node taken, the name copied into it and both freed again after the walk.
+inline constexpr long long arbeitJeKopierterZelle = 4;
 // A side of a triangle or polygon on which a point is sought: its end corner sought from the root of the
 // store's tree, as a typed name is, and the point's detour over it measured (charged through
 // speicherArbeit below).
@@ -82,9 +93,9 @@ inline constexpr long long eckenpaareJeEinheit = 16;
 inline long long eckenpaarArbeit(std::size_t paare) {
     return static_cast<long long>(paare) / eckenpaareJeEinheit + 1;
 }
-// A position whose convex hull is worked out, beyond gathering it: its place is hashed, compared with
-// the outline and sorted.
-inline constexpr long long arbeitJeHuellenpunkt = 1;
+// A position whose convex hull is worked out, beyond gathering it: its place is hashed with the
+// process's secret key, compared with the outline and sorted.
+inline constexpr long long arbeitJeHuellenpunkt = 7;
 // The search for the smallest enclosing circle: positions tested in floating point, one unit for this
 // many (a position of its shuffled order, which is fetched from anywhere in memory, and each of the few
 // that lie exactly on the circle it ends with, count as so many tests); a test the floating point does
@@ -127,9 +138,10 @@ inline constexpr std::size_t zellenAbstandsFaktor = 8192;
 inline constexpr long long arbeitJeFormelteil = 3;
 inline long long formelArbeit(std::size_t teile) { return static_cast<long long>(teile) * arbeitJeFormelteil; }
 // A computed formula evaluated (a measurement, a comparison, a member of a sequence): it is guarded
-// against evaluating itself, its operands are looked up by name and its result is kept for the
-// evaluation around it; the measurement itself is charged where it walks (through speicherArbeit).
-inline constexpr long long arbeitJeBerechnung = 20;
+// against evaluating itself and its result is kept for the evaluation around it; its operand, which may
+// be any object of the store, is looked up by name from the root of the store's trees (charged besides,
+// as arbeitJeNachschlagen through speicherArbeit); the measurement itself is charged where it walks.
+inline constexpr long long arbeitJeBerechnung = 7;
 
 // The clock of the running budget. Reading the CPU time costs a microsecond or more here, so it is read
 // only every so many questions whether the budget is spent, or once the units have grown by
@@ -156,10 +168,10 @@ struct GrenzenState {
     // Work units one run may spend, or one line executed outside a run: a spent budget stops a run
     // after some eight seconds of work on this busy machine (some five on a quiet one) whatever the
     // program does. The largest sound program sets it: 990000 random points in two clusters with their
-    // hulls and smallest circles take some 270 million units, which the making of the points and their
+    // hulls and smallest circles take some 285 million units, which the making of the points and their
     // memory mostly are; it keeps an eighth of the budget to spare, as do a trace of 100000 positions over
     // a construction of some fifteen objects and a loop of a million passes of a few formula lines.
-    long long arbeitsGrenze = 320'000'000;
+    long long arbeitsGrenze = 330'000'000;
     long long arbeit = 0;
     // The most bytes the store has held in the running budget so far, as far as they were charged (see
     // bytesJeEinheit); keinSpeicherstand until the budget's first question.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "model/grenzen.h"
 #include "model/zahlform.h"
 
 namespace zw {
@@ -137,6 +138,7 @@ std::string gliederText(const std::vector<double>& glieder) {
 }
 
 void gliederTextAnhaengen(std::string& ziel, const std::vector<double>& glieder) {
+    const std::size_t vorher = ziel.size();
     ziel.reserve(ziel.size() + 2 + 8 * glieder.size());
     ziel += '[';
     for (std::size_t i = 0; i < glieder.size(); ++i) {
@@ -144,6 +146,7 @@ void gliederTextAnhaengen(std::string& ziel, const std::vector<double>& glieder)
         kurzTextAnhaengen(ziel, glieder[i]);
     }
     ziel += ']';
+    arbeite(static_cast<long long>((ziel.size() - vorher) / zeichenJeGeschriebenerEinheit));
 }
 
 }  // namespace zw

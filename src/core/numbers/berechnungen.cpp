@@ -500,7 +500,7 @@ Ergebnis calcYWert(const std::string& pn) { return koordinate(pn, false); }
 
 Ergebnis calcFolgengliedC(const std::string& fn, const std::string& nr) {
     // The sequence is sought by name in the kinds and the sequences, and its member number evaluated.
-    arbeite(speicherArbeit(arbeitJeBerechnung));
+    arbeite(berechnungsArbeit());
     auto [okn, n] = wert(nr);
     bool ok = okn && n > 0;
     auto art = artVon(fn);

@@ -149,6 +149,7 @@ void genFolge(const std::string& fname, const std::string& werte) {
         }
         zahlen.push_back(v);
     }
+    arbeite(arbeitJeGelesenemGlied * static_cast<long long>(zahlen.size()));
     einfolgen(Zahlfolge(fname, std::move(zahlen)));
 }
 
@@ -493,9 +494,7 @@ void bereichereFolge(const std::string& fn, const std::string& additiv) {
                 neu.glieder.reserve(kapazitaet);
             }
         });
-    // The members the confirmation writes.
-    const std::size_t n = it->second.glieder.size();
-    arbeite(arbeitJeGeschriebenemGlied * static_cast<long long>(n <= alleAngefuegten ? n : 2 * angefuegterRand));
+    // The members the confirmation writes charge themselves.
     message = fn + " = (" + angefuegtText(it->second.glieder) + ") wurde in die Zahlfolgenliste eingefügt.";
 }
 

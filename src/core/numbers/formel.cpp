@@ -243,7 +243,7 @@ std::pair<bool, double> auswertungsErgebnis(const Formel& formula) {
         numbersState.rundung = e->second.rundung;
         return {e->second.ok, e->second.wert};
     }
-    arbeite(speicherArbeit(arbeitJeBerechnung));
+    arbeite(berechnungsArbeit());
     FormelWache wache(formula.name);
     if (!wache.frei()) return {false, 0};
     auto erg = endlichGerechnet(formula, false);

@@ -235,8 +235,8 @@ std::pair<bool, double> paarRechnung(Symbol& sa, char op, const Symbol& sb) {
 }
 
 // A name of a formula is looked up in the store's dictionaries. The charge of a formula counts it as a
-// part; in a large store, whose trees no longer fit the caches, each lookup costs more by this much.
-long long namensAufschlag() { return speicherArbeit(arbeitJeFormelteil) - arbeitJeFormelteil; }
+// part; among many formulas, whose paths no longer fit the caches, each lookup costs more by this much.
+long long namensAufschlag() { return formelNachschlagArbeit(arbeitJeFormelteil) - arbeitJeFormelteil; }
 
 }  // namespace
 

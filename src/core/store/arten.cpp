@@ -100,8 +100,6 @@ void zusatz(const Kreis& k) {
 // Members are work to register.
 void zusatz(const Polygon& p) { arbeite(arbeitJeRegistrierterEcke * static_cast<long long>(p.ecken.size())); }
 void zusatz(const Klumpen& k) { arbeite(arbeitJeRegistrierterZelle * static_cast<long long>(k.zelle.size())); }
-// A sequence's confirmation writes every member as a number text.
-void zusatz(const Zahlfolge& f) { arbeite(arbeitJeGeschriebenemGlied * static_cast<long long>(f.glieder.size())); }
 
 // ---- Lookups ----------------------------------------------------------------------------------------
 

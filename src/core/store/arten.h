@@ -129,7 +129,6 @@ void bestaetigung(std::string& satz, const Zahlfolge& f);
 void zusatz(const Kreis& k);
 void zusatz(const Polygon& p);
 void zusatz(const Klumpen& k);
-void zusatz(const Zahlfolge& f);
 
 // The rows stand in the order in which the window lists the kinds.
 inline constexpr std::tuple artTabelle{
@@ -224,7 +223,7 @@ inline constexpr std::tuple artTabelle{
         .art = grafikArt::folge, .liste = &StoreState::zahlfolgenListe, .artikel = "Die", .wort = "Folge",
         .einerKopf = "\n1 Zahlenfolge:\n", .mehrzahl = "Zahlenfolgen", .namenPool = 5,
         .namen = Namensregel::folgenName, .attribut = Attributregel::keine,
-        .listenKopf = "Definierte Zahlenfolgen:\n ", .bestaetigung = bestaetigung, .zusatz = zusatz},
+        .listenKopf = "Definierte Zahlenfolgen:\n ", .bestaetigung = bestaetigung},
 };
 
 inline constexpr std::size_t anzahlArten = std::tuple_size_v<std::remove_const_t<decltype(artTabelle)>>;

@@ -78,19 +78,35 @@ long long nachschlagArbeit(long long einheiten, std::size_t eintraege) {
 
 long long speicherArbeit(long long einheiten) { return nachschlagArbeit(einheiten, index.size()); }
 
+long long formelNachschlagArbeit(long long einheiten) {
+    return nachschlagArbeit(einheiten, formelListe.size() + zahlfolgenListe.size());
+}
+
+long long berechnungsArbeit() { return arbeitJeBerechnung + speicherArbeit(arbeitJeNachschlagen); }
+
 long long zellenArbeit(long long einheiten, std::size_t namen) {
     const std::size_t n = index.size();
     const std::size_t abstand = (n + std::max<std::size_t>(namen, 1) - 1) / std::max<std::size_t>(namen, 1);
     return nachschlagArbeit(einheiten, std::min(n, abstand * zellenAbstandsFaktor));
 }
 
-long long objektArbeit() {
-    // Its names go next to names just used, so a new object misses the caches far less than a lookup
-    // from the root; still the dictionaries' lower levels grow past the caches, and in a store of a
-    // million objects an object costs some two and a half times what it costs among a thousand: a
-    // twelfth of what the store's size adds to a lookup from the root.
-    return arbeitJeObjekt * (48 + speicherFaktorViertel(index.size()) - 4) / 48;
+namespace {
+
+// Work on names next to names just used misses the caches far less than a lookup from the root; still
+// the dictionaries' lower levels grow past the caches, and in a store of a million objects it costs
+// some two and a half times what it costs among a thousand: a twelfth of what the store's size adds to
+// a lookup from the root.
+long long naheArbeit(long long einheiten) { return einheiten * (48 + speicherFaktorViertel(index.size()) - 4) / 48; }
+
+}  // namespace
+
+long long objektArbeit() { return naheArbeit(arbeitJeObjekt); }
+
+long long genannteArbeit(long long nachschlagen) {
+    return speicherArbeit(arbeitJeGenanntemNamen) + naheArbeit((nachschlagen - 1) * arbeitJeGenanntemNamen);
 }
+
+long long namensversuchArbeit(long long versuche) { return naheArbeit(versuche * arbeitJeNamensversuch); }
 
 void speicherWachstumAnrechnen() {
     std::size_t& hoch = grenzenState.speicherHoch;

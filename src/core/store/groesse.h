@@ -38,6 +38,15 @@ long long nachschlagArbeit(long long einheiten, std::size_t eintraege);
 // now.
 long long speicherArbeit(long long einheiten);
 
+// Units of work that look up the formulas a formula names. Their paths through the store's trees are as
+// many as the formulas and sequences, which in a store of a million points stay in the caches where they
+// are few: scaled for their number, not the store's.
+long long formelNachschlagArbeit(long long einheiten);
+
+// Units of work of a computed formula evaluated (arbeitJeBerechnung), its operand looked up from the
+// root of the store's trees.
+long long berechnungsArbeit();
+
 // Units of work of a walk in name order that looks up, for each of the given number of names (the
 // cells of a cluster, the objects of a kind), a name in the store's dictionaries. A lookup of a name
 // next to the one before finds the upper levels of the trees in the caches; the farther apart the names
@@ -49,6 +58,16 @@ long long zellenArbeit(long long einheiten, std::size_t namen);
 // The work of one object made or deleted: its name goes into or out of the store's dictionaries and
 // name sets (arbeitJeObjekt).
 long long objektArbeit();
+
+// The work of a name of a list sought in nachschlagen of the store's dictionaries: the first lookup
+// from the root, charged as speicherArbeit(arbeitJeGenanntemNamen); the entries of the same name in the
+// other dictionaries were made with it and lie next to the first in memory, so that each further
+// lookup misses the caches as little as work next to a name just used.
+long long genannteArbeit(long long nachschlagen);
+
+// The work of versuche numbered names tried (arbeitJeNamensversuch): the next number's name lies next
+// to the one tried before, and the trees' paths to it are in the caches, as an object's are.
+long long namensversuchArbeit(long long versuche);
 
 // Charges the bytes the store has grown by beyond the most it held before in the running budget
 // (bytesJeEinheit); the budget's first question only takes note of the bytes it finds.

@@ -66,6 +66,8 @@ template <typename Frei>
 std::string naechsterErsatzname(const Frei& frei) {
     std::string ersatz;
     do {
+        // Every spare name tried is written and looked up, next to the one tried before.
+        arbeite(namensversuchArbeit(1));
         ++ersatznummer;
         ersatz = "yy" + std::to_string(ersatznummer);
     } while (!frei(ersatz));
@@ -105,9 +107,9 @@ std::string nextFreeName(const std::string& anfang) {
     for (long long i = 0;; ++i) {
         std::string n = anfang + std::to_string(i);
         if (verbrauchteNamen.count(n) != 0) continue;
-        // Every name tried is a lookup in the store: a line that numbers its points after many taken ones
-        // pays for them. The names tried are at most the names in use.
-        arbeite(speicherArbeit((i + 1) * arbeitJeNamensversuch));
+        // Every name tried is a lookup in the store, next to the one before: a line that numbers its points
+        // after many taken ones pays for them. The names tried are at most the names in use.
+        arbeite(namensversuchArbeit(i + 1));
         return n;
     }
 }
@@ -295,7 +297,7 @@ void indiziere(const std::string& namen) {
                     istVerbandelt(n).empty();
         // Each name of a long list is sought from the root of the store's trees: in the kinds, by the
         // test of its name and in the unlocked names. The walk for the objects built on it charges itself.
-        if (!weiterArbeiten(speicherArbeit(3 * arbeitJeGenanntemNamen))) return;
+        if (!weiterArbeiten(genannteArbeit(3))) return;
         if (frei) {
             indizierteNamen.insert(n);
             bericht += n + "  ";
@@ -323,8 +325,9 @@ std::string punktName(double x, double y) {
 // line may not go on.
 void sammleAlphaNamen(const std::string& n) {
     alphaNamen.clear();
+    // Each name with the beginning is copied into a node of the set.
     for (auto it = verbrauchteNamen.lower_bound(n); it != verbrauchteNamen.end() && beginntMit(*it, n); ++it) {
-        if (!weiterArbeiten()) return;
+        if (!weiterArbeiten(arbeitJeKopierterZelle)) return;
         alphaNamen.insert(alphaNamen.end(), *it);
     }
 }
@@ -332,7 +335,7 @@ void sammleAlphaNamen(const std::string& n) {
 void sammleAlphaPunktNamen(const std::string& n) {
     alphaNamen.clear();
     for (auto it = punktListe.lower_bound(n); it != punktListe.end() && beginntMit(it->first, n); ++it) {
-        if (!weiterArbeiten()) return;
+        if (!weiterArbeiten(arbeitJeKopierterZelle)) return;
         alphaNamen.insert(alphaNamen.end(), it->first);
     }
 }

@@ -431,6 +431,7 @@ void klumpenSamtInhaltLoeschen(const std::string& name) {
     }
     auto it = klumpenListe.find(name);
     const std::set<std::string> zelle = it != klumpenListe.end() ? it->second.zelle : std::set<std::string>{};
+    arbeite(arbeitJeKopierterZelle * static_cast<long long>(zelle.size()));
     const long long jeZelle = zellenArbeit(arbeitJeNachschlagen, zelle.size());
     if (!loeschArbeitReicht(zelle, jeZelle)) return;
     // A member that is refused refuses the line, which is taken back whole: message then holds the
@@ -656,7 +657,7 @@ bool istPunktKlumpen(const std::string& name) {
     auto it = klumpenListe.find(name);
     if (it == klumpenListe.end()) return false;
     // Every cell is looked up in the store, in name order.
-    arbeite(zellenArbeit(static_cast<long long>(it->second.zelle.size()), it->second.zelle.size()));
+    arbeite(zellenArbeit(arbeitJeNachschlagen * static_cast<long long>(it->second.zelle.size()), it->second.zelle.size()));
     for (const std::string& z : it->second.zelle)
         if (!istPunkt(z)) return false;
     return true;
