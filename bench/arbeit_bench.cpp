@@ -438,6 +438,9 @@ const std::vector<Befehlsfall>& befehlsfaelle() {
         // A trace runs the lines before it again in each of its passes: its input is what they make.
         {"101 Spur von 100000 Positionen", "", "10 A 0 0\n10 B 10 0\n60 s A B\n10 S 1 0\n63 P 100\n101 100000 S s S\n",
          true},
+        // Each pass makes the line's 10000 points anew in the store the last pass emptied.
+        {"101 Spur über 10000 Zufallspunkten", "", "10 A 0 0\n10 B 10 0\n60 s A B\n10 S 1 0\n63 P 10000\n101 100000 S s S\n",
+         true},
         {"89 Klumpen der Punkte einer Spur von 10000 Positionen", "10 A 0 0\n10 B 10 0\n60 s A B\n10 S 1 0\n101 10000 S s S\n",
          "89 #k sp\n3 \"\" #k\n"},
         {"164 Graph von 10000 Ecken", fuellen(60) + "64 x 0\n64 f x*x ; 0 0 1\n", "164 #g 9990 f,x -1,1\n180 \"\" #g\n"},

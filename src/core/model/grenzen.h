@@ -95,7 +95,7 @@ inline long long eckenpaarArbeit(std::size_t paare) {
 }
 // A position whose convex hull is worked out, beyond gathering it: its place is hashed with the
 // process's secret key, compared with the outline and sorted.
-inline constexpr long long arbeitJeHuellenpunkt = 7;
+inline constexpr long long arbeitJeHuellenpunkt = 4;
 // The search for the smallest enclosing circle: positions tested in floating point, one unit for this
 // many (a position of its shuffled order, which is fetched from anywhere in memory, and each of the few
 // that lie exactly on the circle it ends with, count as so many tests); a test the floating point does
@@ -168,7 +168,7 @@ struct GrenzenState {
     // Work units one run may spend, or one line executed outside a run: a spent budget stops a run
     // after some eight seconds of work on this busy machine (some five on a quiet one) whatever the
     // program does. The largest sound program sets it: 990000 random points in two clusters with their
-    // hulls and smallest circles take some 285 million units, which the making of the points and their
+    // hulls and smallest circles take some 280 million units, which the making of the points and their
     // memory mostly are; it keeps an eighth of the budget to spare, as do a trace of 100000 positions over
     // a construction of some fifteen objects and a loop of a million passes of a few formula lines.
     long long arbeitsGrenze = 330'000'000;
