@@ -216,11 +216,28 @@ bool sofortLaufen(const CodeZeile& z) {
     return teil;
 }
 
+// What a continuation costs beyond the lines it runs: a new budget with a reading of the CPU clock, the
+// check of the jump targets and the record of the lines run, set up again.
+constexpr long long arbeitJeFortsetzung = 30;
+
 // The run from line 1 to the end line, on through its halts: a halt inside a closed block would leave its
-// later passes unjudged.
+// later passes unjudged. Each continuation begins a budget of its own, so the whole run keeps one: the
+// units of its parts are summed, and a halt inside a loop of many passes spends it, as any loop does.
 void ganzerLauf() {
     if (!programmStarten()) return;
-    while (!lok && haltzeile >= 1) programmFortsetzen();
+    long long arbeit = grenzenState.arbeit;
+    while (!lok && haltzeile >= 1) {
+        arbeit += arbeitJeFortsetzung;
+        if (arbeit > grenzenState.arbeitsGrenze) {
+            // The passes through the halt are a loop's, whichever continuation ran them.
+            grenzenState.schleifeGelaufen = true;
+            lok = false;
+            message = arbeitsSatz();
+            return;
+        }
+        programmFortsetzen();
+        arbeit += grenzenState.arbeit;
+    }
 }
 
 // Brings the store back to what it was before the line that closed the block opening at line anfang

@@ -323,6 +323,25 @@ TEST_F(LesendeZeilen, EineSchleifeDieErstImZweitenDurchlaufScheitertWirdNichtGes
     EXPECT_EQ(gespeichertLaeuft(), "");
 }
 
+// A halt inside a loop of a billion passes: closing the loop runs the list on through its halts, and the
+// continuations share one budget, so the closing line is refused with the budget's sentence instead of
+// running a billion continuations, each with a budget of its own.
+TEST_F(LesendeZeilen, EinHaltInEinerLangenSchleifeVerbrauchtEinBudget) {
+    execB(*vc);
+    punkt("A", "0", "0");
+    befehl(Befehl::wiederholStart, "", "1000000000");
+    haltB(*vc);
+    const Programmliste liste = codeFeld;
+    const std::map<std::string, grafikArt> vorher = speicher();
+    grenzenState.arbeitsGrenze = 2000000;
+    plattform->antworten = {"Nein, besser nicht!"};
+    rekursionEnde(*vc);
+    EXPECT_NE(letzteFrage().find("Das Arbeitsbudget von 2000000 Schritten"), std::string::npos) << letzteFrage();
+    EXPECT_NE(letzteFrage().find(schleifenFrage), std::string::npos) << letzteFrage();
+    EXPECT_EQ(codeFeld, liste);
+    EXPECT_EQ(speicher(), vorher);
+}
+
 // The store brought back after a refused closing line is the one the block's lines left at once, the part
 // the run skips included: the lines of a skipped else part stay unrun, and a line behind the inner block is
 // still judged on the store the run leaves there.
