@@ -147,9 +147,10 @@ void genFolge(const std::string& fname, const std::string& werte) {
                       " Glieder; höchstens " + std::to_string(maxFolgenLaenge) + " Glieder sind möglich.";
             return;
         }
+        // Each member read asks the budget: a list of a million members may come late in a spent run.
+        if (!weiterArbeiten(arbeitJeGelesenemGlied)) return;
         zahlen.push_back(v);
     }
-    arbeite(arbeitJeGelesenemGlied * static_cast<long long>(zahlen.size()));
     einfolgen(Zahlfolge(fname, std::move(zahlen)));
 }
 
