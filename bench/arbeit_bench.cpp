@@ -245,6 +245,8 @@ std::vector<Lauf> messen(const Eingabe& e, int n, long long grenze) {
 struct Zahl {
     double nsJeEinheit = 0;
     double nsJeDurchgang = 0;
+    // What a pass is charged: with the time of a pass and the median, what a pass should be charged.
+    double einheitenJeDurchgang = 0;
     double streuung = 1;
 };
 
@@ -260,7 +262,10 @@ std::optional<Zahl> auswerten(benchmark::State& state, const std::vector<Lauf>& 
         }
         const double ns = 1e9 * l.sekunden / l.einheiten;
         z.nsJeEinheit = std::min(z.nsJeEinheit, ns);
-        if (l.durchgaenge > 0) z.nsJeDurchgang = std::min(z.nsJeDurchgang, 1e9 * l.sekunden / l.durchgaenge);
+        if (l.durchgaenge > 0) {
+            z.nsJeDurchgang = std::min(z.nsJeDurchgang, 1e9 * l.sekunden / l.durchgaenge);
+            z.einheitenJeDurchgang = l.einheiten / l.durchgaenge;
+        }
         hoechstes = std::max(hoechstes, ns);
     }
     z.streuung = hoechstes / z.nsJeEinheit;
@@ -552,6 +557,7 @@ void BM_Befehl(benchmark::State& state, std::size_t nr) {
     if (!zahl) return;
     state.counters["ns_je_Einheit"] = zahl->nsJeEinheit;
     state.counters["Streuung"] = zahl->streuung;
+    if (zahl->einheitenJeDurchgang > 0) state.counters["Einheiten_je_Durchgang"] = zahl->einheitenJeDurchgang;
     befehlsErgebnisse().push_back({befehlsfaelle()[nr].name, *zahl});
 }
 

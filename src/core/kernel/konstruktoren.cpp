@@ -91,12 +91,14 @@ void fuerPunktZellen(const std::string& kn, bool alleZaehlen, F mache) {
     Arbeitsgang gang;
     Teilschritte schritte;
     const long long jeZelle = zellenArbeit(nachschlagenJeZellkonstruktion * arbeitJeNachschlagen, zellen.size());
+    const long long jeObjekt = speicherArbeit(arbeitJeZellobjekt);
     int i = 0;
     bool gemacht = false;
     for (const std::string& z : zellen) {
         if (!gang.weiter(jeZelle)) return;
         if (alleZaehlen) ++i;
         if (!istPunkt(z)) continue;
+        if (!gang.weiter(jeObjekt)) return;
         if (!alleZaehlen) ++i;
         schritte.vor();
         mache(i, z);
@@ -569,13 +571,18 @@ std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Klumpen& kl) {
     // A cell whose point has gone counts with the null vector.
     std::vector<Vektor> orte;
     Arbeitsgang gang;
-    // The points lie in the point list in the order they were made, not in name order: in a large store
-    // each cell's point misses the caches as a lookup from the root does.
-    const long long jeZelle = speicherArbeit(arbeitJeNachschlagen);
+    // The cells come in name order, as the point list keeps its points: the walk goes along the list
+    // from one cell's point to the next and seeks only a point that does not follow the last one, so a
+    // cluster of many of the store's points reads the list once instead of looking each point up from
+    // the root. Its lookups cost what a walk in name order costs, and the position read from each record
+    // and kept for the mean as much again (bench/arbeit_bench measures a cluster of all points).
+    const long long jeZelle = zellenArbeit(2 * arbeitJeNachschlagen, zellen.size());
+    auto p = punktListe.begin();
     for (const std::string& zelle : zellen) {
         if (!gang.weiter(jeZelle)) return std::nullopt;
-        const Punkt* p = punktZeiger(zelle);
-        orte.push_back(p != nullptr ? p->ortsvektor() : nullvec);
+        if (p == punktListe.end() || p->first != zelle) p = punktListe.find(zelle);
+        orte.push_back(p != punktListe.end() ? p->second.ortsvektor() : nullvec);
+        if (p != punktListe.end()) ++p;
     }
     return schwerpunktBei(z, mittelDerOrte(orte));
 }

@@ -170,6 +170,13 @@ private:
     mutable std::vector<Knoten> offen_;
 };
 
+// The corners of the polygon in karte lie anywhere among the store's points, and each was sought from the
+// root of its tree. (Where every side of a second polygon is crossed with the map, its own walk of the
+// sides outweighs this.)
+void eckenGesucht(const Seitenkarte& karte) {
+    arbeite(static_cast<long long>(karte.anzahl() + 1) * speicherArbeit(arbeitJeGenanntemNamen));
+}
+
 // The crossings of the segment sn from a to b with the sides of the polygon in karte, in side order,
 // named and described as the crossing of sn with each side registered as a short-lived segment of its
 // own: each point takes the next free name of namen (spn0, spn1, ...), and a point's remark names the side
@@ -272,6 +279,7 @@ void streckePolygonSchnitt(const std::string& spn, const std::string& sn, const 
     }
     const Strecke& s = streckenListe.at(sn);
     const Seitenkarte karte(polygonListe.at(pn), false);
+    eckenGesucht(karte);
     std::vector<std::size_t> treffer;
     FreieNamen namen(spn);
     if (streckeSeitenSchnitt(namen, sn, kern::punktAus(s.von).ortsvektor(), kern::punktAus(s.bis).ortsvektor(), karte,
@@ -337,6 +345,7 @@ void dreieckPolygonSchnitt(const std::string& spn, const std::string& dn, const 
     // Like the other triangle members, a side's points are named from spn and the corner opposite it.
     auto seiten = seitenVon(dreieckListe.at(dn));
     const Seitenkarte karte(polygonListe.at(p2n), false);
+    eckenGesucht(karte);
     std::vector<std::size_t> treffer;
     for (const Seite& s : seiten) {
         std::string seite = kern::tempStrecke(s.von, s.bis);

@@ -166,8 +166,13 @@ std::optional<std::vector<std::string>> bildpunkteAnlegen(const std::vector<std:
             bilder.push_back(s->second);
             continue;
         }
+        const std::size_t vorher = index.size();
         auto b = bildpunktAnlegen(q, abbn);
         if (!b) return std::nullopt;
+        // The corners lie anywhere among the store's points, and an image is named next to its source: a
+        // new image's name goes into the store's trees from the root, where the caches hold nothing of
+        // the corner before. An image that takes the place of an earlier one finds its node there.
+        if (index.size() > vorher && !weiterArbeiten(speicherArbeit(2 * arbeitJeNachschlagen))) return std::nullopt;
         schon[q] = *b;
         bilder.push_back(*b);
     }

@@ -24,11 +24,17 @@ const Klumpen* klumpenVon(const std::string& name) {
 double Klumpen::dicke() const { return static_cast<double>(zelle.size()); }
 
 std::vector<std::string> Klumpen::punktZellen() const {
-    // Every cell is looked up in the store, in name order.
+    // Every cell is looked up in the store, in name order: the walk goes along the index from one cell's
+    // entry to the next and seeks only a cell that does not follow the last one.
     arbeite(zellenArbeit(arbeitJeNachschlagen * static_cast<long long>(zelle.size()), zelle.size()));
     std::vector<std::string> punkte;
-    for (const auto& z : zelle)
-        if (istPunkt(z)) punkte.push_back(z);
+    auto e = index.begin();
+    for (const auto& z : zelle) {
+        if (e == index.end() || e->first != z) e = index.find(z);
+        if (e == index.end()) continue;
+        if (e->second == grafikArt::punkt) punkte.push_back(z);
+        ++e;
+    }
     return punkte;
 }
 

@@ -575,6 +575,39 @@ TEST_F(SchwerpunktTest, JedeArt) {
     EXPECT_TRUE(lok);
 }
 
+// The walk along the point list takes each cell's own point, whether the cells lie next to each other
+// in name order or far apart, with other kinds and points between them, and a cell whose record is gone
+// counts with the null vector.
+TEST_F(SchwerpunktTest, KlumpenZellenEinzelnOderBenachbart) {
+    punkt("A1", 10, 0);
+    punkt("A2", 20, 0);
+    punkt("Q", 3, 3);
+    punkt("Z", 0, 9);
+    gerade("Ag", 1, 0, 0);
+    struct Fall {
+        std::vector<std::string> zellen;
+        double x, y;
+    };
+    const std::vector<Fall> faelle = {
+            {{"A", "A1", "A2", "Ag", "B"}, 32.0 / 4, 0},
+            {{"A2", "Z"}, 10, 4.5},
+            {{"C", "Q", "Z"}, 1, 16.0 / 3},
+            {{"B", "weg", "Z"}, 2.0 / 3, 3},
+    };
+    zw::index["weg"] = grafikArt::punkt;
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        const Fall& f = faelle[i];
+        const std::string k = "K" + std::to_string(i);
+        const std::string s = "S" + std::to_string(i);
+        klumpen(k, std::set<std::string>(f.zellen.begin(), f.zellen.end()));
+        lok = true;
+        genSchwerPunktVonX(s, k);
+        ASSERT_TRUE(lok) << k;
+        EXPECT_DOUBLE_EQ(punktListe.at(s).x, f.x) << k;
+        EXPECT_DOUBLE_EQ(punktListe.at(s).y, f.y) << k;
+    }
+}
+
 TEST_F(SchwerpunktTest, Verweigerungen) {
     gerade("g", 1, 0, 0);
     einstrahlen(Strahl("r", "A", "B"));
