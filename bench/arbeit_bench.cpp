@@ -26,7 +26,6 @@
 // machine the other processes only add to a run's time.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -152,9 +151,8 @@ void fehlerSetzen(Lauf& l, const std::string& text) {
 // the memory the later ones reuse, which a long run pays for once.
 Lauf laufen(const Eingabe& e, long long grenze) {
     Lauf l;
-    // Memory a run frees stays with the process, as it does in a process that has run for a while.
-    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    // Memory a run frees stays with the process, as it does in the program.
+    freienSpeicherBehalten();
     auto plattform = zw::test::frischerZustand();
     std::vector<CodeZeile> programm = zeilen(e.vorher);
     if (!e.ohneHalt) {
@@ -335,6 +333,7 @@ const std::vector<Befehlsfall>& befehlsfaelle() {
              return "2 " + w + " " + verstreut(5000) + "\n2 " + verstreut(5000) + " " + w + "\n";
          }()},
         {"3 Klumpen von 10000 Punkten samt Inhalt löschen", fuellen(97), "63 Z 10000\n84 K Z\n3 \"\" K\n"},
+        {"3 Klumpen von 10000 Punkten samt Inhalt löschen, allein im Speicher", "", "63 Z 10000\n84 K Z\n3 \"\" K\n"},
         {"77 10000 Namen entsperren", voll, "77 \"\" " + verstreut(10000) + "\n"},
         {"116 10000 Namen verbergen", voll, "116 \"\" " + verstreut(10000) + "\n"},
         {"117 10000 Namen ohne Bezeichnung", voll, "117 \"\" " + verstreut(10000) + "\n"},

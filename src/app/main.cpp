@@ -9,6 +9,7 @@
 #include "state.h"
 
 int main(int argc, char** argv) {
+    zw::freienSpeicherBehalten();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zirkelwerk"));
     // Every text of the program is German, so the standard dialogs (file overview, message boxes)

@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
         std::cerr << "zw-dump: Die Datei " << argv[1] << " kann nicht als UTF-8-Text gelesen werden.\n";
         return 2;
     }
+    freienSpeicherBehalten();
     resetAll();
     if (!ladeText(inhalt)) {
         std::cerr << "zw-dump: " << message << "\n";

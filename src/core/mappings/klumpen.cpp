@@ -114,12 +114,15 @@ bool aendern(std::set<std::string>& zelle, const std::string& name, bool hinzu) 
     return true;
 }
 
-// The name looked up, as a cluster and as an object, and the cells melted in from or taken out with it,
-// each put into or taken out of the cells.
+// The name looked up from the root of the store's index (whether it is a cluster, then whether it is
+// registered: the second lookup finds the first one's path in the caches) and, as a cluster, among the
+// clusters, which cost what their number makes them cost; and the cells melted in from or taken out with
+// it, each put into or taken out of the cells.
 long long aenderungsArbeit(const std::string& name) {
     const Klumpen* k = klumpenVon(name);
     const long long zellen = k != nullptr ? static_cast<long long>(k->zelle.size()) : 0;
-    return speicherArbeit(2 * arbeitJeGenanntemNamen) + 2 * zellen;
+    return speicherArbeit(arbeitJeGenanntemNamen) + nachschlagArbeit(arbeitJeGenanntemNamen, klumpenListe.size()) +
+           2 * zellen;
 }
 
 }  // namespace

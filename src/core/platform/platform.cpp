@@ -12,6 +12,10 @@
 
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace zw {
 
 namespace {
@@ -137,5 +141,14 @@ std::uint64_t zufallUnter(std::uint64_t grenze) {
 }
 
 void zufallSaat(std::uint64_t saat) { zufallsquelle().seed(saat); }
+
+void freienSpeicherBehalten() {
+#if defined(__GLIBC__)
+    // Blocks from 32 MiB on are mapped of their own and given back when freed; the free memory at the top
+    // of the heap goes back once it passes 256 MiB.
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
 
 }  // namespace zw

@@ -65,4 +65,11 @@ bool loescheDatei(const std::string& pfad);
 std::uint64_t zufallUnter(std::uint64_t grenze);
 void zufallSaat(std::uint64_t saat);
 
+// Memory the process frees stays with it, up to a bound, instead of going back to the system at once: a
+// program whose loop makes and deletes thousands of objects in each pass would otherwise hand their
+// pages back and fault them in anew every pass, which costs as much again as the work (the charges of
+// the budget are measured on a process that keeps its memory). A block of many mebibytes still comes
+// from the system and goes back to it whole. Called once, where a program begins.
+void freienSpeicherBehalten();
+
 }  // namespace zw
