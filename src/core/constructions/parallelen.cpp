@@ -52,12 +52,10 @@ void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAlt
         Teilschritte schritte;
         bool einer = false;
         const long long jeZelle = zellenArbeit(nachschlagenJeZellkonstruktion * arbeitJeNachschlagen, zelle.size());
-        const long long jeObjekt = speicherArbeit(arbeitJeZellobjekt);
         for (const std::string& m : zelle) {
             // The cell's name is looked up in the store by the walk and by the construction on it.
             if (!gang.weiter(jeZelle)) return;
             if (punkte ? !istPunkt(m) : !linie(m)) continue;
-            if (!gang.weiter(jeObjekt)) return;
             einer = true;
             const FigurDerZeile figur(figurMitZelle(m));
             schritte.vor();

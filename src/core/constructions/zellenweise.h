@@ -90,12 +90,10 @@ void fuerZellen(const std::string& kn, Passt passt, Mache mache, const std::stri
     bool passend = false;
     const std::set<std::string> zellen = zellenVon(kn);
     const long long jeZelle = zellenArbeit(nachschlagenJeZellkonstruktion * arbeitJeNachschlagen, zellen.size());
-    const long long jeObjekt = speicherArbeit(arbeitJeZellobjekt);
     for (const std::string& z : zellen) {
         // The cell's name is looked up in the store by the walk and by the construction on it.
         if (!gang.weiter(jeZelle)) return;
         if (!passt(z)) continue;
-        if (!gang.weiter(jeObjekt)) return;
         passend = true;
         schritte.vor();
         // Each cell is judged by its own figure beside the other operands', not by its neighbours'.

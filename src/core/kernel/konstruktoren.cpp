@@ -91,14 +91,12 @@ void fuerPunktZellen(const std::string& kn, bool alleZaehlen, F mache) {
     Arbeitsgang gang;
     Teilschritte schritte;
     const long long jeZelle = zellenArbeit(nachschlagenJeZellkonstruktion * arbeitJeNachschlagen, zellen.size());
-    const long long jeObjekt = speicherArbeit(arbeitJeZellobjekt);
     int i = 0;
     bool gemacht = false;
     for (const std::string& z : zellen) {
         if (!gang.weiter(jeZelle)) return;
         if (alleZaehlen) ++i;
         if (!istPunkt(z)) continue;
-        if (!gang.weiter(jeObjekt)) return;
         if (!alleZaehlen) ++i;
         schritte.vor();
         mache(i, z);

@@ -77,11 +77,6 @@ inline constexpr long long arbeitJeNachschlagen = 2;
 // its kind and reads its figure, and the construction, which takes the cell as a name of its own line,
 // tests whether it is a cluster and looks up its kind and its record.
 inline constexpr long long nachschlagenJeZellkonstruktion = 6;
-// What the object made on a cell adds to that in a large store: it goes into the store's dictionaries,
-// the index, its kind's list, the attributes and the names taken, which a cluster of many cells grows
-// past the caches. Scaled by speicherFaktor, as bench/arbeit_bench measures the constructions on every
-// point of a cluster of half a million.
-inline constexpr long long arbeitJeZellobjekt = 16;
 // A cell of a cluster copied for a walk that changes the store while it goes (the cluster may change
 // under it): a node taken, the name copied into it and both freed again after the walk.
 inline constexpr long long arbeitJeKopierterZelle = 4;
