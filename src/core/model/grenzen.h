@@ -134,6 +134,13 @@ inline long long speicherFaktorViertel(std::size_t objekte) {
 // among this many times as many objects as lie between two of its names (bench/arbeit_bench measures
 // a cluster of neighbouring and of scattered names).
 inline constexpr std::size_t zellenAbstandsFaktor = 8192;
+// A record of the running line's journal taken back when the line is refused: an element the line made
+// is sought from the root of its dictionary and erased, one it erased is put back in its place, a value
+// it changed is restored. While the line runs, each record reserves what taking it back costs, so that a
+// line stopped by the budget pays for its taking back within the budget: this many eighths of a lookup
+// from the root of a tree of its dictionary's size (speicherViertel): taking back a line that made half
+// a million circles in a store of half a million points takes some 200 ns a record.
+inline constexpr long long ruecknahmeAchtel = 5;
 // A part of a formula evaluated (a number, a name, an operator, a bracket).
 inline constexpr long long arbeitJeFormelteil = 3;
 inline long long formelArbeit(std::size_t teile) { return static_cast<long long>(teile) * arbeitJeFormelteil; }
@@ -173,6 +180,10 @@ struct GrenzenState {
     // a construction of some fifteen objects and a loop of a million passes of a few formula lines.
     long long arbeitsGrenze = 330'000'000;
     long long arbeit = 0;
+    // What taking back the running line would cost, in quarters of a lookup among a thousand objects
+    // (see ruecknahmeAchtel): held against the budget besides the units spent, and charged when the
+    // line is taken back.
+    long long ruecknahmeViertel = 0;
     // The most bytes the store has held in the running budget so far, as far as they were charged (see
     // bytesJeEinheit); keinSpeicherstand until the budget's first question.
     std::size_t speicherHoch = keinSpeicherstand;
@@ -232,6 +243,15 @@ private:
 // Counts n units of work.
 inline void arbeite(long long n) { grenzenState.arbeit += n; }
 
+// The units that taking back the running line would cost, and the units spent with them.
+inline long long ruecknahmeArbeit() { return grenzenState.ruecknahmeViertel * ruecknahmeAchtel / 32; }
+inline long long verbrauchteArbeit() { return grenzenState.arbeit + ruecknahmeArbeit(); }
+// A record of the running line's journal in a dictionary of this many entries is written, or dropped.
+inline void ruecknahmeVormerken(std::size_t eintraege) { grenzenState.ruecknahmeViertel += speicherFaktorViertel(eintraege); }
+inline void ruecknahmeStreichen(std::size_t eintraege) {
+    grenzenState.ruecknahmeViertel = std::max(0LL, grenzenState.ruecknahmeViertel - speicherFaktorViertel(eintraege));
+}
+
 // Reads the clock of the running budget; whether its time is up.
 bool uhrLesen();
 
@@ -239,7 +259,7 @@ bool uhrLesen();
 inline bool arbeitAufgebraucht() {
     GrenzenState& g = grenzenState;
     if (!g.budgetAktiv) return false;
-    if (g.arbeit > g.arbeitsGrenze || g.uhr.abgelaufen) return true;
+    if (verbrauchteArbeit() > g.arbeitsGrenze || g.uhr.abgelaufen) return true;
     if (--g.uhr.bisZumLesen > 0 && g.arbeit < g.uhr.lesenBeiArbeit) return false;
     return uhrLesen();
 }

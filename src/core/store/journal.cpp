@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "model/grenzen.h"
 #include "model/state.h"
 
 namespace zw {
@@ -15,6 +16,7 @@ void zeileBeginnen() {
     zeilenjournal.ersatznummer = ersatznummer;
     zeilenjournal.protokollLaenge = protokoll.size();
     speicherstand.journal = 0;
+    grenzenState.ruecknahmeViertel = 0;
     zeilenjournal.grund.clear();
     zeilenjournal.bestaetigung.clear();
     zeilenjournal.aktiv = true;
@@ -25,10 +27,14 @@ void zeileFestschreiben() {
     for (Rueckbuchbar* teil : zeilenjournal.geaendert) teil->festschreiben();
     zeilenjournal.geaendert.clear();
     speicherstand.journal = 0;
+    grenzenState.ruecknahmeViertel = 0;
 }
 
 void zeileZuruecknehmen() {
     zeilenjournal.aktiv = false;
+    // The taking back was reserved while the line ran; now it is work done.
+    arbeite(ruecknahmeArbeit());
+    grenzenState.ruecknahmeViertel = 0;
     for (Rueckbuchbar* teil : zeilenjournal.geaendert) teil->zuruecknehmen();
     zeilenjournal.geaendert.clear();
     speicherstand.journal = 0;

@@ -1,5 +1,6 @@
 #include "store/namensmenge.h"
 
+#include "model/grenzen.h"
 #include "store/state.h"
 
 #include <algorithm>
@@ -104,6 +105,7 @@ void NamensMenge::schritt(Art art, std::size_t nr, const std::string* name) {
     }
     schritte_.push_back({name, static_cast<std::uint32_t>(nr), art});
     speicherstand.journal += sizeof(Schritt);
+    ruecknahmeVormerken(namen_.size());
 }
 
 // The set becomes namen, its pool marks with it; in a line the whole old set goes into the journal.
@@ -181,6 +183,7 @@ bool NamensMenge::vergessen(const std::string* name) {
         while (!schritte_.empty() && schritte_.back().art == Art::nichts) {
             schritte_.pop_back();
             speicherstand.journal -= std::min(speicherstand.journal, sizeof(Schritt));
+            ruecknahmeStreichen(namen_.size());
         }
         return true;
     }

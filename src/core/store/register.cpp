@@ -221,7 +221,7 @@ void fuerJedenVerweis(F&& f) {
 template <typename Namen>
 bool loeschArbeitReicht(const Namen& namen, long long jeName) {
     if (!grenzenState.budgetAktiv || namen.empty()) return true;
-    const double rest = static_cast<double>(grenzenState.arbeitsGrenze) - static_cast<double>(grenzenState.arbeit);
+    const double rest = static_cast<double>(grenzenState.arbeitsGrenze) - static_cast<double>(verbrauchteArbeit());
     // Every reference walks at most the whole store, each cell of a cluster looked up, and sums at most
     // the store's bytes: a bound that needs no walk of the references, enough for an ordinary deletion
     // far from the end of the budget, as nearly every one is.
@@ -272,7 +272,7 @@ bool loeschArbeitReicht(const Namen& namen, long long jeName) {
     }
     if (weite(false) <= rest - static_cast<double>(namen.size() * jeName)) return true;
     const double kosten = weite(true);
-    if (static_cast<double>(grenzenState.arbeit) + kosten <= static_cast<double>(grenzenState.arbeitsGrenze))
+    if (static_cast<double>(verbrauchteArbeit()) + kosten <= static_cast<double>(grenzenState.arbeitsGrenze))
         return true;
     lok = false;
     message = "Das Löschen von " + std::to_string(namen.size()) + " Objekten bräuchte mehr Arbeit, als vom Arbeitsbudget von " +

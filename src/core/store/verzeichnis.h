@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/enums.h"
+#include "model/grenzen.h"
 #include "model/records.h"
 #include "store/journal.h"
 
@@ -337,6 +338,7 @@ private:
         }
         schritte_.push_back({element, static_cast<std::uint32_t>(nr), art});
         speicherstand.journal += sizeof(Schritt);
+        ruecknahmeVormerken(karte_.size());
     }
     // An element that the line made a few records ago and now deletes needs no journal: taking the line
     // back would delete it anyway. Its records are cleared and the node is freed, so that a line that
@@ -358,6 +360,7 @@ private:
         while (!schritte_.empty() && schritte_.back().art == Art::nichts) {
             schritte_.pop_back();
             speicherstand.journal -= std::min(speicherstand.journal, sizeof(Schritt));
+            ruecknahmeStreichen(karte_.size());
         }
         beruehrt_.erase(e);
         return true;

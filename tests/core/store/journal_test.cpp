@@ -202,6 +202,53 @@ TEST_F(Journal, EineGelungeneZeileBehaeltIhreAenderungen) {
     }
 }
 
+// Taking a line back is work: while the line runs it is held against the budget, and a line taken back
+// pays for it, one that succeeds does not.
+TEST_F(Journal, DasZuruecknehmenIstArbeitImBudget) {
+    for (const bool zurueck : {true, false}) {
+        for (const auto& [was, aenderung] : aenderungen) {
+            SCOPED_TRACE(std::string(was) + (zurueck ? ", zurückgenommen" : ", festgeschrieben"));
+            SetUp();
+            BudgetWache wache;
+            arbeitNeuBeginnen();
+            zeileBeginnen();
+            EXPECT_EQ(ruecknahmeArbeit(), 0);
+            aenderung();
+            const long long reserviert = ruecknahmeArbeit();
+            const long long getan = grenzenState.arbeit;
+            EXPECT_GT(reserviert, 0);
+            EXPECT_EQ(verbrauchteArbeit(), getan + reserviert);
+            // The units spent alone fit the budget; with the taking back they do not.
+            grenzenState.arbeitsGrenze = getan + reserviert - 1;
+            EXPECT_TRUE(arbeitAufgebraucht());
+            grenzenState.arbeitsGrenze = getan + reserviert;
+            EXPECT_FALSE(arbeitAufgebraucht());
+            if (zurueck)
+                zeileZuruecknehmen();
+            else
+                zeileFestschreiben();
+            EXPECT_EQ(grenzenState.arbeit, zurueck ? getan + reserviert : getan);
+            EXPECT_EQ(ruecknahmeArbeit(), 0);
+        }
+    }
+}
+
+// What taking back costs follows the records and the size of the dictionaries they are taken back in:
+// a line that makes many objects in a large store reserves more for each than one in a small store.
+TEST_F(Journal, DieRuecknahmeWaechstMitDenEintraegenUndDerGroesse) {
+    auto reserve = [](int n) {
+        zeileBeginnen();
+        for (int i = 0; i < n; ++i) punkt("N" + std::to_string(i), i, 1);
+        const long long r = ruecknahmeArbeit();
+        zeileZuruecknehmen();
+        return r;
+    };
+    const long long hundert = reserve(100), tausend = reserve(1000);
+    EXPECT_GE(tausend, 9 * hundert);
+    for (int i = 0; i < 100000; ++i) punkt("V" + std::to_string(i), i, 2);
+    EXPECT_GT(reserve(100), hundert);
+}
+
 // All the changes of the table in one line, taken back at once.
 TEST_F(Journal, VieleAenderungenEinerZeileGehenZusammenZurueck) {
     const Abbild vorher = abbild();
@@ -241,8 +288,10 @@ TEST_F(Journal, KurzlebigeObjekteFuellenDasJournalNicht) {
     };
     kurzlebig(100);
     const std::size_t nachHundert = speicherstand.journal;
+    const long long ruecknahmeNachHundert = ruecknahmeArbeit();
     kurzlebig(20000);
     EXPECT_EQ(speicherstand.journal, nachHundert);
+    EXPECT_EQ(ruecknahmeArbeit(), ruecknahmeNachHundert);
     EXPECT_EQ(zeilenjournal.geaendert.size(), std::set<Rueckbuchbar*>(zeilenjournal.geaendert.begin(),
                                                                        zeilenjournal.geaendert.end()).size());
     zeileZuruecknehmen();
