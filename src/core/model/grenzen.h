@@ -129,6 +129,19 @@ inline long long speicherFaktorViertel(std::size_t objekte) {
     const std::size_t stufe = objekte < 2 ? 0 : static_cast<std::size_t>(std::bit_width(objekte - 1));
     return speicherViertel[std::min(stufe, speicherViertel.size() - 1)];
 }
+// Work on names next to names just used (an object made or deleted, a numbered name tried) misses the
+// caches far less than a lookup from the root; still, the more objects the store's dictionaries hold,
+// the less of them stays in the caches. Charged this many eighths of its units in a store of 2^k
+// objects (k the index; above the last, the last): making, clustering and deleting 10,000 random points
+// a pass in a store of their own takes one and a half to two times per point what 200 a pass take, and
+// in a store of a million objects an object made costs a little more than twice what it costs among a
+// thousand.
+inline constexpr std::array<long long, 22> naheAchtel = {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
+                                                           9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18};
+inline long long naheFaktorAchtel(std::size_t objekte) {
+    const std::size_t stufe = objekte < 2 ? 0 : static_cast<std::size_t>(std::bit_width(objekte - 1));
+    return naheAchtel[std::min(stufe, naheAchtel.size() - 1)];
+}
 // A walk in name order that looks a name up for each of its members (the cells of a cluster) misses the
 // caches on fewer levels the closer its names lie: its lookups cost what a lookup from the root costs
 // among this many times as many objects as lie between two of its names (bench/arbeit_bench measures

@@ -92,11 +92,8 @@ long long zellenArbeit(long long einheiten, std::size_t namen) {
 
 namespace {
 
-// Work on names next to names just used misses the caches far less than a lookup from the root; still
-// the dictionaries' lower levels grow past the caches, and in a store of a million objects it costs
-// some two and a half times what it costs among a thousand: a twelfth of what the store's size adds to
-// a lookup from the root.
-long long naheArbeit(long long einheiten) { return einheiten * (48 + speicherFaktorViertel(index.size()) - 4) / 48; }
+// Work on names next to names just used, scaled for the store's size (naheAchtel).
+long long naheArbeit(long long einheiten) { return einheiten * naheFaktorAchtel(index.size()) / 8; }
 
 }  // namespace
 
