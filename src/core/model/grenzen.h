@@ -151,8 +151,10 @@ inline constexpr std::size_t zellenAbstandsFaktor = 8192;
 // is sought from the root of its dictionary and erased, one it erased is put back in its place, a value
 // it changed is restored. While the line runs, each record reserves what taking it back costs, so that a
 // line stopped by the budget pays for its taking back within the budget: this many eighths of a lookup
-// from the root of a tree of its dictionary's size (speicherViertel): taking back a line that made half
-// a million circles in a store of half a million points takes some 200 ns a record.
+// from the root of a tree of its dictionary's size (speicherViertel) for an element that is sought when
+// it is taken back (taking back a line that made half a million circles in a store of half a million
+// points takes some 200 ns a record), and of a lookup among a thousand objects for one taken back
+// through the address its record keeps (a value, a mode, the whole dictionary).
 inline constexpr long long ruecknahmeAchtel = 5;
 // A part of a formula evaluated (a number, a name, an operator, a bracket).
 inline constexpr long long arbeitJeFormelteil = 3;

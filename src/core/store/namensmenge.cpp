@@ -105,7 +105,8 @@ void NamensMenge::schritt(Art art, std::size_t nr, const std::string* name) {
     }
     schritte_.push_back({name, static_cast<std::uint32_t>(nr), art});
     speicherstand.journal += sizeof(Schritt);
-    ruecknahmeVormerken(namen_.size());
+    // A name added or taken away is sought in the set when it is taken back; the whole set is not.
+    ruecknahmeVormerken(art == Art::ganz ? 0 : namen_.size());
 }
 
 // The set becomes namen, its pool marks with it; in a line the whole old set goes into the journal.
@@ -180,10 +181,10 @@ bool NamensMenge::vergessen(const std::string* name) {
     for (std::size_t i = ende; i-- > anfang;) {
         if (schritte_[i].art != Art::neu || schritte_[i].name != name) continue;
         schritte_[i].art = Art::nichts;
+        ruecknahmeStreichen(namen_.size());
         while (!schritte_.empty() && schritte_.back().art == Art::nichts) {
             schritte_.pop_back();
             speicherstand.journal -= std::min(speicherstand.journal, sizeof(Schritt));
-            ruecknahmeStreichen(namen_.size());
         }
         return true;
     }

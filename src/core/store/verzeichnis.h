@@ -338,8 +338,12 @@ private:
         }
         schritte_.push_back({element, static_cast<std::uint32_t>(nr), art});
         speicherstand.journal += sizeof(Schritt);
-        ruecknahmeVormerken(karte_.size());
+        ruecknahmeVormerken(gesuchtUnter(art));
     }
+    // The entries a record is sought among when it is taken back: an element made is sought and erased,
+    // an erased node put back in its place; a value, an undo, a mode or the whole dictionary is taken
+    // back through the address the record keeps.
+    std::size_t gesuchtUnter(Art art) const { return art == Art::neu || art == Art::weg ? karte_.size() : 0; }
     // An element that the line made a few records ago and now deletes needs no journal: taking the line
     // back would delete it anyway. Its records are cleared and the node is freed, so that a line that
     // makes and deletes many short-lived objects (the sides of a polygon it crosses) does not keep them
@@ -356,11 +360,13 @@ private:
             }
         if (neu == ende) return false;
         for (std::size_t i = neu; i < ende; ++i)
-            if (schritte_[i].element == e && schritte_[i].art != Art::nichts) schritte_[i].art = Art::nichts;
+            if (schritte_[i].element == e && schritte_[i].art != Art::nichts) {
+                ruecknahmeStreichen(gesuchtUnter(schritte_[i].art));
+                schritte_[i].art = Art::nichts;
+            }
         while (!schritte_.empty() && schritte_.back().art == Art::nichts) {
             schritte_.pop_back();
             speicherstand.journal -= std::min(speicherstand.journal, sizeof(Schritt));
-            ruecknahmeStreichen(karte_.size());
         }
         beruehrt_.erase(e);
         return true;

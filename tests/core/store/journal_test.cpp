@@ -233,20 +233,31 @@ TEST_F(Journal, DasZuruecknehmenIstArbeitImBudget) {
     }
 }
 
-// What taking back costs follows the records and the size of the dictionaries they are taken back in:
-// a line that makes many objects in a large store reserves more for each than one in a small store.
+// What taking back costs follows the records and the size of the dictionaries they are sought in: a
+// line that makes many objects in a large store reserves more for each than one in a small store, while
+// a change taken back through its address (a mode) costs the same in both.
 TEST_F(Journal, DieRuecknahmeWaechstMitDenEintraegenUndDerGroesse) {
-    auto reserve = [](int n) {
+    auto reserve = [](const std::function<void()>& aenderung) {
         zeileBeginnen();
-        for (int i = 0; i < n; ++i) punkt("N" + std::to_string(i), i, 1);
+        aenderung();
         const long long r = ruecknahmeArbeit();
         zeileZuruecknehmen();
         return r;
     };
-    const long long hundert = reserve(100), tausend = reserve(1000);
+    auto neue = [](int n) {
+        return [n] {
+            for (int i = 0; i < n; ++i) punkt("N" + std::to_string(i), i, 1);
+        };
+    };
+    const auto verbergen = [] { alleVereinheitlichen(grafikArt::punkt, 0); };
+    const long long hundert = reserve(neue(100)), tausend = reserve(neue(1000));
     EXPECT_GE(tausend, 9 * hundert);
-    for (int i = 0; i < 100000; ++i) punkt("V" + std::to_string(i), i, 2);
-    EXPECT_GT(reserve(100), hundert);
+    for (int i = 0; i < 1000; ++i) punkt("V" + std::to_string(i), i, 2);
+    const long long verborgenKlein = reserve(verbergen);
+    for (int i = 1000; i < 100000; ++i) punkt("V" + std::to_string(i), i, 2);
+    EXPECT_GT(reserve(neue(100)), hundert);
+    // A hundred times the points hidden: a hundred times the reserve, not more.
+    EXPECT_LE(reserve(verbergen), 101 * verborgenKlein);
 }
 
 // All the changes of the table in one line, taken back at once.
