@@ -133,9 +133,9 @@ inline long long speicherFaktorViertel(std::size_t objekte) {
 // caches far less than a lookup from the root; still, the more objects the store's dictionaries hold,
 // the less of them stays in the caches. Charged this many eighths of its units in a store of 2^k
 // objects (k the index; above the last, the last): making, clustering and deleting 10,000 random points
-// a pass in a store of their own takes one and a half to two times per point what 200 a pass take, and
-// in a store of a million objects an object made costs a little more than twice what it costs among a
-// thousand.
+// a pass in a store of their own takes one and a half to two times per point what 200 a pass take. At a
+// million objects the weight stays a little more than twice that among a thousand, on which the
+// benchmark's rows that make objects in a full store were set.
 inline constexpr std::array<long long, 22> naheAchtel = {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
                                                            9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18};
 inline long long naheFaktorAchtel(std::size_t objekte) {
