@@ -44,7 +44,7 @@ bool jedesGenannte(const std::string& objekte, long long nachschlagen, const std
     const bool vorher = lok;
     const std::vector<std::string> namen = gehackterString2Stringfeld(objekte);
     lok = vorher;  // splitting a text is no command of its own
-    const long long jeName = genannteArbeit(nachschlagen);
+    const long long jeName = genannteArbeit(nachschlagen, genannteSpanne(namen));
     for (const std::string& n : namen) {
         if (!weiterArbeiten(jeName)) return false;
         tue(n);

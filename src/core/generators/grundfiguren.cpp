@@ -114,8 +114,9 @@ void genPolygon(const std::string& name, const std::string& eckfolge) {
     // A polygon may begin with one corner: a line that adds corners (159) goes on from it.
     if (ecken.empty()) return ablehnen("Ein Polygon braucht mindestens einen Eckpunkt, durch Kommas getrennt wie A,B,C.");
     // Each corner is looked up in the store; a long list stops once the line may not go on.
+    const long long jeEcke = genannteArbeit(1, genannteSpanne(ecken));
     for (const auto& e : ecken) {
-        if (!weiterArbeiten(speicherArbeit(arbeitJeGenanntemNamen))) return;
+        if (!weiterArbeiten(jeEcke)) return;
         if (!istPunkt(e)) return ablehnen("Die Ecke " + zitat(e) + " des Polygons ist kein Punkt.");
     }
     einpolygonen(Polygon(taufname(name, grafikArt::polygon), ecken));
@@ -126,8 +127,9 @@ void genKlumpen(const std::string& name, const std::string& zellfolge) {
     std::set<std::string> zelle;
     // Each name is looked up in the store and put among the cells; a long list stops once the line may
     // not go on.
+    const long long jeName = genannteArbeit(1, genannteSpanne(namen)) + 2;
     for (const auto& n : namen) {
-        if (!weiterArbeiten(speicherArbeit(arbeitJeGenanntemNamen) + 2)) return;
+        if (!weiterArbeiten(jeName)) return;
         if (n.empty()) continue;
         if (index.find(n) == index.end())
             return ablehnen("Es gibt kein Objekt " + n + "; der Klumpen wurde nicht gebildet.");

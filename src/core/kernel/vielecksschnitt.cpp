@@ -170,11 +170,12 @@ private:
     mutable std::vector<Knoten> offen_;
 };
 
-// The corners of the polygon in karte lie anywhere among the store's points, and each was sought from the
-// root of its tree. (Where every side of a second polygon is crossed with the map, its own walk of the
-// sides outweighs this.)
-void eckenGesucht(const Seitenkarte& karte) {
-    arbeite(static_cast<long long>(karte.anzahl() + 1) * speicherArbeit(arbeitJeGenanntemNamen));
+// The corners of the polygon p, each sought in the store's trees for the map of its sides: within the
+// stretch of the store its corners span, from the root where they lie anywhere among the store's points.
+// (Where every side of a second polygon is crossed with the map, its own walk of the sides outweighs
+// this.)
+void eckenGesucht(const Polygon& p) {
+    arbeite(static_cast<long long>(p.ecken.size()) * genannteArbeit(1, genannteSpanne(p.ecken)));
 }
 
 // The crossings of the segment sn from a to b with the sides of the polygon in karte, in side order,
@@ -279,7 +280,7 @@ void streckePolygonSchnitt(const std::string& spn, const std::string& sn, const 
     }
     const Strecke& s = streckenListe.at(sn);
     const Seitenkarte karte(polygonListe.at(pn), false);
-    eckenGesucht(karte);
+    eckenGesucht(polygonListe.at(pn));
     std::vector<std::size_t> treffer;
     FreieNamen namen(spn);
     if (streckeSeitenSchnitt(namen, sn, kern::punktAus(s.von).ortsvektor(), kern::punktAus(s.bis).ortsvektor(), karte,
@@ -345,7 +346,7 @@ void dreieckPolygonSchnitt(const std::string& spn, const std::string& dn, const 
     // Like the other triangle members, a side's points are named from spn and the corner opposite it.
     auto seiten = seitenVon(dreieckListe.at(dn));
     const Seitenkarte karte(polygonListe.at(p2n), false);
-    eckenGesucht(karte);
+    eckenGesucht(polygonListe.at(p2n));
     std::vector<std::size_t> treffer;
     for (const Seite& s : seiten) {
         std::string seite = kern::tempStrecke(s.von, s.bis);

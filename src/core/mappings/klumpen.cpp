@@ -114,15 +114,15 @@ bool aendern(std::set<std::string>& zelle, const std::string& name, bool hinzu) 
     return true;
 }
 
-// The name looked up from the root of the store's index (whether it is a cluster, then whether it is
-// registered: the second lookup finds the first one's path in the caches) and, as a cluster, among the
-// clusters, which cost what their number makes them cost; and the cells melted in from or taken out with
-// it, each put into or taken out of the cells.
-long long aenderungsArbeit(const std::string& name) {
+// The name looked up in the store's index (whether it is a cluster, then whether it is registered: the
+// second lookup finds the first one's path in the caches), from the root or, as a name of a list, within
+// the list's stretch of the store (genannteSpanne), and, as a cluster, among the clusters, which cost what
+// their number makes them cost; and the cells melted in from or taken out with it, each put into or taken
+// out of the cells.
+long long aenderungsArbeit(const std::string& name, std::size_t spanne) {
     const Klumpen* k = klumpenVon(name);
     const long long zellen = k != nullptr ? static_cast<long long>(k->zelle.size()) : 0;
-    return speicherArbeit(arbeitJeGenanntemNamen) + nachschlagArbeit(arbeitJeGenanntemNamen, klumpenListe.size()) +
-           2 * zellen;
+    return genannteArbeit(1, spanne) + nachschlagArbeit(arbeitJeGenanntemNamen, klumpenListe.size()) + 2 * zellen;
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ void bereichereKlumpenUmZelle(const std::string& kln, const std::string& zln) {
     if (teile.size() == 1 && zln != kln && klumpenVon(zln) == nullptr && index.count(zln)) {
         // One cell is added in place: a cluster grown cell by cell in a loop costs one cell a pass, and
         // taking the line back takes the cell out again.
-        if (!weiterArbeiten(aenderungsArbeit(zln))) return;
+        if (!weiterArbeiten(aenderungsArbeit(zln, index.size()))) return;
         auto it = klumpenListe.find(kln);
         if (!it->second.enthaelt(zln))
             klumpenListe.aendern(
@@ -159,8 +159,9 @@ void bereichereKlumpenUmZelle(const std::string& kln, const std::string& zln) {
     Klumpen neu = *ziel;
     std::string satz;
     bool geaendert = false;
+    const std::size_t spanne = genannteSpanne(teile);
     for (const std::string& t : teile) {
-        if (!weiterArbeiten(aenderungsArbeit(t))) return;
+        if (!weiterArbeiten(aenderungsArbeit(t, spanne))) return;
         // The cluster melted into itself is the one as changed so far.
         if (t == kln) {
             satz = "Der Klumpen " + t + " wurde in den Klumpen " + kln + " eingeschmolzen.";
@@ -191,8 +192,9 @@ void berauben(const std::string& kln, const std::vector<std::string>& namen) {
     }
     Klumpen neu = *ziel;
     bool geaendert = false;
+    const std::size_t spanne = genannteSpanne(namen);
     for (const std::string& t : namen) {
-        if (!weiterArbeiten(aenderungsArbeit(t))) return;
+        if (!weiterArbeiten(aenderungsArbeit(t, spanne))) return;
         // The cluster taken out of itself: its cells as changed so far.
         if (t == kln) {
             neu.zelle.clear();

@@ -52,10 +52,11 @@ void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
     auto kname = klumpenName(kln, poname);
     if (!kname) return;
     std::set<std::string> seiten;
-    // The corners lie anywhere among the store's points, and a side's name sorts next to its first corner:
-    // each side looks its new corner up from the root of the store's trees, and its own name goes in
-    // there, where the caches hold nothing of the side before.
-    const long long jeSeite = speicherArbeit(2 * arbeitJeGenanntemNamen);
+    // The corners may lie anywhere among the store's points, and a side's name sorts next to its first
+    // corner: each side looks its new corner up in the store's trees, from the root or within the stretch
+    // of the store the corners span, and its own name goes in there, where the caches hold nothing of the
+    // side before.
+    const long long jeSeite = nachschlagArbeit(2 * arbeitJeGenanntemNamen, genannteSpanne(ecken));
     for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
         if (!weiterFuerNeuesObjekt() || !weiterArbeiten(jeSeite)) return;
         const std::string wunsch = ecken[i] + "_" + ecken[i + 1];

@@ -147,6 +147,11 @@ inline long long naheFaktorAchtel(std::size_t objekte) {
 // among this many times as many objects as lie between two of its names (bench/arbeit_bench measures
 // a cluster of neighbouring and of scattered names).
 inline constexpr std::size_t zellenAbstandsFaktor = 8192;
+// A list of typed names whose names lie close together in the store's name order is charged its lookups
+// within the stretch of the store's trees between its least and its greatest name (store/groesse.h,
+// genannteSpanne): the stretch is counted by a walk, which stops after this many names for each name of
+// the list; a list spread wider is charged lookups from the root.
+inline constexpr std::size_t spanneJeName = 4;
 // A record of the running line's journal taken back when the line is refused: an element the line made
 // is sought from the root of its dictionary and erased, one it erased is put back in its place, a value
 // it changed is restored. While the line runs, each record reserves what taking it back costs, so that a

@@ -1,6 +1,8 @@
 #include "store/figur.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "model/grenzen.h"
 #include "model/numerik.h"
@@ -97,15 +99,16 @@ bool figurDerTexte(Figurrahmen& rahmen, const std::string& text) {
     static constexpr const char* trenner = ", ;";
     if (text.find_first_of(trenner) == std::string::npos) return figurLesen(rahmen, text);
     // A list of names: each piece is sought in the store.
-    const long long jeStueck = speicherArbeit(arbeitJeGenanntemNamen);
-    std::size_t anfang = 0;
-    while (anfang < text.size()) {
+    std::vector<std::string> stuecke;
+    for (std::size_t anfang = 0; anfang < text.size();) {
         const std::size_t ende = std::min(text.find_first_of(trenner, anfang), text.size());
-        if (ende > anfang) {
-            if (!weiterArbeiten(jeStueck)) return false;
-            if (!figurLesen(rahmen, text.substr(anfang, ende - anfang))) return false;
-        }
+        if (ende > anfang) stuecke.push_back(text.substr(anfang, ende - anfang));
         anfang = ende + 1;
+    }
+    const long long jeStueck = genannteArbeit(1, genannteSpanne(stuecke));
+    for (const std::string& stueck : stuecke) {
+        if (!weiterArbeiten(jeStueck)) return false;
+        if (!figurLesen(rahmen, stueck)) return false;
     }
     return true;
 }

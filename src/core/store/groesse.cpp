@@ -99,8 +99,23 @@ long long naheArbeit(long long einheiten) { return einheiten * naheFaktorAchtel(
 
 long long objektArbeit() { return naheArbeit(arbeitJeObjekt); }
 
-long long genannteArbeit(long long nachschlagen) {
-    return speicherArbeit(arbeitJeGenanntemNamen) + naheArbeit((nachschlagen - 1) * arbeitJeGenanntemNamen);
+long long genannteArbeit(long long nachschlagen) { return genannteArbeit(nachschlagen, index.size()); }
+
+long long genannteArbeit(long long nachschlagen, std::size_t spanne) {
+    return nachschlagArbeit(arbeitJeGenanntemNamen, spanne) +
+           naheArbeit((nachschlagen - 1) * arbeitJeGenanntemNamen);
+}
+
+std::size_t genannteSpanne(const std::vector<std::string>& namen) {
+    if (namen.empty()) return 0;
+    arbeite(speicherArbeit(arbeitJeGenanntemNamen));
+    const auto [kleinster, groesster] = std::minmax_element(namen.begin(), namen.end());
+    const std::size_t hoechstens = namen.size() * spanneJeName;
+    std::size_t spanne = 0;
+    for (auto it = index.lower_bound(*kleinster); it != index.end() && it->first <= *groesster; ++it)
+        if (++spanne > hoechstens) break;
+    arbeite(static_cast<long long>(std::min(spanne, hoechstens)) * arbeitJeGesehenemObjekt);
+    return spanne > hoechstens ? index.size() : spanne;
 }
 
 long long namensversuchArbeit(long long versuche) { return naheArbeit(versuche * arbeitJeNamensversuch); }

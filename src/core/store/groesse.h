@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The size of the store in bytes and the bound on it.
 namespace zw {
@@ -64,6 +65,19 @@ long long objektArbeit();
 // other dictionaries were made with it and lie next to the first in memory, so that each further
 // lookup misses the caches as little as work next to a name just used.
 long long genannteArbeit(long long nachschlagen);
+
+// How many of the store's names lie from the least to the greatest name of a list the user typed. The
+// list's names are sought one after another from the root of the store's trees, but below the first their
+// paths part only within that stretch of the trees, and the paths above it stay in the caches: each
+// further lookup costs what one costs in a tree of that many names. Charges one lookup from the root (the
+// way to the stretch) and a walk of the index in name order over the stretch, each name passed as an
+// object seen; a walk that would pass more than spanneJeName names for each name of the list stops there,
+// and the store's size is given.
+std::size_t genannteSpanne(const std::vector<std::string>& namen);
+
+// genannteArbeit for each name of a list whose genannteSpanne is spanne: its first lookup within the
+// stretch.
+long long genannteArbeit(long long nachschlagen, std::size_t spanne);
 
 // The work of versuche numbered names tried (arbeitJeNamensversuch): the next number's name lies next
 // to the one tried before, and the trees' paths to it are in the caches, as an object's are.

@@ -288,16 +288,18 @@ void punktBetextung(const std::string& pn, const std::string& txt) {
 
 void indiziere(const std::string& namen) {
     std::string bericht;
-    for (const std::string& n : gehackterString2Stringfeld(namen)) {
+    const std::vector<std::string> liste = gehackterString2Stringfeld(namen);
+    const long long jeName = genannteArbeit(3, genannteSpanne(liste));
+    for (const std::string& n : liste) {
         // An unlocked empty name would be kept by the naming of every later object given no name.
         if (n.empty()) continue;
         auto it = index.find(n);
         if (it != index.end() && it->second == grafikArt::formel) continue;
         bool frei = nameErlaubt(n) || (it != index.end() && it->second == grafikArt::punkt) ||
                     istVerbandelt(n).empty();
-        // Each name of a long list is sought from the root of the store's trees: in the kinds, by the
-        // test of its name and in the unlocked names. The walk for the objects built on it charges itself.
-        if (!weiterArbeiten(genannteArbeit(3))) return;
+        // Each name of a long list is sought in the store's trees: in the kinds, by the test of its name
+        // and in the unlocked names. The walk for the objects built on it charges itself.
+        if (!weiterArbeiten(jeName)) return;
         if (frei) {
             indizierteNamen.insert(n);
             bericht += n + "  ";

@@ -61,10 +61,12 @@ bool konvex(const std::vector<std::string>& ecken, double laenge) {
     return std::fabs(laenge - umfang) < toleranz::konvex * umfang;
 }
 
-// A walk over the corners, jeEcke for each and its lookups in the store: the corners of a polygon lie
-// anywhere among the store's points, so each is sought from the root of its tree.
+// A walk over the corners, jeEcke for each and its lookups in the store: the corners of a polygon may lie
+// anywhere among the store's points, so each is sought from the root of its tree, or within the stretch of
+// the store they span (genannteSpanne).
 long long eckenArbeit(const std::vector<std::string>& ecken, long long jeEcke, long long nachschlagen) {
-    return (jeEcke + speicherArbeit(nachschlagen * arbeitJeGenanntemNamen)) * static_cast<long long>(ecken.size());
+    return (jeEcke + nachschlagArbeit(nachschlagen * arbeitJeGenanntemNamen, genannteSpanne(ecken))) *
+           static_cast<long long>(ecken.size());
 }
 
 }  // namespace

@@ -29,10 +29,11 @@ namespace zw {
 
 namespace {
 
-// One rename: both names are sought among the names in use, the kinds and the name sets, as typed names
-// are, and the object leaves its name and takes the new one in every dictionary, as an object deleted
-// and made does (charged through speicherArbeit).
-constexpr long long umbenennNachschlagen = 4 * arbeitJeGenanntemNamen + 2 * arbeitJeObjekt;
+// One rename, for each of its two names: the name is sought among the names in use, the kinds and the
+// name sets, as typed names are, and the object leaves the old name and takes the new one in every
+// dictionary, as an object deleted and made does (charged within the stretch of its list, or from the
+// root).
+constexpr long long umbenennNachschlagen = 2 * arbeitJeGenanntemNamen + arbeitJeObjekt;
 
 // The entries a sentence names of the objects a refused object is part of; it counts the others.
 constexpr std::size_t genannteBestandteile = 10;
@@ -339,10 +340,11 @@ void loesche(const std::string& namen) {
     // name deleted on the way.
     Gruende gruende;
     const std::vector<std::string> liste = gehackterString2Stringfeld(namen);
-    if (!loeschArbeitReicht(liste, speicherArbeit(arbeitJeGenanntemNamen))) return;
+    const long long jeName = genannteArbeit(1, genannteSpanne(liste));
+    if (!loeschArbeitReicht(liste, jeName)) return;
     for (const std::string& n : liste) {
         // The walk of each deletion is charged where it is done; the name itself is looked up.
-        if (!weiterArbeiten(speicherArbeit(arbeitJeGenanntemNamen))) return;
+        if (!weiterArbeiten(jeName)) return;
         lok = true;
         loescheEinzel(n);
         if (!lok && !gruende.nehmen()) return;
@@ -523,11 +525,14 @@ void umbenennFeld(const std::vector<std::string>& altfeld, const std::vector<std
         message = "Die Anzahlen der alten und der neuen Namen müssen übereinstimmen.";
         return;
     }
+    // The old names are sought in their list's stretch of the store's trees, the new ones in theirs.
+    const long long jePaar = nachschlagArbeit(umbenennNachschlagen, genannteSpanne(altfeld)) +
+                             nachschlagArbeit(umbenennNachschlagen, genannteSpanne(neufeld));
     for (std::size_t i = 0; i < altfeld.size(); ++i) {
         umbenennEinzel(altfeld[i], neufeld[i]);
         // Each name looks at every object that may be built on it, and both names are looked up and moved
         // in the store's dictionaries: a long list in a large store stops once the line may not go on.
-        if (!weiterArbeiten(speicherArbeit(umbenennNachschlagen))) return;
+        if (!weiterArbeiten(jePaar)) return;
     }
 }
 

@@ -1,0 +1,120 @@
+// What looking up the names of a list the user typed costs: within the stretch of the store that the
+// list's names span, and from the root where they lie scattered over it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/fixture.h"
+#include "support/objekte.h"
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+class Groesse : public ZwTest {};
+
+// A store of 100,000 points: Q0 … Q97999, and the block Z1 … Z2000 that no other name sorts into.
+void grosserStore() {
+    for (int i = 0; i < 98000; ++i) punkt("Q" + std::to_string(i), i, 0);
+    for (int i = 1; i <= 2000; ++i) punkt("Z" + std::to_string(i), i, 1);
+}
+
+std::string liste(const std::string& anfang, int von, int schritt, int anzahl) {
+    std::string s;
+    for (int i = 0; i < anzahl; ++i) s += (i ? "," : "") + anfang + std::to_string(von + i * schritt);
+    return s;
+}
+
+std::vector<std::string> namen(const std::string& s) { return gehackterString2Stringfeld(s); }
+
+TEST_F(Groesse, DieSpanneZaehltDieNamenZwischenDemKleinstenUndDemGroessten) {
+    grosserStore();
+    struct Fall {
+        const char* was;
+        std::string liste;
+        std::size_t spanne;
+    };
+    const std::vector<Fall> faelle = {
+            {"der ganze Block, in seiner Reihenfolge", liste("Z", 1, 1, 2000), 2000},
+            {"der Block rückwärts", liste("Z", 2000, -1, 2000), 2000},
+            {"ein Name, dreimal", "Z7,Z7,Z7", 1},
+            {"drei Namen, von denen zehn reichen", "Z1999,Z1990,Z1995", 10},
+            // The walk stops after four names for each name of the list.
+            {"zwei Namen, von denen zehn reichen", "Z1999,Z1990", zw::index.size()},
+            {"Namen, die es nicht gibt, zwischen denen keiner liegt", "Y1,Y2,Y3", 0},
+            // Q0 … Q97999 sort between Q0 and Q9999: more than four names for each name of the list.
+            {"über den ganzen Store verstreut", liste("Q", 0, 49, 2000), zw::index.size()},
+            {"der Block und ein Name weit weg", liste("Z", 1, 1, 1999) + ",Q5", zw::index.size()},
+    };
+    for (const Fall& f : faelle) {
+        const long long vorher = grenzenState.arbeit;
+        const std::vector<std::string> n = namen(f.liste);
+        EXPECT_EQ(genannteSpanne(n), f.spanne) << f.was;
+        // One lookup from the root and at most the walk's bound, however wide the list spreads.
+        EXPECT_LE(grenzenState.arbeit - vorher,
+                  speicherArbeit(arbeitJeGenanntemNamen) +
+                          static_cast<long long>(n.size() * spanneJeName) * arbeitJeGesehenemObjekt)
+                << f.was;
+    }
+}
+
+// Every line that looks up a typed list of names: a list of neighbouring names costs its lookups in its
+// stretch, a scattered one from the root. The line runs in a journal that takes it back, so that each
+// list meets the same store.
+TEST_F(Groesse, JedeGetippteListeZahltIhreNachschlagenInIhrerSpanne) {
+    grosserStore();
+    punkt("A", 0, 5);
+    genKlumpen("K", "A");
+    punkt("B", 0.5, -1);
+    punkt("C", 0.5, 3);
+    einstrecken(Strecke("s", "B", "C"));
+    struct Fall {
+        const char* was;
+        std::function<void(const std::string&)> zeile;
+        // What the line finds made of the list before it.
+        std::function<void(const std::string&)> vorher = nullptr;
+    };
+    const auto mitPolygon = [](const std::string& l) { genPolygon("P", l); };
+    const std::vector<Fall> faelle = {
+            {"löschen", [](const std::string& l) { loesche(l); }},
+            {"umbenennen", [](const std::string& l) { umbenennen(l, liste("W", 1, 1, 2000)); }},
+            {"entsperren", [](const std::string& l) { indiziere(l); }},
+            {"verbergen", [](const std::string& l) { alleGenanntenVereinheitlichen(l, darstellung::verborgen); }},
+            {"färben", [](const std::string& l) { farbwechsel(l, farbe::rot); }},
+            {"Polygon", [](const std::string& l) { genPolygon("P", l); }},
+            {"Klumpen", [](const std::string& l) { genKlumpen("L", l); }},
+            {"Klumpen bereichern", [](const std::string& l) { bereichereKlumpenUmZelle("K", l); }},
+            {"Klumpen berauben", [](const std::string& l) { beraubeKlumpenUmZelle("K", l); }},
+            {"Figur der Texte", [](const std::string& l) {
+                 Figurrahmen r;
+                 figurDerTexte(r, l);
+             }},
+            // A polygon keeps the corners it was typed with: what walks them looks them up as a list.
+            {"Umfang eines Polygons", [](const std::string&) { polygonListe.at("P").laenge(); }, mitPolygon},
+            {"Seiten eines Polygons", [](const std::string&) { bildeSDekompKlumpen("S", "P"); }, mitPolygon},
+            {"Strecke mit einem Polygon", [](const std::string&) { streckePolygonSchnitt("X", "s", "P"); }, mitPolygon},
+    };
+    const std::string nah = liste("Z", 1, 1, 2000), verstreut = liste("Q", 0, 49, 2000);
+    auto einheiten = [](const Fall& f, const std::string& l) {
+        zeileBeginnen();
+        if (f.vorher) f.vorher(l);
+        lok = true;
+        const long long vorher = grenzenState.arbeit;
+        f.zeile(l);
+        const long long n = grenzenState.arbeit - vorher;
+        EXPECT_TRUE(lok) << f.was << ": " << message;
+        zeileZuruecknehmen();
+        return n;
+    };
+    for (const Fall& f : faelle) {
+        const long long naheListe = einheiten(f, nah), verstreuteListe = einheiten(f, verstreut);
+        EXPECT_LT(3 * naheListe, 2 * verstreuteListe) << f.was;
+        // The scattered list is charged a lookup from the root for each of its names.
+        EXPECT_GE(verstreuteListe, 2000 * speicherArbeit(arbeitJeGenanntemNamen)) << f.was;
+    }
+}
+
+}  // namespace
