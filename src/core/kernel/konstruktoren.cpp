@@ -48,6 +48,7 @@ std::set<std::string> zellenVon(const std::string& kn) {
     auto it = klumpenListe.find(kn);
     if (it == klumpenListe.end()) return {};
     arbeite(arbeitJeKopierterZelle * static_cast<long long>(it->second.zelle.size()));
+    kopieAnrechnen(klumpenBytes(it->second.zelle.size()));
     return it->second.zelle;
 }
 

@@ -1,6 +1,7 @@
 #include "store/groesse.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "model/grenzen.h"
@@ -120,16 +121,35 @@ std::size_t genannteSpanne(const std::vector<std::string>& namen) {
 
 long long namensversuchArbeit(long long versuche) { return naheArbeit(versuche * arbeitJeNamensversuch); }
 
-void speicherWachstumAnrechnen() {
-    std::size_t& hoch = grenzenState.speicherHoch;
+namespace {
+
+// The bytes whose growth is charged: the store, the journal and the log.
+std::size_t wachsendeBytes() {
     // The log takes its buffers a mebibyte at a time and writes them as it grows: what costs is the
     // characters written, not the buffer taken. The attributes outlive the runs (a name keeps its colour
     // when the program runs again), so a run that finds them made would be charged less than the same
     // run on a fresh store; they are left out, and what a name's attribute costs is charged with its
     // object.
     const std::size_t attribute = storeState.attrListe.bytes() + storeState.resAttrListe.bytes();
-    const std::size_t belegt =
-            speicherstand.store - std::min(speicherstand.store, attribute) + speicherstand.journal + protokoll.size();
+    return speicherstand.store - std::min(speicherstand.store, attribute) + speicherstand.journal + protokoll.size();
+}
+
+}  // namespace
+
+void kopieAnrechnen(double bytes) {
+    speicherWachstumAnrechnen();
+    std::size_t& hoch = grenzenState.speicherHoch;
+    if (hoch == keinSpeicherstand || bytes <= 0) return;
+    const double mit = static_cast<double>(wachsendeBytes()) + bytes;
+    if (mit <= static_cast<double>(hoch)) return;
+    const double einheiten = std::floor((mit - static_cast<double>(hoch)) / static_cast<double>(bytesJeEinheit));
+    arbeite(static_cast<long long>(einheiten));
+    hoch += static_cast<std::size_t>(einheiten) * static_cast<std::size_t>(bytesJeEinheit);
+}
+
+void speicherWachstumAnrechnen() {
+    std::size_t& hoch = grenzenState.speicherHoch;
+    const std::size_t belegt = wachsendeBytes();
     if (hoch == keinSpeicherstand) {
         hoch = belegt;
         return;

@@ -87,6 +87,12 @@ long long namensversuchArbeit(long long versuche);
 // (bytesJeEinheit); the budget's first question only takes note of the bytes it finds.
 void speicherWachstumAnrechnen();
 
+// Charges a copy of the given bytes taken beside the store for the running line (the cells of a cluster
+// copied for a walk that changes the store while it goes): where the store and the copy together pass the
+// most the run has held, the memory is taken for the first time and charged as the store's growth is;
+// a copy taken again in the memory a copy before it gave back costs nothing of the kind.
+void kopieAnrechnen(double bytes);
+
 // Charges n units of work done inside a line's own loop (one cell, corner, member or pair walked) and
 // tells whether the line may go on. False once the work budget (its units or its CPU time) is spent or
 // the store has passed its object or byte bound (the store's growth charged first): lok is then false with the sentence of that bound, and

@@ -434,6 +434,7 @@ void klumpenSamtInhaltLoeschen(const std::string& name) {
     auto it = klumpenListe.find(name);
     const std::set<std::string> zelle = it != klumpenListe.end() ? it->second.zelle : std::set<std::string>{};
     arbeite(arbeitJeKopierterZelle * static_cast<long long>(zelle.size()));
+    kopieAnrechnen(klumpenBytes(zelle.size()));
     const long long jeZelle = zellenArbeit(arbeitJeNachschlagen, zelle.size());
     if (!loeschArbeitReicht(zelle, jeZelle)) return;
     // A member that is refused refuses the line, which is taken back whole: message then holds the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,53 @@ TEST_F(Groesse, JedeGetippteListeZahltIhreNachschlagenInIhrerSpanne) {
         EXPECT_LT(3 * naheListe, 2 * verstreuteListe) << f.was;
         // The scattered list is charged a lookup from the root for each of its names.
         EXPECT_GE(verstreuteListe, 2000 * speicherArbeit(arbeitJeGenanntemNamen)) << f.was;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A line that walks the cells of a cluster while it makes objects walks a copy of them, taken beside the
+// store: memory the run has not held before, which the system hands over page by page, is charged as the
+// store's growth is; the same line again finds the memory the first copy gave back.
+TEST_F(Groesse, EineKopieDerZellenZahltDenSpeicherDenDerLaufNochNichtHatte) {
+    punkt("A", 0, 0);
+    punkt("B", 1, 1);
+    einstrecken(Strecke("h", "A", "B"));
+    std::set<std::string> strecken;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string n = std::to_string(i);
+        punkt("P" + n, i, 1);
+        einstrecken(Strecke("s" + n, "A", "P" + n));
+        strecken.insert("s" + n);
+    }
+    // A cluster of segments only: the constructions on its points make nothing, and what they charge
+    // beyond the walk is the copy.
+    einklumpen(Klumpen("K", std::move(strecken)));
+    const long long kopie = static_cast<long long>(klumpenBytes(20000)) / bytesJeEinheit;
+    struct Fall {
+        const char* was;
+        std::function<void()> zeile;
+    };
+    const std::vector<Fall> faelle = {
+            {"Lot von jedem Punkt", [] { genLotFusspunkt("#f", "K", "h"); }},
+            {"Strecke von jedem Punkt", [] { genStrecke("#s", "K", "A"); }},
+    };
+    for (const Fall& f : faelle) {
+        grenzenState.speicherHoch = keinSpeicherstand;
+        speicherWachstumAnrechnen();
+        auto einheiten = [&] {
+            zeileBeginnen();
+            const long long vorher = grenzenState.arbeit;
+            f.zeile();
+            const long long n = grenzenState.arbeit - vorher;
+            zeileZuruecknehmen();
+            return n;
+        };
+        const long long erste = einheiten(), zweite = einheiten();
+        EXPECT_GE(erste - zweite, kopie * 9 / 10) << f.was;
+        EXPECT_LE(erste - zweite, kopie * 11 / 10) << f.was;
     }
 }
 
