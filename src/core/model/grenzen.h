@@ -83,7 +83,7 @@ inline constexpr long long arbeitJeKopierterZelle = 4;
 // A side of a triangle or polygon on which a point is sought: its end corner sought from the root of the
 // store's tree, as a typed name is, and the point's detour over it measured (charged through
 // speicherArbeit below).
-inline constexpr long long arbeitJeSeitentest = 4;
+inline constexpr long long arbeitJeSeitentest = 5;
 // A member of a cluster crossed with a figure: its kinds and figures looked up, its points named and
 // registered, its sentence written (charged through speicherArbeit below).
 inline constexpr long long arbeitJeGliedschnitt = 40;

@@ -53,20 +53,35 @@ double abstandPunktKreis(const std::string& pn, const std::string& kn) {
 
 std::pair<bool, double> abstandPunktKlumpen(const std::string& pn, const std::string& kn) {
     auto kl = klumpenListe.find(kn);
-    if (kl == klumpenListe.end()) return {false, 0};
+    auto p = punktListe.find(pn);
+    if (kl == klumpenListe.end() || p == punktListe.end()) return {false, 0};
     double d = std::numeric_limits<double>::infinity();
     bool gefunden = false;
-    // Each cell is looked up by its kind and its record: a cluster of many cells stops at the budget.
-    const long long jeZelle = zellenArbeit(2 * arbeitJeNachschlagen, kl->second.zelle.size());
+    // A cell is sought among the points first, where most clusters have all their cells, and only
+    // otherwise by its kind and its record, a circle's centre besides: a cluster of many cells stops at
+    // the budget. The point itself is sought once, not again for every cell.
+    const Punkt& q = p->second;
+    const std::size_t zellen = kl->second.zelle.size();
+    const long long jeZelle = zellenArbeit(2 * arbeitJeNachschlagen, zellen);
+    const long long jeFigur = zellenArbeit(arbeitJeNachschlagen, zellen);
     for (const auto& zelle : kl->second.zelle) {
         if (!weiterArbeiten(jeZelle)) return {false, 0};
-        auto art = artVon(zelle);
-        if (!art) continue;
         double e = 0;
-        if (*art == grafikArt::punkt) e = abstandPunktPunkt(pn, zelle);
-        else if (*art == grafikArt::gerade) e = abstandPunktGerade(pn, zelle);
-        else if (*art == grafikArt::kreis) e = abstandPunktKreis(pn, zelle);
-        else continue;
+        if (auto z = punktListe.find(zelle); z != punktListe.end()) {
+            e = q.dist(z->second);
+        } else {
+            if (!weiterArbeiten(jeFigur)) return {false, 0};
+            auto art = artVon(zelle);
+            if (art == grafikArt::gerade) {
+                e = abstandVektoren(q.ortsvektor(), lotFusspunktVektor(q, geradenListe.at(zelle)));
+            } else if (art == grafikArt::kreis) {
+                if (!weiterArbeiten(speicherArbeit(arbeitJeNachschlagen))) return {false, 0};
+                const Kreis& k = kreisListe.at(zelle);
+                e = std::fabs(k.radius - punktListe.at(k.zentrum).dist(q));
+            } else {
+                continue;
+            }
+        }
         d = std::min(d, e);
         gefunden = true;
     }
