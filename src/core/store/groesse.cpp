@@ -100,8 +100,6 @@ long long naheArbeit(long long einheiten) { return einheiten * naheFaktorAchtel(
 
 long long objektArbeit() { return naheArbeit(arbeitJeObjekt); }
 
-long long genannteArbeit(long long nachschlagen) { return genannteArbeit(nachschlagen, index.size()); }
-
 long long genannteArbeit(long long nachschlagen, std::size_t spanne) {
     return nachschlagArbeit(arbeitJeGenanntemNamen, spanne) +
            naheArbeit((nachschlagen - 1) * arbeitJeGenanntemNamen);

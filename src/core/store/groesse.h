@@ -60,12 +60,6 @@ long long zellenArbeit(long long einheiten, std::size_t namen);
 // name sets (arbeitJeObjekt).
 long long objektArbeit();
 
-// The work of a name of a list sought in nachschlagen of the store's dictionaries: the first lookup
-// from the root, charged as speicherArbeit(arbeitJeGenanntemNamen); the entries of the same name in the
-// other dictionaries were made with it and lie next to the first in memory, so that each further
-// lookup misses the caches as little as work next to a name just used.
-long long genannteArbeit(long long nachschlagen);
-
 // How many of the store's names lie from the least to the greatest name of a list the user typed. The
 // list's names are sought one after another from the root of the store's trees, but below the first their
 // paths part only within that stretch of the trees, and the paths above it stay in the caches: each
@@ -75,8 +69,11 @@ long long genannteArbeit(long long nachschlagen);
 // and the store's size is given.
 std::size_t genannteSpanne(const std::vector<std::string>& namen);
 
-// genannteArbeit for each name of a list whose genannteSpanne is spanne: its first lookup within the
-// stretch.
+// The work of a name of a list whose genannteSpanne is spanne, sought in nachschlagen of the store's
+// dictionaries: the first lookup within the stretch (from the root where the list spreads over the
+// store); the entries of the same name in the other dictionaries were made with it and lie next to the
+// first in memory, so that each further lookup misses the caches as little as work next to a name just
+// used.
 long long genannteArbeit(long long nachschlagen, std::size_t spanne);
 
 // The work of versuche numbered names tried (arbeitJeNamensversuch): the next number's name lies next
