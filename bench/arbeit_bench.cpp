@@ -442,7 +442,10 @@ const std::vector<Befehlsfall>& befehlsfaelle() {
         // A trace runs the lines before it again in each of its passes: its input is what they make.
         {"101 Spur von 100000 Positionen", "", "10 A 0 0\n10 B 10 0\n60 s A B\n10 S 1 0\n63 P 100\n101 100000 S s S\n",
          true},
-        // Each pass makes the line's 10000 points anew in the store the last pass emptied.
+        // Each pass makes the line's points anew in the store the last pass emptied, in memory the emptying
+        // left scattered: a thousand points are past the nearest caches.
+        {"101 Spur über 1000 Zufallspunkten", "", "10 A 0 0\n10 B 10 0\n60 s A B\n10 S 1 0\n63 P 1000\n101 100000 S s S\n",
+         true},
         {"101 Spur über 10000 Zufallspunkten", "", "10 A 0 0\n10 B 10 0\n60 s A B\n10 S 1 0\n63 P 10000\n101 100000 S s S\n",
          true},
         {"89 Klumpen der Punkte einer Spur von 10000 Positionen", "10 A 0 0\n10 B 10 0\n60 s A B\n10 S 1 0\n101 10000 S s S\n",
@@ -534,8 +537,13 @@ const std::vector<Befehlsfall>& befehlsfaelle() {
     return liste;
 }
 
-// The budget of one measured run: some tenths of a second.
-constexpr long long laufGrenze = 10'000'000;
+// The budget of one measured run: some tenths of a second, or ZW_GRENZE units, for inputs whose pass
+// takes more (a trace over a hundred thousand random points takes some 26 million units a pass).
+const long long laufGrenze = [] {
+    const char* g = std::getenv("ZW_GRENZE");
+    const long long n = g != nullptr ? std::atoll(g) : 0;
+    return n > 0 ? n : 10'000'000LL;
+}();
 
 struct Ergebnis {
     std::string name;

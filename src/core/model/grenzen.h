@@ -142,6 +142,19 @@ inline long long naheFaktorAchtel(std::size_t objekte) {
     const std::size_t stufe = objekte < 2 ? 0 : static_cast<std::size_t>(std::bit_width(objekte - 1));
     return naheAchtel[std::min(stufe, naheAchtel.size() - 1)];
 }
+// An object of the store emptied at once (a trace empties it before each of its passes): its nodes are
+// freed, and the pass after it makes the object again in the memory the freeing left scattered, which
+// past the size of the nearest caches costs far more than making it into a store grown a line at a
+// time. Charged this many units for each object in a store of 2^k objects (k the index; above the last,
+// the last): traces over 100 to 500,000 random points, made in lines of 10,000, measured in
+// bench/arbeit_bench (its rows over a hundred, a thousand and ten thousand points; the larger ones with a
+// budget of some 200 million units a run, ZW_GRENZE).
+inline constexpr std::array<long long, 22> leerenJeObjekt = {12, 12, 12, 12, 12, 12, 12, 12, 12, 23, 40,
+                                                              46, 52, 65, 90, 100, 100, 100, 114, 144, 183, 231};
+inline long long leerenArbeit(std::size_t objekte) {
+    const std::size_t stufe = objekte < 2 ? 0 : static_cast<std::size_t>(std::bit_width(objekte - 1));
+    return leerenJeObjekt[std::min(stufe, leerenJeObjekt.size() - 1)] * static_cast<long long>(objekte);
+}
 // A walk in name order that looks a name up for each of its members (the cells of a cluster) misses the
 // caches on fewer levels the closer its names lie: its lookups cost what a lookup from the root costs
 // among this many times as many objects as lie between two of its names (bench/arbeit_bench measures

@@ -670,12 +670,10 @@ bool istPunktKlumpen(const std::string& name) {
 }
 
 void alleListenLeeren() {
-    // Every object goes, at about half the cost of deleting it alone, and the display data is copied. The
-    // trace clears the store on each of its passes, and the pass after it makes the objects anew: past
-    // the caches' size, each freed node and each node made again in its place is a miss, as a lookup from
-    // the root is (bench/arbeit_bench measures a trace over ten thousand random points).
-    arbeite(speicherArbeit(arbeitJeObjekt / 2) * static_cast<long long>(index.size()) +
-            static_cast<long long>(attrListe.size()));
+    // Every object goes, and the display data is copied. The trace clears the store on each of its
+    // passes, and the pass after it makes the objects anew in the memory this leaves scattered: what
+    // that costs beyond making them into a store grown line by line is charged here (leerenArbeit).
+    arbeite(leerenArbeit(index.size()) + static_cast<long long>(attrListe.size()));
     fuerJedeArt([](const auto& zeile) { (storeState.*zeile.liste).clear(); });
     index.clear();
     verbrauchteNamen.clear();
