@@ -56,7 +56,7 @@ void bildeSDekompKlumpen(const std::string& kln, const std::string& poname) {
     // corner: each side looks its new corner up in the store's trees, from the root or within the stretch
     // of the store the corners span, and its own name goes in there, where the caches hold nothing of the
     // side before.
-    const long long jeSeite = nachschlagArbeit(2 * arbeitJeGenanntemNamen, genannteSpanne(ecken));
+    const long long jeSeite = gesuchtArbeit(2 * arbeitJeGenanntemNamen, genannteSpanne(ecken));
     for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
         if (!weiterFuerNeuesObjekt() || !weiterArbeiten(jeSeite)) return;
         const std::string wunsch = ecken[i] + "_" + ecken[i + 1];

@@ -81,8 +81,8 @@ inline constexpr long long nachschlagenJeZellkonstruktion = 6;
 // under it): a node taken, the name copied into it and both freed again after the walk.
 inline constexpr long long arbeitJeKopierterZelle = 4;
 // A side of a triangle or polygon on which a point is sought: its end corner sought from the root of the
-// store's tree, as a typed name is, and the point's detour over it measured (charged through
-// speicherArbeit below).
+// store's tree, as a typed name is, and the point's detour over it measured (scaled by gesuchtViertel
+// below).
 inline constexpr long long arbeitJeSeitentest = 5;
 // A member of a cluster crossed with a figure: its kinds and figures looked up, its points named and
 // registered, its sentence written (charged through speicherArbeit below).
@@ -114,7 +114,7 @@ inline constexpr long long arbeitJeRegistrierterZelle = 7;
 inline constexpr long long arbeitJeRegistrierterEcke = 1;
 // A name of a list the user typed, or a corner of a polygon, looked up in the store: unlike the cells of
 // a cluster, which are looked up in name order, each one is sought from the root of the tree, and in a
-// large store most levels of the tree miss the caches. Scaled by speicherFaktor.
+// large store most levels of the tree miss the caches. Scaled by gesuchtViertel.
 inline constexpr long long arbeitJeGenanntemNamen = 8;
 // A lookup from the root of the store's trees takes longer as they grow: past some thousand objects
 // their lower levels no longer fit the caches, and each level a lookup reaches there is a miss, the
@@ -128,6 +128,18 @@ inline long long speicherFaktorViertel(std::size_t objekte) {
     // The number of levels of a tree of this many objects: ceil(log2(objekte)).
     const std::size_t stufe = objekte < 2 ? 0 : static_cast<std::size_t>(std::bit_width(objekte - 1));
     return speicherViertel[std::min(stufe, speicherViertel.size() - 1)];
+}
+// A name sought from the root on its own, where the names before it lie anywhere else in the store (a
+// name of a typed list, a corner of a polygon): past a hundred thousand objects nearly every level of
+// the tree misses the caches and the table of the memory's pages as well, which a walk whose lookups
+// follow each other in name order mostly finds there. Charged this many quarters of its units in a
+// store of 2^k objects instead of speicherViertel: bench/arbeit_bench measures the names of a list
+// scattered over 10^3 to 10^6 objects.
+inline constexpr std::array<long long, 22> gesuchtViertel = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
+                                                               5, 6, 8, 10, 15, 29, 54, 72, 94, 122, 154};
+inline long long gesuchtFaktorViertel(std::size_t objekte) {
+    const std::size_t stufe = objekte < 2 ? 0 : static_cast<std::size_t>(std::bit_width(objekte - 1));
+    return gesuchtViertel[std::min(stufe, gesuchtViertel.size() - 1)];
 }
 // Work on names next to names just used (an object made or deleted, a numbered name tried) misses the
 // caches far less than a lookup from the root; still, the more objects the store's dictionaries hold,

@@ -79,6 +79,10 @@ long long nachschlagArbeit(long long einheiten, std::size_t eintraege) {
 
 long long speicherArbeit(long long einheiten) { return nachschlagArbeit(einheiten, index.size()); }
 
+long long gesuchtArbeit(long long einheiten, std::size_t eintraege) {
+    return (einheiten * gesuchtFaktorViertel(eintraege) + 3) / 4;
+}
+
 long long formelNachschlagArbeit(long long einheiten) {
     return nachschlagArbeit(einheiten, formelListe.size() + zahlfolgenListe.size());
 }
@@ -101,13 +105,13 @@ long long naheArbeit(long long einheiten) { return einheiten * naheFaktorAchtel(
 long long objektArbeit() { return naheArbeit(arbeitJeObjekt); }
 
 long long genannteArbeit(long long nachschlagen, std::size_t spanne) {
-    return nachschlagArbeit(arbeitJeGenanntemNamen, spanne) +
+    return gesuchtArbeit(arbeitJeGenanntemNamen, spanne) +
            naheArbeit((nachschlagen - 1) * arbeitJeGenanntemNamen);
 }
 
 std::size_t genannteSpanne(const std::vector<std::string>& namen) {
     if (namen.empty()) return 0;
-    arbeite(speicherArbeit(arbeitJeGenanntemNamen));
+    arbeite(gesuchtArbeit(arbeitJeGenanntemNamen, index.size()));
     const auto [kleinster, groesster] = std::minmax_element(namen.begin(), namen.end());
     const std::size_t hoechstens = namen.size() * spanneJeName;
     std::size_t spanne = 0;

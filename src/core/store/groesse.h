@@ -39,6 +39,10 @@ long long nachschlagArbeit(long long einheiten, std::size_t eintraege);
 // now.
 long long speicherArbeit(long long einheiten);
 
+// Units of work that seek names from the root of a dictionary of the given number of entries, each apart
+// from the name sought before it (a typed name, a corner of a polygon), scaled by gesuchtViertel.
+long long gesuchtArbeit(long long einheiten, std::size_t eintraege);
+
 // Units of work that look up the formulas a formula names. Their paths through the store's trees are as
 // many as the formulas and sequences, which in a store of a million points stay in the caches where they
 // are few: scaled for their number, not the store's.

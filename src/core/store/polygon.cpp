@@ -65,7 +65,7 @@ bool konvex(const std::vector<std::string>& ecken, double laenge) {
 // anywhere among the store's points, so each is sought from the root of its tree, or within the stretch of
 // the store they span (genannteSpanne).
 long long eckenArbeit(const std::vector<std::string>& ecken, long long jeEcke, long long nachschlagen) {
-    return (jeEcke + nachschlagArbeit(nachschlagen * arbeitJeGenanntemNamen, genannteSpanne(ecken))) *
+    return (jeEcke + gesuchtArbeit(nachschlagen * arbeitJeGenanntemNamen, genannteSpanne(ecken))) *
            static_cast<long long>(ecken.size());
 }
 

@@ -25,7 +25,7 @@ bool aufEinerSeite(const std::string& pn, std::size_t n, Ecke ecke) {
     if (p == punktListe.end() || n < 2) return false;
     auto vorige = punktListe.find(ecke(0));
     for (std::size_t i = 1; i < n; ++i) {
-        if (!weiterArbeiten(speicherArbeit(arbeitJeSeitentest))) return false;
+        if (!weiterArbeiten(gesuchtArbeit(arbeitJeSeitentest, index.size()))) return false;
         auto naechste = punktListe.find(ecke(i));
         if (vorige != punktListe.end() && naechste != punktListe.end() &&
             liegtZwischen(vorige->second, naechste->second, p->second))

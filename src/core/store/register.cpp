@@ -527,8 +527,8 @@ void umbenennFeld(const std::vector<std::string>& altfeld, const std::vector<std
         return;
     }
     // The old names are sought in their list's stretch of the store's trees, the new ones in theirs.
-    const long long jePaar = nachschlagArbeit(umbenennNachschlagen, genannteSpanne(altfeld)) +
-                             nachschlagArbeit(umbenennNachschlagen, genannteSpanne(neufeld));
+    const long long jePaar = gesuchtArbeit(umbenennNachschlagen, genannteSpanne(altfeld)) +
+                             gesuchtArbeit(umbenennNachschlagen, genannteSpanne(neufeld));
     for (std::size_t i = 0; i < altfeld.size(); ++i) {
         umbenennEinzel(altfeld[i], neufeld[i]);
         // Each name looks at every object that may be built on it, and both names are looked up and moved

@@ -56,7 +56,7 @@ TEST_F(Groesse, DieSpanneZaehltDieNamenZwischenDemKleinstenUndDemGroessten) {
         EXPECT_EQ(genannteSpanne(n), f.spanne) << f.was;
         // One lookup from the root and at most the walk's bound, however wide the list spreads.
         EXPECT_LE(grenzenState.arbeit - vorher,
-                  speicherArbeit(arbeitJeGenanntemNamen) +
+                  gesuchtArbeit(arbeitJeGenanntemNamen, zw::index.size()) +
                           static_cast<long long>(n.size() * spanneJeName) * arbeitJeGesehenemObjekt)
                 << f.was;
     }
