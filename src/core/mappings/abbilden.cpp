@@ -172,7 +172,7 @@ std::optional<std::vector<std::string>> bildpunkteAnlegen(const std::vector<std:
         // The corners lie anywhere among the store's points, and an image is named next to its source: a
         // new image's name goes into the store's trees from the root, where the caches hold nothing of
         // the corner before. An image that takes the place of an earlier one finds its node there.
-        if (index.size() > vorher && !weiterArbeiten(gesuchtArbeit(arbeitJeGenanntemNamen, index.size()))) return std::nullopt;
+        if (index.size() > vorher && !weiterArbeiten(speicherArbeit(arbeitJeGenanntemNamen))) return std::nullopt;
         schon[q] = *b;
         bilder.push_back(*b);
     }

@@ -390,13 +390,14 @@ Ergebnis durchmesser(const std::string& obn, const Dreieck& d) {
 }
 
 Ergebnis durchmesser(const std::string& obn, const Polygon& p) {
-    // The corners are looked up once. A distance does not depend on the order of its two corners, so
+    // The corners are looked up once, each sought from the root as a typed name is: they may lie
+    // anywhere among the store's points. A distance does not depend on the order of its two corners, so
     // each pair is measured once, a row at a time, so that a polygon of many corners stops at the
     // budget; a pair measured exactly costs a unit more.
     const std::size_t n = p.ecken.size();
     std::vector<Vektor> orte;
     orte.reserve(n);
-    const long long jeEcke = speicherArbeit(arbeitJeNachschlagen);
+    const long long jeEcke = genannteArbeit(1, genannteSpanne(p.ecken));
     for (const auto& e : p.ecken) {
         if (!weiterArbeiten(jeEcke)) return {false, 0, nichtAusgewertet};
         orte.push_back(punktListe.at(e).ortsvektor());
