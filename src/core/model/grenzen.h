@@ -158,9 +158,9 @@ inline long long naheFaktorAchtel(std::size_t objekte) {
 // freed, and the pass after it makes the object again in the memory the freeing left scattered, which
 // past the size of the nearest caches costs far more than making it into a store grown a line at a
 // time. Charged this many units for each object in a store of 2^k objects (k the index; above the last,
-// the last): traces over 100 to 500,000 random points, made in lines of 10,000, measured in
-// bench/arbeit_bench (its rows over a hundred, a thousand and ten thousand points; the larger ones with a
-// budget of some 200 million units a run, ZW_GRENZE).
+// the last): traces over 100 to 500,000 random points, made in lines of 10,000, measured as
+// bench/arbeit_bench measures its rows over a hundred, a thousand and ten thousand points (a trace over
+// more takes a budget of some 200 million units a run to measure, ZW_GRENZE).
 inline constexpr std::array<long long, 22> leerenJeObjekt = {12, 12, 12, 12, 12, 12, 12, 12, 12, 23, 40,
                                                               46, 52, 65, 90, 100, 100, 100, 114, 144, 183, 231};
 inline long long leerenArbeit(std::size_t objekte) {
