@@ -124,11 +124,13 @@ inline constexpr long long arbeitJeGenanntemNamen = 8;
 // bench/arbeit_bench measures it at 10^3 to 10^6 objects.
 inline constexpr std::array<long long, 22> speicherViertel = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
                                                                 5, 6, 8, 10, 14, 21, 30, 38, 48, 61, 77};
-inline long long speicherFaktorViertel(std::size_t objekte) {
-    // The number of levels of a tree of this many objects: ceil(log2(objekte)).
+// The entry of a table by the store's size for a store of this many objects: the number of levels of a
+// tree of them, ceil(log2(objekte)), and above the table's last entry the last.
+inline long long nachGroesse(const std::array<long long, 22>& tabelle, std::size_t objekte) {
     const std::size_t stufe = objekte < 2 ? 0 : static_cast<std::size_t>(std::bit_width(objekte - 1));
-    return speicherViertel[std::min(stufe, speicherViertel.size() - 1)];
+    return tabelle[std::min(stufe, tabelle.size() - 1)];
 }
+inline long long speicherFaktorViertel(std::size_t objekte) { return nachGroesse(speicherViertel, objekte); }
 // A name sought from the root on its own, where the names before it lie anywhere else in the store (a
 // name of a typed list, a corner of a polygon): past a hundred thousand objects nearly every level of
 // the tree misses the caches and the table of the memory's pages as well, which a walk whose lookups
@@ -137,10 +139,7 @@ inline long long speicherFaktorViertel(std::size_t objekte) {
 // scattered over 10^3 to 10^6 objects.
 inline constexpr std::array<long long, 22> gesuchtViertel = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
                                                                5, 6, 8, 10, 15, 29, 54, 72, 94, 122, 154};
-inline long long gesuchtFaktorViertel(std::size_t objekte) {
-    const std::size_t stufe = objekte < 2 ? 0 : static_cast<std::size_t>(std::bit_width(objekte - 1));
-    return gesuchtViertel[std::min(stufe, gesuchtViertel.size() - 1)];
-}
+inline long long gesuchtFaktorViertel(std::size_t objekte) { return nachGroesse(gesuchtViertel, objekte); }
 // Work on names next to names just used (an object made or deleted, a numbered name tried) misses the
 // caches far less than a lookup from the root; still, the more objects the store's dictionaries hold,
 // the less of them stays in the caches. Charged this many eighths of its units in a store of 2^k
@@ -150,22 +149,18 @@ inline long long gesuchtFaktorViertel(std::size_t objekte) {
 // benchmark's rows that make objects in a full store were set.
 inline constexpr std::array<long long, 22> naheAchtel = {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
                                                            9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18};
-inline long long naheFaktorAchtel(std::size_t objekte) {
-    const std::size_t stufe = objekte < 2 ? 0 : static_cast<std::size_t>(std::bit_width(objekte - 1));
-    return naheAchtel[std::min(stufe, naheAchtel.size() - 1)];
-}
+inline long long naheFaktorAchtel(std::size_t objekte) { return nachGroesse(naheAchtel, objekte); }
 // An object of the store emptied at once (a trace empties it before each of its passes): its nodes are
 // freed, and the pass after it makes the object again in the memory the freeing left scattered, which
-// past the size of the nearest caches costs far more than making it into a store grown a line at a
-// time. Charged this many units for each object in a store of 2^k objects (k the index; above the last,
+// past the size of the nearest caches costs half as much again as making it into a store grown a line
+// at a time. Charged this many units for each object in a store of 2^k objects (k the index; above the last,
 // the last): traces over 100 to 500,000 random points, made in lines of 10,000, measured as
 // bench/arbeit_bench measures its rows over a hundred, a thousand and ten thousand points (a trace over
 // more takes a budget of some 200 million units a run to measure, ZW_GRENZE).
 inline constexpr std::array<long long, 22> leerenJeObjekt = {12, 12, 12, 12, 12, 12, 12, 12, 12, 23, 40,
                                                               46, 52, 65, 90, 100, 100, 100, 114, 144, 183, 231};
 inline long long leerenArbeit(std::size_t objekte) {
-    const std::size_t stufe = objekte < 2 ? 0 : static_cast<std::size_t>(std::bit_width(objekte - 1));
-    return leerenJeObjekt[std::min(stufe, leerenJeObjekt.size() - 1)] * static_cast<long long>(objekte);
+    return nachGroesse(leerenJeObjekt, objekte) * static_cast<long long>(objekte);
 }
 // A walk in name order that looks a name up for each of its members (the cells of a cluster) misses the
 // caches on fewer levels the closer its names lie: its lookups cost what a lookup from the root costs
