@@ -76,12 +76,15 @@ void sammle(const std::string& on, Sammlung& s) {
     if (art == index.end()) return;
     if (art->second != grafikArt::klumpen) return sammleFremdes(on, s);
     std::vector<OffenerKlumpen> stapel;
-    // Each cell of a cluster opened is looked up in the store. The walk asks once per cluster, not per
-    // cell: a line that may not go on stops with its reason in message, and nothing more is gathered.
+    // Each cell of a cluster opened is found by stepping on through the cluster and through the point
+    // list, two steps in name order that in a store of a million points each miss the caches much as a
+    // lookup does (the steps are most of the time of a smallest circle round such a cluster). The walk
+    // asks once per cluster, not per cell: a line that may not go on stops with its reason in message,
+    // and nothing more is gathered.
     auto oeffnen = [&](const std::string& kn, bool oben) {
         auto k = klumpenListe.find(kn);
         if (k == klumpenListe.end() || !s.besucht.insert(kn).second) return;
-        if (!weiterArbeiten(zellenArbeit(1 + static_cast<long long>(k->second.zelle.size()), k->second.zelle.size()))) {
+        if (!weiterArbeiten(zellenArbeit(1 + 2 * static_cast<long long>(k->second.zelle.size()), k->second.zelle.size()))) {
             stapel.clear();
             return;
         }
