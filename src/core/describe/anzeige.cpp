@@ -34,9 +34,12 @@ bool alleVereinheitlichen(grafikArt art, double vcode) {
     const darstellung modus = visionDecode(vcode);
     bool weiter = true;
     mitListe(art, [&](auto& liste) {
+        // A step in name order through a dictionary of hundreds of thousands of records misses the
+        // caches, whose records were made in another order, much as a lookup in it does.
+        const long long jeObjekt = zellenArbeit(1, liste.size());
         if constexpr (requires { liste.begin()->second.vision; })
             for (auto it = liste.begin(); it != liste.end(); ++it) {
-                if (!weiterArbeiten()) {
+                if (!weiterArbeiten(jeObjekt)) {
                     weiter = false;
                     return;
                 }
