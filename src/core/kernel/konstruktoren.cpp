@@ -471,8 +471,9 @@ void reversIn(const std::string& name) {
     // Turns n, or opens it when it is a cluster; false once the line may not go on.
     auto wenden = [&](const std::string& n) {
         if (!besucht.insert(n).second) return true;
-        // The name's kind is looked up, and a turned object is registered anew in place of itself.
-        if (!gang.weiter(objektArbeit())) return false;
+        // The name's kind is looked up, and a turned object is registered anew in place of itself; the
+        // name went into the names met, sought there from the root as a name tried is.
+        if (!gang.weiter(objektArbeit() + namensversuchArbeit(1))) return false;
         const std::optional<grafikArt> art = artVon(n);
         if (art == grafikArt::klumpen) {
             auto it = klumpenListe.find(n);
