@@ -51,7 +51,7 @@ void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAlt
         Arbeitsgang gang;
         Teilschritte schritte;
         bool einer = false;
-        const long long jeZelle = zellenArbeit(nachschlagenJeZellkonstruktion * arbeitJeNachschlagen, zelle.size());
+        const long long jeZelle = klumpenArbeit(nachschlagenJeZellkonstruktion * arbeitJeNachschlagen, punkte ? pAltname : gAltname, zelle.size());
         for (const std::string& m : zelle) {
             // The cell's name is looked up in the store by the walk and by the construction on it.
             if (!gang.weiter(jeZelle)) return;

@@ -55,7 +55,7 @@ double passendeZellen(const std::string& kn, Passt passt) {
     auto it = klumpenListe.find(kn);
     if (it == klumpenListe.end() || !istKlumpen(kn)) return 1;
     double n = 0;
-    const long long jeZelle = zellenArbeit(arbeitJeNachschlagen, it->second.zelle.size());
+    const long long jeZelle = klumpenArbeit(arbeitJeNachschlagen, it->second);
     for (const std::string& z : it->second.zelle) {
         if (!weiterArbeiten(jeZelle)) break;
         n += passt(z) ? 1 : 0;
@@ -90,7 +90,7 @@ void fuerZellen(const std::string& kn, Passt passt, Mache mache, const std::stri
     Teilschritte schritte;
     bool passend = false;
     const std::set<std::string> zellen = zellenVon(kn);
-    const long long jeZelle = zellenArbeit(nachschlagenJeZellkonstruktion * arbeitJeNachschlagen, zellen.size());
+    const long long jeZelle = klumpenArbeit(nachschlagenJeZellkonstruktion * arbeitJeNachschlagen, kn, zellen.size());
     for (const std::string& z : zellen) {
         // The cell's name is looked up in the store by the walk and by the construction on it.
         if (!gang.weiter(jeZelle)) return;

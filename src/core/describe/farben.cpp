@@ -34,7 +34,7 @@ int farbNummer(double real1) {
 bool jedesGenannte(const std::string& objekte, long long nachschlagen, const std::function<void(const std::string&)>& tue) {
     auto klumpen = klumpenListe.find(objekte);
     if (istKlumpen(objekte) && klumpen != klumpenListe.end()) {
-        const long long jeZelle = zellenArbeit(nachschlagen * arbeitJeNachschlagen, klumpen->second.zelle.size());
+        const long long jeZelle = klumpenArbeit(nachschlagen * arbeitJeNachschlagen, klumpen->second);
         for (const std::string& n : klumpen->second.zelle) {
             if (!weiterArbeiten(jeZelle)) return false;
             tue(n);

@@ -101,10 +101,11 @@ bool streckeMitEnden(const std::string& sn) {
 void genneck(const std::string& name, const std::string& sn, const std::string& anz) {
     if (istKlumpen(sn)) {
         std::vector<std::string> strecken;
-        const std::set<std::string>& zellen = klumpenListe.at(sn).zelle;
+        const Klumpen& k = klumpenListe.at(sn);
+        const std::set<std::string>& zellen = k.zelle;
         // The segments are sought among all cells, each looked up in the store: the walk is work of the
         // line, and stops once the line may not go on.
-        const long long jeZelle = zellenArbeit(1, zellen.size());
+        const long long jeZelle = klumpenArbeit(1, k);
         for (const std::string& z : zellen) {
             if (!weiterArbeiten(jeZelle)) return;
             if (istStrecke(z) && streckeMitEnden(z)) strecken.push_back(z);
@@ -115,7 +116,7 @@ void genneck(const std::string& name, const std::string& sn, const std::string& 
         const auto p = neckEckenzahl(anz);
         if (!p || !figur::objektzahlErlaubt(static_cast<double>(strecken.size()) * *p)) return;
         std::vector<NeckPlan> plaene;
-        const long long jeStrecke = zellenArbeit(3, strecken.size());
+        const long long jeStrecke = zellenArbeit(3, strecken.size(), zellenSpanne(k));
         for (const std::string& s : strecken) {
             if (!weiterArbeiten(jeStrecke)) return;
             const Strecke& st = streckenListe.at(s);

@@ -58,7 +58,7 @@ void punkteImKlumpen(const std::string& kn, std::set<std::string>& besucht, std:
         if (!besucht.insert(name).second) return;
         auto k = klumpenListe.find(name);
         if (k == klumpenListe.end()) return;
-        if (!weiterArbeiten(zellenArbeit(1 + 2 * static_cast<long long>(k->second.zelle.size()), k->second.zelle.size()))) {
+        if (!weiterArbeiten(klumpenArbeit(1 + 2 * static_cast<long long>(k->second.zelle.size()), k->second))) {
             angehalten = true;
             return;
         }

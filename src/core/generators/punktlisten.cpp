@@ -58,7 +58,7 @@ void anhaengen(Punktfeld& z, const std::string&, const Polygon& p) {
 // call, so such a cycle ends and nested clusters cannot multiply the work. Each cell is looked up in the
 // store.
 void anhaengen(Punktfeld& z, const std::string& kln, const Klumpen& k) {
-    if (!z.besucht.insert(kln).second || !weiter(z, zellenArbeit(static_cast<long long>(k.zelle.size()), k.zelle.size()))) return;
+    if (!z.besucht.insert(kln).second || !weiter(z, klumpenArbeit(static_cast<long long>(k.zelle.size()), k))) return;
     z.offen.emplace_back(k.zelle.begin(), k.zelle.end());
 }
 

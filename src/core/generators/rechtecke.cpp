@@ -49,14 +49,15 @@ void genRechteckPrep(const std::string& rname, const std::string& anker, const s
     if (!masse(breit, hoch, w, h)) return;
     if (istKlumpen(anker)) {
         // Cells that are no points carry no rectangle; the others do.
-        const std::vector<std::string> punkte = klumpenListe.at(anker).punktZellen();
+        const Klumpen& k = klumpenListe.at(anker);
+        const std::vector<std::string> punkte = k.punktZellen();
         // An anchor that carries no rectangle makes nothing, and the program goes on.
         if (punkte.empty())
             return nichtsGemacht("Der Klumpen " + anker + " enthält keinen Punkt, an dem ein Rechteck liegen könnte.");
         // Per point four corners and the polygon.
         if (!figur::objektzahlErlaubt(5.0 * static_cast<double>(punkte.size()))) return;
         // Checked for every point first, so that a refusal leaves no rectangles behind.
-        const long long jePunkt = zellenArbeit(1, punkte.size());
+        const long long jePunkt = zellenArbeit(1, punkte.size(), zellenSpanne(k));
         for (const std::string& p : punkte) {
             if (!weiterArbeiten(jePunkt)) return;
             if (!std::isfinite(punktListe.at(p).x + w) || !std::isfinite(punktListe.at(p).y + h))

@@ -112,8 +112,9 @@ void genSpiralPunktKlumpenPrep(const std::string& kname, const std::string& anza
 void spiralPunktKlumpen(const std::string& kname, double anzahl, double vorlauf, const std::string& zpn, double dick,
                         double winkel) {
     if (istKlumpen(zpn)) {
-        const std::vector<std::string> zentren = klumpenListe.at(zpn).punktZellen();
-        const long long jeZentrum = zellenArbeit(1, zentren.size());
+        const Klumpen& k = klumpenListe.at(zpn);
+        const std::vector<std::string> zentren = k.punktZellen();
+        const long long jeZentrum = zellenArbeit(1, zentren.size(), zellenSpanne(k));
         for (const std::string& z : zentren) {
             if (!weiterArbeiten(jeZentrum)) return;
             spiralPunktKlumpen(kname, anzahl, vorlauf, z, dick, winkel);

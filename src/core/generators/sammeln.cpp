@@ -84,7 +84,7 @@ void sammle(const std::string& on, Sammlung& s) {
     auto oeffnen = [&](const std::string& kn, bool oben) {
         auto k = klumpenListe.find(kn);
         if (k == klumpenListe.end() || !s.besucht.insert(kn).second) return;
-        if (!weiterArbeiten(zellenArbeit(1 + 2 * static_cast<long long>(k->second.zelle.size()), k->second.zelle.size()))) {
+        if (!weiterArbeiten(klumpenArbeit(1 + 2 * static_cast<long long>(k->second.zelle.size()), k->second))) {
             stapel.clear();
             return;
         }

@@ -70,7 +70,7 @@ double punktZellenZahl(const std::string& kn) {
     if (it == klumpenListe.end() || !istKlumpen(kn)) return 1;
     double n = 0;
     // One lookup per cell, charged before the walk: the line asks after it.
-    arbeite(zellenArbeit(arbeitJeNachschlagen * static_cast<long long>(it->second.zelle.size()), it->second.zelle.size()));
+    arbeite(klumpenArbeit(arbeitJeNachschlagen * static_cast<long long>(it->second.zelle.size()), it->second));
     for (const std::string& z : it->second.zelle) n += istPunkt(z) ? 1 : 0;
     return n;
 }
@@ -91,7 +91,7 @@ void fuerPunktZellen(const std::string& kn, bool alleZaehlen, F mache) {
     const std::set<std::string> zellen = zellenVon(kn);
     Arbeitsgang gang;
     Teilschritte schritte;
-    const long long jeZelle = zellenArbeit(nachschlagenJeZellkonstruktion * arbeitJeNachschlagen, zellen.size());
+    const long long jeZelle = klumpenArbeit(nachschlagenJeZellkonstruktion * arbeitJeNachschlagen, kn, zellen.size());
     int i = 0;
     bool gemacht = false;
     for (const std::string& z : zellen) {
@@ -576,7 +576,7 @@ std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Klumpen& kl) {
     // cluster of many of the store's points reads the list once instead of looking each point up from
     // the root. Its lookups cost what a walk in name order costs, and the position read from each record
     // and kept for the mean as much again (bench/arbeit_bench measures a cluster of all points).
-    const long long jeZelle = zellenArbeit(2 * arbeitJeNachschlagen, zellen.size());
+    const long long jeZelle = zellenArbeit(2 * arbeitJeNachschlagen, zellen.size(), zellenSpanne(kl));
     auto p = punktListe.begin();
     for (const std::string& zelle : zellen) {
         if (!gang.weiter(jeZelle)) return std::nullopt;
@@ -674,7 +674,7 @@ void genKreis(const std::string& kn, const std::string& zn, double radius, doubl
         if (zellen.empty()) return keinKreis("Der Klumpen " + zn + " enthält keine Punkte");
         if (!Arbeitsgang::laeuft() && !platzFuer(punktZellenZahl(zn), empfohleneNamensLaenge)) return;
         Arbeitsgang gang;
-        const long long jeZelle = zellenArbeit(arbeitJeNachschlagen, zellen.size());
+        const long long jeZelle = klumpenArbeit(arbeitJeNachschlagen, zn, zellen.size());
         for (const std::string& c : zellen) {
             if (!gang.weiter(jeZelle)) return;
             if (istPunkt(c)) genKreis(kn, c, radius, rundung);

@@ -199,7 +199,7 @@ bool gliederSchneiden(const std::string& snamen, const Klumpen& k, Gliederschnit
     Arbeitsgang gang;
     // A member is a whole crossing: its kinds and figures looked up, its points named and registered,
     // its sentence written.
-    const long long jeGlied = zellenArbeit(arbeitJeGliedschnitt, k.zelle.size());
+    const long long jeGlied = klumpenArbeit(arbeitJeGliedschnitt, k);
     while (!offen.empty()) {
         Offen& o = offen.back();
         if (o.naechstes == o.glieder.size()) {

@@ -447,7 +447,7 @@ std::optional<Klumpen> klumpenAbbildung(const std::string& bildname, const Klump
     const auto ohneBild = [&](grafikArt art) {
         return art == grafikArt::kreis && schertOderStaucht(a->second);
     };
-    const long long jeZelle = zellenArbeit(2, k.zelle.size());
+    const long long jeZelle = klumpenArbeit(2, k);
     for (const std::string& m : k.zelle) {
         if (!weiterArbeiten(jeZelle)) return std::nullopt;
         auto art = index.find(m);

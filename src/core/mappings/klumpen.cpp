@@ -26,7 +26,7 @@ double Klumpen::dicke() const { return static_cast<double>(zelle.size()); }
 std::vector<std::string> Klumpen::punktZellen() const {
     // Every cell is looked up in the store, in name order: the walk goes along the index from one cell's
     // entry to the next and seeks only a cell that does not follow the last one.
-    arbeite(zellenArbeit(arbeitJeNachschlagen * static_cast<long long>(zelle.size()), zelle.size()));
+    arbeite(klumpenArbeit(arbeitJeNachschlagen * static_cast<long long>(zelle.size()), *this));
     std::vector<std::string> punkte;
     auto e = index.begin();
     for (const auto& z : zelle) {

@@ -165,7 +165,7 @@ inline long long leerenArbeit(std::size_t objekte) {
 // A walk in name order that looks a name up for each of its members (the cells of a cluster) misses the
 // caches on fewer levels the closer its names lie: its lookups cost what a lookup from the root costs
 // among this many times as many objects as lie between two of its names (bench/arbeit_bench measures
-// a cluster of neighbouring and of scattered names).
+// a cluster of neighbouring and of scattered names, and of all points of a full store).
 inline constexpr std::size_t zellenAbstandsFaktor = 8192;
 // A list of typed names whose names lie close together in the store's name order is charged its lookups
 // within the stretch of the store's trees between its least and its greatest name (store/groesse.h,

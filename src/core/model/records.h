@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -392,11 +394,35 @@ struct Abbildung {
 
 // ---------------------------------------------------------------------------------------------------
 
+// How many of the store's names lay from the least to the greatest cell of a cluster when they were
+// last counted, and how many names the store had taken in by then (store/groesse.h, zellenSpanne). It
+// belongs to the cells it was counted for: a copy of a cluster, whose cells may change apart from the
+// original's, starts without one, and a change of the cells in the store forgets it.
+struct Zellenspanne {
+    std::size_t spanne = 0;
+    std::size_t zellen = 0;
+    std::uint64_t eingefuegt = 0;
+    bool gezaehlt = false;
+
+    Zellenspanne() = default;
+    Zellenspanne(const Zellenspanne&) {}
+    Zellenspanne& operator=(const Zellenspanne&) {
+        gezaehlt = false;
+        return *this;
+    }
+    Zellenspanne(Zellenspanne&&) noexcept {}
+    Zellenspanne& operator=(Zellenspanne&&) noexcept {
+        gezaehlt = false;
+        return *this;
+    }
+};
+
 // A named set of object names of any kind, its cells.
 struct Klumpen {
     std::string name;
     std::set<std::string> zelle;
     grafikArt idx = grafikArt::klumpen;
+    mutable Zellenspanne spanne;
 
     Klumpen() = default;
     Klumpen(std::string name_, std::set<std::string> zelle_) : name(std::move(name_)), zelle(std::move(zelle_)) {}

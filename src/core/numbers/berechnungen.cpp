@@ -62,8 +62,9 @@ std::pair<bool, double> abstandPunktKlumpen(const std::string& pn, const std::st
     // the budget. The point itself is sought once, not again for every cell.
     const Punkt& q = p->second;
     const std::size_t zellen = kl->second.zelle.size();
-    const long long jeZelle = zellenArbeit(2 * arbeitJeNachschlagen, zellen);
-    const long long jeFigur = zellenArbeit(arbeitJeNachschlagen, zellen);
+    const std::size_t spanne = zellenSpanne(kl->second);
+    const long long jeZelle = zellenArbeit(2 * arbeitJeNachschlagen, zellen, spanne);
+    const long long jeFigur = zellenArbeit(arbeitJeNachschlagen, zellen, spanne);
     for (const auto& zelle : kl->second.zelle) {
         if (!weiterArbeiten(jeZelle)) return {false, 0};
         double e = 0;

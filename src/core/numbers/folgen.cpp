@@ -225,7 +225,7 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
     // The coordinates carry the rounding of their points.
     double rundung = 0;
     // The cells in ascending name order, so the result is repeatable; each is looked up as a point.
-    const long long jeZelle = zellenArbeit(2 * arbeitJeNachschlagen, kl->second.zelle.size());
+    const long long jeZelle = klumpenArbeit(2 * arbeitJeNachschlagen, kl->second);
     for (const auto& zelle : kl->second.zelle) {
         if (!weiterArbeiten(jeZelle)) return;
         auto p = punktListe.find(zelle);

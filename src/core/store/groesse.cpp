@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "model/grenzen.h"
@@ -89,11 +90,14 @@ long long formelNachschlagArbeit(long long einheiten) {
 
 long long berechnungsArbeit() { return arbeitJeBerechnung + speicherArbeit(arbeitJeNachschlagen); }
 
-long long zellenArbeit(long long einheiten, std::size_t namen) {
+long long zellenArbeit(long long einheiten, std::size_t namen, std::size_t spanne) {
     const std::size_t n = index.size();
-    const std::size_t abstand = (n + std::max<std::size_t>(namen, 1) - 1) / std::max<std::size_t>(namen, 1);
-    return nachschlagArbeit(einheiten, std::min(n, abstand * zellenAbstandsFaktor));
+    spanne = std::min(n, spanne);
+    const std::size_t abstand = (spanne + std::max<std::size_t>(namen, 1) - 1) / std::max<std::size_t>(namen, 1);
+    return nachschlagArbeit(einheiten, std::min(spanne, abstand * zellenAbstandsFaktor));
 }
+
+long long zellenArbeit(long long einheiten, std::size_t namen) { return zellenArbeit(einheiten, namen, index.size()); }
 
 namespace {
 
@@ -109,16 +113,58 @@ long long genannteArbeit(long long nachschlagen, std::size_t spanne) {
            naheArbeit((nachschlagen - 1) * arbeitJeGenanntemNamen);
 }
 
-std::size_t genannteSpanne(const std::vector<std::string>& namen) {
-    if (namen.empty()) return 0;
+namespace {
+
+// How many of the store's names lie from kleinster to groesster, counted by a walk of the index that
+// charges its way there and each name it passes, and stops after namen × spanneJeName names: the
+// store's size is given for a stretch wider than that.
+std::size_t spanneZaehlen(const std::string& kleinster, const std::string& groesster, std::size_t namen) {
     arbeite(gesuchtArbeit(arbeitJeGenanntemNamen, index.size()));
-    const auto [kleinster, groesster] = std::minmax_element(namen.begin(), namen.end());
-    const std::size_t hoechstens = namen.size() * spanneJeName;
+    const std::size_t hoechstens = namen * spanneJeName;
     std::size_t spanne = 0;
-    for (auto it = index.lower_bound(*kleinster); it != index.end() && it->first <= *groesster; ++it)
+    for (auto it = index.lower_bound(kleinster); it != index.end() && it->first <= groesster; ++it)
         if (++spanne > hoechstens) break;
     arbeite(static_cast<long long>(std::min(spanne, hoechstens)) * arbeitJeGesehenemObjekt);
     return spanne > hoechstens ? index.size() : spanne;
+}
+
+}  // namespace
+
+std::size_t genannteSpanne(const std::vector<std::string>& namen) {
+    if (namen.empty()) return 0;
+    const auto [kleinster, groesster] = std::minmax_element(namen.begin(), namen.end());
+    return spanneZaehlen(*kleinster, *groesster, namen.size());
+}
+
+std::size_t zellenSpanne(const Klumpen& k) {
+    const std::size_t n = index.size();
+    if (k.zelle.empty()) return 0;
+    // Cells that are half the store's names or more lie at most two names apart whatever their stretch:
+    // counting it would cost a walk of the store and change the charge by no more than a level of the
+    // trees.
+    if (2 * k.zelle.size() >= n) return n;
+    const std::uint64_t jetzt = index.eingefuegt();
+    Zellenspanne& s = k.spanne;
+    if (s.gezaehlt && s.zellen == k.zelle.size() && s.eingefuegt <= jetzt) {
+        // Each name taken in since widens the stretch by one at most. Once as many have come as the
+        // stretch had, counting it again costs less than what the wider bound would charge.
+        const std::uint64_t dazu = jetzt - s.eingefuegt;
+        if (s.spanne >= n || dazu <= std::max(s.spanne, s.zellen)) return std::min<std::uint64_t>(n, s.spanne + dazu);
+    }
+    s.spanne = spanneZaehlen(*k.zelle.begin(), *k.zelle.rbegin(), k.zelle.size());
+    s.zellen = k.zelle.size();
+    s.eingefuegt = jetzt;
+    s.gezaehlt = true;
+    return s.spanne;
+}
+
+long long klumpenArbeit(long long einheiten, const Klumpen& k) {
+    return zellenArbeit(einheiten, k.zelle.size(), zellenSpanne(k));
+}
+
+long long klumpenArbeit(long long einheiten, const std::string& kn, std::size_t namen) {
+    auto it = klumpenListe.find(kn);
+    return zellenArbeit(einheiten, namen, it != klumpenListe.end() ? zellenSpanne(it->second) : index.size());
 }
 
 long long namensversuchArbeit(long long versuche) { return naheArbeit(versuche * arbeitJeNamensversuch); }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/records.h"
+
 // The size of the store in bytes and the bound on it.
 namespace zw {
 
@@ -53,12 +55,28 @@ long long formelNachschlagArbeit(long long einheiten);
 long long berechnungsArbeit();
 
 // Units of work of a walk in name order that looks up, for each of the given number of names (the
-// cells of a cluster, the objects of a kind), a name in the store's dictionaries. A lookup of a name
-// next to the one before finds the upper levels of the trees in the caches; the farther apart the names
-// lie, the more levels miss. The names of such a walk lie the store's objects over their number apart
-// on the average, and its lookups cost at most what a lookup from the root costs among
-// zellenAbstandsFaktor times that many objects (a lookup next to the last one: among that many).
+// cells of a cluster, the objects of a kind), a name in the store's dictionaries, the names lying within
+// a stretch of spanne of the store's names (zellenSpanne). A lookup of a name next to the one before
+// finds the upper levels of the trees in the caches; the farther apart the names lie, the more levels
+// miss. The names lie the stretch over their number apart on the average, and a lookup costs what a
+// lookup from the root costs among zellenAbstandsFaktor times that many objects, and at most what it
+// costs among the stretch's names, the paths above which stay in the caches.
+long long zellenArbeit(long long einheiten, std::size_t namen, std::size_t spanne);
+// The same for names whose stretch is the whole store (the objects of a kind).
 long long zellenArbeit(long long einheiten, std::size_t namen);
+
+// How many of the store's names lie from the least to the greatest cell of k, at most: counted as
+// genannteSpanne counts a typed list's stretch, and kept with the cluster, so that a loop that walks the
+// same cluster again and again counts it once. Names the store takes in later widen the stretch by at
+// most their number, which is added, until they are as many as the stretch counted: then it is counted
+// again. A cluster spread wider than spanneJeName names a cell is given the store's size.
+std::size_t zellenSpanne(const Klumpen& k);
+
+// zellenArbeit for a walk through all cells of k.
+long long klumpenArbeit(long long einheiten, const Klumpen& k);
+// zellenArbeit for a walk through namen of the cells of the cluster kn (a copy of them, or those of
+// one kind); the store's size is taken for the stretch where kn names no cluster.
+long long klumpenArbeit(long long einheiten, const std::string& kn, std::size_t namen);
 
 // The work of one object made or deleted: its name goes into or out of the store's dictionaries and
 // name sets (arbeitJeObjekt).

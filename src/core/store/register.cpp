@@ -435,7 +435,8 @@ void klumpenSamtInhaltLoeschen(const std::string& name) {
     const std::set<std::string> zelle = it != klumpenListe.end() ? it->second.zelle : std::set<std::string>{};
     arbeite(arbeitJeKopierterZelle * static_cast<long long>(zelle.size()));
     kopieAnrechnen(klumpenBytes(zelle.size()));
-    const long long jeZelle = zellenArbeit(arbeitJeNachschlagen, zelle.size());
+    const long long jeZelle =
+        zellenArbeit(arbeitJeNachschlagen, zelle.size(), it != klumpenListe.end() ? zellenSpanne(it->second) : 0);
     if (!loeschArbeitReicht(zelle, jeZelle)) return;
     // A member that is refused refuses the line, which is taken back whole: message then holds the
     // reason of every refused member, one line each, and no confirmation of a member deleted after it.
@@ -663,7 +664,7 @@ bool istPunktKlumpen(const std::string& name) {
     auto it = klumpenListe.find(name);
     if (it == klumpenListe.end()) return false;
     // Every cell is looked up in the store, in name order.
-    arbeite(zellenArbeit(arbeitJeNachschlagen * static_cast<long long>(it->second.zelle.size()), it->second.zelle.size()));
+    arbeite(klumpenArbeit(arbeitJeNachschlagen * static_cast<long long>(it->second.zelle.size()), it->second));
     for (const std::string& z : it->second.zelle)
         if (!istPunkt(z)) return false;
     return true;

@@ -72,9 +72,9 @@ public:
     using iterator = const_iterator;
 
     Verzeichnis() = default;
-    Verzeichnis(std::initializer_list<value_type> werte) : karte_(werte) { neuGezaehlt(); }
+    Verzeichnis(std::initializer_list<value_type> werte) : karte_(werte), eingefuegt_(karte_.size()) { neuGezaehlt(); }
     // A copy stands beside the store: its bytes are not the store's, and it keeps no journal.
-    Verzeichnis(const Verzeichnis& v) : Rueckbuchbar(), karte_(v.karte_), imStore_(false) {}
+    Verzeichnis(const Verzeichnis& v) : Rueckbuchbar(), karte_(v.karte_), eingefuegt_(karte_.size()), imStore_(false) {}
     Verzeichnis& operator=(const Verzeichnis& v) {
         if (this != &v) ersetzen(Karte(v.karte_));
         return *this;
@@ -122,6 +122,10 @@ public:
     }
     // The bytes the dictionary holds.
     std::size_t bytes() const { return bytes_; }
+    // How many names it has taken in since it was made, counting those put back and those of a whole
+    // dictionary put in its place: it only grows, so that a stretch of its names counted before bounds
+    // the stretch now by the names taken in since.
+    std::uint64_t eingefuegt() const { return eingefuegt_; }
 
     // ---- changing
     // Stores wert under n: a new element, or the value of the element n replaced. Every registration
@@ -151,6 +155,7 @@ public:
     [[gnu::flatten]] const_iterator neuAblegen(const_iterator stelle, const std::string& n, W&& wert) {
         platzImJournal();
         auto it = karte_.emplace_hint(stelle, n, std::forward<W>(wert));
+        ++eingefuegt_;
         mehr(static_cast<std::ptrdiff_t>(elementBytes(*it)));
         if (journal()) schritt(Art::neu, &*it, 0);
         return it;
@@ -192,6 +197,7 @@ public:
             }
         }
         mehr(static_cast<std::ptrdiff_t>(aenderung(wert)));
+        zellenGeaendert(wert);
     }
     // The display mode of an element, which changes none of its bytes.
     // A member template, so that an explicit instantiation for a kind without a display mode does
@@ -251,6 +257,7 @@ public:
                 }
                 case Art::weg: {
                     auto ergebnis = karte_.insert(std::move(knoten_[s->nr]));
+                    ++eingefuegt_;
                     mehr(static_cast<std::ptrdiff_t>(elementBytes(*ergebnis.position)));
                     break;
                 }
@@ -265,6 +272,7 @@ public:
                     V& wert = const_cast<V&>(s->element->second);
                     mehr(-static_cast<std::ptrdiff_t>(aussen(wert)));
                     rueckgaben_[s->nr](wert);
+                    zellenGeaendert(wert);
                     mehr(static_cast<std::ptrdiff_t>(aussen(wert)));
                     break;
                 }
@@ -277,6 +285,7 @@ public:
                 case Art::ganz:
                     mehr(-static_cast<std::ptrdiff_t>(bytes_));
                     karte_ = std::move(ganze_[s->nr]);
+                    eingefuegt_ += karte_.size();
                     mehr(static_cast<std::ptrdiff_t>(ganzeBytes_[s->nr]));
                     break;
             }
@@ -382,11 +391,17 @@ private:
             schritt(Art::ganz, nullptr, ganze_.size() - 1);
         }
         karte_ = std::move(neu);
+        eingefuegt_ += karte_.size();
         neuGezaehlt();
+    }
+    // A cluster changed in place no longer has the cells its stretch was counted for.
+    static void zellenGeaendert(V& wert) {
+        if constexpr (std::is_same_v<V, Klumpen>) wert.spanne = Zellenspanne{};
     }
 
     Karte karte_;
     std::size_t bytes_ = 0;
+    std::uint64_t eingefuegt_ = 0;
     std::vector<Schritt> schritte_;
     std::vector<V> alte_;
     std::vector<std::function<void(V&)>> rueckgaben_;

@@ -840,9 +840,10 @@ TEST_F(Grenzen, NeunhundertneunzigtausendPunkteMitIhremKlumpenPassen) {
 }
 
 // The largest sound programs at the store's bounds run to their end: 990000 random points in two
-// clusters, each with its hull and smallest circle, the centroid of one and its thickness; and a cluster
-// of 9999 segments deleted with its content, whose dependency test looks at the clusters and mappings
-// that may hold a segment, not at every segment.
+// clusters, each with its hull and smallest circle, the centroid of one and its thickness; 990000
+// segments between the points of two clusters; and a cluster of 9999 segments deleted with its content,
+// whose dependency test looks at the clusters and mappings that may hold a segment, not at every
+// segment.
 TEST_F(Grenzen, DieGroesstenProgrammeAnDenSpeichergrenzenLaufen) {
     gewoehnlichePruefen({
         {"990000 Zufallspunkte mit zwei Klumpen, ihren Hüllen und kleinsten Kreisen",
@@ -861,6 +862,16 @@ TEST_F(Grenzen, DieGroesstenProgrammeAnDenSpeichergrenzenLaufen) {
              EXPECT_TRUE(istKreis("MIN"));
              EXPECT_TRUE(istKreis("MIZ"));
              // The run keeps a margin: a teacher's program of the same size with a few more lines fits.
+             EXPECT_LT(grenzenState.arbeit, grenzenState.arbeitsGrenze * 7 / 8);
+         }},
+        // The segments' line walks the 990 cells of L once for each point of K: neighbouring names, whose
+        // lookups are charged within their stretch, not from the root among a million objects.
+        {"990000 Strecken zwischen den Punkten zweier Klumpen",
+         {z(B::zufallspunkte, {"P", "1000", "", ""}), z(B::punkteKlumpen, {"K", "", "", ""}),
+          z(B::zufallspunkte, {"R", "990", "", ""}), z(B::alphaPunktKlumpen, {"L", "R", "", ""}),
+          z(B::strecke, {"s", "K", "L", ""})},
+         [] {
+             EXPECT_EQ(streckenListe.size(), 990000u);
              EXPECT_LT(grenzenState.arbeit, grenzenState.arbeitsGrenze * 7 / 8);
          }},
         {"ein Klumpen von 9999 Strecken samt Inhalt gelöscht",

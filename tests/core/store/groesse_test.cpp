@@ -140,6 +140,9 @@ TEST_F(Groesse, EineKopieDerZellenZahltDenSpeicherDenDerLaufNochNichtHatte) {
     // beyond the walk is the copy.
     einklumpen(Klumpen("K", std::move(strecken)));
     const long long kopie = static_cast<long long>(klumpenBytes(20000)) / bytesJeEinheit;
+    // The stretch of the cells is counted by the first walk and kept: counted before, it leaves the copy
+    // as what the two lines differ by.
+    zellenSpanne(klumpenListe.at("K"));
     struct Fall {
         const char* was;
         std::function<void()> zeile;
@@ -163,6 +166,105 @@ TEST_F(Groesse, EineKopieDerZellenZahltDenSpeicherDenDerLaufNochNichtHatte) {
         EXPECT_GE(erste - zweite, kopie * 9 / 10) << f.was;
         EXPECT_LE(erste - zweite, kopie * 11 / 10) << f.was;
     }
+}
+
+// The names of the store from the least to the greatest cell of k, counted one by one.
+std::size_t genaueSpanne(const Klumpen& k) {
+    std::size_t n = 0;
+    for (auto it = zw::index.lower_bound(*k.zelle.begin()); it != zw::index.end() && it->first <= *k.zelle.rbegin(); ++it)
+        ++n;
+    return n;
+}
+
+// The stretch kept with a cluster is a bound, never below the stretch its cells span now, whatever
+// happened to the store and to the cluster since it was counted; and it stays near the stretch, so that
+// a cluster of neighbouring names keeps its lower charge.
+TEST_F(Groesse, DieGemerkteSpanneEinesKlumpensReichtUeberAlleNamenZwischenSeinenZellen) {
+    grosserStore();
+    std::set<std::string> block;
+    for (int i = 1; i <= 2000; ++i) block.insert("Z" + std::to_string(i));
+    klumpen("K", block);
+    const auto punkteIm = [](const std::string& anfang, int anzahl) {
+        for (int i = 0; i < anzahl; ++i) punkt(anfang + std::to_string(i), i, 2);
+    };
+    struct Fall {
+        const char* was;
+        std::function<void()> aenderung;
+        bool weit = false;  // the cells are spread over the store: its size is the stretch
+    };
+    const std::vector<Fall> faelle = {
+            {"wie gezählt", [] {}},
+            {"500 Namen zwischen den Zellen", [&] { punkteIm("Z5a", 500); }},
+            {"3000 Namen mehr zwischen den Zellen", [&] { punkteIm("Z5b", 3000); }},
+            {"2000 Namen außerhalb der Zellen", [&] { punkteIm("Zz", 2000); }},
+            // Counted while a line has taken names out; the line is taken back and puts them in again.
+            // Counted again in a line that took names out from between the cells (and put as many more
+            // outside them); the line is taken back and puts them in again.
+            {"Namen einer Zeile gelöscht, gezählt, zurückgenommen",
+             [&] {
+                 zeileBeginnen();
+                 for (int i = 0; i < 3000; ++i) loescheEinzel("Z5b" + std::to_string(i));
+                 punkteIm("Zzz", 8000);
+                 EXPECT_EQ(zellenSpanne(klumpenListe.at("K")), genaueSpanne(klumpenListe.at("K")));
+                 zeileZuruecknehmen();
+             }},
+            // As many cells as before, but one of them far away.
+            {"eine Zelle im Store durch einen fernen Namen ersetzt",
+             [] {
+                 klumpenListe.aendern(klumpenListe.find("K"), [](Klumpen& k) {
+                     k.zelle.erase("Z2000");
+                     k.zelle.insert("Q5");
+                     return 0;
+                 });
+             },
+             true},
+    };
+    for (const Fall& f : faelle) {
+        f.aenderung();
+        const Klumpen& k = klumpenListe.at("K");
+        const std::size_t genau = genaueSpanne(k), gemerkt = zellenSpanne(k);
+        EXPECT_GE(gemerkt, f.weit ? zw::index.size() : genau) << f.was;
+        EXPECT_LE(gemerkt, f.weit ? zw::index.size() : 2 * genau) << f.was;
+    }
+    // A copy of the cluster starts without the count: its cells may change apart from the original's.
+    Klumpen kopie = klumpenListe.at("K");
+    EXPECT_FALSE(kopie.spanne.gezaehlt);
+}
+
+// A walk through a cluster's cells is charged within their stretch: the cells of a block of neighbouring
+// names cost less than as many cells scattered over the store. Each line runs in a journal that takes it
+// back, so that both clusters meet the same store.
+TEST_F(Groesse, JederGangDurchDieZellenZahltSeineNachschlagenInIhrerSpanne) {
+    grosserStore();
+    std::set<std::string> nah, verstreut;
+    for (int i = 0; i < 2000; ++i) {
+        nah.insert("Z" + std::to_string(i + 1));
+        verstreut.insert("Q" + std::to_string(49 * i));
+    }
+    klumpen("N", nah);
+    klumpen("V", verstreut);
+    struct Fall {
+        const char* was;
+        std::function<void(const std::string&)> zeile;
+    };
+    const std::vector<Fall> faelle = {
+            {"Punktzellen", [](const std::string& k) { klumpenListe.at(k).punktZellen(); }},
+            {"färben", [](const std::string& k) { farbwechsel(k, farbe::rot); }},
+            {"Schwerpunkt", [](const std::string& k) { genSchwerPunktVonX("S", k); }},
+            {"Kreis um jeden Punkt", [](const std::string& k) { genKreis("c", k, 1, 0); }},
+    };
+    auto einheiten = [](const Fall& f, const std::string& k) {
+        zellenSpanne(klumpenListe.at(k));
+        zeileBeginnen();
+        lok = true;
+        const long long vorher = grenzenState.arbeit;
+        f.zeile(k);
+        const long long n = grenzenState.arbeit - vorher;
+        EXPECT_TRUE(lok) << f.was << ": " << message;
+        zeileZuruecknehmen();
+        return n;
+    };
+    for (const Fall& f : faelle) EXPECT_LT(3 * einheiten(f, "N"), 2 * einheiten(f, "V")) << f.was;
 }
 
 }  // namespace
