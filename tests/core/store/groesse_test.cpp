@@ -31,6 +31,21 @@ std::string liste(const std::string& anfang, int von, int schritt, int anzahl) {
 
 std::vector<std::string> namen(const std::string& s) { return gehackterString2Stringfeld(s); }
 
+// The units a line charges, run in a journal that takes it back, so that the next line meets the same
+// store; vorher is what the line finds made, within the same journal but not counted.
+long long einheitenDerZeile(const char* was, const std::function<void()>& zeile,
+                            const std::function<void()>& vorher = nullptr) {
+    zeileBeginnen();
+    if (vorher) vorher();
+    lok = true;
+    const long long anfang = grenzenState.arbeit;
+    zeile();
+    const long long n = grenzenState.arbeit - anfang;
+    EXPECT_TRUE(lok) << was << ": " << message;
+    zeileZuruecknehmen();
+    return n;
+}
+
 TEST_F(Groesse, DieSpanneZaehltDieNamenZwischenDemKleinstenUndDemGroessten) {
     grosserStore();
     struct Fall {
@@ -100,15 +115,8 @@ TEST_F(Groesse, JedeGetippteListeZahltIhreNachschlagenInIhrerSpanne) {
     };
     const std::string nah = liste("Z", 1, 1, 2000), verstreut = liste("Q", 0, 49, 2000);
     auto einheiten = [](const Fall& f, const std::string& l) {
-        zeileBeginnen();
-        if (f.vorher) f.vorher(l);
-        lok = true;
-        const long long vorher = grenzenState.arbeit;
-        f.zeile(l);
-        const long long n = grenzenState.arbeit - vorher;
-        EXPECT_TRUE(lok) << f.was << ": " << message;
-        zeileZuruecknehmen();
-        return n;
+        const std::function<void()> vorher = f.vorher ? std::function<void()>([&] { f.vorher(l); }) : nullptr;
+        return einheitenDerZeile(f.was, [&] { f.zeile(l); }, vorher);
     };
     for (const Fall& f : faelle) {
         const long long naheListe = einheiten(f, nah), verstreuteListe = einheiten(f, verstreut);
@@ -255,14 +263,7 @@ TEST_F(Groesse, JederGangDurchDieZellenZahltSeineNachschlagenInIhrerSpanne) {
     };
     auto einheiten = [](const Fall& f, const std::string& k) {
         zellenSpanne(klumpenListe.at(k));
-        zeileBeginnen();
-        lok = true;
-        const long long vorher = grenzenState.arbeit;
-        f.zeile(k);
-        const long long n = grenzenState.arbeit - vorher;
-        EXPECT_TRUE(lok) << f.was << ": " << message;
-        zeileZuruecknehmen();
-        return n;
+        return einheitenDerZeile(f.was, [&] { f.zeile(k); });
     };
     for (const Fall& f : faelle) EXPECT_LT(3 * einheiten(f, "N"), 2 * einheiten(f, "V")) << f.was;
 }
