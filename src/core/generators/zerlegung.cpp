@@ -255,15 +255,16 @@ void distanzPunkte(const std::string& klname, const std::string& wieviel, const 
     // Every object is checked before the first is divided: a line that fails leaves nothing behind. Of a
     // cluster the first member that cannot be divided is reported.
     Arbeitsgang gang;
+    const long long jeTeilung = zellenArbeit(nachschlagenJeTeilung * arbeitJeNachschlagen, objekte.size());
     for (const std::string& o : objekte) {
-        if (!gang.weiter(static_cast<long long>(std::max(n, 1.0)))) return;
+        if (!gang.weiter(static_cast<long long>(std::max(n, 1.0)) + jeTeilung)) return;
         if (!teilbar(o, anzahl)) {
             lok = false;
             return;
         }
     }
     for (const std::string& o : objekte) {
-        if (!gang.weiter()) return;
+        if (!gang.weiter(jeTeilung)) return;
         if (istStrecke(o))
             streckenZerlegung(o, klname, anzahl);
         else

@@ -77,6 +77,10 @@ inline constexpr long long arbeitJeNachschlagen = 2;
 // its kind and reads its figure, and the construction, which takes the cell as a name of its own line,
 // tests whether it is a cluster and looks up its kind and its record.
 inline constexpr long long nachschlagenJeZellkonstruktion = 6;
+// A division looks each object it divides up this many times when it checks it and again when it
+// divides it, the check having walked all the others between: its kind, its record, and its two ends or
+// its centre with the centre's kind.
+inline constexpr long long nachschlagenJeTeilung = 4;
 // A cell of a cluster copied for a walk that changes the store while it goes (the cluster may change
 // under it): a node taken, the name copied into it and both freed again after the walk.
 inline constexpr long long arbeitJeKopierterZelle = 4;
