@@ -56,7 +56,7 @@ inline constexpr long long arbeitJeLaengenEcke = 1;
 // The members of a sequence written as number texts (its confirmation, a listing), by the characters
 // written: one unit for this many. A member of many digits takes longer to find its shortest text than
 // a small whole number, and takes more characters.
-inline constexpr long long zeichenJeGeschriebenerEinheit = 8;
+inline constexpr long long zeichenJeGeschriebenerEinheit = 6;
 // A member of a number list the user typed, its piece cut out and read as a number.
 inline constexpr long long arbeitJeGelesenemGlied = 1;
 // Members of a sequence walked by a loop that reads, copies or combines them: one unit for this many.
