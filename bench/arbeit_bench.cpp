@@ -674,6 +674,13 @@ const std::vector<Gewicht>& gewichte() {
              [](int k) { return Eingabe{"", "64 t " + einsen(k) + " ; 0 0 1\n10 #A t 0\n180 \"\" #A\n"}; }, 1001, 40000},
             {"Glied einer Folge (gliederJeEinheit)", [](int k) { return Eingabe{"142 F " + zl(k) + " 1 1\n", "156 F 1\n"}; }, 10,
              1000000},
+            {"Glied einer getippten Zahlenliste (arbeitJeGelesenemGlied)",
+             [](int k) {
+                 std::string s = "140 #f 0";
+                 for (int i = 1; i < k; ++i) s += ",0";
+                 return Eingabe{"", s + "\n180 \"\" #f\n"};
+             },
+             10, 100000},
             {"Glied einer Folge angelegt (zeichenJeGeschriebenerEinheit)",
              [](int k) { return Eingabe{"", "142 #f " + zl(k) + " 1 1\n180 \"\" #f\n"}; }, 10, 100000},
             {"Ecke einer Fläche (arbeitJeFlaechenEcke)",

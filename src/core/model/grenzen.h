@@ -58,7 +58,7 @@ inline constexpr long long arbeitJeLaengenEcke = 1;
 // a small whole number, and takes more characters.
 inline constexpr long long zeichenJeGeschriebenerEinheit = 6;
 // A member of a number list the user typed, its piece cut out and read as a number.
-inline constexpr long long arbeitJeGelesenemGlied = 1;
+inline constexpr long long arbeitJeGelesenemGlied = 2;
 // Members of a sequence walked by a loop that reads, copies or combines them: one unit for this many.
 inline constexpr long long gliederJeEinheit = 4;
 inline long long gliederArbeit(std::size_t glieder) {
