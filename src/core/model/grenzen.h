@@ -90,7 +90,7 @@ inline constexpr long long arbeitJeKopierterZelle = 4;
 inline constexpr long long arbeitJeSeitentest = 5;
 // A member of a cluster crossed with a figure: its kinds and figures looked up, its points named and
 // registered, its sentence written (charged through speicherArbeit below).
-inline constexpr long long arbeitJeGliedschnitt = 50;
+inline constexpr long long arbeitJeGliedschnitt = 75;
 // Pairs of corners whose distance is measured (a diameter), once their places are looked up: one
 // unit for this many.
 inline constexpr long long eckenpaareJeEinheit = 16;
