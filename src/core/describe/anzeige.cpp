@@ -35,11 +35,13 @@ bool alleVereinheitlichen(grafikArt art, double vcode) {
     bool weiter = true;
     mitListe(art, [&](auto& liste) {
         // A step in name order through a dictionary of hundreds of thousands of records misses the
-        // caches, whose records were made in another order, much as a lookup in it does.
-        const long long jeObjekt = zellenArbeit(1, liste.size());
+        // caches, whose records were made in another order, much as a lookup in it does. A step is less
+        // than a unit's worth of lookups rounds up to: four steps are charged at a time.
+        const long long jeVierObjekte = zellenArbeit(4, liste.size());
+        std::size_t schritt = 0;
         if constexpr (requires { liste.begin()->second.vision; })
             for (auto it = liste.begin(); it != liste.end(); ++it) {
-                if (!weiterArbeiten(jeObjekt)) {
+                if (schritt++ % 4 == 0 && !weiterArbeiten(jeVierObjekte)) {
                     weiter = false;
                     return;
                 }
