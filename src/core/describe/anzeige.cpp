@@ -35,8 +35,8 @@ bool alleVereinheitlichen(grafikArt art, double vcode) {
     bool weiter = true;
     mitListe(art, [&](auto& liste) {
         // A step in name order through a dictionary of hundreds of thousands of records misses the
-        // caches, whose records were made in another order, much as a lookup in it does. A step is less
-        // than a unit's worth of lookups rounds up to: four steps are charged at a time.
+        // caches, whose records were made in another order, much as a lookup in it does. A step's share
+        // of a unit would be rounded up to a whole one: four steps are charged at a time.
         const long long jeVierObjekte = zellenArbeit(4, liste.size());
         std::size_t schritt = 0;
         if constexpr (requires { liste.begin()->second.vision; })
