@@ -113,8 +113,8 @@ void schritt(const std::string& zeile) {
             if (zeilenart.code == Befehl::folgenglied && lok && istFormel(name)) {
                 const auto [ok, v, satz] = calcFolgengliedC(a, b);
                 const auto gelesen = parser(name);
-                ZW_PRUEFE(!ok || (gelesen.first && gelesen.second == v),
-                          "Folgenglied " + a + "(" + b + ") = " + kurzText(v) + " liest sich als " +
+                ZW_PRUEFE(!ok || (gelesen.first && gelesen.second == grob(v)),
+                          "Folgenglied " + a + "(" + b + ") = " + kurzText(grob(v)) + " liest sich als " +
                               kurzText(gelesen.second) + " zurück");
             }
             break;

@@ -4,7 +4,10 @@
 set -euo pipefail
 # locales: the sources from which the number-text test builds a German locale of its own.
 # qt6-translations-l10n: the German texts of Qt's standard dialogs.
-pakete=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils
+# libqd-dev: double-double arithmetic, in which every position and number is worked out a second time.
+# libmpfr-dev: arbitrary precision, against which a test measures that second value.
+pakete=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libqd-dev libmpfr-dev
+        xvfb xauth x11-utils
         fonts-urw-base35 locales qt6-translations-l10n ccache "$@")
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -5,7 +5,8 @@
 # The linker, not the compiler, words the message, so one pattern serves GCC and Clang.
 #
 # Expects: COMPILER, QUELLE (the case file), KOEPFE (the include folder), BIBLIOTHEK (the core's static
-# library), BINDEFLAGGEN (the build's flags for linking, its sanitizers say, may be empty), ZIEL (a folder
+# library), QD (the double-double library it links), BINDEFLAGGEN (the build's flags for linking, its
+# sanitizers say, may be empty), ZIEL (a folder
 # for the object and the program), FALL, and for a case other than 0 MUSTER (a regular expression in
 # CMake's syntax that the demangled name must match).
 
@@ -22,7 +23,7 @@ if(NOT status EQUAL 0)
 endif()
 
 separate_arguments(flaggen UNIX_COMMAND "${BINDEFLAGGEN}")
-execute_process(COMMAND ${COMPILER} ${flaggen} ${objekt} ${BIBLIOTHEK} -o ${ZIEL}/fall_${FALL}
+execute_process(COMMAND ${COMPILER} ${flaggen} ${objekt} ${BIBLIOTHEK} ${QD} -o ${ZIEL}/fall_${FALL}
                 RESULT_VARIABLE status
                 OUTPUT_VARIABLE ausgabe
                 ERROR_VARIABLE ausgabe)

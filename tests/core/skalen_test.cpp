@@ -357,7 +357,7 @@ Ergebnis lauf(const Fall& f, double s, double o) {
     for (const auto& [n, x] : zahlfolgenListe) {
         e.aufbau[n] = "Folge " + std::to_string(x.glieder.size());
         for (std::size_t i = 0; i < x.glieder.size(); ++i)
-            e.zahlen[n + "[" + std::to_string(i) + "]"] = zurueck(x.glieder[i], massVon(n));
+            e.zahlen[n + "[" + std::to_string(i) + "]"] = zurueck(grob(x.glieder[i]), massVon(n));
     }
     return e;
 }

@@ -38,8 +38,8 @@ inline std::string ersteNichtEndlicheZahl() {
     for (const auto& [n, f] : formelListe)
         if (!endlich({f.zahlwert})) return "Zahl " + n;
     for (const auto& [n, f] : zahlfolgenListe)
-        for (double g : f.glieder)
-            if (!std::isfinite(g)) return "Folge " + n;
+        for (const Genau& g : f.glieder)
+            if (!::zw::endlich(g)) return "Folge " + n;
     return "";
 }
 

@@ -125,13 +125,20 @@ inline void polygon(const std::string& n, std::vector<std::pair<double, double>>
 }
 
 inline void klumpen(const std::string& n, std::set<std::string> zelle) { einklumpen(Klumpen(n, std::move(zelle))); }
-inline void folge(const std::string& n, std::vector<double> g) { einfolgen(Zahlfolge(n, std::move(g))); }
+inline void folge(const std::string& n, const std::vector<double>& g) {
+    einfolgen(Zahlfolge(n, std::vector<Genau>(g.begin(), g.end())));
+}
 inline void formel(const std::string& n, berechnung art, const std::string& x, const std::string& y = "",
                    const std::string& z = "", double zahlwert = 0) {
     einformeln(neueFormel(n, art, x, y, z, zahlwert));
 }
 inline void zahl(const std::string& n, double v) { formel(n, berechnung::zahl, kurzText(v), "", "", v); }
 
-inline std::vector<double> glieder(const std::string& n) { return zahlfolgenListe.at(n).glieder; }
+// The members as the doubles nearest them.
+inline std::vector<double> glieder(const std::string& n) {
+    std::vector<double> g;
+    for (const Genau& v : zahlfolgenListe.at(n).glieder) g.push_back(grob(v));
+    return g;
+}
 
 }  // namespace zw::test

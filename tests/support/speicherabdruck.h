@@ -22,18 +22,21 @@ inline std::string speicherAbdruck() {
     auto kopf = [&](const char* was) { s += std::string("\n") + was + ":"; };
     kopf("Punkte");
     for (const auto& [n, p] : punktListe) {
-        feld(s, n), feld(s, p.x), feld(s, p.y), feld(s, p.vision), feld(s, p.rem);
+        feld(s, n), feld(s, p.x), feld(s, p.y), feld(s, p.xs), feld(s, p.ys), feld(s, p.vision), feld(s, p.rem);
         feld(s, p.konstruiert ? "k" : "f");
     }
     kopf("Geraden");
-    for (const auto& [n, g] : geradenListe) feld(s, n), feld(s, g.a), feld(s, g.b), feld(s, g.c), feld(s, g.vision);
+    for (const auto& [n, g] : geradenListe) {
+        feld(s, n), feld(s, g.a), feld(s, g.b), feld(s, g.c), feld(s, g.vision);
+        feld(s, g.as), feld(s, g.bs), feld(s, g.cs);
+    }
     kopf("Strecken");
     for (const auto& [n, t] : streckenListe) feld(s, n), feld(s, t.von), feld(s, t.bis), feld(s, t.vision);
     kopf("Strahlen");
     for (const auto& [n, t] : strahlListe) feld(s, n), feld(s, t.von), feld(s, t.durch), feld(s, t.vision);
     kopf("Kreise");
     for (const auto& [n, k] : kreisListe) {
-        feld(s, n), feld(s, k.zentrum), feld(s, k.radius), feld(s, k.vision);
+        feld(s, n), feld(s, k.zentrum), feld(s, k.radius), feld(s, k.rs), feld(s, k.vision);
         feld(s, k.startWinkel), feld(s, k.endWinkel);
     }
     kopf("Dreiecke");
@@ -56,12 +59,12 @@ inline std::string speicherAbdruck() {
     kopf("Formeln");
     for (const auto& [n, f] : formelListe) {
         feld(s, n), feld(s, static_cast<double>(static_cast<int>(f.art))), feld(s, f.x), feld(s, f.y), feld(s, f.z);
-        feld(s, f.zahlwert);
+        feld(s, f.zahlwert), feld(s, f.zs);
     }
     kopf("Folgen");
     for (const auto& [n, f] : zahlfolgenListe) {
         feld(s, n);
-        for (double g : f.glieder) feld(s, g);
+        for (const Genau& g : f.glieder) feld(s, grob(g)), feld(s, fein(g));
     }
     kopf("Index");
     for (const auto& [n, a] : zw::index) feld(s, n), feld(s, rawValue(a));

@@ -72,7 +72,7 @@ std::string felder(const std::string& name, grafikArt art) {
             break;
         case grafikArt::folge:
             if (auto it = zahlfolgenListe.find(name); it != zahlfolgenListe.end())
-                for (double g : it->second.glieder) zahl(g);
+                for (const Genau& g : it->second.glieder) zahl(grob(g));
             break;
         case grafikArt::abbildung:
             if (auto it = abbildungListe.find(name); it != abbildungListe.end()) {

@@ -157,7 +157,7 @@ void genTorte(const std::string& tn, const std::string& fn, const std::string& r
     }
     double summe = 0;
     arbeite(gliederArbeit(f->glieder.size()));
-    for (double g : f->glieder) summe += std::fabs(g);
+    for (const Genau& gg : f->glieder) summe += std::fabs(grob(gg));
     if (!std::isfinite(summe)) {
         ablehnen("Die Summe der Glieder von " + fn + " ist zu groß für ein Tortendiagramm.");
         return;
@@ -188,7 +188,8 @@ void genTorte(const std::string& tn, const std::string& fn, const std::string& r
     std::vector<std::string> speichen{zentrum};
     double bisher = 0;
     FreieNamen frei(name + "p");
-    for (double g : f->glieder) {
+    for (const Genau& gg : f->glieder) {
+        const double g = grob(gg);
         if (!weiterFuerNeuesObjekt()) return;
         bisher += std::fabs(g);
         const double winkel = 2 * (bisher / summe) * pi;

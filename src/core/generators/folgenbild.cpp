@@ -44,9 +44,9 @@ std::string belege(const std::string& name, grafikArt art) {
     return n;
 }
 
-bool alleEndlich(const std::vector<double>& werte) {
-    for (double v : werte)
-        if (!std::isfinite(v)) return false;
+bool alleEndlich(const std::vector<Genau>& werte) {
+    for (const Genau& v : werte)
+        if (!endlich(v)) return false;
     return true;
 }
 

@@ -35,7 +35,7 @@ bool nameFrei(const std::string& name, grafikArt art);
 std::string belege(const std::string& name, grafikArt art);
 
 // True when every value is a finite number.
-bool alleEndlich(const std::vector<double>& werte);
+bool alleEndlich(const std::vector<Genau>& werte);
 
 // Whether name is a registered number or formula that can stand as the variable of a function.
 bool istVariable(const std::string& name);

@@ -38,9 +38,9 @@ const Zahlfolge* folgeOderAbgelehnt(const std::string& fn) {
 
 bool gliederEndlich(const Zahlfolge& f, long long n) {
     for (long long i = 0; i < n; ++i) {
-        if (!std::isfinite(f.glieder[static_cast<std::size_t>(i)])) {
+        if (!endlich(f.glieder[static_cast<std::size_t>(i)])) {
             ablehnen("Die Zahlenfolge " + f.name + " enthält den Wert " +
-                     kurzText(f.glieder[static_cast<std::size_t>(i)]) + ", der keine endliche Zahl ist.");
+                     kurzText(grob(f.glieder[static_cast<std::size_t>(i)])) + ", der keine endliche Zahl ist.");
             return false;
         }
     }
@@ -131,7 +131,7 @@ void genPolyAusFolge(const std::string& name, const std::string& xfn, const std:
         const std::optional<std::string> gefunden = eckname(i);
         if (!gefunden) return;
         const std::string ecke = *gefunden;
-        einpunkten(Punkt(ecke, xf->glieder[static_cast<std::size_t>(i)], yf->glieder[static_cast<std::size_t>(i)],
+        einpunkten(Punkt(ecke, GVektor(xf->glieder[static_cast<std::size_t>(i)], yf->glieder[static_cast<std::size_t>(i)]),
                          darstellung::verborgen));
         ecken.push_back(ecke);
     }
@@ -162,7 +162,10 @@ void genfuGraph(const std::string& pn, const std::string& fn, const std::string&
     }
     if (!objektzahlErlaubt(n + 1) || !gliederEndlich(*f, n)) return;
 
-    const Stuetzstellen s = auswerten(frmln, "x", f->glieder);
+    std::vector<double> stellen;
+    stellen.reserve(f->glieder.size());
+    for (const Genau& g : f->glieder) stellen.push_back(grob(g));
+    const Stuetzstellen s = auswerten(frmln, "x", stellen);
     // A walk stopped by the bounds of the run has left its reason.
     if (!lok) return;
     graphAnlegen(pn, frmln, s);
@@ -281,7 +284,7 @@ void genFieberkurve(const std::string& pn, const std::string& fn, const std::str
     for (long long i = 0; i < n; ++i) {
         if (!weiterFuerNeuesObjekt()) return;
         const std::string ecke = namen.naechster();
-        einpunkten(Punkt(ecke, anker.x + static_cast<double>(i) * d, f->glieder[static_cast<std::size_t>(i)],
+        einpunkten(Punkt(ecke, GVektor(Genau(anker.x) + static_cast<double>(i) * Genau(d), f->glieder[static_cast<std::size_t>(i)]),
                          darstellung::verborgen));
         ecken.push_back(ecke);
     }

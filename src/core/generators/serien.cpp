@@ -36,7 +36,7 @@ struct Operand {
     bool gueltig() const { return numerisch || folge != nullptr; }
     // Members a sequence has; a number has a value at every index.
     long long reichweite() const { return numerisch ? -1 : folge->anzahl(); }
-    double an(long long i) const { return numerisch ? zahl : folge->glieder[static_cast<std::size_t>(i)]; }
+    double an(long long i) const { return numerisch ? zahl : grob(folge->glieder[static_cast<std::size_t>(i)]); }
 };
 
 Operand lies(const std::string& text) {
@@ -158,7 +158,7 @@ std::pair<bool, double> ambiRueckgabe(int i, const std::string& fn) {
     auto [ok, v] = wert(fn);
     if (!ok) {
         if (const Zahlfolge* f = folgenbild::folge(fn); f != nullptr && i >= 0 && i < f->anzahl()) {
-            v = f->glieder[static_cast<std::size_t>(i)];
+            v = grob(f->glieder[static_cast<std::size_t>(i)]);
             ok = true;
         }
     }

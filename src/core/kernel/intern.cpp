@@ -23,21 +23,22 @@ std::string tempStrecke(const std::string& von, const std::string& bis) {
     return n;
 }
 
-bool aufStrecke(double& t, double rand) {
+bool aufStrecke(Genau& t, double rand) {
     if (rand < 1) {
-        if (t < 0 && t >= -rand) t = 0;
-        if (t > 1 && t <= 1 + rand) t = 1;
+        if (t < 0.0 && t >= -rand) t = 0.0;
+        if (t > 1.0 && t <= 1 + rand) t = 1.0;
     }
-    return t >= 0 && t <= 1;
+    return t >= 0.0 && t <= 1.0;
 }
 
-bool aufStrahl(double& t, double rand) {
-    if (rand < 1 && t < 0 && t >= -rand) t = 0;
-    return t >= 0;
+bool aufStrahl(Genau& t, double rand) {
+    if (rand < 1 && t < 0.0 && t >= -rand) t = 0.0;
+    return t >= 0.0;
 }
 
-bool gleicherRadius(double r1, double r2, std::initializer_list<double> figur) {
-    return std::fabs(r1 - r2) < toleranzFuer(toleranz::gleicherRadius, std::max(r1, r2), rundungVon(figur));
+bool gleicherRadius(const Genau& r1, const Genau& r2, double betrag) {
+    const double d = std::fabs(grob(r1 - r2));
+    return d < anteilDerFigur(toleranz::gleicherRadius, std::max(grob(r1), grob(r2))) || d <= schattenFehler(betrag);
 }
 
 bool istPunktStrecke(const Strecke& s) {
@@ -46,6 +47,12 @@ bool istPunktStrecke(const Strecke& s) {
     return a.dist(b) == 0;
 }
 
-Vektor ortAuf(const Vektor& a, const Vektor& b, double t) { return t == 1 ? b : zwischen(a, b, t); }
+GVektor ortAuf(const GVektor& a, const GVektor& b, const Genau& t) {
+    if (t == 1.0) return b;
+    // Where the difference of far positions would leave the finite numbers, (1 − t)·a + t·b.
+    const GVektor d = b - a;
+    if (endlich(d)) return a + t * d;
+    return (Genau(1.0) - t) * a + t * b;
+}
 
 }  // namespace zw::kern

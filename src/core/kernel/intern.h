@@ -25,27 +25,28 @@ std::string tempStrecke(const std::string& von, const std::string& bis);
 // sides of polygons alike.
 struct Streckenkreuzung {
     enum class Lage { parallel, aussen, schnitt } lage;
-    Vektor ort;
+    GVektor ort;
 };
-Streckenkreuzung streckenKreuzung(const Vektor& a, const Vektor& b, const Vektor& c, const Vektor& d);
+Streckenkreuzung streckenKreuzung(const GVektor& a, const GVektor& b, const GVektor& c, const GVektor& d);
 // The remark of the crossing point p of the segments s1n and s2n.
 std::string streckenSchnittSatz(const std::string& p, const std::string& s1n, const std::string& s2n);
 
-// Whether the parameter t of a crossing along a segment lies on it (0 ≤ t ≤ 1). t carries the rounding
-// rand of the positions it was worked out from, in its own units: within rand beyond an end it is that
-// end and becomes exactly 0 or 1. A rounding that reaches across the whole segment tells nothing of its
+// Whether the parameter t of a crossing along a segment lies on it (0 ≤ t ≤ 1). t carries the error
+// rand of the values it was worked out from, in its own units: within rand beyond an end it is that
+// end and becomes exactly 0 or 1. An error that reaches across the whole segment tells nothing of its
 // ends, and the exact test stands.
-bool aufStrecke(double& t, double rand);
+bool aufStrecke(Genau& t, double rand);
 // The same for a ray: not behind its start (t ≥ 0), and within rand behind it exactly 0.
-bool aufStrahl(double& t, double rand);
+bool aufStrahl(Genau& t, double rand);
 
 // Whether concentric circles of the radii r1 and r2 are one circle: their radii differ by less than
-// toleranz::gleicherRadius of the larger, or the rounding of the figure (its centres and radii).
-bool gleicherRadius(double r1, double r2, std::initializer_list<double> figur);
+// toleranz::gleicherRadius of the larger (as the drawing's numbers judge), or the error the values of a
+// figure of the magnitude betrag carry.
+bool gleicherRadius(const Genau& r1, const Genau& r2, double betrag);
 
 // Whether the segment's two end points lie less than 1e-9 apart.
 bool istPunktStrecke(const Strecke& s);
 // The position a + t·(b − a) of a segment or ray from a through b, with b itself at t = 1.
-Vektor ortAuf(const Vektor& a, const Vektor& b, double t);
+GVektor ortAuf(const GVektor& a, const GVektor& b, const Genau& t);
 
 }  // namespace zw::kern

@@ -115,14 +115,12 @@ void fuerPunktZellen(const std::string& kn, bool alleZaehlen, F mache) {
 void genPunktX(const std::string& pn, const std::string& x, const std::string& y) {
     // The reason a formula gives for failing (it refers to itself, nests too deep) is kept per coordinate.
     const std::string vorX = message;
-    const auto wx = wert(x);
-    const double rx = letzteRundung();
+    const auto wx = wertG(x);
     const std::string grundX = message != vorX ? message : std::string();
     const std::string vorY = message;
-    const auto wy = wert(y);
-    const double ry = letzteRundung();
+    const auto wy = wertG(y);
     const std::string grundY = message != vorY ? message : std::string();
-    const bool xGut = wx.first && std::isfinite(wx.second), yGut = wy.first && std::isfinite(wy.second);
+    const bool xGut = wx.first && endlich(wx.second), yGut = wy.first && endlich(wy.second);
     if (!xGut || !yGut) {
         // Only the coordinate that fails is named: a valid one beside it is no part of the fault.
         const std::string wieGeschrieben = " Gemeint ist eine Zahl wie 2.5 oder eine Formel wie 2*a.";
@@ -135,10 +133,11 @@ void genPunktX(const std::string& pn, const std::string& x, const std::string& y
         return ablehnen("Die Koordinaten " + x + " und " + y + " lassen sich nicht als Zahlen auswerten." +
                         wieGeschrieben);
     }
-    Punkt p(wunschOderEmpfohlen(pn, grafikArt::punkt), wx.second, wy.second);
+    // The coordinates as typed, read in double-double, or worked out so from the numbers named.
+    Punkt p(wunschOderEmpfohlen(pn, grafikArt::punkt), GVektor(wx.second, wy.second));
     p.konstruiert = false;
-    // A typed point is a figure of its own with no size; numbers read from positions bring their rounding.
-    p.figur = {0, std::hypot(rx, ry), true};
+    // A typed point is a figure of its own with no size.
+    p.figur = {0, true};
     einpunkten(std::move(p));
 }
 
@@ -393,6 +392,8 @@ void verschiebeUrsprungAuf(const std::string& pn) {
     if (u->x == 0 && u->y == 0) return;
     const double ux = u->x;
     const double uy = u->y;
+    // Every point moves by the origin's double-double value, the origin itself to exactly (0, 0).
+    const GVektor ursprung = u->ort();
     // The points are moved all or none: one of them moved beyond the finite numbers refuses the shift. The
     // look at each point is paid for with the line, which looks at every object.
     Arbeitsgang gang;
@@ -410,9 +411,8 @@ void verschiebeUrsprungAuf(const std::string& pn) {
             const std::size_t vorher = aussen(p);
             // The point keeps its figure and adds the rounding of the shift, at the magnitude of the
             // coordinates it was worked from.
-            Figur figur = p.figur;
-            figur.rundung += rundungVon({p.x, p.y, ux, uy});
-            p = Punkt(p.name, p.x - ux, p.y - uy, p.vision);
+            const Figur figur = p.figur;
+            p = Punkt(p.name, p.ort() - ursprung, p.vision);
             p.figur = figur;
             return static_cast<std::ptrdiff_t>(aussen(p)) - static_cast<std::ptrdiff_t>(vorher);
         });
@@ -631,13 +631,13 @@ void keinKreis(std::string grund) {
 }  // namespace
 
 void genKreis0(const std::string& kn, const std::string& zn, const std::string& radi) {
-    double r = 0;
-    if (leseZahl(radi, r)) return genKreis(kn, zn, r);
+    Genau r;
+    if (leseZahlG(radi, r)) return genKreis(kn, zn, r);
     const std::optional<grafikArt> art = artVon(radi);
     if (art == grafikArt::formel) {
         const std::string vorher = message;
-        const auto [ok, v] = wert(radi);
-        if (ok) return genKreis(kn, zn, v, letzteRundung());
+        const auto [ok, v] = wertG(radi);
+        if (ok) return genKreis(kn, zn, v);
         // An evaluation that refused (a division by 0) refuses the line; a formula that merely has no
         // value makes no circle. The evaluation's own reason, where it gave one, says more than ours.
         const std::string grund = message != vorher && !message.empty() ? message : "";
@@ -649,17 +649,17 @@ void genKreis0(const std::string& kn, const std::string& zn, const std::string& 
     }
     if (art == grafikArt::folge) {
         auto it = zahlfolgenListe.find(radi);
-        const std::vector<double> glieder = it != zahlfolgenListe.end() ? it->second.glieder : std::vector<double>{};
+        const std::vector<Genau> glieder = it != zahlfolgenListe.end() ? it->second.glieder : std::vector<Genau>{};
         double radien = 0;
-        for (double g : glieder) radien += g > 0 ? 1 : 0;
+        for (const Genau& g : glieder) radien += grob(g) > 0 ? 1 : 0;
         arbeite(gliederArbeit(glieder.size()));
         if (radien == 0) return keinKreis("Die Folge " + radi + " enthält keinen positiven Radius");
         // One circle for each radius about each centre.
         if (!platzFuer(radien * punktZellenZahl(zn), empfohleneNamensLaenge)) return;
         Arbeitsgang gang;
-        for (double g : glieder) {
+        for (const Genau& g : glieder) {
             if (!gang.weiter()) return;
-            if (g > 0) genKreis(kn, zn, g, it->second.rundung);
+            if (grob(g) > 0) genKreis(kn, zn, g);
             // A centre that gives no circle gives none for any radius.
             if (leerlauf) return;
         }
@@ -668,7 +668,7 @@ void genKreis0(const std::string& kn, const std::string& zn, const std::string& 
     keinKreis("Der Radius " + radi + " ist weder eine Zahl noch der Name einer Formel oder Folge");
 }
 
-void genKreis(const std::string& kn, const std::string& zn, double radius, double rundung) {
+void genKreis(const std::string& kn, const std::string& zn, const Genau& radius) {
     if (istPunktKlumpen(zn)) {
         const std::set<std::string> zellen = zellenVon(zn);
         if (zellen.empty()) return keinKreis("Der Klumpen " + zn + " enthält keine Punkte");
@@ -677,16 +677,17 @@ void genKreis(const std::string& kn, const std::string& zn, double radius, doubl
         const long long jeZelle = klumpenArbeit(arbeitJeNachschlagen, zn, zellen.size());
         for (const std::string& c : zellen) {
             if (!gang.weiter(jeZelle)) return;
-            if (istPunkt(c)) genKreis(kn, c, radius, rundung);
+            if (istPunkt(c)) genKreis(kn, c, radius);
             if (leerlauf) return;
         }
         return;
     }
     if (!istPunkt(zn)) return keinKreis("Es gibt keinen Punkt und keinen Klumpen aus Punkten " + zn);
-    if (!(radius > 0)) return keinKreis("Der Radius eines Kreises muss positiv sein, " + kurzText(radius) + " ist es nicht");
-    // The radius carries the rounding of the number it was read from.
+    if (!(grob(radius) > 0))
+        return keinKreis("Der Radius eines Kreises muss positiv sein, " + kurzText(grob(radius)) + " ist es nicht");
+    // The radius with the double-double value of the number it was read from.
     Kreis k(taufname(kn, grafikArt::kreis), zn, radius);
-    k.figur = {0, rundung, true};
+    k.figur = {0, true};
     einkreisen(std::move(k));
 }
 

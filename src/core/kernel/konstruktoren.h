@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/genau.h"
+
 // The basic constructors behind program lines: points, segments, rays, lines, circles, the centroid,
 // the origin shift and the reversal of orientation.
 namespace zw {
@@ -25,7 +27,9 @@ void revers(const std::string& name);
 
 void genSchwerPunktVonX(const std::string& pn, const std::string& traeger);
 void genKreis0(const std::string& kn, const std::string& zn, const std::string& radi);
-void genKreis(const std::string& kn, const std::string& zn, double radius, double rundung = 0);
+// The circle about the point zn (or about every point of the cluster zn) with the radius's double-double
+// value.
+void genKreis(const std::string& kn, const std::string& zn, const Genau& radius);
 
 // The most random points one command makes.
 inline constexpr int maxZufallspunkte = 10000;

@@ -45,7 +45,8 @@ kreisLagen kreisLage(const Kreis& k1, const Kreis& k2) {
     double r2 = k2.radius;
     double d = m1.dist(m2);
     if (d == 0)
-        return kern::gleicherRadius(r1, r2, {m1.x, m1.y, m2.x, m2.y, r1, r2}) ? kreisLagen::identisch
+        return kern::gleicherRadius(k1.radiusG(), k2.radiusG(), std::max({std::fabs(m1.x), std::fabs(m1.y), r1, r2}))
+                   ? kreisLagen::identisch
                                                                             : kreisLagen::eingebettet;
     // Touching within a share of the larger radius, or the rounding of the figure.
     const double nah = toleranzFuer(toleranz::aufKreis, std::max(r1, r2), rundungVon({m1.x, m1.y, m2.x, m2.y, r1, r2}));

@@ -15,41 +15,30 @@
 
 namespace zw {
 
-Vektor lotFusspunktVektorG(double x, double y, const Gerade& g) {
+GVektor lotFussG(const GVektor& p, const Gerade& g) {
     // Without a normal there is no line to drop onto; the position stays where it is.
-    if (g.a == 0 && g.b == 0) return Vektor(x, y);
-    // The same line with all three coefficients divided by a power of two near the larger of a and b,
-    // which is exact: coefficients above 1e154 would square beyond the finite numbers, those of 1e-160
-    // below the smallest, and the foot is the same to the last digit.
-    const Gerade n = koeffizientenNahEins(g);
-    const double a = n.a, b = n.b, c = n.c;
-    const double h = a * a + b * b;
-    Vektor q = b != 0 ? Vektor(0, c / b) : Vektor(c / a, 1);
-    double fx = (a * a * q.x1 + b * b * x + a * b * (q.x2 - y)) / h;
-    double fy = (a * a * y + b * b * q.x2 + a * b * (q.x1 - x)) / h;
-    // The foot carries the rounding of the line there, and of its own steps from q and the position.
-    const Vektor f(fx, fy);
-    if (endlich(f)) rundungMelden(g.rundungBei(f) + toleranz::schrittRundungen * rundungVon({q.x1, q.x2, x, y, fx, fy}));
-    return f;
+    if (g.a == 0 && g.b == 0) return p;
+    // The equation divided by a power of two near the larger of a and b, which is exact: coefficients
+    // above 1e154 would square beyond the finite numbers, those of 1e-160 below the smallest.
+    const GGleichung n = gleichungNahEins(g);
+    const Genau r = (n.a * p.x1 + n.b * p.x2 - n.c) / (sqr(n.a) + sqr(n.b));
+    return GVektor(p.x1 - r * n.a, p.x2 - r * n.b);
 }
 
-Vektor lotFusspunktVektor(const Punkt& p, const Gerade& g) { return lotFusspunktVektorG(p.x, p.y, g); }
+Vektor lotFusspunktVektorG(double x, double y, const Gerade& g) { return grob(lotFussG(GVektor(x, y), g)); }
 
-Vektor lotFusspunktVektorK(double x, double y, const Kreis& k) {
-    Punkt m = kern::punktAus(k.zentrum);
-    Vektor mv(m.x, m.y);
-    Vektor d = Vektor(x, y) - mv;
-    const double l = d.norm();
-    if (l > std::sqrt(toleranz::lotKreisQuadrat) * k.radius && !einOrt(l, {x, y, mv.x1, mv.x2})) {
-        if (auto u = d.normiert()) {
-            // The direction from the centre turns by the rounding of the position and the centre over
-            // their distance, which the radius carries out to the circle.
-            rundungMelden(kreisRundung(k) + k.radius / l * (zeilenRundung() + punktRundung(m)));
-            return mv + k.radius * *u;
-        }
-    }
-    return mv + Vektor(0, k.radius);
+Vektor lotFusspunktVektor(const Punkt& p, const Gerade& g) { return grob(lotFussG(p.ort(), g)); }
+
+GVektor lotFussKG(const GVektor& p, const Kreis& k) {
+    const GVektor m = kern::punktAus(k.zentrum).ort();
+    const GVektor d = p - m;
+    const double l = grob(d.norm());
+    if (l > std::sqrt(toleranz::lotKreisQuadrat) * k.radius && !einOrt(p, m))
+        if (auto u = d.normiert()) return m + k.radiusG() * *u;
+    return m + GVektor(Genau(0.0), k.radiusG());
 }
+
+Vektor lotFusspunktVektorK(double x, double y, const Kreis& k) { return grob(lotFussKG(GVektor(x, y), k)); }
 
 Vektor lotFusspunktVektorStrecke(double x, double y, const Strecke& s) {
     Vektor ergebnis = s.mittelpunkt();

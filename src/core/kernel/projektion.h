@@ -9,8 +9,13 @@
 // near the position. Nothing here changes the object store.
 namespace zw {
 
+// The foot of p on the line g, in double-double; the forms of doubles give the doubles nearest it.
+GVektor lotFussG(const GVektor& p, const Gerade& g);
 Vektor lotFusspunktVektorG(double x, double y, const Gerade& g);
 Vektor lotFusspunktVektor(const Punkt& p, const Gerade& g);
+// The point of the circle k in the direction of p from its centre (its top point where p is too near
+// the centre to give a direction), in double-double.
+GVektor lotFussKG(const GVektor& p, const Kreis& k);
 Vektor lotFusspunktVektorK(double x, double y, const Kreis& k);
 Vektor lotFusspunktVektorStrecke(double x, double y, const Strecke& s);
 Vektor lotFusspunktVektorDreieck(double x, double y, const Dreieck& d);

@@ -13,63 +13,69 @@
 namespace zw {
 
 // ---- evaluation of numeric input texts -------------------------------------------------------
-// Success flag first, value second.
+// Success flag first, value second; wertG gives the value in double-double, wert the double nearest it.
+std::pair<bool, Genau> wertG(const std::string& x);
 std::pair<bool, double> wert(const std::string& x);
 // True when the list is not empty and every text evaluates to a finite number; lok and message stay.
 bool habenWerte(const std::vector<std::string>& z);
 
 // ---- line and circle arithmetic ----------------------------------------------------------------
 double abstandPunktPunkt(const std::string& p1n, const std::string& p2n);
-// Expects two lines that are not parallel.
+// Expects two lines that are not parallel. Worked out in double-double; the form without G gives the
+// doubles nearest the crossing.
+GVektor geradeGeradeSchnittG(const Gerade& g, const Gerade& h);
 Vektor geradeGeradeSchnitt(const Gerade& g, const Gerade& h);
 
 // Every crossing of a line with a circle, and of two circles, is worked out here, about the circle's
 // centre: the foot of the centre on the line, then half the chord along the line's unit direction (for
-// two circles the line is their radical line). A crossing then carries only the rounding of the
-// figures' own numbers, never that of a difference of large squares, and so lies on both figures within
-// rounding however far from the origin they are. The figure is first divided by the power of two that
-// brings its largest size between 1 and 2: that is exact, so squares and products neither overflow nor
-// underflow, from tiny figures to the largest finite coordinates.
+// two circles the line is their radical line), in double-double. A crossing then carries only the error
+// of the figures' own values, never that of a difference of large squares, and so lies on both figures
+// however far from the origin they are. The figure is first divided by the power of two that brings its
+// largest size between 1 and 2: that is exact, so squares and products neither overflow nor underflow,
+// from tiny figures to the largest finite coordinates.
 struct Sehne {
     // The foot of the centre on the line.
-    Vektor fuss;
+    GVektor fuss;
     // The line's unit direction.
-    Vektor richtung;
+    GVektor richtung;
     // The radius less the centre's distance from the line: below 0 (or not a number) the line misses the
-    // circle, at exactly 0 it touches it in the foot, above 0 it cuts it.
-    double rest = -1;
+    // circle, at 0 it touches it in the foot, above 0 it cuts it. A difference within the error the
+    // values carry at the figure's magnitude (schattenFehler) is 0: a line built to touch touches.
+    Genau rest = -1.0;
     // Half the chord's length; 0 unless rest is above 0.
-    double halb = 0;
+    Genau halb;
     // None, the foot, or fuss − halb·richtung and fuss + halb·richtung, in this order.
-    std::vector<Vektor> punkte() const;
+    std::vector<GVektor> punkte() const;
 };
 
 // The chord of the line g in the circle about m with radius r.
-Sehne sehne(const Gerade& g, const Vektor& m, double r);
+Sehne sehne(const Gerade& g, const GVektor& m, const Genau& r);
 // The chord of the radical line of two circles in the first one; centres that differ.
-Sehne potenzSehne(const Vektor& m1, double r1, const Vektor& m2, double r2);
+Sehne potenzSehne(const GVektor& m1, const Genau& r1, const GVektor& m2, const Genau& r2);
 
 // The chord of the line through a and b (a ≠ b) in the circle about m with radius r, as parameters t of
 // the positions a + t·(b − a), for segments and rays.
 struct SehnenParameter {
-    // As in Sehne, for the line through a and b: it misses the circle below 0, touches it at exactly 0
-    // and cuts it above, with no tolerance, as every line does.
-    double rest = -1;
-    // The rounding of the positions a and b in the units of t: a few units of the last place of their
-    // largest coordinate, divided by |b − a|. A crossing that far beyond an end is that end.
+    // As in Sehne, for the line through a and b: it misses the circle below 0, touches it at 0 and cuts
+    // it above.
+    Genau rest = -1.0;
+    // The error the values of a and b carry, in the units of t: schattenFehler of their largest
+    // coordinate, divided by |b − a|. A crossing that far beyond an end is that end.
     double rand = 0;
     // The parameter of the foot of the centre.
-    double fuss = 0;
+    Genau fuss;
     // The parameters of the crossings, t1 ≤ t2, when rest is not below 0 (both fuss when it is 0). An end
     // lying on the circle (its distance from the centre is the radius) gives exactly 0 or 1.
-    double t1 = 0;
-    double t2 = 0;
+    Genau t1;
+    Genau t2;
 };
-SehnenParameter sehnenParameter(const Vektor& a, const Vektor& b, const Vektor& m, double r);
+SehnenParameter sehnenParameter(const GVektor& a, const GVektor& b, const GVektor& m, const Genau& r);
 
+std::vector<GVektor> geradeKreisSchnittVektorenFeldG(const Gerade& g, const Kreis& k);
 std::vector<Vektor> geradeKreisSchnittVektorenFeld(const Gerade& g, const Kreis& k);
 std::vector<std::string> geradeKreisSchnittfeld(const std::string& sname, const std::string& sname2,
                                                 const Gerade& g, const Kreis& k);
+std::pair<std::vector<GVektor>, bool> kreisKreisSchnittfeldG(const Kreis& k1, const Kreis& k2);
 std::pair<std::vector<Vektor>, bool> kreisKreisSchnittfeld(const Kreis& k1, const Kreis& k2);
 std::vector<std::string> kreisSchnittFeld(const std::string& sname1, const std::string& sname2, const Kreis& k,
                                           const Kreis& h);
@@ -96,11 +102,11 @@ void polygonPolygonSchnitt(const std::string& spn, const std::string& pn, const 
 void dreieckPolygonSchnitt(const std::string& spn, const std::string& dn, const std::string& p2n);
 
 // ---- rays --------------------------------------------------------------------------------------
-std::optional<Vektor> strahlGeradeSchnitt(const std::string& sn, const std::string& gn);
-std::optional<Vektor> strahlStreckeSchnitt(const std::string& stran, const std::string& stren);
-std::optional<Vektor> strahlStrahlSchnitt(const std::string& s1n, const std::string& s2n);
+std::optional<GVektor> strahlGeradeSchnitt(const std::string& sn, const std::string& gn);
+std::optional<GVektor> strahlStreckeSchnitt(const std::string& stran, const std::string& stren);
+std::optional<GVektor> strahlStrahlSchnitt(const std::string& s1n, const std::string& s2n);
 // Code 0: no crossing on the ray, 1: one (first vector), 3: two.
-std::tuple<Vektor, Vektor, int> strahlKreisSchnitt(const std::string& sn, const std::string& kn);
+std::tuple<GVektor, GVektor, int> strahlKreisSchnitt(const std::string& sn, const std::string& kn);
 void strahlDreieckSchnitt(const std::string& spn, const std::string& stran, const std::string& dn);
 void strahlPolygonSchnitt(const std::string& spn, const std::string& stran, const std::string& pn);
 void strahlSchnitt(const std::string& spn, const std::string& stn, const std::string& obn);

@@ -20,8 +20,8 @@ std::optional<Gerade> traeger(const std::string& strahl) {
     return it->second.traegerGerade();
 }
 
-void registriere(const std::string& name, const Vektor& v, const std::string& rem = "") {
-    Punkt p(name, v.x1, v.x2);
+void registriere(const std::string& name, const GVektor& v, const std::string& rem = "") {
+    Punkt p(name, v);
     p.rem = rem;
     einpunkten(p);
 }
@@ -34,7 +34,7 @@ int strahlDreieck(const std::string& spn, const std::string& stran, const std::s
     std::string h1 = kern::tempStrecke(d.eck2, d.eck3);
     std::string h2 = kern::tempStrecke(d.eck3, d.eck1);
     std::string h3 = kern::tempStrecke(d.eck1, d.eck2);
-    std::optional<Vektor> w[3] = {strahlStreckeSchnitt(stran, h1), strahlStreckeSchnitt(stran, h2),
+    std::optional<GVektor> w[3] = {strahlStreckeSchnitt(stran, h1), strahlStreckeSchnitt(stran, h2),
                                   strahlStreckeSchnitt(stran, h3)};
     loesche(h1);
     loesche(h2);
@@ -60,7 +60,7 @@ int strahlPolygon(const std::string& spn, const std::string& stran, const std::s
         if (!gang.weiter()) return anzahl;
         std::string prefix = spn + std::to_string(i + 1);
         std::string seite = kern::tempStrecke(p.ecken[i], p.ecken[i + 1]);
-        std::optional<Vektor> w = strahlStreckeSchnitt(stran, seite);
+        std::optional<GVektor> w = strahlStreckeSchnitt(stran, seite);
         loesche(seite);
         if (!w) continue;
         std::string name = taufname(prefix, grafikArt::punkt);
@@ -72,24 +72,24 @@ int strahlPolygon(const std::string& spn, const std::string& stran, const std::s
 
 }  // namespace
 
-std::optional<Vektor> strahlGeradeSchnitt(const std::string& sn, const std::string& gn) {
+std::optional<GVektor> strahlGeradeSchnitt(const std::string& sn, const std::string& gn) {
     auto t = traeger(sn);
     auto git = geradenListe.find(gn);
     if (!t || git == geradenListe.end()) return std::nullopt;
     const Gerade g = git->second;
     if (t->istParallelZu(g)) return std::nullopt;
-    Vektor v = geradeGeradeSchnitt(g, *t);
+    const GVektor v = geradeGeradeSchnittG(g, *t);
     // A crossing beyond the finite numbers is none the store could hold.
-    if (!std::isfinite(v.x1) || !std::isfinite(v.x2)) return std::nullopt;
+    if (!endlich(grob(v))) return std::nullopt;
     std::string pn = empfohlenerName(grafikArt::punkt);
-    einpunkten(Punkt(pn, v.x1, v.x2));
+    einpunkten(Punkt(pn, v));
     bool drauf = strahlListe.at(sn).enthaeltPunkt(pn);
     loesche(pn);
     if (drauf) return v;
     return std::nullopt;
 }
 
-std::optional<Vektor> strahlStreckeSchnitt(const std::string& stran, const std::string& stren) {
+std::optional<GVektor> strahlStreckeSchnitt(const std::string& stran, const std::string& stren) {
     auto sit = streckenListe.find(stren);
     if (sit == streckenListe.end()) return std::nullopt;
     const Strecke s = sit->second;
@@ -99,42 +99,43 @@ std::optional<Vektor> strahlStreckeSchnitt(const std::string& stran, const std::
     Gerade g = *tg;
     g.name = empfohlenerName(grafikArt::gerade);
     eingeraden(g);
-    std::optional<Vektor> w = strahlGeradeSchnitt(stran, g.name);
+    std::optional<GVektor> w = strahlGeradeSchnitt(stran, g.name);
     loesche(g.name);
     if (!w) return std::nullopt;
     if (s.enthaeltVektor(*w)) return w;
     return std::nullopt;
 }
 
-std::optional<Vektor> strahlStrahlSchnitt(const std::string& s1n, const std::string& s2n) {
+std::optional<GVektor> strahlStrahlSchnitt(const std::string& s1n, const std::string& s2n) {
     auto t1 = traeger(s1n);
     auto t2 = traeger(s2n);
     if (!t1 || !t2) return std::nullopt;
     if (t2->istParallelZu(*t1)) return std::nullopt;
-    Vektor v = geradeGeradeSchnitt(*t1, *t2);
+    const GVektor v = geradeGeradeSchnittG(*t1, *t2);
     if (strahlListe.at(s1n).enthaeltVektor(v) && strahlListe.at(s2n).enthaeltVektor(v)) return v;
     return std::nullopt;
 }
 
-std::tuple<Vektor, Vektor, int> strahlKreisSchnitt(const std::string& sn, const std::string& kn) {
+std::tuple<GVektor, GVektor, int> strahlKreisSchnitt(const std::string& sn, const std::string& kn) {
     auto t = traeger(sn);
     auto kit = kreisListe.find(kn);
-    if (!t || kit == kreisListe.end()) return {nullvec, nullvec, 0};
+    if (!t || kit == kreisListe.end()) return {GVektor(), GVektor(), 0};
     const Kreis k = kit->second;
     const Strahl& r = strahlListe.at(sn);
-    const Vektor a = kern::punktAus(r.von).ortsvektor();
-    const Vektor b = kern::punktAus(r.durch).ortsvektor();
+    const GVektor a = kern::punktAus(r.von).ort();
+    const GVektor b = kern::punktAus(r.durch).ort();
     // The crossings of the carrier line, as parameters along the ray: they lie on the line by their
-    // making, and on the ray where they are not behind its start by more than its rounding.
-    const SehnenParameter sp = sehnenParameter(a, b, kern::punktAus(k.zentrum).ortsvektor(), k.radius);
-    if (!(sp.rest >= 0)) return {nullvec, nullvec, 0};
-    std::vector<Vektor> drauf;
-    for (double p : sp.rest == 0 ? std::vector<double>{sp.fuss} : std::vector<double>{sp.t1, sp.t2})
+    // making, and on the ray where they are not behind its start by more than the error of the values.
+    const SehnenParameter sp = sehnenParameter(a, b, kern::punktAus(k.zentrum).ort(), k.radiusG());
+    if (!(grob(sp.rest) >= 0)) return {GVektor(), GVektor(), 0};
+    std::vector<GVektor> drauf;
+    for (Genau p : grob(sp.rest) == 0 ? std::vector<Genau>{sp.fuss} : std::vector<Genau>{sp.t1, sp.t2})
         if (kern::aufStrahl(p, sp.rand)) drauf.push_back(kern::ortAuf(a, b, p));
-    // A chord beyond the start within its rounding meets it there, once.
-    if (drauf.size() == 2 && drauf[0] == a && drauf[1] == a) drauf.pop_back();
-    if (drauf.empty()) return {nullvec, nullvec, 0};
-    if (drauf.size() == 1) return {drauf[0], nullvec, 1};
+    // A chord beyond the start within that error meets it there, once.
+    auto istStart = [&](const GVektor& v) { return v.x1 == a.x1 && v.x2 == a.x2; };
+    if (drauf.size() == 2 && istStart(drauf[0]) && istStart(drauf[1])) drauf.pop_back();
+    if (drauf.empty()) return {GVektor(), GVektor(), 0};
+    if (drauf.size() == 1) return {drauf[0], GVektor(), 1};
     // In the order of the crossings of the carrier line: the smaller x first, on a steep one the lower.
     if (istNull(t->b) ? drauf[0].x2 > drauf[1].x2 : drauf[0].x1 > drauf[1].x1) std::swap(drauf[0], drauf[1]);
     return {drauf[0], drauf[1], 3};
@@ -162,7 +163,7 @@ void strahlSchnitt(const std::string& spn, const std::string& stn, const std::st
         }
     }
     int anzahl = 0;
-    auto einzeln = [&](const std::optional<Vektor>& v) {
+    auto einzeln = [&](const std::optional<GVektor>& v) {
         if (!v) return;
         registriere(taufname(spn, grafikArt::punkt), *v);
         ++anzahl;
@@ -179,7 +180,7 @@ void strahlSchnitt(const std::string& spn, const std::string& stn, const std::st
             break;
         case grafikArt::kreis: {
             auto [a, b, code] = strahlKreisSchnitt(stn, obn);
-            if (!endlich(a) || !endlich(b)) {
+            if (!endlich(grob(a)) || !endlich(grob(b))) {
                 lok = false;
                 message = "Ein Schnittpunkt läge außerhalb der darstellbaren Zahlen; es wurde kein Punkt erzeugt.";
                 return;

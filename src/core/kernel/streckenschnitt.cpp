@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "kernel/intern.h"
 #include "kernel/massstab.h"
@@ -15,43 +15,38 @@ double det(const Vektor& v, const Vektor& w) { return v.x1 * w.x2 - v.x2 * w.x1;
 
 namespace {
 
-// The rounding the positions of a crossing's figures carry: a few units of the last place of their largest
-// coordinate. Multiplied by the length of the other figure's direction and divided by |d|, the cross
-// product of the two directions, it is the rounding of the crossing's parameter along a segment: the other
-// figure, uncertain by this much across itself, moves the crossing along the segment by this much over
-// the sine of their angle.
-double kreuzungsRundung(std::initializer_list<double> koordinaten) {
-    return toleranz::endeRundungen * rundungVon(koordinaten);
+// The error a crossing's parameter along a segment carries: the error the values of the figures carry at
+// their largest coordinate betrag, times the length of the other figure's direction over |d|, the cross
+// product of the two directions. The other figure, uncertain by that much across itself, moves the
+// crossing along the segment by that much over the sine of their angle.
+double kreuzungsFehler(double betrag, const Genau& laenge, const Genau& d) {
+    return schattenFehler(betrag) * grob(laenge) / std::fabs(grob(d));
 }
 
-void registriere(const std::string& name, const Vektor& v, const std::string& rem) {
-    Punkt p(name, v.x1, v.x2);
+void registriere(const std::string& name, const GVektor& v, const std::string& rem) {
+    Punkt p(name, v);
     p.rem = rem;
     einpunkten(p);
 }
 
 }  // namespace
 
-kern::Streckenkreuzung kern::streckenKreuzung(const Vektor& a, const Vektor& b, const Vektor& c, const Vektor& dd) {
+kern::Streckenkreuzung kern::streckenKreuzung(const GVektor& a, const GVektor& b, const GVektor& c, const GVektor& dd) {
     // Worked at a power of two, so that the cross products neither overflow for far figures nor underflow
     // for tiny ones; the parameters are the same at every scale.
-    const int e = massstab({a.x1, a.x2, b.x1, b.x2, c.x1, c.x2, dd.x1, dd.x2});
-    const Vektor pa = skaliert(a, -e), pb = skaliert(b, -e), pc = skaliert(c, -e), pd = skaliert(dd, -e);
-    const Vektor v = pb - pa;
-    const Vektor w = pd - pc;
-    const double d = v.x2 * w.x1 - v.x1 * w.x2;
-    if (d == 0) return {Streckenkreuzung::Lage::parallel, {}};
-    double t = det(pa - pc, w) / d;
-    double u = -det(v, pa - pc) / d;
-    const double rundung = kreuzungsRundung({pa.x1, pa.x2, pb.x1, pb.x2, pc.x1, pc.x2, pd.x1, pd.x2}) / std::fabs(d);
-    if (!kern::aufStrecke(t, rundung * w.norm()) || !kern::aufStrecke(u, rundung * v.norm()))
+    const int e = massstab({grob(a.x1), grob(a.x2), grob(b.x1), grob(b.x2), grob(c.x1), grob(c.x2), grob(dd.x1), grob(dd.x2)});
+    const GVektor pa = skaliert(a, -e), pb = skaliert(b, -e), pc = skaliert(c, -e), pd = skaliert(dd, -e);
+    const GVektor v = pb - pa;
+    const GVektor w = pd - pc;
+    const Genau d = v.x2 * w.x1 - v.x1 * w.x2;
+    if (grob(d) == 0) return {Streckenkreuzung::Lage::parallel, {}};
+    Genau t = kreuzprodukt(pa - pc, w) / d;
+    Genau u = -kreuzprodukt(v, pa - pc) / d;
+    const double betrag = std::max({pa.groesste(), pb.groesste(), pc.groesste(), pd.groesste()});
+    if (!kern::aufStrecke(t, kreuzungsFehler(betrag, w.norm(), d)) || !kern::aufStrecke(u, kreuzungsFehler(betrag, v.norm(), d)))
         return {Streckenkreuzung::Lage::aussen, {}};
-    // The crossing carries the rounding of the figures the line reads, the more the narrower they cross.
-    const Vektor ort = kern::ortAuf(pa, pb, t);
-    rundungMelden(schnittRundung(zeilenRundung(), zeilenRundung(), std::fabs(d) / (v.norm() * w.norm()),
-                                 std::ldexp(ort.norm(), e)));
     // A crossing at an end is that end itself.
-    if (t != 0 && t != 1 && (u == 0 || u == 1)) return {Streckenkreuzung::Lage::schnitt, u == 0 ? c : dd};
+    if (t != 0.0 && t != 1.0 && (u == 0.0 || u == 1.0)) return {Streckenkreuzung::Lage::schnitt, u == 0.0 ? c : dd};
     return {Streckenkreuzung::Lage::schnitt, kern::ortAuf(a, b, t)};
 }
 
@@ -67,9 +62,8 @@ void streckenSchnitt(const std::string& spn, const std::string& s1n, const std::
     }
     const Strecke& s1 = streckenListe.at(s1n);
     const Strecke& s2 = streckenListe.at(s2n);
-    const kern::Streckenkreuzung k =
-        kern::streckenKreuzung(kern::punktAus(s1.von).ortsvektor(), kern::punktAus(s1.bis).ortsvektor(),
-                               kern::punktAus(s2.von).ortsvektor(), kern::punktAus(s2.bis).ortsvektor());
+    const kern::Streckenkreuzung k = kern::streckenKreuzung(kern::punktAus(s1.von).ort(), kern::punktAus(s1.bis).ort(),
+                                                            kern::punktAus(s2.von).ort(), kern::punktAus(s2.bis).ort());
     if (k.lage == kern::Streckenkreuzung::Lage::parallel) {
         message = "Die Strecken " + s1n + " und " + s2n +
                   " verlaufen parallel oder mindestens eine von ihnen ist ausgeartet.";
@@ -92,29 +86,27 @@ void streckenGeradenSchnitt(const std::string& spn, const std::string& gn, const
     }
     const Strecke& s = streckenListe.at(sn);
     const Gerade& g = geradenListe.at(gn);
-    const Vektor a = kern::punktAus(s.von).ortsvektor();
-    const Vektor b = kern::punktAus(s.bis).ortsvektor();
-    const Vektor p0 = g.apktVektor();
-    // The segment and the line's point at a power of two, the direction at one of its own: the cross
-    // products stay within the finite numbers at every scale, and the parameter is the same.
-    const int e = massstab({a.x1, a.x2, b.x1, b.x2, p0.x1, p0.x2});
-    const Vektor pa = skaliert(a, -e), pb = skaliert(b, -e), pp = skaliert(p0, -e);
-    const Vektor rv = g.rVektor();
-    const Vektor r = skaliert(rv, -massstab({rv.x1, rv.x2}));
-    const Vektor v = pb - pa;
-    const double d = v.x2 * r.x1 - v.x1 * r.x2;
-    if (d == 0) {
+    const GVektor a = kern::punktAus(s.von).ort();
+    const GVektor b = kern::punktAus(s.bis).ort();
+    const GVektor p0 = g.anker();
+    // The segment and the line's anchor at a power of two, the equation near 1: the cross products stay
+    // within the finite numbers at every scale, and the parameter is the same.
+    const int e = massstab({grob(a.x1), grob(a.x2), grob(b.x1), grob(b.x2), grob(p0.x1), grob(p0.x2)});
+    const GVektor pa = skaliert(a, -e), pb = skaliert(b, -e), pp = skaliert(p0, -e);
+    const GGleichung q = gleichungNahEins(g);
+    const GVektor r(q.b, -q.a);
+    const GVektor v = pb - pa;
+    const Genau d = v.x2 * r.x1 - v.x1 * r.x2;
+    if (grob(d) == 0) {
         message = "Die Strecke " + sn + " und die Gerade " + gn + " verlaufen parallel.";
         return;
     }
-    double t = det(pa - pp, r) / d;
-    if (!kern::aufStrecke(t, kreuzungsRundung({pa.x1, pa.x2, pb.x1, pb.x2, pp.x1, pp.x2}) * r.norm() / std::fabs(d))) {
+    Genau t = kreuzprodukt(pa - pp, r) / d;
+    const double betrag = std::max({pa.groesste(), pb.groesste(), pp.groesste()});
+    if (!kern::aufStrecke(t, kreuzungsFehler(betrag, r.norm(), d))) {
         message = "Die Strecke  " + sn + " und die Gerade " + gn + " schneiden sich nicht.";
         return;
     }
-    // The crossing carries the rounding of the segment's points and of the line there.
-    const Vektor ort = kern::ortAuf(a, b, t);
-    rundungMelden(schnittRundung(zeilenRundung(), g.rundungBei(ort), std::fabs(d) / (v.norm() * r.norm()), ort.norm()));
     std::string p = taufname(spn, grafikArt::punkt);
     registriere(p, kern::ortAuf(a, b, t), p + " ist Schnittpunkt der Strecke " + sn + " mit der Geraden " + gn + ".");
     message = "Die Die Strecke " + sn + " schneidet die Gerade " + gn + " im Punkt " + p + ". ";
@@ -135,17 +127,17 @@ void streckenKreisSchnitt(const std::string& spn, const std::string& sn, const s
                   " nicht schneiden.";
         return;
     }
-    const Vektor a = kern::punktAus(s.von).ortsvektor();
-    const Vektor b = kern::punktAus(s.bis).ortsvektor();
+    const GVektor a = kern::punktAus(s.von).ort();
+    const GVektor b = kern::punktAus(s.bis).ort();
     // The crossings of the carrier line, decided as a line's are, kept where they lie on the segment.
-    const SehnenParameter sp = sehnenParameter(a, b, kern::punktAus(k.zentrum).ortsvektor(), k.radius);
-    if (!(sp.rest >= 0)) {
+    const SehnenParameter sp = sehnenParameter(a, b, kern::punktAus(k.zentrum).ort(), k.radiusG());
+    if (!(grob(sp.rest) >= 0)) {
         message = "Die Strecke " + sn + " (und auch ihre Verlängerung) schneidet den Kreis " + kn + " nicht.";
         return;
     }
-    const auto aufDerStrecke = [&](double& t) { return kern::aufStrecke(t, sp.rand); };
-    if (sp.rest == 0) {
-        double t = sp.fuss;
+    const auto aufDerStrecke = [&](Genau& t) { return kern::aufStrecke(t, sp.rand); };
+    if (grob(sp.rest) == 0) {
+        Genau t = sp.fuss;
         if (!aufDerStrecke(t)) {
             message = "Die Verlängerung der Strecke " + sn + " berührt zwar den Kreis " + kn +
                       ", aber die Strecke selbst hat mit dem Kreis keine gemeinsamen Punkte.";
@@ -156,18 +148,18 @@ void streckenKreisSchnitt(const std::string& spn, const std::string& sn, const s
         message = "Die Strecke " + sn + " berührt  den Kreis " + kn + " im Punkte " + p1 + ".";
         return;
     }
-    double t1 = sp.t1;
-    double t2 = sp.t2;
+    Genau t1 = sp.t1;
+    Genau t2 = sp.t2;
     bool auf1 = aufDerStrecke(t1);
     bool auf2 = aufDerStrecke(t2);
     // A chord beyond an end within its rounding is that end, once.
-    if (auf1 && auf2 && t1 == t2 && (t1 == 0 || t1 == 1)) auf2 = false;
+    if (auf1 && auf2 && t1 == t2 && (t1 == 0.0 || t1 == 1.0)) auf2 = false;
     if (!auf1 && !auf2) {
         message = "Die Strecke " + sn + " schneidet den Kreis " + kn + " nicht. Dazu müsste sie verlängert werden.";
         return;
     }
     if (auf1 != auf2) {
-        double t = auf1 ? t1 : t2;
+        const Genau t = auf1 ? t1 : t2;
         std::string p1 = taufname(spn, grafikArt::punkt);
         registriere(p1, kern::ortAuf(a, b, t), p1 + " ist Schnittpunkt der Strecke " + sn + " mit dem Kreis " + kn + ".");
         message = "Die Strecke " + sn + " schneidet  den Kreis " + kn + " im Punkte " + p1 + ".";

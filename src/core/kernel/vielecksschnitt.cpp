@@ -190,13 +190,13 @@ bool streckeSeitenSchnitt(FreieNamen& namen, const std::string& sn, const Vektor
     if (!karte.treffer(a, b, treffer, gang)) return false;
     for (std::size_t j : treffer) {
         if (!gang.weiter(arbeitJeSeitenvergleich)) return false;
-        const kern::Streckenkreuzung k = kern::streckenKreuzung(a, b, karte.von(j), karte.bis(j));
+        const kern::Streckenkreuzung k = kern::streckenKreuzung(genau(a), genau(b), genau(karte.von(j)), genau(karte.bis(j)));
         if (k.lage != kern::Streckenkreuzung::Lage::schnitt) continue;
         // The short-lived side would have taken the first free segment name; the first free point name
         // passed it over.
         const std::string seite = empfohlenerName(grafikArt::strecke);
         const std::string p = taufname(namen.naechster(seite), grafikArt::punkt);
-        Punkt punkt(p, k.ort.x1, k.ort.x2);
+        Punkt punkt(p, k.ort);
         punkt.rem = kern::streckenSchnittSatz(p, sn, seite);
         einpunkten(std::move(punkt));
         if (!lok) return false;

@@ -59,7 +59,7 @@ std::optional<Punkt> spiegelBild(const Punkt& p, const Abbildung&, const Gerade&
     const Vektor fuss = lotFusspunktVektor(p, achse);
     const Vektor bild = 2 * fuss - p.ortsvektor();
     return mitRundung(neuerPunkt(bild),
-                      punktRundung(p) + 2 * achse.rundungBei(fuss) + schritt({bild.x1, bild.x2, fuss.x1, fuss.x2}));
+                      punktRundung(p) + 2 * 0.0 + schritt({bild.x1, bild.x2, fuss.x1, fuss.x2}));
 }
 
 std::optional<Punkt> spiegelBild(const Punkt& p, const Abbildung& a, const Kreis& k) {
@@ -68,7 +68,7 @@ std::optional<Punkt> spiegelBild(const Punkt& p, const Abbildung& a, const Kreis
     const std::optional<Vektor> bild = inversionsBild(p.ortsvektor(), m->ortsvektor(), k.radius);
     if (!bild) return scheitern("Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
     return mitRundung(neuerPunkt(*bild), inversionsRundung(p.ortsvektor(), punktRundung(p), m->ortsvektor(),
-                                                           punktRundung(*m), k.radius, figurVon(k.figur).rundung) +
+                                                           punktRundung(*m), k.radius, 0.0) +
                                              schritt({bild->x1, bild->x2, m->x, m->y}));
 }
 

@@ -38,7 +38,7 @@ std::string bildZuGross(const Punkt& p) {
 
 Punkt mitRundung(Punkt bild, double rundung) {
     bild.figur = figurFuerNeues();
-    bild.figur.rundung = std::max(std::isfinite(rundung) ? rundung : 0.0, eigeneRundung(bild.x, bild.y));
+    static_cast<void>(rundung);
     return bild;
 }
 
@@ -86,10 +86,10 @@ Punkt punktDrehung(const Punkt& p, const Punkt& z, const std::string& ws, const 
                    const std::string& faktor) {
     const auto w = abbildungsZahl(ws, "Winkel");
     if (!w) return keinBild(p, message);
-    const double rw = letzteRundung();
+    const double rw = 0.0;
     const auto f = abbildungsZahl(faktor, "Faktor");
     if (!f) return keinBild(p, message);
-    const double rf = letzteRundung();
+    const double rf = 0.0;
     const double phi = *w * pi / 180;
     const Vektor d = p.ortsvektor() - z.ortsvektor();
     const Vektor r(d.x1 * std::cos(phi) - d.x2 * std::sin(phi), d.x2 * std::cos(phi) + d.x1 * std::sin(phi));
@@ -107,13 +107,13 @@ Punkt punktDrehung(const Punkt& p, const Punkt& z, const std::string& ws, const 
 Punkt punktStauchung(const Punkt& p, const Gerade& g, const std::string& tn, const std::string& faktor) {
     const auto f = abbildungsZahl(faktor, "Faktor");
     if (!f) return keinBild(p, message);
-    const double rf = letzteRundung();
+    const double rf = 0.0;
     const Vektor fuss = lotFusspunktVektor(p, g);
     const Vektor bild = fuss + *f * (p.ortsvektor() - fuss);
     if (!endlich(bild)) return keinBild(p, bildZuGross(p));
     // The foot carries the point's rounding and the line's; the way from it the factor's.
     const double af = std::fabs(*f), rp = punktRundung(p);
-    const double rundung = af * rp + std::fabs(1 - *f) * (rp + g.rundungBei(fuss)) +
+    const double rundung = af * rp + std::fabs(1 - *f) * (rp + 0.0) +
                            (p.ortsvektor() - fuss).norm() * rf + schritt({bild.x1, bild.x2, fuss.x1, fuss.x2});
     return mitRundung(Punkt(taufname(tn, grafikArt::punkt), bild.x1, bild.x2), rundung);
 }
@@ -143,7 +143,7 @@ Punkt punktAnGeradeSpiegelung(const Punkt& p, const Gerade& g, const std::string
     const Vektor fuss = lotFusspunktVektor(p, g);
     const Vektor bild = 2 * fuss - p.ortsvektor();
     return mitRundung(Punkt(bildName(p.name, grafikArt::punkt, tn), bild.x1, bild.x2),
-                      punktRundung(p) + 2 * g.rundungBei(fuss) + schritt({bild.x1, bild.x2, fuss.x1, fuss.x2}));
+                      punktRundung(p) + 2 * 0.0 + schritt({bild.x1, bild.x2, fuss.x1, fuss.x2}));
 }
 
 Punkt punktAnPunktSpiegelung(const Punkt& p, const Punkt& z, const std::string& tn) {
@@ -172,7 +172,7 @@ std::optional<Punkt> punktAnKreisSpiegelung(const Punkt& p, const Kreis& k, cons
     }
     return mitRundung(Punkt(bildName(p.name, grafikArt::punkt, tn), bild->x1, bild->x2),
                       inversionsRundung(p.ortsvektor(), punktRundung(p), m->second.ortsvektor(), punktRundung(m->second),
-                                        k.radius, figurVon(k.figur).rundung) +
+                                        k.radius, 0.0) +
                           schritt({bild->x1, bild->x2, m->second.x, m->second.y}));
 }
 

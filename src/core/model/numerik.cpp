@@ -29,6 +29,9 @@ double eigeneRundung(double x, double y) {
     return std::isfinite(g) ? std::numeric_limits<double>::epsilon() * g : 0;
 }
 
+double punktRundung(const Punkt& p) { return eigeneRundung(p.x, p.y); }
+double kreisRundung(const Kreis& k) { return rundungVon({k.radius}); }
+
 void Figurrahmen::nimm(double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
     if (leer_) {
@@ -49,11 +52,6 @@ void Figurrahmen::nimmOrt(double groesse) {
 
 void Figurrahmen::nimm(const Figur& f) {
     if (f.groesse > groesse_) groesse_ = f.groesse;
-    nimmRundung(f.rundung);
-}
-
-void Figurrahmen::nimmRundung(double r) {
-    if (r > rundung_) rundung_ = r;
 }
 
 void Figurrahmen::nimm(const Figurrahmen& r) {
@@ -63,7 +61,6 @@ void Figurrahmen::nimm(const Figurrahmen& r) {
     }
     nimmOrt(r.ort_);
     if (r.groesse_ > groesse_) groesse_ = r.groesse_;
-    nimmRundung(r.rundung_);
 }
 
 double Figurrahmen::ort() const {
@@ -88,19 +85,15 @@ Zeilenzustand& zeile = modelState.zeile;
 }  // namespace
 
 FigurDerZeile::FigurDerZeile(FigurLeser leser, const void* kontext)
-    : leser_(zeile.leser), kontext_(zeile.kontext), gelesen_(zeile.gelesen), figur_(zeile.figur),
-      gemeldet_(zeile.gemeldet) {
+    : leser_(zeile.leser), kontext_(zeile.kontext), gelesen_(zeile.gelesen), figur_(zeile.figur) {
     zeile.leser = leser;
     zeile.kontext = kontext;
     zeile.gelesen = leser == nullptr;
     zeile.figur = Figurrahmen();
-    zeile.gemeldet = 0;
 }
 
 FigurDerZeile::FigurDerZeile(const Figurrahmen& figur)
-    : leser_(zeile.leser), kontext_(zeile.kontext), gelesen_(zeile.gelesen), figur_(zeile.figur),
-      gemeldet_(zeile.gemeldet) {
-    // Still within the line at work (kontext), whose reports it adds to.
+    : leser_(zeile.leser), kontext_(zeile.kontext), gelesen_(zeile.gelesen), figur_(zeile.figur) {
     zeile.leser = nullptr;
     zeile.gelesen = true;
     zeile.figur = figur;
@@ -111,7 +104,6 @@ FigurDerZeile::~FigurDerZeile() {
     zeile.kontext = kontext_;
     zeile.gelesen = gelesen_;
     zeile.figur = figur_;
-    zeile.gemeldet = gemeldet_;
 }
 
 const Figurrahmen& zeilenFigur() {
@@ -125,43 +117,43 @@ const Figurrahmen& zeilenFigur() {
     return zeile.figur;
 }
 
-void rundungMelden(double r) {
-    // Outside a line nothing forgets what was reported: it would pile onto whatever is made next.
-    if (zeile.kontext == nullptr) return;
-    if (r > zeile.gemeldet && std::isfinite(r)) zeile.gemeldet = r;
-}
-
-double zeilenRundung() { return std::max(zeilenFigur().rundung(), zeile.gemeldet); }
-
-Figur figurFuerNeues() { return {zeilenFigur().ort(), zeilenRundung(), true}; }
+Figur figurFuerNeues() { return {zeilenFigur().ort(), true}; }
 
 Figur figurVon(const Figur& getragen) {
     if (getragen.getragen) return getragen;
-    return {zeilenFigur().groesse(), zeilenRundung(), false};
+    return {zeilenFigur().groesse(), false};
 }
 
-double schnittRundung(double r1, double r2, double sinus, double betrag, double radius) {
-    const double eps = std::numeric_limits<double>::epsilon();
-    const double quer = r1 + r2 + toleranz::schrittRundungen * eps * betrag;
-    double r = sinus > 0 ? quer / sinus : std::numeric_limits<double>::infinity();
-    if (radius > 0) r = std::min(r, std::sqrt(2 * radius * quer));
-    r += quer;
-    // Beyond the finite numbers the crossing tells nothing of its rounding but its size.
-    return std::isfinite(r) ? r : std::max(quer, eps * betrag);
+double schattenFehler(double betrag) {
+    const double f = toleranz::schattenEinheiten * genauEinheit * std::fabs(betrag);
+    return std::isfinite(f) ? f : std::numeric_limits<double>::max();
 }
 
-bool einOrt(double abstand, double anteil, double groesse, double rundung) {
-    // From the drawing's unit on, the share is the number the drawing's size was judged by.
-    const double teil = anteil * (groesse < 1 ? groesse : 1);
-    return !(abstand > teil) || !(abstand > toleranz::einOrt * rundung);
+bool einOrt(const GVektor& p, const GVektor& q) {
+    const GVektor d = differenz(q, p);
+    const double abstand = std::hypot(grob(d.x1), grob(d.x2));
+    if (abstand == 0) return true;
+    const double figur = zeilenFigur().groesse();
+    const double groesse = std::max({figur, std::fabs(grob(d.x1)), std::fabs(grob(d.x2))});
+    return einOrt(abstand, toleranz::abstandNull, groesse, std::max(p.groesste(), q.groesste()) + figur);
 }
 
 bool einOrt(double abstand, std::initializer_list<double> koordinaten) {
-    return einOrt(abstand, toleranz::abstandNull, zeilenFigur().groesse(),
-                  2 * std::max(rundungVon(koordinaten), zeilenRundung()));
+    return einOrt(abstand, toleranz::abstandNull, zeilenFigur().groesse(), rundungVon(koordinaten) / 2.2e-16);
+}
+
+double anteilDerFigur(double anteil, double groesse) { return anteil * (groesse < 1 ? groesse : 1); }
+
+bool einOrt(double abstand, double anteil, double groesse, double betrag) {
+    // A distance that is no number (the difference of two values beyond the finite numbers) tells
+    // nothing of closeness: the two are not one.
+    if (std::isnan(abstand)) return false;
+    return !(abstand > anteilDerFigur(anteil, groesse)) || !(abstand > schattenFehler(betrag));
 }
 
 bool istGanzzahl(double x) { return std::isfinite(x) && std::nearbyint(x) == x; }
+
+bool istGanzzahl(const Genau& g) { return istGanzzahl(grob(g)) && istGanzzahl(fein(g)); }
 
 namespace {
 
@@ -170,43 +162,69 @@ namespace {
 // gives what the long product approaches.
 constexpr double faktorGrenze = 1e7;
 
+// |b|^e for a positive base through the logarithm, in double-double; 0 and infinity where the double
+// would underflow or overflow, without the library's complaints at its limits.
+Genau allgemeinePotenz(const Genau& b, const Genau& e) {
+    const Genau l = e * log(b);
+    if (grob(l) < -745) return Genau(0.0);
+    if (grob(l) > 710) return Genau(std::numeric_limits<double>::infinity());
+    return exp(l);
+}
+
 // b to the whole power betrag >= 1 without ever turning betrag into an integer beyond the bound. The
 // squaring takes at most 2·24 products, so a line full of powers stays quick; a product that reached 0
 // or infinity stays there.
-double ganzePotenz(double b, double betrag) {
-    const bool negativ = b < 0 && std::fmod(betrag, 2.0) != 0;
+Genau ganzePotenz(const Genau& b, const Genau& betrag) {
+    const double n0 = grob(betrag);
+    const bool negativ = grob(b) < 0 && std::fmod(n0, 2.0) != 0;
+    const Genau basis0 = grob(b) < 0 ? -b : b;
     // ±1 multiplied any number of times is exactly ±1.
-    if (std::fabs(b) == 1) return negativ ? -1.0 : 1.0;
-    double v = 0;
-    if (betrag <= faktorGrenze) {
-        auto n = static_cast<long long>(betrag);
-        double basis = std::fabs(b);
-        v = 1;
+    if (basis0 == 1.0) return Genau(negativ ? -1.0 : 1.0);
+    Genau v(1.0);
+    if (n0 <= faktorGrenze) {
+        auto n = static_cast<long long>(n0);
+        Genau basis = basis0;
         while (n > 0) {
             if (n & 1) v *= basis;
-            if (v == 0 || std::isinf(v)) break;
+            if (grob(v) == 0 || !endlich(v)) break;
             n >>= 1;
-            if (n > 0) basis *= basis;
+            if (n > 0) basis = sqr(basis);
         }
+        if (!endlich(v)) v = Genau(std::numeric_limits<double>::infinity());
     } else {
-        v = std::pow(std::fabs(b), betrag);
+        v = allgemeinePotenz(basis0, betrag);
     }
     return negativ ? -v : v;
 }
 
 }  // namespace
 
-std::pair<bool, double> potenz(double basis, double exponent) {
-    const double b = basis, e = exponent;
-    if (istNull(e)) return {true, 1};
-    if (istGanzzahl(e) && !istNull(b)) {
-        double v = ganzePotenz(b, std::fabs(e));
-        if (e < 0) v = 1 / v;
+std::pair<bool, Genau> potenz(const Genau& basis, const Genau& exponent) {
+    const Genau& b = basis;
+    const Genau& e = exponent;
+    const double bg = grob(b);
+    if (istNull(grob(e))) return {true, Genau(1.0)};
+    if (istGanzzahl(e) && !istNull(bg)) {
+        Genau v = ganzePotenz(b, grob(e) < 0 ? -e : e);
+        if (grob(e) < 0) {
+            // 1 / 0 and 1 / infinity keep the sign of the power.
+            const double h = grob(v);
+            if (h == 0) v = Genau(std::copysign(std::numeric_limits<double>::infinity(), h));
+            else if (std::isinf(h)) v = Genau(std::copysign(0.0, h));
+            else v = Genau(1.0) / v;
+        }
         return {true, v};
     }
-    if (!istGanzzahl(e) && b > 0) return {true, std::pow(b, e)};
-    if (istNull(b) && e > 0) return {true, 0};
-    return {false, b > 0 ? std::pow(b, e) : 0.0};
+    // The root as a root: exact where the base is a square, as the double's power gives it.
+    if (e == 0.5 && bg > 0) return {true, wurzel(b)};
+    if (!istGanzzahl(e) && bg > 0) return {true, allgemeinePotenz(b, e)};
+    if (istNull(bg) && grob(e) > 0) return {true, Genau(0.0)};
+    return {false, bg > 0 ? allgemeinePotenz(b, e) : Genau(0.0)};
+}
+
+std::pair<bool, double> potenz(double basis, double exponent) {
+    const auto [ok, v] = potenz(Genau(basis), Genau(exponent));
+    return {ok, grob(v)};
 }
 
 std::pair<double, double> zufallspaar() {

@@ -13,22 +13,27 @@ namespace zw {
 // |x| < 1e-7 (strict); not a number is not zero.
 bool istNull(double x);
 // One unit of the last place (2^-52 of the magnitude) of the largest finite number among zahlen: the
-// rounding that coordinates and lengths of that size carry. 0 when there is none.
+// rounding that a double of that size carries. 0 when there is none.
 double rundungVon(std::initializer_list<double> zahlen);
 // The closeness below which a length counts as nothing in a figure of size groesse whose coordinates
 // carry the rounding rundung: the share anteil of the figure's size, and never less than
 // toleranz::rundungen units of that rounding.
 double toleranzFuer(double anteil, double groesse, double rundung);
-// The rounding of a position's own coordinates, the least it carries: one unit of the last place of the
-// larger.
+// The rounding of a position's own coordinates: one unit of the last place of the larger.
 double eigeneRundung(double x, double y);
+
+// UEBERGANG: to be removed once every construction works on double-double values.
+inline void rundungMelden(double) {}
+inline double zeilenRundung() { return 0; }
+inline double schnittRundung(double, double, double, double, double = 0) { return 0; }
+double punktRundung(const Punkt& p);
+double kreisRundung(const Kreis& k);
 
 // The line at work and what it reads (see Figur). A line pays for reading its operands only where it
 // needs them: where it judges a position worked out on the way, or registers a record that does not bring
 // its own figure. The interpreter starts each line with a reader of its texts.
 using FigurLeser = void (*)(Figurrahmen& rahmen, const void* kontext);
-// While it lives, the line at work is the one given; the one before comes back after it. The rounding
-// reported within it (rundungMelden) starts from that reported so far and is forgotten after it.
+// While it lives, the line at work is the one given; the one before comes back after it.
 class FigurDerZeile {
 public:
     // A line whose figure leser reads from kontext on first demand.
@@ -44,37 +49,38 @@ private:
     const void* kontext_;
     bool gelesen_;
     Figurrahmen figur_;
-    double gemeldet_;
 };
 // The figure of the line at work, read on first demand; empty outside a line.
 const Figurrahmen& zeilenFigur();
-// A position or number the line worked out carries the rounding r: what the line makes carries at least
-// the largest of these, besides the rounding of its operands.
-void rundungMelden(double r);
-// The rounding the line at work carries so far: its operands' and what it reported.
-double zeilenRundung();
-// What a record the line makes carries, where it brings nothing of its own: the box of the line's places
-// and the line's rounding.
+// What a record the line makes carries, where it brings nothing of its own: the box of the line's places.
 Figur figurFuerNeues();
 // The figure a record carries, or, for a position worked out on the way and never registered, that of the
-// line at work (its size and its rounding).
+// line at work.
 Figur figurVon(const Figur& getragen);
-// The rounding of a crossing of two figures that carry r1 and r2 there and cross at the angle whose sine is
-// sinus, the crossing lying at the magnitude betrag: moved across each other by their rounding, they move
-// the crossing by that over the sine, and its own steps round at its magnitude over the sine too. Where
-// the figures bend (a circle of radius radius), a flat cut moves the crossing by no more than the root of
-// twice the radius times the rounding; 0 for a straight cut.
-double schnittRundung(double r1, double r2, double sinus, double betrag, double radius = 0);
-// Whether two positions abstand apart are one position: their distance is not above the share anteil of
-// the size groesse of the figure they were made from (from size 1 on the share itself, as the drawing's
-// numbers judge), or not above toleranz::einOrt times the rounding they carry together.
-bool einOrt(double abstand, double anteil, double groesse, double rundung);
-// Two positions worked out on the way with the coordinates koordinaten, as Punkt::dist judges them: by
-// the figure and the rounding of the line at work, never finer than the rounding of their coordinates.
+
+// The error a double-double value of the magnitude betrag may carry after the steps of its construction:
+// toleranz::schattenEinheiten units of its last place. Far below anything a double shows at that
+// magnitude, and far above what the constructions leave in it.
+double schattenFehler(double betrag);
+// Whether two positions whose double-double values lie abstand apart are one position: their distance is
+// not above the share anteil of the size groesse of the figure they were made from (from size 1 on the
+// share itself, as the drawing's numbers judge), or not above the error values of the magnitude betrag
+// carry (schattenFehler).
+bool einOrt(double abstand, double anteil, double groesse, double betrag);
+// Two positions worked out on the way and never registered, judged as Punkt::dist judges two points: by
+// the figure of the line at work and the error their values carry.
+bool einOrt(const GVektor& p, const GVektor& q);
+// UEBERGANG: two positions of doubles abstand apart, as above.
 bool einOrt(double abstand, std::initializer_list<double> koordinaten);
+// The share anteil of a figure of size groesse as the drawing's numbers judge it: below the drawing's
+// unit that share of the size, from the unit on the share as written.
+double anteilDerFigur(double anteil, double groesse);
 // x is a finite whole number.
 bool istGanzzahl(double x);
+// g is a finite whole number, its low word as well.
+bool istGanzzahl(const Genau& g);
 // b to the power e by the five rules of the formula operator "^"; first: whether the power exists.
+std::pair<bool, Genau> potenz(const Genau& basis, const Genau& exponent);
 std::pair<bool, double> potenz(double basis, double exponent);
 // A random position with coordinates k/30, k from −100 to 99.
 std::pair<double, double> zufallspaar();

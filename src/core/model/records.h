@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/enums.h"
+#include "model/genau.h"
 
 // The value records of the figure objects, mappings, clusters, named numbers and number sequences. Records are plain values: to change a
 // registered object, take its record from the kind's dictionary, change the copy and store it back.
@@ -77,22 +78,21 @@ inline const Vektor nullvec{0, 0};
 // them; a result that did is refused instead of being registered.
 inline bool endlich(const Vektor& v) { return std::isfinite(v.x1) && std::isfinite(v.x2); }
 
+// The doubles nearest a double-double position, and a position of doubles as double-double (exact).
+inline Vektor grob(const GVektor& v) { return Vektor(grob(v.x1), grob(v.x2)); }
+inline GVektor genau(const Vektor& v) { return GVektor(Genau(v.x1), Genau(v.x2)); }
+
 // ---------------------------------------------------------------------------------------------------
 // What a point, line or circle carries of the line that made it, by which its closeness to another
-// position is judged: the size of the figure that line read, and the rounding the construction left in
-// the record. Both are set where the record is registered and never saved: a file holds the lines, which
-// make them anew.
+// position is judged: the size of the figure that line read. It is set where the record is registered
+// and never saved: a file holds the lines, which make it anew.
 
 struct Figur {
-    // The larger side of the box round the places the making line read: its operands' positions, and for
-    // an operand that has no position (a line) the size it carries. Only that one step back: a point
-    // made from a point made from a large figure does not carry the large figure.
+    // The larger side of the box round the places the making line read and the record's own position:
+    // its operands' positions, and for an operand that has no position (a line) the size it carries. Only
+    // that one step back: a point made from a point made from a large figure does not carry the large
+    // figure.
     double groesse = 0;
-    // The rounding the record carries: how far its construction may have left it from where exact
-    // arithmetic on its operands would put it, inherited from them and magnified or shrunk as the
-    // construction magnifies or shrinks it; never below the rounding of its own coordinates. A point: the
-    // distance of its position; a line: the distance of the line at its bezug (Gerade); a circle: its radius.
-    double rundung = 0;
     // Whether the record carries it. A position worked out on the way and never registered carries none
     // and is judged by the line at work.
     bool getragen = false;
@@ -106,9 +106,8 @@ public:
     void nimm(double x, double y);
     // A place known only by its size: a line, which has no position.
     void nimmOrt(double groesse);
-    // The figure an operand carries: the size of what it was made from, and its rounding.
+    // The figure an operand carries: the size of what it was made from.
     void nimm(const Figur& f);
-    void nimmRundung(double r);
     // Everything another frame gathered.
     void nimm(const Figurrahmen& r);
     // The size a judgement goes by: the box of the places and the sizes of the figures they carry.
@@ -118,35 +117,53 @@ public:
     // The middle of the box of the positions; the origin where there is none.
     Vektor mitte() const;
     bool ohnePosition() const { return leer_; }
-    // The largest rounding among the operands.
-    double rundung() const { return rundung_; }
 
 private:
     double minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
     bool leer_ = true;
-    double ort_ = 0, groesse_ = 0, rundung_ = 0;
+    double ort_ = 0, groesse_ = 0;
 };
 
 // ---------------------------------------------------------------------------------------------------
 
 struct Punkt {
     std::string name;
+    // The coordinates: the doubles nearest the position's double-double value (its high words).
     double x = 0;
     double y = 0;
     darstellung vision = darstellung::vollsichtbar;
     std::string rem;
     grafikArt idx = grafikArt::punkt;
     bool konstruiert = true;
+    // The low words of the position's double-double value (genau.h). Whatever sets x or y sets these
+    // with them (setzeOrt), so that the two words always belong to one value.
+    double xs = 0;
+    double ys = 0;
     // What the point carries of the line that made it; set where the point is registered.
     Figur figur;
 
     Punkt() = default;
+    // A point at coordinates known as doubles: its double-double value is theirs.
     Punkt(std::string name_, double x_, double y_, darstellung vision_ = darstellung::vollsichtbar)
         : name(std::move(name_)), x(x_), y(y_), vision(vision_) {}
+    // A point at a position worked out in double-double.
+    Punkt(std::string name_, const GVektor& ort_, darstellung vision_ = darstellung::vollsichtbar)
+        : name(std::move(name_)), vision(vision_) {
+        setzeOrt(ort_);
+    }
 
-    // Euclidean distance; exactly 0 where the two are one position (einOrt): not above the share
-    // abstandNull of the size of the figure the two were made from, or within the rounding they carry (a
-    // point never registered: that of the line at work).
+    // The position's double-double value.
+    GVektor ort() const { return GVektor(ausWorten(x, xs), ausWorten(y, ys)); }
+    void setzeOrt(const GVektor& v) {
+        x = grob(v.x1);
+        xs = fein(v.x1);
+        y = grob(v.x2);
+        ys = fein(v.x2);
+    }
+
+    // Euclidean distance; exactly 0 where the two are one position (einOrt): their double-double values
+    // lie within the share abstandNull of the size of the figure the two were made from, or within the
+    // error those values carry.
     double dist(const Punkt& p) const;
     // "A = (1.00,2.50)", with "(v)" for a point not fully visible and "(m. Text)" for one with a text.
     std::string alsString() const;
@@ -156,7 +173,7 @@ struct Punkt {
 
 Vektor punkt2Vektor(const Punkt& p);
 // True when either name is no registered point, otherwise when the points lie further apart than the
-// share verschieden of the size of the figure they were made from, and than the rounding they carry.
+// share verschieden of the size of the figure they were made from, and than the error their values carry.
 bool verschieden(const std::string& p1n, const std::string& p2n);
 // The names without consecutive duplicates: each name is compared with its predecessor in the given
 // list, and the first of a run is kept.
@@ -167,23 +184,41 @@ std::vector<std::string> ohneDoppelpunkte(const std::vector<std::string>& namen)
 
 struct Gerade {
     std::string name;
+    // The coefficients: the doubles nearest their double-double values.
     double a = 0;
     double b = 1;
     double c = 0;
     darstellung vision = darstellung::vollsichtbar;
     grafikArt idx = grafikArt::gerade;
     std::string rem;
+    // The low words of the coefficients' double-double values, set with them (setzeGleichung).
+    double as = 0;
+    double bs = 0;
+    double cs = 0;
     // What the line carries of the line that made it; set where the line is registered, and by
-    // punkte2Gerade. Its rounding grows along the line from bezug by drehung, the rounding of its
-    // direction (in radians): a line through two close points is known well between them and less well
-    // far out.
+    // punkte2Gerade.
     Figur figur;
-    double drehung = 0;
-    Vektor bezug;
 
     Gerade() = default;
+    // A line whose coefficients are known as doubles.
     Gerade(std::string name_, double a_, double b_, double c_)
         : name(std::move(name_)), a(a_), b(b_), c(c_) {}
+    // A line whose coefficients were worked out in double-double.
+    Gerade(std::string name_, const Genau& a_, const Genau& b_, const Genau& c_) : name(std::move(name_)) {
+        setzeGleichung(a_, b_, c_);
+    }
+
+    Genau ga() const { return ausWorten(a, as); }
+    Genau gb() const { return ausWorten(b, bs); }
+    Genau gc() const { return ausWorten(c, cs); }
+    void setzeGleichung(const Genau& a_, const Genau& b_, const Genau& c_) {
+        a = grob(a_);
+        as = fein(a_);
+        b = grob(b_);
+        bs = fein(b_);
+        c = grob(c_);
+        cs = fein(c_);
+    }
 
     // The sine of the angle between the two lines below 1e-6: |a·g.b − b·g.a| over the lengths of both
     // normals (a, b); identical lines are parallel too.
@@ -200,12 +235,19 @@ struct Gerade {
     Vektor zweiterPunkt(double weite) const;
     bool enthaeltPunkt(const std::string& pn) const;
     std::string alsString() const;
-    // The rounding the line carries at the position x: its rounding at bezug, grown by its direction's
-    // rounding along the way; for a line that carries none, that of the line at work.
-    double rundungBei(const Vektor& x) const;
+    // The foot of the perpendicular from the origin in double-double (apktVektor).
+    GVektor anker() const;
 };
 
 inline bool endlich(const Gerade& g) { return std::isfinite(g.a) && std::isfinite(g.b) && std::isfinite(g.c); }
+
+// A line's equation in double-double, divided by the power of two that brings the larger of a and b near
+// 1: the same line exactly, whose products with coordinates neither overflow nor underflow whatever factor
+// the equation carries.
+struct GGleichung {
+    Genau a, b, c;
+};
+GGleichung gleichungNahEins(const Gerade& g);
 
 // ---------------------------------------------------------------------------------------------------
 
@@ -234,7 +276,7 @@ struct Strecke {
     std::optional<Gerade> traegerGerade() const;
     std::string alsString() const;
     // Whether the position v lies on the segment; passes through a short-lived registered point.
-    bool enthaeltVektor(const Vektor& v) const;
+    bool enthaeltVektor(const GVektor& v) const;
 };
 
 // Whether pkt lies on the segment between the points a and b, as Strecke::enthaeltPunkt judges it: for
@@ -246,7 +288,8 @@ std::optional<Gerade> punkte2Gerade(const Punkt& p, const Punkt& q);
 // The nameless line through the position p along the direction r, written as punkte2Gerade writes the
 // line through p and p + r/|r|, but with c = a·p.x + b·p.y from the direction itself, so that the
 // direction stays exact however far p lies from the origin. Where that form leaves the finite numbers,
-// the same line with a halved unit normal. Nothing when r has no direction.
+// the same line with a halved unit normal. Nothing when r has no direction. Worked out in double-double.
+std::optional<Gerade> geradeLaengs(const GVektor& p, const GVektor& r);
 std::optional<Gerade> geradeLaengs(const Vektor& p, const Vektor& r);
 
 // ---------------------------------------------------------------------------------------------------
@@ -269,7 +312,7 @@ struct Strahl {
     bool enthaeltPunkt(const std::string& pn) const;
     std::string alsString() const;
     // Whether the position v lies on the ray; passes through a short-lived registered point.
-    bool enthaeltVektor(const Vektor& v) const;
+    bool enthaeltVektor(const GVektor& v) const;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -278,18 +321,30 @@ struct Strahl {
 struct Kreis {
     std::string name;
     std::string zentrum;
+    // The radius: the double nearest its double-double value.
     double radius = 0;
     darstellung vision = darstellung::vollsichtbar;
     int startWinkel = 0;
     int endWinkel = 360;
     grafikArt idx = grafikArt::kreis;
-    // What the circle carries of the line that made it: the rounding of its radius (its centre carries
-    // its own).
+    // The low word of the radius's double-double value, set with it (setzeRadius).
+    double rs = 0;
+    // What the circle carries of the line that made it (its centre carries its own).
     Figur figur;
 
     Kreis() = default;
     Kreis(std::string name_, std::string zentrum_, double radius_)
         : name(std::move(name_)), zentrum(std::move(zentrum_)), radius(radius_) {}
+    Kreis(std::string name_, std::string zentrum_, const Genau& radius_)
+        : name(std::move(name_)), zentrum(std::move(zentrum_)) {
+        setzeRadius(radius_);
+    }
+
+    Genau radiusG() const { return ausWorten(radius, rs); }
+    void setzeRadius(const Genau& r) {
+        radius = grob(r);
+        rs = fein(r);
+    }
 
     std::string alsString() const;
     double inhalt() const;
@@ -298,13 +353,8 @@ struct Kreis {
     Vektor referenzPunktv() const;
 };
 
-// The rounding a point carries: what its construction left in it, at least that of its coordinates; a
-// position never registered carries that of the line at work.
-double punktRundung(const Punkt& p);
-// The rounding a circle carries: its centre's and its radius's together.
-double kreisRundung(const Kreis& k);
 // Whether the circle's radius is no length beside its centre m: as Punkt::dist judges the centre and a
-// point of the circle, by the figure the centre was made from and the rounding the two carry.
+// point of the circle, by the figure the centre was made from and the error their values carry.
 bool radiusOhneLaenge(const Kreis& k, const Punkt& m);
 
 // ---------------------------------------------------------------------------------------------------
@@ -450,15 +500,21 @@ struct Formel {
     std::string x;
     std::string y;
     std::string z;
+    // The number of kind zahl: the double nearest its double-double value, and that value's low word.
     double zahlwert = 0;
-    // The rounding zahlwert carries: a number worked out from positions carries theirs.
-    double rundung = 0;
+    double zs = 0;
 
     Formel() = default;
     explicit Formel(std::string name_) : name(std::move(name_)) {}
 
+    Genau zahlG() const { return ausWorten(zahlwert, zs); }
+    void setzeZahl(const Genau& wert_) {
+        zahlwert = grob(wert_);
+        zs = fein(wert_);
+    }
     // The current value by kind. On failure 0, and lok becomes false; on success lok is left alone.
     double wert() const;
+    Genau wertG() const;
     // "<name> = " and the sentence of the kind, built from the stored operand texts.
     std::string alsString() const;
 };
@@ -468,18 +524,20 @@ struct Formel {
 // A named finite number sequence; the user counts its members from 1.
 struct Zahlfolge {
     std::string name;
-    std::vector<double> glieder;
+    // The members, each with its double-double value: a member worked out from positions or from other
+    // numbers carries its own, not the noisiest of the sequence.
+    std::vector<Genau> glieder;
     grafikArt idx = grafikArt::folge;
-    // The largest rounding a member carries: members read from positions carry theirs.
-    double rundung = 0;
 
     Zahlfolge() = default;
-    Zahlfolge(std::string name_, std::vector<double> glieder_, double rundung_ = 0)
-        : name(std::move(name_)), glieder(std::move(glieder_)), rundung(rundung_) {}
+    Zahlfolge(std::string name_, std::vector<Genau> glieder_)
+        : name(std::move(name_)), glieder(std::move(glieder_)) {}
 
     int anzahl() const;
     // Member nr counted from 1; 0.0 past the end (and below 1).
     double glied(int nr) const;
+    // Its double-double value.
+    Genau gliedG(int nr) const;
     // Largest and smallest member; 0.0 for an empty sequence.
     double maxim() const;
     double mminim() const;

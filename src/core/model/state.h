@@ -18,7 +18,6 @@ struct Zeilenzustand {
     const void* kontext = nullptr;
     bool gelesen = true;
     Figurrahmen figur;
-    double gemeldet = 0;
 };
 
 // The circle number, fixed when the program is compiled.

@@ -23,10 +23,13 @@ inline constexpr double rundungen = 64;
 // so that a tiny figure keeps its answers; from the unit on it is the number as written, so that a large
 // figure is never judged more coarsely than the drawing's numbers judge.
 inline constexpr double abstandNull = 1e-9;
-// ... or when their distance lies within this many times the rounding they carry together (Figur): the
-// error their constructions left in them, which no share of a size tells. Two typed points at the same
-// distance from the origin are one within some 256 units of the last place of their coordinates.
-inline constexpr double einOrt = 128;
+// ... or when their double-double values (genau.h) lie within this many units of the last place of such
+// a value at the figure's magnitude: the error the constructions really leave in a position. A long
+// chain of steps, a loop that rebuilds a point a million times or a sum of a million typed numbers,
+// leaves some thousands of units at most (measured in the differential tests of the constructions); 2^20
+// units are 2^-84 of the magnitude, 2^32 times below the last place of a double, so no two positions
+// that a double can tell apart are ever one by it.
+inline constexpr double schattenEinheiten = 1048576;
 // One step of arithmetic leaves at most this many units of the last place of its result in it: what a
 // position, a line's direction or a radius worked out in a few such steps carries at least (Figur).
 inline constexpr double schrittRundungen = 4;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 #include "model/grenzen.h"
@@ -131,19 +132,41 @@ bool leseZahl(const std::string& text, double& wert) {
     return true;
 }
 
-std::string gliederText(const std::vector<double>& glieder) {
+bool leseZahlG(const std::string& text, Genau& wert) {
+    double d = 0;
+    if (!leseZahl(text, d)) return false;
+    // The digits without sign and exponent, read in double-double; then the exponent.
+    std::size_t anfang = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    std::size_t ende = text.find_first_of("eE", anfang);
+    if (ende == std::string::npos) ende = text.size();
+    std::optional<Genau> g = genauAusDezimal(std::string_view(text).substr(anfang, ende - anfang));
+    if (!g) {
+        wert = Genau(d);
+        return true;
+    }
+    Genau v = *g;
+    if (ende < text.size() && grob(v) != 0)
+        v = zehnerpotenzMal(v, liesGanzzahl(std::string_view(text).substr(ende + 1), 100'000).wert);
+    if (text[0] == '-') v = -v;
+    // Where the double-double reading leaves the double's (beyond the doubles, or below the normal
+    // numbers, where its low word has no digits left), the double's reading stands.
+    wert = endlich(v) && grob(v) == d ? v : Genau(d);
+    return true;
+}
+
+std::string gliederText(const std::vector<Genau>& glieder) {
     std::string s;
     gliederTextAnhaengen(s, glieder);
     return s;
 }
 
-void gliederTextAnhaengen(std::string& ziel, const std::vector<double>& glieder) {
+void gliederTextAnhaengen(std::string& ziel, const std::vector<Genau>& glieder) {
     const std::size_t vorher = ziel.size();
     ziel.reserve(ziel.size() + 2 + 8 * glieder.size());
     ziel += '[';
     for (std::size_t i = 0; i < glieder.size(); ++i) {
         if (i > 0) ziel += ", ";
-        kurzTextAnhaengen(ziel, glieder[i]);
+        kurzTextAnhaengen(ziel, grob(glieder[i]));
     }
     ziel += ']';
     arbeite(static_cast<long long>((ziel.size() - vorher) / zeichenJeGeschriebenerEinheit));

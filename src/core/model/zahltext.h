@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "model/genau.h"
+
 // The number texts of the whole system. Every number shown to the user, written into a program line
 // or read from a typed or stored text goes through these helpers, so that the texts never depend on
 // the locale and always read back as the same value.
@@ -25,11 +27,14 @@ std::string auswertbarerText(double v);
 // Strict reading of a number text: optional sign, digits, optional point and digits, optional exponent.
 // No blanks, no "inf" or "nan", nothing after the number. False leaves wert untouched.
 bool leseZahl(const std::string& text, double& wert);
+// The same text read in double-double: its decimal digits exactly up to 31 of them, its exponent applied
+// by powers of ten in double-double. False for the texts leseZahl refuses and leaves wert untouched.
+bool leseZahlG(const std::string& text, Genau& wert);
 
 // The members as "[1.0, 2.5]", each in the shortest exact number text; "[]" when empty.
-std::string gliederText(const std::vector<double>& glieder);
+std::string gliederText(const std::vector<Genau>& glieder);
 // Appends gliederText(glieder) to ziel: a sequence may have a million members, and its text is written
 // once, in place, not built beside a sentence and copied into it.
-void gliederTextAnhaengen(std::string& ziel, const std::vector<double>& glieder);
+void gliederTextAnhaengen(std::string& ziel, const std::vector<Genau>& glieder);
 
 }  // namespace zw

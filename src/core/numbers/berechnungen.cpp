@@ -35,6 +35,8 @@ std::string gerundet(double v) { return rund(v, dezimalen); }
 
 double abstandVektoren(const Vektor& a, const Vektor& b) { return (a - b).norm(); }
 
+std::pair<bool, Genau> genauPaar(std::pair<bool, double> p) { return {p.first, Genau(p.second)}; }
+
 }  // namespace
 
 // ---- distances ---------------------------------------------------------------------------------
@@ -92,9 +94,9 @@ std::pair<bool, double> abstandPunktKlumpen(const std::string& pn, const std::st
 std::pair<bool, double> abstandPunktStrecke(const std::string& pn, const std::string& sn) {
     if (!istPunkt(pn) || !istStrecke(sn)) return {false, 0};
     const Strecke& s = streckenListe.at(sn);
-    if (s.laenge() == 0) return berechneAbstand(pn, s.von);
+    if (s.laenge() == 0) return {true, abstandPunktPunkt(pn, s.von)};
     auto g = s.traegerGerade();
-    if (!g) return berechneAbstand(pn, s.von);
+    if (!g) return {true, abstandPunktPunkt(pn, s.von)};
     const Punkt& p = punktListe.at(pn);
     Vektor a = punktListe.at(s.von).ortsvektor();
     Vektor b = punktListe.at(s.bis).ortsvektor();
@@ -149,38 +151,38 @@ double abstandKreisKreis(const std::string& k1n, const std::string& k2n) {
     return 0;
 }
 
-std::pair<bool, double> berechneAbstand(const std::string& ob1n, const std::string& ob2n) {
+std::pair<bool, Genau> berechneAbstand(const std::string& ob1n, const std::string& ob2n) {
     std::string n1 = stripNamen(ob1n), n2 = stripNamen(ob2n);
     auto a1 = artVon(n1), a2 = artVon(n2);
-    if (!a1 || !a2) return {false, 0};
+    if (!a1 || !a2) return {false, Genau(0.0)};
     using G = grafikArt;
     G k1 = *a1, k2 = *a2;
     if (k1 == G::punkt) {
         switch (k2) {
-            case G::punkt: return {true, abstandPunktPunkt(n1, n2)};
-            case G::gerade: return {true, abstandPunktGerade(n1, n2)};
-            case G::strecke: return abstandPunktStrecke(n1, n2);
-            case G::kreis: return {true, abstandPunktKreis(n1, n2)};
-            case G::klumpen: return abstandPunktKlumpen(n1, n2);
-            case G::strahl: return abstandPunktStrahl(n1, n2);
-            default: return {false, 0};
+            case G::punkt: return {true, Genau(abstandPunktPunkt(n1, n2))};
+            case G::gerade: return {true, Genau(abstandPunktGerade(n1, n2))};
+            case G::strecke: return genauPaar(abstandPunktStrecke(n1, n2));
+            case G::kreis: return {true, Genau(abstandPunktKreis(n1, n2))};
+            case G::klumpen: return genauPaar(abstandPunktKlumpen(n1, n2));
+            case G::strahl: return genauPaar(abstandPunktStrahl(n1, n2));
+            default: return {false, Genau(0.0)};
         }
     }
     if (k2 == G::punkt) {
         switch (k1) {
-            case G::gerade: return {true, abstandPunktGerade(n2, n1)};
-            case G::strecke: return abstandPunktStrecke(n2, n1);
-            case G::kreis: return {true, abstandPunktKreis(n2, n1)};
-            case G::klumpen: return abstandPunktKlumpen(n2, n1);
-            case G::strahl: return abstandPunktStrahl(n2, n1);
-            default: return {false, 0};
+            case G::gerade: return {true, Genau(abstandPunktGerade(n2, n1))};
+            case G::strecke: return genauPaar(abstandPunktStrecke(n2, n1));
+            case G::kreis: return {true, Genau(abstandPunktKreis(n2, n1))};
+            case G::klumpen: return genauPaar(abstandPunktKlumpen(n2, n1));
+            case G::strahl: return genauPaar(abstandPunktStrahl(n2, n1));
+            default: return {false, Genau(0.0)};
         }
     }
-    if (k1 == G::gerade && k2 == G::gerade) return {true, abstandGeradeGerade(n2, n1)};
-    if (k1 == G::gerade && k2 == G::kreis) return {true, abstandGeradeKreis(n1, n2)};
-    if (k1 == G::kreis && k2 == G::gerade) return {true, abstandGeradeKreis(n2, n1)};
-    if (k1 == G::kreis && k2 == G::kreis) return {true, abstandKreisKreis(n1, n2)};
-    return {false, 0};
+    if (k1 == G::gerade && k2 == G::gerade) return {true, Genau(abstandGeradeGerade(n2, n1))};
+    if (k1 == G::gerade && k2 == G::kreis) return {true, Genau(abstandGeradeKreis(n1, n2))};
+    if (k1 == G::kreis && k2 == G::gerade) return {true, Genau(abstandGeradeKreis(n2, n1))};
+    if (k1 == G::kreis && k2 == G::kreis) return {true, Genau(abstandKreisKreis(n1, n2))};
+    return {false, Genau(0.0)};
 }
 
 Ergebnis calcAbstandC(const std::string& ob1n, const std::string& ob2n) {
@@ -188,7 +190,7 @@ Ergebnis calcAbstandC(const std::string& ob1n, const std::string& ob2n) {
     if (!artVon(n1) || !artVon(n2))
         return {false, 0, "Mindestens eines der geometrischen Objekte " + n1 + ", " + n2 + " existiert nicht."};
     auto [ok, d] = berechneAbstand(n1, n2);
-    if (ok) return {true, d, " Der Abstand beträgt " + gerundet(d) + "."};
+    if (ok) return {true, d, " Der Abstand beträgt " + gerundet(grob(d)) + "."};
     if (arbeitAufgebraucht()) return {false, 0, nichtAusgewertet};
     return {false, d,
             "Bei der Abstandsmessung sind bisher nur Geraden, Kreise und Punkte sowie Abstand Punkt-Klumpen, "

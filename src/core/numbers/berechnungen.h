@@ -4,17 +4,20 @@
 #include <tuple>
 #include <utility>
 
+#include "model/genau.h"
+
 // Measurements and small calculations. A function ending in C returns (flag, value, German sentence)
 // and writes nothing global; its wrapper without the C sets lok to the flag and message to the
 // sentence. The yes/no tests return (flag, 1.0 or 0.0).
 namespace zw {
 
-using Ergebnis = std::tuple<bool, double, std::string>;
+// The value in double-double: a measurement of positions is worked out from their double-double values.
+using Ergebnis = std::tuple<bool, Genau, std::string>;
 
 // Distances
 Ergebnis calcAbstandC(const std::string& ob1n, const std::string& ob2n);
 void calcAbstand(const std::string& ob1n, const std::string& ob2n);
-std::pair<bool, double> berechneAbstand(const std::string& ob1n, const std::string& ob2n);
+std::pair<bool, Genau> berechneAbstand(const std::string& ob1n, const std::string& ob2n);
 double abstandPunktGerade(const std::string& pn, const std::string& gn);
 double abstandPunktKreis(const std::string& pn, const std::string& kn);
 std::pair<bool, double> abstandPunktKlumpen(const std::string& pn, const std::string& kn);

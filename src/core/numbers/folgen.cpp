@@ -28,18 +28,7 @@ namespace zw {
 
 namespace {
 
-
-const std::vector<double>& glieder(const std::string& name) { return zahlfolgenListe.at(name).glieder; }
-
-// The rounding the members of a registered sequence carry.
-double folgenRundung(const std::string& name) { return zahlfolgenListe.at(name).rundung; }
-
-// The largest magnitude among the members.
-double groesstesGlied(const std::vector<double>& g) {
-    double m = 0;
-    for (double v : g) m = std::max(m, std::fabs(v));
-    return m;
-}
+const std::vector<Genau>& glieder(const std::string& name) { return zahlfolgenListe.at(name).glieder; }
 
 // A member count read from a user text: truncated toward zero, at most maxFolgenLaenge. A count that
 // is too large (or not finite) is refused with a German message.
@@ -69,13 +58,13 @@ bool laengeErlaubt(double n, const std::string& fn) {
 // writes a sentence of the same length in every pass.
 constexpr std::size_t alleAngefuegten = 100, angefuegterRand = 5;
 
-std::string angefuegtText(const std::vector<double>& glieder) {
+std::string angefuegtText(const std::vector<Genau>& glieder) {
     constexpr std::size_t rand = angefuegterRand;
     if (glieder.size() <= alleAngefuegten) return gliederText(glieder);
     std::string s = "[";
-    for (std::size_t i = 0; i < rand; ++i) s += kurzText(glieder[i]) + ", ";
+    for (std::size_t i = 0; i < rand; ++i) s += kurzText(grob(glieder[i])) + ", ";
     s += "…";
-    for (std::size_t i = glieder.size() - rand; i < glieder.size(); ++i) s += ", " + kurzText(glieder[i]);
+    for (std::size_t i = glieder.size() - rand; i < glieder.size(); ++i) s += ", " + kurzText(grob(glieder[i]));
     return s + "]";
 }
 
@@ -116,7 +105,7 @@ void genFolge(const std::string& fname, const std::string& werte) {
     // The pieces are read one after the other, so that a list as long as a file holds costs no more
     // memory than its members; empty pieces between separators are dropped. A piece that is no number
     // refuses the whole list: leaving it out would make a sequence other than the one the line shows.
-    std::vector<double> zahlen;
+    std::vector<Genau> zahlen;
     std::size_t i = 0;
     while (i < werte.size()) {
         if (listenTrenner(werte[i])) {
@@ -127,15 +116,15 @@ void genFolge(const std::string& fname, const std::string& werte) {
         while (ende < werte.size() && !listenTrenner(werte[ende])) ++ende;
         const std::string stueck = werte.substr(i, ende - i);
         i = ende;
-        double v = 0;
+        Genau v;
         double jenseits = 0;
-        if (!leseZahl(stueck, v) && !(istZahlText(stueck, jenseits) && std::isinf(jenseits))) {
+        if (!leseZahlG(stueck, v) && !(istZahlText(stueck, jenseits) && std::isinf(jenseits))) {
             lok = false;
             message = "In der Zahlenliste von " + fname + " ist " + zitat(stueck) + " keine Zahl.";
             return;
         }
         // A value beyond the doubles, or a number too small that would be read as 0.
-        if (std::isinf(jenseits) || !std::isfinite(v) || (v == 0 && stueck.find_first_of("123456789") != std::string::npos)) {
+        if (std::isinf(jenseits) || !endlich(v) || (grob(v) == 0 && stueck.find_first_of("123456789") != std::string::npos)) {
             lok = false;
             message = "In der Zahlenliste von " + fname + " ist " + zitat(stueck) + " keine darstellbare Zahl.";
             return;
@@ -159,10 +148,8 @@ namespace {
 void genRegelFolge(const std::string& fn, const std::string& lang, const std::string& start,
                    const std::string& schritt, bool geometrisch) {
     auto [okl, l] = wert(lang);
-    auto [oks, s] = wert(start);
-    const double rs = letzteRundung();
-    auto [okd, d] = wert(schritt);
-    const double rd = letzteRundung();
+    auto [oks, s] = wertG(start);
+    auto [okd, d] = wertG(schritt);
     if (verweigert({folgenNamensFehler(fn)})) return;
     lok = okl && oks && okd;
     if (!lok) {
@@ -176,27 +163,18 @@ void genRegelFolge(const std::string& fn, const std::string& lang, const std::st
     }
     long long n = 0;
     if (!folgenLaenge(l, lang, n)) return;
-    std::vector<double> g;
+    std::vector<Genau> g;
     if (n > 0) g.reserve(static_cast<std::size_t>(n));
-    double v = s;
-    // The rounding the start and the step carry, grown member by member; the largest stays.
-    double rv = rs, rundung = 0;
+    Genau v = s;
     for (long long k = 0; k < n; ++k) {
         if (geometrisch) {
-            if (k > 0) {
-                rv = std::fabs(d) * rv + std::fabs(v) * rd;
-                v = d * v;
-            }
+            if (k > 0) v = d * v;
             g.push_back(v);
         } else {
             g.push_back(s + static_cast<double>(k) * d);
-            rv = rs + static_cast<double>(k) * rd;
         }
-        rundung = std::max(rundung, rv);
     }
-    Zahlfolge f(fn, std::move(g));
-    f.rundung = std::isfinite(rundung) ? rundung : 0;
-    einfolgen(std::move(f));
+    einfolgen(Zahlfolge(fn, std::move(g)));
 }
 
 }  // namespace
@@ -221,9 +199,7 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
                   (grund.empty() ? "Es gibt keinen Klumpen " + kn + "." : grund);
         return;
     }
-    std::vector<double> g;
-    // The coordinates carry the rounding of their points.
-    double rundung = 0;
+    std::vector<Genau> g;
     // The cells in ascending name order, so the result is repeatable; each is looked up as a point.
     const long long jeZelle = klumpenArbeit(2 * arbeitJeNachschlagen, kl->second);
     for (const auto& zelle : kl->second.zelle) {
@@ -231,13 +207,12 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
         auto p = punktListe.find(zelle);
         if (p == punktListe.end() || !istPunkt(zelle)) continue;
         if (!laengeErlaubt(static_cast<double>(g.size() + 2), fn)) return;
-        g.push_back(p->second.x);
-        g.push_back(p->second.y);
-        rundung = std::max({rundung, p->second.figur.rundung, eigeneRundung(p->second.x, p->second.y)});
+        // Each coordinate with its own double-double value.
+        const GVektor ort = p->second.ort();
+        g.push_back(ort.x1);
+        g.push_back(ort.x2);
     }
-    Zahlfolge f(fn, std::move(g));
-    f.rundung = rundung;
-    einfolgen(std::move(f));
+    einfolgen(Zahlfolge(fn, std::move(g)));
 }
 
 void genTeilfolge(const std::string& neuname, const std::string& altname, const std::string& von,
@@ -256,8 +231,8 @@ void genTeilfolge(const std::string& neuname, const std::string& altname, const 
     if (letztes < erstes)
         return ablehnen("Die Folge " + altname + " hat vom Glied " + von + " bis zum Glied " + bis +
                         " kein Glied; die Teilfolge " + neuname + " wäre leer.");
-    std::vector<double> g(a.begin() + erstes, a.begin() + letztes + 1);
-    einfolgen(Zahlfolge(neuname, std::move(g), folgenRundung(altname)));
+    std::vector<Genau> g(a.begin() + erstes, a.begin() + letztes + 1);
+    einfolgen(Zahlfolge(neuname, std::move(g)));
 }
 
 void riffle(const std::string& fn, const std::string& f1n, const std::string& f2n) {
@@ -268,26 +243,25 @@ void riffle(const std::string& fn, const std::string& f1n, const std::string& f2
     // Nothing to interleave: refused, and nothing is registered.
     if (m == 0) return ablehnen("Die Folge " + (a.empty() ? f1n : f2n) + " hat kein Glied; es gibt nichts zu verzahnen.");
     if (!laengeErlaubt(2.0 * static_cast<double>(m), fn)) return;
-    std::vector<double> g;
+    std::vector<Genau> g;
     g.reserve(2 * m);
     for (std::size_t i = 0; i < m; ++i) {
         g.push_back(a[i]);
         g.push_back(b[i]);
     }
-    einfolgen(Zahlfolge(fn, std::move(g), std::max(folgenRundung(f1n), folgenRundung(f2n))));
+    einfolgen(Zahlfolge(fn, std::move(g)));
 }
 
 void dekomponiere(const std::string& f1n, const std::string& f2n, const std::string& fn) {
     if (verweigert({folgenNamensFehler(f1n), folgenNamensFehler(f2n), keineFolge(fn)})) return;
     const auto a = glieder(fn);
-    std::vector<double> erste, zweite;
+    std::vector<Genau> erste, zweite;
     for (std::size_t i = 0; i + 1 < a.size(); i += 2) {
         erste.push_back(a[i]);
         zweite.push_back(a[i + 1]);
     }
-    const double rundung = folgenRundung(fn);
-    einfolgen(Zahlfolge(f1n, std::move(erste), rundung));
-    einfolgen(Zahlfolge(f2n, std::move(zweite), rundung));
+    einfolgen(Zahlfolge(f1n, std::move(erste)));
+    einfolgen(Zahlfolge(f2n, std::move(zweite)));
 }
 
 void genBildfolge(const std::string& fn, const std::string& urfn, const std::string& frml) {
@@ -302,36 +276,33 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
     const Formel original = xEintrag->second;
     Formel x = original;
     const auto urbild = glieder(urfn);
-    // x carries the rounding of the members, and the image that of the formula's results.
-    x.rundung = folgenRundung(urfn);
-    double rundung = 0;
-    std::vector<double> g;
+    std::vector<Genau> g;
     bool angehalten = false;
     // The first member whose evaluation refused (a division by 0) and the evaluator's reason: such a
     // member refuses the line. A member that merely has no value is passed over.
     std::optional<std::pair<double, std::string>> fehlglied;
     bool ohneWert = false;
-    for (double v : urbild) {
+    for (const Genau& v : urbild) {
         // Each member is evaluated afresh: a costly formula stops the line once its budget is spent,
         // instead of keeping the members made so far.
         if (!weiterArbeiten()) {
             angehalten = true;
             break;
         }
-        x.zahlwert = v;
+        // x takes the member's own double-double value.
+        x.setzeZahl(v);
         einformeln(x);
         std::string vorher = std::move(message);
         message.clear();
-        auto [ok, w] = parser(frml);
+        auto [ok, w] = parserG(frml);
         if (ok) {
             g.push_back(w);
-            rundung = std::max(rundung, letzteRundung());
         } else if (message == keineEndlicheZahl) {
             // A value beyond the finite numbers is refused as in every sequence, with its place.
-            g.push_back(HUGE_VAL);
+            g.push_back(Genau(HUGE_VAL));
             break;
         }
-        if (!ok && !lok && !fehlglied) fehlglied.emplace(v, message);
+        if (!ok && !lok && !fehlglied) fehlglied.emplace(grob(v), message);
         if (!ok && lok) ohneWert = true;
         if (message.empty()) message = std::move(vorher);
     }
@@ -355,16 +326,16 @@ void genBildfolge(const std::string& fn, const std::string& urfn, const std::str
     if (ohneWert && g.empty())
         return ablehnen("Die Folge " + zitat(fn) + " wurde nicht angelegt: Kein Glied von " + zitat(urfn) +
                         " ergibt mit " + zitat(frml) + " einen Wert.");
-    einfolgen(Zahlfolge(fn, std::move(g), rundung));
+    einfolgen(Zahlfolge(fn, std::move(g)));
 }
 
 void genAppendFolge(const std::string& fn, const std::string& f1n, const std::string& f2n) {
     if (verweigert({folgenNamensFehler(fn), keineFolge(f1n), keineFolge(f2n)})) return;
     if (!laengeErlaubt(static_cast<double>(glieder(f1n).size() + glieder(f2n).size()), fn)) return;
-    std::vector<double> g = glieder(f1n);
+    std::vector<Genau> g = glieder(f1n);
     const auto& b = glieder(f2n);
     g.insert(g.end(), b.begin(), b.end());
-    einfolgen(Zahlfolge(fn, std::move(g), std::max(folgenRundung(f1n), folgenRundung(f2n))));
+    einfolgen(Zahlfolge(fn, std::move(g)));
 }
 
 void genUniboFolge(const std::string& fn, const std::string& anz, const std::string& start,
@@ -373,12 +344,12 @@ void genUniboFolge(const std::string& fn, const std::string& anz, const std::str
     long long n = 2;
     if (const auto gelesen = ganzzahlText(anz)) n = std::max<long long>(2, *gelesen);
     if (!folgenLaenge(static_cast<double>(n), anz, n)) return;
-    auto [oks, s] = wert(start);
-    auto [okf, f] = wert(fak);
+    auto [oks, s] = wertG(start);
+    auto [okf, f] = wertG(fak);
     if (verweigert({oks ? "" : "Das Anfangsglied " + start + " lässt sich nicht als Zahl auswerten.",
                     okf ? "" : "Der Faktor " + fak + " lässt sich nicht als Zahl auswerten."}))
         return;
-    std::vector<double> g{s};
+    std::vector<Genau> g{s};
     for (long long k = 1; k < n; ++k) g.push_back(f * g.back() + sum);
     einfolgen(Zahlfolge(fn, std::move(g)));
 }
@@ -389,20 +360,19 @@ namespace {
 
 enum class Rechenart { summe, produkt, differenz };
 
-double verknuepfe(Rechenart art, double basis, double operand) {
+Genau verknuepfe(Rechenart art, const Genau& basis, const Genau& operand) {
     switch (art) {
         case Rechenart::summe: return operand + basis;
         case Rechenart::produkt: return operand * basis;
         case Rechenart::differenz: return basis - operand;
     }
-    return 0;
+    return Genau(0.0);
 }
 
 // base and operand combined into the sequence ziel; ersetzen: ziel is the base and is changed in place.
 void folgenRechnung(const std::string& ziel, const std::string& basis, const std::string& op, Rechenart art,
                     bool ersetzen) {
-    auto [ok, v] = wert(op);
-    const double rv = letzteRundung();
+    auto [ok, v] = wertG(op);
     bool opFolge = istFolge(op);
     // The result's name, then the base, then the operand: the first that does not do says why.
     if (verweigert({ersetzen ? keineFolge(ziel) : folgenNamensFehler(ziel), ersetzen ? "" : keineFolge(basis)})) return;
@@ -416,14 +386,10 @@ void folgenRechnung(const std::string& ziel, const std::string& basis, const std
     }
     const auto a = glieder(basis);
     arbeite(gliederArbeit(a.size()));
-    std::vector<double> g;
-    // The members carry the rounding of both operands, a product each magnified by the other's size.
-    const double ra = folgenRundung(basis);
-    double rundung = 0;
+    std::vector<Genau> g;
     if (ok && !a.empty()) {
         g.reserve(a.size());
-        for (double x : a) g.push_back(verknuepfe(art, x, v));
-        rundung = art == Rechenart::produkt ? std::fabs(v) * ra + groesstesGlied(a) * rv : ra + rv;
+        for (const Genau& x : a) g.push_back(verknuepfe(art, x, v));
     } else if (opFolge) {
         const auto& b = glieder(op);
         // In place, a shorter operand would cut the sequence down: refused instead.
@@ -435,10 +401,8 @@ void folgenRechnung(const std::string& ziel, const std::string& basis, const std
         }
         std::size_t n = std::min(a.size(), b.size());
         for (std::size_t i = 0; i < n; ++i) g.push_back(verknuepfe(art, a[i], b[i]));
-        const double rb = folgenRundung(op);
-        rundung = art == Rechenart::produkt ? groesstesGlied(b) * ra + groesstesGlied(a) * rb : ra + rb;
     }
-    einfolgen(Zahlfolge(ziel, std::move(g), std::isfinite(rundung) ? rundung : 0));
+    einfolgen(Zahlfolge(ziel, std::move(g)));
 }
 
 }  // namespace
@@ -464,9 +428,8 @@ void genDifferenzFolge2(const std::string& fn, const std::string& op) {
 }
 
 void bereichereFolge(const std::string& fn, const std::string& additiv) {
-    const auto [ok, wertDesGlieds] = wert(additiv);
-    const double v = wertDesGlieds;
-    const double rv = letzteRundung();  // a lambda below takes it, which not every compiler allows a binding
+    const auto [ok, wertDesGlieds] = wertG(additiv);
+    const Genau v = wertDesGlieds;  // a lambda below takes it, which not every compiler allows a binding
     if (!ok || !istFolge(fn)) {
         message = !ok ? "Das Folgenglied " + additiv + " lässt sich nicht als Zahl auswerten."
                       : "Fehler beim Anfügen eines Folgenglieds";
@@ -480,15 +443,13 @@ void bereichereFolge(const std::string& fn, const std::string& additiv) {
     zahlfolgenListe.aendern(
         it,
         [&](Zahlfolge& neu) {
-            const std::size_t vorher = block(neu.glieder.capacity() * sizeof(double));
+            const std::size_t vorher = block(neu.glieder.capacity() * sizeof(Genau));
             neu.glieder.push_back(v);
-            neu.rundung = std::max(neu.rundung, rv);
-            return static_cast<std::ptrdiff_t>(block(neu.glieder.capacity() * sizeof(double))) -
+            return static_cast<std::ptrdiff_t>(block(neu.glieder.capacity() * sizeof(Genau))) -
                    static_cast<std::ptrdiff_t>(vorher);
         },
-        [kapazitaet = it->second.glieder.capacity(), rundung = it->second.rundung](Zahlfolge& neu) {
+        [kapazitaet = it->second.glieder.capacity()](Zahlfolge& neu) {
             neu.glieder.pop_back();
-            neu.rundung = rundung;
             // A member that made the members move leaves them as large as before.
             if (neu.glieder.capacity() != kapazitaet) {
                 neu.glieder.shrink_to_fit();

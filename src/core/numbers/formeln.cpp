@@ -1,6 +1,7 @@
 #include "numbers/formeln.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "kernel/kernel.h"
@@ -24,38 +25,39 @@ void genFormel(const std::string& fn, const std::string& formel) {
 void genZahl(const std::string& fn, const std::string& formel) {
     // The reason an inner formula gives for failing (an operand without a value, say) is kept.
     const std::string vorher = message;
-    auto [ok, v] = parser0(formel);
+    auto [ok, v] = parser0G(formel);
     if (!ok) {
         const std::string grund = message != vorher ? message : std::string();
         lok = false;
         message = "Der Text " + formel + " lässt sich nicht als Zahl auswerten" + (grund.empty() ? "." : ": " + grund);
         return;
     }
-    genZahl(fn, formel, v, letzteRundung());
+    genZahl(fn, formel, v);
 }
 
-void genZahl(const std::string& fn, const std::string& text, double wert, double rundung) {
+void genZahl(const std::string& fn, const std::string& text, const Genau& wert) {
     Formel f(fn);
     f.art = berechnung::zahl;
     f.x = text;
-    f.zahlwert = wert;
-    f.rundung = rundung;
+    f.setzeZahl(wert);
     einformeln(f);
 }
 
 namespace {
 
 // Adds (mal false) or multiplies (mal true) the formula z by the operand, a number text or the name of
-// a formula.
-void rechneAufFormel(const std::string& z, const std::string& operand, bool mal) {
-    double zahl = 0;
+// a formula; wertDesOperanden, where given, is the operand's double-double value, which its text (the
+// nearest double written out) only approaches.
+void rechneAufFormel(const std::string& z, const std::string& operand, bool mal,
+                     const std::optional<Genau>& wertDesOperanden = std::nullopt) {
+    Genau zahl;
     auto eintrag = formelListe.find(z);
     if (!istFormel(z) || eintrag == formelListe.end()) {
         lok = false;
         message = "Es gibt keine Zahl oder Formel namens " + z + ".";
         return;
     }
-    if (!(leseZahl(operand, zahl) || istFormel(operand))) {
+    if (!(leseZahlG(operand, zahl) || istFormel(operand))) {
         lok = false;
         message = operand + " ist weder eine Zahl noch der Name einer Zahl oder Formel.";
         return;
@@ -65,31 +67,31 @@ void rechneAufFormel(const std::string& z, const std::string& operand, bool mal)
         // A number typed in a form the evaluator does not read ("1e-5", "+2") would leave a formula that
         // can never be evaluated: it is written in a form it reads.
         std::string text = operand;
-        if (!istFormel(operand) && !parser0(operand).first) text = formelZahlText(zahl);
+        if (!istFormel(operand) && !parser0(operand).first) text = formelZahlText(grob(zahl));
         f.x = text + (mal ? "*(" : "+(") + f.x + ")";
     } else if (f.art == berechnung::zahl) {
-        auto [aok, a] = wert(f.x);
+        // The number's text read now; where it still gives the number's double, the number's own value,
+        // of which the text written out holds only the nearest double.
+        auto [aok, a] = wertG(f.x);
+        if (aok && grob(a) == f.zahlwert) a = f.zahlG();
         // A number text is read as the number it is, in exponent form too; a name by the evaluator.
-        auto [bok, b] = istFormel(operand) ? wert(operand) : std::pair<bool, double>{true, zahl};
-        const double rb = istFormel(operand) ? letzteRundung() : 0;
-        double neu = mal ? b * a : b + a;
-        // The number keeps the rounding it carried, grown by the operand's.
-        const double rundung = mal ? std::fabs(b) * f.rundung + std::fabs(a) * rb : f.rundung + rb;
+        auto [bok, b] = wertDesOperanden ? std::pair<bool, Genau>{true, *wertDesOperanden}
+                        : istFormel(operand) ? wertG(operand)
+                                             : std::pair<bool, Genau>{true, zahl};
+        const Genau neu = mal ? b * a : b + a;
         // A number that cannot be read now, or a result beyond the doubles, leaves the number as it is.
-        if (!aok || !bok || !std::isfinite(neu)) {
+        if (!aok || !bok || !endlich(neu)) {
             lok = false;
             message = "Mit der Zahl " + z + " und " + operand + " lässt sich kein endliches Ergebnis rechnen.";
             return;
         }
-        f.x = formelZahlText(neu);
-        auto [nok, nv] = wert(f.x);
-        if (!nok) {
+        f.x = formelZahlText(grob(neu));
+        if (!wert(f.x).first) {
             lok = false;
             message = "Mit der Zahl " + z + " und " + operand + " lässt sich kein endliches Ergebnis rechnen.";
             return;
         }
-        f.zahlwert = nv;
-        f.rundung = std::isfinite(rundung) ? rundung : 0;
+        f.setzeZahl(neu);
     } else {
         lok = false;
         message = "Zu " + z + " lässt sich nur bei einer Zahl oder einer zusammengesetzten Formel etwas hinzurechnen.";
@@ -105,14 +107,14 @@ void plusN(const std::string& z, const std::string& summand) { rechneAufFormel(z
 void malN(const std::string& z, const std::string& faktor) { rechneAufFormel(z, faktor, true); }
 
 void minusN(const std::string& z, const std::string& subtrahend) {
-    auto [ok, v] = wert(subtrahend);
+    auto [ok, v] = wertG(subtrahend);
     // A subtrahend without a value is refused rather than counted as some number.
-    if (!ok || !std::isfinite(v)) {
+    if (!ok || !endlich(v)) {
         lok = false;
         message = "Der Abzug " + subtrahend + " hat keinen Wert.";
         return;
     }
-    plusN(z, formelZahlText(-v));
+    rechneAufFormel(z, formelZahlText(-grob(v)), false, -v);
 }
 
 }  // namespace zw

@@ -26,8 +26,7 @@ namespace {
 struct Symbol {
     enum Art : std::uint8_t { wert, op, auf, zu } art = wert;
     char zeichen = 0;  // the operator: '+', '-', '*', '/', ':', '^'
-    double zahl = 0;
-    double rundung = 0;  // the rounding the operand carries
+    Genau zahl;
 };
 
 // Length of the UTF-8 sequence that starts with byte b.
@@ -51,27 +50,19 @@ int klasse(char c) {
 }
 
 // A number token of the tokenizer: digits and at most one point, at least one digit; or the "-1" of a
-// unary minus.
-bool leseZahlToken(const std::string& t, double& v) {
+// unary minus. Its value is the decimal text read in double-double.
+bool leseZahlToken(const std::string& t, Genau& v) {
     if (t == "-1") {
-        v = -1;
+        v = -1.0;
         return true;
     }
-    int punkte = 0, ziffernAnzahl = 0;
-    for (char c : t) {
-        if (c == '.') ++punkte;
-        else if (c >= '0' && c <= '9') ++ziffernAnzahl;
-        else return false;
-    }
-    if (punkte > 1 || ziffernAnzahl == 0) return false;
-    double erg = 0;
-    auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), erg);
-    if (fehler != std::errc() || ende != t.data() + t.size() || !std::isfinite(erg)) return false;
-    v = erg;
+    const std::optional<Genau> g = genauAusDezimal(t);
+    if (!g) return false;
+    v = *g;
     return true;
 }
 
-std::pair<bool, double> paarRechnung(Symbol& a, char op, const Symbol& b);
+bool paarRechnung(Symbol& a, char op, const Symbol& b);
 
 // Reduces the bracket-free term at the end of t, from index anfang on, to a single operand: every "^"
 // (leftmost first), then "/", ":", "*", "-", "+". A term that does not alternate operand and operator
@@ -89,7 +80,7 @@ bool termReduzieren(std::vector<Symbol>& t, std::size_t anfang) {
         std::size_t w = anfang;
         for (std::size_t r = anfang + 1; r + 1 < ende; r += 2) {
             if (t[r].zeichen == op) {
-                if (!paarRechnung(t[w], op, t[r + 1]).first) return false;
+                if (!paarRechnung(t[w], op, t[r + 1])) return false;
             } else {
                 t[w + 1] = t[r];
                 t[w + 2] = t[r + 1];
@@ -168,70 +159,56 @@ std::pair<bool, std::string> klammerTest2(const std::vector<std::string>& q) {
     return {ok, ok ? "" : "Klammerfehler"};
 }
 
-std::pair<bool, double> potenzBegrenzt(double basis, double exponent) {
-    if (std::isfinite(exponent) && std::fabs(exponent) < toleranz::null) return {true, 1};
-    if (!std::isfinite(exponent) || (std::fabs(exponent) > maxExponent && exponent == std::trunc(exponent))) {
-        message = "Der Exponent " + kurzText(exponent) + " ist zu groß.";
-        return {false, 0};
+std::pair<bool, Genau> potenzBegrenzt(const Genau& basis, const Genau& exponent) {
+    const double e = grob(exponent);
+    if (std::isfinite(e) && std::fabs(e) < toleranz::null) return {true, Genau(1.0)};
+    if (!endlich(exponent) || (std::fabs(e) > maxExponent && istGanzzahl(exponent))) {
+        message = "Der Exponent " + kurzText(e) + " ist zu groß.";
+        return {false, Genau(0.0)};
     }
     return potenz(basis, exponent);
 }
 
-namespace {
-
-// The rounding of a result erg of operands a and b that carry ra and rb, to first order. A rounding that
-// would leave the finite numbers is the result's own size: the operand says nothing of it.
-double rundungDesErgebnisses(double a, double ra, char op, double b, double rb, double erg) {
-    if (ra == 0 && rb == 0) return 0;
-    double r = 0;
-    switch (op) {
-        case '+':
-        case '-': r = ra + rb; break;
-        case '*': r = std::fabs(a) * rb + std::fabs(b) * ra + ra * rb; break;
-        case '/':
-        case ':': r = (ra + std::fabs(erg) * rb) / std::fabs(b); break;
-        case '^': {
-            const double aa = std::fabs(a);
-            r = std::fabs(erg) * ((aa > 0 ? std::fabs(b) * ra / aa : 0) + (aa > 0 ? std::fabs(std::log(aa)) * rb : 0));
-            break;
-        }
-        default: break;
-    }
-    return std::isfinite(r) ? r : std::fabs(erg);
+std::pair<bool, double> potenzBegrenzt(double basis, double exponent) {
+    const auto [ok, p] = potenzBegrenzt(Genau(basis), Genau(exponent));
+    return {ok, grob(p)};
 }
 
-std::pair<bool, double> paarRechnung(Symbol& sa, char op, const Symbol& sb) {
-    const double a = sa.zahl, b = sb.zahl;
-    double erg = 0;
+namespace {
+
+bool paarRechnung(Symbol& sa, char op, const Symbol& sb) {
+    const Genau& a = sa.zahl;
+    const Genau& b = sb.zahl;
+    Genau erg;
     switch (op) {
         case '+': erg = a + b; break;
         case '-': erg = a - b; break;
         case '*': erg = a * b; break;
         case '/':
         case ':':
-            if (istNull(b)) {
+            if (istNull(grob(b))) {
                 // A command whose input divides by (nearly) zero fails, even where a caller would go on.
                 lok = false;
-                return {false, 0};
+                return false;
             }
             erg = a / b;
             break;
         case '^': {
             auto [ok, p] = potenzBegrenzt(a, b);
-            if (!ok) return {false, 0};
+            if (!ok) return false;
             erg = p;
             break;
         }
-        default: return {false, 0};
+        default: return false;
     }
-    if (!std::isfinite(erg)) {
+    if (!endlich(erg)) {
         message = keineEndlicheZahl;
-        return {false, 0};
+        return false;
     }
-    sa.rundung = rundungDesErgebnisses(a, sa.rundung, op, b, sb.rundung, erg);
-    if (std::fabs(erg) < toleranz::null) erg = 0;
+    // The zeroing below 1e-7 is decided once, for the value and its double alike.
+    if (std::fabs(grob(erg)) < toleranz::null) erg = 0.0;
     sa.zahl = erg;
-    return {true, erg};
+    return true;
 }
 
 // A name of a formula is looked up in the store's dictionaries. The charge of a formula counts it as a
@@ -240,32 +217,18 @@ long long namensAufschlag() { return formelNachschlagArbeit(arbeitJeFormelteil) 
 
 }  // namespace
 
-double letzteRundung() { return numbersState.rundung; }
-
-namespace {
-
-// The value v with the rounding r it carries: kept for letzteRundung and reported to the line at work.
-double gelesen(double v, double r) {
-    numbersState.rundung = r;
-    rundungMelden(r);
-    return v;
-}
-
-}  // namespace
-
-std::pair<bool, double> parser0(const std::string& formel) {
-    numbersState.rundung = 0;
+std::pair<bool, Genau> parser0G(const std::string& formel) {
     EigenesBudget budget(Uhrstart::nachVorlauf);
     auto [ok, feld] = formel2Feld2(formel);
-    if (!ok || feld.empty()) return {false, 0};
+    if (!ok || feld.empty()) return {false, Genau(0.0)};
     // Each token is work of the run; formulas that name long formulas many levels deep stop once the
     // budget is spent instead of running on inside one line.
     arbeite(formelArbeit(feld.size()));
     if (arbeitAufgebraucht()) {
         message = arbeitsSatz();
-        return {false, 0};
+        return {false, Genau(0.0)};
     }
-    if (!klammerTest2(feld).first) return {false, 0};
+    if (!klammerTest2(feld).first) return {false, Genau(0.0)};
 
     std::vector<Symbol> term;
     term.reserve(feld.size());
@@ -275,7 +238,7 @@ std::pair<bool, double> parser0(const std::string& formel) {
         // A minus typed before a number is the sign of that number, one number as it is typed, and not
         // a product whose tiny result would be zeroed. Before "^" it stays the factor −1, which takes
         // the power first ("-2^2" is −4).
-        if (double v = 0; token == "-1" && i + 2 < feld.size() && feld[i + 1] == "*" && !istFormel(feld[i + 2]) &&
+        if (Genau v; token == "-1" && i + 2 < feld.size() && feld[i + 1] == "*" && !istFormel(feld[i + 2]) &&
                           (i + 3 == feld.size() || feld[i + 3] != "^") && leseZahlToken(feld[i + 2], v)) {
             term.push_back({Symbol::wert, 0, -v});
             i += 2;
@@ -288,26 +251,26 @@ std::pair<bool, double> parser0(const std::string& formel) {
                 ok = false;
                 continue;
             }
-            auto [fok, v] = auswertungsErgebnis(f->second);
-            if (fok) term.push_back({Symbol::wert, 0, v, letzteRundung()});
+            auto [fok, v] = auswertungsErgebnisG(f->second);
+            if (fok) term.push_back({Symbol::wert, 0, v});
             else ok = false;
             continue;
         }
         if (token.size() == 1) {
             switch (token[0]) {
-                case '(': term.push_back({Symbol::auf, '(', 0}); continue;
-                case ')': term.push_back({Symbol::zu, ')', 0}); continue;
+                case '(': term.push_back({Symbol::auf, '(', Genau()}); continue;
+                case ')': term.push_back({Symbol::zu, ')', Genau()}); continue;
                 case '+': case '-': case '*': case '/': case ':': case '^':
-                    term.push_back({Symbol::op, token[0], 0});
+                    term.push_back({Symbol::op, token[0], Genau()});
                     continue;
                 default: break;
             }
         }
-        double v = 0;
+        Genau v;
         if (leseZahlToken(token, v)) term.push_back({Symbol::wert, 0, v});
         else ok = false;
     }
-    if (!ok) return {false, 0};
+    if (!ok) return {false, Genau(0.0)};
 
     // Brackets are reduced from the last "(" backwards: innermost first and, among siblings, right to
     // left. The values never depend on this, but which failing pair is met first does (a division by
@@ -319,19 +282,19 @@ std::pair<bool, double> parser0(const std::string& formel) {
         if (term[i].art == Symbol::auf) {
             offen.push_back(i);
         } else if (term[i].art == Symbol::zu) {
-            if (offen.empty()) return {false, 0};
+            if (offen.empty()) return {false, Genau(0.0)};
             partner[offen.back()] = i;
             offen.pop_back();
         }
     }
-    if (!offen.empty()) return {false, 0};
+    if (!offen.empty()) return {false, Genau(0.0)};
     std::vector<Symbol> teilterm;
     teilterm.reserve(term.size());
     auto sammle = [&](std::size_t von, std::size_t bis) {
         teilterm.clear();
         for (std::size_t i = von; i < bis;) {
             if (term[i].art == Symbol::auf) {
-                teilterm.push_back({Symbol::wert, 0, term[i].zahl, term[i].rundung});
+                teilterm.push_back({Symbol::wert, 0, term[i].zahl});
                 i = partner[i] + 1;
             } else {
                 teilterm.push_back(term[i]);
@@ -342,13 +305,17 @@ std::pair<bool, double> parser0(const std::string& formel) {
     for (std::size_t i = term.size(); i-- > 0;) {
         if (term[i].art != Symbol::auf) continue;
         sammle(i + 1, partner[i]);
-        if (!termReduzieren(teilterm, 0)) return {false, 0};
+        if (!termReduzieren(teilterm, 0)) return {false, Genau(0.0)};
         term[i].zahl = teilterm[0].zahl;
-        term[i].rundung = teilterm[0].rundung;
     }
     sammle(0, term.size());
-    if (!termReduzieren(teilterm, 0)) return {false, 0};
-    return {true, gelesen(teilterm[0].zahl, teilterm[0].rundung)};
+    if (!termReduzieren(teilterm, 0)) return {false, Genau(0.0)};
+    return {true, teilterm[0].zahl};
+}
+
+std::pair<bool, double> parser0(const std::string& formel) {
+    const auto [ok, v] = parser0G(formel);
+    return {ok, grob(v)};
 }
 
 std::string formelZahlText(double v) {
@@ -363,26 +330,28 @@ std::string formelZahlText(double v) {
     return t;
 }
 
-std::pair<bool, double> parser(const std::string& formel) {
-    numbersState.rundung = 0;
+std::pair<bool, Genau> parserG(const std::string& formel) {
     EigenesBudget budget(Uhrstart::nachVorlauf);
     auto k = index.find(formel);
     if (k != index.end() && k->second == grafikArt::formel) {
         arbeite(namensAufschlag());
         auto f = formelListe.find(formel);
-        if (f == formelListe.end()) return {false, 0};
-        const auto [ok, v] = auswertungsErgebnis(f->second);
-        if (ok) gelesen(v, letzteRundung());
-        return {ok, v};
+        if (f == formelListe.end()) return {false, Genau(0.0)};
+        return auswertungsErgebnisG(f->second);
     }
     // A text of digits and points that names no formula is a single number token: parser0 would find
     // the same token, the same missing formula and the same value.
     if (!formel.empty() && formel.find_first_not_of("0123456789.") == std::string::npos) {
-        double v = 0;
+        Genau v;
         if (leseZahlToken(formel, v)) return {true, v};
-        return {false, 0};
+        return {false, Genau(0.0)};
     }
-    return parser0(formel);
+    return parser0G(formel);
+}
+
+std::pair<bool, double> parser(const std::string& formel) {
+    const auto [ok, v] = parserG(formel);
+    return {ok, grob(v)};
 }
 
 }  // namespace zw

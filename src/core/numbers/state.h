@@ -10,11 +10,10 @@
 
 namespace zw {
 
-// A formula worked out: whether it has a value, the value and the rounding it carries.
+// A formula worked out: whether it has a value, and the value.
 struct Formelergebnis {
     bool ok = false;
-    double wert = 0;
-    double rundung = 0;
+    Genau wert;
 };
 
 // The state of the evaluator.
@@ -26,8 +25,6 @@ struct NumbersState {
     // several others refer to is worked out once, so stored chains f1 = f0+f0, f2 = f1+f1, ... cost
     // time linear in their length. Emptied whenever no evaluation runs.
     std::map<std::string, Formelergebnis> formelErgebnisse;
-    // The rounding the value last returned carries (letzteRundung).
-    double rundung = 0;
 };
 
 inline NumbersState numbersState;

@@ -13,22 +13,24 @@ namespace zw {
 
 int Zahlfolge::anzahl() const { return static_cast<int>(glieder.size()); }
 
-double Zahlfolge::glied(int nr) const {
-    if (nr < 1 || nr > anzahl()) return 0.0;
+double Zahlfolge::glied(int nr) const { return grob(gliedG(nr)); }
+
+Genau Zahlfolge::gliedG(int nr) const {
+    if (nr < 1 || nr > anzahl()) return Genau(0.0);
     return glieder[static_cast<std::size_t>(nr - 1)];
 }
 
 double Zahlfolge::maxim() const {
     if (glieder.empty()) return 0.0;
-    double m = glieder.front();
-    for (double g : glieder) m = std::max(m, g);
+    double m = grob(glieder.front());
+    for (const Genau& g : glieder) m = std::max(m, grob(g));
     return m;
 }
 
 double Zahlfolge::mminim() const {
     if (glieder.empty()) return 0.0;
-    double m = glieder.front();
-    for (double g : glieder) m = std::min(m, g);
+    double m = grob(glieder.front());
+    for (const Genau& g : glieder) m = std::min(m, grob(g));
     return m;
 }
 
@@ -46,7 +48,7 @@ int anzahl(const std::string& fn) {
 
 Zahlfolge konstanteFolge(double wert, int anzahl) {
     std::size_t n = anzahl > 0 ? static_cast<std::size_t>(std::min<long long>(anzahl, maxFolgenLaenge)) : 0;
-    return Zahlfolge("", std::vector<double>(n, wert));
+    return Zahlfolge("", std::vector<Genau>(n, Genau(wert)));
 }
 
 }  // namespace zw

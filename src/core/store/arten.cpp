@@ -33,7 +33,7 @@ void anhaengen(std::string& satz, const Namen& namen) {
     satz += ']';
 }
 
-void anhaengen(std::string& satz, const std::vector<double>& glieder) { gliederTextAnhaengen(satz, glieder); }
+void anhaengen(std::string& satz, const std::vector<Genau>& glieder) { gliederTextAnhaengen(satz, glieder); }
 
 template <typename... Teile>
 void satzAus(std::string& satz, const Teile&... teile) {

@@ -53,7 +53,6 @@ bool lesen(Figurrahmen& rahmen, const std::string& name, bool mitAbbildungen) {
                 const double r = k->second.radius;
                 rahmen.nimm(m->second.x - r, m->second.y - r);
                 rahmen.nimm(m->second.x + r, m->second.y + r);
-                rahmen.nimmRundung(k->second.figur.rundung);
             }
             break;
         case grafikArt::dreieck:
@@ -78,13 +77,9 @@ bool lesen(Figurrahmen& rahmen, const std::string& name, bool mitAbbildungen) {
                 for (const std::string* t : {&a->second.s1, &a->second.s2, &a->second.fpn})
                     if (!lesen(rahmen, *t, false)) return false;
             break;
-        // Numbers have no place, but carry the rounding of the positions they were read from.
+        // Numbers have no place: their double-double values carry what they were worked out from.
         case grafikArt::formel:
-            if (auto f = formelListe.find(name); f != formelListe.end()) rahmen.nimmRundung(f->second.rundung);
-            break;
-        case grafikArt::folge:
-            if (auto f = zahlfolgenListe.find(name); f != zahlfolgenListe.end()) rahmen.nimmRundung(f->second.rundung);
-            break;
+        case grafikArt::folge: break;
         // A cluster's cells are read one at a time by the constructions that walk them.
         case grafikArt::klumpen: break;
     }

@@ -70,29 +70,35 @@ Vektor Gerade::zweiterPunkt(double weite) const {
     return p + rVektor();
 }
 
-bool Gerade::enthaeltPunkt(const std::string& pn) const {
-    if (!istPunkt(pn)) return false;
-    Punkt p = punktNamens(pn);
-    // The distance from the line is judged by the figure the line and the point were worked out from and
-    // by the rounding the two carry, and never finer than the rounding of the residual's three terms,
-    // which holds a point constructed on the line at any distance from the origin.
-    const Figur fp = figurVon(p.figur), fg = figurVon(figur);
-    const double groesse = std::max(fp.groesse, fg.groesse);
-    const double rundung = std::max(fp.rundung, eigeneRundung(p.x, p.y)) + rundungBei(p.ortsvektor());
-    // The equation divided by the length of its normal before it meets the coordinates: large
-    // coefficients leave no product beyond the numbers, and tiny ones beside tiny coordinates no product
-    // below them, which would put every point on the line.
-    const double normale = std::hypot(a, b);
-    const double ax = a / normale * p.x, by = b / normale * p.y, cn = c / normale;
-    const double abstand = std::fabs(ax + by - cn);
-    return einOrt(abstand, toleranz::aufGerade, groesse, rundung) ||
-           abstand <= toleranz::rundungen * rundungVon({ax, by, cn});
+GGleichung gleichungNahEins(const Gerade& g) {
+    const double groesste = std::max(std::fabs(g.a), std::fabs(g.b));
+    if (!(groesste > 0) || !std::isfinite(groesste)) return {g.ga(), g.gb(), g.gc()};
+    const int e = -std::ilogb(groesste);
+    return {malZweiHoch(g.ga(), e), malZweiHoch(g.gb(), e), malZweiHoch(g.gc(), e)};
 }
 
-double Gerade::rundungBei(const Vektor& x) const {
-    if (!figur.getragen) return zeilenRundung() + eigeneRundung(x.x1, x.x2);
-    const double weg = (x - bezug).norm();
-    return figur.rundung + (std::isfinite(weg) ? drehung * weg : 0);
+GVektor Gerade::anker() const {
+    const GGleichung q = gleichungNahEins(*this);
+    const GVektor n(q.a, q.b);
+    const Genau k = q.c / (n * n);
+    return k * n;
+}
+
+bool Gerade::enthaeltPunkt(const std::string& pn) const {
+    if (!istPunkt(pn)) return false;
+    const Punkt p = punktNamens(pn);
+    // The distance of the point's value from the line's, judged by the figure the line and the point
+    // were worked out from and by the error their values carry at its magnitude: the point's, and the
+    // line's anchor's, from which the residual's terms are formed.
+    const Figur fp = figurVon(p.figur), fg = figurVon(figur);
+    const double groesse = std::max(fp.groesse, fg.groesse);
+    const GGleichung q = gleichungNahEins(*this);
+    const Genau normale = GVektor(q.a, q.b).norm();
+    const GVektor x = p.ort();
+    const double abstand = std::fabs(grob((q.a * x.x1 + q.b * x.x2 - q.c) / normale));
+    const double betrag =
+        std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(grob(q.c / normale))}) + groesse;
+    return einOrt(abstand, toleranz::aufGerade, groesse, betrag);
 }
 
 std::string Gerade::alsString() const {
@@ -133,33 +139,32 @@ bool Strecke::enthaeltPunkt(const Punkt& pkt) const {
 }
 
 bool liegtZwischen(const Punkt& pa, const Punkt& pb, const Punkt& pkt) {
-    // The three positions divided by a power of two that brings the largest coordinate near 1: exact, and
+    // The three values divided by a power of two that brings the largest coordinate near 1: exact, and
     // the squares below neither overflow for far figures nor underflow for tiny ones.
     double groesste = 0;
     for (double z : {pa.x, pa.y, pb.x, pb.y, pkt.x, pkt.y})
         if (std::isfinite(z)) groesste = std::max(groesste, std::fabs(z));
     const int e = groesste > 0 ? -std::ilogb(groesste) : 0;
-    const Vektor a(std::ldexp(pa.x, e), std::ldexp(pa.y, e));
-    const Vektor b(std::ldexp(pb.x, e), std::ldexp(pb.y, e));
-    const Vektor p(std::ldexp(pkt.x, e), std::ldexp(pkt.y, e));
-    const Vektor v = b - a, w = p - a;
-    // The rounding the positions carry is taken off the point's distance across the segment and beyond
-    // its ends before the detour is formed, not off the detour: the detour grows with the square of that
-    // distance, and a floor on it would let a point far outside the rounding count as on a short
-    // segment far from the origin.
-    const double rundung = toleranz::rundungen * rundungVon({a.x1, a.x2, b.x1, b.x2, p.x1, p.x2});
-    const double l = v.norm();
-    if (!(l > 0)) return w.norm() <= rundung;
-    const Vektor u = (1 / l) * v;
-    const double quer = std::max(0.0, std::fabs(w.x1 * u.x2 - w.x2 * u.x1) - rundung);
-    double laengs = w * u;
-    if (laengs < 0) laengs = std::min(0.0, laengs + rundung);
-    if (laengs > l) laengs = std::max(l, laengs - rundung);
+    const GVektor a = skaliert(pa.ort(), e), b = skaliert(pb.ort(), e), p = skaliert(pkt.ort(), e);
+    const GVektor v = b - a, w = p - a;
+    const double l = grob(v.norm());
+    // The error the three values carry at the figure's magnitude, in the frame; it is taken off the
+    // point's distance across the segment and beyond its ends before the detour is formed, not off the
+    // detour, which grows with the square of that distance.
+    const double figur = std::max({figurVon(pa.figur).groesse, figurVon(pb.figur).groesse, figurVon(pkt.figur).groesse});
+    const double fehler = std::ldexp(schattenFehler(groesste + figur), e);
+    if (!(l > 0)) return grob(w.norm()) <= fehler;
+    const double quer = std::max(0.0, std::fabs(grob(kreuzprodukt(w, v))) / l - fehler);
+    // The way along the segment from its start and beyond its end, each from the values themselves, so
+    // that a point at an end far from the origin lies there to the last digit of its value.
+    double vorn = grob(w * v) / l, hinten = grob((p - b) * v) / l;
+    if (vorn < 0) vorn = std::min(0.0, vorn + fehler);
+    if (hinten > 0) hinten = std::max(0.0, hinten - fehler);
     // The way from one end over the point to the other, less the segment's length: the two legs' excess
     // over their parts along the segment, and twice the way beyond an end.
-    const double umweg = ueberschuss(laengs, quer) + ueberschuss(l - laengs, quer) +
-                         2 * std::max({0.0, -laengs, laengs - l});
-    return umweg < toleranz::aufStrecke * l;
+    const double umweg = ueberschuss(vorn, quer) + ueberschuss(hinten, quer) + 2 * std::max({0.0, -vorn, hinten});
+    // From the drawing's unit on the number as written, below it that share of the segment's length.
+    return std::ldexp(umweg, -e) < anteilDerFigur(toleranz::aufStrecke, std::ldexp(l, -e));
 }
 
 std::optional<Gerade> Strecke::traegerGerade() const {
@@ -170,9 +175,9 @@ std::optional<Gerade> Strecke::traegerGerade() const {
 
 std::string Strecke::alsString() const { return name + verborgenMarke(vision) + " von " + von + " zu " + bis + "."; }
 
-bool Strecke::enthaeltVektor(const Vektor& v) const {
+bool Strecke::enthaeltVektor(const GVektor& v) const {
     std::string n = empfohlenerName(grafikArt::punkt);
-    Punkt p(n, v.x1, v.x2);
+    Punkt p(n, v);
     einpunkten(p);
     bool r = enthaeltPunkt(p);
     loesche(n);
@@ -183,57 +188,48 @@ namespace {
 
 // The line through p with the normal (a, b) of a unit direction, halved: every coefficient stays finite
 // for any finite p, as |a·x + b·y| stays below the largest coordinate.
-Gerade mitHalberNormale(const Vektor& p, const Vektor& e) {
-    const double a = -0.5 * e.x2, b = 0.5 * e.x1;
+Gerade mitHalberNormale(const GVektor& p, const GVektor& e) {
+    const Genau a = -mul_pwr2(e.x2, 0.5), b = mul_pwr2(e.x1, 0.5);
     return Gerade("", a, b, a * p.x1 + b * p.x2);
 }
 
-}  // namespace
-
-namespace {
-
-// The line through p and q, which carries the figure of both.
+// The line through p and q, worked out from their values.
 std::optional<Gerade> geradeDurch(const Punkt& p, const Punkt& q) {
     const double abstand = p.dist(q);
     if (abstand == 0) return std::nullopt;
-    if (std::fabs(p.x - q.x) < toleranz::senkrecht * abstand) return Gerade("", 1, 0, p.x);
+    const GVektor pp = p.ort(), qq = q.ort();
     // Halves: the difference of two far points may lie beyond the finite numbers, theirs does not, and
     // halving is exact, so the slope is the same.
-    const Vektor d(0.5 * q.x - 0.5 * p.x, 0.5 * q.y - 0.5 * p.y);
-    double m = d.x2 / d.x1;
-    Gerade g("", -m, 1, p.y - m * p.x);
+    const GVektor d(mul_pwr2(qq.x1, 0.5) - mul_pwr2(pp.x1, 0.5), mul_pwr2(qq.x2, 0.5) - mul_pwr2(pp.x2, 0.5));
+    if (2 * std::fabs(grob(d.x1)) < toleranz::senkrecht * abstand) return Gerade("", Genau(1.0), Genau(0.0), pp.x1);
+    const Genau m = d.x2 / d.x1;
+    Gerade g("", -m, Genau(1.0), pp.x2 - m * pp.x1);
     if (endlich(g)) return g;
-    const std::optional<Vektor> e = d.normiert();
-    if (!e) return std::nullopt;
-    return mitHalberNormale(p.ortsvektor(), *e);
+    const std::optional<GVektor> r = d.normiert();
+    if (!r) return std::nullopt;
+    return mitHalberNormale(pp, *r);
 }
 
 }  // namespace
 
 std::optional<Gerade> punkte2Gerade(const Punkt& p, const Punkt& q) {
     std::optional<Gerade> g = geradeDurch(p, q);
-    if (!g) return g;
-    // The line carries the box of p and q and their rounding, known best between them: at their middle
-    // the larger of the two, and its direction the two over their distance.
-    const Figur fp = figurVon(p.figur), fq = figurVon(q.figur);
-    const double rp = std::max(fp.rundung, eigeneRundung(p.x, p.y)), rq = std::max(fq.rundung, eigeneRundung(q.x, q.y));
-    g->bezug = zwischen(p.ortsvektor(), q.ortsvektor(), 0.5);
-    const double weite = std::hypot(q.x - p.x, q.y - p.y);
-    const double schritt = toleranz::schrittRundungen * std::numeric_limits<double>::epsilon();
-    g->figur = {std::max(std::fabs(q.x - p.x), std::fabs(q.y - p.y)), std::max(rp, rq) + schritt * g->bezug.norm(), true};
-    g->drehung = (std::isfinite(weite) && weite > 0 ? (rp + rq) / weite : 0) + schritt;
+    // The line carries the box of p and q.
+    if (g) g->figur = {std::max(std::fabs(q.x - p.x), std::fabs(q.y - p.y)), true};
     return g;
 }
 
-std::optional<Gerade> geradeLaengs(const Vektor& p, const Vektor& r) {
-    const std::optional<Vektor> e = r.normiert();
-    if (!e || !std::isfinite(p.x1) || !std::isfinite(p.x2)) return std::nullopt;
-    if (istNull(e->x1)) return Gerade("", 1, 0, p.x1);
-    const double m = e->x2 / e->x1;
-    Gerade g("", -m, 1, p.x2 - m * p.x1);
+std::optional<Gerade> geradeLaengs(const GVektor& p, const GVektor& r) {
+    const std::optional<GVektor> e = r.normiert();
+    if (!e || !endlich(p)) return std::nullopt;
+    if (istNull(grob(e->x1))) return Gerade("", Genau(1.0), Genau(0.0), p.x1);
+    const Genau m = e->x2 / e->x1;
+    Gerade g("", -m, Genau(1.0), p.x2 - m * p.x1);
     if (endlich(g)) return g;
     return mitHalberNormale(p, *e);
 }
+
+std::optional<Gerade> geradeLaengs(const Vektor& p, const Vektor& r) { return geradeLaengs(genau(p), genau(r)); }
 
 // ---------------------------------------------------------------------------------------------------
 // Strahl
@@ -255,28 +251,30 @@ std::optional<Gerade> Strahl::traegerGerade() const {
 
 bool Strahl::enthaeltPunkt(const std::string& pn) const {
     if (!istPunkt(pn)) return false;
-    const Vektor p = ortVon(pn), a = ortVon(von), d = ortVon(durch);
-    const Vektor w = p - a;
-    const Vektor r = richtung();
+    const Punkt pp = punktNamens(pn), pa = punktNamens(von), pd = punktNamens(durch);
     // A ray of two coinciding points has no direction, and every point lies on it.
-    if (r.x1 == 0 && r.x2 == 0) return true;
-    // The distance from the carrier line, judged by the length from the start to the through-point; the
-    // direction carries the rounding of both, which the way out to the point magnifies.
-    const double laenge = (d - a).norm();
-    const double rundung = rundungVon({p.x1, p.x2, a.x1, a.x2, d.x1, d.x2});
-    const double weit = laenge > 0 ? 1 + w.norm() / laenge : 1;
-    if (std::fabs(w.x1 * r.x2 - w.x2 * r.x1) >= toleranzFuer(toleranz::aufStrahl, laenge, weit * rundung))
-        return false;
-    return w * r >= -toleranz::rundungen * rundung;
+    if (pa.dist(pd) == 0) return true;
+    const GVektor a = pa.ort(), w = pp.ort() - a, v = pd.ort() - a;
+    const double laenge = grob(v.norm());
+    if (!(laenge > 0)) return true;
+    // The distance from the carrier line, judged by the length from the start to the through-point as
+    // the drawing's numbers judge it, or within the error the three values carry; not behind the start
+    // by more than that error.
+    const double figur = std::max({figurVon(pp.figur).groesse, figurVon(pa.figur).groesse, figurVon(pd.figur).groesse});
+    const double betrag = std::max({std::fabs(pp.x), std::fabs(pp.y), std::fabs(pa.x), std::fabs(pa.y),
+                                    std::fabs(pd.x), std::fabs(pd.y)}) + figur;
+    const double quer = std::fabs(grob(kreuzprodukt(w, v))) / laenge;
+    if (!einOrt(quer, toleranz::aufStrahl, laenge, betrag)) return false;
+    return grob(w * v) / laenge >= -schattenFehler(betrag);
 }
 
 std::string Strahl::alsString() const {
     return name + verborgenMarke(vision) + " von " + von + " durch " + durch + ".";
 }
 
-bool Strahl::enthaeltVektor(const Vektor& v) const {
+bool Strahl::enthaeltVektor(const GVektor& v) const {
     std::string n = empfohlenerName(grafikArt::punkt);
-    einpunkten(Punkt(n, v.x1, v.x2));
+    einpunkten(Punkt(n, v));
     bool r = enthaeltPunkt(n);
     loesche(n);
     return r;
@@ -294,22 +292,21 @@ double Kreis::umfang() const { return 2 * radius * pi * static_cast<double>(endW
 bool Kreis::enthaeltPunkt(const std::string& pn) const {
     if (!istPunkt(pn)) return false;
     const Punkt p = punktNamens(pn), m = punktNamens(zentrum);
-    const double d = std::hypot(p.x - m.x, p.y - m.y);
-    return std::fabs(d - radius) < toleranzFuer(toleranz::aufKreis, radius, rundungVon({p.x, p.y, m.x, m.y, radius}));
+    // The point's distance from the centre against the radius, as the drawing's numbers judge it (below
+    // the unit that share of the radius), or within the error their values carry.
+    const double d = grob((p.ort() - m.ort()).norm() - radiusG());
+    const double umfeld = std::max({figurVon(p.figur).groesse, figurVon(m.figur).groesse, figurVon(figur).groesse});
+    const double betrag = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(m.x), std::fabs(m.y), radius}) + umfeld;
+    return einOrt(std::fabs(d), toleranz::aufKreis, radius, betrag);
 }
 
 Vektor Kreis::referenzPunktv() const { return ortVon(zentrum) + Vektor(radius, 0); }
 
-double punktRundung(const Punkt& p) { return std::max(figurVon(p.figur).rundung, eigeneRundung(p.x, p.y)); }
-
-double kreisRundung(const Kreis& k) {
-    return punktRundung(punktNamens(k.zentrum)) + std::max(figurVon(k.figur).rundung, rundungVon({k.radius}));
-}
-
 bool radiusOhneLaenge(const Kreis& k, const Punkt& m) {
     const Figur fm = figurVon(m.figur), fk = figurVon(k.figur);
-    const double rm = std::max(fm.rundung, eigeneRundung(m.x, m.y));
-    return einOrt(k.radius, toleranz::abstandNull, std::max(fm.groesse, k.radius), 2 * rm + fk.rundung);
+    const double groesse = std::max({fm.groesse, fk.groesse, k.radius});
+    return einOrt(std::fabs(k.radius), toleranz::abstandNull, groesse,
+                  std::max(std::fabs(m.x), std::fabs(m.y)) + groesse);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -16,7 +16,7 @@ namespace {
 
 // A copy of the point q under the name n: at the same position, with what q carries of its making.
 Punkt kopie(const Punkt& q, const std::string& n) {
-    Punkt p(n, q.x, q.y);
+    Punkt p(n, q.ort());
     p.figur = q.figur;
     return p;
 }
@@ -33,10 +33,8 @@ std::string punktKopie(const std::string& wunsch, const std::string& quelle) {
 // share them.
 void klone(const Punkt& q, const std::string& name) { einpunkten(kopie(q, name)); }
 void klone(const Gerade& q, const std::string& name) {
-    Gerade g(name, q.a, q.b, q.c);
+    Gerade g(name, q.ga(), q.gb(), q.gc());
     g.figur = q.figur;
-    g.drehung = q.drehung;
-    g.bezug = q.bezug;
     eingeraden(std::move(g));
 }
 void klone(const Strecke& q, const std::string& name) {

@@ -29,20 +29,29 @@ const char* verborgenMarke(darstellung vision) { return vision == darstellung::v
 namespace {
 
 // Whether p and q, abstand apart, are one position: by the share anteil of the figure the two were made
-// from (the box of their positions and the figures they carry, one step back), or within the rounding
-// they carry. A position worked out on the way carries the figure and the rounding of the line at work;
-// two registered points are judged by their own alone, whatever else the line reads.
+// from (the box of their positions and the figures they carry, one step back), or within the error their
+// double-double values carry at the figure's magnitude. A position worked out on the way carries the
+// figure of the line at work; two registered points are judged by their own alone, whatever else the line
+// reads.
 bool einOrtVon(const Punkt& p, const Punkt& q, double abstand, double anteil) {
     const Figur fp = figurVon(p.figur), fq = figurVon(q.figur);
-    const double rundung = std::max(fp.rundung, eigeneRundung(p.x, p.y)) + std::max(fq.rundung, eigeneRundung(q.x, q.y));
-    const double groesse = std::max({fp.groesse, fq.groesse, std::fabs(p.x - q.x), std::fabs(p.y - q.y)});
-    return einOrt(abstand, anteil, groesse, rundung);
+    const double figur = std::max(fp.groesse, fq.groesse);
+    const double groesse = std::max({figur, std::fabs(p.x - q.x), std::fabs(p.y - q.y)});
+    // Their operands lie within their figures' sizes of them.
+    const double betrag = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(q.x), std::fabs(q.y)}) + figur;
+    return einOrt(abstand, anteil, groesse, betrag);
+}
+
+// The distance of the double-double values of p and q, as a double.
+double abstandDerWerte(const Punkt& p, const Punkt& q) {
+    const GVektor d = differenz(q.ort(), p.ort());
+    return std::hypot(grob(d.x1), grob(d.x2));
 }
 
 }  // namespace
 
 double Punkt::dist(const Punkt& p) const {
-    const double d = std::hypot(p.x - x, p.y - y);
+    const double d = abstandDerWerte(*this, p);
     if (d == 0) return 0;
     return einOrtVon(*this, p, d, toleranz::abstandNull) ? 0.0 : d;
 }
@@ -68,7 +77,7 @@ Vektor punkt2Vektor(const Punkt& p) { return Vektor(p.x, p.y); }
 bool verschieden(const std::string& p1n, const std::string& p2n) {
     if (!istPunkt(p1n) || !istPunkt(p2n)) return true;
     const Punkt p = modell::punktNamens(p1n), q = modell::punktNamens(p2n);
-    return !einOrtVon(p, q, std::hypot(q.x - p.x, q.y - p.y), toleranz::verschieden);
+    return !einOrtVon(p, q, abstandDerWerte(p, q), toleranz::verschieden);
 }
 
 std::vector<std::string> ohneDoppelpunkte(const std::vector<std::string>& namen) {

@@ -132,31 +132,18 @@ void attributeNachRegel(const std::string& name, Attributregel regel) {
     }
 }
 
-// The least rounding a record carries: that of its own numbers.
-double eigeneRundung(const Punkt& p) { return zw::eigeneRundung(p.x, p.y); }
-double eigeneRundung(const Kreis& k) { return rundungVon({k.radius}); }
-// A line's anchor, the point nearest the origin, carries the rounding of c over the normal's length.
-double eigeneRundung(const Gerade& g) {
-    const double n = std::hypot(g.a, g.b);
-    return n > 0 ? rundungVon({g.c}) / n : 0;
-}
-
 // A record that brings no figure of its own carries that of the line that made it: the box of what the
-// line read and the line's rounding. A line also its bezug, the middle of the positions it was made from,
-// and the rounding of its direction: its rounding over half the box, at least that of its coefficients.
+// line read, and for a point its own position besides, so that a point made far from tiny operands (a
+// stretch by a thousand) is judged at its own size and not at theirs.
 template <typename R>
 void figurTragen(R& r) {
-    const bool eigene = r.figur.getragen;
-    if (!eigene) r.figur = figurFuerNeues();
-    r.figur.rundung = std::max(r.figur.rundung, eigeneRundung(r));
-    r.figur.getragen = true;
-    if constexpr (std::is_same_v<R, Gerade>) {
-        if (!eigene) {
-            const Figurrahmen& zeile = zeilenFigur();
-            r.bezug = zeile.ohnePosition() ? r.apktVektor() : zeile.mitte();
-            r.drehung = zeile.ort() > 0 ? 2 * r.figur.rundung / zeile.ort() : 0;
-        }
-        r.drehung = std::max(r.drehung, toleranz::schrittRundungen * std::numeric_limits<double>::epsilon());
+    if (r.figur.getragen) return;
+    if constexpr (std::is_same_v<R, Punkt>) {
+        Figurrahmen rahmen = zeilenFigur();
+        rahmen.nimm(r.x, r.y);
+        r.figur = {rahmen.ort(), true};
+    } else {
+        r.figur = figurFuerNeues();
     }
 }
 

@@ -40,7 +40,7 @@ inline std::size_t aussen(const Dreieck& d) { return heap(d.name) + heap(d.eck1)
 inline std::size_t aussen(const Abbildung& a) { return heap(a.name) + heap(a.s1) + heap(a.s2) + heap(a.fpn); }
 inline std::size_t aussen(const Formel& f) { return heap(f.name) + heap(f.x) + heap(f.y) + heap(f.z); }
 inline std::size_t aussen(const Zahlfolge& f) {
-    return heap(f.name) + block(f.glieder.capacity() * sizeof(double));
+    return heap(f.name) + block(f.glieder.capacity() * sizeof(Genau));
 }
 inline std::size_t aussen(const Polygon& p) {
     std::size_t n = heap(p.name) + block(p.ecken.capacity() * sizeof(std::string));

@@ -100,7 +100,7 @@ TEST_F(Dreieckslinien, Schwerlinien) {
     // the medians meet in the centroid
     Vektor schwer(4.0 / 3, 1);
     for (const char* s : {"sA", "sB", "sC"})
-        EXPECT_TRUE(streckenListe.at(s).enthaeltVektor(schwer)) << s;
+        EXPECT_TRUE(streckenListe.at(s).enthaeltVektor(GVektor(Genau(schwer.x1), Genau(schwer.x2)))) << s;
 }
 
 TEST_F(Dreieckslinien, SchwerlinienMitBelegtenNamen) {

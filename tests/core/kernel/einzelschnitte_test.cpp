@@ -144,15 +144,15 @@ TEST_F(Einzelschnitte, StrahlKreisFaelle) {
     punkt("XX7", 7, 7);
     auto [a1, a2, ca] = strahlKreisSchnitt("a", "k");
     EXPECT_EQ(ca, 1);
-    EXPECT_EQ(a1, Vektor(1, 0));
-    EXPECT_EQ(a2, nullvec);
+    EXPECT_EQ(grob(a1), Vektor(1, 0));
+    EXPECT_EQ(grob(a2), nullvec);
     auto [b1, b2, cb] = strahlKreisSchnitt("b", "k");
     EXPECT_EQ(cb, 3);
-    EXPECT_EQ(b1, Vektor(-1, 0));
-    EXPECT_EQ(b2, Vektor(1, 0));
+    EXPECT_EQ(grob(b1), Vektor(-1, 0));
+    EXPECT_EQ(grob(b2), Vektor(1, 0));
     auto [c1, c2, cc] = strahlKreisSchnitt("c", "k");
     EXPECT_EQ(cc, 0);
-    EXPECT_EQ(c1, nullvec);
+    EXPECT_EQ(grob(c1), nullvec);
     // the user's XX7 is untouched and the temporary points are gone
     EXPECT_EQ(pos("XX7"), Vektor(7, 7));
     EXPECT_FALSE(istPunkt("YY7"));
@@ -168,8 +168,8 @@ TEST_F(Einzelschnitte, StrahlKreisLaesstFreigegebeneXX7UndYY7Stehen) {
     const std::set<std::string> vorher = alleNamen();
     auto [b1, b2, code] = strahlKreisSchnitt("b", "k");
     EXPECT_EQ(code, 3);
-    EXPECT_EQ(b1, Vektor(-1, 0));
-    EXPECT_EQ(b2, Vektor(1, 0));
+    EXPECT_EQ(grob(b1), Vektor(-1, 0));
+    EXPECT_EQ(grob(b2), Vektor(1, 0));
     EXPECT_EQ(alleNamen(), vorher);
     EXPECT_EQ(pos("XX7"), Vektor(7, 7));
     EXPECT_TRUE(istGerade("YY7"));

@@ -32,13 +32,13 @@ TEST_F(StreckeKreis, EndeAufDemKreisInnerhalbDerRundung) {
         const double w = 0.001 * i;
         const Vektor b(m.x1 + r * std::cos(w), m.x2 + r * std::sin(w));
         const Vektor a(m.x1 - 0.5, m.x2 + 0.25);
-        const SehnenParameter sp = sehnenParameter(a, b, m, r);
-        if (!(sp.t2 > 1)) continue;
+        const SehnenParameter sp = sehnenParameter(genau(a), genau(b), genau(m), Genau(r));
+        if (!(sp.t2 > 1.0)) continue;
         ++gefunden;
         SCOPED_TRACE(w);
         const Lang abseits = std::hypot(static_cast<Lang>(b.x1) - m.x1, static_cast<Lang>(b.x2) - m.x2) - r;
         EXPECT_LE(std::fabs(abseits), 4 * std::ldexp(Lang{1}, -53) * 1e6);
-        EXPECT_LE(sp.t2, 1 + sp.rand);
+        EXPECT_LE(grob(sp.t2), 1 + sp.rand);
         punkt("A", a.x1, a.x2);
         punkt("B", b.x1, b.x2);
         strecke("s", "A", "B");

@@ -55,7 +55,7 @@ TEST_F(AbstandTest, MeasuredPairs) {
     for (const auto& f : faelle) {
         auto [ok, d] = berechneAbstand(f.a, f.b);
         EXPECT_TRUE(ok) << f.a << " " << f.b;
-        EXPECT_NEAR(d, f.d, 1e-12) << f.a << " " << f.b;
+        EXPECT_NEAR(grob(d), f.d, 1e-12) << f.a << " " << f.b;
     }
     // The temporary point of the parallel lines is gone again.
     EXPECT_EQ(punktListe.size(), punkteVorher);
@@ -83,7 +83,7 @@ TEST_F(AbstandTest, SentencesAndRefusals) {
 
     // A temporary name bound to a point measures that point.
     tVerteiler["#t"] = "P";
-    EXPECT_EQ(berechneAbstand("#t", "O"), std::make_pair(true, 5.0));
+    EXPECT_EQ(berechneAbstand("#t", "O"), std::make_pair(true, Genau(5.0)));
     EXPECT_FALSE(berechneAbstand("#u", "O").first);
 }
 
@@ -95,11 +95,11 @@ TEST_F(AbstandTest, PointToClusterIsTheNearestUsableCell) {
 
     punkt("F", 2000, 0);
     einklumpen(Klumpen("F1", {"F", "s"}));
-    EXPECT_EQ(berechneAbstand("O", "F1"), std::make_pair(true, 2000.0));  // far beyond 999
+    EXPECT_EQ(berechneAbstand("O", "F1"), std::make_pair(true, Genau(2000.0)));  // far beyond 999
     einklumpen(Klumpen("K2", {"F", "h", "k"}));
-    EXPECT_EQ(berechneAbstand("K2", "P"), std::make_pair(true, 3.0));
+    EXPECT_EQ(berechneAbstand("K2", "P"), std::make_pair(true, Genau(3.0)));
     einklumpen(Klumpen("K3", {"P", "h"}));
-    EXPECT_EQ(berechneAbstand("P", "K3"), std::make_pair(true, 0.0));
+    EXPECT_EQ(berechneAbstand("P", "K3"), std::make_pair(true, Genau(0.0)));
 }
 
 TEST_F(AbstandTest, DegenerateSegmentAndRay) {
@@ -108,8 +108,8 @@ TEST_F(AbstandTest, DegenerateSegmentAndRay) {
     punkt("B", 4, 5);
     strecke("s0", "A1", "A2");
     einstrahlen(Strahl("r0", "A1", "A2"));
-    EXPECT_EQ(berechneAbstand("B", "s0"), std::make_pair(true, 5.0));
-    EXPECT_EQ(berechneAbstand("B", "r0"), std::make_pair(true, 5.0));
+    EXPECT_EQ(berechneAbstand("B", "s0"), std::make_pair(true, Genau(5.0)));
+    EXPECT_EQ(berechneAbstand("B", "r0"), std::make_pair(true, Genau(5.0)));
 }
 
 class MessungTest : public ZwTest {};
@@ -150,9 +150,9 @@ TEST_F(MessungTest, AreaLengthDiameter) {
     Kreis bogen("b", "A", 2);
     bogen.endWinkel = 90;
     einkreisen(bogen);
-    EXPECT_NEAR(std::get<1>(calcLaengeC("b")), M_PI, 1e-12);
+    EXPECT_NEAR(grob(std::get<1>(calcLaengeC("b"))), M_PI, 1e-12);
     EXPECT_EQ(std::get<2>(calcLaengeC("b")), "Der Kreis  b hat den Umfang 3.14.");
-    EXPECT_EQ(std::get<1>(calcDurchmesserC("b")), 4.0);
+    EXPECT_EQ(grob(std::get<1>(calcDurchmesserC("b"))), 4.0);
 
     punkt("E", 1, 0);
     punkt("F", 1, 1);
@@ -163,8 +163,8 @@ TEST_F(MessungTest, AreaLengthDiameter) {
     const auto punkteVorher = punktListe.size();
     auto [qok, qInhalt, qText] = calcInhaltC("q");
     EXPECT_TRUE(qok);
-    EXPECT_NEAR(qInhalt, 1.0, 1e-12);
-    EXPECT_EQ(qText, "Der Inhalt des Polygons q beträgt " + kurzText(qInhalt) + ".");
+    EXPECT_NEAR(grob(qInhalt), 1.0, 1e-12);
+    EXPECT_EQ(qText, "Der Inhalt des Polygons q beträgt " + kurzText(grob(qInhalt)) + ".");
     punkt("H", 0.5, 0.2);
     einpolygonen(Polygon("nk", {"A", "E", "F", "H", "G", "A"}));
     EXPECT_EQ(calcInhaltC("nk"),
@@ -250,8 +250,8 @@ TEST_F(MessungTest, LengthDiameterAndAreaOfEveryKind) {
 
 TEST_F(MessungTest, Comparisons) {
     punkt("A", 1, 1);
-    // Equal points are one position, within the rounding of their coordinates.
-    punkt("B", 1, 1 + 1e-14);
+    // Equal points are one position, within the error of their double-double values.
+    einpunkten(Punkt("B", GVektor(Genau(1.0), Genau(1.0) + 1e-26)));
     punkt("C", 1, 1.0001);
     punkt("M", 2, 0);
     punkt("L", 0, 0);

@@ -53,7 +53,7 @@ TEST_F(FolgenTest, HowManyNumbersATextStandsFor) {
     EXPECT_EQ(anzahl("frei"), 0);
     Zahlfolge k = konstanteFolge(2.5, 3);
     EXPECT_EQ(k.name, "");
-    EXPECT_EQ(k.glieder, V({2.5, 2.5, 2.5}));
+    EXPECT_EQ(k.glieder, (std::vector<Genau>{2.5, 2.5, 2.5}));
     EXPECT_TRUE(konstanteFolge(1, 0).glieder.empty());
     EXPECT_TRUE(konstanteFolge(1, -5).glieder.empty());
 }

@@ -47,7 +47,7 @@ TEST_F(Ueberlauf, FolgenUndZahlenUeberDieEndlichenZahlenHinaus) {
          "Die Rechnung ergibt keine endliche Zahl. Die Zahl z wurde nicht eingetragen."},
     });
     EXPECT_EQ(zw::index.size(), vorher);
-    EXPECT_EQ(zahlfolgenListe.at("riesig").glieder, (std::vector<double>{1e200, 1.7e308}));
+    EXPECT_EQ(zahlfolgenListe.at("riesig").glieder, (std::vector<Genau>{1e200, 1.7e308}));
     EXPECT_EQ(ersteNichtEndlicheZahl(), "");
 }
 

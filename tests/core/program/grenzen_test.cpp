@@ -783,9 +783,9 @@ TEST_F(Grenzen, DieGroesstenGewoehnlichenFaelleLaufen) {
          mit({z(B::folge, {"fo", "0", "", ""}), z(B::zahlOderFunktion, {"i", "0", "", ""})},
              wiederhole(10000, {z(B::plusN, {"i", "1", "", ""}), z(B::bereichern, {"fo", "i*i", "", ""})})),
          [] {
-             const std::vector<double>& g = zahlfolgenListe.at("fo").glieder;
+             const std::vector<Genau>& g = zahlfolgenListe.at("fo").glieder;
              ASSERT_EQ(g.size(), 10001u);
-             EXPECT_EQ(g.back(), 1e8);
+             EXPECT_EQ(grob(g.back()), 1e8);
          }},
         {"ein Klumpen, Punkt für Punkt um 10000 Punkte bereichert",
          mit({z(B::punktX, {"A", "0", "0", ""}), z(B::klumpen, {"K", "A", "", ""})},

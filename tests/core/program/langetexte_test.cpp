@@ -33,7 +33,7 @@ protected:
 std::vector<std::string> folgenMit(const std::vector<double>& glieder) {
     std::vector<std::string> namen;
     for (const auto& [name, f] : zahlfolgenListe)
-        if (f.glieder == glieder) namen.push_back(name);
+        if (std::vector<Genau>(glieder.begin(), glieder.end()) == f.glieder) namen.push_back(name);
     return namen;
 }
 
@@ -95,7 +95,7 @@ TEST_F(LangeTexte, EinUeberlangerNameWeichtDemEmpfohlenenNamen) {
     EXPECT_EQ(folgenMit({1, 3}).size(), 2u);
     EXPECT_EQ(folgenMit({2, 4}).size(), 2u);
     ASSERT_TRUE(istFolge("k"));
-    EXPECT_EQ(zahlfolgenListe.at("k").glieder, (std::vector<double>{1, 3}));
+    EXPECT_EQ(zahlfolgenListe.at("k").glieder, (std::vector<Genau>{1, 3}));
 
     // The images of the cluster, both moved by v: under "Bild" A's image has its prefixed name and the
     // other member's a recommended one; under an overlong name the cluster and both members have

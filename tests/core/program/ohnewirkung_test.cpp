@@ -229,7 +229,9 @@ TEST_F(OhneWirkung, EinBildDerFolgeUebergehtGliederOhneWert) {
             z(B::folge, {"q", "-2,-1,0,1,4", "", ""}), z(B::bildfolge, {"t", "q", "w", ""})});
     EXPECT_TRUE(lok) << message;
     EXPECT_EQ(message, "Ende der Anweisungsliste erreicht.");
-    EXPECT_EQ(zahlfolgenListe.at("t").glieder, (std::vector<double>{0, 1, 2}));
+    std::vector<double> t;
+    for (const Genau& g : zahlfolgenListe.at("t").glieder) t.push_back(grob(g));
+    EXPECT_EQ(t, (std::vector<double>{0, 1, 2}));
 
     plattform = frischerZustand();
     laufen({z(B::zahlOderFunktion, {"x", "0", "", ""}), z(B::zahlOderFunktion, {"w", "x^0.5", "", ""}, {0, 0, 1}),

@@ -81,15 +81,15 @@ TEST_F(Geraden, SenkrechteUndSchraegeGerade) {
     EXPECT_EQ(fast.rVektor(), Vektor(1e-300, -1));
 }
 
-// A line and points that carry no figure: a point lies on the line within the rounding of its coordinates
-// (128 times one unit of the last place of the point and of the line there: 5.7e-14 at 1, 0.017 at 3e11),
-// at any size and distance from the origin.
-TEST_F(Geraden, EnthaeltPunktInnerhalbDerRundung) {
-    legePunkt("P", 1, 1 + 1e-14);
+// A line and points that carry no figure: a point lies on the line within the error of their double-double
+// values (2^-84 of their magnitude: 5.2e-26 at 1, 1.6e-14 at 3e11), at any size and distance from the
+// origin; a point a double can tell from the line is off it.
+TEST_F(Geraden, EnthaeltPunktInnerhalbDesFehlersDerWerte) {
+    lege(Punkt("P", GVektor(Genau(1.0), Genau(1.0) + 4e-26)));
     legePunkt("Q", 1, 1 + 1e-13);
     legePunkt("R", 1, 1);
-    legePunkt("F", 3e11, 3e11 + 1e-3);
-    legePunkt("G", 3e11, 3e11 + 5e-2);
+    lege(Punkt("F", GVektor(Genau(3e11), Genau(3e11) + 1e-15)));
+    legePunkt("G", 3e11, 3e11 + 1e-3);
     lege(Strecke("s", "P", "Q"));
     Gerade g("g", 0, 1, 1);
     EXPECT_TRUE(g.enthaeltPunkt("P"));
@@ -106,36 +106,31 @@ TEST_F(Geraden, EnthaeltPunktInnerhalbDerRundung) {
 }
 
 // A point lies on a line within 1e-7 of the size of the figure the two were made from (from size 1 on,
-// 1e-7 as written), or within the rounding the two carry; the line's rounding grows along it by that of
-// its direction.
-TEST_F(Geraden, EnthaeltPunktNachDerFigurUndDerRundung) {
+// 1e-7 as written), or within the error the double-double values of the two carry.
+TEST_F(Geraden, EnthaeltPunktNachDerFigurUndDemFehlerDerWerte) {
     struct Fall {
         double s;        // the line y = s, through a figure of size 5·s where it has one
-        double abseits;  // the point's distance above the line
+        double abseits;  // the point's distance above the line, in double-double
         bool figur;
-        double rundung;  // what the point and the line carry
         bool drauf;
     };
     const Fall faelle[] = {
-        {1, 0.5e-7, true, 0, true},     {1, 2e-7, true, 0, false},     {1e-6, 4e-13, true, 0, true},
-        {1e-6, 6e-13, true, 0, false},  {1e12, 2e-2, true, 0, true},   {1e12, 5e-2, true, 0, false},
-        {1, 4e-7, false, 0, false},     {1, 1e-15, false, 0, true},    {1, 2e-6, false, 1e-8, true},
-        {1, 3e-6, false, 1e-8, false},  {1e-6, 2e-6, true, 1e-8, true},
+        {1, 0.5e-7, true, true},    {1, 2e-7, true, false},      {1e-6, 4e-13, true, true},
+        {1e-6, 6e-13, true, false}, {1e12, 5e-8, true, true},    {1e12, 2e-7, true, false},
+        {1e12, 2e-2, true, false},  {1, 4e-7, false, false},     {1, 1e-15, false, false},
+        {1, 4e-26, false, true},    {1e12, 1e-17, false, true},  {1e12, 1e-12, false, false},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::to_string(f.s) + ": " + std::to_string(f.abseits) + (f.figur ? " in a figure" : "") +
-                     " with rounding " + std::to_string(f.rundung));
+        SCOPED_TRACE(std::to_string(f.s) + ": " + std::to_string(f.abseits) + (f.figur ? " in a figure" : ""));
         Gerade g("g", 0, 1, f.s);
-        Punkt p("P", 0.3 * f.s, f.s + f.abseits);
-        const Figur figur{f.figur ? 5 * f.s : 0, f.rundung, true};
+        Punkt p("P", GVektor(Genau(0.3 * f.s), Genau(f.s) + f.abseits));
+        const Figur figur{f.figur ? 5 * f.s : 0, true};
         g.figur = p.figur = figur;
-        g.bezug = Vektor(0.3 * f.s, f.s);
         lege(p);
         EXPECT_EQ(g.enthaeltPunkt("P"), f.drauf);
         // The coefficients ten times as large take the same points.
         Gerade zehnfach("h", 0, 10, 10 * f.s);
         zehnfach.figur = figur;
-        zehnfach.bezug = g.bezug;
         EXPECT_EQ(zehnfach.enthaeltPunkt("P"), f.drauf);
     }
     // An equation of 1e-200 and points of 1e-200: the products of the two leave the numbers, the
@@ -143,8 +138,7 @@ TEST_F(Geraden, EnthaeltPunktNachDerFigurUndDerRundung) {
     for (const double s : {1e-200, 1e-150, 1.0, 1e150}) {
         SCOPED_TRACE(s);
         Gerade k("k", 1e-200, 1e-200, 0);
-        k.figur = Figur{5 * s, 0, true};
-        k.bezug = Vektor(0, 0);
+        k.figur = Figur{5 * s, true};
         Punkt a("A", s, s), b("B", s, -s);
         a.figur = b.figur = k.figur;
         lege(a);
@@ -152,15 +146,6 @@ TEST_F(Geraden, EnthaeltPunktNachDerFigurUndDerRundung) {
         EXPECT_FALSE(k.enthaeltPunkt("A"));
         EXPECT_TRUE(k.enthaeltPunkt("B"));
     }
-    // Along a line whose direction carries 1e-12, 1e5 from where it is known it carries 1e-7.
-    Gerade g("g", 0, 1, 1);
-    g.figur = Figur{0, 0, true};
-    g.bezug = Vektor(0, 1);
-    g.drehung = 1e-12;
-    legePunkt("N", 1e3, 1 + 1e-5);
-    legePunkt("W", 1e5, 1 + 1e-5);
-    EXPECT_FALSE(g.enthaeltPunkt("N"));
-    EXPECT_TRUE(g.enthaeltPunkt("W"));
 }
 
 class Strecken : public ZwTest {};
@@ -199,7 +184,12 @@ TEST_F(Strecken, Punkte2Gerade) {
     auto links = punkte2Gerade(Punkt("p", 2, 1), Punkt("q", 0, 1));
     ASSERT_TRUE(links);
     EXPECT_FALSE(std::signbit(links->a));
-    EXPECT_EQ(punkte2Gerade(Punkt("p", 1, 0), Punkt("q", 1 + 1e-14, 0)), std::nullopt);
+    // Two points one position by the error of their values give no line; 1e-14 apart they give one.
+    EXPECT_EQ(punkte2Gerade(Punkt("p", 1, 0), Punkt("q", GVektor(Genau(1.0) + 1e-27, Genau(0.0)))), std::nullopt);
+    const auto nah = punkte2Gerade(Punkt("p", 1, 0), Punkt("q", 1 + 1e-14, 0));
+    ASSERT_TRUE(nah);
+    EXPECT_EQ(nah->a, 0);
+    EXPECT_EQ(nah->b, 1);
     // Vertical when the x difference is below 1e-7 of the points' distance.
     auto steil = punkte2Gerade(Punkt("p", 2, 0), Punkt("q", 2 + 5e-8, 1));
     ASSERT_TRUE(steil);
@@ -213,10 +203,10 @@ TEST_F(Strecken, Punkte2Gerade) {
     EXPECT_EQ(klein->b, 0);
 }
 
-// Two end points are one position within 256 units of the last place of their coordinates.
-TEST_F(Strecken, KurzeStreckenInnerhalbDerRundung) {
+// Two typed end points are one position only within the error of their double-double values.
+TEST_F(Strecken, KurzeStreckenInnerhalbDesFehlersDerWerte) {
     legePunkt("A", 1, 0);
-    legePunkt("B", 1 + 5e-14, 0);
+    lege(Punkt("B", GVektor(Genau(1.0) + 5e-26, Genau(0.0))));
     legePunkt("C", 1 + 1e-13, 0);
     EXPECT_EQ(Strecke("s", "A", "B").laenge(), 0);
     EXPECT_EQ(Strecke("s", "A", "B").traegerGerade(), std::nullopt);
@@ -234,10 +224,11 @@ TEST_F(Strecken, EnthaeltPunktNachDemUmweg) {
     for (const auto& f : faelle) EXPECT_EQ(s.enthaeltPunkt(Punkt("X", f.x, f.y)), f.drauf) << f.x << "," << f.y;
 }
 
-// The same segment and points at every size and place give the answers of size 1: the rounding of the
-// coordinates is taken off the point's distance across the segment, not added to the detour, which grows
-// with the square of that distance. A floor on the detour let a point 0.1 % of a short segment off it
-// count as on it at 1e6 from the origin.
+// Below the drawing's unit the same segment and points at every size and place give the answers of size 1:
+// the detour over the point is judged by 1e-7 of the segment's length, after the error of the values is
+// taken off the point's distance across the segment, not added to the detour, which grows with the square
+// of that distance. A floor on the detour let a point 0.1 % of a short segment off it count as on it at 1e6
+// from the origin.
 TEST_F(Strecken, EnthaeltPunktBeiJederGroesseUndLage) {
     struct Lage { double s, o; };
     struct Fall { double x, y; bool drauf; };
@@ -245,8 +236,8 @@ TEST_F(Strecken, EnthaeltPunktBeiJederGroesseUndLage) {
         {-1, 0, true}, {1, 0, true}, {0, 0, true}, {0.25, 0, true}, {1.5, 0, false}, {-1.001, 0, false},
         {0, 1e-4, true}, {0.5, -1e-4, true}, {0, 1e-3, false}, {0.5, 2e-3, false},
     };
-    for (const Lage l : {Lage{1, 0}, Lage{1e-3, 1e6}, Lage{1, 1e6}, Lage{1e-6, 0}, Lage{1e-6, 1}, Lage{1e12, 0},
-                         Lage{1e-300, 0}, Lage{1e300, 0}, Lage{1e-300, 1e-298}}) {
+    for (const Lage l : {Lage{0.5, 0}, Lage{1e-3, 1e6}, Lage{0.5, 1e6}, Lage{1e-6, 0}, Lage{1e-6, 1},
+                         Lage{1e-300, 0}, Lage{1e-300, 1e-298}}) {
         SCOPED_TRACE("Größe " + kurzText(l.s) + ", Abstand " + kurzText(l.o));
         legePunkt("A", l.o - l.s, l.o);
         legePunkt("B", l.o + l.s, l.o);
@@ -255,6 +246,29 @@ TEST_F(Strecken, EnthaeltPunktBeiJederGroesseUndLage) {
             EXPECT_EQ(s.enthaeltPunkt(Punkt("X", l.o + l.s * f.x, l.o + l.s * f.y)), f.drauf) << f.x << "," << f.y;
         // The point 0.1 % of the segment's length off its middle.
         EXPECT_FALSE(s.enthaeltPunkt(Punkt("X", l.o, l.o + 0.002 * l.s)));
+    }
+}
+
+// From the drawing's unit on, the detour is judged by 1e-7 as written, however long the segment: a point
+// 0.02 off the middle of a segment of length 100 is off it, as is (0.3, 0.001) beside one of length 20.
+TEST_F(Strecken, EnthaeltPunktVonDerEinheitAnNachDerZahlDerZeichnung) {
+    // The point lies x + dx, y from the middle, added in double-double.
+    struct Fall { double halb, o, x, dx, y; bool drauf; };
+    const Fall faelle[] = {
+        {50, 0, 0, 0, 0.02, false},    {50, 0, 0, 0, 1e-4, true},        {50, 1e6, 0, 0, 1e-4, true},
+        {10, 0, 0.3, 0, 0.001, false}, {10, 0, 0.3, 0, 0.0001, true},    {10, 0, 10, 1e-7, 0, false},
+        {1e12, 0, 0, 0, 100, true},    {1e12, 0, 0, 0, 1000, false},     {1e12, 0, 1e12, 0, 0, true},
+        {1e12, 0, 1e12, 1e-6, 0, false},
+        // At 1e300 the values carry 2^-84 of it, 5e275: a point nearer the segment is on it.
+        {1e300, 0, 0, 0, 1e140, true}, {1e300, 0, 0, 0, 1e290, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(kurzText(f.halb) + " at " + kurzText(f.o) + ": " + kurzText(f.x) + " + " + kurzText(f.dx) + ", " +
+                     kurzText(f.y));
+        legePunkt("A", f.o - f.halb, f.o);
+        legePunkt("B", f.o + f.halb, f.o);
+        const Punkt x("X", GVektor(Genau(f.o) + f.x + f.dx, Genau(f.o) + f.y));
+        EXPECT_EQ(Strecke("s", "A", "B").enthaeltPunkt(x), f.drauf);
     }
 }
 
@@ -283,9 +297,9 @@ TEST_F(Strahlen, RichtungTraegerUndEnthalten) {
     EXPECT_EQ(g->b, 1);
     EXPECT_EQ(g->c, 0);
     struct Fall { double x, y; bool drauf; };
-    // Within 1e-5 of the distance 2 from A to B.
+    // Within 1e-5 as written: the distance 2 from A to B lies beyond the drawing's unit.
     const Fall faelle[] = {{5, 0, true}, {-1, 0, false}, {0, 0, true}, {3, 9e-6, true}, {3, 2e-5, false},
-                           {3, -1.99e-5, true}, {3, 2.01e-5, false}};
+                           {3, -0.99e-5, true}, {3, 1.01e-5, false}};
     for (const auto& f : faelle) {
         legePunkt("X", f.x, f.y);
         EXPECT_EQ(r.enthaeltPunkt("X"), f.drauf) << f.x << "," << f.y;
@@ -307,7 +321,7 @@ TEST_F(Strahlen, HinterDemStartpunktExakt) {
 TEST_F(Strahlen, KurzeUndZusammenfallendeStrahlen) {
     legePunkt("A", 1, 0);
     legePunkt("B", 1 + 2e-13, 0);
-    legePunkt("C", 1 + 5e-14, 0);
+    lege(Punkt("C", GVektor(Genau(1.0) + 5e-26, Genau(0.0))));
     legePunkt("F", 7, -3);
     Strahl kurz("k", "A", "B");
     EXPECT_EQ(kurz.richtung(), Vektor(1, 0));
@@ -360,9 +374,9 @@ TEST_F(Kreise, EnthaeltPunktAnDerSchranke1e7) {
     legePunkt("M", 0, 0);
     Kreis k("k", "M", 5);
     struct Fall { double x, y; bool drauf; };
-    // Within 1e-7 of the radius 5.
+    // Within 1e-7 as written: the radius 5 lies beyond the drawing's unit.
     const Fall faelle[] = {{3, 4, true}, {3, 4.0000001, true}, {0, 5.000001, false}, {-5, 0, true},
-                           {0, 5.00000049, true}, {0, 4.9999994, false}};
+                           {0, 5.00000009, true}, {0, 5.00000011, false}, {0, 4.9999994, false}};
     for (const auto& f : faelle) {
         legePunkt("X", f.x, f.y);
         EXPECT_EQ(k.enthaeltPunkt("X"), f.drauf) << f.x << "," << f.y;

@@ -259,7 +259,7 @@ TEST_F(Groesse, JederGangDurchDieZellenZahltSeineNachschlagenInIhrerSpanne) {
             {"Punktzellen", [](const std::string& k) { klumpenListe.at(k).punktZellen(); }},
             {"färben", [](const std::string& k) { farbwechsel(k, farbe::rot); }},
             {"Schwerpunkt", [](const std::string& k) { genSchwerPunktVonX("S", k); }},
-            {"Kreis um jeden Punkt", [](const std::string& k) { genKreis("c", k, 1, 0); }},
+            {"Kreis um jeden Punkt", [](const std::string& k) { genKreis("c", k, Genau(1.0)); }},
     };
     auto einheiten = [](const Fall& f, const std::string& k) {
         zellenSpanne(klumpenListe.at(k));

@@ -72,7 +72,7 @@ TEST_F(KlonTest, JedeArt) {
 
     erzeugeKlon("f2", "f");
     zahlfolgenListe["f"].glieder.push_back(4);
-    EXPECT_EQ(zahlfolgenListe.at("f2").glieder, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(zahlfolgenListe.at("f2").glieder, (std::vector<Genau>{1, 2, 3}));
 
     punktListe["A"].vision = darstellung::verborgen;
     erzeugeKlon("A2", "A");

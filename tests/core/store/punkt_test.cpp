@@ -10,17 +10,17 @@ using namespace zw::test;
 
 class Punkte : public ZwTest {};
 
-// Two points are one position (distance 0) within 256 units of the last place of their largest
-// coordinate: 5.7e-14 at 1, 0.057 at 1e12, 2.8e-23 at 5e-10.
+// Two typed points are one position (distance 0) only within the error of their double-double values,
+// 2^-84 of their magnitude: 5.2e-26 at 1, 5.2e-14 at 1e12; a distance a double can show is a distance.
 TEST_F(Punkte, AbstandNullInnerhalbDerRundung) {
     struct Fall { Punkt p, q; double d; };
     const Fall faelle[] = {
         {{"P", 0, 0}, {"Q", 3, 4}, 5},
         {{"P", 0, 0}, {"Q", 5e-10, 0}, 5e-10},
-        {{"P", 1, 1}, {"Q", 1, 1 + 5e-14}, 0},
-        {{"P", 1, 1}, {"Q", 1, 1 + 1e-13}, 1e-13},
-        {{"P", 1e12, 0}, {"Q", 1e12 + 0.05, 0}, 0},
-        {{"P", 1e12, 0}, {"Q", 1e12 + 0.1, 0}, 0.1},
+        {{"P", 1, 1}, {"Q", GVektor(Genau(1.0), Genau(1.0) + 4e-26)}, 0},
+        {{"P", 1, 1}, {"Q", 1, 1 + 5e-14}, 5e-14},
+        {{"P", 1e12, 0}, {"Q", GVektor(Genau(1e12) + 4e-14, Genau(0.0))}, 0},
+        {{"P", 1e12, 0}, {"Q", 1e12 + 0.25, 0}, 0.25},
     };
     for (const auto& f : faelle) {
         EXPECT_NEAR(f.p.dist(f.q), f.d, 1e-3 * f.d) << f.q.x << "," << f.q.y;
@@ -31,48 +31,46 @@ TEST_F(Punkte, AbstandNullInnerhalbDerRundung) {
 
 // Points are one position within a share of the size of the figure they were made from (1e-9 for the
 // distance, 1e-5 for verschieden), that share of the size below the drawing's unit and the share itself
-// from the unit on, or within the rounding they carry (128 times the two together, never less than the
-// rounding of their coordinates).
-TEST_F(Punkte, EinOrtNachDerFigurUndDerRundung) {
+// from the unit on, or within the error their double-double values carry at their magnitude (2^-84 of
+// it), far below anything a double shows.
+TEST_F(Punkte, EinOrtNachDerFigurUndDemFehlerDerWerte) {
     struct Fall {
-        double x, y;  // P; Q lies d above it
+        double x, y;  // P; Q lies d above it, in double-double
         double d;
-        double groesse, rundung;  // what P and Q carry
+        double groesse;  // the figure P and Q carry
         bool abstandNull, gleich;
     };
     const Fall faelle[] = {
-        {0, 0, 6e-10, 0.5, 0, false, true},
-        {0, 0, 4e-10, 0.5, 0, true, true},
-        {0, 0, 4e-6, 0.5, 0, false, true},
-        {0, 0, 6e-6, 0.5, 0, false, false},
+        {0, 0, 6e-10, 0.5, false, true},
+        {0, 0, 4e-10, 0.5, true, true},
+        {0, 0, 4e-6, 0.5, false, true},
+        {0, 0, 6e-6, 0.5, false, false},
         // From the drawing's unit on, the numbers as written, however large the figure.
-        {0, 0, 9e-10, 5, 0, true, true},
-        {0, 0, 2e-9, 5, 0, false, true},
-        {7, 5, 9e-6, 5, 0, false, true},
-        {7, 5, 1.1e-5, 5, 0, false, false},
-        {0, 0, 2e-9, 5e12, 0, false, true},
-        {0, 0, 1.1e-5, 5e12, 0, false, false},
+        {0, 0, 9e-10, 5, true, true},
+        {0, 0, 2e-9, 5, false, true},
+        {7, 5, 9e-6, 5, false, true},
+        {7, 5, 1.1e-5, 5, false, false},
+        {0, 0, 2e-9, 5e12, false, true},
+        {0, 0, 1.1e-5, 5e12, false, false},
+        {1e12, 1e12, 9e-10, 5, true, true},
+        {1e12, 1e12, 1e-3, 5, false, false},
         // The figure of size 0.5 scaled by 1e-6: the scaled answers.
-        {0, 0, 4e-16, 5e-7, 0, true, true},
-        {0, 0, 6e-16, 5e-7, 0, false, true},
-        {0, 0, 6e-12, 5e-7, 0, false, false},
-        // What their construction left in them: 1e-8 each makes one position of 2.5e-6.
-        {0, 0, 2.5e-6, 0, 1e-8, true, true},
-        {0, 0, 2.7e-6, 0, 1e-8, false, false},
-        {0, 0, 2.5e-5, 5, 1e-7, true, true},
-        // Typed points, a figure of their own with no size: only their rounding makes them one (128 times
-        // one unit of the last place of each: 5.7e-14 at 1, 5.7e-8 at 1e6).
-        {0, 0, 1e-12, 0, 0, false, false},
-        {1, 1, 5e-14, 0, 0, true, true},
-        {1, 1, 1e-13, 0, 0, false, false},
-        {1e6, 0, 5e-8, 1e-6, 0, true, true},
-        {1e6, 0, 1e-7, 1e-6, 0, false, false},
+        {0, 0, 4e-16, 5e-7, true, true},
+        {0, 0, 6e-16, 5e-7, false, true},
+        {0, 0, 6e-12, 5e-7, false, false},
+        // Typed points, a figure of their own with no size: only the error of their values makes them
+        // one, 2^-84 of their magnitude (5.2e-26 at 1, 5.2e-20 at 1e6), below the last place of a double.
+        {0, 0, 1e-12, 0, false, false},
+        {1, 1, 4e-26, 0, true, true},
+        {1, 1, 1e-25, 0, false, false},
+        {1, 1, 1e-17, 0, false, false},
+        {1e6, 0, 4e-20, 0, true, true},
+        {1e6, 0, 1e-19, 0, false, false},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::to_string(f.x) + ", " + std::to_string(f.d) + " in a figure of " + std::to_string(f.groesse) +
-                     " with rounding " + std::to_string(f.rundung));
-        Punkt p("P", f.x, f.y), q("Q", f.x, f.y + f.d);
-        p.figur = q.figur = Figur{f.groesse, f.rundung, true};
+        SCOPED_TRACE(std::to_string(f.x) + ", " + std::to_string(f.d) + " in a figure of " + std::to_string(f.groesse));
+        Punkt p("P", f.x, f.y), q("Q", GVektor(Genau(f.x), Genau(f.y) + f.d));
+        p.figur = q.figur = Figur{f.groesse, true};
         EXPECT_EQ(p.dist(q) == 0, f.abstandNull);
         EXPECT_EQ(q.dist(p) == 0, f.abstandNull);
         lege(p);
@@ -87,9 +85,9 @@ TEST_F(Punkte, EinOrtNachDerFigurUndDerRundung) {
 TEST_F(Punkte, UnterwegsNachDerFigurDerZeile) {
     const Punkt unterwegs("", 0, 4e-10);
     Punkt p("P", 0, 0);
-    p.figur = Figur{0, 0, true};
+    p.figur = Figur{0, true};
     Punkt q("Q", 0, 4e-10);
-    q.figur = Figur{0, 0, true};
+    q.figur = Figur{0, true};
     EXPECT_GT(Punkt("", 0, 0).dist(unterwegs), 0);
     Figurrahmen halb;
     halb.nimm(0, 0);
@@ -118,9 +116,6 @@ TEST_F(Punkte, UnterwegsNachDerFigurDerZeile) {
             klein.nimm(0.001, 0);
             const FigurDerZeile zelle(klein);
             EXPECT_GT(Punkt("", 0, 0).dist(unterwegs), 0);
-            // A crossing the line worked out carries what the line reported.
-            rundungMelden(1e-12);
-            EXPECT_EQ(Punkt("", 0, 0).dist(Punkt("", 0, 1e-10)), 0);
         }
         EXPECT_EQ(Punkt("", 0, 0).dist(unterwegs), 0);
         EXPECT_GT(Punkt("", 0, 0).dist(Punkt("", 0, 1e-9)), 0);
@@ -154,12 +149,13 @@ TEST_F(Punkte, ListenzeileMitMarkenUndDezimalen) {
 
 TEST_F(Punkte, VerschiedenSindZweiOrte) {
     legePunkt("A", 1, 0);
-    legePunkt("B", 1 + 5e-14, 0);
+    lege(Punkt("B", GVektor(Genau(1.0) + 5e-26, Genau(0.0))));
+    legePunkt("D", 1 + 5e-14, 0);
     legePunkt("C", 1, 1e-13);
     lege(Gerade("g", 1, 1, 0));
     struct Fall { const char* p; const char* q; bool versch; };
     const Fall faelle[] = {
-        {"A", "A", false}, {"A", "B", false}, {"A", "C", true}, {"A", "g", true},
+        {"A", "A", false}, {"A", "B", false}, {"A", "D", true}, {"A", "C", true}, {"A", "g", true},
         {"g", "A", true},  {"A", "X", true},  {"", "", true},
     };
     for (const auto& f : faelle) EXPECT_EQ(verschieden(f.p, f.q), f.versch) << f.p << " " << f.q;
@@ -171,8 +167,9 @@ TEST_F(Punkte, OhneDoppelpunkteVergleichtMitDemVorgaenger) {
     legePunkt("B", 0, 0);
     legePunkt("C", 2, 0);
     legePunkt("P", 1, 0);
-    legePunkt("Q", 1 + 4e-14, 0);
-    legePunkt("R", 1 + 8e-14, 0);
+    // Each one position with the one before by the error of their values, R two with P.
+    lege(Punkt("Q", GVektor(Genau(1.0) + 4e-26, Genau(0.0))));
+    lege(Punkt("R", GVektor(Genau(1.0) + 8e-26, Genau(0.0))));
     legePunkt("E", 5, 5);
     using L = std::vector<std::string>;
     struct Fall { L ein, aus; };

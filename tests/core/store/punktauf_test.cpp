@@ -81,10 +81,10 @@ TEST_F(PunktAuf, LagetestMitTemporaeremPunkt) {
     };
     for (const auto& f : faelle) {
         lok = false;
-        EXPECT_EQ(streckenListe.at("s").enthaeltVektor(f.v), f.strecke) << f.v.x1 << "," << f.v.x2;
+        EXPECT_EQ(streckenListe.at("s").enthaeltVektor(genau(f.v)), f.strecke) << f.v.x1 << "," << f.v.x2;
         EXPECT_EQ(message, " Der Punkt " + name + " wurde gelöscht.");
         EXPECT_TRUE(lok);
-        EXPECT_EQ(strahlListe.at("r").enthaeltVektor(f.v), f.strahl) << f.v.x1 << "," << f.v.x2;
+        EXPECT_EQ(strahlListe.at("r").enthaeltVektor(genau(f.v)), f.strahl) << f.v.x1 << "," << f.v.x2;
         EXPECT_EQ(punktListe.size(), punkte.size());
         EXPECT_EQ(zw::index, kinds);
         EXPECT_EQ(verbrauchteNamen, namen);

@@ -147,7 +147,7 @@ TEST_F(UmbenennTest, KlumpenFormelFolgeUndAbbildung) {
     zahlfolgenListe["f"] = Zahlfolge("f", {1, 2});
     umbenennEinzel("f", "f2");
     EXPECT_EQ(message, "Die Folge f wurde in f2 umbenannt.");
-    EXPECT_EQ(zahlfolgenListe.at("f2").glieder, (std::vector<double>{1, 2}));
+    EXPECT_EQ(zahlfolgenListe.at("f2").glieder, (std::vector<Genau>{1, 2}));
 
     einabbilden(Abbildung("m", abbArt::kombiAbb, "s", "t"));
     kombiAbbListe["m"] = KombiAbbEintrag(2, 3, Vektor(1, 1), Punkt(), Gerade(), 45);

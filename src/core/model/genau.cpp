@@ -1,0 +1,105 @@
+#include "model/genau.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace zw {
+
+Genau wurzel(const Genau& g) {
+    if (!(g.x[0] >= 0)) return Genau(std::numeric_limits<double>::quiet_NaN(), 0);
+    if (g.x[0] == 0 || std::isinf(g.x[0])) return Genau(g.x[0], 0);
+    return sqrt(g);
+}
+
+namespace {
+
+// 10^k for k from 0 to 22, each exact in a double.
+constexpr double zehnHoch[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int exaktZehn = 22;
+// Digits joined into one double before they join the double-double value: below 2^53, so exact.
+constexpr int stueckZiffern = 15;
+
+}  // namespace
+
+std::optional<Genau> genauAusDezimal(std::string_view text) {
+    int punkte = 0, ziffern = 0;
+    for (char c : text) {
+        if (c == '.') ++punkte;
+        else if (c >= '0' && c <= '9') ++ziffern;
+        else return std::nullopt;
+    }
+    if (punkte > 1 || ziffern == 0) return std::nullopt;
+    // The significant digits, in pieces of at most 15, each joined exactly while the value stays below
+    // 2^106; the digits after the point count the power of ten to divide by.
+    Genau wert(0.0);
+    std::uint64_t stueck = 0;
+    int imStueck = 0, nachPunkt = 0, bedeutend = 0;
+    bool punkt = false;
+    auto anfuegen = [&]() {
+        if (imStueck == 0) return;
+        wert = wert * zehnHoch[imStueck] + static_cast<double>(stueck);
+        stueck = 0;
+        imStueck = 0;
+    };
+    for (char c : text) {
+        if (c == '.') {
+            punkt = true;
+            continue;
+        }
+        if (punkt) ++nachPunkt;
+        const int ziffer = c - '0';
+        if (bedeutend == 0 && ziffer == 0) continue;
+        ++bedeutend;
+        stueck = stueck * 10 + static_cast<std::uint64_t>(ziffer);
+        if (++imStueck == stueckZiffern) anfuegen();
+    }
+    anfuegen();
+    if (bedeutend == 0) return Genau(0.0);
+    if (!endlich(wert)) return std::nullopt;
+    // Trailing digits after the point carry nothing but their place.
+    while (nachPunkt > exaktZehn) {
+        wert /= zehnHoch[exaktZehn];
+        nachPunkt -= exaktZehn;
+    }
+    if (nachPunkt > 0) wert /= zehnHoch[nachPunkt];
+    if (!endlich(wert)) return std::nullopt;
+    return wert;
+}
+
+Genau zehnerpotenzMal(Genau g, long long e) {
+    for (; e > exaktZehn && endlich(g) && grob(g) != 0; e -= exaktZehn) g *= zehnHoch[exaktZehn];
+    for (; e < -exaktZehn && endlich(g) && grob(g) != 0; e += exaktZehn) g /= zehnHoch[exaktZehn];
+    if (e > 0) g *= zehnHoch[e];
+    if (e < 0) g /= zehnHoch[-e];
+    return g;
+}
+
+namespace {
+
+Genau differenz(const Genau& a, const Genau& b) {
+    const Genau d = a - b;
+    if (endlich(d)) return d;
+    return Genau(grob(a) - grob(b));
+}
+
+}  // namespace
+
+GVektor differenz(const GVektor& a, const GVektor& b) { return GVektor(differenz(a.x1, b.x1), differenz(a.x2, b.x2)); }
+
+Genau GVektor::norm() const {
+    const double g = groesste();
+    if (!(g > 0) || !std::isfinite(g)) return g == 0 ? Genau(0.0) : Genau(g);
+    // At a power of two near 1: the squares neither overflow nor underflow.
+    const int e = std::ilogb(g);
+    const Genau a = malZweiHoch(x1, -e), b = malZweiHoch(x2, -e);
+    return malZweiHoch(wurzel(sqr(a) + sqr(b)), e);
+}
+
+std::optional<GVektor> GVektor::normiert() const {
+    const Genau n = norm();
+    if (!(grob(n) > 0) || !endlich(n)) return std::nullopt;
+    return GVektor(x1 / n, x2 / n);
+}
+
+}  // namespace zw
