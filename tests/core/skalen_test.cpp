@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/fixture.h"
+#include "support/programm.h"
 #include "zirkelwerk.h"
 
 using namespace zw;
@@ -925,34 +926,6 @@ namespace {
 // ---------------------------------------------------------------------------------------------------
 // One position by the rounding a point carries and by the figure its line reads, one step back.
 
-// A program as written: lines "code text text … | n1 n2 n3" separated by ";", "" an empty text, the texts
-// taken as they stand.
-void wieGeschrieben(const std::string& text) {
-    std::vector<CodeZeile> programm(programmZeilen, endZeile());
-    std::stringstream zeilenText(text);
-    std::string zeile;
-    int nr = 1;
-    while (std::getline(zeilenText, zeile, ';')) {
-        std::stringstream w(zeile);
-        std::string wort;
-        std::vector<std::string> t;
-        std::array<double, 3> nummer{0, 0, 0};
-        std::size_t n = 0;
-        bool zahlen = false;
-        while (w >> wort) {
-            if (wort == "|") zahlen = true;
-            else if (zahlen && n < 3) nummer[n++] = std::stod(wort);
-            else t.push_back(wort == "\"\"" ? std::string() : wort);
-        }
-        if (t.empty()) continue;
-        std::array<std::string, 4> ziel;
-        for (std::size_t i = 1; i < t.size() && i <= 4; ++i) ziel[i - 1] = t[i];
-        programm[static_cast<std::size_t>(nr++)] = CodeZeile(*befehlAus(std::stoi(t[0])), ziel, nummer);
-    }
-    listeEinsetzen(programm);
-    programmStarten();
-}
-
 // The program of the points P0 … P40: stretched by 2 about the origin twenty times, then by 0.5 twenty
 // times, back where it started (every step exact).
 std::string gestreckt() {
@@ -1029,7 +1002,7 @@ TEST_F(Skalen, EinOrtNachDerGetragenenRundungUndDerFigurEinenSchrittZurueck) {
     };
     for (const Beispiel& f : beispiele) {
         SCOPED_TRACE(std::string(f.was) + ": " + f.programm);
-        wieGeschrieben(f.programm);
+        zw::test::wieGeschrieben(f.programm);
         ASSERT_TRUE(lok) << message;
         for (const auto& [n, v] : f.formeln) {
             ASSERT_EQ(formelListe.count(n), 1u) << n;
@@ -1038,7 +1011,7 @@ TEST_F(Skalen, EinOrtNachDerGetragenenRundungUndDerFigurEinenSchrittZurueck) {
         }
         for (const std::string& n : f.da) EXPECT_EQ(zw::index.count(n), 1u) << n;
         for (const auto& [zeile, n] : f.nichts) {
-            wieGeschrieben(f.programm + "; " + zeile);
+            zw::test::wieGeschrieben(f.programm + "; " + zeile);
             EXPECT_EQ(zw::index.count(n), 0u) << zeile;
         }
     }
