@@ -90,8 +90,10 @@ void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const 
         }
         storeState.verweigerteEintragung.clear();
         // The line judges one position by the figure of the objects its operands name (Figur), read where
-        // it first judges one or registers what it made; a control line names none.
-        const FigurDerZeile figur(eintrag->steuer.steuert() ? nullptr : operandenLesen, &f);
+        // it first judges one or registers what it made. A control line names none and judges none, and a
+        // line that reads nothing of the store makes nothing: neither sets up the reader.
+        std::optional<FigurDerZeile> figur;
+        if (a != nullptr && !eintrag->steuer.steuert() && eintrag->liestSpeicher()) figur.emplace(operandenLesen, &f);
         // Executed directly, a control line is not the line at the cursor: it leaves the list alone.
         if (a != nullptr && (lauf != nullptr || !eintrag->steuer.steuert())) a(f);
         // A refused line is taken back whole: its message is the reason of the step that refused, not
