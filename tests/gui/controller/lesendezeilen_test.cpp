@@ -301,8 +301,8 @@ TEST_F(LesendeZeilen, EineSchleifeDieErstImZweitenDurchlaufScheitertWirdNichtGes
 
     plattform->antworten = {"Nein, besser nicht!"};
     rekursionEnde(*vc);
-    EXPECT_EQ(letzteFrage().rfind("Die Zeile wurde nicht eingetragen: Ein Lauf der Anweisungsliste mit ihr "
-                                  "scheitert.\nFehler in Zeile 4:",
+    EXPECT_EQ(letzteFrage().rfind("Die Zeile wurde nicht eingetragen: Ein Lauf der Anweisungsliste von Zeile 1 an "
+                                  "scheitert mit ihr im 2. Durchgang in Zeile 4.\nFehler in Zeile 4:",
                                   0),
               0u)
         << letzteFrage();
@@ -373,8 +373,9 @@ TEST_F(LesendeZeilen, NachDemAbgelehntenSchlussBleibtDerUebersprungeneTeilUngela
 
 // Every control line of the catalogue, and a comment, entered through the window as the user enters it: on
 // the list's run it is taken; on a store that is not the list's run it waits for the run when it reads the
-// store (a count, a condition, the trace's objects), and is taken when it reads nothing, so that a block
-// opened before still closes.
+// store (a count, a condition, the trace's objects), and is taken when it reads nothing or closes the block
+// opened before, so that the block still closes. A line that closes the last block runs the whole list,
+// in every state: after a failing line stored on request that run fails there, and the line is refused.
 struct Steuerfall {
     Befehl code;
     const char* kennung;  // the menu item that writes it at once; nullptr: proposed, Do it with :X to :W
@@ -432,6 +433,7 @@ TEST_F(LesendeZeilen, EineSteuerzeileWartetGenauDannWennSieDenSpeicherLiest) {
     struct Zustand {
         const char* was;
         std::function<void()> herstellen;
+        bool scheitert = false;  // the run of the whole list fails
     };
     const std::vector<Zustand> zustaende = {
         {"the list's run", [] {}},
@@ -451,7 +453,8 @@ TEST_F(LesendeZeilen, EineSteuerzeileWartetGenauDannWennSieDenSpeicherLiest) {
          [this] {
              plattform->antworten = {"Trotzdem in die Konstruktionsliste eintragen!"};
              befehl(Befehl::strecke, "t", "A", "Q");
-         }},
+         },
+         true},
     };
     for (const Zustand& zustand : zustaende) {
         for (const Steuerfall& f : steuerfaelle()) {
@@ -471,9 +474,22 @@ TEST_F(LesendeZeilen, EineSteuerzeileWartetGenauDannWennSieDenSpeicherLiest) {
             const bool listenlauf = zeichnungZeigtListe();
             const Programmliste liste = codeFeld;
             const std::size_t fragen = plattform->gestellt.size();
+            const bool schliesst = st.rolle == Steuerrolle::ende;
+            plattform->antworten = {"Nein, besser nicht!"};
             eingeben(f);
-            if (f.liest && !listenlauf) {
+            if (f.liest && !listenlauf && !schliesst) {
                 wartete(liste, fragen);
+                continue;
+            }
+            // An until loop tests its condition c = 1 before its first pass: its failing line never runs.
+            if (schliesst && zustand.scheitert && f.code != Befehl::bisBedingung) {
+                ASSERT_EQ(plattform->gestellt.size(), fragen + 1);
+                EXPECT_EQ(letzteFrage().rfind("Die Zeile wurde nicht eingetragen: Ein Lauf der Anweisungsliste von "
+                                              "Zeile 1 an scheitert mit ihr in Zeile 8.",
+                                              0),
+                          0u)
+                    << letzteFrage();
+                EXPECT_EQ(codeFeld, liste);
                 continue;
             }
             EXPECT_EQ(plattform->gestellt.size(), fragen);
