@@ -604,9 +604,10 @@ void zeichnungNachLauf(const Laufgatter& lauf, bool vonAnfang, Zeichnungsstand s
     if (!vonAnfang && programState.buch.zeichnung().stand != Zeichnungsstand::halt) return;
     // A line that fails in a later pass of a loop or a trace ran there before; one failing in the first
     // pass needs no pass named.
+    const auto nr = static_cast<std::size_t>(zeile);
     long long durchgang = 0;
-    if (stand == Zeichnungsstand::fehler && zeile >= 1 && static_cast<std::size_t>(zeile) < laufState.durchgaenge.size())
-        durchgang = laufState.durchgaenge[static_cast<std::size_t>(zeile)];
+    if (stand == Zeichnungsstand::fehler && zeile >= 1 && nr < laufState.durchgaenge.size())
+        durchgang = laufState.durchgaenge[nr];
     zeichnungSetzen(stand, zeile, durchgang > 1 ? durchgang : 0);
 }
 

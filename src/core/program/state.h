@@ -45,7 +45,7 @@ enum class Zeichnungsstand {
 
 struct Zeichnung {
     Zeichnungsstand stand = Zeichnungsstand::liste;
-    int zeile = 0;      // halt, fehler: the halt line, the line that failed (0: none ran)
+    int zeile = 0;            // halt, fehler: the halt line, the line that failed (0: none ran)
     long long durchgang = 0;  // fehler: the later pass of a loop or trace in which that line failed,
                               // counted as the times the run reached it (0: the first)
     bool operator==(const Zeichnung&) const = default;
@@ -55,7 +55,7 @@ struct Zeichnung {
 // block, a trace outside every block), with where that run failed: stored after all on request, the list
 // fails there.
 struct AbgelehnterLauf {
-    int zeile = 0;                // where the line would have stood; 0: none refused since the last change
+    int zeile = 0;                // where the line would have stood; 0: the last entry refused none so
     CodeZeile neu = endZeile();   // the line refused
     Zeichnung fehler;             // where the run with it failed
 };
@@ -107,7 +107,7 @@ public:
     // (a false condition, a true one for the else, a count without a pass); they count only while the
     // drawing is the list's run and they stand open behind the list.
     const std::vector<int>& uebersprungen() const { return uebersprungen_; }
-    // The last line the run of the whole list refused, until the next change of the list.
+    // The line the last entry at once refused because the run of the whole list with it failed.
     const AbgelehnterLauf& abgelehnterLauf() const { return abgelehnterLauf_; }
 
 private:

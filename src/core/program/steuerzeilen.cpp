@@ -86,9 +86,9 @@ void bisBedingung(const Felder& f) {  // 7
     // The run tests the condition before the first pass too, before the loop's own lines have run: one
     // that only they define has no value there yet.
     const std::optional<bool> erfuellt =
-        bedingung(f.altn, durchgangDerZeile() == 1
-                              ? " Ein Lauf prüft sie schon vor dem ersten Durchgang, bevor die Zeilen der Wiederholung laufen."
-                              : "");
+        bedingung(f.altn, durchgangDerZeile() == 1 ? " Ein Lauf prüft sie schon vor dem ersten Durchgang, bevor die "
+                                                     "Zeilen der Wiederholung laufen."
+                                                   : "");
     laufZahlSetzen(*f.lauf, aktuelleZeilenNr, 1, f.r2() - 1);
     if (erfuellt == false && f.r2() > 0) springe(f.r1(), 0);
 }

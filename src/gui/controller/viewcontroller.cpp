@@ -448,7 +448,8 @@ bool ViewController::wartetAufLauf(const std::optional<Befehl>& b) {
     weiterSichtbar = false;
     const Zeichnung stand = geladenUngelaufen ? Zeichnung{Zeichnungsstand::geladen, 0, 0} : zeichnung();
     // The run refuses a list with a block open: the alert names the block to close instead.
-    auswahl(offeneBloecke().empty() ? std::string(zuerstStarten) : zeichnungsGrund(stand) + " " + wegZumLauf(stand) + ".",
+    auswahl(offeneBloecke().empty() ? std::string(zuerstStarten)
+                                    : zeichnungsGrund(stand) + " " + wegZumLauf(stand) + ".",
             "ok", "");
     // The way on leads to the list's run. Written in place, whatever its length, as the sentence of a
     // Do it that stored nothing.
@@ -516,7 +517,8 @@ void ViewController::codeBearb(const CodeZeile& z) {
     }
     eingetragen(z);
     // Stored though the run with it fails: the hint names the line where it fails, and the pass.
-    if (lauf) hinweisF = (hinweisF.empty() ? "" : hinweisF + "\n") + zeichnungsGrund() + "\n" + wegZumLauf(zeichnung()) + ".";
+    if (lauf)
+        hinweisF = (hinweisF.empty() ? "" : hinweisF + "\n") + zeichnungsGrund() + "\n" + wegZumLauf(zeichnung()) + ".";
     lok = false;
 }
 
