@@ -533,6 +533,24 @@ const std::vector<Befehlsfall>& befehlsfaelle() {
         {"70 Dreieck mit einem Polygon von 9999 Ecken",
          fuellen(80) + "80 P " + verstreut(9999, 80) + "\n10 A -5 -5\n10 B 5 5\n10 C -5 5\n30 d A,B,C\n",
          "70 #s \"\" d P\n3 \"\" #s\n"},
+        // Work whose size is that of what a line moves, quotes or lists, not of its characters: renaming and
+        // swapping large objects, which move their records, a list of long numbers quoted in the sentence,
+        // a clone made in every pass, and the listing of a point that many objects are built on.
+        {"2 Klumpen aller Punkte umbenennen und zurück", voll + "91 KL\n", "2 KM KL\n2 KL KM\n"},
+        {"2 Polygon von 9999 Ecken umbenennen und zurück", grossesPolygon, "2 PP P\n2 P PP\n"},
+        {"2 Folge von 1000000 Gliedern umbenennen und zurück", "142 F 1000000 1 1\n", "2 G F\n2 F G\n"},
+        {"65 Namen zweier großer Klumpen tauschen", voll + "91 K\n84 L Q1\n", "65 K L\n"},
+        {"65 Namen zweier Polygone von 9999 Ecken tauschen", grossesPolygon + "82 R P\n", "65 P R\n"},
+        {"140 Folge aus 2000 langen Zahlen", "", "140 #f " + [] {
+             std::string s;
+             for (int i = 1; i <= 2000; ++i) {
+                 const std::string nummer = zl(i);
+                 s += (i > 1 ? ",1." : "1.") + std::string(60 - nummer.size(), '0') + nummer;
+             }
+             return s;
+         }() + "\n180 \"\" #f\n"},
+        {"82 Klon einer Folge von 100000 Gliedern in jedem Durchgang", "142 s 100000 0 1\n", "82 #1 s\n180 \"\" #1\n"},
+        {"47 Protokoll eines Punktes, auf dem 200000 Strecken enden", klumpen(200000) + "60 s K A\n", "47 \"\" A\n"},
     };
     return liste;
 }
