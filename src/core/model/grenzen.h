@@ -116,8 +116,8 @@ inline constexpr long long wortprodukteJeEinheit = 32;
 // bytes are counted, and its confirmation names every cell or corner.
 inline constexpr long long arbeitJeRegistrierterZelle = 7;
 inline constexpr long long arbeitJeRegistrierterEcke = 1;
-// A cell or corner named by the confirmation of a record registered again where it stands (a swap of
-// two clusters' or polygons' names): the record is not taken in again, only its confirmation written.
+// A cell named by the confirmation of a cluster registered again where it stands (a swap of two
+// clusters' names): the cluster is not taken in again, only its cells found and written.
 inline constexpr long long arbeitJeBestaetigtemGlied = 1;
 // An entry of the dependency test (an object built on a name, as "Strecke s") written, and taken into a
 // listing's set of the entries it names.

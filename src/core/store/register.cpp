@@ -621,10 +621,9 @@ void zusatzAmOrt(const Kreis& k) { zusatz(k); }
 template <typename R>
 void zusatzAmOrt(const R&) {}
 
-// The work of a confirmation beyond the line's: a corner or cell named by it.
-long long bestaetigungsArbeit(const Polygon& p) {
-    return arbeitJeBestaetigtemGlied * static_cast<long long>(p.ecken.size());
-}
+// The work of a confirmation beyond the line's: a cell named by it, found in the tree of cells; a corner,
+// read from the row of corners, costs what a member of a sequence copied costs (measured: some 4 ns).
+long long bestaetigungsArbeit(const Polygon& p) { return gliederArbeit(p.ecken.size()); }
 long long bestaetigungsArbeit(const Klumpen& k) {
     return arbeitJeBestaetigtemGlied * static_cast<long long>(k.zelle.size());
 }
