@@ -307,17 +307,17 @@ std::string klumpen(int n) {
 // The polygon P of 9999 corners scattered over the full store, and the point X off it.
 const std::string grossesPolygon = voll + "80 P " + verstreut(9999) + "\n10 X 1000 1000\n";
 
-// The lines Z1, ..., Z499.
+// The lines Z1, ..., Z300 (a program list holds 500 lines).
 const std::string geradenZ = [] {
     std::string s;
-    for (int i = 1; i < 500; ++i) s += "20 Z" + zl(i) + " 1 1 " + zl(i) + "\n";
+    for (int i = 1; i <= 300; ++i) s += "20 Z" + zl(i) + " 1 1 " + zl(i) + "\n";
     return s;
 }();
 
-// The names Z0, ..., Z499 renamed to W0, ..., W499 and back.
+// The names Z0, ..., Z300 renamed to W0, ..., W300 and back.
 const std::string umbenennenUndZurueck = [] {
     std::string z, w;
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i <= 300; ++i) {
         z += (i > 0 ? "," : "") + std::string("Z") + zl(i);
         w += (i > 0 ? "," : "") + std::string("W") + zl(i);
     }
@@ -553,13 +553,13 @@ const std::vector<Befehlsfall>& befehlsfaelle() {
         // Work whose size is that of what a line moves, quotes or lists, not of its characters: renaming and
         // swapping large objects, which move their records, a list of long numbers quoted in the sentence,
         // a clone made in every pass, and the listing of a point that many objects are built on.
-        // A large object renamed at the head of a list of 500 names next to its own, the others lines: moved,
+        // A large object renamed at the head of a list of 300 lines named next to it: moved,
         // it costs what a line of the list costs; copied, its cells, corners or members would outweigh the
         // whole list. (A point's dependency test would walk the polygon's corners.)
-        {"2 Klumpen aller Punkte mit 500 Namen umbenennen und zurück", voll + "91 Z0\n" + geradenZ, umbenennenUndZurueck},
-        {"2 Polygon von 9999 Ecken mit 500 Namen umbenennen und zurück", voll + "80 Z0 " + verstreut(9999) + "\n" + geradenZ,
+        {"2 Klumpen aller Punkte mit 300 Geraden umbenennen und zurück", voll + "91 Z0\n" + geradenZ, umbenennenUndZurueck},
+        {"2 Polygon von 9999 Ecken mit 300 Geraden umbenennen und zurück", voll + "80 Z0 " + verstreut(9999) + "\n" + geradenZ,
          umbenennenUndZurueck},
-        {"2 Folge von 1000000 Gliedern mit 500 Namen umbenennen und zurück", voll + "142 Z0 1000000 1 1\n" + geradenZ,
+        {"2 Folge von 1000000 Gliedern mit 300 Geraden umbenennen und zurück", voll + "142 Z0 1000000 1 1\n" + geradenZ,
          umbenennenUndZurueck},
         {"65 Namen zweier großer Klumpen tauschen", voll + "91 K\n84 L Q1\n", "65 \"\" K L\n"},
         {"65 Namen zweier Polygone von 9999 Ecken tauschen", grossesPolygon + "82 R P\n", "65 \"\" P R\n"},

@@ -403,10 +403,11 @@ void verschiebeUrsprungAuf(const std::string& pn) {
                             " läge dann außerhalb der darstellbaren Zahlen.");
     }
     // Each point is changed in place in name order, and its old record copied for taking the line back:
-    // the copy and the entry of its address among the values the line has changed cost, measured in a
-    // loop of shifts of 980,000 points, as much again as the walk's lookups. In such a loop the journal
-    // takes memory the store has held before, which the growth of the store does not charge again.
-    constexpr long long journalJePunkt = 12;
+    // the copy and the entry of its address among the values the line has changed cost more than the
+    // walk's lookups (a loop of shifts of 980,000 points measured some 650 to 800 ns a point, some 35
+    // units of the median). In such a loop the journal takes memory the store has held before, which the
+    // growth of the store does not charge again.
+    constexpr long long journalJePunkt = 20;
     const long long jePunkt = zellenArbeit(2 * arbeitJeNachschlagen + 1, punktListe.size()) + journalJePunkt;
     for (auto it = punktListe.begin(); it != punktListe.end(); ++it) {
         if (!gang.weiter(jePunkt)) return;
