@@ -98,10 +98,12 @@ bool alleinStehend(std::string_view s, std::size_t pos, std::string_view t) {
 // Every place where the whole text t stands in satz as a word of its own, cut to kurz: one walk over
 // satz that finds every place of t (Knuth, Morris and Pratt), so that however often a message repeats
 // t, or begins it, no character of the message is compared more than twice.
-void ganzenTextKuerzen(std::string& satz, std::string_view t, const std::string& kurz) {
+// Returns how many places it cut.
+std::size_t ganzenTextKuerzen(std::string& satz, std::string_view t, const std::string& kurz) {
     const std::string_view s = satz;
     const std::size_t m = t.size(), n = s.size();
-    if (m == 0 || m > n) return;
+    if (m == 0 || m > n) return 0;
+    std::size_t geschnitten = 0;
     // rand[i]: the length of the longest proper beginning of t[0, i] that also ends it.
     std::vector<std::size_t> rand(m, 0);
     for (std::size_t i = 1, k = 0; i < m; ++i) {
@@ -121,10 +123,12 @@ void ganzenTextKuerzen(std::string& satz, std::string_view t, const std::string&
         aus.append(s.substr(kopiert, pos - kopiert));
         aus += kurz;
         kopiert = pos + m;
+        ++geschnitten;
     }
-    if (kopiert == 0) return;
+    if (kopiert == 0) return 0;
     aus.append(s.substr(kopiert));
     satz.swap(aus);
+    return geschnitten;
 }
 
 // Every piece or word of stuecke that satz repeats as a word of its own, cut to its beginning. A piece
@@ -132,7 +136,7 @@ void ganzenTextKuerzen(std::string& satz, std::string_view t, const std::string&
 // run before a closing full stop, or the run within the brackets, quotes and marks at its ends. A word is
 // one of the run's words, or such a word before a closing full stop. The longer of two that both fit is
 // cut.
-// Returns how many long runs and words of satz it looked up.
+// Returns how many long runs and words of satz it looked up, and how many of them it cut.
 std::size_t stueckeKuerzen(std::string& satz, const GeheimeTextMenge<std::string_view>& stuecke) {
     const std::string_view s = satz;
     std::size_t gesucht = 0;
@@ -147,6 +151,7 @@ std::size_t stueckeKuerzen(std::string& satz, const GeheimeTextMenge<std::string
     auto kuerzen = [&](std::size_t a, std::size_t e) {
         aus += zitat(std::string(s.substr(a, e - a)));
         geaendert = true;
+        ++gesucht;
     };
     std::size_t i = 0;
     while (i < s.size()) {
@@ -209,10 +214,13 @@ void langeTexteKuerzen(std::string& satz, const std::array<std::string, 4>& text
     // the message read once for each whole text and once for the pieces. A line whose budget it spends is
     // refused, and its message replaced: nothing is cut then.
     const LangeTeile teile = langeTeile(texte);
-    arbeite(static_cast<long long>(teile.geprueft) * arbeitJeZitiertemStueck +
+    // Each long piece is looked up among the names, and each that may be cut is taken into the set.
+    arbeite(static_cast<long long>(teile.geprueft + teile.stuecke.size()) * arbeitJeZitiertemStueck +
             static_cast<long long>((teile.ganze.size() + 1) * satz.size()) / zeichenJeEinheit);
     if (arbeitAufgebraucht()) return;
-    for (const std::string_view t : teile.ganze) ganzenTextKuerzen(satz, t, zitat(std::string(t)));
+    // Each place cut is charged besides, as a piece: its quote is written.
+    for (const std::string_view t : teile.ganze)
+        arbeite(static_cast<long long>(ganzenTextKuerzen(satz, t, zitat(std::string(t)))) * arbeitJeZitiertemStueck);
     if (!teile.stuecke.empty())
         arbeite(static_cast<long long>(stueckeKuerzen(satz, teile.stuecke)) * arbeitJeZitiertemStueck);
 }
