@@ -123,12 +123,18 @@ void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const 
     }
 }
 
-// The scratch point "_" of the intersection commands goes after every line, kept or taken back; an
-// object of another kind that the user named "_" stays registered.
+// "_" names a result that a command does not keep, as the scratch point of the intersection commands:
+// whatever the store holds under it goes after every line, kept or taken back, whatever its kind. The name
+// is never among the names in use, so an object left under it could be named by no later line.
 void kratzpunktWeg() {
     static const std::string kratzpunkt = "_";
     punktListe.erase(kratzpunkt);
-    if (auto k = index.find(kratzpunkt); k != index.end() && k->second == grafikArt::punkt) index.erase(k);
+    auto k = index.find(kratzpunkt);
+    if (k == index.end()) return;
+    const grafikArt art = k->second;
+    index.erase(k);
+    mitListe(art, [](auto& liste) { liste.erase(kratzpunkt); });
+    if (art == grafikArt::abbildung) kombiAbbListe.erase(kratzpunkt);
 }
 
 // A line executed by the run loop gets the run's gate (lauf); one executed at once, also from inside a
