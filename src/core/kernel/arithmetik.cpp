@@ -17,9 +17,11 @@ namespace zw {
 std::pair<bool, Genau> wertG(const std::string& x) { return parserG(stripNamen(x)); }
 std::pair<bool, double> wert(const std::string& x) { return parser(stripNamen(x)); }
 
-double abstandPunktPunkt(const std::string& p1n, const std::string& p2n) {
-    return kern::punktAus(p1n).dist(kern::punktAus(p2n));
+Genau abstandPunktPunktG(const std::string& p1n, const std::string& p2n) {
+    return abstandG(kern::punktAus(p1n), kern::punktAus(p2n));
 }
+
+double abstandPunktPunkt(const std::string& p1n, const std::string& p2n) { return grob(abstandPunktPunktG(p1n, p2n)); }
 
 GVektor geradeGeradeSchnittG(const Gerade& g0, const Gerade& h0) {
     // Cramer's rule on the equations near 1: its products neither underflow for the tangents of a tiny
@@ -33,24 +35,24 @@ Vektor geradeGeradeSchnitt(const Gerade& g, const Gerade& h) { return grob(gerad
 
 namespace {
 
-// The error the values of a figure of the magnitude betrag carry, at which a chord counts as none: the
-// line touches the circle.
-Genau beruehrt(const Genau& rest, double betrag) {
-    return std::fabs(grob(rest)) <= schattenFehler(betrag) ? Genau(0.0) : rest;
+// The error the values of the figure carry (fehlerImRahmen), at which a chord counts as none: the line
+// touches the circle.
+Genau beruehrt(const Genau& rest, double fehler) {
+    return std::fabs(grob(rest)) <= fehler ? Genau(0.0) : rest;
 }
 
 // The chord of a line in the circle about m with radius r, all in one frame: n is the line's unit
 // normal and abstand the signed distance of m from the line, so that m − abstand·n lies on it. The line
-// touches the circle where the radius and the distance differ by no more than the error their values
-// carry at the figure's magnitude betrag.
-Sehne sehneImKreis(const GVektor& m, const Genau& r, const GVektor& n, const Genau& abstand, double betrag) {
+// touches the circle where the radius and the distance differ by no more than the error fehler their
+// values carry.
+Sehne sehneImKreis(const GVektor& m, const Genau& r, const GVektor& n, const Genau& abstand, double fehler) {
     Sehne s;
     s.fuss = m - abstand * n;
     s.richtung = GVektor(n.x2, -n.x1);
     const Genau a = absolut(abstand);
     // r² − abstand² as a product: no difference of two squares, which would lose the digits of a short
     // chord in a large circle.
-    s.rest = beruehrt(r - a, betrag);
+    s.rest = beruehrt(r - a, fehler);
     if (grob(s.rest) > 0) s.halb = wurzel(s.rest * (r + a));
     return s;
 }
@@ -93,7 +95,9 @@ Sehne sehne(const Gerade& g, const GVektor& m, const Genau& r) {
     const Genau laenge = GVektor(a, b).norm();
     const Genau abstand = (a * mm.x1 + b * mm.x2 - c) / laenge;
     const double betrag = std::max({mm.groesste(), grob(malZweiHoch(r, -e)), std::fabs(grob(c / laenge))});
-    return zurueck(sehneImKreis(mm, malZweiHoch(r, -e), GVektor(a / laenge, b / laenge), abstand, betrag), e);
+    return zurueck(sehneImKreis(mm, malZweiHoch(r, -e), GVektor(a / laenge, b / laenge), abstand,
+                                kern::fehlerImRahmen(betrag, e)),
+                   e);
 }
 
 Sehne potenzSehne(const GVektor& m1, const Genau& r1, const GVektor& m2, const Genau& r2) {
@@ -110,7 +114,7 @@ Sehne potenzSehne(const GVektor& m1, const Genau& r1, const GVektor& m2, const G
     // with r1² − r2² as a product.
     const Genau x = mul_pwr2(d + (s1 - s2) * (s1 + s2) / d, 0.5);
     const double betrag = std::max({p1.groesste(), p2.groesste(), grob(s1), grob(s2)});
-    return zurueck(sehneImKreis(p1, s1, (Genau(1.0) / d) * dv, -x, betrag), e);
+    return zurueck(sehneImKreis(p1, s1, (Genau(1.0) / d) * dv, -x, kern::fehlerImRahmen(betrag, e)), e);
 }
 
 SehnenParameter sehnenParameter(const GVektor& a, const GVektor& b, const GVektor& m, const Genau& r) {
@@ -130,11 +134,12 @@ SehnenParameter sehnenParameter(const GVektor& a, const GVektor& b, const GVekto
     const GVektor n = u.ortho();
     const GVektor w = pm - pa;
     const double betrag = std::max({pa.groesste(), pb.groesste(), pm.groesste(), grob(rr)});
-    const Sehne s = sehneImKreis(pm, rr, n, n * w, betrag);
+    const double fehler = kern::fehlerImRahmen(betrag, e);
+    const Sehne s = sehneImKreis(pm, rr, n, n * w, fehler);
     t.rest = s.rest;
     // An end lies on the circle within the error the values carry there: in the units of t, that error
     // over the segment's length.
-    t.rand = schattenFehler(betrag) / grob(lv);
+    t.rand = fehler / grob(lv);
     t.fuss = (w * u) / lv;
     if (!(grob(s.rest) >= 0)) return t;
     const Genau h = s.halb / lv;
@@ -142,9 +147,9 @@ SehnenParameter sehnenParameter(const GVektor& a, const GVektor& b, const GVekto
     t.t2 = t.fuss + h;
     // An end point on the circle is a crossing; rounding of the chord must not move it a hair off the
     // segment or behind the start of a ray.
-    if (grob(beruehrt((pa - pm).norm() - rr, betrag)) == 0)
+    if (grob(beruehrt((pa - pm).norm() - rr, fehler)) == 0)
         (std::fabs(grob(t.t1)) <= std::fabs(grob(t.t2)) ? t.t1 : t.t2) = 0.0;
-    if (grob(beruehrt((pb - pm).norm() - rr, betrag)) == 0)
+    if (grob(beruehrt((pb - pm).norm() - rr, fehler)) == 0)
         (std::fabs(1 - grob(t.t2)) <= std::fabs(1 - grob(t.t1)) ? t.t2 : t.t1) = 1.0;
     return t;
 }
@@ -248,7 +253,8 @@ struct Kreislage {
 };
 
 Kreislage kreislage(const ZweiKreise& z) {
-    auto null = [&](const Genau& x) { return grob(beruehrt(x, z.betrag)); };
+    const double fehler = kern::fehlerImRahmen(z.betrag, z.e);
+    auto null = [&](const Genau& x) { return grob(beruehrt(x, fehler)); };
     return {null(z.d - (z.r1 + z.r2)), null(z.r2 - (z.r1 + z.d)), null(z.r1 - (z.r2 + z.d))};
 }
 
@@ -270,8 +276,9 @@ std::vector<std::string> kreisSchnittFeld(const std::string& sname1, const std::
                                           const Kreis& h) {
     const ZweiKreise z = zweiKreise(k, h);
     const Genau &d = z.d, &r1 = z.r1, &r2 = z.r2;
-    // Radii worked out two ways carry their error: concentric circles are one by their size.
-    if (grob(d) == 0 && kern::gleicherRadius(r1, r2, z.betrag)) return {k.name};
+    // Radii worked out two ways carry their error: concentric circles are one by their size, judged in the
+    // drawing's units.
+    if (grob(d) == 0 && kern::gleicherRadius(k.radiusG(), h.radiusG(), std::ldexp(z.betrag, z.e))) return {k.name};
     const Kreislage l = kreislage(z);
     if (l.aussen > 0 || l.innen1 > 0 || l.innen2 > 0) return {};
     std::optional<GVektor> t;

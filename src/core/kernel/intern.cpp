@@ -26,7 +26,8 @@ std::string tempStrecke(const std::string& von, const std::string& bis) {
 bool aufStrecke(Genau& t, double rand) {
     if (rand < 1) {
         if (t < 0.0 && t >= -rand) t = 0.0;
-        if (t > 1.0 && t <= 1 + rand) t = 1.0;
+        // 1 + rand in double-double: as a double the sum is 1 for any rand below its last place.
+        if (t > 1.0 && t <= Genau(1.0) + rand) t = 1.0;
     }
     return t >= 0.0 && t <= 1.0;
 }
@@ -34,6 +35,10 @@ bool aufStrecke(Genau& t, double rand) {
 bool aufStrahl(Genau& t, double rand) {
     if (rand < 1 && t < 0.0 && t >= -rand) t = 0.0;
     return t >= 0.0;
+}
+
+double fehlerImRahmen(double betrag, int e) {
+    return std::max(schattenFehler(betrag), std::ldexp(schattenFehler(0), -e));
 }
 
 bool gleicherRadius(const Genau& r1, const Genau& r2, double betrag) {

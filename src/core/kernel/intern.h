@@ -39,6 +39,12 @@ bool aufStrecke(Genau& t, double rand);
 // The same for a ray: not behind its start (t ≥ 0), and within rand behind it exactly 0.
 bool aufStrahl(Genau& t, double rand);
 
+// The error the values of a figure carry where it is worked out divided by 2^e (kernel/massstab.h), its
+// largest coordinate betrag there: schattenFehler at that magnitude, and never below the error of the
+// values in the drawing's units, where a figure below 2^-970 keeps the low words of its values among the
+// subnormal numbers.
+double fehlerImRahmen(double betrag, int e);
+
 // Whether concentric circles of the radii r1 and r2 are one circle: their radii differ by less than
 // toleranz::gleicherRadius of the larger (as the drawing's numbers judge), or the error the values of a
 // figure of the magnitude betrag carry.

@@ -43,6 +43,12 @@ const Punkt* punktZeiger(const std::string& name) {
     return it == punktListe.end() ? nullptr : &it->second;
 }
 
+// The value of the point of that name; the origin where there is none.
+GVektor punktNamensOrt(const std::string& name) {
+    const Punkt* p = punktZeiger(name);
+    return p != nullptr ? p->ort() : GVektor(Genau(0.0), Genau(0.0));
+}
+
 // The cells and corners are copied: the walk is work of the line.
 std::set<std::string> zellenVon(const std::string& kn) {
     auto it = klumpenListe.find(kn);
@@ -163,15 +169,17 @@ void genZufallspunkte(const std::string& pn, const std::string& ns) {
     }
 }
 
-double string2Double(const std::string& inp) {
+Genau string2Genau(const std::string& inp) {
     if (istFormel(inp)) {
         auto it = formelListe.find(inp);
-        if (it != formelListe.end()) return it->second.wert();
-        return 0;
+        if (it != formelListe.end()) return it->second.wertG();
+        return Genau(0.0);
     }
-    double v = 0;
-    return leseZahl(inp, v) ? v : 0;
+    Genau v(0.0);
+    return leseZahlG(inp, v) ? v : Genau(0.0);
 }
+
+double string2Double(const std::string& inp) { return grob(string2Genau(inp)); }
 
 
 // Segments, rays and lines.
@@ -322,16 +330,17 @@ void genGeradeDurchGleichung(const std::string& gn, const std::string& aa, const
     // formula, or an expression such as 2*3. A text without a value gives no coefficient, not a 0; only
     // the coefficients that fail are named, and a formula's own reason stands where it gave one.
     std::vector<std::string> fehlend;
-    double koeffizient[3] = {0, 0, 0};
+    Genau koeffizient[3] = {Genau(0.0), Genau(0.0), Genau(0.0)};
     const std::string* felder[3] = {&aa, &bb, &cc};
     const std::string vorher = message;
     lok = true;
     for (int i = 0; i < 3; ++i) {
         const std::string& t = *felder[i];
-        double v = 0;
-        bool ok = !istFormel(t) && leseZahl(t, v);
-        if (!ok) std::tie(ok, v) = wert(t);
-        if (ok && std::isfinite(v))
+        // The coefficients with the double-double values of the texts they were read from.
+        Genau v(0.0);
+        bool ok = !istFormel(t) && leseZahlG(t, v);
+        if (!ok) std::tie(ok, v) = wertG(t);
+        if (ok && endlich(v))
             koeffizient[i] = v;
         else
             fehlend.push_back(t);
@@ -347,10 +356,10 @@ void genGeradeDurchGleichung(const std::string& gn, const std::string& aa, const
         }
         return;
     }
-    const double a = koeffizient[0], b = koeffizient[1], c = koeffizient[2];
+    const Genau &a = koeffizient[0], &b = koeffizient[1], &c = koeffizient[2];
     // Whether a normal is left, from the coefficients themselves: a² + b² vanishes already for a and b
     // of 1e-170, which describe the line x + y = c · 1e170 as well as 1 and 1 describe x + y = c.
-    if (a != 0 || b != 0) {
+    if (grob(a) != 0 || grob(b) != 0) {
         eingeraden(Gerade(name, a, b, c));
     } else {
         ablehnen("Die Koeffizienten a und b dürfen nicht beide verschwinden.");
@@ -359,26 +368,32 @@ void genGeradeDurchGleichung(const std::string& gn, const std::string& aa, const
 
 void genStreckeAufStrahl(const std::string& stren, const std::string& lang, const std::string& strahln,
                          const std::string& bisP) {
-    const auto [ausgewertet, l] = wert(lang);
+    const auto [ausgewertet, l] = wertG(lang);
     if (!ausgewertet) return ablehnen("Die Länge " + lang + " lässt sich nicht als Zahl auswerten.");
-    if (!(l > 0)) return ablehnen("Die Länge der Strecke muss positiv sein.");
+    if (!(grob(l) > 0) || !endlich(l)) return ablehnen("Die Länge der Strecke muss positiv sein.");
     auto strahl = strahlListe.find(strahln);
     if (!istStrahl(strahln) || strahl == strahlListe.end()) return ablehnen("Es gibt keinen Strahl " + strahln + ".");
     if (!nameErlaubt(stren)) return ablehnen("Der Name " + stren + " ist hier nicht zulässig.");
     if (!nameErlaubt(bisP)) return ablehnen("Der Name " + bisP + " ist hier nicht zulässig.");
     if (stren == bisP) return ablehnen("Die Strecke und ihr Endpunkt brauchen verschiedene Namen.");
     const Strahl s = strahl->second;
-    const Vektor d = s.richtung();
     const Punkt* start = punktZeiger(s.von);
-    lok = !istNull(d.norm()) && start != nullptr;
+    const Punkt* durch = punktZeiger(s.durch);
+    // The ray's unit direction from the values of its points; none where they are one position.
+    std::optional<GVektor> d;
+    if (start != nullptr && durch != nullptr && start->dist(*durch) > 0)
+        d = GVektor(mul_pwr2(durch->ort().x1, 0.5) - mul_pwr2(start->ort().x1, 0.5),
+                    mul_pwr2(durch->ort().x2, 0.5) - mul_pwr2(start->ort().x2, 0.5))
+                .normiert();
+    lok = d.has_value();
     if (!lok) return ablehnen("Die den Strahl " + strahln + " definierenden Punkte fallen zusammen.");
-    const Vektor ende = start->ortsvektor() + l * d;
+    const GVektor ende = start->ort() + l * *d;
     // The end point is checked before anything is registered: a segment must not end at a point the
     // store turned away.
-    if (!endlich(ende))
+    if (!endlich(grob(ende)))
         return ablehnen("Der Endpunkt " + bisP + " der Strecke " + stren +
                         " läge außerhalb der darstellbaren Zahlen; es wurde nichts erzeugt.");
-    einpunkten(Punkt(bisP, ende.x1, ende.x2));
+    einpunkten(Punkt(bisP, ende));
     // A free temporary end-point name has just been bound to the name the point is stored under.
     einstrecken(Strecke(stren, s.von, stripNamen(bisP)));
 }
@@ -414,8 +429,8 @@ void verschiebeUrsprungAuf(const std::string& pn) {
         if (!gang.weiter(jePunkt)) return;
         punktListe.aendern(it, [&](Punkt& p) {
             const std::size_t vorher = aussen(p);
-            // The point keeps its figure and adds the rounding of the shift, at the magnitude of the
-            // coordinates it was worked from.
+            // The point keeps its figure: the shift moves it by the origin's value, exactly as far as the
+            // values go.
             const Figur figur = p.figur;
             p = Punkt(p.name, p.ort() - ursprung, p.vision);
             p.figur = figur;
@@ -432,9 +447,7 @@ namespace {
 // The reversed copy of an object, registered under its name: one overload per kind that has a
 // direction of travel.
 void gewendet(Gerade g) {
-    g.a = -g.a;
-    g.b = -g.b;
-    g.c = -g.c;
+    g.setzeGleichung(-g.ga(), -g.gb(), -g.gc());
     eingeraden(std::move(g));
 }
 
@@ -529,7 +542,7 @@ struct Schwerpunktziel {
     const std::string& traeger;
 };
 
-std::optional<Punkt> schwerpunktBei(const Schwerpunktziel& z, const Vektor& v) { return Punkt(z.name, v.x1, v.x2); }
+std::optional<Punkt> schwerpunktBei(const Schwerpunktziel& z, const GVektor& v) { return Punkt(z.name, v); }
 
 std::string unbekannterTraeger(const std::string& traeger) {
     return "Es gibt kein geometrisches Objekt mit Namen " + traeger + ".";
@@ -546,7 +559,9 @@ std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Punkt& p) {
 }
 
 std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Strecke& s) {
-    return schwerpunktBei(z, s.mittelpunkt());
+    // Halves first, which is exact: the sum of two far ends may lie beyond the finite numbers.
+    const GVektor a = punktNamensOrt(s.von), b = punktNamensOrt(s.bis);
+    return schwerpunktBei(z, skaliert(a, -1) + skaliert(b, -1));
 }
 
 std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Kreis& k) {
@@ -555,15 +570,15 @@ std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Kreis& k) {
         ablehnen(unbekannterTraeger(z.traeger));
         return std::nullopt;
     }
-    return schwerpunktBei(z, m->ortsvektor());
+    return schwerpunktBei(z, m->ort());
 }
 
 std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Polygon& p) {
-    return schwerpunktBei(z, p.schwerpunktVektor());
+    return schwerpunktBei(z, p.schwerpunktG());
 }
 
 std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Dreieck& d) {
-    return schwerpunktBei(z, d.schwerpunktVektor());
+    return schwerpunktBei(z, d.schwerpunktG());
 }
 
 // The mean of the cluster's points.
@@ -574,7 +589,7 @@ std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Klumpen& kl) {
         return std::nullopt;
     }
     // A cell whose point has gone counts with the null vector.
-    std::vector<Vektor> orte;
+    std::vector<GVektor> orte;
     Arbeitsgang gang;
     // The cells come in name order, as the point list keeps its points: the walk goes along the list
     // from one cell's point to the next and seeks only a point that does not follow the last one, so a
@@ -586,10 +601,10 @@ std::optional<Punkt> schwerpunkt(const Schwerpunktziel& z, const Klumpen& kl) {
     for (const std::string& zelle : zellen) {
         if (!gang.weiter(jeZelle)) return std::nullopt;
         if (p == punktListe.end() || p->first != zelle) p = punktListe.find(zelle);
-        orte.push_back(p != punktListe.end() ? p->second.ortsvektor() : nullvec);
+        orte.push_back(p != punktListe.end() ? p->second.ort() : GVektor(Genau(0.0), Genau(0.0)));
         if (p != punktListe.end()) ++p;
     }
-    return schwerpunktBei(z, mittelDerOrte(orte));
+    return schwerpunktBei(z, mittelDerOrteG(orte));
 }
 
 // Lines, rays, numbers, sequences and mappings are refused before their dictionary is visited.

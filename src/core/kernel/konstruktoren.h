@@ -10,6 +10,9 @@ namespace zw {
 
 void genPunktX(const std::string& pn, const std::string& x, const std::string& y);
 void genZufallspunkte(const std::string& pn, const std::string& ns);
+// The number a text gives the line constructors: a number as typed or the value of a stored formula, in
+// double-double; 0 for anything else. The form of doubles gives the double nearest it.
+Genau string2Genau(const std::string& inp);
 double string2Double(const std::string& inp);
 
 void genStrecke(const std::string& sn, const std::string& vonP, const std::string& bisP);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <type_traits>
+#include <utility>
 
 #include "kernel/intern.h"
 #include "kernel/massstab.h"
@@ -16,64 +18,69 @@
 
 namespace zw {
 
-namespace {
-
-// a·b = c·d exactly: the rounded products and what each rounding left out (which fma gives exactly) agree.
-bool gleicheProdukte(double a, double b, double c, double d) {
-    const double p = a * b, q = c * d;
-    return p == q && std::fma(a, b, -p) == std::fma(c, d, -q);
-}
-
-}  // namespace
-
 geradenLagen geradenLage(const Gerade& g1, const Gerade& g2) {
     if (!g1.istParallelZu(g2)) return geradenLagen::schneidend;
-    // Deliberately exact: the same line written with rounded coefficients counts as a parallel. Parallels
-    // are one line when their equations are proportional, c with a and with b; asked of the equations
-    // themselves and not of a point worked out on one of them, a line is always the same as itself. The
-    // equations are taken near 1, so that the products neither overflow nor underflow, and compared to
-    // their last bit.
-    const Gerade e = koeffizientenNahEins(g1), f = koeffizientenNahEins(g2);
-    if (gleicheProdukte(e.a, f.c, f.a, e.c) && gleicheProdukte(e.b, f.c, f.b, e.c)) return geradenLagen::identisch;
-    return geradenLagen::punktfremd;
+    // Parallels are one line when their equations are proportional, c with a and with b: asked of the
+    // equations' values themselves and not of a point worked out on one of them, so that a line is
+    // always the same as itself. Exact, as the values have it: two lines written a hair apart are two
+    // parallels; only the error the values carry is no difference. The equations are taken near 1, which
+    // is exact, so that the products neither overflow nor underflow.
+    const GGleichung e = gleichungNahEins(g1), f = gleichungNahEins(g2);
+    const double figur = std::max(figurVon(g1.figur).groesse, figurVon(g2.figur).groesse);
+    const double betrag =
+        std::fmin(std::max(std::fabs(grob(e.c)), std::fabs(grob(f.c))) + figur, std::numeric_limits<double>::max());
+    // The normals near 1: their cross product is the sine of the lines' angle, at most eight times over.
+    const bool richtung = std::fabs(grob(e.a * f.b - f.a * e.b)) <= schattenFehler(1);
+    const bool lage = std::fabs(grob(e.a * f.c - f.a * e.c)) <= schattenFehler(betrag) &&
+                      std::fabs(grob(e.b * f.c - f.b * e.c)) <= schattenFehler(betrag);
+    return richtung && lage ? geradenLagen::identisch : geradenLagen::punktfremd;
 }
 
 kreisLagen kreisLage(const Kreis& k1, const Kreis& k2) {
-    Punkt m1 = kern::punktAus(k1.zentrum);
-    Punkt m2 = kern::punktAus(k2.zentrum);
-    double r1 = k1.radius;
-    double r2 = k2.radius;
-    double d = m1.dist(m2);
-    if (d == 0)
-        return kern::gleicherRadius(k1.radiusG(), k2.radiusG(), std::max({std::fabs(m1.x), std::fabs(m1.y), r1, r2}))
-                   ? kreisLagen::identisch
-                                                                            : kreisLagen::eingebettet;
-    // Touching within a share of the larger radius, or the rounding of the figure.
-    const double nah = toleranzFuer(toleranz::aufKreis, std::max(r1, r2), rundungVon({m1.x, m1.y, m2.x, m2.y, r1, r2}));
-    const int s = std::fabs(d - r1 - r2) < nah ? 0 : (d - r1 - r2 < 0 ? -1 : 1);
-    if (s == 1) return kreisLagen::isoliert;
-    if (s == 0) return kreisLagen::beruehrendAussen;
-    double innen = d + std::min(r1, r2);
-    double gross = std::max(r1, r2);
-    if (innen == gross) return kreisLagen::beruehrendInnen;
-    if (innen < gross) return kreisLagen::eingebettet;
+    const Punkt m1 = kern::punktAus(k1.zentrum);
+    const Punkt m2 = kern::punktAus(k2.zentrum);
+    const Genau r1 = k1.radiusG(), r2 = k2.radiusG();
+    const double umfeld = std::max({figurVon(m1.figur).groesse, figurVon(m2.figur).groesse,
+                                    figurVon(k1.figur).groesse, figurVon(k2.figur).groesse});
+    // Beyond the largest number a magnitude tells no more than the largest number does.
+    const double betrag = std::fmin(std::max({m1.ort().groesste(), m2.ort().groesste(), grob(r1), grob(r2)}) + umfeld,
+                                    std::numeric_limits<double>::max());
+    // Centres that are one position are one centre.
+    if (m1.dist(m2) == 0)
+        return kern::gleicherRadius(r1, r2, betrag) ? kreisLagen::identisch : kreisLagen::eingebettet;
+    const Genau d = differenz(m2.ort(), m1.ort()).norm();
+    // Touching from outside within the share of the larger radius as the drawing's numbers judge it, or
+    // within the error the values carry; from inside exactly, as the values have it.
+    const Genau aussen = d - (r1 + r2);
+    const double groesser = std::max(grob(r1), grob(r2));
+    if (einOrt(std::fabs(grob(aussen)), toleranz::aufKreis, groesser, betrag)) return kreisLagen::beruehrendAussen;
+    if (grob(aussen) > 0) return kreisLagen::isoliert;
+    const bool ersterKleiner = r1 < r2;
+    const Genau innen = d + (ersterKleiner ? r1 : r2) - (ersterKleiner ? r2 : r1);
+    if (std::fabs(grob(innen)) <= schattenFehler(betrag)) return kreisLagen::beruehrendInnen;
+    if (grob(innen) < 0) return kreisLagen::eingebettet;
     return kreisLagen::schneidend;
 }
 
 namespace {
 
-using Antwort = std::pair<std::string, double>;
+using Antwort = std::pair<std::string, Genau>;
 
 const char* const nurGleicherTyp =
     "Es können nur geometrische Objekte vom gleichen Typ auf Ähnlichkeit überprüft werden.";
 
-std::string gerundet(double v) { return rund(v, dezimalen); }
+std::string gerundet(const Genau& v) { return rund(grob(v), dezimalen); }
+
+// The length of a segment in double-double; 0 where its ends are one position.
+Genau laengeG(const Strecke& s) {
+    return abstandG(kern::punktAus(s.von), kern::punktAus(s.bis));
+}
 
 // The similarity of two objects x and y of one kind, one overload per dictionary type: the kind table
 // hands over the dictionary both live in.
 Antwort aehnlichkeit(const std::string& x, const std::string& y, const Verzeichnis<Strecke>& liste) {
-    double ly = liste.at(y).laenge();
-    double faktor = ly == 0 ? 0 : liste.at(x).laenge() / ly;
+    const Genau ly = laengeG(liste.at(y));
+    const Genau faktor = grob(ly) == 0 ? Genau(0.0) : laengeG(liste.at(x)) / ly;
     return {"Das Längenverhältnis der Strecken " + x + " und " + y + " ist " + gerundet(faktor), faktor};
 }
 
@@ -81,21 +88,21 @@ Antwort aehnlichkeit(const std::string& x, const std::string& y, const Verzeichn
     // A circle whose radius its centre's figure counts as no length is a point.
     const Kreis& ky = liste.at(y);
     const Punkt my = kern::punktAus(ky.zentrum);
-    double faktor = radiusOhneLaenge(ky, my) ? 0 : liste.at(x).radius / ky.radius;
-    if (faktor == 0)
-        return {"Mindestens einer der beiden Kreise " + x + " und " + y + " ist zum Punkt ausgeartet.", 0};
+    const Genau faktor = radiusOhneLaenge(ky, my) ? Genau(0.0) : liste.at(x).radiusG() / ky.radiusG();
+    if (grob(faktor) == 0)
+        return {"Mindestens einer der beiden Kreise " + x + " und " + y + " ist zum Punkt ausgeartet.", Genau(0.0)};
     return {"Der Ähnlichkeitsfaktor der Kreise " + x + " und " + y + " beträgt " + gerundet(faktor) + ".", faktor};
 }
 
 Antwort aehnlichkeit(const std::string&, const std::string&, const Verzeichnis<Polygon>&) {
-    return {"Fur Polygone ist eine Ähnlichkeitsüberprüfung in Zirkelwerk nicht vorgesehen.", 0};
+    return {"Fur Polygone ist eine Ähnlichkeitsüberprüfung in Zirkelwerk nicht vorgesehen.", Genau(0.0)};
 }
 
 Antwort aehnlichkeit(const std::string& x, const std::string& y, const Verzeichnis<Dreieck>& liste) {
     const Dreieck& dx = liste.at(x);
     const Dreieck& dy = liste.at(y);
-    double faktor = dx.istAehnlichZu(dy);
-    if (istNull(faktor)) return {"Die Dreiecke " + x + " und " + y + " sind nicht ähnlich.", faktor};
+    const Genau faktor = dx.istAehnlichZuG(dy);
+    if (istNull(grob(faktor))) return {"Die Dreiecke " + x + " und " + y + " sind nicht ähnlich.", faktor};
     std::string sinn = dx.orientierung() * dy.orientierung() < 0 ? "gegensinnig" : "gleichsinnig";
     return {"Die Dreiecke " + x + " und " + y + " sind " + sinn + " ähnlich mit Ähnlichkeitsfaktor " +
                 gerundet(faktor) + ".",
@@ -107,19 +114,24 @@ Antwort aehnlichkeit(const std::string& x, const std::string& y, const Verzeichn
 template <typename Satz>
 Antwort aehnlichkeit(const std::string&, const std::string&, const Verzeichnis<Satz>&) {
     if constexpr (std::is_same_v<Satz, Punkt> || std::is_same_v<Satz, Gerade> || std::is_same_v<Satz, Strahl>)
-        return {"Die Fragestellung nach dem Längenverhältnis ist hier nicht sinnvoll.", 1};
+        return {"Die Fragestellung nach dem Längenverhältnis ist hier nicht sinnvoll.", Genau(1.0)};
     else
-        return {nurGleicherTyp, 0};
+        return {nurGleicherTyp, Genau(0.0)};
 }
 
 }  // namespace
 
-std::pair<std::string, double> aehnlichkeitsTest(const std::string& x, const std::string& y) {
+std::pair<std::string, Genau> aehnlichkeitsTestG(const std::string& x, const std::string& y) {
     auto ax = artVon(x);
     auto ay = artVon(y);
-    if (!ax || !ay) return {"Keine sinnvollen Objekte", 0};
-    if (*ax != *ay) return {nurGleicherTyp, 0};
+    if (!ax || !ay) return {"Keine sinnvollen Objekte", Genau(0.0)};
+    if (*ax != *ay) return {nurGleicherTyp, Genau(0.0)};
     return mitListe(*ax, [&](const auto& liste) { return aehnlichkeit(x, y, liste); });
+}
+
+std::pair<std::string, double> aehnlichkeitsTest(const std::string& x, const std::string& y) {
+    auto [satz, faktor] = aehnlichkeitsTestG(x, y);
+    return {std::move(satz), grob(faktor)};
 }
 
 std::string naechsterPunkt(const Punkt& p) {

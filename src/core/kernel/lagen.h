@@ -16,7 +16,9 @@ enum class kreisLagen { identisch, schneidend, beruehrendInnen, beruehrendAussen
 geradenLagen geradenLage(const Gerade& g1, const Gerade& g2);
 kreisLagen kreisLage(const Kreis& k1, const Kreis& k2);
 
-// The verdict sentence and the factor; every refusal is a verdict with factor 0.
+// The verdict sentence and the factor, in double-double; every refusal is a verdict with factor 0. The
+// form without G gives the double nearest the factor.
+std::pair<std::string, Genau> aehnlichkeitsTestG(const std::string& x, const std::string& y);
 std::pair<std::string, double> aehnlichkeitsTest(const std::string& x, const std::string& y);
 
 // The name of the registered point nearer than 1.0 to p, the nearest one; "" when there is none.

@@ -40,36 +40,60 @@ GVektor lotFussKG(const GVektor& p, const Kreis& k) {
 
 Vektor lotFusspunktVektorK(double x, double y, const Kreis& k) { return grob(lotFussKG(GVektor(x, y), k)); }
 
-Vektor lotFusspunktVektorStrecke(double x, double y, const Strecke& s) {
-    Vektor ergebnis = s.mittelpunkt();
+namespace {
+
+// The sign of the dot product u·v, each factor read at a power of two of its own: the sign the product
+// has at the drawing's size, also where the product itself would vanish below the smallest number or run
+// beyond the largest. 0 where a factor is the null vector.
+int skalarVorzeichenG(const GVektor& u, const GVektor& v) {
+    const double gu = u.groesste(), gv = v.groesste();
+    if (!(gu > 0) || !(gv > 0) || !std::isfinite(gu) || !std::isfinite(gv)) return 0;
+    const double p = grob(skaliert(u, -std::ilogb(gu)) * skaliert(v, -std::ilogb(gv)));
+    return p > 0 ? 1 : (p < 0 ? -1 : 0);
+}
+
+// The position's value as double-double.
+GVektor ortVon(const std::string& name) { return kern::punktAus(name).ort(); }
+
+}  // namespace
+
+GVektor lotFussStreckeG(const GVektor& p, const Strecke& s) {
+    const GVektor a = ortVon(s.von), e = ortVon(s.bis);
+    // Halves first, which is exact: the sum of two far ends may lie beyond the finite numbers.
+    GVektor ergebnis = skaliert(a, -1) + skaliert(e, -1);
     if (auto g = s.traegerGerade()) {
-        Vektor f = lotFusspunktVektorG(x, y, *g);
+        const GVektor f = lotFussG(p, *g);
         // Between the ends by the sign alone: the product itself vanishes for a segment of 1e-162.
-        if (skalarVorzeichen(s.aPunkt() - f, s.ePunkt() - f) <= 0) ergebnis = f;
+        if (skalarVorzeichenG(differenz(a, f), differenz(e, f)) <= 0) ergebnis = f;
     }
     return ergebnis;
 }
 
-Vektor lotFusspunktVektorStrahl(double x, double y, const Strahl& s) {
-    Vektor z = kern::punktAus(s.zentrum()).ortsvektor();
-    Vektor d = s.richtung();
+Vektor lotFusspunktVektorStrecke(double x, double y, const Strecke& s) { return grob(lotFussStreckeG(GVektor(x, y), s)); }
+
+GVektor lotFussStrahlG(const GVektor& p, const Strahl& s) {
+    const GVektor z = ortVon(s.von);
     // A ray without a carrier line is only its start point.
     auto g = s.traegerGerade();
     if (!g) return z;
-    Vektor f = lotFusspunktVektorG(x, y, *g);
-    if ((f - z) * d > 0) return f;
+    // The unit direction from the halves of the two points, whose difference stays finite.
+    const GVektor d0 = skaliert(ortVon(s.durch), -1) - skaliert(z, -1);
+    const GVektor d = d0.normiert().value_or(GVektor(Genau(0.0), Genau(0.0)));
+    const GVektor f = lotFussG(p, *g);
+    if (skalarVorzeichenG(differenz(f, z), d) > 0) return f;
     return z + d;
 }
 
-Vektor lotFusspunktVektorDreieck(double x, double y, const Dreieck& d) {
-    Vektor p(x, y);
+Vektor lotFusspunktVektorStrahl(double x, double y, const Strahl& s) { return grob(lotFussStrahlG(GVektor(x, y), s)); }
+
+GVektor lotFussDreieckG(const GVektor& p, const Dreieck& d) {
     // Ties go to the second side, then the third, then the first.
     const Strecke seiten[3] = {Strecke("", d.eck2, d.eck3), Strecke("", d.eck3, d.eck1), Strecke("", d.eck1, d.eck2)};
-    Vektor bester;
-    double abstand = std::numeric_limits<double>::infinity();
+    GVektor bester;
+    Genau abstand(std::numeric_limits<double>::infinity());
     for (const Strecke& s : seiten) {
-        Vektor f = lotFusspunktVektorStrecke(x, y, s);
-        double a = (f - p).norm();
+        const GVektor f = lotFussStreckeG(p, s);
+        const Genau a = differenz(f, p).norm();
         if (a < abstand) {
             abstand = a;
             bester = f;
@@ -78,11 +102,12 @@ Vektor lotFusspunktVektorDreieck(double x, double y, const Dreieck& d) {
     return bester;
 }
 
-Vektor lotFusspunktVektorPolygon(double x, double y, const Polygon& p) {
-    Vektor pos(x, y);
+Vektor lotFusspunktVektorDreieck(double x, double y, const Dreieck& d) { return grob(lotFussDreieckG(GVektor(x, y), d)); }
+
+GVektor lotFussPolygonG(const GVektor& pos, const Polygon& p) {
     // A polygon without a side of two distinct points leaves the position unchanged.
-    Vektor bester = pos;
-    double abstand = std::numeric_limits<double>::infinity();
+    GVektor bester = pos;
+    Genau abstand(std::numeric_limits<double>::infinity());
     // Each side looks up its two corners: a polygon of many corners stops at the budget, and the line
     // that asked is refused.
     const long long jeSeite = speicherArbeit(2 * arbeitJeNachschlagen);
@@ -90,10 +115,10 @@ Vektor lotFusspunktVektorPolygon(double x, double y, const Polygon& p) {
         if (!weiterArbeiten(jeSeite)) break;
         Strecke s("", p.ecken[i], p.ecken[i + 1]);
         if (!s.traegerGerade()) continue;
-        Vektor f = lotFusspunktVektorStrecke(x, y, s);
+        const GVektor f = lotFussStreckeG(pos, s);
         // The distance, not its square, which vanishes for a polygon of 1e-162 and overflows for one of
         // 1e155, so that the first side won every time.
-        double q = (f - pos).norm();
+        const Genau q = differenz(f, pos).norm();
         if (q < abstand) {
             abstand = q;
             bester = f;
@@ -102,24 +127,46 @@ Vektor lotFusspunktVektorPolygon(double x, double y, const Polygon& p) {
     return bester;
 }
 
-Vektor fasskreisMittelpunktVektor(const Punkt& ap, const Punkt& bp, double w) {
+Vektor lotFusspunktVektorPolygon(double x, double y, const Polygon& p) { return grob(lotFussPolygonG(GVektor(x, y), p)); }
+
+namespace {
+
+// tan(w) of an angle in degrees, in double-double: the angle brought within ±90 first, by an exact
+// multiple of 180; a multiple of 180 has the tangent 0 and one of 45 beside it ±1, exactly.
+Genau tanGrad(const Genau& w) {
+    const double k = std::nearbyint(grob(w) / 180.0);
+    const Genau rest = w - Genau(k) * 180.0;
+    if (rest == 0.0) return Genau(0.0);
+    if (rest == 45.0) return Genau(1.0);
+    if (rest == -45.0) return Genau(-1.0);
+    return tan(rest * Genau::_pi / 180.0);
+}
+
+}  // namespace
+
+GVektor fasskreisMittelpunktG(const Punkt& ap, const Punkt& bp, const Genau& w) {
+    const GVektor null(Genau(0.0), Genau(0.0));
     // tan has no finite value at odd multiples of 90 degrees; a circle over a chord with a straight
     // or vanishing inscribed angle does not exist.
-    double rest = std::isfinite(w) ? std::fmod(std::fabs(w), 180.0) : 90.0;
+    const double rest = endlich(w) ? std::fmod(std::fabs(grob(w)), 180.0) : 90.0;
     if (std::fabs(rest - 90.0) < toleranz::rechterWinkelGrad) {
         lok = false;
         message = "Zu diesem Winkel gibt es keinen Kreis über der Sehne von " + ap.name + " nach " + bp.name + ".";
-        return nullvec;
+        return null;
     }
-    double h = ap.dist(bp) / 2;
-    if (h > 0) {
-        Vektor a = ap.ortsvektor();
-        Vektor b = bp.ortsvektor();
-        Vektor m = 0.5 * (a + b);
-        Vektor u = *(b - a).ortho().normiert();
-        return m + (h * std::tan(w * M_PI / 180.0)) * u;
-    }
-    return nullvec;
+    const Genau h = mul_pwr2(abstandG(ap, bp), 0.5);
+    if (!(grob(h) > 0)) return null;
+    const GVektor a = ap.ort(), b = bp.ort();
+    // Halves first, which is exact: the sum of two far points may lie beyond the finite numbers.
+    const GVektor m = skaliert(a, -1) + skaliert(b, -1);
+    const std::optional<GVektor> u = (skaliert(b, -1) - skaliert(a, -1)).ortho().normiert();
+    if (!u) return null;
+    return m + (h * tanGrad(w)) * *u;
+}
+
+Vektor fasskreisMittelpunktVektor(const Punkt& ap, const Punkt& bp, double w) {
+    if (!std::isfinite(w)) return grob(fasskreisMittelpunktG(ap, bp, Genau(90.0)));
+    return grob(fasskreisMittelpunktG(ap, bp, Genau(w)));
 }
 
 std::tuple<double, double, double, double> extremeWerte() {

@@ -17,6 +17,12 @@ Vektor lotFusspunktVektor(const Punkt& p, const Gerade& g);
 // the centre to give a direction), in double-double.
 GVektor lotFussKG(const GVektor& p, const Kreis& k);
 Vektor lotFusspunktVektorK(double x, double y, const Kreis& k);
+// The point of a segment, ray, triangle or polygon near p as the snap onto it has it, in double-double;
+// the forms of doubles give the doubles nearest it.
+GVektor lotFussStreckeG(const GVektor& p, const Strecke& s);
+GVektor lotFussStrahlG(const GVektor& p, const Strahl& s);
+GVektor lotFussDreieckG(const GVektor& p, const Dreieck& d);
+GVektor lotFussPolygonG(const GVektor& p, const Polygon& poly);
 Vektor lotFusspunktVektorStrecke(double x, double y, const Strecke& s);
 Vektor lotFusspunktVektorDreieck(double x, double y, const Dreieck& d);
 Vektor lotFusspunktVektorPolygon(double x, double y, const Polygon& p);
@@ -37,9 +43,11 @@ concept mitLotFuss = requires(const Satz& s) { lotFussAuf(0.0, 0.0, s); };
 // Whether the objects of the kind art have a point near a position: the kinds with a lotFussAuf.
 bool hatLotFuss(grafikArt art);
 
-// Centre of the circle over the chord AB, h·tan(w) to the left of the chord's midpoint. An angle w
-// without a finite tangent (an odd multiple of 90 degrees, or not a finite number) has no centre:
-// lok false, a message, and the null vector.
+// Centre of the circle over the chord AB, h·tan(w) to the left of the chord's midpoint, in double-double
+// (w in degrees; a multiple of 180 gives the midpoint exactly). An angle w without a finite tangent (an
+// odd multiple of 90 degrees, or not a finite number) has no centre: lok false, a message, and the null
+// vector. The form of doubles gives the doubles nearest it.
+GVektor fasskreisMittelpunktG(const Punkt& ap, const Punkt& bp, const Genau& w);
 Vektor fasskreisMittelpunktVektor(const Punkt& ap, const Punkt& bp, double w);
 
 // The square box around all points: xmin, xmax, ymin, ymax.

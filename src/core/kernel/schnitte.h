@@ -20,6 +20,8 @@ std::pair<bool, double> wert(const std::string& x);
 bool habenWerte(const std::vector<std::string>& z);
 
 // ---- line and circle arithmetic ----------------------------------------------------------------
+// The distance of two named points, in double-double; 0 where they are one position (Punkt::dist).
+Genau abstandPunktPunktG(const std::string& p1n, const std::string& p2n);
 double abstandPunktPunkt(const std::string& p1n, const std::string& p2n);
 // Expects two lines that are not parallel. Worked out in double-double; the form without G gives the
 // doubles nearest the crossing.

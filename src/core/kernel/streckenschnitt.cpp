@@ -16,11 +16,11 @@ double det(const Vektor& v, const Vektor& w) { return v.x1 * w.x2 - v.x2 * w.x1;
 namespace {
 
 // The error a crossing's parameter along a segment carries: the error the values of the figures carry at
-// their largest coordinate betrag, times the length of the other figure's direction over |d|, the cross
-// product of the two directions. The other figure, uncertain by that much across itself, moves the
-// crossing along the segment by that much over the sine of their angle.
-double kreuzungsFehler(double betrag, const Genau& laenge, const Genau& d) {
-    return schattenFehler(betrag) * grob(laenge) / std::fabs(grob(d));
+// their largest coordinate betrag (in the frame 2^e), times the length of the other figure's direction
+// over |d|, the cross product of the two directions. The other figure, uncertain by that much across
+// itself, moves the crossing along the segment by that much over the sine of their angle.
+double kreuzungsFehler(double betrag, int e, const Genau& laenge, const Genau& d) {
+    return kern::fehlerImRahmen(betrag, e) * grob(laenge) / std::fabs(grob(d));
 }
 
 void registriere(const std::string& name, const GVektor& v, const std::string& rem) {
@@ -43,7 +43,7 @@ kern::Streckenkreuzung kern::streckenKreuzung(const GVektor& a, const GVektor& b
     Genau t = kreuzprodukt(pa - pc, w) / d;
     Genau u = -kreuzprodukt(v, pa - pc) / d;
     const double betrag = std::max({pa.groesste(), pb.groesste(), pc.groesste(), pd.groesste()});
-    if (!kern::aufStrecke(t, kreuzungsFehler(betrag, w.norm(), d)) || !kern::aufStrecke(u, kreuzungsFehler(betrag, v.norm(), d)))
+    if (!kern::aufStrecke(t, kreuzungsFehler(betrag, e, w.norm(), d)) || !kern::aufStrecke(u, kreuzungsFehler(betrag, e, v.norm(), d)))
         return {Streckenkreuzung::Lage::aussen, {}};
     // A crossing at an end is that end itself.
     if (t != 0.0 && t != 1.0 && (u == 0.0 || u == 1.0)) return {Streckenkreuzung::Lage::schnitt, u == 0.0 ? c : dd};
@@ -103,7 +103,7 @@ void streckenGeradenSchnitt(const std::string& spn, const std::string& gn, const
     }
     Genau t = kreuzprodukt(pa - pp, r) / d;
     const double betrag = std::max({pa.groesste(), pb.groesste(), pp.groesste()});
-    if (!kern::aufStrecke(t, kreuzungsFehler(betrag, r.norm(), d))) {
+    if (!kern::aufStrecke(t, kreuzungsFehler(betrag, e, r.norm(), d))) {
         message = "Die Strecke  " + sn + " und die Gerade " + gn + " schneiden sich nicht.";
         return;
     }

@@ -85,20 +85,20 @@ public:
     Seitenkarte(const Polygon& p, bool suche) {
         const std::size_t n = p.ecken.size();
         ecken_.reserve(n);
-        for (const std::string& e : p.ecken) ecken_.push_back(kern::punktAus(e).ortsvektor());
-        for (std::size_t j = 0; j + 1 < n; ++j) boxen_.push_back(boxVon(ecken_[j], ecken_[j + 1]));
+        for (const std::string& e : p.ecken) ecken_.push_back(kern::punktAus(e).ort());
+        for (std::size_t j = 0; j + 1 < n; ++j) boxen_.push_back(boxVon(grob(ecken_[j]), grob(ecken_[j + 1])));
         if (suche) sortieren();
     }
     std::size_t anzahl() const { return boxen_.size(); }
-    const Vektor& von(std::size_t j) const { return ecken_[j]; }
-    const Vektor& bis(std::size_t j) const { return ecken_[j + 1]; }
+    const GVektor& von(std::size_t j) const { return ecken_[j]; }
+    const GVektor& bis(std::size_t j) const { return ecken_[j + 1]; }
 
     // The sides whose boxes meet that of the segment from a to b, in side order: by the search where the
     // sides are sorted, else by a look at every box. Each side looked at is work of the line; false once
     // the line may not go on.
-    bool treffer(const Vektor& a, const Vektor& b, std::vector<std::size_t>& aus, Arbeitsgang& gang) const {
+    bool treffer(const GVektor& a, const GVektor& b, std::vector<std::size_t>& aus, Arbeitsgang& gang) const {
         aus.clear();
-        const Box q = boxVon(a, b);
+        const Box q = boxVon(grob(a), grob(b));
         if (baum_.empty()) {
             for (std::size_t j = 0; j < boxen_.size(); ++j) {
                 if (!gang.weiter()) return false;
@@ -162,7 +162,8 @@ private:
         for (std::size_t k = blatt_ - 1; k >= 1; --k) baum_[k] = std::fmax(baum_[2 * k], baum_[2 * k + 1]);
     }
 
-    std::vector<Vektor> ecken_;
+    // The corners with their double-double values, for the crossings.
+    std::vector<GVektor> ecken_;
     std::vector<Box> boxen_;
     std::vector<std::uint32_t> nachX_;
     std::vector<double> baum_;
@@ -184,13 +185,13 @@ void eckenGesucht(const Polygon& p) {
 // by the segment name it would have had. The crossings are found on coordinates; nothing is registered
 // for a side. False once the line may not go on (its budget spent, the store at its bounds, a point
 // beyond the finite numbers), with the reason.
-bool streckeSeitenSchnitt(FreieNamen& namen, const std::string& sn, const Vektor& a, const Vektor& b,
+bool streckeSeitenSchnitt(FreieNamen& namen, const std::string& sn, const GVektor& a, const GVektor& b,
                           const Seitenkarte& karte, std::vector<std::size_t>& treffer) {
     Arbeitsgang gang;
     if (!karte.treffer(a, b, treffer, gang)) return false;
     for (std::size_t j : treffer) {
         if (!gang.weiter(arbeitJeSeitenvergleich)) return false;
-        const kern::Streckenkreuzung k = kern::streckenKreuzung(genau(a), genau(b), genau(karte.von(j)), genau(karte.bis(j)));
+        const kern::Streckenkreuzung k = kern::streckenKreuzung(a, b, karte.von(j), karte.bis(j));
         if (k.lage != kern::Streckenkreuzung::Lage::schnitt) continue;
         // The short-lived side would have taken the first free segment name; the first free point name
         // passed it over.
@@ -283,8 +284,7 @@ void streckePolygonSchnitt(const std::string& spn, const std::string& sn, const 
     eckenGesucht(polygonListe.at(pn));
     std::vector<std::size_t> treffer;
     FreieNamen namen(spn);
-    if (streckeSeitenSchnitt(namen, sn, kern::punktAus(s.von).ortsvektor(), kern::punktAus(s.bis).ortsvektor(), karte,
-                             treffer))
+    if (streckeSeitenSchnitt(namen, sn, kern::punktAus(s.von).ort(), kern::punktAus(s.bis).ort(), karte, treffer))
         message = "";
 }
 
@@ -331,8 +331,8 @@ void polygonPolygonSchnitt(const std::string& spn, const std::string& pn, const 
             punktNamen.emplace(prefix);
             anfang = prefix;
         }
-        streckeSeitenSchnitt(*punktNamen, seite, kern::punktAus(p.ecken[i]).ortsvektor(),
-                             kern::punktAus(p.ecken[i + 1]).ortsvektor(), karte, treffer);
+        streckeSeitenSchnitt(*punktNamen, seite, kern::punktAus(p.ecken[i]).ort(), kern::punktAus(p.ecken[i + 1]).ort(),
+                             karte, treffer);
         ++i;
     });
 }
@@ -351,8 +351,7 @@ void dreieckPolygonSchnitt(const std::string& spn, const std::string& dn, const 
     for (const Seite& s : seiten) {
         std::string seite = kern::tempStrecke(s.von, s.bis);
         FreieNamen namen(taufname(spn + s.gegenueber, grafikArt::punkt));
-        streckeSeitenSchnitt(namen, seite, kern::punktAus(s.von).ortsvektor(), kern::punktAus(s.bis).ortsvektor(),
-                             karte, treffer);
+        streckeSeitenSchnitt(namen, seite, kern::punktAus(s.von).ort(), kern::punktAus(s.bis).ort(), karte, treffer);
         seiteWeg(seite);
         // The walk of the polygon's sides stopped the line.
         if (!lok) return;

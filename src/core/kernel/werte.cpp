@@ -1,6 +1,4 @@
 // Whether coordinate texts can be used at all: a text that evaluates to no finite number cannot.
-#include <cmath>
-
 #include "kernel/schnitte.h"
 #include "model/state.h"
 
@@ -13,8 +11,8 @@ bool habenWerte(const std::vector<std::string>& z) {
     const std::string messageVorher = message;
     bool alle = !z.empty();
     for (const std::string& t : z) {
-        const auto [ok, v] = wert(t);
-        if (!ok || !std::isfinite(v)) alle = false;
+        const auto [ok, v] = wertG(t);
+        if (!ok || !endlich(v)) alle = false;
     }
     lok = lokVorher;
     message = messageVorher;

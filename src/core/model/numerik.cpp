@@ -125,7 +125,10 @@ Figur figurVon(const Figur& getragen) {
 }
 
 double schattenFehler(double betrag) {
-    const double f = toleranz::schattenEinheiten * genauEinheit * std::fabs(betrag);
+    // Below 2^-970 the low word of a value lies among the subnormal numbers, which resolve no finer than
+    // the smallest of them: the error is then counted in that unit.
+    const double f = toleranz::schattenEinheiten *
+                     std::max(genauEinheit * std::fabs(betrag), std::numeric_limits<double>::denorm_min());
     return std::isfinite(f) ? f : std::numeric_limits<double>::max();
 }
 

@@ -59,7 +59,8 @@ Figur figurFuerNeues();
 Figur figurVon(const Figur& getragen);
 
 // The error a double-double value of the magnitude betrag may carry after the steps of its construction:
-// toleranz::schattenEinheiten units of its last place. Far below anything a double shows at that
+// toleranz::schattenEinheiten units of its last place, and where its low word lies among the subnormal
+// numbers (below 2^-970) as many units of the smallest number. Far below anything a double shows at that
 // magnitude, and far above what the constructions leave in it.
 double schattenFehler(double betrag);
 // Whether two positions whose double-double values lie abstand apart are one position: their distance is

@@ -172,6 +172,9 @@ struct Punkt {
 };
 
 Vektor punkt2Vektor(const Punkt& p);
+// The distance of the double-double values of p and q, in double-double; exactly 0 where Punkt::dist makes
+// them one position.
+Genau abstandG(const Punkt& p, const Punkt& q);
 // True when either name is no registered point, otherwise when the points lie further apart than the
 // share verschieden of the size of the figure they were made from, and than the error their values carry.
 bool verschieden(const std::string& p1n, const std::string& p2n);
@@ -371,15 +374,21 @@ struct Polygon {
         : name(std::move(name_)), ecken(std::move(ecken_)) {}
 
     double laenge() const;
+    // The perimeter in double-double.
+    Genau laengeG() const;
     std::string alsString() const;
     Vektor schwerpunktVektor() const;
+    // The mean of the corners in double-double.
+    GVektor schwerpunktG() const;
     bool istNEck(int n) const;
     // Convexity by comparing the perimeter with that of the convex hull of the corners.
     bool istKonvex() const;
-    // The area of a convex polygon, 0 for any other.
+    // The area of a convex polygon, 0 for any other; in double-double, and the double nearest it.
     double inhalt() const;
+    Genau inhaltG() const;
     // The area when the polygon is convex, none otherwise: one walk over the corners.
     std::optional<double> konvexerInhalt() const;
+    std::optional<Genau> konvexerInhaltG() const;
 };
 
 bool istViereck(const std::string& name);
@@ -402,26 +411,40 @@ struct Dreieck {
 
     std::tuple<std::string, std::string, std::string> eckenNamen() const;
     std::tuple<Punkt, Punkt, Punkt> eckPunkte() const;
-    // (|AB|, |BC|, |CA|).
+    // (|AB|, |BC|, |CA|); each 0 where its corners are one position.
     std::tuple<double, double, double> seitenlaengen() const;
+    std::tuple<Genau, Genau, Genau> seitenlaengenG() const;
     double inhalt() const;
+    Genau inhaltG() const;
     double umfang() const;
+    Genau umfangG() const;
     // −1 counterclockwise, +1 clockwise, 0 when the doubled area is below 1e-5.
     int orientierung() const;
     bool istEntartet() const;
     // The factor d : this when the sides correspond in corner order, otherwise 0.
     double istAehnlichZu(const Dreieck& d) const;
+    Genau istAehnlichZuG(const Dreieck& d) const;
     std::string alsString() const;
+    // The centres and the midpoints of the sides, worked out in double-double (G); the forms of doubles
+    // give the doubles nearest them.
     Vektor schwerpunktVektor() const;
+    GVektor schwerpunktG() const;
     Vektor hoehenSchnittpunktVektor() const;
+    GVektor hoehenSchnittpunktG() const;
     Vektor umkreisMittelpunktVektor() const;
+    GVektor umkreisMittelpunktG() const;
     std::vector<Vektor> seitenMittenVektoren() const;
+    std::vector<GVektor> seitenMittenG() const;
     // The multi-line German report on the triangle.
     std::string beschreibung() const;
 };
 
-// The area of the triangle of three points, by Heron's formula on their distances.
+// The area of the triangle of three points, in double-double: half the cross product of two sides, 0
+// where two of the points are one position.
 double dreiecksInhalt(const Punkt& a, const Punkt& b, const Punkt& c);
+Genau dreiecksInhaltG(const Punkt& a, const Punkt& b, const Punkt& c);
+// The mean of the positions in double-double, as mittelDerOrte.
+GVektor mittelDerOrteG(const std::vector<GVektor>& orte);
 
 // ---------------------------------------------------------------------------------------------------
 

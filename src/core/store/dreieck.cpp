@@ -1,15 +1,16 @@
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "store/nachschlagen.h"
 #include "model/numerik.h"
 #include "model/records.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "model/zahltext.h"
 
 namespace zw {
 
-using modell::ortVon;
 using modell::punktNamens;
 
 std::tuple<std::string, std::string, std::string> Dreieck::eckenNamen() const { return {eck1, eck2, eck3}; }
@@ -18,177 +19,188 @@ std::tuple<Punkt, Punkt, Punkt> Dreieck::eckPunkte() const {
     return {punktNamens(eck1), punktNamens(eck2), punktNamens(eck3)};
 }
 
-std::tuple<double, double, double> Dreieck::seitenlaengen() const {
+std::tuple<Genau, Genau, Genau> Dreieck::seitenlaengenG() const {
     auto [a, b, c] = eckPunkte();
-    return {a.dist(b), b.dist(c), c.dist(a)};
+    return {abstandG(a, b), abstandG(b, c), abstandG(c, a)};
+}
+
+std::tuple<double, double, double> Dreieck::seitenlaengen() const {
+    auto [a, b, c] = seitenlaengenG();
+    return {grob(a), grob(b), grob(c)};
 }
 
 namespace {
 
-// Heron's radicand of nearly collinear corners can come out a hair below 0 by rounding; the area
-// there is 0, not "not a number".
-double heronWurzel(double radikand) { return radikand > 0 ? std::sqrt(radikand) : 0.0; }
-
-// The power of two near the longest of the lengths: the measures are worked out on the lengths divided
-// by it and multiplied back, so that the products of sides far above 1e77 stay finite. Dividing by a
-// power of two is exact, so lengths of the drawing's size get the very same measures.
-int massstab(double a, double b, double c) {
-    const double l = std::max({a, b, c});
-    return l > 0 && std::isfinite(l) ? std::ilogb(l) : 0;
+// The exponent of the power of two near the largest magnitude among the numbers: the measures are worked
+// out on them divided by it and multiplied back, so that products of sides far above 1e77 stay finite and
+// those of sides far below 1e-154 do not vanish. Dividing by a power of two is exact, so a figure of the
+// drawing's size gets the very same measures.
+int massstab(std::initializer_list<double> zahlen) {
+    double l = 0;
+    for (double z : zahlen)
+        if (std::isfinite(z)) l = std::max(l, std::fabs(z));
+    return l > 0 ? std::ilogb(l) : 0;
 }
 
-double heron(double a, double b, double c) {
-    double s = (a + b + c) / 2;
-    return heronWurzel(((s * (s - a)) * (s - b)) * (s - c));
+// The two sides from the corner c to a and to b, in double-double: the triangle about c, where the
+// differences of far corners keep every digit of the figure.
+struct UmEcke {
+    GVektor u, v;
+};
+
+UmEcke umEcke(const GVektor& a, const GVektor& b, const GVektor& c) { return {differenz(a, c), differenz(b, c)}; }
+
+// u × v of two sides, worked out at the power of two near their largest coordinate: the cross product of
+// a triangle of 1e-162 neither vanishes nor one of 1e155 overflows; the exponent of the product is 2e.
+Genau kreuzImRahmen(const GVektor& u0, const GVektor& v0, int& e) {
+    e = massstab({grob(u0.x1), grob(u0.x2), grob(v0.x1), grob(v0.x2)});
+    return kreuzprodukt(skaliert(u0, -e), skaliert(v0, -e));
+}
+
+// The area of the triangle divided by 4^k: half the cross product of two sides, worked out at the
+// power of two near them, where it neither overflows nor vanishes. Corners that are one position leave
+// no triangle.
+Genau inhaltDurch(const Punkt& pa, const Punkt& pb, const Punkt& pc, int k) {
+    if (pa.dist(pb) == 0 || pb.dist(pc) == 0 || pc.dist(pa) == 0) return Genau(0.0);
+    const UmEcke s = umEcke(pb.ort(), pc.ort(), pa.ort());
+    int e = 0;
+    const Genau kreuz = kreuzImRahmen(s.u, s.v, e);
+    return malZweiHoch(absolut(kreuz), 2 * (e - k) - 1);
 }
 
 }  // namespace
 
-double dreiecksInhalt(const Punkt& pa, const Punkt& pb, const Punkt& pc) {
-    const double a = pa.dist(pb), b = pb.dist(pc), c = pc.dist(pa);
-    const int k = massstab(a, b, c);
-    return std::ldexp(heron(std::ldexp(a, -k), std::ldexp(b, -k), std::ldexp(c, -k)), 2 * k);
-}
+Genau dreiecksInhaltG(const Punkt& pa, const Punkt& pb, const Punkt& pc) { return inhaltDurch(pa, pb, pc, 0); }
 
-double Dreieck::inhalt() const {
+double dreiecksInhalt(const Punkt& pa, const Punkt& pb, const Punkt& pc) { return grob(dreiecksInhaltG(pa, pb, pc)); }
+
+Genau Dreieck::inhaltG() const {
     auto [a, b, c] = eckPunkte();
-    return dreiecksInhalt(a, b, c);
+    return dreiecksInhaltG(a, b, c);
 }
 
-double Dreieck::umfang() const {
-    auto [a, b, c] = seitenlaengen();
+double Dreieck::inhalt() const { return grob(inhaltG()); }
+
+Genau Dreieck::umfangG() const {
+    auto [a, b, c] = seitenlaengenG();
     return a + b + c;
 }
 
+double Dreieck::umfang() const { return grob(umfangG()); }
+
 int Dreieck::orientierung() const {
-    Vektor pa = ortVon(eck1), pb = ortVon(eck2), pc = ortVon(eck3);
-    // kreuz() judges the product by the two sides' lengths.
-    double k = (pc - pb).kreuz(pc - pa);
-    if (k == 0) return 0;
-    return k < 0 ? -1 : 1;
+    auto [pa, pb, pc] = eckPunkte();
+    // Corners that are one position lie on one line.
+    if (pa.dist(pb) == 0 || pb.dist(pc) == 0 || pc.dist(pa) == 0) return 0;
+    // (C − B) × (C − A), judged as kreuz() judges it: below 1e-5 of the product of the two sides' lengths
+    // (the sine of their angle) the sides are parallel.
+    const GVektor c = pc.ort();
+    const GVektor u0 = differenz(c, pb.ort()), w0 = differenz(c, pa.ort());
+    int e = 0;
+    const Genau k = kreuzImRahmen(u0, w0, e);
+    const double laengen = grob(skaliert(u0, -e).norm()) * grob(skaliert(w0, -e).norm());
+    if (!(std::fabs(grob(k)) >= toleranz::kreuz * laengen)) return 0;
+    return grob(k) < 0 ? -1 : 1;
 }
 
 bool Dreieck::istEntartet() const { return orientierung() == 0; }
 
-double Dreieck::istAehnlichZu(const Dreieck& d) const {
-    if (istEntartet() || d.istEntartet()) return 0;
-    auto [s1, s2, s3] = seitenlaengen();
-    auto [d1, d2, d3] = d.seitenlaengen();
-    double x = d1 / s1;
-    if (istNull(x - d2 / s2) && istNull(x - d3 / s3)) return x;
-    return 0;
+Genau Dreieck::istAehnlichZuG(const Dreieck& d) const {
+    if (istEntartet() || d.istEntartet()) return Genau(0.0);
+    auto [s1, s2, s3] = seitenlaengenG();
+    auto [d1, d2, d3] = d.seitenlaengenG();
+    const Genau x = d1 / s1;
+    // Ratios have no unit: they agree within the zero of numbers.
+    if (istNull(grob(x - d2 / s2)) && istNull(grob(x - d3 / s3))) return x;
+    return Genau(0.0);
 }
+
+double Dreieck::istAehnlichZu(const Dreieck& d) const { return grob(istAehnlichZuG(d)); }
 
 std::string Dreieck::alsString() const {
     return name + modell::verborgenMarke(vision) + ": mit den Ecken " + eck1 + ", " + eck2 + " und " + eck3;
 }
 
-Vektor Dreieck::schwerpunktVektor() const {
-    const Vektor a = ortVon(eck1), b = ortVon(eck2), c = ortVon(eck3);
-    Vektor s = (a + b) + c;
-    if (std::isfinite(s.x1) && std::isfinite(s.x2)) return Vektor(s.x1 / 3, s.x2 / 3);
+GVektor Dreieck::schwerpunktG() const {
+    auto [pa, pb, pc] = eckPunkte();
+    const GVektor a = pa.ort(), b = pb.ort(), c = pc.ort();
+    const GVektor s = (a + b) + c;
+    const Genau drittel = Genau(1.0) / 3.0;
+    if (endlich(s)) return GVektor(s.x1 / 3.0, s.x2 / 3.0);
     // Far corners: their sum runs beyond the finite numbers, that of their thirds does not.
-    return mittelDerOrte({a, b, c});
+    return (drittel * a + drittel * b) + drittel * c;
 }
+
+Vektor Dreieck::schwerpunktVektor() const { return grob(schwerpunktG()); }
 
 namespace {
 
-// The products of the corners' differences run beyond the finite numbers for corners beyond 1e150 and
-// below the smallest for corners of 1e-160. The centres are worked out on the corners divided by a power
-// of two near the largest coordinate and multiplied back, which is exact: corners of the drawing's size
-// give the same centres to the last digit.
-int eckenMassstab(const Vektor& a, const Vektor& b, const Vektor& c) {
-    const double m = std::max({std::fabs(a.x1), std::fabs(a.x2), std::fabs(b.x1), std::fabs(b.x2), std::fabs(c.x1),
-                               std::fabs(c.x2)});
-    return m > 0 && std::isfinite(m) ? std::ilogb(m) : 0;
-}
-
-Vektor skaliert(const Vektor& v, int k) { return Vektor(std::ldexp(v.x1, k), std::ldexp(v.x2, k)); }
-
-// The sine of the angle at a between the sides to b and to c.
-double sinusBei(const Vektor& a, const Vektor& b, const Vektor& c) {
-    const Vektor u = b - a, w = c - a;
-    const double n = u.norm() * w.norm();
-    return n > 0 ? std::fabs(u.x1 * w.x2 - u.x2 * w.x1) / n : 0;
-}
-
-// Reports the rounding of the centre x of the triangle, the crossing of two of its lines through corners
-// or midpoints (perpendicular bisectors, altitudes): each line carries the corners' rounding, its
-// direction that over the shortest side, carried out to the centre; they cross at an angle of the
-// triangle, at worst its flattest.
-void zentrumsRundungMelden(const Dreieck& d, const Vektor& x) {
+// The orthocentre (hoehe) or the circumcentre of the corners a, b, c, by the formulas on the differences
+// from c: with u = A − C, v = B − C and Q = v × u, the orthocentre lies at C + (u·v / Q)·(u.y − v.y, v.x − u.x),
+// on the altitude from C, and the circumcentre at C + (u + v)/2 − (u·v / 2Q)·(u.y − v.y, v.x − u.x), on the
+// bisector of AB. About c the differences of far corners keep every digit, and at the power of two near
+// the sides neither products of sides of 1e155 overflow nor those of 1e-162 vanish; the ratio t is the
+// same in the frame, the directions are brought back.
+GVektor zentrum(const Dreieck& d, bool hoehe) {
     auto [pa, pb, pc] = d.eckPunkte();
-    const Vektor a = pa.ortsvektor(), b = pb.ortsvektor(), c = pc.ortsvektor();
-    const double r = std::max({punktRundung(pa), punktRundung(pb), punktRundung(pc)});
-    const double seite = std::min({(b - a).norm(), (c - b).norm(), (a - c).norm()});
-    const double weg = std::max({(x - a).norm(), (x - b).norm(), (x - c).norm()});
-    const double linie = r * (1 + (seite > 0 ? 2 * weg / seite : 0));
-    const double sinus = std::min({sinusBei(a, b, c), sinusBei(b, c, a), sinusBei(c, a, b)});
-    if (endlich(x)) rundungMelden(schnittRundung(linie, linie, sinus, std::max(x.norm(), weg)));
+    const GVektor c = pc.ort();
+    const UmEcke s = umEcke(pa.ort(), pb.ort(), c);
+    int e = 0;
+    const Genau q = kreuzImRahmen(s.v, s.u, e);
+    const GVektor u = skaliert(s.u, -e), v = skaliert(s.v, -e);
+    const Genau uv = u * v;
+    const GVektor quer(u.x2 - v.x2, v.x1 - u.x1);
+    if (hoehe) return c + skaliert((uv / q) * quer, e);
+    const GVektor mitte = skaliert(u + v, -1);
+    return c + skaliert(mitte - (mul_pwr2(uv, 0.5) / q) * quer, e);
 }
 
 }  // namespace
 
-Vektor Dreieck::hoehenSchnittpunktVektor() const {
-    Vektor a = ortVon(eck1), b = ortVon(eck2), c = ortVon(eck3);
-    const int k = eckenMassstab(a, b, c);
-    a = skaliert(a, -k);
-    b = skaliert(b, -k);
-    c = skaliert(c, -k);
-    double q = (a.x2 - b.x2) * (a.x1 - c.x1) - (b.x1 - a.x1) * (c.x2 - a.x2);
-    double r = (b.x1 - c.x1) * (a.x1 - c.x1) - (b.x2 - c.x2) * (c.x2 - a.x2);
-    double t = r / q;
-    const Vektor h = skaliert(Vektor(c.x1 + t * (a.x2 - b.x2), c.x2 + t * (b.x1 - a.x1)), k);
-    zentrumsRundungMelden(*this, h);
-    return h;
-}
+GVektor Dreieck::hoehenSchnittpunktG() const { return zentrum(*this, true); }
 
-Vektor Dreieck::umkreisMittelpunktVektor() const {
-    Vektor a = ortVon(eck1), b = ortVon(eck2), c = ortVon(eck3);
-    const int k = eckenMassstab(a, b, c);
-    a = skaliert(a, -k);
-    b = skaliert(b, -k);
-    c = skaliert(c, -k);
-    double q = (a.x2 - b.x2) * (a.x1 - c.x1) - (b.x1 - a.x1) * (c.x2 - a.x2);
-    double r = (c.x1 - b.x1) * (a.x1 - c.x1) / 2 - (c.x2 - b.x2) * (c.x2 - a.x2) / 2;
-    double t = r / q;
-    const Vektor u = skaliert(Vektor((a.x1 + b.x1) / 2 + t * (a.x2 - b.x2), (a.x2 + b.x2) / 2 + t * (b.x1 - a.x1)), k);
-    zentrumsRundungMelden(*this, u);
-    return u;
+Vektor Dreieck::hoehenSchnittpunktVektor() const { return grob(hoehenSchnittpunktG()); }
+
+GVektor Dreieck::umkreisMittelpunktG() const { return zentrum(*this, false); }
+
+Vektor Dreieck::umkreisMittelpunktVektor() const { return grob(umkreisMittelpunktG()); }
+
+std::vector<GVektor> Dreieck::seitenMittenG() const {
+    auto [pa, pb, pc] = eckPunkte();
+    // Halves first, which is exact: the sum of two far corners may lie beyond the finite numbers.
+    const GVektor a = skaliert(pa.ort(), -1), b = skaliert(pb.ort(), -1), c = skaliert(pc.ort(), -1);
+    return {b + c, c + a, a + b};
 }
 
 std::vector<Vektor> Dreieck::seitenMittenVektoren() const {
-    Vektor a = ortVon(eck1), b = ortVon(eck2), c = ortVon(eck3);
-    // Halves first: the sum of two far corners may lie beyond the finite numbers.
-    return {0.5 * b + 0.5 * c, 0.5 * c + 0.5 * a, 0.5 * a + 0.5 * b};
+    std::vector<Vektor> mitten;
+    for (const GVektor& m : seitenMittenG()) mitten.push_back(grob(m));
+    return mitten;
 }
 
 namespace {
 
-// The angle between two sides. winkel() treats a side shorter than 1e-4 as a null vector and has no
-// answer; such a side still has a direction, so its angle is taken from the cosine directly.
-double winkelWeite(const Vektor& u0, const Vektor& w0) {
-    if (auto v = winkel(u0, w0)) return *v;
-    // Both sides divided by one power of two near the longer: the product of their lengths vanished for a
-    // triangle of 1e-162 beside a side 1e-4 as long, and the angle with it.
-    const int k = eckenMassstab(u0, w0, nullvec);
-    const Vektor u = skaliert(u0, -k), w = skaliert(w0, -k);
-    double n = u.norm() * w.norm();
-    if (!(n > 0)) return 0;
-    return std::acos(std::clamp((u * w) / n, -1.0, 1.0)) * 180 / pi;
+// The angle between two sides in degrees, from their cross and dot product in double-double: a short
+// side beside a long one has its direction, and a far triangle its digits.
+Genau winkelWeite(const GVektor& u0, const GVektor& w0) {
+    int e = 0;
+    const Genau k = kreuzImRahmen(u0, w0, e);
+    const Genau s = skaliert(u0, -e) * skaliert(w0, -e);
+    if (grob(k) == 0 && grob(s) == 0) return Genau(0.0);
+    return atan2(absolut(k), s) * 180.0 / Genau::_pi;
 }
 
 }  // namespace
 
 std::string Dreieck::beschreibung() const {
     const int d = dezimalen;
-    const double f = inhalt();
-    auto z = [d](double v) { return rund(v, d); };
+    const Genau f = inhaltG();
+    auto z = [d](const Genau& v) { return rund(grob(v), d); };
 
     auto [pa, pb, pc] = eckPunkte();
-    const double c = pa.dist(pb);
-    const double a = pb.dist(pc);
-    const double b = pc.dist(pa);
+    const Genau c = abstandG(pa, pb);
+    const Genau a = abstandG(pb, pc);
+    const Genau b = abstandG(pc, pa);
     const std::string& A = eck1;
     const std::string& B = eck2;
     const std::string& C = eck3;
@@ -198,31 +210,32 @@ std::string Dreieck::beschreibung() const {
                     " in dieser Reihenfolge haben die Längen " + z(c) + ", " + z(a) + " und " + z(b) + ".\n";
     if (istEntartet()) return t + "Das Dreieck ist entartet.";
 
-    const Vektor va = pa.ortsvektor(), vb = pb.ortsvektor(), vc = pc.ortsvektor();
-    const double alpha = winkelWeite(vb - va, vc - va);
-    const double beta = winkelWeite(vc - vb, va - vb);
-    const double gamma = winkelWeite(va - vc, vb - vc);
+    const GVektor va = pa.ort(), vb = pb.ort(), vc = pc.ort();
+    const Genau alpha = winkelWeite(differenz(vb, va), differenz(vc, va));
+    const Genau beta = winkelWeite(differenz(vc, vb), differenz(va, vb));
+    const Genau gamma = winkelWeite(differenz(va, vc), differenz(vb, vc));
 
     // The lengths below are worked out on the sides at a scale where their products stay finite.
-    const int k = massstab(a, b, c);
-    const auto laenge = [k](double v) { return std::ldexp(v, k); };
-    const double ak = std::ldexp(a, -k), bk = std::ldexp(b, -k), ck = std::ldexp(c, -k);
-    const double fk = heron(ak, bk, ck);
-    const double hA = laenge((2 * fk) / ak), hB = laenge((2 * fk) / bk), hC = laenge((2 * fk) / ck);
-    const double s = ((ak + bk) + ck) / 2;
-    const double r = laenge(heronWurzel(((s - ak) * (s - bk)) * (s - ck) / s));
-    const double rU = laenge((ak * bk) / (2 * ((2 * fk) / ck)));
-    const double sA = laenge(std::sqrt(2 * (bk * bk + ck * ck) - ak * ak) / 2);
-    const double sB = laenge(std::sqrt(2 * (ck * ck + ak * ak) - bk * bk) / 2);
-    const double sC = laenge(std::sqrt(2 * (ak * ak + bk * bk) - ck * ck) / 2);
-    const double wA = laenge((1 / (bk + ck)) * std::sqrt(bk * ck * ((bk + ck) * (bk + ck) - ak * ak)));
-    const double wB = laenge((1 / (ck + ak)) * std::sqrt(ck * ak * ((ck + ak) * (ck + ak) - bk * bk)));
-    const double wC = laenge((1 / (ak + bk)) * std::sqrt(ak * bk * ((ak + bk) * (ak + bk) - ck * ck)));
+    const int k = massstab({grob(a), grob(b), grob(c)});
+    const auto laenge = [k](const Genau& v) { return malZweiHoch(v, k); };
+    const Genau ak = malZweiHoch(a, -k), bk = malZweiHoch(b, -k), ck = malZweiHoch(c, -k);
+    const Genau fk = inhaltDurch(pa, pb, pc, k);
+    const Genau hA = laenge((2.0 * fk) / ak), hB = laenge((2.0 * fk) / bk), hC = laenge((2.0 * fk) / ck);
+    const Genau s = mul_pwr2((ak + bk) + ck, 0.5);
+    const Genau r = laenge(wurzel(((s - ak) * (s - bk)) * (s - ck) / s));
+    const Genau rU = laenge((ak * bk) / (2.0 * ((2.0 * fk) / ck)));
+    const Genau sA = laenge(mul_pwr2(wurzel(2.0 * (sqr(bk) + sqr(ck)) - sqr(ak)), 0.5));
+    const Genau sB = laenge(mul_pwr2(wurzel(2.0 * (sqr(ck) + sqr(ak)) - sqr(bk)), 0.5));
+    const Genau sC = laenge(mul_pwr2(wurzel(2.0 * (sqr(ak) + sqr(bk)) - sqr(ck)), 0.5));
+    const auto halbierende = [&](const Genau& x, const Genau& y, const Genau& gegen) {
+        return laenge(wurzel(x * y * ((x + y) - gegen) * ((x + y) + gegen)) / (x + y));
+    };
+    const Genau wA = halbierende(bk, ck, ak), wB = halbierende(ck, ak, bk), wC = halbierende(ak, bk, ck);
 
     t += "Die Gegen-Winkel der genannten Seiten haben die folgenden Weiten: \n";
     t += B + ":" + C + ": " + z(alpha) + "º, " + C + ":" + A + ": " + z(beta) + "º," + A + ":" + B + ": " + z(gamma) +
          "º.\n";
-    t += "Inhalt und Umfang betragen " + z(f) + " bzw. " + z(umfang()) + ".\n";
+    t += "Inhalt und Umfang betragen " + z(f) + " bzw. " + z(umfangG()) + ".\n";
     t += "Höhen: h_" + A + " = " + z(hA) + ", h_" + B + " = " + z(hB) + ", h_" + C + " = " + z(hC) + ".\n";
     t += "Inkreis und Umkreis haben die Radien " + z(r) + " bzw. " + z(rU) + ".\n";
     t += "Die Seitenhalbierenden durch die angegebenen Ecken haben die Längen s_" + A + " = " + z(sA) + ", s_" + B +

@@ -74,6 +74,11 @@ double Punkt::xWert() const { return x; }
 
 Vektor punkt2Vektor(const Punkt& p) { return Vektor(p.x, p.y); }
 
+Genau abstandG(const Punkt& p, const Punkt& q) {
+    if (p.dist(q) == 0) return Genau(0.0);
+    return differenz(q.ort(), p.ort()).norm();
+}
+
 bool verschieden(const std::string& p1n, const std::string& p2n) {
     if (!istPunkt(p1n) || !istPunkt(p2n)) return true;
     const Punkt p = modell::punktNamens(p1n), q = modell::punktNamens(p2n);
