@@ -3,11 +3,14 @@
 #include "model/grenzen.h"
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "kernel/zeilenarbeit.h"
 #include "model/grenzen.h"
+#include "model/genau.h"
+#include "model/records.h"
 #include "model/state.h"
 #include "store/groesse.h"
 #include "store/figur.h"
@@ -29,6 +32,36 @@ inline bool endlich(double v) { return std::isfinite(v); }
 using zw::endlich;
 inline void zuGross() {
     verweigere("Die Konstruktion führt über die darstellbaren Zahlen hinaus; es wurde nichts erzeugt.");
+}
+
+// ---- positions in double-double ------------------------------------------------------------------
+// Halves are exact, so the middle and the half difference of two finite positions are finite, however far
+// apart they lie; the sum and the difference themselves may not be.
+
+// The position halfway between a and b.
+inline GVektor mitte(const GVektor& a, const GVektor& b) {
+    return GVektor(malZweiHoch(a.x1, -1) + malZweiHoch(b.x1, -1), malZweiHoch(a.x2, -1) + malZweiHoch(b.x2, -1));
+}
+// Half of b − a.
+inline GVektor halbeDifferenz(const GVektor& a, const GVektor& b) {
+    return GVektor(malZweiHoch(b.x1, -1) - malZweiHoch(a.x1, -1), malZweiHoch(b.x2, -1) - malZweiHoch(a.x2, -1));
+}
+// The direction v divided by the power of two that brings its larger component near 1: the same direction
+// exactly, whose length and unit vector exist for every finite v that is not the null vector.
+inline GVektor richtungNahEins(const GVektor& v) {
+    const double g = v.groesste();
+    if (!(g > 0) || !std::isfinite(g)) return v;
+    return skaliert(v, -std::ilogb(g));
+}
+// The unit vector of the direction v; nothing for the null vector or a direction that is no number.
+inline std::optional<GVektor> einheit(const GVektor& v) { return richtungNahEins(v).normiert(); }
+// The distance of two positions in double-double, worked out from half their difference: beyond the
+// finite numbers only where the distance itself is.
+inline Genau abstandG(const GVektor& a, const GVektor& b) { return malZweiHoch(halbeDifferenz(a, b).norm(), 1); }
+// The distance of two points: 0 where they are one position (Punkt::dist), their values' distance
+// otherwise, so that a radius or a length is the one the judgement saw.
+inline Genau abstandG(const Punkt& p, const Punkt& q) {
+    return p.dist(q) == 0 ? Genau(0.0) : abstandG(p.ort(), q.ort());
 }
 
 // The record stored under name, nullptr when there is none.

@@ -125,8 +125,11 @@ Figur figurVon(const Figur& getragen) {
 }
 
 double schattenFehler(double betrag) {
-    const double f = toleranz::schattenEinheiten * genauEinheit * std::fabs(betrag);
-    return std::isfinite(f) ? f : std::numeric_limits<double>::max();
+    // A magnitude summed beyond the finite numbers (a far position plus the size of its figure) is that of
+    // the largest number: no value is larger, and no error reaches beyond the largest number's. The error
+    // of the largest number itself stays far below the distances that numbers of that size tell apart.
+    const double b = std::fmin(std::fabs(betrag), std::numeric_limits<double>::max());
+    return toleranz::schattenEinheiten * genauEinheit * b;
 }
 
 bool einOrt(const GVektor& p, const GVektor& q) {
