@@ -24,10 +24,14 @@ std::string jenseits(const std::string& was, const std::string& dn) {
     return was + " des Dreiecks " + dn + " läge außerhalb der darstellbaren Zahlen; es wurde nichts erzeugt.";
 }
 
+// The triangle dn, unless it is none or its corners give it no orientation (judged on their
+// double-double values, as Dreieck::istEntartet() judges their doubles).
 const Dreieck* brauchbaresDreieck(const std::string& dn) {
     if (!istDreieck(dn)) return nullptr;
     auto it = dreieckListe.find(dn);
-    if (it == dreieckListe.end() || it->second.istEntartet()) return nullptr;
+    if (it == dreieckListe.end()) return nullptr;
+    const auto [a, b, c] = it->second.eckPunkte();
+    if (konstruktion::flachG(a.ort(), b.ort(), c.ort())) return nullptr;
     return &it->second;
 }
 

@@ -211,13 +211,10 @@ void genKreisDurch3final(const std::string& neukreisname, const std::vector<std:
     if (p.size() != 3 || p[0] == nullptr || p[1] == nullptr || p[2] == nullptr)
         return verweigere(
             "Im Feld :X sind müssen die Zorp-Namen von drei existierenden Punkten angegeben werden.");
-    const Vektor a = punkt2Vektor(*p[0]);
-    const Vektor b = punkt2Vektor(*p[1]);
-    const Vektor c = punkt2Vektor(*p[2]);
     const std::string keinKreis = "Die Punkte " + pnamen[0] + ", " + pnamen[1] + " und " + pnamen[2] +
                                   " liegen auf einer Geraden; durch sie geht kein Kreis.";
     // Collinear points make no circle, and the program goes on.
-    if (kollinear(a, b, c)) return nichtsGemacht(keinKreis);
+    if (konstruktion::kollinearG(p[0]->ort(), p[1]->ort(), p[2]->ort())) return nichtsGemacht(keinKreis);
     // Far points on one line pass the test above, whose products run beyond the finite numbers.
     const std::optional<Umkreis> u = umkreis(p[0]->ort(), p[1]->ort(), p[2]->ort());
     if (!u) return nichtsGemacht(keinKreis);

@@ -12,6 +12,7 @@
 #include "model/genau.h"
 #include "model/records.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "store/groesse.h"
 #include "store/figur.h"
 #include "store/namen.h"
@@ -62,6 +63,34 @@ inline Genau abstandG(const GVektor& a, const GVektor& b) { return malZweiHoch(h
 // otherwise, so that a radius or a length is the one the judgement saw.
 inline Genau abstandG(const Punkt& p, const Punkt& q) {
     return p.dist(q) == 0 ? Genau(0.0) : abstandG(p.ort(), q.ort());
+}
+
+// Half the sides u and w divided by the power of two that brings the larger component of both near 1:
+// exact, and their squares and products neither overflow nor underflow.
+inline void nahEins(GVektor& u, GVektor& w) {
+    const double g = std::fmax(u.groesste(), w.groesste());
+    if (!(g > 0) || !std::isfinite(g)) return;
+    const int e = -std::ilogb(g);
+    u = skaliert(u, e);
+    w = skaliert(w, e);
+}
+// Whether the positions a, b and c lie on one line, as kollinear() judges three positions (the cross
+// product of b − a and c − a below dreiPunkteKollinear of the larger squared length), on their
+// double-double values: a figure far from the origin whose doubles are one is still a triangle.
+inline bool kollinearG(const GVektor& a, const GVektor& b, const GVektor& c) {
+    GVektor u = halbeDifferenz(a, b), w = halbeDifferenz(a, c);
+    nahEins(u, w);
+    const double laengeQuadrat = std::fmax(grob(u * u), grob(w * w));
+    if (!(laengeQuadrat > 0)) return true;
+    return std::fabs(grob(kreuzprodukt(u, w))) < toleranz::dreiPunkteKollinear * laengeQuadrat;
+}
+// Whether three corners give a triangle no orientation, as Dreieck::orientierung() judges them (the sine
+// of the angle at c below toleranz::kreuz), on their double-double values.
+inline bool flachG(const GVektor& a, const GVektor& b, const GVektor& c) {
+    GVektor u = halbeDifferenz(b, c), w = halbeDifferenz(a, c);
+    nahEins(u, w);
+    const double laengen = grob(u.norm()) * grob(w.norm());
+    return !(std::fabs(grob(kreuzprodukt(u, w))) >= toleranz::kreuz * laengen) || !(laengen > 0);
 }
 
 // The record stored under name, nullptr when there is none.
