@@ -39,8 +39,8 @@ void genWinkelhalbierende(const std::string& whname, const std::string& p1name, 
 // The two bisectors of the lines gn and hn, named after whn; the name the second one got, or "" when
 // they were refused.
 std::string genWinkelhalbierendeZweierGeraden(const std::string& whn, const std::string& gn, const std::string& hn);
-// The nameless bisector of the angle at sch; nothing (and lok false) for a leg shorter than 1e-4 or a
-// straight angle.
+// The nameless bisector of the angle at sch, in double-double; nothing (and lok false) for a leg whose
+// ends are one position (Punkt::dist) or a straight angle.
 std::optional<Gerade> genWinkelhalbierende0(const Punkt& p1, const Punkt& sch, const Punkt& p2);
 // The two nameless bisectors of crossing lines, along the sum and the difference of their unit
 // directions; both absent for parallel or identical lines. Nothing is registered.

@@ -38,7 +38,7 @@ std::pair<Punkt, Punkt> beruehrPunkte(const Punkt& p, const Kreis& k, const std:
     const Genau laenge = wurzel(dd);
     // |d|² − r² as a product: no difference of two squares, which would lose the digits of a point just
     // outside the circle.
-    const Genau h = grob(laenge) > grob(rr) ? wurzel((laenge - rr) * (laenge + rr)) : Genau(0.0);
+    const Genau h = laenge > rr ? wurzel((laenge - rr) * (laenge + rr)) : Genau(0.0);
     const GVektor fuss = mm + (sqr(rr) / dd) * d;
     const GVektor quer = (rr * h / dd) * d.ortho();
     GVektor b1 = skaliert(fuss - quer, e);
