@@ -8,6 +8,7 @@
 
 #include "constructions/constructions.h"
 #include "constructions/schrittfolge.h"
+#include "constructions/zellenweise.h"
 #include "kernel/lagen.h"
 #include "kernel/massstab.h"
 #include "kernel/projektion.h"
@@ -22,23 +23,40 @@ namespace zw {
 
 namespace {
 
-// The residual a·x + b·y − c of p, of the equation divided by the power of two that brings a and b near
-// 1: exactly the residual of the equation as written over that power, so its sign tells the side of g
-// and its ratio to the normal's length the distance, whatever factor the equation carries (a·x of an
-// equation of 1e-200 at a point of 1e-200 vanished, of 1e200 at 1e200 overflowed).
-double rest(const Gerade& g, const Punkt& p) {
-    const Gerade n = koeffizientenNahEins(g);
-    return n.a * p.x + n.b * p.y - n.c;
+// The residual a·x + b·y − c of the position x, of the equation divided by the power of two that brings
+// a and b near 1, in double-double: exactly the residual of the equation as written over that power, so
+// its sign tells the side of g and its ratio to the normal's length the distance, whatever factor the
+// equation carries (a·x of an equation of 1e-200 at a point of 1e-200 vanished, of 1e200 at 1e200
+// overflowed).
+Genau rest(const Gerade& g, const GVektor& x) {
+    const GGleichung n = gleichungNahEins(g);
+    return n.a * x.x1 + n.b * x.x2 - n.c;
 }
+Genau rest(const Gerade& g, const Punkt& p) { return rest(g, p.ort()); }
 
-// The Euclidean distance of p from g.
-double abstand(const Gerade& g, const Punkt& p) {
-    const Gerade n = koeffizientenNahEins(g);
-    return std::fabs(n.a * p.x + n.b * p.y - n.c) / std::hypot(n.a, n.b);
+// The Euclidean distance of the position x from g.
+Genau abstand(const Gerade& g, const GVektor& x) {
+    const GGleichung n = gleichungNahEins(g);
+    return absolut(n.a * x.x1 + n.b * x.x2 - n.c) / GVektor(n.a, n.b).norm();
 }
+Genau abstand(const Gerade& g, const Punkt& p) { return abstand(g, p.ort()); }
+
+// Where g's anchor lies: the magnitude g brings into a judgement beside the positions judged.
+double betragVon(const Gerade& g) { return g.anker().groesste(); }
 
 // The side of g towards which v points from a point of g: the sign of the normal (a, b) times v.
 int seite(const Gerade& g, const Vektor& v) { return skalarVorzeichen(Vektor(g.a, g.b), v); }
+
+// Where a line nearly touches a circle of radius r, its two crossings lie within the square root of the
+// error the values carry at the figure's magnitude betrag times the radius of each other and of the
+// touching point: closer than this many times that they are one, and a circle built from them may miss P
+// or a line by as much. Below 2^-918 the low word of a double-double value is a subnormal number, whose
+// last place is the smallest number: the error is never below that many of them.
+double rauschen(double betrag, double r) {
+    const double fehler = std::fmax(schattenFehler(betrag),
+                                    toleranz::schattenEinheiten * std::numeric_limits<double>::denorm_min());
+    return toleranz::beruehrRauschen * std::sqrt(fehler) * std::sqrt(std::fabs(r));
+}
 
 // Far from the origin the auxiliary objects can run beyond the finite numbers. Such an object is not
 // handed to the store: the construction fails with lok false and this reason in message.
@@ -48,13 +66,13 @@ bool jenseits() {
 }
 
 // A point at v under the recommended point name; its name, or "" when it cannot be made (jenseits).
-std::string neuerPunkt(const Vektor& v) {
-    if (!std::isfinite(v.x1) || !std::isfinite(v.x2)) {
+std::string neuerPunkt(const GVektor& v) {
+    if (!endlich(v)) {
         jenseits();
         return "";
     }
     const std::string n = empfohlenerName(grafikArt::punkt);
-    einpunkten(Punkt(n, v.x1, v.x2));
+    einpunkten(Punkt(n, v));
     return punktListe.count(n) != 0 ? n : "";
 }
 
@@ -65,15 +83,18 @@ bool hilfsobjekt(const Kreis& k) {
     return kreisListe.count(k.name) != 0;
 }
 bool hilfsobjekt(const Gerade& g) {
-    if (!std::isfinite(g.a) || !std::isfinite(g.b) || !std::isfinite(g.c)) return jenseits();
+    if (!endlich(g)) return jenseits();
     eingeraden(g);
     return geradenListe.count(g.name) != 0;
 }
 
 // A full circle about the registered point zn under the name taufname gives wunsch.
-void neuerKreis(const std::string& wunsch, const std::string& zn, double radius) {
+void neuerKreis(const std::string& wunsch, const std::string& zn, const Genau& radius) {
     einkreisen(Kreis(taufname(wunsch, grafikArt::kreis), zn, radius));
 }
+
+// The distance of a position worked out on the way from the point p: 0 where the two are one position.
+Genau abstandVon(const GVektor& v, const Punkt& p) { return konstruktion::abstandG(Punkt("", v), p); }
 
 // ---- circles through a point touching two lines ------------------------------------------------
 
@@ -96,27 +117,28 @@ struct ZweiGeraden {
         message = gescheitert() + " " + grund;
     }
 
-    // The rounding of the coordinates the construction works with: the last place of the largest of P's
-    // coordinates, of the positions v and of the lengths l.
-    double rundung(std::initializer_list<Vektor> v, std::initializer_list<double> l) const {
-        double groesste = std::max(std::fabs(p.x), std::fabs(p.y));
-        for (const Vektor& x : v) groesste = std::max({groesste, std::fabs(x.x1), std::fabs(x.x2)});
+    // The magnitude of the figure: P's coordinates, the lines' anchors and the positions and lengths the
+    // construction works with.
+    double betrag(std::initializer_list<GVektor> v, std::initializer_list<double> l) const {
+        double groesste = std::max({p.ort().groesste(), betragVon(g), betragVon(h)});
+        for (const GVektor& x : v) groesste = std::max(groesste, x.groesste());
         for (double x : l) groesste = std::max(groesste, std::fabs(x));
-        return std::numeric_limits<double>::epsilon() * groesste;
+        return groesste;
     }
 
     // Whether the circle about m of radius r passes through P and touches both lines. The crossings the
-    // circles are built from may nearly touch, where they carry the geometric mean of the rounding of the
-    // coordinates and the radius; a circle wrong by more is worse than none.
-    bool beruehrt(const Vektor& m, double r) const {
-        const Punkt z("", m.x1, m.x2);
-        const double rauschen = toleranz::beruehrRauschen * std::sqrt(rundung({m}, {r})) * std::sqrt(r);
-        const auto gleich = [&](double d) { return std::fabs(d - r) <= rauschen; };
-        return r > 0 && std::isfinite(r) && gleich(z.dist(p)) && gleich(abstand(g, z)) && gleich(abstand(h, z));
+    // circles are built from may nearly touch, where they carry the square root of the error of the
+    // values times the radius; a circle wrong by more is worse than none.
+    bool beruehrt(const GVektor& m, const Genau& r) const {
+        const double rr = grob(r);
+        const double grenze = rauschen(betrag({m}, {rr}), rr);
+        const auto gleich = [&](const Genau& d) { return std::fabs(grob(d - r)) <= grenze; };
+        return rr > 0 && std::isfinite(rr) && gleich(konstruktion::abstandG(m, p.ort())) && gleich(abstand(g, m)) &&
+               gleich(abstand(h, m));
     }
 
     // Two circles with centres m1 and m2 through P.
-    void zweiKreise(const Vektor& m1, double r1, const Vektor& m2, double r2) const {
+    void zweiKreise(const GVektor& m1, const Genau& r1, const GVektor& m2, const Genau& r2) const {
         if (!beruehrt(m1, r1) || !beruehrt(m2, r2)) {
             lok = false;
             message = gescheitert() + " Ihre Bestimmung ist bei diesen Koordinaten zu ungenau.";
@@ -132,8 +154,8 @@ struct ZweiGeraden {
         neuerKreis(kn + "2", n2, r2);
     }
 
-    // P on (or, after rounding, next to) the line an: both circles touch it at P, their centres lie
-    // where the perpendicular to it through P meets the bisectors.
+    // P on (or next to) the line an: both circles touch it at P, their centres lie where the
+    // perpendicular to it through P meets the bisectors.
     void amBeruehrpunkt(const std::string& an, const Gerade& w1, const Gerade& w2) const {
         bau::Schrittfolge ablauf;
         const std::string n =
@@ -143,14 +165,14 @@ struct ZweiGeraden {
         ablauf.weg(n);
         if (senk.istParallelZu(w1) || senk.istParallelZu(w2)) ablauf.fehler(gescheitert());
         if (ablauf.gescheitert()) return ablauf.abschluss();
-        const Vektor m1 = geradeGeradeSchnitt(senk, w1);
-        const Vektor m2 = geradeGeradeSchnitt(senk, w2);
-        zweiKreise(m1, Punkt("", m1.x1, m1.x2).dist(p), m2, Punkt("", m2.x1, m2.x2).dist(p));
+        const GVektor m1 = geradeGeradeSchnittG(senk, w1);
+        const GVektor m2 = geradeGeradeSchnittG(senk, w2);
+        zweiKreise(m1, abstandVon(m1, p), m2, abstandVon(m2, p));
     }
 
     void schneidend() const {
-        const Vektor s = geradeGeradeSchnitt(g, h);
-        if (Punkt("", s.x1, s.x2).dist(p) == 0) {
+        const GVektor s = geradeGeradeSchnittG(g, h);
+        if (Punkt("", s).dist(p) == 0) {
             lok = false;
             message = "Der Punkt " + pn + " darf nicht mit dem Schnittpunkt der Geraden zusammenfallen";
             return;
@@ -178,20 +200,21 @@ struct ZweiGeraden {
         // reason, before any circle confirms itself.
         if (ablauf.gescheitert()) return ablauf.abschluss();
 
-        if (rest(g, p) == 0.0) return amBeruehrpunkt(gn, w1, w2);
-        if (rest(h, p) == 0.0) return amBeruehrpunkt(hn, w1, w2);
+        const Genau restG = rest(g, p), restH = rest(h, p);
+        if (restG == 0.0) return amBeruehrpunkt(gn, w1, w2);
+        if (restH == 0.0) return amBeruehrpunkt(hn, w1, w2);
 
         // Auxiliary circles about the feet of P on the bisectors, touching both lines; the one in the
         // angle that holds P meets the line SP twice.
-        const Vektor fv[2] = {lotFusspunktVektor(p, w1), lotFusspunktVektor(p, w2)};
+        const GVektor fv[2] = {lotFussG(p.ort(), w1), lotFussG(p.ort(), w2)};
         std::vector<std::string> hilfen{sn};
         std::string f[2], c[2];
-        double r[2];
+        Genau r[2];
         for (int i = 0; i < 2; ++i) {
             f[i] = neuerPunkt(fv[i]);
             if (f[i].empty()) return abgewiesen(ablauf, hilfen);
             hilfen.push_back(f[i]);
-            r[i] = (lotFusspunktVektor(Punkt("", fv[i].x1, fv[i].x2), g) - fv[i]).norm();
+            r[i] = konstruktion::abstandG(lotFussG(fv[i], g), fv[i]);
         }
         Kreis hilfskreis[2];
         for (int i = 0; i < 2; ++i) {
@@ -200,7 +223,7 @@ struct ZweiGeraden {
             if (!hilfsobjekt(hilfskreis[i])) return abgewiesen(ablauf, hilfen);
             hilfen.push_back(c[i]);
         }
-        std::optional<Gerade> l = punkte2Gerade(p, Punkt("", s.x1, s.x2));
+        std::optional<Gerade> l = punkte2Gerade(p, Punkt("", s));
         if (!l) {
             for (auto n = hilfen.rbegin(); n != hilfen.rend(); ++n) ablauf.weg(*n);
             lok = false;
@@ -211,14 +234,14 @@ struct ZweiGeraden {
         if (!hilfsobjekt(*l)) return abgewiesen(ablauf, hilfen);
         hilfen.push_back(l->name);
         std::vector<std::string> t[2];
-        std::vector<Vektor> q[2];
+        std::vector<GVektor> q[2];
         for (int i = 0; i < 2; ++i) {
             t[i] = geradeKreisSchnittfeld(" ", " ", *l, hilfskreis[i]);
             for (const std::string& n : t[i]) {
                 auto it = punktListe.find(n);
                 if (it == punktListe.end()) return abgewiesen(ablauf, hilfen);
                 hilfen.push_back(n);
-                q[i].push_back(it->second.ortsvektor());
+                q[i].push_back(it->second.ort());
             }
         }
         for (const std::string& n : {c[0], c[1], f[0], f[1], l->name}) ablauf.weg(n);
@@ -231,45 +254,45 @@ struct ZweiGeraden {
         // so the angle is read from the signs of P's residuals, which agree in the two opposite angles
         // a bisector halves. Each product's sign is read from its factors: the product of two residuals
         // of a figure of 1e-162 vanishes.
-        const Vektor sv = s;
         const Vektor r1 = w1.rVektor();
-        const bool imErsten = (seite(g, r1) * seite(h, r1) > 0) == (produktVorzeichen(rest(g, p), rest(h, p)) > 0);
+        const bool imErsten =
+            (seite(g, r1) * seite(h, r1) > 0) == (produktVorzeichen(grob(restG), grob(restH)) > 0);
         const int wahl = imErsten ? 0 : 1;
         // Crossings that (nearly) coincide mean l (nearly) touches the circle: P lies next to one of the
-        // lines. There the crossings carry the rounding of the coordinates magnified to about its square
-        // root, and the circles are better built at P.
-        const double rauschen =
-            toleranz::beruehrRauschen * std::sqrt(rundung({fv[wahl], sv}, {r[wahl]})) * std::sqrt(r[wahl]);
-        const bool zwei = q[wahl].size() == 2 && (q[wahl][0] - q[wahl][1]).norm() > rauschen &&
-                          (q[wahl][0] - sv).norm() > 0 && (q[wahl][1] - sv).norm() > 0;
-        if (!zwei) {
-            return abstand(g, p) <= abstand(h, p) ? amBeruehrpunkt(gn, w1, w2) : amBeruehrpunkt(hn, w1, w2);
-        }
-        const Vektor pv = p.ortsvektor();
-        const double d = (pv - sv).norm();
-        const double k1 = d / (q[wahl][0] - sv).norm();
-        const double k2 = d / (q[wahl][1] - sv).norm();
-        zweiKreise(sv + k1 * (fv[wahl] - sv), k1 * r[wahl], sv + k2 * (fv[wahl] - sv), k2 * r[wahl]);
+        // lines. There the crossings carry the error of the values magnified to about its square root,
+        // and the circles are better built at P.
+        const double grenze = rauschen(betrag({fv[wahl], s}, {grob(r[wahl])}), grob(r[wahl]));
+        const auto weit = [](const GVektor& a, const GVektor& b) { return grob(konstruktion::abstandG(a, b)); };
+        const bool zwei = q[wahl].size() == 2 && weit(q[wahl][0], q[wahl][1]) > grenze && weit(q[wahl][0], s) > 0 &&
+                          weit(q[wahl][1], s) > 0;
+        if (!zwei) return abstand(g, p) <= abstand(h, p) ? amBeruehrpunkt(gn, w1, w2) : amBeruehrpunkt(hn, w1, w2);
+        // The homothety about S that carries the auxiliary circle onto a circle through P.
+        const Genau d = konstruktion::abstandG(p.ort(), s);
+        const Genau k1 = d / konstruktion::abstandG(q[wahl][0], s);
+        const Genau k2 = d / konstruktion::abstandG(q[wahl][1], s);
+        const GVektor fs = fv[wahl] - s;
+        zweiKreise(s + k1 * fs, k1 * r[wahl], s + k2 * fs, k2 * r[wahl]);
     }
 
     // One circle touching the line P lies on at P and the other line at the foot f.
-    void amRand(const Vektor& f) const {
-        const Vektor m = 0.5 * (p.ortsvektor() + f);
+    void amRand(const GVektor& f) const {
+        const GVektor m = konstruktion::mitte(p.ort(), f);
         const std::string n = neuerPunkt(m);
         if (n.empty()) {
             bau::Schrittfolge ablauf;
             return abgewiesen(ablauf, {});
         }
-        neuerKreis(kn, n, Punkt("", m.x1, m.x2).dist(p));
+        neuerKreis(kn, n, abstandVon(m, p));
     }
 
     void parallel() const {
-        if (rest(g, p) == 0.0) return amRand(lotFusspunktVektor(p, h));
-        if (rest(h, p) == 0.0) return amRand(lotFusspunktVektor(p, g));
+        const Genau restG = rest(g, p), restH = rest(h, p);
+        if (restG == 0.0) return amRand(lotFussG(p.ort(), h));
+        if (restH == 0.0) return amRand(lotFussG(p.ort(), g));
         // Inside the strip the residuals differ in sign once h is oriented like g; read from the signs,
         // since their product vanishes for a figure of 1e-162.
         const int s = seite(g, Vektor(h.a, h.b)) > 0 ? 1 : -1;
-        if (!(produktVorzeichen(rest(g, p), rest(h, p)) * s < 0)) {
+        if (!(produktVorzeichen(grob(restG), grob(restH)) * s < 0)) {
             lok = false;
             message = "Wenn der Kreis die Parallelen " + gn + " und " + hn +
                       " beide berühren soll, darf der Punkt " + pn + " nicht außerhalb des Parallelstreifens liegen.";
@@ -278,12 +301,13 @@ struct ZweiGeraden {
         // The centres lie on the mid-parallel at half the strip's width from P. Its equation is formed from
         // the equations near 1, whose products of coefficients neither vanish (equations of 1e-200) nor
         // overflow (1e200); it is the same line.
-        const Gerade e = koeffizientenNahEins(g), f = koeffizientenNahEins(h);
-        const double cm = f.b != 0.0 ? (f.b * e.c + e.b * f.c) / (2.0 * f.b) : (f.a * e.c + e.a * f.c) / (2.0 * f.a);
+        const GGleichung e = gleichungNahEins(g), f = gleichungNahEins(h);
+        const Genau cm = f.b != 0.0 ? (f.b * e.c + e.b * f.c) / mul_pwr2(f.b, 2.0)
+                                    : (f.a * e.c + e.a * f.c) / mul_pwr2(f.a, 2.0);
         bau::Schrittfolge ablauf;
         const Gerade mitte(empfohlenerName(grafikArt::gerade), e.a, e.b, cm);
         if (!hilfsobjekt(mitte)) return abgewiesen(ablauf, {});
-        const double r = distanz(gn, hn) / 2.0;
+        const Genau r = mul_pwr2(distanzG(gn, hn), 0.5);
         const Kreis hilfskreis(empfohlenerName(grafikArt::kreis), pn, r);
         if (!hilfsobjekt(hilfskreis)) return abgewiesen(ablauf, {mitte.name});
         const std::vector<std::string> t = geradeKreisSchnittfeld(" ", " ", mitte, hilfskreis);
@@ -296,10 +320,10 @@ struct ZweiGeraden {
             neuerKreis(kn + "2", t[1], r);
             return;
         }
-        // Rounding lets the circle miss or touch the mid-parallel: P lies next to one of the lines.
+        // The circle touches the mid-parallel: P lies next to one of the lines.
         for (const std::string& n : t) loesche(n);
         lok = true;
-        abstand(g, p) <= abstand(h, p) ? amRand(lotFusspunktVektor(p, h)) : amRand(lotFusspunktVektor(p, g));
+        abstand(g, p) <= abstand(h, p) ? amRand(lotFussG(p.ort(), h)) : amRand(lotFussG(p.ort(), g));
     }
 };
 
@@ -347,21 +371,23 @@ struct ZweiPunkte {
         message = gescheitert() + " " + grund;
     }
 
-    // The rounding the distance of a point from g carries from the terms of its residual.
-    double rundungVonG(const Punkt& x) const {
-        return toleranz::rundungen * rundungVon({g.a * x.x, g.b * x.y, g.c}) / std::hypot(g.a, g.b);
-    }
     // The figure's size: the larger distance of P and Q from g.
-    double groesse() const { return std::max(abstand(g, p), abstand(g, q)); }
-    // Whether x lies on g: within the rounding of its residual, or closer than a share of |PQ|.
+    double groesse() const { return grob(std::max(abstand(g, p), abstand(g, q))); }
+    // Its magnitude: the points' coordinates and g's anchor, with the figure's size.
+    double betrag() const {
+        return std::max({p.ort().groesste(), q.ort().groesste(), betragVon(g)}) + groesse();
+    }
+    // The distance of P and Q.
+    double pq() const { return grob(konstruktion::abstandG(p.ort(), q.ort())); }
+    // Whether x lies on g: closer than a share of |PQ| (from the drawing's unit on the number as written),
+    // or within the error the values carry.
     bool aufG(const Punkt& x) const {
-        const double d = abstand(g, x);
-        return d <= rundungVonG(x) || d < toleranz::beruehrAufGerade * p.dist(q);
+        return einOrt(grob(abstand(g, x)), toleranz::beruehrAufGerade, pq(), betrag());
     }
 
     // The perpendicular bisector of P and Q needs the points apart by a share of the figure's size.
     bool zuNahe() const {
-        if (!((q.ortsvektor() - p.ortsvektor()).norm() <= toleranz::kuerzesteStrecke * groesse())) return false;
+        if (!einOrt(pq(), toleranz::kuerzesteStrecke, groesse(), betrag())) return false;
         lok = false;
         message = "Die Punkte " + pn + " und " + qn + " liegen zu nahe beieinander.";
         return true;
@@ -380,8 +406,6 @@ struct ZweiPunkte {
 
     // One of the points lies on g: the circle touches g there.
     void amBeruehrpunkt() const {
-        const double rp = rest(g, p);
-        const double rq = rest(g, q);
         if (aufG(p) && aufG(q)) {
             lok = false;
             message = "Die Punkte " + pn + " und " + qn + " dürfen nicht gleichzeitig auf der Geraden " + gn +
@@ -390,7 +414,7 @@ struct ZweiPunkte {
         }
         if (zuNahe()) return;
         // Only the product of the residuals was tested: the point nearer to g is the touching point.
-        const std::string& x = std::fabs(rq) <= std::fabs(rp) ? qn : pn;
+        const std::string& x = abstand(g, q) <= abstand(g, p) ? qn : pn;
         bau::Schrittfolge ablauf;
         const std::optional<Gerade> mitte = mittelsenkrechte(ablauf);
         const std::string n =
@@ -400,21 +424,21 @@ struct ZweiPunkte {
         ablauf.weg(n);
         if (!ablauf.gescheitert() && mitte->istParallelZu(*senk)) ablauf.fehler(gescheitert());
         if (ablauf.gescheitert()) return ablauf.abschluss();
-        const Vektor mv = geradeGeradeSchnitt(*mitte, *senk);
+        const GVektor mv = geradeGeradeSchnittG(*mitte, *senk);
         const std::string m = neuerPunkt(mv);
         if (m.empty()) return abgewiesen(ablauf, {});
-        neuerKreis(kn, m, Punkt("", mv.x1, mv.x2).dist(p));
+        neuerKreis(kn, m, abstandVon(mv, p));
     }
 
     void gleicheSeite() const {
         bau::Schrittfolge ablauf;
-        const std::optional<Gerade> pq = punkte2Gerade(p, q);
-        if (!pq) {
+        const std::optional<Gerade> pqGerade = punkte2Gerade(p, q);
+        if (!pqGerade) {
             lok = false;
             message = gescheitert() + " Ihre Bestimmung ist bei diesen Koordinaten zu ungenau.";
             return;
         }
-        Gerade l = *pq;
+        Gerade l = *pqGerade;
         const bool schneidend = geradenLage(g, l) == geradenLagen::schneidend;
         if (!schneidend && zuNahe()) return;
         l.name = empfohlenerName(grafikArt::gerade);
@@ -422,15 +446,18 @@ struct ZweiPunkte {
         std::string t;
         if (schneidend) {
             // The touching point T on g: |ST|² = |SP|·|SQ|, on the side of the feet of P and Q.
-            const Vektor s = geradeGeradeSchnitt(g, l);
+            const GVektor s = geradeGeradeSchnittG(g, l);
             const std::string sn = neuerPunkt(s);
             if (sn.empty()) return abgewiesen(ablauf, {l.name});
             // Root by root: the product of two far lengths would run beyond the finite numbers.
-            const double laenge = std::sqrt((q.ortsvektor() - s).norm()) * std::sqrt((p.ortsvektor() - s).norm());
+            const Genau laenge =
+                wurzel(konstruktion::abstandG(s, q.ort())) * wurzel(konstruktion::abstandG(s, p.ort()));
             // The side is read along g's own direction, so a line PQ at right angles to g (feet at S)
             // needs no direction from a null vector: then either of the two mirror circles fits.
-            const Vektor r = g.rVektor().normiert().value_or(nullvec);
-            const Vektor u = (lotFusspunktVektor(p, g) - s) * r >= 0 ? r : -1.0 * r;
+            const GGleichung n = gleichungNahEins(g);
+            const GVektor richtung = n.b != 0.0 ? GVektor(n.b, -n.a) : GVektor(Genau(0.0), Genau(1.0));
+            const GVektor r = konstruktion::einheit(richtung).value_or(GVektor(Genau(0.0), Genau(0.0)));
+            const GVektor u = grob((lotFussG(p.ort(), g) - s) * r) >= 0 ? r : -r;
             t = neuerPunkt(s + laenge * u);
             if (t.empty()) return abgewiesen(ablauf, {l.name, sn});
             ablauf.weg(l.name);
@@ -440,7 +467,7 @@ struct ZweiPunkte {
             ablauf.weg(l.name);
             if (mitte && g.istParallelZu(*mitte)) ablauf.fehler(gescheitert());
             if (ablauf.gescheitert()) return ablauf.abschluss();
-            t = neuerPunkt(geradeGeradeSchnitt(g, *mitte));
+            t = neuerPunkt(geradeGeradeSchnittG(g, *mitte));
             if (t.empty()) return abgewiesen(ablauf, {});
         }
         const std::string k = taufname(kn, grafikArt::kreis);
@@ -462,19 +489,19 @@ void genKreisDurchZweiPunktAnGerade(const std::string& kn, const std::string& pn
         return;
     }
     const ZweiPunkte z{kn, pn, qn, gn, punktListe.at(pn), punktListe.at(qn), geradenListe.at(gn)};
-    lok = z.p.dist(z.q) > toleranzFuer(toleranz::beruehrVerschieden, z.groesse(),
-                                       rundungVon({z.p.x, z.p.y, z.q.x, z.q.y}));
+    // Two positions by the share of their larger distance from g, or within the error their values carry.
+    lok = z.p.dist(z.q) > 0 && !einOrt(z.pq(), toleranz::beruehrVerschieden, z.groesse(), z.betrag());
     if (!lok) {
         message = "Die Punkte " + pn + " und " + qn + " müssen verschieden sein";
         return;
     }
-    // The sides of g: the product of the two distances is judged by |PQ|², so that a figure's side
-    // does not depend on its size; a point within the rounding of its residual lies on g.
-    const double l = z.p.dist(z.q);
-    const double dp = abstand(z.g, z.p) / l, dq = abstand(z.g, z.q) / l;
+    // The sides of g: a point on g, or the product of the two distances below the share of |PQ|² (from
+    // the drawing's unit on the number as written), gives no side.
+    const double l = std::fmin(z.pq(), 1.0);
+    const double dp = grob(abstand(z.g, z.p)) / l, dq = grob(abstand(z.g, z.q)) / l;
     const int seite = z.aufG(z.p) || z.aufG(z.q) || dp * dq < toleranz::beruehrAufGerade
                           ? 0
-                          : (rest(z.g, z.p) < 0) == (rest(z.g, z.q) < 0) ? 1 : -1;
+                          : (rest(z.g, z.p) < 0.0) == (rest(z.g, z.q) < 0.0) ? 1 : -1;
     switch (seite) {
         case -1:
             lok = false;

@@ -20,8 +20,13 @@ using konstruktion::zuGross;
 namespace {
 
 // The direction of p seen from z in degrees, counter-clockwise from the positive x direction, in
-// (−180, 180]: a point straight left of the centre lies at 180.
-double richtungsWinkel(const Punkt& z, const Punkt& p) { return std::atan2(p.y - z.y, p.x - z.x) * 180 / pi; }
+// (−180, 180]: a point straight left of the centre lies at 180. From half the difference of the two
+// values, which stays finite for any finite points and has the same direction.
+double richtungsWinkel(const GVektor& z, const GVektor& p) {
+    const GVektor d = konstruktion::richtungNahEins(konstruktion::halbeDifferenz(z, p));
+    if (d.x1 == 0.0 && d.x2 == 0.0) return 0;
+    return grob(atan2(d.x2, d.x1) * 180.0 / Genau::_pi);
+}
 
 // Arcs store whole degrees; a larger angle than this has no meaning for an arc and would not fit.
 constexpr double groessterBogenWinkel = 1e6;
@@ -36,7 +41,7 @@ std::string winkelZuGross(const std::string& wi) {
 // one, so it fits.
 int ganzeGrad(double w) { return static_cast<int>(std::trunc(w)); }
 
-Kreis bogen(const std::string& name, const std::string& zentrum, double r, double start, double ende,
+Kreis bogen(const std::string& name, const std::string& zentrum, const Genau& r, double start, double ende,
             darstellung vision) {
     Kreis k(name, zentrum, r);
     k.vision = vision;
@@ -58,9 +63,9 @@ void genBogen(const std::string& neukreisname, const std::string& mpName, const 
     if (!winkelBrauchbar(w)) return verweigere(winkelZuGross(wi));
     const Punkt z = *zp;
     const Punkt p = *pp;
-    const double r = z.dist(p);
+    const Genau r = konstruktion::abstandG(z, p);
     if (!endlich(r)) return zuGross();
-    if (!(r > 0)) return verweigere("Der Kreisbogen ist zu einem Punkt entartet.");
+    if (!(r > 0.0)) return verweigere("Der Kreisbogen ist zu einem Punkt entartet.");
 
     const bool tempFrei = istFreierTempName(neukreisname);
     const std::string k = taufname(neukreisname, grafikArt::kreis);
@@ -77,7 +82,7 @@ void genBogen(const std::string& neukreisname, const std::string& mpName, const 
         return;
     }
     lok = vorher;
-    const double s = richtungsWinkel(z, p);
+    const double s = richtungsWinkel(z.ort(), p.ort());
     einkreisen(bogen(k, mpName, r, s, s + w, darstellung::vollsichtbar));
     ende.vision = darstellung::vollsichtbar;
     einpunkten(ende);
@@ -100,10 +105,10 @@ void genMarkierBogen(const std::string& neukreisname, const std::string& mpName,
     if (zp == nullptr || pp == nullptr)
         return verweigere("Der Markierbogen zu den gegebenen Werten konnte nicht erstellt werden.");
     if (!winkelBrauchbar(w)) return verweigere(winkelZuGross(wi));
-    const double r = zp->dist(*pp);
+    const Genau r = konstruktion::abstandG(*zp, *pp);
     if (!endlich(r)) return zuGross();
-    if (!(r > 0)) return verweigere("Der Markierbogen ist zu einem Punkt entartet.");
-    const double s = richtungsWinkel(*zp, *pp) - w / 2;
+    if (!(r > 0.0)) return verweigere("Der Markierbogen ist zu einem Punkt entartet.");
+    const double s = richtungsWinkel(zp->ort(), pp->ort()) - w / 2;
     einkreisen(bogen(taufname(neukreisname, grafikArt::kreis), mpName, r, s, s + w, darstellung::unbezeichnet));
     message = "Der " + kurzText(w) + "-Grad-Markierbogen zu Kreismittelpunkt " + mpName + " durch " + pName +
               " wurde konstruiert.";
@@ -130,13 +135,16 @@ void genThaleskreis(const std::string& name, const std::string& von, const std::
     }
     const Punkt a = punktListe.at(von);
     const Punkt b = punktListe.at(bis);
-    if (!endlich(a.dist(b)) || !endlich(0.5 * (a.ortsvektor() + b.ortsvektor()))) return zuGross();
+    // The centre and the radius from the halves of the two values: finite for any finite points, also
+    // where their distance is not.
+    const GVektor m = konstruktion::mitte(a.ort(), b.ort());
+    const Genau r = konstruktion::halbeDifferenz(a.ort(), b.ort()).norm();
+    if (!endlich(m) || !endlich(r)) return zuGross();
     const std::string k = taufname(name, grafikArt::kreis);
-    const double r = a.dist(b) / 2;
-    Punkt mitte(taufname("M" + k, grafikArt::punkt), 0.5 * (a.x + b.x), 0.5 * (a.y + b.y), darstellung::unbezeichnet);
+    Punkt mitte(taufname("M" + k, grafikArt::punkt), m, darstellung::unbezeichnet);
     einpunkten(mitte);
     // From the direction of bis half a turn on: the half on the left of the diameter from von to bis.
-    const double s = richtungsWinkel(mitte, b);
+    const double s = richtungsWinkel(m, b.ort());
     einkreisen(bogen(k, mitte.name, r, s, s + 180, darstellung::unbezeichnet));
 }
 

@@ -13,6 +13,8 @@ namespace zw {
 // ---- auxiliary lines, midpoints, distances -----------------------------------------------------
 void genGerade(const std::string& name, const std::string& pname1, const std::string& pname2);
 double distanz(const std::string& o1n, const std::string& o2n);
+// The same distance in double-double; distanz gives the double nearest it.
+Genau distanzG(const std::string& o1n, const std::string& o2n);
 void genMittelPunkt(const std::string& neuname, const std::string& altname1, const std::string& altname2);
 
 // ---- perpendicular bisector and crossing of two lines ------------------------------------------
@@ -37,8 +39,8 @@ void genWinkelhalbierende(const std::string& whname, const std::string& p1name, 
 // The two bisectors of the lines gn and hn, named after whn; the name the second one got, or "" when
 // they were refused.
 std::string genWinkelhalbierendeZweierGeraden(const std::string& whn, const std::string& gn, const std::string& hn);
-// The nameless bisector of the angle at sch; nothing (and lok false) for a leg shorter than 1e-4 or a
-// straight angle.
+// The nameless bisector of the angle at sch, in double-double; nothing (and lok false) for a leg whose
+// ends are one position (Punkt::dist) or a straight angle.
 std::optional<Gerade> genWinkelhalbierende0(const Punkt& p1, const Punkt& sch, const Punkt& p2);
 // The two nameless bisectors of crossing lines, along the sum and the difference of their unit
 // directions; both absent for parallel or identical lines. Nothing is registered.
@@ -64,6 +66,19 @@ void genKreisDurch1(const std::string& neukreisname, const std::string& zName, c
 void genKreisDurch3(const std::string& neukreisname, const std::string& abcName);
 // The circles through three names; a cluster at any place stands for each of its cells in turn.
 void genDreiPunkteKreis(const std::string& neukreisname, const std::vector<std::string>& punktnamen);
+// The circle through the positions a, b and c, worked out in double-double about a: the half sides
+// (b − a)/2 and (c − a)/2 divided by 2^e, and the centre's way from a in that frame. The triangle's
+// centres follow from it by exact steps.
+struct Umkreis {
+    GVektor a;
+    int e = 0;
+    GVektor mAB, mAC, vonA;
+    // The centre and the radius.
+    GVektor mitte() const { return a + skaliert(vonA, e); }
+    Genau radius() const { return malZweiHoch(vonA.norm(), e); }
+};
+// Nothing when the three lie on one line, as far as double-double tells.
+std::optional<Umkreis> umkreis(const GVektor& a, const GVektor& b, const GVektor& c);
 // The circle through three named points, with its centre M_<circle name>.
 void genKreisDurch3final(const std::string& neukreisname, const std::vector<std::string>& pnamen);
 // The most circles one command makes through three points taken from clusters.

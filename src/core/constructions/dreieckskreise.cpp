@@ -2,6 +2,7 @@
 
 #include "constructions/constructions.h"
 #include "constructions/schrittfolge.h"
+#include "constructions/zellenweise.h"
 #include "kernel/konstruktoren.h"
 #include "model/state.h"
 #include "store/store.h"
@@ -146,7 +147,7 @@ void genUmkreis(const std::string& ukn, const std::string& dn) {
     const std::string keinKreis =
         "Die Ecken des Dreiecks " + dn + " liegen auf einer Geraden, daher hat es keinen Umkreis.";
     // Collinear corners give no circle, and the program goes on.
-    if (kollinear(pa.ortsvektor(), pb.ortsvektor(), pc.ortsvektor())) return nichtsGemacht(keinKreis);
+    if (konstruktion::kollinearG(pa.ort(), pb.ort(), pc.ort())) return nichtsGemacht(keinKreis);
     const std::string name = nameErlaubt(ukn) ? ukn : empfohlenerName(grafikArt::kreis);
     const size_t kreise = kreisListe.size();
     bau::Schrittfolge ablauf;

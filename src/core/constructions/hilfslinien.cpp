@@ -1,4 +1,5 @@
 #include "constructions/constructions.h"
+#include "constructions/zellenweise.h"
 #include "kernel/projektion.h"
 #include "model/state.h"
 #include "store/store.h"
@@ -33,31 +34,32 @@ void genGerade(const std::string& name, const std::string& pname1, const std::st
 namespace {
 
 // The distance of the point p from line gn: from p to its foot.
-double punktGeradeAbstand(const Punkt& p, const std::string& gn) {
-    const Vektor v = lotFusspunktVektor(p, geradenListe.at(gn));
-    return p.dist(Punkt("", v.x1, v.x2));
+Genau punktGeradeAbstand(const Punkt& p, const std::string& gn) {
+    return konstruktion::abstandG(p, Punkt("", lotFussG(p.ort(), geradenListe.at(gn))));
 }
 
 }  // namespace
 
-double distanz(const std::string& o1n, const std::string& o2n) {
+double distanz(const std::string& o1n, const std::string& o2n) { return grob(distanzG(o1n, o2n)); }
+
+Genau distanzG(const std::string& o1n, const std::string& o2n) {
     auto a1 = index.find(o1n);
     auto a2 = index.find(o2n);
     if (a1 == index.end() || a2 == index.end()) {
         lok = false;
         message = "Die Objekte der Abstandsmessund müssen existieren.";
-        return 0;
+        return Genau(0.0);
     }
     grafikArt k1 = a1->second;
     grafikArt k2 = a2->second;
-    if (k1 == grafikArt::punkt && k2 == grafikArt::punkt) return punktListe.at(o1n).dist(punktListe.at(o2n));
+    if (k1 == grafikArt::punkt && k2 == grafikArt::punkt)
+        return konstruktion::abstandG(punktListe.at(o1n), punktListe.at(o2n));
     if (k1 == grafikArt::punkt && k2 == grafikArt::gerade) return punktGeradeAbstand(punktListe.at(o1n), o2n);
     if (k1 == grafikArt::gerade && k2 == grafikArt::punkt) return punktGeradeAbstand(punktListe.at(o2n), o1n);
     if (k1 == grafikArt::gerade && k2 == grafikArt::gerade) {
-        const Vektor s = geradenListe.at(o1n).apktVektor();
-        return punktGeradeAbstand(Punkt("", s.x1, s.x2), o2n);
+        return punktGeradeAbstand(Punkt("", geradenListe.at(o1n).anker()), o2n);
     }
-    return 0;
+    return Genau(0.0);
 }
 
 void genMittelPunkt(const std::string& neuname, const std::string& altname1, const std::string& altname2) {
@@ -74,7 +76,7 @@ void genMittelPunkt(const std::string& neuname, const std::string& altname1, con
     const Punkt& p = punktListe.at(altname1);
     const Punkt& q = punktListe.at(altname2);
     // Halves first: the sum of two far coordinates may lie beyond the finite numbers.
-    einpunkten(Punkt(n, 0.5 * p.x + 0.5 * q.x, 0.5 * p.y + 0.5 * q.y));
+    einpunkten(Punkt(n, konstruktion::mitte(p.ort(), q.ort())));
     message = n + " wurde als Mittelpunkt zu " + altname1 + " und " + altname2 + " definiert.";
 }
 

@@ -126,7 +126,33 @@ void dreiPunkteKreisZerlegen(const std::string& neukreisname, const std::vector<
     }
 }
 
+// The cotangent of w degrees, 0 < w < 180, in double-double; exactly 0 at a right angle.
+Genau cotGrad(const Genau& w) {
+    if (w == 90.0) return Genau(0.0);
+    Genau s, c;
+    sincos(w * Genau::_pi / 180.0, s, c);
+    return c / s;
+}
+
 }  // namespace
+
+std::optional<Umkreis> umkreis(const GVektor& a, const GVektor& b, const GVektor& c) {
+    // The centre is the crossing of the perpendicular bisectors of AB and AC, worked out about A on half
+    // the sides divided by a power of two: exact, and the products of far or tiny sides neither run beyond
+    // the finite numbers nor below them, while A's own digits stay out of the products.
+    const GVektor hb = konstruktion::halbeDifferenz(a, b), hc = konstruktion::halbeDifferenz(a, c);
+    Umkreis u;
+    u.a = a;
+    u.e = massstab({grob(hb.x1), grob(hb.x2), grob(hc.x1), grob(hc.x2)});
+    u.mAB = skaliert(hb, -u.e);
+    u.mAC = skaliert(hc, -u.e);
+    const GVektor v = u.mAB.ortho(), w = u.mAC.ortho();
+    const Genau det = v.x2 * w.x1 - v.x1 * w.x2;
+    if (grob(det) == 0 || !endlich(det)) return std::nullopt;
+    const Genau t = ((u.mAC.x2 - u.mAB.x2) * w.x1 - (u.mAC.x1 - u.mAB.x1) * w.x2) / det;
+    u.vonA = u.mAB + t * v;
+    return u;
+}
 
 void genKreisDurch1(const std::string& neukreisname, const std::string& zName, const std::string& pName) {
     if (!konstruktion::zellenPaareReichen(zName, istPunkt, pName, istPunkt, 1, empfohleneNamensLaenge)) return;
@@ -145,9 +171,9 @@ void genKreisDurch1(const std::string& neukreisname, const std::string& zName, c
     // Names that are no points, and a point on the centre, make no circle, and the program goes on.
     if (z == nullptr || p == nullptr)
         return nichtsGemacht("Ein Kreis um " + zName + " durch " + pName + " braucht zwei Punkte; es wurde keiner gezeichnet.");
-    const double d = z->dist(*p);
+    const Genau d = konstruktion::abstandG(*z, *p);
     if (!endlich(d)) return zuGross();
-    if (d == 0) return nichtsGemacht(zName + " und " + pName + " müssen verschieden sein.");
+    if (d == 0.0) return nichtsGemacht(zName + " und " + pName + " müssen verschieden sein.");
     const std::string k = taufname(neukreisname, grafikArt::kreis);
     einkreisen(Kreis(k, zName, d));
     message = "Kreis " + k + " um " + zName + " durch " + pName + ".";
@@ -185,33 +211,19 @@ void genKreisDurch3final(const std::string& neukreisname, const std::vector<std:
     if (p.size() != 3 || p[0] == nullptr || p[1] == nullptr || p[2] == nullptr)
         return verweigere(
             "Im Feld :X sind müssen die Zorp-Namen von drei existierenden Punkten angegeben werden.");
-    const Vektor a = punkt2Vektor(*p[0]);
-    const Vektor b = punkt2Vektor(*p[1]);
-    const Vektor c = punkt2Vektor(*p[2]);
     const std::string keinKreis = "Die Punkte " + pnamen[0] + ", " + pnamen[1] + " und " + pnamen[2] +
                                   " liegen auf einer Geraden; durch sie geht kein Kreis.";
     // Collinear points make no circle, and the program goes on.
-    if (kollinear(a, b, c)) return nichtsGemacht(keinKreis);
-    // The centre is the crossing of the perpendicular bisectors of AB and AC, worked out about A on the
-    // points divided by a power of two: the products of far coordinates would run beyond the finite
-    // numbers, and those of coordinates near A's would lose its digits.
-    const int e = massstab({a.x1, a.x2, b.x1, b.x2, c.x1, c.x2});
-    const Vektor pa = skaliert(a, -e);
-    const Vektor mAB = 0.5 * (skaliert(b, -e) - pa);
-    const Vektor mAC = 0.5 * (skaliert(c, -e) - pa);
-    const Vektor u = 2.0 * mAB.ortho();
-    const Vektor v = 2.0 * mAC.ortho();
-    const double det = u.x2 * v.x1 - u.x1 * v.x2;
+    if (konstruktion::kollinearG(p[0]->ort(), p[1]->ort(), p[2]->ort())) return nichtsGemacht(keinKreis);
     // Far points on one line pass the test above, whose products run beyond the finite numbers.
-    if (det == 0) return nichtsGemacht(keinKreis);
-    const double t = ((mAC.x2 - mAB.x2) * v.x1 - (mAC.x1 - mAB.x1) * v.x2) / det;
-    const Vektor vonA = mAB + t * u;
-    const Vektor m = skaliert(pa + vonA, e);
-    const double r = malZweiHoch(vonA.norm(), e);
+    const std::optional<Umkreis> u = umkreis(p[0]->ort(), p[1]->ort(), p[2]->ort());
+    if (!u) return nichtsGemacht(keinKreis);
+    const GVektor m = u->mitte();
+    const Genau r = u->radius();
     if (!endlich(m) || !endlich(r)) return zuGross();
     const std::string k = taufname(neukreisname, grafikArt::kreis);
     const std::string mn = taufname("M_" + k, grafikArt::punkt);
-    einpunkten(Punkt(mn, m.x1, m.x2));
+    einpunkten(Punkt(mn, m));
     einkreisen(Kreis(k, mn, r));
 }
 
@@ -220,8 +232,9 @@ void genFasskreis(const std::string& neukreisname, const std::string& sName, con
     if (!istStrecke(sName) || !(leseZahl(wi, zahl) || istFormel(wi)))
         return verweigere("Ein " + wi + "-Grad Fasskreisbogen über einer Sehne " + sName +
                           " konnte nicht erstellt werden.");
-    const auto [ok, w] = wert(wi);
-    if (!ok || !std::isfinite(w))
+    const auto [ok, wg] = wertG(wi);
+    const double w = grob(wg);
+    if (!ok || !endlich(wg))
         return verweigere("Der Winkel " + wi + " des Fasskreisbogens lässt sich nicht als Zahl auswerten.");
     if (!(w > 0 && w < 180))
         return verweigere("Der Winkel eines Fasskreisbogens muss zwischen 0 und 180 Grad liegen; " + wi +
@@ -231,16 +244,18 @@ void genFasskreis(const std::string& neukreisname, const std::string& sName, con
     const Punkt* b = finde(punktListe, s.bis);
     if (a == nullptr || b == nullptr || !(a->dist(*b) > 0))
         return verweigere("Die Sehne des Fasskreisbogens darf nicht zu einem Punkt ausgeartet sein.");
-    const bool vorher = lok;
-    lok = true;
-    const Vektor m = fasskreisMittelpunktVektor(*a, *b, 90 - w);
-    const double r = (m - a->ortsvektor()).norm();
-    if (!lok) return;
+    // The centre lies on the perpendicular bisector of the chord AB, |AB|/2 · tan(90° − w) from its middle
+    // along the chord turned a quarter turn to the left: the half chord turned, times cot w. Every point
+    // of the circle on the left of the chord from A to B sees it under w. Worked out from half the chord,
+    // which stays finite for any finite ends.
+    const GVektor halb = konstruktion::halbeDifferenz(a->ort(), b->ort());
+    const GVektor weg = cotGrad(wg) * halb.ortho();
+    const GVektor m = konstruktion::mitte(a->ort(), b->ort()) + weg;
+    const Genau r = (halb + weg).norm();
     if (!endlich(m) || !endlich(r)) return zuGross();
-    lok = vorher;
     const std::string k = taufname(neukreisname, grafikArt::kreis);
     const std::string mn = taufname("M_" + k, grafikArt::punkt);
-    einpunkten(Punkt(mn, m.x1, m.x2));
+    einpunkten(Punkt(mn, m));
     einkreisen(Kreis(k, mn, r));
     message = "Der " + kurzText(w) + "-Grad-Fasskreis über der Sehne " + sName + " wurde konstruiert.";
 }

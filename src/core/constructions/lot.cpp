@@ -51,24 +51,24 @@ const char* figurWort(const Gerade&) { return "Die Gerade "; }
 const char* figurWort(const Strecke&) { return "Die Strecke "; }
 const char* figurWort(const Strahl&) { return "Der Strahl "; }
 
-// The foot of the perpendicular from p on a record of each kind one can be dropped on; nothing, with
-// lok false and a sentence, where it has no usable carrier line.
-std::optional<Vektor> fusspunkt(const Punkt& p, const Gerade& g) { return lotFusspunktVektor(p, g); }
+// The foot of the perpendicular from p on a record of each kind one can be dropped on, in double-double;
+// nothing, with lok false and a sentence, where it has no usable carrier line.
+std::optional<GVektor> fusspunkt(const Punkt& p, const Gerade& g) { return lotFussG(p.ort(), g); }
 
 // The foot needs only the carrier line: a segment a few millionths long still has its foot.
-std::optional<Vektor> fusspunkt(const Punkt& p, const Strecke& s) {
+std::optional<GVektor> fusspunkt(const Punkt& p, const Strecke& s) {
     std::optional<Gerade> g = traegerDurch(s.von, s.bis, "Die Strecke darf nicht zum Punkt ausgeartet sein.");
     if (!g) return std::nullopt;
-    return lotFusspunktVektor(p, *g);
+    return lotFussG(p.ort(), *g);
 }
 
-std::optional<Vektor> fusspunkt(const Punkt& p, const Strahl& s) {
+std::optional<GVektor> fusspunkt(const Punkt& p, const Strahl& s) {
     std::optional<Gerade> g = traeger(s);
     if (!g) return std::nullopt;
-    return lotFusspunktVektor(p, *g);
+    return lotFussG(p.ort(), *g);
 }
 
-std::optional<Vektor> fusspunkt(const Punkt& p, const Kreis& k) { return lotFusspunktVektorK(p.x, p.y, k); }
+std::optional<GVektor> fusspunkt(const Punkt& p, const Kreis& k) { return lotFussKG(p.ort(), k); }
 
 // How the sentence of a foot names the object it lies on.
 const char* lotAuf(const Gerade&) { return "die Gerade "; }
@@ -89,10 +89,13 @@ template <typename Liste>
 using SatzVon = typename std::decay_t<Liste>::mapped_type;
 
 // The line through p perpendicular to g, registered under n exactly; `von` names the figure g stands
-// for in a refusal. The line is built from p and the normal of g, so it keeps its direction for any size
-// of the coefficients and at any distance from the origin.
+// for in a refusal. The line is built from p and the normal of g (the direction of g turned a quarter
+// turn: (a, b), or (−1, 0) for b = 0), in double-double, so it keeps its direction for any size of the
+// coefficients and at any distance from the origin.
 bool senkrechteEintragen(const std::string& n, const Gerade& g, const Punkt& p, const std::string& von) {
-    std::optional<Gerade> h = geradeLaengs(p.ortsvektor(), g.rVektor().ortho());
+    const GGleichung q = gleichungNahEins(g);
+    const GVektor normale = q.b != 0.0 ? GVektor(q.a, q.b) : GVektor(Genau(-1.0), Genau(0.0));
+    std::optional<Gerade> h = geradeLaengs(p.ort(), normale);
     if (!h) {
         verweigere(von + " hat keine Richtung, zu der eine Senkrechte errichtet werden könnte.");
         return false;
@@ -133,7 +136,7 @@ void genLotFusspunkt(const std::string& pneuname, const std::string& pname, cons
     const Punkt p = *pp;
     auto art = index.find(gname);
     const char* auf = nullptr;
-    std::optional<Vektor> fuss;
+    std::optional<GVektor> fuss;
     if (art != index.end()) {
         mitListe(art->second, [&](const auto& liste) {
             if constexpr (lotfaehig<SatzVon<decltype(liste)>>) {
@@ -150,10 +153,10 @@ void genLotFusspunkt(const std::string& pneuname, const std::string& pname, cons
                              " wurde kein Lot gefällt: nötig ist eine Gerade, eine Strecke, ein Strahl oder ein "
                              "Kreis.");
     if (!fuss) return;
-    const Vektor f = *fuss;
+    const GVektor f = *fuss;
     if (!endlich(f)) return zuGross();
     const std::string n = taufname(pneuname, grafikArt::punkt);
-    einpunkten(Punkt(n, f.x1, f.x2));
+    einpunkten(Punkt(n, f));
     message = n + " wurde als Lotfußpunkt von " + pname + " auf " + std::string(auf) + gname + " definiert.";
 }
 

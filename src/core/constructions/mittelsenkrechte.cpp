@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "constructions/constructions.h"
+#include "constructions/zellenweise.h"
 #include "kernel/schnitte.h"
 #include "model/state.h"
 #include "store/store.h"
@@ -14,8 +15,6 @@ void genMittelsenkrechte(const std::string& neuname, const std::string& pname1, 
                              " erzeugt werden: Es werden zwei Punkte gebraucht.");
     const Punkt a = punktListe.at(pname1);
     const Punkt b = punktListe.at(pname2);
-    // Halves first: the sum and the difference of two far points may lie beyond the finite numbers.
-    Vektor m(0.5 * a.x + 0.5 * b.x, 0.5 * a.y + 0.5 * b.y);
     if (!(a.dist(b) > 0)) {
         message = neuname + " konnte nicht als Mittelsenkrechte zu " + pname1 + " und " + pname2 +
                   " erzeugt werden: Die Punkte liegen an derselben Stelle.";
@@ -23,8 +22,11 @@ void genMittelsenkrechte(const std::string& neuname, const std::string& pname1, 
         return;
     }
     // Built from the midpoint and the direction, the line keeps its direction at any distance from the
-    // origin; the points are two positions, so the direction exists.
-    std::optional<Gerade> laengs = geradeLaengs(m, (0.5 * b.ortsvektor() - 0.5 * a.ortsvektor()).ortho());
+    // origin; the points are two positions, so the direction exists. Halves: the sum and the difference of
+    // two far points may lie beyond the finite numbers, their halves' do not.
+    const GVektor m = konstruktion::mitte(a.ort(), b.ort());
+    const GVektor quer = konstruktion::richtungNahEins(konstruktion::halbeDifferenz(a.ort(), b.ort())).ortho();
+    std::optional<Gerade> laengs = geradeLaengs(m, quer);
     if (!laengs) {
         message = neuname + " konnte nicht als Mittelsenkrechte zu " + pname1 + " und " + pname2 + " erzeugt werden.";
         lok = false;
@@ -48,8 +50,7 @@ void geradenSchnitt(const std::string& pname, const std::string& gn, const std::
         message = "Der Schnittpunkt " + pname + " der Geraden " + gn + " und " + hn + " konnte nicht definiert werden.";
         return;
     }
-    Vektor s = geradeGeradeSchnitt(geradenListe.at(gn), geradenListe.at(hn));
-    einpunkten(Punkt(pname, s.x1, s.x2));
+    einpunkten(Punkt(pname, geradeGeradeSchnittG(geradenListe.at(gn), geradenListe.at(hn))));
     message = "Der Schnittpunkt " + pname + " der Geraden " + gn + " und " + hn + " wurde definiert.";
 }
 

@@ -6,7 +6,6 @@
 #include "constructions/constructions.h"
 #include "constructions/zellenweise.h"
 #include "kernel/schnitte.h"
-#include "model/stets.h"
 #include "model/state.h"
 #include "store/store.h"
 
@@ -82,12 +81,14 @@ void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAlt
     }
     std::optional<Gerade> g = richtungsGerade(gAltname);
     if (!g) return;
-    const Punkt& p = punktListe.at(pAltname);
-    Gerade h("", g->a, g->b, g->a * p.x + g->b * p.y);
+    const GVektor p = punktListe.at(pAltname).ort();
+    const Genau a = g->ga(), b = g->gb();
+    Gerade h("", a, b, a * p.x1 + b * p.x2);
     // Through a far point the coefficients of the figure may carry c beyond the finite numbers; the same
     // parallel is then written from the point and the direction, with smaller coefficients.
-    if (!std::isfinite(h.c)) {
-        std::optional<Gerade> l = geradeLaengs(p.ortsvektor(), g->rVektor());
+    if (!endlich(h)) {
+        const GGleichung q = gleichungNahEins(*g);
+        std::optional<Gerade> l = geradeLaengs(p, GVektor(q.b, -q.a));
         if (l) h = *l;
     }
     h.name = taufname(gNeuname, grafikArt::gerade);
@@ -95,8 +96,8 @@ void genParalleleDurchPunkt(const std::string& gNeuname, const std::string& gAlt
 }
 
 void genParalleleImAbstand(const std::string& gNeuname, const std::string& gAltname, const std::string& dist) {
-    auto [ok, d] = wert(dist);
-    if (!ok || !std::isfinite(d)) {
+    auto [ok, d] = wertG(dist);
+    if (!ok || !endlich(d)) {
         lok = false;
         message = "Der Abstand " + dist + " der Parallelen ist keine Zahl.";
         return;
@@ -112,17 +113,18 @@ void genParalleleImAbstand(const std::string& gNeuname, const std::string& gAltn
     const Gerade g = geradenListe.at(gAltname);
     // A stored line's direction is finite and never the null vector, so its normal can be normalised.
     // The line moved by d along that unit normal u keeps a and b and adds d·(a, b)·u to c: worked from c
-    // itself, not from a point of the line, it keeps the digits c has at any size.
-    const std::optional<Vektor> normale = g.rVektor().ortho().normiert();
-    ZW_STETS(normale);
-    const Vektor u = *normale;
-    const double c = g.c + d * (g.a * u.x1 + g.b * u.x2);
-    if (!std::isfinite(c)) {
+    // itself, not from a point of the line, it keeps the digits c has at any size. The normal is the
+    // direction (b, −a) turned a quarter turn, (a, b); for b = 0 the direction is (0, 1) and the normal
+    // (−1, 0), which moves x = c/a towards smaller x whatever the sign of a.
+    const GVektor n(g.ga(), g.gb());
+    const Genau schub = g.b != 0 ? n.norm() : -g.ga();
+    const Genau c = g.gc() + d * schub;
+    if (!endlich(c)) {
         lok = false;
         message = "Der Abstand " + dist + " der Parallelen ist zu groß.";
         return;
     }
-    eingeraden(Gerade(taufname(gNeuname, grafikArt::gerade), g.a, g.b, c));
+    eingeraden(Gerade(taufname(gNeuname, grafikArt::gerade), g.ga(), g.gb(), c));
 }
 
 }  // namespace zw

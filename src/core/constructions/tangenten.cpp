@@ -22,29 +22,32 @@ using konstruktion::zuGross;
 std::pair<Punkt, Punkt> beruehrPunkte(const Punkt& p, const Kreis& k, const std::string& punktname1,
                                       const std::string& punktname2) {
     const Punkt* mp = finde(punktListe, k.zentrum);
-    const Vektor m = mp != nullptr ? mp->ortsvektor() : nullvec;
-    const double r = k.radius;
+    const GVektor m = mp != nullptr ? mp->ort() : GVektor(Genau(0.0), Genau(0.0));
+    const Genau r = k.radiusG();
     // The touching points lie on the polar line of p, symmetric about the line from the centre to p:
     // at the centre plus r²/|d|² · d, then ± r·√(|d|² − r²)/|d|² along d turned a quarter turn. This
     // form stays exact for a point just outside the circle, where solving the quadratic in one
-    // coordinate would take the root of a rounding error.
-    // Worked out on the figure divided by a power of two, so that the squares of far distances stay
-    // finite.
-    const int e = massstab({p.x, p.y, m.x1, m.x2, r});
-    const Vektor mm = skaliert(m, -e);
-    const Vektor d = skaliert(p.ortsvektor(), -e) - mm;
-    const double rr = malZweiHoch(r, -e);
-    const double dd = d * d;
-    const double h = std::sqrt(std::fmax(dd - rr * rr, 0.0));
-    const Vektor fuss = mm + (rr * rr / dd) * d;
-    const Vektor quer = (rr * h / dd) * d.ortho();
-    Vektor b1 = skaliert(fuss - quer, e);
-    Vektor b2 = skaliert(fuss + quer, e);
+    // coordinate would take the root of a rounding error. Worked out in double-double on the figure
+    // divided by a power of two, so that the squares of far distances stay finite.
+    const GVektor pp = p.ort();
+    const int e = massstab({grob(pp.x1), grob(pp.x2), grob(m.x1), grob(m.x2), grob(r)});
+    const GVektor mm = skaliert(m, -e);
+    const GVektor d = skaliert(pp, -e) - mm;
+    const Genau rr = malZweiHoch(r, -e);
+    const Genau dd = d * d;
+    const Genau laenge = wurzel(dd);
+    // |d|² − r² as a product: no difference of two squares, which would lose the digits of a point just
+    // outside the circle.
+    const Genau h = laenge > rr ? wurzel((laenge - rr) * (laenge + rr)) : Genau(0.0);
+    const GVektor fuss = mm + (sqr(rr) / dd) * d;
+    const GVektor quer = (rr * h / dd) * d.ortho();
+    GVektor b1 = skaliert(fuss - quer, e);
+    GVektor b2 = skaliert(fuss + quer, e);
     // The first point is the one with the smaller x, or with the smaller y when p lies level with
     // the centre.
-    const bool tauschen = d.x2 != 0 ? b1.x1 > b2.x1 : b1.x2 > b2.x2;
+    const bool tauschen = d.x2 != 0.0 ? b1.x1 > b2.x1 : b1.x2 > b2.x2;
     if (tauschen) std::swap(b1, b2);
-    return {Punkt(punktname1, b1.x1, b1.x2), Punkt(punktname2, b2.x1, b2.x2)};
+    return {Punkt(punktname1, b1), Punkt(punktname2, b2)};
 }
 
 void kreisTangenten(const std::string& neugn, const std::string& pn, const std::string& kname) {
@@ -73,27 +76,31 @@ void kreisTangenten(const std::string& neugn, const std::string& pn, const std::
     if (!(k.radius > 0) || !std::isfinite(k.radius))
         return verweigere("Der Kreis " + kname + " hat keinen positiven Radius; an ihn gibt es keine Tangenten.");
 
-    const double g = k.radius - std::hypot(p.x - z.x, p.y - z.y);
-    if (!endlich(g)) return zuGross();
-    // On the circle within a share of its radius or the rounding of the figure.
-    const double nah = toleranzFuer(toleranz::aufKreis, k.radius, rundungVon({p.x, p.y, z.x, z.y, k.radius}));
-    if (g >= nah) return nichtsGemacht(pn + " liegt im Inneren des Kreises " + kname + ".");
+    // The point's distance from the centre against the radius, in double-double: on the circle as the
+    // circle judges its points (within the drawing's share of the radius, or the error the values carry),
+    // inside or outside by the sign of what is left.
+    const GVektor pv = p.ort(), zv = z.ort();
+    const Genau abstand = konstruktion::abstandG(zv, pv);
+    if (!endlich(abstand)) return zuGross();
+    const bool aufKreis = k.enthaeltPunkt(pn);
+    if (!aufKreis && abstand < k.radiusG()) return nichtsGemacht(pn + " liegt im Inneren des Kreises " + kname + ".");
 
-    if (std::fabs(g) < nah) {
+    if (aufKreis) {
         // The tangent at a point of the circle is perpendicular to the radius through it.
-        double a = 1, b = 0, c = p.x;
-        if (p.y != z.y) {
-            Vektor d = z.ortsvektor() - p.ortsvektor();
+        Genau a(1.0), b(0.0), c = pv.x1;
+        if (pv.x2 != zv.x2) {
+            GVektor d = zv - pv;
             // A far radius gives c beyond the finite numbers, the radius of a tiny circle about the origin
             // a c below those that keep all their digits: the same line with a normal near 1.
-            const double produkt = std::max(std::fabs(d.x1), std::fabs(d.x2)) * std::max(std::fabs(p.x), std::fabs(p.y));
-            if (!endlich(d * p.ortsvektor()) || produkt < std::numeric_limits<double>::min() / std::numeric_limits<double>::epsilon())
-                d = skaliert(d, -massstab({d.x1, d.x2}));
+            const double produkt = d.groesste() * pv.groesste();
+            if (!endlich(d * pv) || produkt < std::numeric_limits<double>::min() / std::numeric_limits<double>::epsilon())
+                d = konstruktion::richtungNahEins(d);
             a = d.x1;
             b = d.x2;
-            c = a * p.x + b * p.y;
+            c = a * pv.x1 + b * pv.x2;
         }
-        if (!endlich(Gerade("", a, b, c))) return zuGross();
+        const Gerade tangente("", a, b, c);
+        if (!endlich(tangente)) return zuGross();
         const std::string t = taufname(neugn, grafikArt::gerade);
         eingeraden(Gerade(t, a, b, c));
         message += "Die Tangente " + t + "  an " + kname + " durch den Kreispunkt " + pn + " wurde hinzugefügt.";
@@ -101,7 +108,7 @@ void kreisTangenten(const std::string& neugn, const std::string& pn, const std::
     }
 
     auto [b1, b2] = beruehrPunkte(p, k, "", "");
-    if (!endlich(b1.ortsvektor()) || !endlich(b2.ortsvektor())) return zuGross();
+    if (!endlich(b1.ort()) || !endlich(b2.ort())) return zuGross();
     b1.name = taufname("B" + neugn, grafikArt::punkt);
     einpunkten(b1);
     b2.name = taufname("B" + neugn + "2", grafikArt::punkt);

@@ -11,7 +11,9 @@
 
 namespace zw {
 
+using konstruktion::einheit;
 using konstruktion::endlich;
+using konstruktion::halbeDifferenz;
 using konstruktion::verweigere;
 using konstruktion::zuGross;
 
@@ -21,19 +23,32 @@ namespace {
 // opposite directions, the angle is a straight one.
 using toleranz::gestreckt;
 
+// The direction of a line in double-double, as its rVektor gives it: (b, −a), or (0, 1) for b = 0; of
+// the equation near 1, which is the same direction.
+GVektor richtung(const Gerade& g) {
+    const GGleichung q = gleichungNahEins(g);
+    return q.b != 0.0 ? GVektor(q.b, -q.a) : GVektor(Genau(0.0), Genau(1.0));
+}
+
 }  // namespace
 
 std::optional<Gerade> genWinkelhalbierende0(const Punkt& p1, const Punkt& sch, const Punkt& p2) {
-    const Vektor u = p1.ortsvektor() - sch.ortsvektor();
-    const Vektor v = p2.ortsvektor() - sch.ortsvektor();
     lok = p1.dist(sch) > 0 && p2.dist(sch) > 0;
     if (!lok) return std::nullopt;
-    const Vektor summe = *u.normiert() + *v.normiert();
-    if (summe.norm() < gestreckt) {
+    // The legs' unit vectors from half their differences, which stay finite however far apart the points
+    // lie; halving keeps the direction exactly.
+    const std::optional<GVektor> u = einheit(halbeDifferenz(sch.ort(), p1.ort()));
+    const std::optional<GVektor> v = einheit(halbeDifferenz(sch.ort(), p2.ort()));
+    if (!u || !v) {
         lok = false;
         return std::nullopt;
     }
-    return geradeLaengs(sch.ortsvektor(), summe);
+    const GVektor summe = *u + *v;
+    if (grob(summe.norm()) < gestreckt) {
+        lok = false;
+        return std::nullopt;
+    }
+    return geradeLaengs(sch.ort(), summe);
 }
 
 void genWinkelhalbierende(const std::string& whname, const std::string& p1name, const std::string& schname,
@@ -46,7 +61,6 @@ void genWinkelhalbierende(const std::string& whname, const std::string& p1name, 
     const Punkt a = punktListe.at(p1name);
     const Punkt s = punktListe.at(schname);
     const Punkt b = punktListe.at(p2name);
-    if (!endlich(a.ortsvektor() - s.ortsvektor()) || !endlich(b.ortsvektor() - s.ortsvektor())) return zuGross();
     if (!(a.dist(s) > 0) || !(b.dist(s) > 0))
         return verweigere("Ein Schenkel des Winkels " + winkel + " hat keine Länge; der Winkel hat keine Winkelhalbierende.");
     std::optional<Gerade> g = genWinkelhalbierende0(a, s, b);
@@ -62,10 +76,10 @@ std::pair<std::optional<Gerade>, std::optional<Gerade>> genWinkelhalbierendeZwei
                                                                                           const Gerade& h) {
     const geradenLagen lage = geradenLage(g, h);
     if (lage == geradenLagen::identisch || lage == geradenLagen::punktfremd) return {};
-    const Vektor s = geradeGeradeSchnitt(g, h);
+    const GVektor s = geradeGeradeSchnittG(g, h);
     if (!endlich(s)) return {};
-    auto r1 = g.rVektor().normiert();
-    auto r2 = h.rVektor().normiert();
+    const std::optional<GVektor> r1 = einheit(richtung(g));
+    const std::optional<GVektor> r2 = einheit(richtung(h));
     if (!r1 || !r2) return {};
     return {geradeLaengs(s, *r1 + *r2), geradeLaengs(s, *r1 - *r2)};
 }

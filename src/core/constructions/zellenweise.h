@@ -3,12 +3,16 @@
 #include "model/grenzen.h"
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "kernel/zeilenarbeit.h"
 #include "model/grenzen.h"
+#include "model/genau.h"
+#include "model/records.h"
 #include "model/state.h"
+#include "model/toleranzen.h"
 #include "store/groesse.h"
 #include "store/figur.h"
 #include "store/namen.h"
@@ -29,6 +33,64 @@ inline bool endlich(double v) { return std::isfinite(v); }
 using zw::endlich;
 inline void zuGross() {
     verweigere("Die Konstruktion führt über die darstellbaren Zahlen hinaus; es wurde nichts erzeugt.");
+}
+
+// ---- positions in double-double ------------------------------------------------------------------
+// Halves are exact, so the middle and the half difference of two finite positions are finite, however far
+// apart they lie; the sum and the difference themselves may not be.
+
+// The position halfway between a and b.
+inline GVektor mitte(const GVektor& a, const GVektor& b) {
+    return GVektor(malZweiHoch(a.x1, -1) + malZweiHoch(b.x1, -1), malZweiHoch(a.x2, -1) + malZweiHoch(b.x2, -1));
+}
+// Half of b − a.
+inline GVektor halbeDifferenz(const GVektor& a, const GVektor& b) {
+    return GVektor(malZweiHoch(b.x1, -1) - malZweiHoch(a.x1, -1), malZweiHoch(b.x2, -1) - malZweiHoch(a.x2, -1));
+}
+// The direction v divided by the power of two that brings its larger component near 1: the same direction
+// exactly, whose length and unit vector exist for every finite v that is not the null vector.
+inline GVektor richtungNahEins(const GVektor& v) {
+    const double g = v.groesste();
+    if (!(g > 0) || !std::isfinite(g)) return v;
+    return skaliert(v, -std::ilogb(g));
+}
+// The unit vector of the direction v; nothing for the null vector or a direction that is no number.
+inline std::optional<GVektor> einheit(const GVektor& v) { return richtungNahEins(v).normiert(); }
+// The distance of two positions in double-double, worked out from half their difference: beyond the
+// finite numbers only where the distance itself is.
+inline Genau abstandG(const GVektor& a, const GVektor& b) { return malZweiHoch(halbeDifferenz(a, b).norm(), 1); }
+// The distance of two points: 0 where they are one position (Punkt::dist), their values' distance
+// otherwise, so that a radius or a length is the one the judgement saw.
+inline Genau abstandG(const Punkt& p, const Punkt& q) {
+    return p.dist(q) == 0 ? Genau(0.0) : abstandG(p.ort(), q.ort());
+}
+
+// Half the sides u and w divided by the power of two that brings the larger component of both near 1:
+// exact, and their squares and products neither overflow nor underflow.
+inline void nahEins(GVektor& u, GVektor& w) {
+    const double g = std::fmax(u.groesste(), w.groesste());
+    if (!(g > 0) || !std::isfinite(g)) return;
+    const int e = -std::ilogb(g);
+    u = skaliert(u, e);
+    w = skaliert(w, e);
+}
+// Whether the positions a, b and c lie on one line, as kollinear() judges three positions (the cross
+// product of b − a and c − a below dreiPunkteKollinear of the larger squared length), on their
+// double-double values: a figure far from the origin whose doubles are one is still a triangle.
+inline bool kollinearG(const GVektor& a, const GVektor& b, const GVektor& c) {
+    GVektor u = halbeDifferenz(a, b), w = halbeDifferenz(a, c);
+    nahEins(u, w);
+    const double laengeQuadrat = std::fmax(grob(u * u), grob(w * w));
+    if (!(laengeQuadrat > 0)) return true;
+    return std::fabs(grob(kreuzprodukt(u, w))) < toleranz::dreiPunkteKollinear * laengeQuadrat;
+}
+// Whether three corners give a triangle no orientation, as Dreieck::orientierung() judges them (the sine
+// of the angle at c below toleranz::kreuz), on their double-double values.
+inline bool flachG(const GVektor& a, const GVektor& b, const GVektor& c) {
+    GVektor u = halbeDifferenz(b, c), w = halbeDifferenz(a, c);
+    nahEins(u, w);
+    const double laengen = grob(u.norm()) * grob(w.norm());
+    return !(std::fabs(grob(kreuzprodukt(u, w))) >= toleranz::kreuz * laengen) || !(laengen > 0);
 }
 
 // The record stored under name, nullptr when there is none.

@@ -125,11 +125,11 @@ Figur figurVon(const Figur& getragen) {
 }
 
 double schattenFehler(double betrag) {
-    // Below 2^-970 the low word of a value lies among the subnormal numbers, which resolve no finer than
-    // the smallest of them: the error is then counted in that unit.
-    const double f = toleranz::schattenEinheiten *
-                     std::max(genauEinheit * std::fabs(betrag), std::numeric_limits<double>::denorm_min());
-    return std::isfinite(f) ? f : std::numeric_limits<double>::max();
+    // A magnitude summed beyond the finite numbers (a far position plus the size of its figure) is that of
+    // the largest number: no value is larger. Below 2^-970 the low word of a value lies among the subnormal
+    // numbers, which resolve no finer than the smallest of them: the error is then counted in that unit.
+    const double b = std::fmin(std::fabs(betrag), std::numeric_limits<double>::max());
+    return toleranz::schattenEinheiten * std::max(genauEinheit * b, std::numeric_limits<double>::denorm_min());
 }
 
 bool einOrt(const GVektor& p, const GVektor& q) {

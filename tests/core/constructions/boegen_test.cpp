@@ -16,11 +16,14 @@ namespace {
 
 class Boegen : public ZwTest {
 protected:
-    // The point P at the given direction (degrees) and distance from Z at the origin.
+    // The point P at the given direction (degrees) and distance from Z at the origin, each coordinate
+    // rounded once from the exact direction, and 0 where the exact one is: at 45° both are the same
+    // number, at 180° P lies straight left of Z, and P lies at its direction exactly.
     void figur(double richtung, double r = 1) {
         punkt("Z", 0, 0);
-        const double b = richtung * pi / 180;
-        punkt("P", r * std::cos(b), r * std::sin(b));
+        const long double b = static_cast<long double>(richtung) * std::acos(-1.0L) / 180;
+        const auto koordinate = [r](long double v) { return std::fabs(v) < 1e-15L ? 0.0 : static_cast<double>(r * v); };
+        punkt("P", koordinate(std::cos(b)), koordinate(std::sin(b)));
     }
 };
 

@@ -22,7 +22,8 @@ namespace {
 class FerneKoordinaten : public ZwTest {};
 
 // Points near the largest number: distances, midpoints and centres run beyond the finite numbers, and
-// no construction may register such a result.
+// no construction may register such a result. What lies within them is made: the legs of an angle, the
+// middle and half the distance of two far points are worked out from halves, which stay finite.
 TEST_F(FerneKoordinaten, NichtsUnendlichesWirdEingetragen) {
     punkt("F1", 1e308, 1e308);
     punkt("F2", -1e308, -1e308);
@@ -34,15 +35,27 @@ TEST_F(FerneKoordinaten, NichtsUnendlichesWirdEingetragen) {
     const std::size_t vorher = objektZahl();
     const std::string satz = "Die Konstruktion führt über die darstellbaren Zahlen hinaus; es wurde nichts erzeugt.";
     erwarteAbweisungen({
-        {[] { genWinkelhalbierende("w", "F2", "F1", "O"); }, satz},
-        {[] { genLotFusspunkt("F", "F1", "g"); }, satz},
         {[] { genKreisDurch1("k1", "F1", "F2"); }, satz},
         {[] { genFasskreis("fk", "s", "30"); }, satz},
         {[] { genBogen("b", "F2", "F1", "30"); }, satz},
         {[] { genMarkierBogen("m", "F2", "F1", "20"); }, satz},
-        {[] { genThaleskreis("th", "F1", "F2"); }, satz},
     });
     EXPECT_EQ(objektZahl(), vorher);
+    // Both legs at F1 point towards (−1, −1): the angle of 0° is halved by the line y = x.
+    lok = true;
+    genWinkelhalbierende("w", "F2", "F1", "O");
+    ASSERT_TRUE(lok) << message;
+    erwarteGerade("w", -1, 1, 0);
+    // F1 lies on g: it is its own foot.
+    genLotFusspunkt("F", "F1", "g");
+    ASSERT_TRUE(lok) << message;
+    erwartePunkt("F", 1e308, 1e308);
+    // The diameter from F1 to F2 is longer than the largest number, its half is not.
+    genThaleskreis("th", "F1", "F2");
+    ASSERT_TRUE(lok) << message;
+    erwartePunkt("Mth", 0, 0);
+    EXPECT_DOUBLE_EQ(kreisListe.at("th").radius, std::sqrt(2.0) * 1e308);
+    EXPECT_EQ(objektZahl(), vorher + 4);
     for (const auto& [n, p] : punktListe) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << n;
 }
 
@@ -375,7 +388,8 @@ TEST_F(FerneKoordinaten, TabelleDerKonstruktionen) {
          [] {
              punkt("P", 6e159, 8e159);
              punkt("O", 0, 0);
-             kreis("k", "O", punktListe.at("P").dist(punktListe.at("O")));
+             // The circle through P: a radius of doubles would miss P by its rounding, 1e144.
+             genKreisDurch1("k", "O", "P");
          },
          zeile(B::kreisTangenten, {"t", "", "P", "k"}),
          [] {

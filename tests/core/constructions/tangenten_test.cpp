@@ -71,14 +71,16 @@ TEST_F(Tangenten, GeradenHabenDieNormalform) {
 }
 
 TEST_F(Tangenten, PunktDichtAmKreis) {
-    // r = 5; P lies on the circle, or just beyond it by less or more than 1e-7 of the radius
+    // r = 5, above the drawing's unit: P lies on the circle, or just beyond it by less or more than 1e-7,
+    // the number as written; r = 0.5, below it: by less or more than 1e-7 of the radius.
     struct Fall {
-        double abstand;
+        double r, abstand;
         bool zwei;
     };
-    for (const Fall& f : {Fall{5 + 4.9e-7, false}, Fall{5 + 5.1e-7, true}}) {
+    for (const Fall& f : {Fall{5, 5 + 0.9e-7, false}, Fall{5, 5 + 1.1e-7, true}, Fall{0.5, 0.5 + 0.4e-7, false},
+                          Fall{0.5, 0.5 + 0.6e-7, true}}) {
         resetAll();
-        figur(5, f.abstand, 0);
+        figur(f.r, f.abstand, 0);
         kreisTangenten("t", "P", "k");
         EXPECT_TRUE(lok) << message;
         EXPECT_EQ(istGerade("t2"), f.zwei) << f.abstand;
