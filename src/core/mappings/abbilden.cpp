@@ -36,7 +36,7 @@ std::optional<Punkt> operandPunkt(const std::string& n, const std::string& abbn)
     return p->second;
 }
 
-Punkt neuerPunkt(const Vektor& v) { return Punkt("", v.x1, v.x2); }
+Punkt neuerPunkt(const GVektor& v) { return Punkt("", v); }
 
 // A point transform failed when it answers with a nameless point.
 std::optional<Punkt> transformiert(const Punkt& bild) {
@@ -46,30 +46,21 @@ std::optional<Punkt> transformiert(const Punkt& bild) {
 
 // The image of p under the reflection a at a point, a line or a circle (the inversion), one overload
 // per record type of the mirror; every other kind is refused.
-// The rounding of one step at the magnitudes of its numbers.
-double schritt(std::initializer_list<double> zahlen) { return toleranz::schrittRundungen * rundungVon(zahlen); }
-
 std::optional<Punkt> spiegelBild(const Punkt& p, const Abbildung&, const Punkt& zentrum) {
-    const Vektor bild = 2 * zentrum.ortsvektor() - p.ortsvektor();
-    return mitRundung(neuerPunkt(bild), punktRundung(p) + 2 * punktRundung(zentrum) +
-                                            schritt({bild.x1, bild.x2, zentrum.x, zentrum.y}));
+    const GVektor m = zentrum.ort();
+    return neuerPunkt(m + (m - p.ort()));
 }
 
 std::optional<Punkt> spiegelBild(const Punkt& p, const Abbildung&, const Gerade& achse) {
-    const Vektor fuss = lotFusspunktVektor(p, achse);
-    const Vektor bild = 2 * fuss - p.ortsvektor();
-    return mitRundung(neuerPunkt(bild),
-                      punktRundung(p) + 2 * 0.0 + schritt({bild.x1, bild.x2, fuss.x1, fuss.x2}));
+    return neuerPunkt(geradenSpiegelBild(p.ort(), achse));
 }
 
 std::optional<Punkt> spiegelBild(const Punkt& p, const Abbildung& a, const Kreis& k) {
     auto m = operandPunkt(k.zentrum, a.name);
     if (!m) return std::nullopt;
-    const std::optional<Vektor> bild = inversionsBild(p.ortsvektor(), m->ortsvektor(), k.radius);
+    const std::optional<GVektor> bild = inversionsBild(p.ort(), m->ort(), k.radiusG());
     if (!bild) return scheitern("Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
-    return mitRundung(neuerPunkt(*bild), inversionsRundung(p.ortsvektor(), punktRundung(p), m->ortsvektor(),
-                                                           punktRundung(*m), k.radius, 0.0) +
-                                             schritt({bild->x1, bild->x2, m->x, m->y}));
+    return neuerPunkt(*bild);
 }
 
 std::optional<Punkt> keinSpiegel(const Abbildung& a) {
@@ -98,9 +89,12 @@ std::optional<Punkt> kombiBild(const Punkt& p, const Abbildung& a) {
     if (e == kombiAbbListe.end())
         return scheitern("Der Ähnlichkeitsabbildung " + a.name + " fehlen ihre Kenngrößen; ihre Definition muss neu laufen.");
     const KombiAbbEintrag& k = e->second;
-    Punkt q = punktVerschiebung(p, k.verschiebung, "");
-    if (k.art != 1) q = punktAnGeradeSpiegelung(q, k.achse, "");
-    return transformiert(punktDrehung(q, k.zentrum, k.art == 1 ? kurzText(k.winkel) : "0", "", kurzText(k.faktor)));
+    // Moved by the shift, reflected in the axis where the sense changes, turned and stretched about the
+    // centre: from the parameters' double-double values, read where they are kept.
+    GVektor q = p.ort() + k.verschiebungG();
+    if (k.art != 1) q = geradenSpiegelBild(q, k.achse);
+    const Winkelwerte w = k.art == 1 ? winkelwerte(k.winkelG()) : Winkelwerte{Genau(1.0), Genau(0.0)};
+    return neuerPunkt(drehStreckBild(q, k.zentrum.ort(), w, k.faktorG()));
 }
 
 std::optional<Punkt> berechneBild(const Punkt& p, const Abbildung& a) {
@@ -119,9 +113,7 @@ std::optional<Punkt> berechneBild(const Punkt& p, const Abbildung& a) {
             auto von = operandPunkt(a.s1, a.name);
             auto bis = von ? operandPunkt(a.s2, a.name) : std::nullopt;
             if (!bis) return std::nullopt;
-            const Vektor bild = p.ortsvektor() + bis->ortsvektor() - von->ortsvektor();
-            return mitRundung(neuerPunkt(bild), punktRundung(p) + punktRundung(*von) + punktRundung(*bis) +
-                                                    schritt({bild.x1, bild.x2, p.x, p.y, von->x, von->y, bis->x, bis->y}));
+            return neuerPunkt(p.ort() + (bis->ort() - von->ort()));
         }
         case abbArt::kombiAbb: return kombiBild(p, a);
         case abbArt::scherung: {
@@ -212,42 +204,52 @@ std::optional<Punkt> punktAbbildung(const Punkt& p, const std::string& abbn) {
     return b;
 }
 
+namespace {
+
+// Whether the directions a and b are parallel: the sine of their angle below toleranz::kreuz, or one of
+// them without length. Judged at a power of two, so that neither the figure's size nor its distance from
+// the origin changes the answer.
+bool parallel(const GVektor& a, const GVektor& b) {
+    const int e = massstab({grob(a.x1), grob(a.x2), grob(b.x1), grob(b.x2)});
+    const GVektor x = skaliert(a, -e), y = skaliert(b, -e);
+    const double k = std::fabs(grob(kreuzprodukt(x, y)));
+    return k == 0 || k < toleranz::kreuz * grob(x.norm()) * grob(y.norm());
+}
+
+std::nullopt_t scherungEntartet(const Punkt& s, const Punkt& s1, const Punkt& f) {
+    return scheitern("Die Scherung ist entartet: " + s.name + ", " + s1.name + " und " + f.name +
+                     " liegen auf einer Geraden.");
+}
+
+}  // namespace
+
 std::optional<Punkt> scherePunkt(const Punkt& s, const Punkt& s1, const Punkt& f, const Punkt& p) {
-    const Vektor S = s.ortsvektor(), S1 = s1.ortsvektor(), F = f.ortsvektor(), P = p.ortsvektor();
-    const Vektor u = S1 - S;
+    const GVektor S = s.ort(), S1 = s1.ort(), F = f.ort(), P = p.ort();
+    const GVektor u = S1 - S;
     if (s.dist(p) == 0) return s1;
-    if (u.kreuz(F - P) == 0) return p;
-    if (u.kreuz(P - S) == 0) return hilfsPunktScherung(s, s1, f, p);
+    if (parallel(u, F - P)) return p;
+    if (parallel(u, P - S)) return hilfsPunktScherung(s, s1, f, p);
     // The shear commutes with a scaling about the origin: worked out on the four positions divided by a
     // power of two near the largest coordinate, which is exact, its products neither overflow for far
-    // figures nor underflow for tiny ones, and a figure of the drawing's size maps to the last digit as
-    // it would without.
-    const int e = massstab({S.x1, S.x2, S1.x1, S1.x2, F.x1, F.x2, P.x1, P.x2});
-    const Vektor ss = skaliert(S, -e), ss1 = skaliert(S1, -e), ff = skaliert(F, -e), pp = skaliert(P, -e);
-    const Vektor uu = ss1 - ss;
-    const Vektor n = (pp - ss).ortho();
-    const Vektor q = ff + ((ss - ff) * n) / (uu * n) * uu;
-    const Vektor m = (q - ss1).ortho();
-    const double nenner = uu * m;
-    if (std::fabs(nenner) < toleranz::kreuz * uu.norm() * m.norm())
-        return scheitern("Die Scherung ist entartet: " + s.name + ", " + s1.name + " und " + f.name +
-                         " liegen auf einer Geraden.");
-    const Vektor bild = skaliert(pp + ((ss1 - pp) * m) / nenner * uu, e);
-    // The shear moves the point along its axis by a multiple of the axis's length, which carries the
-    // rounding of the four points by that multiple.
-    const double r = punktRundung(p) + punktRundung(s) + punktRundung(s1) + punktRundung(f);
-    const double laenge = (S1 - S).norm();
-    return mitRundung(neuerPunkt(bild), r * (1 + (laenge > 0 ? (bild - P).norm() / laenge : 0)) +
-                                            schritt({bild.x1, bild.x2, S.x1, S.x2, S1.x1, S1.x2, F.x1, F.x2, P.x1, P.x2}));
+    // figures nor underflow for tiny ones.
+    const int e = massstab({S.groesste(), S1.groesste(), F.groesste(), P.groesste()});
+    const GVektor ss = skaliert(S, -e), ss1 = skaliert(S1, -e), ff = skaliert(F, -e), pp = skaliert(P, -e);
+    const GVektor uu = ss1 - ss;
+    const GVektor n = (pp - ss).ortho();
+    const GVektor q = ff + (((ss - ff) * n) / (uu * n)) * uu;
+    const GVektor m = (q - ss1).ortho();
+    const Genau nenner = uu * m;
+    if (std::fabs(grob(nenner)) < toleranz::kreuz * grob(uu.norm()) * grob(m.norm()))
+        return scherungEntartet(s, s1, f);
+    return neuerPunkt(skaliert(pp + (((ss1 - pp) * m) / nenner) * uu, e));
 }
 
 std::optional<Punkt> hilfsPunktScherung(const Punkt& s, const Punkt& s1, const Punkt& f, const Punkt& p) {
-    const Punkt a = neuerPunkt(2 * s.ortsvektor() - f.ortsvektor());
-    const Punkt b = neuerPunkt(2 * s1.ortsvektor() - f.ortsvektor());
+    const GVektor S = s.ort(), S1 = s1.ort(), F = f.ort();
+    const Punkt a = neuerPunkt(S + (S - F));
+    const Punkt b = neuerPunkt(S1 + (S1 - F));
     // The pair (a, b) lies off the parallel through s, so the second round ends in the general case.
-    if ((s1.ortsvektor() - s.ortsvektor()).kreuz(p.ortsvektor() - a.ortsvektor()) == 0 && p.dist(a) > 0)
-        return scheitern("Die Scherung ist entartet: " + s.name + ", " + s1.name + " und " + f.name +
-                         " liegen auf einer Geraden.");
+    if (parallel(S1 - S, p.ort() - a.ort()) && p.dist(a) > 0) return scherungEntartet(s, s1, f);
     return scherePunkt(a, b, f, p);
 }
 
@@ -298,23 +300,26 @@ std::optional<Kreis> kreisAbbildung(const Kreis& k, const std::string& abbn) {
     abb::Rueckbau rb;
     auto m = punktListe.find(k.zentrum);
     if (m == punktListe.end()) return scheitern("Der Punkt " + k.zentrum + " ist unbekannt.");
-    const Vektor rv = m->second.ortsvektor() + Vektor(k.radius, 0);
+    const GVektor rv = m->second.ort() + GVektor(k.radiusG(), Genau(0.0));
     auto rand = punktAbbildung(neuerPunkt(rv), abbn);
     if (!rand) return std::nullopt;
     auto zentrum = bildpunktAnlegen(k.zentrum, abbn);
     if (!zentrum) return std::nullopt;
-    const double radius = punktListe.at(*zentrum).dist(*rand);
+    // The radius is the distance of the two images' values, none where they are one position.
+    const Punkt& mitte = punktListe.at(*zentrum);
+    const Genau radius = mitte.dist(*rand) == 0 ? Genau(0.0) : (rand->ort() - mitte.ort()).norm();
     rb.behalten();
     return Kreis(bildName(k.name, grafikArt::kreis, ""), *zentrum, radius);
 }
 
 std::optional<Gerade> geradenAbbildung(const Gerade& g, const std::string& abbn) {
-    // The second point as far from the first as the farther of the first and its image lies from the
-    // origin: the two images then give the image's direction to the rounding of their coordinates.
-    const Vektor a = g.apktVektor();
+    // The point nearest the origin, and a second one as far from it as the farther of the first and its
+    // image lies from the origin: the two images then give the image's direction to the error of their
+    // values.
+    const GVektor a = g.anker();
     auto p = punktAbbildung(neuerPunkt(a), abbn);
     if (!p) return std::nullopt;
-    auto q = punktAbbildung(neuerPunkt(g.zweiterPunkt(std::max(a.norm(), p->ortsvektor().norm()))), abbn);
+    auto q = punktAbbildung(neuerPunkt(punktLaengs(g, a, std::max(a.groesste(), p->ort().groesste()))), abbn);
     if (!q) return std::nullopt;
     auto bild = punkte2Gerade(*p, *q);
     if (!bild) return scheitern("Das Bild der Geraden " + g.name + " ist keine Gerade, denn alle ihre Punkte fallen zusammen.");

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "kernel/massstab.h"
 #include "mappings/mappings.h"
@@ -18,6 +21,14 @@ Gerade platzhalterAchse() { return Gerade("", 0, 1, 0); }
 struct Segmente {
     Punkt p1, q1, p2, q2;
 };
+
+// The angle of the direction (x, y) in degrees, from −180 to 180; not a number where a component is none,
+// which the library's arc tangent does not take.
+Genau winkelGrad(const Genau& y, const Genau& x) {
+    if (!endlich(y) || !endlich(x)) return Genau(std::numeric_limits<double>::quiet_NaN());
+    if (grob(y) == 0 && grob(x) == 0) return Genau(0.0);
+    return atan2(y, x) * 180.0 / Genau::_pi;
+}
 
 Segmente endpunkte(const std::string& s1n, const std::string& s2n) {
     auto [p1, q1] = streckenListe.at(s1n).endPunkte();
@@ -58,31 +69,34 @@ bool kombiAbbGeeignet(const std::string& s1n, const std::string& s2n) {
 
 KombiAbbParameter defGleichsinnigeAbbildung(const std::string& s1n, const std::string& s2n) {
     const Segmente e = endpunkte(s1n, s2n);
-    const double faktor = e.p2.dist(e.q2) / e.p1.dist(e.q1);
-    const Vektor verschiebung = e.p2.ortsvektor() - e.p1.ortsvektor();
-    const Vektor u0 = e.q1.ortsvektor() - e.p1.ortsvektor();
-    const Vektor v0 = e.q2.ortsvektor() - e.p2.ortsvektor();
-    // The signed angle from u to v, unsnapped: short segments keep their angle, and segments of
-    // opposite direction turn by 180 degrees so that Q1 reaches Q2. Both divided by a power of two near
-    // the longer, which keeps the angle: their products neither overflow nor underflow.
-    const int m = massstab({u0.x1, u0.x2, v0.x1, v0.x2});
-    const Vektor u = skaliert(u0, -m), v = skaliert(v0, -m);
-    const double winkel = std::atan2(u.x1 * v.x2 - u.x2 * v.x1, u * v) * 180 / pi;
-    return {faktor, verschiebung, e.p2, platzhalterAchse(), winkel};
+    const GVektor u0 = e.q1.ort() - e.p1.ort();
+    const GVektor v0 = e.q2.ort() - e.p2.ort();
+    // The signed angle from u to v: short segments keep their angle, and segments of opposite direction
+    // turn by 180 degrees so that Q1 reaches Q2. Both divided by a power of two near the longer, which
+    // keeps the angle: their products neither overflow nor underflow.
+    const int m = massstab({u0.groesste(), v0.groesste()});
+    const GVektor u = skaliert(u0, -m), v = skaliert(v0, -m);
+    return {v.norm() / u.norm(), e.p2.ort() - e.p1.ort(), e.p2, platzhalterAchse(),
+            winkelGrad(kreuzprodukt(u, v), u * v)};
 }
 
 KombiAbbParameter defGegensinnigeAbbildung(const std::string& s1n, const std::string& s2n) {
     const Segmente e = endpunkte(s1n, s2n);
-    const double faktor = e.p2.dist(e.q2) / e.p1.dist(e.q1);
-    const Vektor verschiebung = e.p2.ortsvektor() - e.p1.ortsvektor();
-    const Vektor v = e.q2.ortsvektor() - e.p2.ortsvektor();
-    const Vektor b = e.q1.ortsvektor() + verschiebung;
-    const Vektor ende = e.p2.ortsvektor() + (1 / faktor) * v;
-    const Vektor d0 = einOrt((b - ende).norm(), {b.x1, b.x2, ende.x1, ende.x2}) ? v : (ende - b).ortho();
+    const GVektor p2 = e.p2.ort();
+    const GVektor u0 = e.q1.ort() - e.p1.ort();
+    const GVektor v0 = e.q2.ort() - p2;
+    const int m = massstab({u0.groesste(), v0.groesste()});
+    const Genau faktor = skaliert(v0, -m).norm() / skaliert(u0, -m).norm();
+    const GVektor verschiebung = p2 - e.p1.ort();
+    // Q1 moved by the shift, and Q2 brought back to the first segment's length: the axis halves the angle
+    // between them at P2, or runs along the second segment where they are one position.
+    const GVektor b = e.q1.ort() + verschiebung;
+    const GVektor ende = p2 + (Genau(1.0) / faktor) * v0;
+    const GVektor d0 = einOrt(b, ende) ? v0 : (ende - b).ortho();
     // The axis's normal near 1, so that its c neither overflows nor underflows with the figure's size.
-    const Vektor d = skaliert(d0, -massstab({d0.x1, d0.x2}));
-    const Gerade achse("", d.x2, -d.x1, e.p2.x * d.x2 - e.p2.y * d.x1);
-    return {faktor, verschiebung, e.p2, achse, 0};
+    const GVektor d = skaliert(d0, -massstab({d0.groesste()}));
+    const Gerade achse("", d.x2, -d.x1, p2.x1 * d.x2 - p2.x2 * d.x1);
+    return {faktor, verschiebung, e.p2, achse, Genau(0.0)};
 }
 
 void defGleichsinnigeAbb(const std::string& abbname, const std::string& s1n, const std::string& s2n) {
@@ -93,23 +107,42 @@ void defGegensinnigeAbb(const std::string& abbname, const std::string& s1n, cons
     definieren(abbname, s1n, s2n, 2);
 }
 
+namespace {
+
+// The lengths |AB|, |BC| and |CA| of the triangle's sides, from its corners' values.
+std::array<Genau, 3> seiten(const Dreieck& d) {
+    auto [a, b, c] = d.eckPunkte();
+    return {(b.ort() - a.ort()).norm(), (c.ort() - b.ort()).norm(), (a.ort() - c.ort()).norm()};
+}
+
+// The sign of the turn from a − c to b − c: 0 where the sine of their angle lies below toleranz::kreuz,
+// judged at a power of two, so that neither the figure's size nor its place changes it.
+int drehsinn(const Dreieck& d) {
+    auto [pa, pb, pc] = d.eckPunkte();
+    const GVektor a0 = pa.ort() - pc.ort(), b0 = pb.ort() - pc.ort();
+    const int e = massstab({a0.groesste(), b0.groesste()});
+    const GVektor a = skaliert(a0, -e), b = skaliert(b0, -e);
+    const double k = grob(kreuzprodukt(a, b));
+    if (!(std::fabs(k) >= toleranz::kreuz * grob(a.norm()) * grob(b.norm())) || k == 0) return 0;
+    return k > 0 ? 1 : -1;
+}
+
+}  // namespace
+
 bool sindKongruentX(const std::string& dn1, const std::string& dn2) {
     if (!istDreieck(dn1) || !istDreieck(dn2)) return false;
-    auto [a1, b1, c1] = dreieckListe.at(dn1).seitenlaengen();
-    auto [a2, b2, c2] = dreieckListe.at(dn2).seitenlaengen();
+    const std::array<Genau, 3> s1 = seiten(dreieckListe.at(dn1)), s2 = seiten(dreieckListe.at(dn2));
     // Each side judged by its own length, as in a similarity.
-    const auto gleich = [](double x, double y) { return std::fabs(x - y) < toleranz::null * std::max(x, y); };
-    return gleich(a1, a2) && gleich(b1, b2) && gleich(c1, c2);
+    for (int i = 0; i < 3; ++i) {
+        const double x = grob(s1[i]), y = grob(s2[i]);
+        if (!(std::fabs(grob(s1[i] - s2[i])) < toleranz::null * std::max(x, y))) return false;
+    }
+    return true;
 }
 
 bool sindOrientierungsgleich(const Dreieck& d1, const Dreieck& d2) {
-    auto kreuzprodukt = [](const Dreieck& d) {
-        auto [a, b, c] = d.eckPunkte();
-        return (a.ortsvektor() - c.ortsvektor()).kreuz(b.ortsvektor() - c.ortsvektor());
-    };
-    // By the signs: the product of two tiny cross products would vanish.
-    const double k1 = kreuzprodukt(d1), k2 = kreuzprodukt(d2);
-    return k1 != 0 && k2 != 0 && (k1 > 0) == (k2 > 0);
+    const int k1 = drehsinn(d1), k2 = drehsinn(d2);
+    return k1 != 0 && k1 == k2;
 }
 
 bool sindOrientierungsgleich(const std::string& dn1, const std::string& dn2) {

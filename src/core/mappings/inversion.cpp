@@ -42,9 +42,9 @@ std::string ohneRadius(const Kreis& k) { return "Der Kreis " + k.name + " hat ke
 // The centre is no image of any point (not even of the source's centre), so it is named as every
 // constructed centre is, after its circle: M_ and the circle's name, or a recommended point name; never
 // the name of the source's own centre quellMitte, which an unlocked name would hand over.
-std::optional<Kreis> bildkreisAnlegen(const Vektor& mitte, double radius, const std::string& tn,
+std::optional<Kreis> bildkreisAnlegen(const GVektor& mitte, const Genau& radius, const std::string& tn,
                                       const std::string& quellMitte) {
-    if (!endlich(mitte) || !std::isfinite(radius)) {
+    if (!endlich(mitte) || !endlich(radius)) {
         lok = false;
         message = "Das Bild liegt außerhalb des darstellbaren Zahlenbereichs.";
         return std::nullopt;
@@ -54,7 +54,7 @@ std::optional<Kreis> bildkreisAnlegen(const Vektor& mitte, double radius, const 
     const std::string mittelWunsch = "M_" + n;
     const std::string mittelName =
         taufname(mittelWunsch == quellMitte ? std::string() : mittelWunsch, grafikArt::punkt);
-    einpunkten(Punkt(mittelName, mitte.x1, mitte.x2));
+    einpunkten(Punkt(mittelName, mitte));
     abb::angelegt(mittelName);
     einkreisen(Kreis(n, mittelName, radius));
     auto k = kreisListe.find(n);
@@ -89,24 +89,28 @@ Bild geradeAnKreisSpiegelung(const Gerade& g, const Kreis& k, const std::string&
     if (!hatRadius(k)) return keinBild(ohneRadius(k));
     if ((g.a == 0 && g.b == 0) || !std::isfinite(g.a) || !std::isfinite(g.b) || !std::isfinite(g.c))
         return keinBild("Die Gerade " + g.name + " hat keine Richtung; es gibt kein Bild.");
-    const Vektor mv = m->ortsvektor();
-    const Vektor fuss = lotFusspunktVektor(*m, g);
-    const Vektor roh = fuss - mv;
+    const GVektor mv = m->ort();
+    const GVektor fuss = lotFussG(mv, g);
+    const GVektor roh = fuss - mv;
     if (!endlich(roh)) return keinBild("Das Bild liegt außerhalb des darstellbaren Zahlenbereichs.");
     // Worked at the power of two that brings the larger of the foot's distance and the radius between 1
     // and 2, as the circles are: no square overflows or underflows.
-    const int e = massstab({roh.x1, roh.x2, k.radius});
-    const Vektor v = skaliert(roh, -e);
-    const double r = malZweiHoch(k.radius, -e);
-    const double abstand = v.norm();
-    if (abstand < toleranzFuer(toleranz::spiegelGerade, r, malZweiHoch(rundungVon({mv.x1, mv.x2, fuss.x1, fuss.x2}), -e))) {
+    const Genau radius = k.radiusG();
+    const int e = massstab({roh.groesste(), k.radius});
+    const GVektor v = skaliert(roh, -e);
+    const Genau r = malZweiHoch(radius, -e);
+    const Genau abstand = v.norm();
+    // The line passes through the centre within the share of the radius, or within the error of the
+    // values: the centre's, and the foot's, which lies on the line.
+    if (einOrt(std::ldexp(grob(abstand), e), toleranz::spiegelGerade, k.radius,
+               std::max(mv.groesste(), fuss.groesste()) + k.radius)) {
         message = "Beim Spiegeln am Kreis " + k.name + " ist die Gerade " + g.name + " ihr eigenes Bild.";
         return {g, std::nullopt};
     }
     // The image circle passes through the mirror centre and through the image of the foot, which lies
     // opposite the centre on it, (r / abstand)² times as far out as the foot.
-    const double f = r / abstand;
-    auto bild = bildkreisAnlegen(mv + skaliert((0.5 * f * f) * v, e), malZweiHoch(0.5 * f * r, e), tn, "");
+    const Genau f = r / abstand;
+    auto bild = bildkreisAnlegen(mv + skaliert(mul_pwr2(sqr(f), 0.5) * v, e), malZweiHoch(mul_pwr2(f * r, 0.5), e), tn, "");
     if (!bild) return {std::nullopt, std::nullopt};
     return {std::nullopt, bild};
 }
@@ -131,44 +135,41 @@ Bild kreisAnKreisSpiegelung(const Kreis& urk, const Kreis& sk, const std::string
     if (!hatRadius(sk)) return keinBild(ohneRadius(sk));
     // A circle of radius 0 is a point drawn as a circle; it inverts like its centre.
     if (!hatRadius(urk) && urk.radius != 0) return keinBild(ohneRadius(urk));
-    const Vektor mv = m->ortsvektor();
-    const Vektor nmRoh = n->ortsvektor() - mv;
+    const GVektor mv = m->ort();
+    const GVektor nv = n->ort();
+    const GVektor nmRoh = nv - mv;
     if (!endlich(nmRoh)) return keinBild("Das Bild liegt außerhalb des darstellbaren Zahlenbereichs.");
     // The figure is worked at a power of two where its sizes lie between 1 and 2, relative to the
     // mirror centre: r², d² and s² then neither overflow nor underflow at any size, and the image comes
     // out to the last digits of the figure's own size.
-    const int e = massstab({nmRoh.x1, nmRoh.x2, urk.radius, sk.radius});
-    const Vektor nm = skaliert(nmRoh, -e);
-    const double d = nm.norm();
-    const double s = malZweiHoch(urk.radius, -e);
-    const double r = malZweiHoch(sk.radius, -e);
+    const int e = massstab({nmRoh.groesste(), urk.radius, sk.radius});
+    const GVektor nm = skaliert(nmRoh, -e);
+    const Genau d = nm.norm();
+    const Genau s = malZweiHoch(urk.radiusG(), -e);
+    const Genau r = malZweiHoch(sk.radiusG(), -e);
+    // The error of the values at the figure's magnitude.
+    const double betrag = std::max(mv.groesste(), nv.groesste()) + std::fabs(urk.radius) + sk.radius;
     // A point circle inverts like its centre point (see inversionsBild).
-    if (urk.radius == 0 &&
-        !(d > toleranzFuer(toleranz::spiegelZentrum, r, malZweiHoch(rundungVon({mv.x1, mv.x2, n->x, n->y}), -e))))
+    if (urk.radius == 0 && einOrt(std::ldexp(grob(d), e), toleranz::spiegelZentrum, sk.radius, betrag))
         return keinBild("Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
-    const double r2 = r * r;
-    const double q = d * d - s * s;
+    const Genau r2 = sqr(r);
     // A concentric circle has no direction towards the centre; every direction serves then.
-    const Vektor u = d > 0 ? (1 / d) * nm : Vektor(1, 0);
-    // The circle passes through the mirror centre when d and s agree within a share of the circle's own
-    // size (at radius 1 the closeness of the centre to a point) or within the rounding of the
-    // coordinates the distance d was taken from, whichever is larger.
-    const double rundung = 8 * std::numeric_limits<double>::epsilon() *
-                           (std::max(std::fabs(mv.x1), std::fabs(mv.x2)) + std::max(std::fabs(n->x), std::fabs(n->y)) +
-                            urk.radius);
-    const bool durchMitte = d > 0 && s > 0 &&
-                            (std::abs(q) < toleranz::spiegelZentrum * s * s ||
-                             std::abs(malZweiHoch(d - s, e)) <= rundung);
+    const GVektor u = grob(d) > 0 ? (Genau(1.0) / d) * nm : GVektor(Genau(1.0), Genau(0.0));
+    // The circle passes through the mirror centre when the centre lies on it: within half the share of
+    // its radius (a share of the squared distances at radius 1), or within the error of the values.
+    const bool durchMitte = grob(d) > 0 && grob(s) > 0 &&
+                            einOrt(std::ldexp(std::fabs(grob(d - s)), e), toleranz::spiegelZentrum / 2, urk.radius,
+                                   betrag);
     if (durchMitte) {
         // Through the mirror centre: the image is the line through the images of two points of urk, the
         // one opposite the centre and the one a quarter turn on; both lie r² / (2s) from each other and
         // from the centre, so the line keeps its slope and place at every size.
-        const Vektor v = u.ortho();
-        const Vektor s1 = nm + s * u;
-        const Vektor s2 = nm + s * v;
-        const Vektor b1 = (r2 / (s1 * s1)) * s1;
-        const Vektor b2 = (r2 / (s2 * s2)) * s2;
-        const Vektor fuss = mv + skaliert(b1, e);
+        const GVektor v = u.ortho();
+        const GVektor s1 = nm + s * u;
+        const GVektor s2 = nm + s * v;
+        const GVektor b1 = (r2 / (s1 * s1)) * s1;
+        const GVektor b2 = (r2 / (s2 * s2)) * s2;
+        const GVektor fuss = mv + skaliert(b1, e);
         const std::optional<Gerade> g = endlich(fuss) ? geradeLaengs(fuss, b2 - b1) : std::nullopt;
         if (!g || !endlich(*g)) return keinBild("Das Bild liegt außerhalb des darstellbaren Zahlenbereichs.");
         const std::string name = taufname(tn, grafikArt::gerade);
@@ -186,10 +187,10 @@ Bild kreisAnKreisSpiegelung(const Kreis& urk, const Kreis& sk, const std::string
         return {geradenListe.at(name), std::nullopt};
     }
     // The two points of urk on the line MN invert to the two ends of a diameter of the image.
-    const double a1 = r2 / (d + s);
-    const double a2 = r2 / (d - s);
-    const Vektor mitte = mv + skaliert((0.5 * (a1 + a2)) * u, e);
-    auto bild = bildkreisAnlegen(mitte, malZweiHoch(0.5 * std::abs(a1 - a2), e), tn, urk.zentrum);
+    const Genau a1 = r2 / (d + s);
+    const Genau a2 = r2 / (d - s);
+    const GVektor mitte = mv + skaliert(mul_pwr2(a1 + a2, 0.5) * u, e);
+    auto bild = bildkreisAnlegen(mitte, malZweiHoch(mul_pwr2(absolut(a1 - a2), 0.5), e), tn, urk.zentrum);
     if (!bild) return {std::nullopt, std::nullopt};
     return {std::nullopt, bild};
 }

@@ -27,20 +27,30 @@ void defStauchung(const std::string& neuname, const std::string& prallGerade, co
 
 // ---- point mappings ---------------------------------------------------------------------------
 // None of them registers the image. An angle or factor text is the name of a formula, a decimal number
-// (exponent allowed, blanks around it ignored) or a formula text; it is read anew at every call.
+// (exponent allowed, blanks around it ignored) or a formula text; it is read anew at every call. Every
+// image is worked out in double-double from the double-double values of the point and of what defines
+// the mapping; the point made carries that value.
 
-// The image bild of a point, carrying the rounding rundung its mapping left in it (at least that of its
-// coordinates) and the figure of the line at work.
-Punkt mitRundung(Punkt bild, double rundung);
-// The rounding of the inversion of p (carrying rp) in the circle about m (carrying rm) of radius r
-// (carrying rr): the inversion magnifies near its centre by r² over the squared distance, and the
-// radius's rounding by twice the radius over the distance.
-double inversionsRundung(const Vektor& p, double rp, const Vektor& m, double rm, double r, double rr);
+// The number an angle or factor text stands for, in double-double. A text that is none of the three, a
+// formula that fails or a value that is not finite: lok false, a German message naming the text, nothing
+// returned. was is the word for the text in that message ("Winkel", "Faktor").
+std::optional<Genau> abbildungsZahl(const std::string& text, const std::string& was);
 
-// The number an angle or factor text stands for. A text that is none of the three, a formula that
-// fails or a value that is not finite: lok false, a German message naming the text, nothing returned.
-// was is the word for the text in that message ("Winkel", "Faktor").
-std::optional<double> abbildungsZahl(const std::string& text, const std::string& was);
+// The cosine and sine of an angle in degrees, in double-double: exactly 0 and ±1 at the multiples of 90
+// degrees. A loop maps many points by one angle, so the last angle's values are kept.
+struct Winkelwerte {
+    Genau cos;
+    Genau sin;
+};
+Winkelwerte winkelwerte(const Genau& grad);
+// The position p turned about z by the angle w (counter-clockwise) and stretched from z by the factor f:
+// z + f·R(w)·(p − z).
+GVektor drehStreckBild(const GVektor& p, const GVektor& z, const Winkelwerte& w, const Genau& f);
+// The position p reflected in the line g: through the foot of its perpendicular, as far beyond it.
+GVektor geradenSpiegelBild(const GVektor& p, const Gerade& g);
+// The position weite along the line g from its position a, in double-double (1 along it where weite is
+// not a positive number): with a, two positions whose images give the image of the line.
+GVektor punktLaengs(const Gerade& g, const GVektor& a, double weite);
 
 // The image of p under a rotation about z by the angle text ws (degrees, counter-clockwise) combined
 // with a central stretch by the factor text faktor; named through taufname of tn. Registers nothing.
@@ -52,6 +62,7 @@ Punkt punktDrehung(const Punkt& p, const Punkt& z, const std::string& ws, const 
 // named through taufname of tn. Fails like punktDrehung.
 Punkt punktStauchung(const Punkt& p, const Gerade& g, const std::string& tn, const std::string& faktor);
 // p moved by v; named by bildName of p's name.
+Punkt punktVerschiebung(const Punkt& p, const GVektor& v, const std::string& tn);
 Punkt punktVerschiebung(const Punkt& p, const Vektor& v, const std::string& tn);
 // p reflected in the line g; named by bildName of p's name.
 Punkt punktAnGeradeSpiegelung(const Punkt& p, const Gerade& g, const std::string& tn);
@@ -59,9 +70,10 @@ Punkt punktAnGeradeSpiegelung(const Punkt& p, const Gerade& g, const std::string
 Punkt punktAnPunktSpiegelung(const Punkt& p, const Punkt& z, const std::string& tn);
 // The position p inverted in the circle about m with radius r, worked at the power of two that brings
 // the larger of |p − m| and r between 1 and 2, so that no square overflows or underflows. Nothing for a
-// point closer to the centre than the share spiegelZentrum of the radius (or than the rounding of the
-// coordinates): its image would lie beyond every drawing. The image itself may lie beyond the numbers.
-std::optional<Vektor> inversionsBild(const Vektor& p, const Vektor& m, double r);
+// point that is one position with the centre (einOrt: within the share spiegelZentrum of the radius, or
+// within the error of the values): its image would lie beyond every drawing. The image itself may lie
+// beyond the numbers.
+std::optional<GVektor> inversionsBild(const GVektor& p, const GVektor& m, const Genau& r);
 // p inverted in the full circle of k; named by bildName of p's name. Nothing, with lok false and a
 // message, for a point that inversionsBild refuses, an image beyond the numbers or a circle whose
 // centre point is missing.
@@ -74,13 +86,14 @@ std::string bildName(const std::string& quelle, grafikArt art, const std::string
 
 // ---- similarity mappings taking one segment onto another -------------------------------------------
 
-// The parameters kept for a similarity mapping (the kind is kept beside them).
+// The parameters kept for a similarity mapping (the kind is kept beside them), in double-double.
 struct KombiAbbParameter {
-    double faktor = 1;
-    Vektor verschiebung;
+    Genau faktor = Genau(1.0);
+    GVektor verschiebung;
     Punkt zentrum;
     Gerade achse;
-    double winkel = 0;
+    // In degrees.
+    Genau winkel = Genau(0.0);
 };
 
 // Both names are segments between registered points, each longer than 0.0001.

@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <limits>
 
 #include "kernel/kernel.h"
 #include "kernel/massstab.h"
@@ -27,7 +27,7 @@ std::string ohneRandLeerzeichen(const std::string& s) {
 Punkt keinBild(const Punkt& p, const std::string& satz) {
     lok = false;
     message = satz;
-    return Punkt("", p.x, p.y);
+    return Punkt("", p.ort());
 }
 
 std::string bildZuGross(const Punkt& p) {
@@ -36,86 +36,95 @@ std::string bildZuGross(const Punkt& p) {
 
 }  // namespace
 
-Punkt mitRundung(Punkt bild, double rundung) {
-    bild.figur = figurFuerNeues();
-    static_cast<void>(rundung);
-    return bild;
-}
-
-double inversionsRundung(const Vektor& p, double rp, const Vektor& m, double rm, double r, double rr) {
-    const double d = (p - m).norm();
-    if (!(d > 0)) return 0;
-    const double q = r / d;
-    return q * q * (rp + rm) + rm + 2 * q * rr;
-}
-
-namespace {
-
-// The rounding of one step at the magnitudes of its numbers.
-double schritt(std::initializer_list<double> zahlen) { return toleranz::schrittRundungen * rundungVon(zahlen); }
-
-}  // namespace
-
-std::optional<double> abbildungsZahl(const std::string& text, const std::string& was) {
+std::optional<Genau> abbildungsZahl(const std::string& text, const std::string& was) {
     const std::string t = ohneRandLeerzeichen(text);
-    auto fehler = [&](const std::string& satz) -> std::optional<double> {
+    auto fehler = [&](const std::string& satz) -> std::optional<Genau> {
         lok = false;
         message = satz;
         return std::nullopt;
     };
     if (t.empty()) return fehler("Der " + was + " fehlt: es ist weder eine Zahl noch eine Formel angegeben.");
-    double v = 0;
+    Genau v(0.0);
     if (istFormel(t)) {
-        auto [ok, w] = parser(t);
-        if (!ok || !std::isfinite(w))
-            return fehler("Die Formel " + t + " für den " + was + " lässt sich nicht auswerten.");
+        auto [ok, w] = parserG(t);
+        if (!ok || !endlich(w)) return fehler("Die Formel " + t + " für den " + was + " lässt sich nicht auswerten.");
         return w;
     }
-    if (leseZahl(t, v)) return v;
+    if (leseZahlG(t, v)) return v;
     // A formula text such as 30+15; the evaluator may clear lok on its own way to a refusal.
     const bool vorher = lok;
-    auto [ok, w] = wert(t);
-    if (ok && std::isfinite(w)) {
+    auto [ok, w] = wertG(t);
+    if (ok && endlich(w)) {
         lok = vorher;
         return w;
     }
     return fehler("Der " + was + " " + t + " ist weder eine Zahl noch eine auswertbare Formel.");
 }
 
+Winkelwerte winkelwerte(const Genau& grad) {
+    static Genau letzter(0.0);
+    static Winkelwerte werte{Genau(1.0), Genau(0.0)};
+    if (grad == letzter) return werte;
+    // The library's sine takes no value that is not a number.
+    if (!endlich(grad)) {
+        const Genau keine(std::numeric_limits<double>::quiet_NaN());
+        return {keine, keine};
+    }
+    // The angle less the nearest multiple of 90 degrees, that multiple's quarter turns modulo 4: the
+    // remainders of the two words are exact, and so is their sum, folded once more. So a multiple of 90
+    // leaves nothing to turn by but whole quarters, whose cosines and sines are exactly 0 and ±1.
+    int hoch = 0, tief = 0, zuletzt = 0;
+    const Genau teile = Genau(std::remquo(grob(grad), 90.0, &hoch)) + std::remquo(fein(grad), 90.0, &tief);
+    const Genau rest = Genau(std::remquo(grob(teile), 90.0, &zuletzt)) + fein(teile);
+    const int viertel = hoch % 4 + tief % 4 + zuletzt % 4;
+    Genau c(1.0), s(0.0);
+    if (grob(rest) != 0) sincos(rest * Genau::_pi / 180.0, s, c);
+    switch ((viertel % 4 + 4) % 4) {
+        case 1: werte = {-s, c}; break;
+        case 2: werte = {-c, -s}; break;
+        case 3: werte = {s, -c}; break;
+        default: werte = {c, s}; break;
+    }
+    letzter = grad;
+    return werte;
+}
+
+GVektor drehStreckBild(const GVektor& p, const GVektor& z, const Winkelwerte& w, const Genau& f) {
+    const GVektor d = p - z;
+    const GVektor r(d.x1 * w.cos - d.x2 * w.sin, d.x2 * w.cos + d.x1 * w.sin);
+    return z + f * r;
+}
+
+GVektor geradenSpiegelBild(const GVektor& p, const Gerade& g) {
+    const GVektor fuss = lotFussG(p, g);
+    return fuss + (fuss - p);
+}
+
+GVektor punktLaengs(const Gerade& g, const GVektor& a, double weite) {
+    const std::optional<GVektor> e = GVektor(g.gb(), -g.ga()).normiert();
+    if (!e) return a;
+    return a + (weite > 0 && std::isfinite(weite) ? Genau(weite) : Genau(1.0)) * *e;
+}
+
 Punkt punktDrehung(const Punkt& p, const Punkt& z, const std::string& ws, const std::string& tn,
                    const std::string& faktor) {
     const auto w = abbildungsZahl(ws, "Winkel");
     if (!w) return keinBild(p, message);
-    const double rw = 0.0;
     const auto f = abbildungsZahl(faktor, "Faktor");
     if (!f) return keinBild(p, message);
-    const double rf = 0.0;
-    const double phi = *w * pi / 180;
-    const Vektor d = p.ortsvektor() - z.ortsvektor();
-    const Vektor r(d.x1 * std::cos(phi) - d.x2 * std::sin(phi), d.x2 * std::cos(phi) + d.x1 * std::sin(phi));
-    const Vektor bild = z.ortsvektor() + *f * r;
+    const GVektor bild = drehStreckBild(p.ort(), z.ort(), winkelwerte(*w), *f);
     if (!endlich(bild)) return keinBild(p, bildZuGross(p));
-    // The stretch carries the point's rounding by its factor (a half halves it), the centre's besides, and
-    // the rounding of the angle and the factor along the way from the centre.
-    const double af = std::fabs(*f), weg = d.norm();
-    const double rz = punktRundung(z);
-    const double rundung = af * punktRundung(p) + (1 + af) * rz + weg * (af * rw * pi / 180 + rf) +
-                           schritt({bild.x1, bild.x2, z.x, z.y, af * weg});
-    return mitRundung(Punkt(taufname(tn, grafikArt::punkt), bild.x1, bild.x2), rundung);
+    return Punkt(taufname(tn, grafikArt::punkt), bild);
 }
 
 Punkt punktStauchung(const Punkt& p, const Gerade& g, const std::string& tn, const std::string& faktor) {
     const auto f = abbildungsZahl(faktor, "Faktor");
     if (!f) return keinBild(p, message);
-    const double rf = 0.0;
-    const Vektor fuss = lotFusspunktVektor(p, g);
-    const Vektor bild = fuss + *f * (p.ortsvektor() - fuss);
+    const GVektor x = p.ort();
+    const GVektor fuss = lotFussG(x, g);
+    const GVektor bild = fuss + *f * (x - fuss);
     if (!endlich(bild)) return keinBild(p, bildZuGross(p));
-    // The foot carries the point's rounding and the line's; the way from it the factor's.
-    const double af = std::fabs(*f), rp = punktRundung(p);
-    const double rundung = af * rp + std::fabs(1 - *f) * (rp + 0.0) +
-                           (p.ortsvektor() - fuss).norm() * rf + schritt({bild.x1, bild.x2, fuss.x1, fuss.x2});
-    return mitRundung(Punkt(taufname(tn, grafikArt::punkt), bild.x1, bild.x2), rundung);
+    return Punkt(taufname(tn, grafikArt::punkt), bild);
 }
 
 std::string bildName(const std::string& quelle, grafikArt art, const std::string& tn) {
@@ -132,24 +141,21 @@ std::string bildName(const std::string& quelle, grafikArt art, const std::string
     return verbrauchteNamen.count(s) ? empfohlenerName(art) : s;
 }
 
+Punkt punktVerschiebung(const Punkt& p, const GVektor& v, const std::string& tn) {
+    return Punkt(bildName(p.name, grafikArt::punkt, tn), p.ort() + v);
+}
+
 Punkt punktVerschiebung(const Punkt& p, const Vektor& v, const std::string& tn) {
-    const Vektor bild = p.ortsvektor() + v;
-    // The shift was worked out from the figure the line reads, and carries its rounding.
-    return mitRundung(Punkt(bildName(p.name, grafikArt::punkt, tn), bild.x1, bild.x2),
-                      punktRundung(p) + zeilenRundung() + schritt({bild.x1, bild.x2, p.x, p.y}));
+    return punktVerschiebung(p, genau(v), tn);
 }
 
 Punkt punktAnGeradeSpiegelung(const Punkt& p, const Gerade& g, const std::string& tn) {
-    const Vektor fuss = lotFusspunktVektor(p, g);
-    const Vektor bild = 2 * fuss - p.ortsvektor();
-    return mitRundung(Punkt(bildName(p.name, grafikArt::punkt, tn), bild.x1, bild.x2),
-                      punktRundung(p) + 2 * 0.0 + schritt({bild.x1, bild.x2, fuss.x1, fuss.x2}));
+    return Punkt(bildName(p.name, grafikArt::punkt, tn), geradenSpiegelBild(p.ort(), g));
 }
 
 Punkt punktAnPunktSpiegelung(const Punkt& p, const Punkt& z, const std::string& tn) {
-    const Vektor bild = 2 * z.ortsvektor() - p.ortsvektor();
-    return mitRundung(Punkt(bildName(p.name, grafikArt::punkt, tn), bild.x1, bild.x2, p.vision),
-                      punktRundung(p) + 2 * punktRundung(z) + schritt({bild.x1, bild.x2, z.x, z.y}));
+    const GVektor m = z.ort();
+    return Punkt(bildName(p.name, grafikArt::punkt, tn), m + (m - p.ort()), p.vision);
 }
 
 std::optional<Punkt> punktAnKreisSpiegelung(const Punkt& p, const Kreis& k, const std::string& tn) {
@@ -159,7 +165,7 @@ std::optional<Punkt> punktAnKreisSpiegelung(const Punkt& p, const Kreis& k, cons
         message = "Der Mittelpunkt " + k.zentrum + " des Kreises " + k.name + " ist unbekannt.";
         return std::nullopt;
     }
-    const std::optional<Vektor> bild = inversionsBild(p.ortsvektor(), m->second.ortsvektor(), k.radius);
+    const std::optional<GVektor> bild = inversionsBild(p.ort(), m->second.ort(), k.radiusG());
     if (!bild) {
         lok = false;
         message = "Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.";
@@ -170,24 +176,24 @@ std::optional<Punkt> punktAnKreisSpiegelung(const Punkt& p, const Kreis& k, cons
         message = bildZuGross(p);
         return std::nullopt;
     }
-    return mitRundung(Punkt(bildName(p.name, grafikArt::punkt, tn), bild->x1, bild->x2),
-                      inversionsRundung(p.ortsvektor(), punktRundung(p), m->second.ortsvektor(), punktRundung(m->second),
-                                        k.radius, 0.0) +
-                          schritt({bild->x1, bild->x2, m->second.x, m->second.y}));
+    return Punkt(bildName(p.name, grafikArt::punkt, tn), *bild);
 }
 
-std::optional<Vektor> inversionsBild(const Vektor& p, const Vektor& m, double r) {
-    const Vektor roh = p - m;
-    if (!endlich(roh)) return Vektor(HUGE_VAL, HUGE_VAL);
-    const int e = massstab({roh.x1, roh.x2, r});
-    const Vektor v = skaliert(roh, -e);
-    const double s = malZweiHoch(r, -e);
-    const double d = v.norm();
-    if (!(d > toleranzFuer(toleranz::spiegelZentrum, s, malZweiHoch(rundungVon({p.x1, p.x2, m.x1, m.x2}), -e))))
+std::optional<GVektor> inversionsBild(const GVektor& p, const GVektor& m, const Genau& r) {
+    const GVektor roh = p - m;
+    if (!endlich(roh)) return GVektor(Genau(HUGE_VAL), Genau(HUGE_VAL));
+    const int e = massstab({grob(roh.x1), grob(roh.x2), grob(r)});
+    const GVektor v = skaliert(roh, -e);
+    const Genau s = malZweiHoch(r, -e);
+    const Genau d = v.norm();
+    // The point is one position with the centre within the share of the radius, or within the error of
+    // the values at the figure's magnitude.
+    if (einOrt(std::ldexp(grob(d), e), toleranz::spiegelZentrum, grob(r),
+               std::max(p.groesste(), m.groesste()) + std::fabs(grob(r))))
         return std::nullopt;
     // r² / d along the unit vector of v: (s / d)² · v in the scaled frame.
-    const double f = s / d;
-    return m + skaliert((f * f) * v, e);
+    const Genau f = s / d;
+    return m + skaliert(sqr(f) * v, e);
 }
 
 }  // namespace zw

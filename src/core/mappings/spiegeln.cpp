@@ -43,11 +43,10 @@ std::optional<Gerade> geradenBild(const Gerade& g, const PunktBild& bild, const 
     if (!hatRichtung(g)) return std::nullopt;
     // Image positions only; no point is registered for a line. The second point lies as far from the
     // first as the farther of the first and its image lies from the origin, so that the two images give
-    // the image's direction to the rounding of their own coordinates.
-    const Vektor a = g.apktVektor();
-    auto h1 = bild(Punkt("", a.x1, a.x2), "");
-    const Vektor b = g.zweiterPunkt(std::max(a.norm(), h1.ortsvektor().norm()));
-    auto h2 = bild(Punkt("", b.x1, b.x2), "");
+    // the image's direction to the error of their values.
+    const GVektor a = g.anker();
+    auto h1 = bild(Punkt("", a), "");
+    auto h2 = bild(Punkt("", punktLaengs(g, a, std::max(a.groesste(), h1.ort().groesste()))), "");
     auto l = punkte2Gerade(h1, h2);
     if (!l) return std::nullopt;
     l->name = bildName(g.name, grafikArt::gerade, tn);
@@ -129,14 +128,14 @@ std::optional<Dreieck> dreieckAnGeradeSpiegelung(const Dreieck& d, const Gerade&
 std::optional<Kreis> kreisAnPunktSpiegelung(const Kreis& k, const Punkt& z, const std::string& tn) {
     if (!istPunkt(k.zentrum)) return std::nullopt;
     const std::string m = bildpunkt(k.zentrum, anPunkt(z));
-    return Kreis(bildName(k.name, grafikArt::kreis, tn), m, k.radius);
+    return Kreis(bildName(k.name, grafikArt::kreis, tn), m, k.radiusG());
 }
 
 std::optional<Kreis> kreisAnGeradeSpiegelung(const Kreis& k, const Gerade& g, const std::string& tn) {
     if (!istPunkt(k.zentrum) || !hatRichtung(g)) return std::nullopt;
     // The centre's image is wished under its starred name; bildName never hands out the centre's own.
     const std::string m = bildpunkt(k.zentrum, anGerade(g), taufname(stern(k.zentrum), grafikArt::punkt));
-    return Kreis(bildName(k.name, grafikArt::kreis, tn), m, k.radius);
+    return Kreis(bildName(k.name, grafikArt::kreis, tn), m, k.radiusG());
 }
 
 // ---- name level -------------------------------------------------------------------------------------

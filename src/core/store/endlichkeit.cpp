@@ -72,7 +72,9 @@ bool endlichEintragbar(const Zahlfolge& f) {
 bool endlichEintragbar(const std::string& name, const KombiAbbEintrag& e) {
     const Punkt& z = e.zentrum;
     const Gerade& g = e.achse;
-    if (endlich({e.faktor, e.verschiebung.x1, e.verschiebung.x2, z.x, z.y, g.a, g.b, g.c, e.winkel})) return true;
+    if (endlich({e.faktor, e.verschiebung.x1, e.verschiebung.x2, z.x, z.y, g.a, g.b, g.c, e.winkel, e.faktorS,
+                 e.verschiebungS.x1, e.verschiebungS.x2, z.xs, z.ys, g.as, g.bs, g.cs, e.winkelS}))
+        return true;
     return verweigern(keineZahl + "Die Abbildung " + name + " wurde nicht eingetragen.");
 }
 

@@ -28,7 +28,8 @@ struct Attribut {
 };
 
 // The fixed parameters of a similarity mapping taking one segment onto another: kind (1 direct,
-// 2 opposite), factor, shift, centre, axis and angle.
+// 2 opposite), factor, shift, centre, axis and angle. The factor, the shift and the angle are the doubles
+// nearest their double-double values, whose low words are kept beside them (centre and axis keep theirs).
 struct KombiAbbEintrag {
     int art = 1;
     double faktor = 1;
@@ -36,10 +37,23 @@ struct KombiAbbEintrag {
     Punkt zentrum;
     Gerade achse;
     double winkel = 0;
+    double faktorS = 0;
+    Vektor verschiebungS;
+    double winkelS = 0;
 
     KombiAbbEintrag() = default;
+    // Parameters known as doubles: their double-double values are theirs.
     KombiAbbEintrag(int art_, double faktor_, Vektor v, Punkt z, Gerade g, double w)
         : art(art_), faktor(faktor_), verschiebung(v), zentrum(std::move(z)), achse(std::move(g)), winkel(w) {}
+    KombiAbbEintrag(int art_, const Genau& faktor_, const GVektor& v, Punkt z, Gerade g, const Genau& w)
+        : art(art_), faktor(grob(faktor_)), verschiebung(grob(v)), zentrum(std::move(z)), achse(std::move(g)),
+          winkel(grob(w)), faktorS(fein(faktor_)), verschiebungS(fein(v.x1), fein(v.x2)), winkelS(fein(w)) {}
+
+    Genau faktorG() const { return ausWorten(faktor, faktorS); }
+    GVektor verschiebungG() const {
+        return GVektor(ausWorten(verschiebung.x1, verschiebungS.x1), ausWorten(verschiebung.x2, verschiebungS.x2));
+    }
+    Genau winkelG() const { return ausWorten(winkel, winkelS); }
 };
 
 inline std::size_t aussen(const KombiAbbEintrag& e) { return aussen(e.zentrum) + aussen(e.achse); }

@@ -55,10 +55,10 @@ TEST_F(Inversion, PointsOfSquareAndTriangle) {
     }
     punkt("R", 3, -1);  // on the circle: a new point at the same place
     erwarteLage(punktAnKreisSpiegeln("R", "k", ""), 3, -1);
-    // Just beyond 4e-4 of the radius 2 from the centre.
-    punkt("N", 1.0009, -1);
-    erwarteLage(punktAnKreisSpiegeln("N", "k", ""), 1 + 4 / 0.0009, -1, 1e-6);
-    punkt("Z", 1.0007, -1);
+    // From the drawing's unit on, 4e-4 from the centre as written: 5e-4 from it is inverted, 3e-4 is not.
+    punkt("N", 1.0005, -1);
+    erwarteLage(punktAnKreisSpiegeln("N", "k", ""), 1 + 4 / 0.0005, -1, 1e-5);
+    punkt("Z", 1.0003, -1);
     EXPECT_EQ(punktAnKreisSpiegeln("Z", "k", ""), "");
     EXPECT_FALSE(lok);
     EXPECT_EQ(message, "Spiegeln des Kreismittelpunkts an seinem Kreis führt in unendliche Weiten.");
@@ -86,8 +86,8 @@ TEST_F(Inversion, LineNotThroughTheCentreBecomesACircleThroughIt) {
 
 TEST_F(Inversion, LineThroughTheCentreIsItsOwnImage) {
     gerade("g", 1, 1, 0);  // through C
-    // Within 4e-5 of the radius 2 from the centre.
-    gerade("fast", 1, 0, 1.00007);
+    // Within 4e-5 of the centre: from the drawing's unit on, the number as written.
+    gerade("fast", 1, 0, 1.00003);
     const std::size_t objekte = zw::index.size();
     lok = true;
     EXPECT_EQ(geradeAnKreisSpiegeln("g", "k", ""), "g");
@@ -95,7 +95,7 @@ TEST_F(Inversion, LineThroughTheCentreIsItsOwnImage) {
     EXPECT_EQ(message, "Beim Spiegeln am Kreis k ist die Gerade g ihr eigenes Bild.");
     EXPECT_EQ(geradeAnKreisSpiegeln("fast", "k", ""), "fast");
     EXPECT_EQ(zw::index.size(), objekte);
-    gerade("weiter", 1, 0, 1.00009);
+    gerade("weiter", 1, 0, 1.00005);
     EXPECT_TRUE(istKreis(geradeAnKreisSpiegeln("weiter", "k", "")));
 }
 
@@ -139,20 +139,21 @@ TEST_F(Inversion, CircleThroughAroundAndConcentric) {
     erwarteLage(kreisListe.at(selbst).zentrum, 1, -1);
 }
 
-// A circle through the mirror centre becomes the line perpendicular to the line of centres, r² / (2s)
-// from the mirror centre, at every size: the line's normal and its distance are right within a few
-// units of rounding of the figure's size, and nothing non-finite reaches the store.
+// A circle through the mirror centre by construction (about N through C) becomes the line perpendicular
+// to the line of centres, r² / (2s) from the mirror centre, at every size: the line's normal and its
+// distance are right within a few units of rounding of the figure's size, and nothing non-finite
+// reaches the store.
 TEST_F(Inversion, ACircleThroughTheCentreBecomesTheRightLineAtEverySize) {
     for (double L : {1e-3, 1.0, 1e8, 1e15, 3e15, 1e16, 3e16, 1e20, 1e100, 1e300}) {
         SCOPED_TRACE(L);
         plattform = zw::test::frischerZustand();
-        // Mirror circle about C with radius 1.3 L; the circle about N = C + L·(-0.6, 0.8) with radius L
-        // passes through C. Its image is perpendicular to (-0.6, 0.8), so it rises with slope 0.75.
+        // Mirror circle about C with radius 1.3 L; the circle about N = C + L·(-0.6, 0.8) through C. Its
+        // image is perpendicular to (-0.6, 0.8), so it rises with slope 0.75.
         const double cx = 0.25 * L, cy = -0.5 * L;
         punkt("C", cx, cy);
         kreis("k", "C", 1.3 * L);
         punkt("N", cx - 0.6 * L, cy + 0.8 * L);
-        kreis("c", "N", L);
+        einkreisen(Kreis("c", "N", (punktListe.at("C").ort() - punktListe.at("N").ort()).norm()));
         lok = true;
         const std::string n = kreisAnKreisSpiegeln("c", "k", "");
         ASSERT_TRUE(lok) << message;
@@ -170,9 +171,10 @@ TEST_F(Inversion, ACircleThroughTheCentreBecomesTheRightLineAtEverySize) {
     }
 }
 
-// Whether a circle passes through the mirror centre is judged by the circle's own size: a circle of
-// radius 1e-3 that misses the centre by a fifth of its radius inverts to a circle, one of radius 1000
-// that misses it by a hundred-thousandth of its radius to a line.
+// Whether a circle passes through the mirror centre is judged by the circle's own size below the
+// drawing's unit and by the number as written from it on: a circle of radius 1e-3 that misses the centre
+// by a fifth of its radius inverts to a circle, one of radius 1000 that misses it by 1e-4 to a line, and
+// one that misses it by 1e-3 (a millionth of its radius) to a circle.
 TEST_F(Inversion, ThroughTheCentreIsJudgedByTheCirclesOwnSize) {
     punkt("O", 0, 0);
     kreis("klein", "O", 1e-3);
@@ -184,10 +186,18 @@ TEST_F(Inversion, ThroughTheCentreIsJudgedByTheCirclesOwnSize) {
     erwarteLage(kreisListe.at(k).zentrum, (a1 + a2) / 2, 0, 1e-15);
 
     kreis("gross", "O", 1000);
-    kreis("d", 1000 * (1 + 1e-5), 0, 1000);
+    kreis("d", 1000.0001, 0, 1000);
     const std::string g = kreisAnKreisSpiegeln("d", "gross", "");
     ASSERT_TRUE(istGerade(g)) << message;
     EXPECT_NEAR(geradenListe.at(g).c / geradenListe.at(g).a, 500, 1e-2);
+    kreis("e", 1000.001, 0, 1000);
+    const std::string h = kreisAnKreisSpiegeln("e", "gross", "");
+    ASSERT_TRUE(istKreis(h)) << message;
+    // The ends of the diameter on the line of centres: 1e6 / (d + 1000) and 1e6 / (d − 1000) from O, d
+    // the centre's distance as typed.
+    const long double d = 1000.001;
+    const long double b1 = 1e6L / (d + 1000), b2 = 1e6L / (d - 1000);
+    EXPECT_NEAR(kreisListe.at(h).radius, static_cast<double>((b2 - b1) / 2), 1e-6);
 }
 
 TEST_F(Inversion, ImageCentresAreNamedAfterTheirCircleNotAfterASourcePoint) {
