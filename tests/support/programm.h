@@ -2,7 +2,9 @@
 
 #include <array>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "zirkelwerk.h"
 
@@ -53,5 +55,33 @@ inline void spurProgramm(const std::string& anzahl, const std::string& ax = "0")
 
 // The run command as the controller gives it, without dialogs.
 inline void starte() { programmStarten(); }
+
+// Runs a program as written: lines "code text text … | n1 n2 n3" separated by ";", the texts in the order
+// of the line's fields (a name first), "" an empty text, the texts taken as they stand.
+inline void wieGeschrieben(const std::string& text) {
+    std::vector<CodeZeile> programm(programmZeilen, endZeile());
+    std::stringstream zeilenText(text);
+    std::string zeile;
+    int nr = 1;
+    while (std::getline(zeilenText, zeile, ';')) {
+        std::stringstream w(zeile);
+        std::string wort;
+        std::vector<std::string> t;
+        std::array<double, 3> nummer{0, 0, 0};
+        std::size_t n = 0;
+        bool zahlen = false;
+        while (w >> wort) {
+            if (wort == "|") zahlen = true;
+            else if (zahlen && n < 3) nummer[n++] = std::stod(wort);
+            else t.push_back(wort == "\"\"" ? std::string() : wort);
+        }
+        if (t.empty()) continue;
+        std::array<std::string, 4> ziel;
+        for (std::size_t i = 1; i < t.size() && i <= 4; ++i) ziel[i - 1] = t[i];
+        programm[static_cast<std::size_t>(nr++)] = CodeZeile(*befehlAus(std::stoi(t[0])), ziel, nummer);
+    }
+    listeEinsetzen(programm);
+    programmStarten();
+}
 
 }  // namespace zw::test
