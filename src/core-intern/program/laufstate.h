@@ -51,7 +51,7 @@ private:
 };
 
 struct LaufState {
-    std::vector<Vektor> scoutliste;              // positions still to be visited by the trace line
+    std::vector<GVektor> scoutliste;             // positions still to be visited by the trace line
     std::vector<std::pair<Befehl, int>> stapel;  // open control lines (command, line) of the check
     long long ausgefuehrteZeilen = 0;            // lines the last run took up, a refused last one included
     // How often each line has run since the run began at line 1, its continuations after halts
@@ -63,7 +63,7 @@ struct LaufState {
 
 inline LaufState laufState;
 
-inline std::vector<Vektor>& scoutliste = laufState.scoutliste;
+inline std::vector<GVektor>& scoutliste = laufState.scoutliste;
 
 void resetLaufState();
 

@@ -15,6 +15,7 @@
 #include "model/state.h"
 #include "model/utf8.h"
 #include "model/zahltext.h"
+#include "numbers/berechnungen.h"
 #include "numbers/zahlfolge.h"
 #include "store/groesse.h"
 #include "store/namen.h"
@@ -53,18 +54,18 @@ const Zahlfolge* datenOderAbgelehnt(const std::string& fn, const std::string& an
     return f;
 }
 
-// A plain decimal number text, taken without its sign; 0 is refused unless nullErlaubt.
-bool groesse(const std::string& text, const std::string& was, double& wert, bool nullErlaubt) {
-    double v = 0;
-    if (!leseZahl(text, v)) {
+// A plain decimal number text, taken without its sign, in double-double; 0 is refused unless nullErlaubt.
+bool groesse(const std::string& text, const std::string& was, Genau& wert, bool nullErlaubt) {
+    Genau v;
+    if (!leseZahlG(text, v)) {
         ablehnen(was + " " + zitat(text) + " ist keine Zahl.");
         return false;
     }
-    if (v == 0 && !nullErlaubt) {
+    if (v == 0.0 && !nullErlaubt) {
         ablehnen(was + " muss von 0 verschieden sein.");
         return false;
     }
-    wert = std::fabs(v);
+    wert = absolut(v);
     return true;
 }
 
@@ -89,10 +90,10 @@ void genStabdiagramm(const std::string& poln, const std::string& fn, const std::
     if (n < 2)
         return nichtGezeichnet("Ein Stabdiagramm braucht eine Folge mit mindestens 2 Gliedern; " + zitat(fn) +
                                " hat " + std::to_string(n));
-    double seite = 0;
-    if (!leseZahl(qs, seite)) return nichtGezeichnet("Die Seitenlänge " + zitat(qs) + " ist keine Zahl");
-    if (seite == 0) return nichtGezeichnet("Die Seitenlänge ist 0; sie muss von 0 verschieden sein");
-    const double q = std::fabs(seite);
+    Genau seite;
+    if (!leseZahlG(qs, seite)) return nichtGezeichnet("Die Seitenlänge " + zitat(qs) + " ist keine Zahl");
+    if (seite == 0.0) return nichtGezeichnet("Die Seitenlänge ist 0; sie muss von 0 verschieden sein");
+    const Genau q = absolut(seite);
     // Every member is looked at before the chart's size is known: the walk is work of the line.
     arbeite(n);
     if (!alleEndlich(f->glieder))
@@ -100,39 +101,43 @@ void genStabdiagramm(const std::string& poln, const std::string& fn, const std::
 
     // The largest member reaches the height q. Without a positive member the bars hang below the base
     // line, the member of the largest magnitude reaching the depth q.
-    const double groesstes = f->maxim();
-    const double kleinstes = f->mminim();
-    double massstab = 0;
-    if (groesstes > 0)
+    Genau groesstes = f->glieder.front(), kleinstes = f->glieder.front();
+    for (const Genau& g : f->glieder) {
+        if (g > groesstes) groesstes = g;
+        if (g < kleinstes) kleinstes = g;
+    }
+    Genau massstab(0.0);
+    if (groesstes > 0.0)
         massstab = q / groesstes;
-    else if (kleinstes < 0)
+    else if (kleinstes < 0.0)
         massstab = q / -kleinstes;
     else
         return nichtGezeichnet("Alle Glieder von " + zitat(fn) + " sind 0; ein Stabdiagramm braucht ein Glied ungleich 0");
     if (!objektzahlErlaubt(3 * n + 1)) return;
-    const Punkt anker = punktListe.at(wurzeln);
-    const double breite = q / static_cast<double>(n);
-    std::vector<Vektor> ecken;
+    const GVektor anker = punktListe.at(wurzeln).ort();
+    const Genau breite = q / static_cast<double>(n);
+    std::vector<GVektor> ecken;
+    ecken.reserve(static_cast<std::size_t>(3 * n));
     for (long long i = 1; i <= n; ++i) {
-        const double links = anker.x + static_cast<double>(i - 1) * breite;
-        const double rechts = i == n ? anker.x + q : anker.x + static_cast<double>(i) * breite;
-        const double oben = f->glied(static_cast<int>(i)) * massstab + anker.y;
+        const Genau links = anker.x1 + static_cast<double>(i - 1) * breite;
+        const Genau rechts = i == n ? anker.x1 + q : anker.x1 + static_cast<double>(i) * breite;
+        const Genau oben = f->gliedG(static_cast<int>(i)) * massstab + anker.x2;
         ecken.emplace_back(links, oben);
         ecken.emplace_back(rechts, oben);
-        ecken.emplace_back(rechts, anker.y);
+        ecken.emplace_back(rechts, anker.x2);
     }
-    for (const Vektor& e : ecken) {
-        if (!std::isfinite(e.x1) || !std::isfinite(e.x2))
+    for (const GVektor& e : ecken) {
+        if (!endlich(e))
             return nichtGezeichnet("Die Glieder von " + zitat(fn) + " liegen zu weit auseinander für ein Stabdiagramm");
     }
 
     const std::string name = taufname(poln, grafikArt::polygon);
     std::vector<std::string> namen{wurzeln};
     FreieNamen frei(name + "P");
-    for (const Vektor& e : ecken) {
+    for (const GVektor& e : ecken) {
         if (!weiterFuerNeuesObjekt()) return;
         const std::string ecke = frei.naechster();
-        einpunkten(Punkt(ecke, e.x1, e.x2, darstellung::unbezeichnet));
+        einpunkten(Punkt(ecke, e, darstellung::unbezeichnet));
         namen.push_back(ecke);
     }
     namen.push_back(wurzeln);
@@ -147,22 +152,23 @@ void genTorte(const std::string& tn, const std::string& fn, const std::string& r
     }
     const Zahlfolge* f = datenOderAbgelehnt(fn, wn, 3, "Ein Tortendiagramm");
     if (f == nullptr) return;
-    double r = 0;
+    Genau r;
     // A pie of radius 0 is a point, as a circle of radius 0 is.
     if (!groesse(rn, "Der Radius", r, true)) return;
-    const Punkt anker = punktListe.at(wn);
-    if (!std::isfinite(anker.x + 2 * r) || !std::isfinite(anker.y + 2 * r)) {
+    const GVektor anker = punktListe.at(wn).ort();
+    const GVektor c = anker + GVektor(r, r);
+    if (!endlich(anker + GVektor(malZweiHoch(r, 1), malZweiHoch(r, 1)))) {
         ablehnen("Der Radius " + zitat(rn) + " ist zu groß für ein Tortendiagramm.");
         return;
     }
-    double summe = 0;
+    Genau summe(0.0);
     arbeite(gliederArbeit(f->glieder.size()));
-    for (const Genau& gg : f->glieder) summe += std::fabs(grob(gg));
-    if (!std::isfinite(summe)) {
+    for (const Genau& g : f->glieder) summe += absolut(g);
+    if (!endlich(summe)) {
         ablehnen("Die Summe der Glieder von " + fn + " ist zu groß für ein Tortendiagramm.");
         return;
     }
-    if (!(summe > 0)) {
+    if (!(summe > 0.0)) {
         ablehnen("Alle Glieder von " + fn + " sind 0; ein Tortendiagramm braucht ein Glied ungleich 0.");
         return;
     }
@@ -181,20 +187,18 @@ void genTorte(const std::string& tn, const std::string& fn, const std::string& r
     for (const std::string& belegt : {name, *kreisname, *polyname}) namenReservieren(belegt);
 
     const std::string zentrum = taufname(name + "Z", grafikArt::punkt);
-    const Vektor c(anker.x + r, anker.y + r);
-    einpunkten(Punkt(zentrum, c.x1, c.x2));
+    einpunkten(Punkt(zentrum, c));
     einkreisen(Kreis(*kreisname, zentrum, r));
 
     std::vector<std::string> speichen{zentrum};
-    double bisher = 0;
+    Genau bisher(0.0);
     FreieNamen frei(name + "p");
-    for (const Genau& gg : f->glieder) {
-        const double g = grob(gg);
+    for (const Genau& g : f->glieder) {
         if (!weiterFuerNeuesObjekt()) return;
-        bisher += std::fabs(g);
-        const double winkel = 2 * (bisher / summe) * pi;
+        bisher += absolut(g);
+        // The spoke at the end of the sector: its share of the whole turn.
         const std::string rand = frei.naechster();
-        einpunkten(Punkt(rand, c.x1 + r * std::cos(winkel), c.x2 + r * std::sin(winkel), darstellung::unbezeichnet));
+        einpunkten(Punkt(rand, c + r * richtungUmlauf(bisher / summe), darstellung::unbezeichnet));
         speichen.push_back(rand);
         speichen.push_back(zentrum);
     }

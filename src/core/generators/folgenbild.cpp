@@ -56,17 +56,17 @@ Leihwert::Leihwert(const std::string& name) : original_(formelListe.at(name)) {}
 
 Leihwert::~Leihwert() { einformeln(original_); }
 
-void Leihwert::setze(double v) {
+void Leihwert::setze(const Genau& v) {
     Formel f = original_;
-    f.zahlwert = v;
+    f.setzeZahl(v);
     einformeln(std::move(f));
 }
 
-bool funktionswert(const std::string& f, double& y) {
+bool funktionswert(const std::string& f, Genau& y) {
     const bool vorher = lok;
     lok = true;
-    const auto [ok, v] = wert(f);
-    const bool gut = ok && lok && std::isfinite(v);
+    const auto [ok, v] = wertG(f);
+    const bool gut = ok && lok && endlich(v);
     lok = vorher;
     if (gut) y = v;
     return gut;

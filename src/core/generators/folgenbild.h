@@ -50,14 +50,15 @@ public:
     Leihwert(const Leihwert&) = delete;
     Leihwert& operator=(const Leihwert&) = delete;
 
-    void setze(double v);
+    // The number takes the value v, with its double-double value.
+    void setze(const Genau& v);
 
 private:
     Formel original_;
 };
 
-// The value of the formula f as it stands. False when it has no finite value; lok is then as it was
-// before, so that the caller decides what the failure means.
-bool funktionswert(const std::string& f, double& y);
+// The value of the formula f as it stands, in double-double. False when it has no finite value; lok is
+// then as it was before, so that the caller decides what the failure means.
+bool funktionswert(const std::string& f, Genau& y);
 
 }  // namespace zw::folgenbild

@@ -56,6 +56,7 @@ void genKreisserie(const std::string& kn, const std::string& xfn, const std::str
 void genKreisserie2(const std::string& kn, const std::string& xfn, const std::string& yfn, const std::string& rf);
 // The value of a number text, or member i (from 0) of the sequence of that name, with a flag that is
 // false past the end of the sequence and for any other text.
+std::pair<bool, Genau> ambiRueckgabeG(int i, const std::string& fn);
 std::pair<bool, double> ambiRueckgabe(int i, const std::string& fn);
 void genKreiseSerieKlumpen(const std::string& pn, const std::string& kn, const std::string& wieviel,
                            const std::string& durchm);
@@ -101,8 +102,8 @@ std::set<std::string> stringFeld2Set(const std::vector<std::string>& feld);
 std::set<std::string> klumpen2PunktSet(const std::string& kln);
 // The positions of anzahl equally spaced points (truncated toward zero; 2 to maxZerlegungsPositionen)
 // along a segment from its bis end to its von end, or on a circle from angle 0 with growing angle.
-// lok tells whether the count and the defining points were accepted.
-std::vector<Vektor> streckenZerlegungSpur(const std::string& sn, double anzahl);
-std::vector<Vektor> kreisZerlegungSpur(const std::string& kn, double anzahl);
+// lok tells whether the count and the defining points were accepted. Worked out in double-double.
+std::vector<GVektor> streckenZerlegungSpur(const std::string& sn, double anzahl);
+std::vector<GVektor> kreisZerlegungSpur(const std::string& kn, double anzahl);
 
 }  // namespace zw

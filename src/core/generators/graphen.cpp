@@ -49,26 +49,26 @@ bool gliederEndlich(const Zahlfolge& f, long long n) {
 
 // The places of a graph and the values the function has there.
 struct Stuetzstellen {
-    std::vector<Vektor> punkte;
+    std::vector<GVektor> punkte;
     long long fehlend = 0;
     double ersteLuecke = 0;
 };
 
 // The function f at each place, with the number named variable standing for the place. The number
 // has its own record back before the places are returned.
-Stuetzstellen auswerten(const std::string& f, const std::string& variable, const std::vector<double>& stellen) {
+Stuetzstellen auswerten(const std::string& f, const std::string& variable, const std::vector<Genau>& stellen) {
     Stuetzstellen s;
     Leihwert leihe(variable);
     // At each place the number is registered anew before the function is worked out; the walk stops once
     // the line may not go on.
-    for (double x : stellen) {
+    for (const Genau& x : stellen) {
         if (!weiterArbeiten(2 * arbeitJeNachschlagen)) break;
         leihe.setze(x);
-        double y = 0;
+        Genau y;
         if (funktionswert(f, y)) {
             s.punkte.emplace_back(x, y);
         } else if (s.fehlend++ == 0) {
-            s.ersteLuecke = x;
+            s.ersteLuecke = grob(x);
         }
     }
     return s;
@@ -82,10 +82,10 @@ void graphAnlegen(const std::string& pn, const std::string& f, const Stuetzstell
     const std::string name = belege(pn, grafikArt::polygon);
     std::vector<std::string> ecken;
     FreieNamen namen(name + "P");
-    for (const Vektor& p : s.punkte) {
+    for (const GVektor& p : s.punkte) {
         if (!weiterFuerNeuesObjekt()) return;
         const std::string ecke = namen.naechster();
-        einpunkten(Punkt(ecke, p.x1, p.x2, darstellung::verborgen));
+        einpunkten(Punkt(ecke, p, darstellung::verborgen));
         ecken.push_back(ecke);
     }
     einpolygonen(Polygon(name, std::move(ecken)));
@@ -131,8 +131,8 @@ void genPolyAusFolge(const std::string& name, const std::string& xfn, const std:
         const std::optional<std::string> gefunden = eckname(i);
         if (!gefunden) return;
         const std::string ecke = *gefunden;
-        einpunkten(Punkt(ecke, GVektor(xf->glieder[static_cast<std::size_t>(i)], yf->glieder[static_cast<std::size_t>(i)]),
-                         darstellung::verborgen));
+        const std::size_t k = static_cast<std::size_t>(i);
+        einpunkten(Punkt(ecke, GVektor(xf->glieder[k], yf->glieder[k]), darstellung::verborgen));
         ecken.push_back(ecke);
     }
     einpolygonen(Polygon(*pname, std::move(ecken)));
@@ -162,10 +162,7 @@ void genfuGraph(const std::string& pn, const std::string& fn, const std::string&
     }
     if (!objektzahlErlaubt(n + 1) || !gliederEndlich(*f, n)) return;
 
-    std::vector<double> stellen;
-    stellen.reserve(f->glieder.size());
-    for (const Genau& g : f->glieder) stellen.push_back(grob(g));
-    const Stuetzstellen s = auswerten(frmln, "x", stellen);
+    const Stuetzstellen s = auswerten(frmln, "x", f->glieder);
     // A walk stopped by the bounds of the run has left its reason.
     if (!lok) return;
     graphAnlegen(pn, frmln, s);
@@ -173,7 +170,8 @@ void genfuGraph(const std::string& pn, const std::string& fn, const std::string&
 
 void genxPunktGraph(const std::string& pn, const std::string& anz, const std::string& fn, const std::string& in) {
     lok = true;
-    const auto [nok, n] = wert(anz);
+    const auto [nok, nGenau] = wertG(anz);
+    const double n = grob(nGenau);
     const std::vector<std::string> grenzen = gehackterString2Stringfeld(in);
     const std::vector<std::string> namen = gehackterString2Stringfeld(fn);
     lok = true;
@@ -213,11 +211,11 @@ void genxPunktGraph(const std::string& pn, const std::string& anz, const std::st
         namensfehler(pn);
         return;
     }
-    const auto [aok, a] = wert(grenzen[0]);
-    const auto [bok, b] = wert(grenzen[1]);
+    const auto [aok, a] = wertG(grenzen[0]);
+    const auto [bok, b] = wertG(grenzen[1]);
     lok = true;
     for (const auto& [ok, v, text] : {std::tuple(aok, a, grenzen[0]), std::tuple(bok, b, grenzen[1])}) {
-        if (!ok || !std::isfinite(v)) {
+        if (!ok || !endlich(v)) {
             ablehnen("Das Intervallende " + zitat(text) + " ist keine Zahl.");
             return;
         }
@@ -226,8 +224,9 @@ void genxPunktGraph(const std::string& pn, const std::string& anz, const std::st
         ablehnen("Das Intervall muss von einer kleineren zu einer größeren Zahl reichen.");
         return;
     }
-    const double h = (b - a) / n;
-    if (!std::isfinite(h)) {
+    // The step from the count as given, its fraction too.
+    const Genau h = (b - a) / nGenau;
+    if (!endlich(h)) {
         ablehnen("Das Intervall ist zu groß, um es in Schritte zu teilen.");
         return;
     }
@@ -238,7 +237,7 @@ void genxPunktGraph(const std::string& pn, const std::string& anz, const std::st
     }
     const long long schritte = static_cast<long long>(std::trunc(n));
     const bool ganz = std::trunc(n) == n;
-    std::vector<double> stellen;
+    std::vector<Genau> stellen;
     for (long long k = 0; k <= schritte; ++k)
         stellen.push_back(ganz && k == schritte ? b : a + static_cast<double>(k) * h);
 
@@ -253,9 +252,9 @@ void genFieberkurve(const std::string& pn, const std::string& fn, const std::str
     lok = true;
     const Zahlfolge* f = folgeOderAbgelehnt(fn);
     if (f == nullptr) return;
-    const auto [wok, w] = wert(breite);
+    const auto [wok, w] = wertG(breite);
     lok = true;
-    if (!wok || !std::isfinite(w) || !(w > 0)) {
+    if (!wok || !endlich(w) || !(w > 0.0)) {
         ablehnen("Die Breite " + zitat(breite) + " muss eine Zahl größer als 0 sein.");
         return;
     }
@@ -276,15 +275,15 @@ void genFieberkurve(const std::string& pn, const std::string& fn, const std::str
     }
     if (!objektzahlErlaubt(n + 1) || !gliederEndlich(*f, n)) return;
 
-    const Punkt anker = punktListe.at(wurzeln);
-    const double d = w / static_cast<double>(n);
+    const Genau x0 = punktListe.at(wurzeln).ort().x1;
+    const Genau d = w / static_cast<double>(n);
     const std::string name = belege(pn, grafikArt::polygon);
     std::vector<std::string> ecken;
     FreieNamen namen(name + "P");
     for (long long i = 0; i < n; ++i) {
         if (!weiterFuerNeuesObjekt()) return;
         const std::string ecke = namen.naechster();
-        einpunkten(Punkt(ecke, GVektor(Genau(anker.x) + static_cast<double>(i) * Genau(d), f->glieder[static_cast<std::size_t>(i)]),
+        einpunkten(Punkt(ecke, GVektor(x0 + static_cast<double>(i) * d, f->glieder[static_cast<std::size_t>(i)]),
                          darstellung::verborgen));
         ecken.push_back(ecke);
     }

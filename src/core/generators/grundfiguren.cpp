@@ -28,12 +28,12 @@ bool eckenVon(const std::string& dname, Punkt& a, Punkt& b, Punkt& c) {
 }
 
 // Registers three new corner points under recommended names and the triangle through them.
-void dreieckAusPositionen(const std::string& wunsch, const Vektor (&ecken)[3]) {
+void dreieckAusPositionen(const std::string& wunsch, const GVektor (&ecken)[3]) {
     const std::string name = taufname(wunsch, grafikArt::dreieck);
     std::string namen[3];
     for (int i = 0; i < 3; ++i) {
         namen[i] = empfohlenerName(grafikArt::punkt);
-        einpunkten(Punkt(namen[i], ecken[i].x1, ecken[i].x2));
+        einpunkten(Punkt(namen[i], ecken[i]));
     }
     eindrecken(Dreieck(name, namen[0], namen[1], namen[2]));
 }
@@ -81,19 +81,19 @@ void genDreieck(const std::string& neuname, const std::string& eckenfolge) {
 void genHFPDreieck(const std::string& hfdName, const std::string& dname) {
     Punkt a, b, c;
     if (!eckenVon(dname, a, b, c)) return ablehnen("Es gibt kein Dreieck " + dname + ".");
-    // The foot of the altitude from p onto the line through q and r. Its parameter along q → r is worked
-    // out on the differences divided by a power of two near the side's size, which is exact: their
-    // products neither overflow nor underflow at any size.
-    auto fuss = [](const Punkt& p, const Punkt& q, const Punkt& r, Vektor& f) {
+    // The foot of the altitude from p onto the line through q and r, in double-double. Its parameter along
+    // q → r is worked out on the differences divided by a power of two near the side's size, which is
+    // exact: their products neither overflow nor underflow at any size.
+    auto fuss = [](const Punkt& p, const Punkt& q, const Punkt& r, GVektor& f) {
         if (q.dist(r) == 0) return false;
-        const double dx = r.x - q.x, dy = r.y - q.y;
-        const int e = massstab({dx, dy});
-        const Vektor d = skaliert(Vektor(dx, dy), -e), w = skaliert(Vektor(p.x - q.x, p.y - q.y), -e);
-        const double t = (w * d) / (d * d);
-        f = Vektor(q.x + t * dx, q.y + t * dy);
+        const GVektor qr = differenz(r.ort(), q.ort()), qp = differenz(p.ort(), q.ort());
+        const int e = massstab({grob(qr.x1), grob(qr.x2)});
+        const GVektor d = skaliert(qr, -e), w = skaliert(qp, -e);
+        const Genau t = (w * d) / (d * d);
+        f = q.ort() + t * qr;
         return true;
     };
-    Vektor ecken[3];
+    GVektor ecken[3];
     if (!fuss(a, b, c, ecken[0]) || !fuss(b, c, a, ecken[1]) || !fuss(c, a, b, ecken[2]))
         return ablehnen("Das Dreieck " + dname + " hat zusammenfallende Ecken und darum kein Höhenfußpunktdreieck.");
     dreieckAusPositionen(hfdName, ecken);
@@ -102,9 +102,9 @@ void genHFPDreieck(const std::string& hfdName, const std::string& dname) {
 void genMittendreieck(const std::string& mdname, const std::string& dname) {
     Punkt a, b, c;
     if (!eckenVon(dname, a, b, c)) return ablehnen("Es gibt kein Dreieck " + dname + ".");
-    // Halves first: the sum of two far coordinates may lie beyond the finite numbers.
-    const auto mitte = [](const Punkt& p, const Punkt& q) { return Vektor(0.5 * p.x + 0.5 * q.x, 0.5 * p.y + 0.5 * q.y); };
-    const Vektor ecken[3] = {mitte(b, c), mitte(c, a), mitte(a, b)};
+    // Halves first, exactly: the sum of two far coordinates may lie beyond the finite numbers.
+    const auto mitte = [](const Punkt& p, const Punkt& q) { return skaliert(p.ort(), -1) + skaliert(q.ort(), -1); };
+    const GVektor ecken[3] = {mitte(b, c), mitte(c, a), mitte(a, b)};
     dreieckAusPositionen(mdname, ecken);
 }
 

@@ -46,25 +46,24 @@ void genHarfe1(const std::string& hn, const std::string& s1n, const std::string&
     if (!n) return;
     const Strecke s1 = streckenListe.at(s1n);
     const Strecke s2 = streckenListe.at(s2n);
-    const Vektor a = punktListe.at(s1.von).ortsvektor();
-    const Vektor b = punktListe.at(s1.bis).ortsvektor();
+    const GVektor a = punktListe.at(s1.von).ort();
+    const GVektor b = punktListe.at(s1.bis).ort();
     // The second segment is walked from its end back to its start.
-    const Vektor c = punktListe.at(s2.bis).ortsvektor();
-    const Vektor d = punktListe.at(s2.von).ortsvektor();
-    const double h = 1 / (*n - 1);
+    const GVektor c = punktListe.at(s2.bis).ort();
+    const GVektor d = punktListe.at(s2.von).ort();
+    const Genau teile = Genau(*n) - 1.0;
     const long long anzahl = static_cast<long long>(*n);
 
     std::set<std::string> zelle{s1n, s2n};
     for (long long k = 0; k < anzahl; ++k) {
         if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
-        const double t = k * h;
-        const Vektor p = zwischen(a, b, t);
-        const Vektor q = zwischen(c, d, t);
+        // k/(n − 1) in one division: the strings of a whole count meet the ends and the middle exactly.
+        const Genau t = Genau(static_cast<double>(k)) / teile;
         const std::string pn = taufname("", grafikArt::punkt);
-        einpunkten(Punkt(pn, p.x1, p.x2));
+        einpunkten(Punkt(pn, zwischenG(a, b, t)));
         const std::string qn = taufname("", grafikArt::punkt);
-        einpunkten(Punkt(qn, q.x1, q.x2));
+        einpunkten(Punkt(qn, zwischenG(c, d, t)));
         const std::string sn = taufname("", grafikArt::strecke);
         einstrecken(Strecke(sn, pn, qn));
         zelle.insert(sn);

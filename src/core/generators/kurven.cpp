@@ -25,10 +25,7 @@ namespace {
 constexpr double kuerzesterScheitelabstand = 0.05;
 
 // Whether the focus f lies on the directrix g: f and its foot on g are one position.
-bool brennpunktAufLeitlinie(const Punkt& f, const Gerade& g) {
-    const Vektor l = lotFusspunktVektor(f, g);
-    return Punkt("", l.x1, l.x2).dist(f) == 0;
-}
+bool brennpunktAufLeitlinie(const Punkt& f, const Gerade& g) { return Punkt("", lotFussG(f.ort(), g)).dist(f) == 0; }
 
 // The focus points named by fn: the point itself, or the points of a cluster and of the clusters in
 // it. Nothing, with the refusal, when fn is neither or the cluster holds anything else.
@@ -72,13 +69,13 @@ std::optional<long long> schrittzahl(const std::string& anzahl) {
 }
 
 // Registers hidden points at the positions, named after the polygon, and the polygon over them.
-void kurveRegistrieren(const std::string& basis, const std::vector<Vektor>& orte) {
+void kurveRegistrieren(const std::string& basis, const std::vector<GVektor>& orte) {
     std::vector<std::string> ecken;
     for (std::size_t i = 0; i < orte.size(); ++i) {
         if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
         const std::string pn = taufname(basis + "P" + ganz(static_cast<long long>(i) + 1), grafikArt::punkt);
-        einpunkten(Punkt(pn, orte[i].x1, orte[i].x2, darstellung::verborgen));
+        einpunkten(Punkt(pn, orte[i], darstellung::verborgen));
         ecken.push_back(pn);
     }
     // A point may have fallen back on the polygon's name; the polygon then takes a name of its own.
@@ -87,8 +84,8 @@ void kurveRegistrieren(const std::string& basis, const std::vector<Vektor>& orte
 
 }  // namespace
 
-Gerade geradeDurchinRichtung(const Vektor& pv, const Vektor& rv) {
-    return Gerade("", rv.x2, -rv.x1, pv.x1 * rv.x2 - pv.x2 * rv.x1);
+Gerade geradeDurchinRichtung(const GVektor& pv, const GVektor& rv) {
+    return Gerade("", rv.x2, -rv.x1, kreuzprodukt(pv, rv));
 }
 
 void genParabelPrep(const std::string& kn, const std::string& anzahl, const std::string& fn, const std::string& gn,
@@ -127,18 +124,21 @@ void genParabel(const std::string& kn, const Punkt& f, const Gerade& g, int anz,
     if (punktListe.count(f.name) == 0) return ablehnen("Der Brennpunkt " + f.name + " ist kein Punkt.");
     if (anz < 1 || !(std::isfinite(dichte) && dichte > 0))
         return ablehnen("Eine Parabel braucht mindestens einen Schritt und einen Schrittabstand größer als 0.");
-    const Vektor l = lotFusspunktVektor(f, g);
-    const Vektor a = f.ortsvektor() - l;
+    const GVektor l = lotFussG(f.ort(), g);
+    const GVektor a = differenz(f.ort(), l);
     if (brennpunktAufLeitlinie(f, g)) return ablehnen("Der Brennpunkt " + f.name + " liegt auf der Leitlinie; so gibt es keine Parabel.");
     // The lines of the steps run along the unit normal of the axis: with the axis vector itself their
     // coefficients would be products of two of the figure's sizes, beyond the finite numbers from 1e154.
-    const Vektor u = *a.normiert();
-    const Vektor d = u.ortho();
-    const Vektor s = l + 0.5 * a;
+    const auto einheit = a.normiert();
+    if (!einheit) return ablehnen("Der Brennpunkt " + f.name + " liegt auf der Leitlinie; so gibt es keine Parabel.");
+    const GVektor u = *einheit;
+    const GVektor d = u.ortho();
+    const GVektor s = l + skaliert(a, -1);
     const std::string basis = taufname(kn, grafikArt::polygon);
 
-    std::vector<Vektor> ast1{s}, ast2;
-    const double brennweite = a.norm();
+    std::vector<GVektor> ast1{s}, ast2;
+    const Genau brennweitG = a.norm();
+    const double brennweite = grob(brennweitG);
     for (int k = 1; k <= anz; ++k) {
         if (!weiterArbeiten()) return;
         // The line of step k cuts the circle of radius weg + brennweite/2 in a chord of half length
@@ -151,10 +151,10 @@ void genParabel(const std::string& kn, const Punkt& f, const Gerade& g, int anz,
                             " nicht genau bilden: im Schritt " + ganz(k) +
                             " berührt die Hilfsgerade den Hilfskreis fast, so dass die Rundung seines Radius die "
                             "Schnittpunkte verfälschen würde.");
-        const Vektor q = s + (k * dichte) * u;
+        const GVektor q = s + (Genau(static_cast<double>(k)) * dichte) * u;
         const Gerade h = geradeDurchinRichtung(q, d);
-        const Kreis c("", f.name, (q - l).norm());
-        const std::vector<Vektor> x = geradeKreisSchnittVektorenFeld(h, c);
+        const Kreis c("", f.name, differenz(q, l).norm());
+        const std::vector<GVektor> x = geradeKreisSchnittVektorenFeldG(h, c);
         // Beyond the vertex the line always cuts the circle twice; where the numbers lose that (a step so
         // large that the crossings lie beyond the finite numbers, or so small that it is rounded away),
         // the parabola cannot be built, and nothing is registered.
@@ -166,7 +166,7 @@ void genParabel(const std::string& kn, const Punkt& f, const Gerade& g, int anz,
         ast1.push_back(x[0]);
         ast2.push_back(x[1]);
     }
-    std::vector<Vektor> orte(ast2.rbegin(), ast2.rend());
+    std::vector<GVektor> orte(ast2.rbegin(), ast2.rend());
     orte.insert(orte.end(), ast1.begin(), ast1.end());
     kurveRegistrieren(basis, orte);
 }
@@ -199,30 +199,33 @@ void genEllipse(const std::string& kn, int anz, const Punkt& f1, const Punkt& f2
     if (anz < 1 || !std::isfinite(f_s)) return ablehnen("Eine Ellipse braucht mindestens einen Schritt.");
     if (!(f1.dist(f2) > 0))
         return ablehnen("Die Brennpunkte " + f1.name + " und " + f2.name + " fallen zusammen; so gibt es keine Ellipse.");
-    const Vektor p1 = f1.ortsvektor();
-    const Vektor p2 = f2.ortsvektor();
-    const double dd = (p1 - p2).norm();
+    const GVektor p1 = f1.ort();
+    const GVektor p2 = f2.ort();
+    const GVektor achse = differenz(p2, p1);
+    const Genau dd = achse.norm();
     // The distance from a focus to the nearer main vertex is at least a twentieth of the foci's distance,
     // so that the same ellipse comes out at every size.
-    const double b = std::max(std::fabs(f_s), kuerzesterScheitelabstand * dd);
+    const Genau kuerzester = kuerzesterScheitelabstand * dd;
+    const Genau b = std::fabs(f_s) > grob(kuerzester) ? Genau(std::fabs(f_s)) : kuerzester;
     const std::string basis = taufname(kn, grafikArt::polygon);
-    const double delta = dd / anz;
+    const Genau delta = dd / static_cast<double>(anz);
 
-    std::vector<Vektor> ast1, ast2;
+    std::vector<GVektor> ast1, ast2;
     // The circles of the last step touch at the main vertex V2, which follows anyway: whether rounding
     // lets them cross there is no question of the ellipse, so that step is left out.
     for (int k = 1; k < anz; ++k) {
         if (!weiterArbeiten()) return;
-        const double r1 = b + k * delta;
-        const double r2 = dd + 2 * b - r1;
-        const auto [x, ok] = kreisKreisSchnittfeld(Kreis("", f1.name, r1), Kreis("", f2.name, r2));
+        const Genau r1 = b + static_cast<double>(k) * delta;
+        const Genau r2 = dd + malZweiHoch(b, 1) - r1;
+        const auto [x, ok] = kreisKreisSchnittfeldG(Kreis("", f1.name, r1), Kreis("", f2.name, r2));
         if (!ok || x.size() != 2) continue;
         ast1.push_back(x[0]);
         ast2.push_back(x[1]);
     }
-    const Vektor v2 = p2 + (b / dd) * (p2 - p1);
-    const Vektor v1 = p1 + (b / dd) * (p1 - p2);
-    std::vector<Vektor> orte{v1};
+    const Genau anteil = b / dd;
+    const GVektor v2 = p2 + anteil * achse;
+    const GVektor v1 = p1 - anteil * achse;
+    std::vector<GVektor> orte{v1};
     orte.insert(orte.end(), ast1.begin(), ast1.end());
     orte.push_back(v2);
     orte.insert(orte.end(), ast2.rbegin(), ast2.rend());

@@ -12,6 +12,7 @@
 #include "kernel/kernel.h"
 #include "mappings/mappings.h"
 #include "model/model.h"
+#include "numbers/berechnungen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -42,12 +43,20 @@ struct NeckPlan {
     std::string von;
     std::string bis;
     bool ausgeartet = false;
-    Vektor zentrum;
-    std::vector<Vektor> ecken;
+    GVektor zentrum;
+    std::vector<GVektor> ecken;
 };
 
-// Every position is found before anything is registered, so a rotation that fails leaves no centre
-// or half a polygon behind. Nothing when a rotation failed (its lok and message stay).
+// The position p turned about z by the angle grad in degrees, in double-double: a quarter or half turn
+// exactly.
+GVektor gedreht(const GVektor& p, const GVektor& z, const Genau& grad) {
+    const GVektor e = richtungGrad(grad);
+    const GVektor d = differenz(p, z);
+    return z + GVektor(e.x1 * d.x1 - e.x2 * d.x2, e.x2 * d.x1 + e.x1 * d.x2);
+}
+
+// Every position is found before anything is registered, so a polygon that cannot be worked out leaves
+// no centre or half a polygon behind. Nothing then, with the refusal.
 std::optional<NeckPlan> planeNeck(const std::string& vonName, const std::string& bisName, int p) {
     NeckPlan plan;
     plan.von = vonName;
@@ -58,30 +67,36 @@ std::optional<NeckPlan> planeNeck(const std::string& vonName, const std::string&
         plan.ausgeartet = true;
         return plan;
     }
-    const double q = 360.0 / p;
-    plan.zentrum = fasskreisMittelpunktVektor(a, b, 90 - q / 2);
-    const Punkt z("", plan.zentrum.x1, plan.zentrum.x2);
+    // The centre lies on the left of the way from a to b, over the middle of the side at half the side
+    // times the tangent of the base angle 90 − 180/p, in degrees: cos(180/p)/sin(180/p).
+    const GVektor ab = differenz(b.ort(), a.ort());
+    const auto normale = ab.ortho().normiert();
+    const GVektor halb = richtungGrad(Genau(180.0) / static_cast<double>(p));
+    if (normale) {
+        const Genau hoehe = malZweiHoch(ab.norm(), -1) * halb.x1 / halb.x2;
+        plan.zentrum = skaliert(a.ort(), -1) + skaliert(b.ort(), -1) + hoehe * *normale;
+    }
     for (int k = 1; k <= p - 2; ++k) {
-        const Punkt e = punktDrehung(b, z, kurzText(k * q), "", "1.0");
-        if (!lok) return std::nullopt;
-        if (!std::isfinite(e.x) || !std::isfinite(e.y)) {
+        // The central angle k·360/p in one division: a square's corners turn by whole quarters.
+        const GVektor e = gedreht(b.ort(), plan.zentrum, Genau(360.0 * k) / static_cast<double>(p));
+        if (!normale || !endlich(e)) {
             ablehnen("Die Ecken des " + ganz(p) + "-Ecks über " + vonName + bisName + " lassen sich nicht berechnen.");
             return std::nullopt;
         }
-        plan.ecken.push_back(e.ortsvektor());
+        plan.ecken.push_back(e);
     }
     return plan;
 }
 
 // Registers the centre, the new corners and the polygon von, bis, corners, von.
 void baueNeck(const std::string& name, const NeckPlan& plan) {
-    einpunkten(Punkt(taufname("M" + name, grafikArt::punkt), plan.zentrum.x1, plan.zentrum.x2));
+    einpunkten(Punkt(taufname("M" + name, grafikArt::punkt), plan.zentrum));
     std::vector<std::string> ecken{plan.von, plan.bis};
     for (std::size_t k = 0; k < plan.ecken.size(); ++k) {
         if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
         const std::string en = taufname(name + "E" + ganz(static_cast<long long>(k) + 1), grafikArt::punkt);
-        einpunkten(Punkt(en, plan.ecken[k].x1, plan.ecken[k].x2));
+        einpunkten(Punkt(en, plan.ecken[k]));
         ecken.push_back(en);
     }
     ecken.push_back(plan.von);
@@ -186,13 +201,12 @@ void erzeugeSimplex(const std::string& sn, const std::string& ezstr, const std::
     const Punkt& b = punktListe.at(bn);
     if (z.dist(b) == 0)
         return ablehnen("Die erste Ecke " + bn + " eines Simplex darf nicht auf seinem Mittelpunkt " + zn + " liegen.");
-    std::vector<Vektor> orte;
+    std::vector<GVektor> orte;
     for (int k = 1; k < n; ++k) {
-        const Punkt e = punktDrehung(b, z, kurzText(static_cast<double>(k * 360) / n), "", "1.0");
-        if (!lok) return;
-        if (!std::isfinite(e.x) || !std::isfinite(e.y))
-            return ablehnen("Die Ecken des Simplex lassen sich nicht berechnen.");
-        orte.push_back(e.ortsvektor());
+        // The angle (k·360)/n in one division, as the product is taken first.
+        const GVektor e = gedreht(b.ort(), z.ort(), Genau(static_cast<double>(k) * 360.0) / static_cast<double>(n));
+        if (!endlich(e)) return ablehnen("Die Ecken des Simplex lassen sich nicht berechnen.");
+        orte.push_back(e);
     }
 
     const std::string kname = taufname(sn, grafikArt::klumpen);
@@ -201,7 +215,7 @@ void erzeugeSimplex(const std::string& sn, const std::string& ezstr, const std::
         if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
         const std::string en = taufname(kname + "P" + ganz(k + 1), grafikArt::punkt);
-        einpunkten(Punkt(en, orte[k - 1].x1, orte[k - 1].x2));
+        einpunkten(Punkt(en, orte[k - 1]));
         ecken.insert(en);
     }
     const std::vector<std::string> l(ecken.begin(), ecken.end());

@@ -31,17 +31,23 @@ bool objektzahlErlaubt(double anzahl) {
     return false;
 }
 
-std::optional<double> zahlWert(const std::string& text, const std::string& was) {
-    auto [ok, v] = wert(text);
+std::optional<Genau> zahlWertG(const std::string& text, const std::string& was) {
+    auto [ok, v] = wertG(text);
     if (!ok) {
         ablehnen(was + " " + zitat(text) + " lässt sich nicht auswerten.");
         return std::nullopt;
     }
-    if (!std::isfinite(v)) {
+    if (!endlich(v)) {
         ablehnen(was + " " + zitat(text) + " ist keine endliche Zahl.");
         return std::nullopt;
     }
     return v;
+}
+
+std::optional<double> zahlWert(const std::string& text, const std::string& was) {
+    const auto v = zahlWertG(text, was);
+    if (!v) return std::nullopt;
+    return grob(*v);
 }
 
 std::string ganz(long long n) { return std::to_string(n); }

@@ -19,6 +19,8 @@ bool objektzahlErlaubt(double anzahl);
 // The value of a number or formula text by wert. Nothing, with lok false and a sentence that names
 // was ("Die Anzahl der Kreise", ...), when the text does not evaluate or its value is not finite.
 std::optional<double> zahlWert(const std::string& text, const std::string& was);
+// The same value in double-double, for the sizes a figure is built from.
+std::optional<Genau> zahlWertG(const std::string& text, const std::string& was);
 
 // A whole number written in decimal, for names and sentences.
 std::string ganz(long long n);

@@ -19,11 +19,12 @@ using figur::ganz;
 
 namespace {
 
-// Width and height of a rectangle; nothing, with the refusal, when either is no finite number.
-bool masse(const std::string& breit, const std::string& hoch, double& w, double& h) {
-    const auto bw = figur::zahlWert(breit, "Die Breite");
+// Width and height of a rectangle, in double-double; nothing, with the refusal, when either is no finite
+// number.
+bool masse(const std::string& breit, const std::string& hoch, Genau& w, Genau& h) {
+    const auto bw = figur::zahlWertG(breit, "Die Breite");
     if (!bw) return false;
-    const auto hw = figur::zahlWert(hoch, "Die Höhe");
+    const auto hw = figur::zahlWertG(hoch, "Die Höhe");
     if (!hw) return false;
     w = *bw;
     h = *hw;
@@ -45,7 +46,7 @@ std::optional<double> gitterzahl(const std::string& text) {
 
 void genRechteckPrep(const std::string& rname, const std::string& anker, const std::string& breit,
                      const std::string& hoch) {
-    double w = 0, h = 0;
+    Genau w, h;
     if (!masse(breit, hoch, w, h)) return;
     if (istKlumpen(anker)) {
         // Cells that are no points carry no rectangle; the others do.
@@ -60,7 +61,7 @@ void genRechteckPrep(const std::string& rname, const std::string& anker, const s
         const long long jePunkt = zellenArbeit(1, punkte.size(), zellenSpanne(k));
         for (const std::string& p : punkte) {
             if (!weiterArbeiten(jePunkt)) return;
-            if (!std::isfinite(punktListe.at(p).x + w) || !std::isfinite(punktListe.at(p).y + h))
+            if (!endlich(punktListe.at(p).ort() + GVektor(w, h)))
                 return ablehnen("Die Ecken des Rechtecks am Anker " + p + " liegen außerhalb des Zahlbereichs.");
         }
         for (const std::string& p : punkte) {
@@ -75,48 +76,53 @@ void genRechteckPrep(const std::string& rname, const std::string& anker, const s
         return nichtsGemacht("Der Anker " + anker +
                              " ist weder ein Punkt noch ein Klumpen noch ein Paar aus zwei Koordinaten; es wurde kein "
                              "Rechteck gezeichnet.");
-    const auto x = figur::zahlWert(teile[0], "Die x-Koordinate");
+    const auto x = figur::zahlWertG(teile[0], "Die x-Koordinate");
     if (!x) return;
-    const auto y = figur::zahlWert(teile[1], "Die y-Koordinate");
+    const auto y = figur::zahlWertG(teile[1], "Die y-Koordinate");
     if (!y) return;
-    if (!std::isfinite(*x + w) || !std::isfinite(*y + h))
+    const GVektor u0(*x, *y);
+    if (!endlich(u0 + GVektor(w, h)))
         return ablehnen("Die Ecken des Rechtecks am Anker " + anker + " liegen außerhalb des Zahlbereichs.");
     const std::string u = taufname(nextFreeName("U"), grafikArt::punkt);
-    einpunkten(Punkt(u, *x, *y));
+    einpunkten(Punkt(u, u0));
     genRechteck(rname, u, breit, hoch);
 }
 
 void genRechteck(const std::string& rname, const std::string& anker, const std::string& breit,
                  const std::string& hoch) {
-    double w = 0, h = 0;
+    Genau w, h;
     if (!masse(breit, hoch, w, h)) return;
     if (!istPunkt(anker)) return ablehnen("Der Anker " + anker + " eines Rechtecks ist kein Punkt.");
-    const double x = punktListe.at(anker).x;
-    const double y = punktListe.at(anker).y;
-    if (!std::isfinite(x + w) || !std::isfinite(y + h))
+    const GVektor a = punktListe.at(anker).ort();
+    if (!endlich(a + GVektor(w, h)))
         return ablehnen("Die Ecken des Rechtecks am Anker " + anker + " liegen außerhalb des Zahlbereichs.");
     const std::string name = taufname(rname, grafikArt::polygon);
-    const Vektor orte[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    const GVektor orte[4] = {a, GVektor(a.x1 + w, a.x2), GVektor(a.x1 + w, a.x2 + h), GVektor(a.x1, a.x2 + h)};
     std::vector<std::string> ecken;
-    for (const Vektor& o : orte) {
+    for (const GVektor& o : orte) {
         if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
         const std::string en = taufname(nextFreeName(name + "R"), grafikArt::punkt);
-        einpunkten(Punkt(en, o.x1, o.x2));
+        einpunkten(Punkt(en, o));
         ecken.push_back(en);
     }
     ecken.push_back(ecken.front());
     einpolygonen(Polygon(name, ecken));
 }
 
-std::pair<bool, std::vector<Vektor>> genZwPunktlineal(const std::string& vonP, const std::string& bisP, int n) {
+GVektor zwischenG(const GVektor& a, const GVektor& b, const Genau& t) {
+    const GVektor d = b - a;
+    if (endlich(d)) return a + t * d;
+    return (1.0 - t) * a + t * b;
+}
+
+std::pair<bool, std::vector<GVektor>> genZwPunktlineal(const std::string& vonP, const std::string& bisP, int n) {
     if (!istPunkt(vonP) || !istPunkt(bisP) || n <= 0) return {false, {}};
-    const Vektor a = punktListe.at(vonP).ortsvektor();
-    const Vektor b = punktListe.at(bisP).ortsvektor();
-    const double q = 1.0 / (n + 1);
-    std::vector<Vektor> orte;
+    const GVektor a = punktListe.at(vonP).ort();
+    const GVektor b = punktListe.at(bisP).ort();
+    std::vector<GVektor> orte;
     orte.reserve(static_cast<std::size_t>(n));
-    for (int k = 1; k <= n; ++k) orte.push_back(zwischen(a, b, k * q));
+    for (int k = 1; k <= n; ++k) orte.push_back(zwischenG(a, b, Genau(static_cast<double>(k)) / static_cast<double>(n + 1)));
     return {true, orte};
 }
 
@@ -143,16 +149,16 @@ void genGitternetz(const std::string& name, const std::string& vname, const std:
 
     std::set<std::string> zelle;
     // The k-th segment between two sides, from the point on the one to the point on the other.
-    auto schar = [&](const std::vector<Vektor>& von, const std::vector<Vektor>& bis, const char* p, const char* q,
+    auto schar = [&](const std::vector<GVektor>& von, const std::vector<GVektor>& bis, const char* p, const char* q,
                      const char* s) {
         for (std::size_t k = 0; k < von.size(); ++k) {
             if (!weiterFuerNeuesObjekt()) return false;
             const OhneBestaetigung still;
             const std::string nr = ganz(static_cast<long long>(k) + 1);
             const std::string pn = taufname(vname + p + nr, grafikArt::punkt);
-            einpunkten(Punkt(pn, von[k].x1, von[k].x2, darstellung::unbezeichnet));
+            einpunkten(Punkt(pn, von[k], darstellung::unbezeichnet));
             const std::string qn = taufname(vname + q + nr, grafikArt::punkt);
-            einpunkten(Punkt(qn, bis[k].x1, bis[k].x2, darstellung::unbezeichnet));
+            einpunkten(Punkt(qn, bis[k], darstellung::unbezeichnet));
             const std::string sn = taufname(vname + s + nr, grafikArt::strecke);
             einstrecken(Strecke(sn, pn, qn, darstellung::unbezeichnet));
             zelle.insert(pn);

@@ -11,6 +11,7 @@
 #include "kernel/kernel.h"
 #include "mappings/klumpen.h"
 #include "model/model.h"
+#include "numbers/berechnungen.h"
 #include "store/store.h"
 
 namespace zw {
@@ -30,34 +31,34 @@ void genKreiseSerieKlumpen(const std::string& pn, const std::string& kn, const s
     if (!istPunkt(pn)) return ablehnen("Der Mittelpunkt " + pn + " des Kreisrings ist kein Punkt.");
     const auto c = figur::zahlWert(wieviel, "Die Anzahl der Kreise");
     if (!c) return;
-    const auto e = figur::zahlWert(radiusText, "Der Radius");
+    const auto e = figur::zahlWertG(radiusText, "Der Radius");
     if (!e) return;
     if (*c < 0) return ablehnen("Die Anzahl der Kreise " + wieviel + " darf nicht negativ sein.");
     // n small circles with their centres, the outer and the inner circle and the cluster.
     if (!figur::objektzahlErlaubt(2 * std::max(2.0, std::trunc(*c)) + 3)) return;
     const int n = std::max(2, static_cast<int>(*c));
-    nKreiseRing(pn, kn, n, std::fabs(*e));
+    nKreiseRing(pn, kn, n, absolut(*e));
 }
 
-void nKreiseRing(const std::string& pn, const std::string& kn, int n, double R) {
+void nKreiseRing(const std::string& pn, const std::string& kn, int n, const Genau& R) {
     if (!istPunkt(pn)) return ablehnen("Der Mittelpunkt " + pn + " des Kreisrings ist kein Punkt.");
-    if (n < 2 || !std::isfinite(R) || R < 0) return ablehnen("Ein Kreisring braucht mindestens zwei Kreise und einen Radius ab 0.");
+    if (n < 2 || !endlich(R) || R < 0.0) return ablehnen("Ein Kreisring braucht mindestens zwei Kreise und einen Radius ab 0.");
     // The wanted name is used unchanged: a ring run again replaces its cluster. It is marked as used
     // before the circles are named, so that none of them takes it, and never names the centre.
     const auto name = klumpenName(kn, pn);
     if (!name) return;
-    const Vektor z = punktListe.at(pn).ortsvektor();
-    const double phi = pi / n;
-    const double s = std::sin(phi);
-    const double r = R * s / (1 + s);
+    const GVektor z = punktListe.at(pn).ort();
+    // φ = π/n, half the turn over n: the circles sit at the odd multiples of φ.
+    const Genau halbeTeilung = Genau(1.0) / static_cast<double>(2 * n);
+    const Genau s = richtungUmlauf(halbeTeilung).x2;
+    const Genau r = R * s / (1.0 + s);
     std::set<std::string> zelle;
     for (int k = 0; k < n; ++k) {
         if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
-        const double w = (2 * k + 1) * phi;
-        const Vektor m = z + (R - r) * Vektor(std::cos(w), std::sin(w));
+        const GVektor m = z + (R - r) * richtungUmlauf(Genau(static_cast<double>(2 * k + 1)) / static_cast<double>(2 * n));
         const std::string mn = taufname("M" + ganz(k), grafikArt::punkt);
-        einpunkten(Punkt(mn, m.x1, m.x2));
+        einpunkten(Punkt(mn, m));
         const std::string kreis = taufname("k" + ganz(k), grafikArt::kreis);
         einkreisen(Kreis(kreis, mn, r));
         zelle.insert(kreis);
@@ -66,7 +67,7 @@ void nKreiseRing(const std::string& pn, const std::string& kn, int n, double R) 
     einkreisen(Kreis(aussen, pn, R));
     zelle.insert(aussen);
     const std::string innen = taufname("ik", grafikArt::kreis);
-    einkreisen(Kreis(innen, pn, R - 2 * r));
+    einkreisen(Kreis(innen, pn, R - malZweiHoch(r, 1)));
     zelle.insert(innen);
     einklumpen(Klumpen(*name, std::move(zelle)));
 }
@@ -83,12 +84,12 @@ void genSpiralPunktKlumpenPrep(const std::string& kname, const std::string& anza
     if (!a) return;
     const auto v = figur::zahlWert(vorlaufText, "Die Zahl der übersprungenen Schritte");
     if (!v) return;
-    const auto d = figur::zahlWert(dick, "Der Windungsabstand");
+    const auto d = figur::zahlWertG(dick, "Der Windungsabstand");
     if (!d) return;
     if (!std::isfinite(winkel)) return ablehnen("Der Winkelschritt der Spirale ist keine endliche Zahl.");
     // The sign of the product from its factors: that of a count of 1e-17 and a winding distance of 1e-308
     // is 0.
-    if (!(produktVorzeichen(*a, *d) > 0))
+    if (!(produktVorzeichen(*a, grob(*d)) > 0))
         return ablehnen("Anzahl " + anzahlText + " und Windungsabstand " + dick +
                         " der Spirale müssen beide positiv sein.");
     if (std::fabs(*v) > maxSpiralSchritt || std::fabs(*a) > maxSpiralSchritt)
@@ -109,8 +110,8 @@ void genSpiralPunktKlumpenPrep(const std::string& kname, const std::string& anza
     spiralPunktKlumpen(kname, *a, *v, zpn, *d, winkel);
 }
 
-void spiralPunktKlumpen(const std::string& kname, double anzahl, double vorlauf, const std::string& zpn, double dick,
-                        double winkel) {
+void spiralPunktKlumpen(const std::string& kname, double anzahl, double vorlauf, const std::string& zpn,
+                        const Genau& dick, double winkel) {
     if (istKlumpen(zpn)) {
         const Klumpen& k = klumpenListe.at(zpn);
         const std::vector<std::string> zentren = k.punktZellen();
@@ -143,11 +144,12 @@ void spiralPunktKlumpen(const std::string& kname, double anzahl, double vorlauf,
     einpolygonen(Polygon(taufname(kEnd + "Poly", grafikArt::polygon), ecken));
 }
 
-Punkt spiralPunkt(const std::string& name, const Punkt& zentrum, double dicke, double nr, double winkel) {
-    const double w = winkel * pi / 180;
-    const double theta = nr * w;
-    const double rho = (nr * dicke / (2 * pi)) * w;
-    return Punkt(name, zentrum.x + rho * std::cos(theta), zentrum.y + rho * std::sin(theta));
+Punkt spiralPunkt(const std::string& name, const Punkt& zentrum, const Genau& dicke, double nr, double winkel) {
+    // The angle of the step in degrees, exact as a product of two doubles; the radius grows by dicke per
+    // turn of 360 degrees.
+    const Genau grad = Genau(nr) * winkel;
+    const Genau rho = dicke * grad / 360.0;
+    return Punkt(name, zentrum.ort() + rho * richtungGrad(grad));
 }
 
 void klumpenPolygon(const std::string& pname, const std::string& kname) {

@@ -27,22 +27,23 @@ using namespace folgenbild;
 namespace {
 
 // A value operand: a number text stands for its value at every member index, a sequence for its members.
+// Its values are double-double values: a member made from positions or other numbers carries its own.
 struct Operand {
     std::string text;
     bool numerisch = false;
-    double zahl = 0;
+    Genau zahl;
     const Zahlfolge* folge = nullptr;
 
     bool gueltig() const { return numerisch || folge != nullptr; }
     // Members a sequence has; a number has a value at every index.
     long long reichweite() const { return numerisch ? -1 : folge->anzahl(); }
-    double an(long long i) const { return numerisch ? zahl : grob(folge->glieder[static_cast<std::size_t>(i)]); }
+    const Genau& an(long long i) const { return numerisch ? zahl : folge->glieder[static_cast<std::size_t>(i)]; }
 };
 
 Operand lies(const std::string& text) {
     Operand o;
     o.text = text;
-    const auto [ok, v] = wert(text);
+    const auto [ok, v] = wertG(text);
     o.numerisch = ok;
     o.zahl = v;
     if (!ok) o.folge = folgenbild::folge(text);
@@ -65,8 +66,8 @@ bool nichtLeer(const Operand& o) {
 // The values at the indices 0 … n−1 are finite numbers.
 bool endlichBis(const Operand& o, long long n) {
     for (long long i = 0; i < n; ++i) {
-        if (!std::isfinite(o.an(i))) {
-            ablehnen("Der Wert " + kurzText(o.an(i)) + " aus " + o.text + " ist keine endliche Zahl.");
+        if (!endlich(o.an(i))) {
+            ablehnen("Der Wert " + kurzText(grob(o.an(i))) + " aus " + o.text + " ist keine endliche Zahl.");
             return false;
         }
     }
@@ -112,8 +113,8 @@ void kreisserie(const std::string& kn, const std::string& xfn, const std::string
     if (!objektzahlErlaubt(2 * gemeinsam + 1)) return;
     if (!endlichBis(x, gemeinsam) || !endlichBis(y, gemeinsam) || !endlichBis(r, gemeinsam)) return;
     for (long long i = 0; i < gemeinsam; ++i) {
-        if (r.an(i) < 0) {
-            ablehnen("Der Radius " + kurzText(r.an(i)) + " aus " + rf + " ist negativ; ein Kreis braucht einen "
+        if (r.an(i) < 0.0) {
+            ablehnen("Der Radius " + kurzText(grob(r.an(i))) + " aus " + rf + " ist negativ; ein Kreis braucht einen "
                      "Radius ab 0.");
             return;
         }
@@ -141,7 +142,7 @@ void kreisserie(const std::string& kn, const std::string& xfn, const std::string
     for (long long i = 0; i < gemeinsam; ++i) {
         if (!weiterFuerNeuesObjekt()) return;
         const std::string zentrum = taufname("M" + name + "_" + std::to_string(i), grafikArt::punkt);
-        einpunkten(Punkt(zentrum, x.an(i), y.an(i)));
+        einpunkten(Punkt(zentrum, GVektor(x.an(i), y.an(i))));
         einkreisen(Kreis(kreise[static_cast<std::size_t>(i)], zentrum, r.an(i)));
         zelle.insert(kreise[static_cast<std::size_t>(i)]);
     }
@@ -154,15 +155,20 @@ void kreisserie(const std::string& kn, const std::string& xfn, const std::string
 
 }  // namespace
 
-std::pair<bool, double> ambiRueckgabe(int i, const std::string& fn) {
-    auto [ok, v] = wert(fn);
+std::pair<bool, Genau> ambiRueckgabeG(int i, const std::string& fn) {
+    auto [ok, v] = wertG(fn);
     if (!ok) {
         if (const Zahlfolge* f = folgenbild::folge(fn); f != nullptr && i >= 0 && i < f->anzahl()) {
-            v = grob(f->glieder[static_cast<std::size_t>(i)]);
+            v = f->glieder[static_cast<std::size_t>(i)];
             ok = true;
         }
     }
     return {ok, v};
+}
+
+std::pair<bool, double> ambiRueckgabe(int i, const std::string& fn) {
+    const auto [ok, v] = ambiRueckgabeG(i, fn);
+    return {ok, grob(v)};
 }
 
 void genPunktserie(const std::string& kn, const std::string& xfn, const std::string& yfn, const std::string& pn) {
@@ -194,7 +200,7 @@ void genPunktserie(const std::string& kn, const std::string& xfn, const std::str
     for (long long i = 0; i < n; ++i) {
         if (!weiterFuerNeuesObjekt()) return;
         const std::string pname = namen.naechster();
-        einpunkten(Punkt(pname, x.an(i), y.an(i), darstellung::unbezeichnet));
+        einpunkten(Punkt(pname, GVektor(x.an(i), y.an(i)), darstellung::unbezeichnet));
         zelle.insert(pname);
     }
     einklumpen(Klumpen(*name, std::move(zelle)));

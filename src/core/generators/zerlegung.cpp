@@ -16,6 +16,7 @@
 #include "model/records.h"
 #include "model/state.h"
 #include "model/zahltext.h"
+#include "numbers/berechnungen.h"
 #include "store/namen.h"
 #include "store/groesse.h"
 #include "store/register.h"
@@ -34,23 +35,6 @@ long long ganzeAnzahl(double anzahl) {
     return static_cast<long long>(n);
 }
 
-// cos and sin of the turn k/n, exact at the quarter turns: the angle is reduced to its quadrant in
-// whole numbers before any rounding.
-Vektor einheitsPunkt(long long k, long long n) {
-    const long long viertel = 4 * k;
-    const long long quadrant = (viertel / n) % 4;
-    const long long rest = viertel % n;
-    const double w = (std::acos(-1.0) / 2) * static_cast<double>(rest) / static_cast<double>(n);
-    const double c = rest == 0 ? 1.0 : std::cos(w);
-    const double s = rest == 0 ? 0.0 : std::sin(w);
-    switch (quadrant) {
-        case 1: return Vektor(-s, c);
-        case 2: return Vektor(-c, -s);
-        case 3: return Vektor(s, -c);
-        default: return Vektor(c, s);
-    }
-}
-
 std::string streckenFehler(const std::string& sn) {
     return "Fehler bei den Endpunkten der Strecke " + sn + " oder Anzahl der Teilpunkte.";
 }
@@ -61,14 +45,14 @@ std::string kreisFehler(const std::string& kn) {
 
 // Registers a point at each position from erster to letzter, named by taufname of kname + "P" + i,
 // and the cluster kname of them.
-void teilpunkteVerklumpen(const std::string& kname, const std::vector<Vektor>& orte, std::size_t erster,
+void teilpunkteVerklumpen(const std::string& kname, const std::vector<GVektor>& orte, std::size_t erster,
                           std::size_t letzter) {
     std::set<std::string> namen;
     for (std::size_t i = erster; i <= letzter; ++i) {
         if (!weiterFuerNeuesObjekt()) return;
         const OhneBestaetigung still;
         const std::string n = taufname(kname + "P" + std::to_string(i), grafikArt::punkt);
-        einpunkten(Punkt(n, orte[i].x1, orte[i].x2));
+        einpunkten(Punkt(n, orte[i]));
         namen.insert(n);
     }
     einklumpen(Klumpen(kname, std::move(namen)));
@@ -127,16 +111,23 @@ bool zuTeilen(const std::string& won, std::set<std::string>& besucht, std::vecto
     return true;
 }
 
-// Whether won can be divided into anzahl parts; the reason in message when not. Registers nothing.
+// Whether won can be divided into anzahl parts, as the position functions would have it: a segment
+// into three positions at least, its ends registered points; a circle into two at least about a
+// registered centre. The reason in message when not. Works nothing out and registers nothing.
 bool teilbar(const std::string& won, double anzahl) {
     lok = true;
+    const long long n = ganzeAnzahl(anzahl);
     if (istStrecke(won)) {
-        const bool ok = streckenZerlegungSpur(won, anzahl).size() >= 3 && lok;
+        auto s = streckenListe.find(won);
+        const bool ok = s != streckenListe.end() && punktListe.count(s->second.von) != 0 &&
+                        punktListe.count(s->second.bis) != 0 && n >= 3;
         if (!ok) message = streckenFehler(won);
         return ok;
     }
     if (istKreis(won)) {
-        const bool ok = kreisZerlegungSpur(won, anzahl).size() > 1 && lok;
+        auto k = kreisListe.find(won);
+        const bool ok = k != kreisListe.end() && istPunkt(k->second.zentrum) &&
+                        punktListe.count(k->second.zentrum) != 0 && n >= 2;
         if (!ok) message = kreisFehler(won);
         return ok;
     }
@@ -146,8 +137,8 @@ bool teilbar(const std::string& won, double anzahl) {
 
 }  // namespace
 
-std::vector<Vektor> streckenZerlegungSpur(const std::string& sn, double anzahl) {
-    std::vector<Vektor> liste;
+std::vector<GVektor> streckenZerlegungSpur(const std::string& sn, double anzahl) {
+    std::vector<GVektor> liste;
     auto s = streckenListe.find(sn);
     if (s == streckenListe.end()) {
         lok = false;
@@ -159,24 +150,17 @@ std::vector<Vektor> streckenZerlegungSpur(const std::string& sn, double anzahl) 
     const long long n = ganzeAnzahl(anzahl);
     lok = lok && n >= 2;
     if (!lok) return liste;
-    const double ax = a->second.x, ay = a->second.y, bx = b->second.x, by = b->second.y;
-    const double f = 1.0 / static_cast<double>(n - 1);
-    const double sx = f * (ax - bx), sy = f * (ay - by);
+    // From the bis end: position k lies k/(n − 1) of the way to the von end, that share worked out in one
+    // division, so that a position in the middle is the middle exactly.
+    const GVektor von = a->second.ort(), bis = b->second.ort();
+    const double teile = static_cast<double>(n - 1);
     liste.reserve(static_cast<std::size_t>(n));
-    const bool fern = !std::isfinite(sx) || !std::isfinite(sy);
-    for (long long k = 0; k < n; ++k) {
-        const double kk = static_cast<double>(k);
-        // Ends so far apart that their difference is beyond the finite numbers are weighed instead.
-        if (fern)
-            liste.push_back(zwischen(Vektor(bx, by), Vektor(ax, ay), kk * f));
-        else
-            liste.emplace_back(bx + kk * sx, by + kk * sy);
-    }
+    for (long long k = 0; k < n; ++k) liste.push_back(zwischenG(bis, von, Genau(static_cast<double>(k)) / teile));
     return liste;
 }
 
-std::vector<Vektor> kreisZerlegungSpur(const std::string& kn, double anzahl) {
-    std::vector<Vektor> liste;
+std::vector<GVektor> kreisZerlegungSpur(const std::string& kn, double anzahl) {
+    std::vector<GVektor> liste;
     auto k = kreisListe.find(kn);
     if (k == kreisListe.end()) {
         lok = false;
@@ -188,18 +172,18 @@ std::vector<Vektor> kreisZerlegungSpur(const std::string& kn, double anzahl) {
     lok = lok && n >= 2;
     // A single position is still given for a count of 1, although the count is refused.
     if (m == punktListe.end() || n < 1) return liste;
-    const double r = k->second.radius;
+    const GVektor mitte = m->second.ort();
+    const Genau r = k->second.radiusG();
+    const double teile = static_cast<double>(n);
     liste.reserve(static_cast<std::size_t>(n));
-    for (long long i = 0; i < n; ++i) {
-        const Vektor e = einheitsPunkt(i, n);
-        liste.emplace_back(m->second.x + r * e.x1, m->second.y + r * e.x2);
-    }
+    // The turn i/n, exact at the quarter turns.
+    for (long long i = 0; i < n; ++i) liste.push_back(mitte + r * richtungUmlauf(Genau(static_cast<double>(i)) / teile));
     return liste;
 }
 
 void streckenZerlegung(const std::string& sn, const std::string& klname, double anzahl) {
     if (!istStrecke(sn)) return ablehnen(keinTeilbaresObjekt(sn));
-    const std::vector<Vektor> orte = streckenZerlegungSpur(sn, anzahl);
+    const std::vector<GVektor> orte = streckenZerlegungSpur(sn, anzahl);
     const std::string kname = taufname(klname, grafikArt::klumpen);
     // The two ends get no point, so a division needs three positions at least.
     lok = lok && orte.size() >= 3;
@@ -212,7 +196,7 @@ void streckenZerlegung(const std::string& sn, const std::string& klname, double 
 
 void kreisZerlegung2(const std::string& kn, const std::string& klname, double anzahl) {
     if (!istKreis(kn)) return ablehnen(keinTeilbaresObjekt(kn));
-    const std::vector<Vektor> orte = kreisZerlegungSpur(kn, anzahl);
+    const std::vector<GVektor> orte = kreisZerlegungSpur(kn, anzahl);
     const std::string kname = taufname(klname, grafikArt::klumpen);
     lok = lok && orte.size() > 1;
     if (!lok) {
@@ -279,7 +263,7 @@ std::vector<std::string> kreisZerlegung(const std::string& kn, const std::string
         message = "Es gibt keinen Kreis " + kn + ".";
         return namen;
     }
-    const std::vector<Vektor> orte = kreisZerlegungSpur(kn, anzahl);
+    const std::vector<GVektor> orte = kreisZerlegungSpur(kn, anzahl);
     const std::string basis = taufname(pname, grafikArt::punkt);
     lok = lok && orte.size() > 1;
     if (!lok) {
@@ -290,7 +274,7 @@ std::vector<std::string> kreisZerlegung(const std::string& kn, const std::string
     for (std::size_t i = 0; i < orte.size(); ++i) {
         if (!weiterFuerNeuesObjekt()) return namen;
         const std::string n = taufname(basis + std::to_string(i), grafikArt::punkt);
-        einpunkten(Punkt(n, orte[i].x1, orte[i].x2));
+        einpunkten(Punkt(n, orte[i]));
         namen.push_back(n);
     }
     return namen;

@@ -63,6 +63,47 @@ std::string auswertbarerText(double v) {
 
 namespace {
 
+// Whether the text t, as the evaluator reads it (genauAusDezimal, the sign apart), gives v within a few
+// units of its last place: far below the error a double-double value carries after any construction.
+bool liestSichAls(const std::string& t, const Genau& v) {
+    const bool negativ = !t.empty() && t[0] == '-';
+    const std::optional<Genau> g = genauAusDezimal(std::string_view(t).substr(negativ ? 1 : 0));
+    if (!g) return false;
+    const Genau gelesen = negativ ? -*g : *g;
+    return std::fabs(grob(gelesen - v)) <= 16 * genauEinheit * std::fabs(grob(v));
+}
+
+}  // namespace
+
+std::string auswertbarerText(const Genau& v) {
+    // The double's own text where it reads back as the value: the numbers a user typed.
+    std::string kurz = auswertbarerText(grob(v));
+    const double betrag = std::fabs(grob(v));
+    // Near the ends of the doubles the low word holds no digits of its own.
+    if (!endlich(v) || betrag == 0 || betrag < 1e-280 || betrag > 1e280 || liestSichAls(kurz, v)) return kurz;
+    // 33 significant digits: some 110 bits, a few units of the value's last place.
+    constexpr int stellen = 33;
+    char ziffern[stellen + 8] = {};
+    int exponent = 0;
+    absolut(v).to_digits(ziffern, exponent, stellen);
+    for (int i = 0; i < stellen; ++i)
+        if (ziffern[i] < '0' || ziffern[i] > '9') return kurz;
+    std::string ganz, bruch;
+    if (exponent >= 0) {
+        for (int i = 0; i <= exponent; ++i) ganz += i < stellen ? ziffern[i] : '0';
+        for (int i = exponent + 1; i < stellen; ++i) bruch += ziffern[i];
+    } else {
+        ganz = "0";
+        bruch.assign(static_cast<std::size_t>(-exponent - 1), '0');
+        bruch.append(ziffern, stellen);
+    }
+    while (!bruch.empty() && bruch.back() == '0') bruch.pop_back();
+    std::string text = (grob(v) < 0 ? "-" : "") + ganz + "." + (bruch.empty() ? "0" : bruch);
+    return liestSichAls(text, v) ? text : kurz;
+}
+
+namespace {
+
 // The decimal order of magnitude of a well-formed number text: the power of ten of its first significant
 // digit (0 for "5", 2 for "500", -1 for "0.5"), plus the exponent; the exponent is saturated, so any
 // length of digits is safe. A text without a significant digit has the order -1 (it is zero).

@@ -23,6 +23,10 @@ void kurzTextAnhaengen(std::string& ziel, double v);
 // but written out in full where kurzText takes the exponent form ("0.00001", "10000000000000000.0"),
 // because the evaluator reads no exponent.
 std::string auswertbarerText(double v);
+// The text of a double-double value that the evaluator reads back as that value, within a few units of
+// its last place: the double's own text where that does (a number typed as "2.5"), otherwise its 33
+// significant digits written out in full ("0.333333333333333333333333333333333").
+std::string auswertbarerText(const Genau& v);
 
 // Strict reading of a number text: optional sign, digits, optional point and digits, optional exponent.
 // No blanks, no "inf" or "nan", nothing after the number. False leaves wert untouched.

@@ -1,6 +1,9 @@
 #include "numbers/berechnungen.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -8,6 +11,7 @@
 #include <type_traits>
 
 #include "kernel/kernel.h"
+#include "kernel/massstab.h"
 #include "model/grenzen.h"
 #include "model/namensliste.h"
 #include "model/numerik.h"
@@ -28,36 +32,43 @@ namespace zw {
 
 namespace {
 
-constexpr double piWert = 3.14159265358979323846;
-
-
 std::string gerundet(double v) { return rund(v, dezimalen); }
 
-double abstandVektoren(const Vektor& a, const Vektor& b) { return (a - b).norm(); }
-
-std::pair<bool, Genau> genauPaar(std::pair<bool, double> p) { return {p.first, Genau(p.second)}; }
+// The distance of two positions in double-double.
+Genau abstandVektoren(const GVektor& a, const GVektor& b) { return differenz(a, b).norm(); }
 
 }  // namespace
 
+Genau punktAbstandG(const Punkt& p, const Punkt& q) {
+    if (p.dist(q) == 0) return Genau(0.0);
+    return abstandVektoren(q.ort(), p.ort());
+}
+
 // ---- distances ---------------------------------------------------------------------------------
 
-double abstandPunktGerade(const std::string& pn, const std::string& gn) {
-    const Punkt& p = punktListe.at(pn);
-    Vektor f = lotFusspunktVektor(p, geradenListe.at(gn));
-    return abstandVektoren(p.ortsvektor(), f);
+Genau abstandPunktGerade(const std::string& pn, const std::string& gn) {
+    const GVektor p = punktListe.at(pn).ort();
+    return abstandVektoren(p, lotFussG(p, geradenListe.at(gn)));
 }
 
-double abstandPunktKreis(const std::string& pn, const std::string& kn) {
-    const Kreis& k = kreisListe.at(kn);
-    double d = punktListe.at(k.zentrum).dist(punktListe.at(pn));
-    return std::fabs(k.radius - d);
+namespace {
+
+// |r − dist(M, P)|: a point on the centre has the radius for its distance.
+Genau abstandZumKreis(const Punkt& p, const Kreis& k) {
+    return absolut(k.radiusG() - punktAbstandG(punktListe.at(k.zentrum), p));
 }
 
-std::pair<bool, double> abstandPunktKlumpen(const std::string& pn, const std::string& kn) {
+}  // namespace
+
+Genau abstandPunktKreis(const std::string& pn, const std::string& kn) {
+    return abstandZumKreis(punktListe.at(pn), kreisListe.at(kn));
+}
+
+std::pair<bool, Genau> abstandPunktKlumpen(const std::string& pn, const std::string& kn) {
     auto kl = klumpenListe.find(kn);
     auto p = punktListe.find(pn);
-    if (kl == klumpenListe.end() || p == punktListe.end()) return {false, 0};
-    double d = std::numeric_limits<double>::infinity();
+    if (kl == klumpenListe.end() || p == punktListe.end()) return {false, Genau(0.0)};
+    Genau d(std::numeric_limits<double>::infinity());
     bool gefunden = false;
     // A cell is sought among the points first, where most clusters have all their cells, and only
     // otherwise by its kind and its record, a circle's centre besides: a cluster of many cells stops at
@@ -68,87 +79,88 @@ std::pair<bool, double> abstandPunktKlumpen(const std::string& pn, const std::st
     const long long jeZelle = zellenArbeit(2 * arbeitJeNachschlagen, zellen, spanne);
     const long long jeFigur = zellenArbeit(arbeitJeNachschlagen, zellen, spanne);
     for (const auto& zelle : kl->second.zelle) {
-        if (!weiterArbeiten(jeZelle)) return {false, 0};
-        double e = 0;
+        if (!weiterArbeiten(jeZelle)) return {false, Genau(0.0)};
+        Genau e;
         if (auto z = punktListe.find(zelle); z != punktListe.end()) {
-            e = q.dist(z->second);
+            e = punktAbstandG(q, z->second);
         } else {
-            if (!weiterArbeiten(jeFigur)) return {false, 0};
+            if (!weiterArbeiten(jeFigur)) return {false, Genau(0.0)};
             auto art = artVon(zelle);
             if (art == grafikArt::gerade) {
-                e = abstandVektoren(q.ortsvektor(), lotFusspunktVektor(q, geradenListe.at(zelle)));
+                e = abstandVektoren(q.ort(), lotFussG(q.ort(), geradenListe.at(zelle)));
             } else if (art == grafikArt::kreis) {
-                if (!weiterArbeiten(speicherArbeit(arbeitJeNachschlagen))) return {false, 0};
-                const Kreis& k = kreisListe.at(zelle);
-                e = std::fabs(k.radius - punktListe.at(k.zentrum).dist(q));
+                if (!weiterArbeiten(speicherArbeit(arbeitJeNachschlagen))) return {false, Genau(0.0)};
+                e = abstandZumKreis(q, kreisListe.at(zelle));
             } else {
                 continue;
             }
         }
-        d = std::min(d, e);
+        if (e < d) d = e;
         gefunden = true;
     }
-    return gefunden ? std::pair<bool, double>{true, d} : std::pair<bool, double>{false, 0};
+    return gefunden ? std::pair<bool, Genau>{true, d} : std::pair<bool, Genau>{false, Genau(0.0)};
 }
 
-std::pair<bool, double> abstandPunktStrecke(const std::string& pn, const std::string& sn) {
-    if (!istPunkt(pn) || !istStrecke(sn)) return {false, 0};
+std::pair<bool, Genau> abstandPunktStrecke(const std::string& pn, const std::string& sn) {
+    if (!istPunkt(pn) || !istStrecke(sn)) return {false, Genau(0.0)};
     const Strecke& s = streckenListe.at(sn);
-    if (s.laenge() == 0) return {true, abstandPunktPunkt(pn, s.von)};
-    auto g = s.traegerGerade();
-    if (!g) return {true, abstandPunktPunkt(pn, s.von)};
     const Punkt& p = punktListe.at(pn);
-    Vektor a = punktListe.at(s.von).ortsvektor();
-    Vektor b = punktListe.at(s.bis).ortsvektor();
-    Vektor f = lotFusspunktVektor(p, *g);
+    const Punkt& pa = punktListe.at(s.von);
+    const Punkt& pb = punktListe.at(s.bis);
+    auto g = s.laenge() == 0 ? std::nullopt : s.traegerGerade();
+    if (!g) return {true, punktAbstandG(p, pa)};
+    const GVektor a = pa.ort(), b = pb.ort();
+    const GVektor f = lotFussG(p.ort(), *g);
     // The foot between the ends, by the sign alone: the product itself vanishes for a figure of 1e-162.
-    if (skalarVorzeichen(a - f, b - f) <= 0) return {true, abstandVektoren(p.ortsvektor(), f)};
-    return {true, std::min(abstandVektoren(a, p.ortsvektor()), abstandVektoren(b, p.ortsvektor()))};
+    if (skalarVorzeichen(grob(differenz(a, f)), grob(differenz(b, f))) <= 0)
+        return {true, abstandVektoren(p.ort(), f)};
+    const Genau da = punktAbstandG(p, pa), db = punktAbstandG(p, pb);
+    return {true, da < db ? da : db};
 }
 
-std::pair<bool, double> abstandPunktStrahl(const std::string& pn, const std::string& sn) {
-    if (!istPunkt(pn) || !istStrahl(sn)) return {false, 0};
+std::pair<bool, Genau> abstandPunktStrahl(const std::string& pn, const std::string& sn) {
+    if (!istPunkt(pn) || !istStrahl(sn)) return {false, Genau(0.0)};
     const Strahl& s = strahlListe.at(sn);
     const Punkt& p = punktListe.at(pn);
-    Vektor z = punktListe.at(s.von).ortsvektor();
-    Vektor d = punktListe.at(s.durch).ortsvektor();
+    const Punkt& start = punktListe.at(s.von);
     auto g = s.traegerGerade();
     // A ray whose two points coincide is just its start point.
-    if (!g) return {true, abstandVektoren(z, p.ortsvektor())};
-    Vektor f = lotFusspunktVektor(p, *g);
-    if (skalarVorzeichen(z - f, z - d) >= 0) return {true, abstandVektoren(p.ortsvektor(), f)};
-    return {true, abstandVektoren(z, p.ortsvektor())};
+    if (!g) return {true, punktAbstandG(p, start)};
+    const GVektor z = start.ort(), d = punktListe.at(s.durch).ort();
+    const GVektor f = lotFussG(p.ort(), *g);
+    if (skalarVorzeichen(grob(differenz(z, f)), grob(differenz(z, d))) >= 0)
+        return {true, abstandVektoren(p.ort(), f)};
+    return {true, punktAbstandG(p, start)};
 }
 
-double abstandGeradeGerade(const std::string& g1n, const std::string& g2n) {
+Genau abstandGeradeGerade(const std::string& g1n, const std::string& g2n) {
     const Gerade g1 = geradenListe.at(g1n);
     const Gerade g2 = geradenListe.at(g2n);
-    if (!g1.istParallelZu(g2)) return 0;
-    Vektor s = g1.apktVektor();
+    if (!g1.istParallelZu(g2)) return Genau(0.0);
     std::string hilf = empfohlenerName(grafikArt::punkt);
-    einpunkten(Punkt(hilf, s.x1, s.x2));
-    double d = abstandPunktGerade(hilf, g2n);
+    einpunkten(Punkt(hilf, g1.anker()));
+    const Genau d = abstandPunktGerade(hilf, g2n);
     loesche(hilf);
     return d;
 }
 
-double abstandGeradeKreis(const std::string& gn, const std::string& kn) {
+Genau abstandGeradeKreis(const std::string& gn, const std::string& kn) {
     const Kreis& k = kreisListe.at(kn);
-    const Punkt& m = punktListe.at(k.zentrum);
-    Vektor f = lotFusspunktVektor(m, geradenListe.at(gn));
-    double d = abstandVektoren(f, m.ortsvektor());
-    return k.radius >= d ? 0 : d - k.radius;
+    const GVektor m = punktListe.at(k.zentrum).ort();
+    const Genau d = abstandVektoren(lotFussG(m, geradenListe.at(gn)), m);
+    const Genau r = k.radiusG();
+    return r >= d ? Genau(0.0) : d - r;
 }
 
-double abstandKreisKreis(const std::string& k1n, const std::string& k2n) {
+Genau abstandKreisKreis(const std::string& k1n, const std::string& k2n) {
     const Kreis& k1 = kreisListe.at(k1n);
     const Kreis& k2 = kreisListe.at(k2n);
-    double d = punktListe.at(k1.zentrum).dist(punktListe.at(k2.zentrum));
-    double r1 = k1.radius, r2 = k2.radius;
+    const Genau d = punktAbstandG(punktListe.at(k1.zentrum), punktListe.at(k2.zentrum));
+    const Genau r1 = k1.radiusG(), r2 = k2.radiusG();
     if (d > r1 + r2) return d - r1 - r2;
-    double gross = std::max(r1, r2), klein = std::min(r1, r2);
+    const Genau gross = r1 > r2 ? r1 : r2, klein = r1 > r2 ? r2 : r1;
     if (gross > d + klein) return gross - klein - d;
-    return 0;
+    return Genau(0.0);
 }
 
 std::pair<bool, Genau> berechneAbstand(const std::string& ob1n, const std::string& ob2n) {
@@ -159,29 +171,29 @@ std::pair<bool, Genau> berechneAbstand(const std::string& ob1n, const std::strin
     G k1 = *a1, k2 = *a2;
     if (k1 == G::punkt) {
         switch (k2) {
-            case G::punkt: return {true, Genau(abstandPunktPunkt(n1, n2))};
-            case G::gerade: return {true, Genau(abstandPunktGerade(n1, n2))};
-            case G::strecke: return genauPaar(abstandPunktStrecke(n1, n2));
-            case G::kreis: return {true, Genau(abstandPunktKreis(n1, n2))};
-            case G::klumpen: return genauPaar(abstandPunktKlumpen(n1, n2));
-            case G::strahl: return genauPaar(abstandPunktStrahl(n1, n2));
+            case G::punkt: return {true, punktAbstandG(punktListe.at(n1), punktListe.at(n2))};
+            case G::gerade: return {true, abstandPunktGerade(n1, n2)};
+            case G::strecke: return abstandPunktStrecke(n1, n2);
+            case G::kreis: return {true, abstandPunktKreis(n1, n2)};
+            case G::klumpen: return abstandPunktKlumpen(n1, n2);
+            case G::strahl: return abstandPunktStrahl(n1, n2);
             default: return {false, Genau(0.0)};
         }
     }
     if (k2 == G::punkt) {
         switch (k1) {
-            case G::gerade: return {true, Genau(abstandPunktGerade(n2, n1))};
-            case G::strecke: return genauPaar(abstandPunktStrecke(n2, n1));
-            case G::kreis: return {true, Genau(abstandPunktKreis(n2, n1))};
-            case G::klumpen: return genauPaar(abstandPunktKlumpen(n2, n1));
-            case G::strahl: return genauPaar(abstandPunktStrahl(n2, n1));
+            case G::gerade: return {true, abstandPunktGerade(n2, n1)};
+            case G::strecke: return abstandPunktStrecke(n2, n1);
+            case G::kreis: return {true, abstandPunktKreis(n2, n1)};
+            case G::klumpen: return abstandPunktKlumpen(n2, n1);
+            case G::strahl: return abstandPunktStrahl(n2, n1);
             default: return {false, Genau(0.0)};
         }
     }
-    if (k1 == G::gerade && k2 == G::gerade) return {true, Genau(abstandGeradeGerade(n2, n1))};
-    if (k1 == G::gerade && k2 == G::kreis) return {true, Genau(abstandGeradeKreis(n1, n2))};
-    if (k1 == G::kreis && k2 == G::gerade) return {true, Genau(abstandGeradeKreis(n2, n1))};
-    if (k1 == G::kreis && k2 == G::kreis) return {true, Genau(abstandKreisKreis(n1, n2))};
+    if (k1 == G::gerade && k2 == G::gerade) return {true, abstandGeradeGerade(n2, n1)};
+    if (k1 == G::gerade && k2 == G::kreis) return {true, abstandGeradeKreis(n1, n2)};
+    if (k1 == G::kreis && k2 == G::gerade) return {true, abstandGeradeKreis(n2, n1)};
+    if (k1 == G::kreis && k2 == G::kreis) return {true, abstandKreisKreis(n1, n2)};
     return {false, Genau(0.0)};
 }
 
@@ -205,17 +217,39 @@ void calcAbstand(const std::string& ob1n, const std::string& ob2n) {
 
 // ---- angle, area, length, diameter -------------------------------------------------------------
 
+namespace {
+
+// The unsigned angle between u and v in degrees, in double-double; nothing where a leg gives no
+// direction. Whether it does, and whether the legs are parallel, is judged as winkel() judges the
+// doubles nearest them: parallel legs give exactly 0 or 180.
+std::optional<Genau> winkelG(const GVektor& u, const GVektor& v) {
+    const std::optional<double> w = winkel(grob(u), grob(v));
+    if (!w || *w == 0 || *w == 180) return w ? std::optional<Genau>(Genau(*w)) : std::nullopt;
+    const auto eu = u.normiert(), ev = v.normiert();
+    if (!eu || !ev) return Genau(*w);
+    // From the sine and the cosine together: the arc cosine alone loses half its digits near 0 and 180.
+    const Genau sinus = absolut(kreuzprodukt(*eu, *ev)), kosinus = *eu * *ev;
+    return atan2(sinus, kosinus) / Genau::_pi * 180.0;
+}
+
+}  // namespace
+
 Ergebnis calcWinkelweiteC(const std::string& s1n, const std::string& schn, const std::string& s2n) {
     if (!istPunkt(s1n) || !istPunkt(schn) || !istPunkt(s2n))
         return {false, 0,
                 "Mindestens eines der geometrischen Objekte " + s1n + ", " + schn + ",  " + s2n +
                     "  existiert nicht oder ist kein Punkt."};
-    Vektor s = punktListe.at(schn).ortsvektor();
-    Vektor u = punktListe.at(s1n).ortsvektor() - s;
-    Vektor v = punktListe.at(s2n).ortsvektor() - s;
-    auto w = winkel(u, v);
-    if (!w) return {false, 0, "Der Scheitelpunkt und die beiden Schenkelpunkte müssen paarweise verschieden sein."};
-    return {true, *w, "Der Winkel (" + s1n + "," + schn + "," + s2n + ") hat die Weite " + kurzText(*w) + "º."};
+    const Punkt& a = punktListe.at(s1n);
+    const Punkt& s = punktListe.at(schn);
+    const Punkt& b = punktListe.at(s2n);
+    const std::string verschieden = "Der Scheitelpunkt und die beiden Schenkelpunkte müssen paarweise verschieden sein.";
+    // An arm point that is one position with the vertex gives no direction, whatever the rest of its
+    // value's error points to.
+    if (a.dist(s) == 0 || b.dist(s) == 0) return {false, 0, verschieden};
+    auto w = winkelG(differenz(a.ort(), s.ort()), differenz(b.ort(), s.ort()));
+    if (!w) return {false, 0, verschieden};
+    return {true, *w,
+            "Der Winkel (" + s1n + "," + schn + "," + s2n + ") hat die Weite " + kurzText(grob(*w)) + "º."};
 }
 
 void calcWinkelweite(const std::string& s1n, const std::string& schn, const std::string& s2n) {
@@ -226,25 +260,70 @@ void calcWinkelweite(const std::string& s1n, const std::string& schn, const std:
 
 namespace {
 
+// Twice the area of the triangle of the positions a, b, c, unsigned: the cross product of two sides,
+// worked out at the power of two that brings the sides near 1, so that a figure of 1e-162 or 1e160
+// gives the product its size squared has, beyond the finite numbers or not.
+Genau doppelteFlaeche(const GVektor& a, const GVektor& b, const GVektor& c) {
+    const GVektor u = differenz(b, a), v = differenz(c, a);
+    const int e = massstab({grob(u.x1), grob(u.x2), grob(v.x1), grob(v.x2)});
+    const Genau k = absolut(kreuzprodukt(skaliert(u, -e), skaliert(v, -e)));
+    // Twice e in two steps: an exponent beyond the doubles' range gives 0 or infinity, as ldexp does.
+    return malZweiHoch(malZweiHoch(k, e), e);
+}
+
+// The corners of a polygon in their stored order, each looked up once: a walk charged as a walk over
+// the corners of a polygon is (jeEcke for each, and a lookup of its name). Nothing once the line may not
+// go on. A corner that names no point stands at the origin.
+std::optional<std::vector<const Punkt*>> eckenDes(const Polygon& p, long long jeEcke) {
+    static const Punkt ursprung;
+    const long long arbeit = jeEcke + genannteArbeit(1, genannteSpanne(p.ecken));
+    std::vector<const Punkt*> ecken;
+    ecken.reserve(p.ecken.size());
+    for (const auto& e : p.ecken) {
+        if (!weiterArbeiten(arbeit)) return std::nullopt;
+        auto q = punktListe.find(e);
+        ecken.push_back(q == punktListe.end() ? &ursprung : &q->second);
+    }
+    return ecken;
+}
+
 // The area of a record of each kind that has one, one overload per record type.
 Ergebnis inhalt(const std::string& obn, const Dreieck& d) {
-    double v = d.inhalt();
-    return {true, v, "Der Inhalt des Dreiecks " + obn + " beträgt " + kurzText(v) + "."};
+    const Punkt& a = punktListe.at(d.eck1);
+    const Punkt& b = punktListe.at(d.eck2);
+    const Punkt& c = punktListe.at(d.eck3);
+    // Two corners that are one position leave no area, whatever their values' error points to.
+    const bool ausgeartet = a.dist(b) == 0 || b.dist(c) == 0 || c.dist(a) == 0;
+    const Genau v = ausgeartet ? Genau(0.0) : malZweiHoch(doppelteFlaeche(a.ort(), b.ort(), c.ort()), -1);
+    return {true, v, "Der Inhalt des Dreiecks " + obn + " beträgt " + kurzText(grob(v)) + "."};
 }
 
 Ergebnis inhalt(const std::string& obn, const Kreis& k) {
-    double v = k.inhalt();
-    return {true, v, "Der Inhalt des Kreise " + obn + " beträgt " + kurzText(v) + "."};
+    const Genau v = Genau::_pi * sqr(k.radiusG());
+    return {true, v, "Der Inhalt des Kreise " + obn + " beträgt " + kurzText(grob(v)) + "."};
 }
 
 Ergebnis inhalt(const std::string& obn, const Polygon& p) {
     // A walk over the corners starts only while the budget lasts: a listing of many areas stops measuring.
     // It is charged as a whole, so a walk that spends the budget counts as not made.
     if (arbeitAufgebraucht()) return {false, 0, nichtAusgewertet};
-    const std::optional<double> v = p.konvexerInhalt();
+    const bool konvex = p.istKonvex();
     if (arbeitAufgebraucht()) return {false, 0, nichtAusgewertet};
-    if (v) return {true, *v, "Der Inhalt des Polygons " + obn + " beträgt " + kurzText(*v) + "."};
-    return {true, 0, "Für das nicht konvexe Polygon " + obn + " ist hier keine Inhalsberechnung vorgesehen"};
+    if (!konvex)
+        return {true, 0, "Für das nicht konvexe Polygon " + obn + " ist hier keine Inhalsberechnung vorgesehen"};
+    const auto ecken = eckenDes(p, 1);
+    if (!ecken) return {false, 0, nichtAusgewertet};
+    // The fan of triangles from the mean of the stored corners over every side.
+    Genau v(0.0);
+    if (ecken->size() >= 2) {
+        GVektor summe(Genau(0.0), Genau(0.0));
+        const double n = static_cast<double>(ecken->size());
+        for (const Punkt* e : *ecken) summe = summe + GVektor(e->ort().x1 / n, e->ort().x2 / n);
+        for (std::size_t i = 0; i + 1 < ecken->size(); ++i)
+            v += doppelteFlaeche(summe, (*ecken)[i]->ort(), (*ecken)[i + 1]->ort());
+        v = malZweiHoch(v, -1);
+    }
+    return {true, v, "Der Inhalt des Polygons " + obn + " beträgt " + kurzText(grob(v)) + "."};
 }
 
 // Triangles, circles and polygons.
@@ -289,6 +368,17 @@ Ergebnis laengeUnbekannt(const std::string& obn) {
     return {false, 0, "Ein geometrisches Objekt namens " + obn + " ist nicht bekannt."};
 }
 
+// The length of a segment: the distance of its ends.
+Genau streckenLaenge(const Strecke& s) { return punktAbstandG(punktListe.at(s.von), punktListe.at(s.bis)); }
+
+// The three sides |AB|, |BC|, |CA| of a triangle.
+std::array<Genau, 3> seiten(const Dreieck& d) {
+    const Punkt& a = punktListe.at(d.eck1);
+    const Punkt& b = punktListe.at(d.eck2);
+    const Punkt& c = punktListe.at(d.eck3);
+    return {punktAbstandG(a, b), punktAbstandG(b, c), punktAbstandG(c, a)};
+}
+
 // The length of an object of each kind, one overload per dictionary: every kind has an answer of its
 // own, so a kind without one here does not compile. Only the kinds whose answer needs the record
 // look it up.
@@ -303,31 +393,35 @@ Ergebnis laenge(const std::string& obn, const Verzeichnis<Gerade>&) {
 Ergebnis laenge(const std::string& obn, const Verzeichnis<Strecke>& liste) {
     const Strecke* s = satzIn(liste, obn);
     if (s == nullptr) return laengeUnbekannt(obn);
-    double v = s->laenge();
-    return {true, v, "Die Strecke " + obn + " hat die Länge " + gerundet(v) + "."};
+    const Genau v = streckenLaenge(*s);
+    return {true, v, "Die Strecke " + obn + " hat die Länge " + gerundet(grob(v)) + "."};
 }
 
 Ergebnis laenge(const std::string& obn, const Verzeichnis<Kreis>& liste) {
     const Kreis* k = satzIn(liste, obn);
     if (k == nullptr) return laengeUnbekannt(obn);
-    double v = k->umfang();
-    return {true, v, "Der Kreis  " + obn + " hat den Umfang " + gerundet(v) + "."};
+    // The arc's share of the full turn, in degrees: an arc from 0 to 90 is a quarter of the circle.
+    const Genau v = Genau::_pi * k->radiusG() * static_cast<double>(k->endWinkel - k->startWinkel) / 180.0;
+    return {true, v, "Der Kreis  " + obn + " hat den Umfang " + gerundet(grob(v)) + "."};
 }
 
 Ergebnis laenge(const std::string& obn, const Verzeichnis<Polygon>& liste) {
     const Polygon* p = satzIn(liste, obn);
     if (p == nullptr) return laengeUnbekannt(obn);
     if (arbeitAufgebraucht()) return {false, 0, nichtAusgewertet};
-    double v = p->laenge();
-    if (arbeitAufgebraucht()) return {false, 0, nichtAusgewertet};
-    return {true, v, "Das Polygon " + obn + " hat die Gesamtlänge " + gerundet(v) + "."};
+    const auto ecken = eckenDes(*p, arbeitJeLaengenEcke);
+    if (!ecken) return {false, 0, nichtAusgewertet};
+    Genau v(0.0);
+    for (std::size_t i = 0; i + 1 < ecken->size(); ++i) v += punktAbstandG(*(*ecken)[i], *(*ecken)[i + 1]);
+    return {true, v, "Das Polygon " + obn + " hat die Gesamtlänge " + gerundet(grob(v)) + "."};
 }
 
 Ergebnis laenge(const std::string& obn, const Verzeichnis<Dreieck>& liste) {
     const Dreieck* d = satzIn(liste, obn);
     if (d == nullptr) return laengeUnbekannt(obn);
-    double v = d->umfang();
-    return {true, v, "Das Dreieck  " + obn + " hat den Umfang " + gerundet(v) + "."};
+    const auto [a, b, c] = seiten(*d);
+    const Genau v = a + b + c;
+    return {true, v, "Das Dreieck  " + obn + " hat den Umfang " + gerundet(grob(v)) + "."};
 }
 
 Ergebnis laenge(const std::string& obn, const Verzeichnis<Klumpen>&) {
@@ -377,58 +471,65 @@ Ergebnis durchmesser(const std::string& obn, const Punkt&) {
 }
 
 Ergebnis durchmesser(const std::string& obn, const Strecke& s) {
-    double v = s.laenge();
-    return {true, v, "Die Strecke " + obn + " hat die Länge " + gerundet(v) + "."};
+    const Genau v = streckenLaenge(s);
+    return {true, v, "Die Strecke " + obn + " hat die Länge " + gerundet(grob(v)) + "."};
 }
 
 Ergebnis durchmesser(const std::string& obn, const Kreis& k) {
-    double v = 2 * k.radius;
-    return {true, v, "Der Kreis  " + obn + " hat den Durchmesser " + gerundet(v) + "."};
+    const Genau v = malZweiHoch(k.radiusG(), 1);
+    return {true, v, "Der Kreis  " + obn + " hat den Durchmesser " + gerundet(grob(v)) + "."};
 }
 
 Ergebnis durchmesser(const std::string& obn, const Dreieck& d) {
-    auto [a, b, c] = d.seitenlaengen();
-    double v = std::max({a, b, c});
-    return {true, v, "Die längste Seite des Dreiecks " + obn + " hat die Länge  " + gerundet(v) + "."};
+    const auto [a, b, c] = seiten(d);
+    const Genau ab = a > b ? a : b;
+    const Genau v = ab > c ? ab : c;
+    return {true, v, "Die längste Seite des Dreiecks " + obn + " hat die Länge  " + gerundet(grob(v)) + "."};
 }
 
 Ergebnis durchmesser(const std::string& obn, const Polygon& p) {
     // The corners are looked up once, each sought from the root as a typed name is: they may lie
     // anywhere among the store's points. A distance does not depend on the order of its two corners, so
     // each pair is measured once, a row at a time, so that a polygon of many corners stops at the
-    // budget; a pair measured exactly costs a unit more.
+    // budget; a pair measured in double-double costs a unit more.
     const std::size_t n = p.ecken.size();
-    std::vector<Vektor> orte;
-    orte.reserve(n);
+    std::vector<GVektor> werte;
+    werte.reserve(n);
     const long long jeEcke = genannteArbeit(1, genannteSpanne(p.ecken));
     for (const auto& e : p.ecken) {
         if (!weiterArbeiten(jeEcke)) return {false, 0, nichtAusgewertet};
-        orte.push_back(punktListe.at(e).ortsvektor());
+        werte.push_back(punktListe.at(e).ort());
     }
-    // A pair is measured exactly (hypot, as Punkt::dist does) only where the square of its distance comes
-    // within rounding of the largest square met so far; the pair of the largest distance is among them.
-    // Squares beyond the normal numbers lose that precision: then every pair is measured exactly.
+    // The pairs are sifted in doubles, on the corners' places relative to the first corner: those carry
+    // the rounding of the polygon's size, not of its distance from the origin. A pair is measured in
+    // double-double only where the square of its distance comes within rounding of the largest square met
+    // so far; the pair of the largest distance is among them. Squares beyond the normal numbers lose that
+    // precision: then every pair is measured so.
+    std::vector<Vektor> orte;
+    orte.reserve(n);
+    for (const GVektor& w : werte) orte.push_back(n > 0 ? grob(differenz(w, werte[0])) : Vektor());
     constexpr double schwelle = 1 - 0x1p-40, klein = 0x1p-900, gross = 0x1p900;
-    double d = 0, m = 0;
+    Genau d(0.0);
+    double m = 0;
     std::size_t erste = 0, zweite = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const Vektor a = orte[i];
-        long long genau = 0;
+        long long gemessen = 0;
         for (std::size_t j = i + 1; j < n; ++j) {
             const double dx = orte[j].x1 - a.x1, dy = orte[j].x2 - a.x2;
             const double q = dx * dx + dy * dy;
             if (q >= m * schwelle || !(m >= klein && m <= gross)) {
-                const double h = std::hypot(dx, dy);
+                const Genau h = abstandVektoren(werte[j], werte[i]);
                 if (h > d) d = h, erste = i, zweite = j;
                 m = std::max(m, q);
-                ++genau;
+                ++gemessen;
             }
         }
-        if (!weiterArbeiten(eckenpaarArbeit(n - i) + genau)) return {false, 0, nichtAusgewertet};
+        if (!weiterArbeiten(eckenpaarArbeit(n - i) + gemessen)) return {false, 0, nichtAusgewertet};
     }
     // Two corners that are one position are 0 apart, judged by Punkt::dist by the figure they came from.
-    if (n > 1 && punktListe.at(p.ecken[erste]).dist(punktListe.at(p.ecken[zweite])) == 0) d = 0;
-    return {true, d, "Das Polygon " + obn + " hat den Durchmesser " + gerundet(d) + "."};
+    if (n > 1 && punktListe.at(p.ecken[erste]).dist(punktListe.at(p.ecken[zweite])) == 0) d = 0.0;
+    return {true, d, "Das Polygon " + obn + " hat den Durchmesser " + gerundet(grob(d)) + "."};
 }
 
 // Lines, rays, clusters, numbers, mappings and sequences have no durchmesser().
@@ -461,18 +562,18 @@ void calcDurchmesser(const std::string& obn) {
 // ---- comparisons -------------------------------------------------------------------------------
 
 std::pair<bool, double> calcXletY(const std::string& x, const std::string& y) {
-    auto [okx, a] = parser(x);
-    auto [oky, b] = parser(y);
+    auto [okx, a] = parserG(x);
+    auto [oky, b] = parserG(y);
     bool ok = okx && oky;
     return {ok, ok && b >= a ? 1.0 : 0.0};
 }
 
 std::pair<bool, double> calcXgleichY(const std::string& x, const std::string& y) {
     if (istPunkt(x) && istPunkt(y)) return {true, verschieden(x, y) ? 0.0 : 1.0};
-    auto [okx, a] = parser(x);
-    auto [oky, b] = parser(y);
+    auto [okx, a] = parserG(x);
+    auto [oky, b] = parserG(y);
     bool ok = okx && oky;
-    return {ok, ok && istNull(a - b) ? 1.0 : 0.0};
+    return {ok, ok && istNull(grob(a - b)) ? 1.0 : 0.0};
 }
 
 std::pair<bool, double> calcxIstTeilVonY(const std::string& x, const std::string& y) {
@@ -494,19 +595,20 @@ namespace {
 Ergebnis koordinate(const std::string& pn, bool erste) {
     if (istPunkt(pn)) {
         const Punkt& p = punktListe.at(pn);
-        if (erste) return {true, p.x, "Der x-Wert des Punktes " + pn + " ist " + gerundet(p.x) + "."};
-        return {true, p.y, "Der y-Wert des Punktes " + pn + " ist " + gerundet(p.y) + "."};
+        const GVektor ort = p.ort();
+        if (erste) return {true, ort.x1, "Der x-Wert des Punktes " + pn + " ist " + gerundet(p.x) + "."};
+        return {true, ort.x2, "Der y-Wert des Punktes " + pn + " ist " + gerundet(p.y) + "."};
     }
     auto f = zahlfolgenListe.find(pn);
     if (f != zahlfolgenListe.end()) {
         const Zahlfolge& z = f->second;
         if (z.anzahl() == 0) return {false, 0, ""};
         if (erste) {
-            double v = z.glied(1);
-            return {true, v, "Das erste Glied der Folge " + pn + " ist " + gerundet(v) + "."};
+            const Genau v = z.gliedG(1);
+            return {true, v, "Das erste Glied der Folge " + pn + " ist " + gerundet(grob(v)) + "."};
         }
-        double v = z.glied(z.anzahl());
-        return {true, v, "Das letzte Glied der Folge " + pn + " ist " + gerundet(v) + "."};
+        const Genau v = z.gliedG(z.anzahl());
+        return {true, v, "Das letzte Glied der Folge " + pn + " ist " + gerundet(grob(v)) + "."};
     }
     return {false, 0, "Fehler bei " + pn + "."};
 }
@@ -529,8 +631,8 @@ Ergebnis calcFolgengliedC(const std::string& fn, const std::string& nr) {
     const Zahlfolge& z = f->second;
     if (std::isfinite(n) && n >= 1 && n < static_cast<double>(z.anzahl()) + 1) {
         int k = static_cast<int>(std::trunc(n));
-        double v = z.glied(k);
-        return {ok, ok ? v : 0, "Das " + nr + ". Glied von " + fn + " hat den Wert " + kurzText(v) + "."};
+        const Genau v = z.gliedG(k);
+        return {ok, ok ? v : Genau(0.0), "Das " + nr + ". Glied von " + fn + " hat den Wert " + kurzText(grob(v)) + "."};
     }
     return {false, 0, "Fehlerhafter Index bei Folge " + fn + "."};
 }
@@ -543,19 +645,50 @@ void calcFolgenglied(const std::string& fn, const std::string& nr) {
 
 // ---- elementary functions ----------------------------------------------------------------------
 
-namespace {
-
-Ergebnis einstellig(const std::string& x, double (*f)(double), const std::string& vor, const std::string& nach) {
-    auto [ok, v] = wert(x);
-    if (!ok) return {false, 0, "Es gibt keine Formel " + x + "."};
-    double e = f(v);
-    return {true, e, vor + x + nach + gerundet(e) + "."};
+GVektor richtungUmlauf(const Genau& anteil) {
+    if (!endlich(anteil)) {
+        const Genau nan(std::numeric_limits<double>::quiet_NaN());
+        return GVektor(nan, nan);
+    }
+    // The turn in quarters, reduced to the nearest whole quarter q and the rest within half a quarter
+    // either side: whole quarters are exact, and the library's sine and cosine see no more than π/4.
+    const Genau viertel = malZweiHoch(anteil - nint(anteil), 2);
+    const Genau q = nint(viertel);
+    const Genau rest = viertel - q;
+    Genau c(1.0), s(0.0);
+    if (rest != 0.0) sincos(rest * Genau::_pi2, s, c);
+    switch (static_cast<int>(grob(q))) {
+        case 1: case -3: return GVektor(-s, c);
+        case 2: case -2: return GVektor(-c, -s);
+        case 3: case -1: return GVektor(s, -c);
+        default: return GVektor(c, s);
+    }
 }
 
-double cosGrad(double x) { return std::cos((x * piWert) / 180); }
-double sinGrad(double x) { return std::sin((x * piWert) / 180); }
-double expWert(double x) { return std::exp(x); }
-double absWert(double x) { return std::fabs(x); }
+GVektor richtungGrad(const Genau& grad) {
+    if (!endlich(grad)) return richtungUmlauf(grad);
+    // Whole turns are taken off in degrees first, where a multiple of 90 stays exact.
+    const Genau rest = grad - 360.0 * nint(grad / 360.0);
+    return richtungUmlauf(rest / 360.0);
+}
+
+namespace {
+
+Ergebnis einstellig(const std::string& x, Genau (*f)(const Genau&), const std::string& vor, const std::string& nach) {
+    auto [ok, v] = wertG(x);
+    if (!ok) return {false, 0, "Es gibt keine Formel " + x + "."};
+    const Genau e = f(v);
+    return {true, e, vor + x + nach + gerundet(grob(e)) + "."};
+}
+
+Genau cosGrad(const Genau& x) { return richtungGrad(x).x1; }
+Genau sinGrad(const Genau& x) { return richtungGrad(x).x2; }
+// e^x; where the double-double library gives up short of the largest double, the double's own power.
+Genau expWert(const Genau& x) {
+    if (!endlich(x) || grob(x) >= 709 || grob(x) <= -708) return Genau(std::exp(grob(x)));
+    return exp(x);
+}
+Genau absWert(const Genau& x) { return absolut(x); }
 
 }  // namespace
 
@@ -568,20 +701,20 @@ Ergebnis calcExp(const std::string& x) { return einstellig(x, expWert, "exp(", "
 Ergebnis calcAbs(const std::string& x) { return einstellig(x, absWert, "|", "| = "); }
 
 Ergebnis calcWurzel(const std::string& x) {
-    auto [ok, v] = wert(x);
+    auto [ok, v] = wertG(x);
     if (!ok) return {false, 0, "Es gibt keine Formel " + x};
-    if (v < 0) return {false, 0, "Der Radikand (" + x + " darf nicht negativ sein."};
-    double e = std::sqrt(v);
-    return {true, e, "Wurzel(" + x + ") = " + gerundet(e) + "."};
+    if (v < 0.0) return {false, 0, "Der Radikand (" + x + " darf nicht negativ sein."};
+    const Genau e = wurzel(v);
+    return {true, e, "Wurzel(" + x + ") = " + gerundet(grob(e)) + "."};
 }
 
 Ergebnis calcMax(const std::string& x, const std::string& y) {
-    auto [okx, a] = wert(x);
-    auto [oky, b] = wert(y);
+    auto [okx, a] = wertG(x);
+    auto [oky, b] = wertG(y);
     if (!okx) return {false, 0, "Es gibt keine Formel " + x + "."};
     if (!oky) return {false, 0, "Es gibt keine Formel " + y + "."};
-    double e = a > b ? a : b;
-    return {true, e, "max(" + kurzText(a) + ", " + kurzText(b) + ") = " + gerundet(e) + "."};
+    const Genau e = a > b ? a : b;
+    return {true, e, "max(" + kurzText(grob(a)) + ", " + kurzText(grob(b)) + ") = " + gerundet(grob(e)) + "."};
 }
 
 }  // namespace zw

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/genau.h"
+#include "model/records.h"
 
 // Measurements and small calculations. A function ending in C returns (flag, value, German sentence)
 // and writes nothing global; its wrapper without the C sets lok to the flag and message to the
@@ -14,18 +15,21 @@ namespace zw {
 // The value in double-double: a measurement of positions is worked out from their double-double values.
 using Ergebnis = std::tuple<bool, Genau, std::string>;
 
-// Distances
+// Distances, worked out from the double-double values of the figures. Two points that are one position
+// (Punkt::dist) are exactly 0 apart.
 Ergebnis calcAbstandC(const std::string& ob1n, const std::string& ob2n);
 void calcAbstand(const std::string& ob1n, const std::string& ob2n);
 std::pair<bool, Genau> berechneAbstand(const std::string& ob1n, const std::string& ob2n);
-double abstandPunktGerade(const std::string& pn, const std::string& gn);
-double abstandPunktKreis(const std::string& pn, const std::string& kn);
-std::pair<bool, double> abstandPunktKlumpen(const std::string& pn, const std::string& kn);
-std::pair<bool, double> abstandPunktStrecke(const std::string& pn, const std::string& sn);
-std::pair<bool, double> abstandPunktStrahl(const std::string& pn, const std::string& sn);
-double abstandGeradeGerade(const std::string& g1n, const std::string& g2n);
-double abstandGeradeKreis(const std::string& gn, const std::string& kn);
-double abstandKreisKreis(const std::string& k1n, const std::string& k2n);
+Genau abstandPunktGerade(const std::string& pn, const std::string& gn);
+Genau abstandPunktKreis(const std::string& pn, const std::string& kn);
+std::pair<bool, Genau> abstandPunktKlumpen(const std::string& pn, const std::string& kn);
+std::pair<bool, Genau> abstandPunktStrecke(const std::string& pn, const std::string& sn);
+std::pair<bool, Genau> abstandPunktStrahl(const std::string& pn, const std::string& sn);
+Genau abstandGeradeGerade(const std::string& g1n, const std::string& g2n);
+Genau abstandGeradeKreis(const std::string& gn, const std::string& kn);
+Genau abstandKreisKreis(const std::string& k1n, const std::string& k2n);
+// The distance of two points in double-double: exactly 0 where they are one position (Punkt::dist).
+Genau punktAbstandG(const Punkt& p, const Punkt& q);
 
 // Angle, area, length, diameter
 Ergebnis calcWinkelweiteC(const std::string& s1n, const std::string& schn, const std::string& s2n);
@@ -48,7 +52,14 @@ Ergebnis calcYWert(const std::string& pn);
 Ergebnis calcFolgengliedC(const std::string& fn, const std::string& nr);
 void calcFolgenglied(const std::string& fn, const std::string& nr);
 
-// Elementary functions of numeric texts
+// The unit vector (cos, sin) of an angle in degrees, in double-double: exactly (±1, 0) and (0, ±1) at the
+// multiples of 90 degrees. Not a number for an angle that is not finite.
+GVektor richtungGrad(const Genau& grad);
+// The unit vector of the turn by the share anteil of a full turn (2π·anteil), exact at the quarter turns.
+GVektor richtungUmlauf(const Genau& anteil);
+
+// Elementary functions of numeric texts; angles in degrees, cos and sin exactly 0 and ±1 at the multiples
+// of 90 degrees.
 Ergebnis calcCos(const std::string& x);
 Ergebnis calcSin(const std::string& x);
 Ergebnis calcExp(const std::string& x);

@@ -141,7 +141,7 @@ void spur(const Felder& f) {  // 101
         }
         const double n = *anzahl;
         auto art = index.find(f.ob1);
-        std::vector<Vektor> liste;
+        std::vector<GVektor> liste;
         // On failure the cursor stays on the trace line, so the error names it and nothing writes line 0.
         if (art != index.end() && art->second == grafikArt::strecke) {
             liste = streckenZerlegungSpur(f.ob1, n);
@@ -173,7 +173,9 @@ void spur(const Felder& f) {  // 101
         }
         CodeZeile kopie = codeFeld[s];
         if (!scoutliste.empty()) {
-            Vektor p = scoutliste.back();
+            // The scout is typed at the position's double-double value, not at the double nearest it:
+            // what the pass constructs from it is what the rail's position gives.
+            const GVektor p = scoutliste.back();
             scoutliste.pop_back();
             kopie.ziel[1] = auswertbarerText(p.x1);
             kopie.ziel[2] = auswertbarerText(p.x2);

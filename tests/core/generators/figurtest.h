@@ -47,6 +47,12 @@ inline void erwarteOrte(const std::vector<Vektor>& ist, const std::vector<std::p
     }
 }
 
+inline void erwarteOrte(const std::vector<GVektor>& ist, const std::vector<std::pair<double, double>>& soll) {
+    std::vector<Vektor> grobe;
+    for (const GVektor& v : ist) grobe.push_back(grob(v));
+    erwarteOrte(grobe, soll);
+}
+
 // A refusal must leave the store exactly as it was: not a point, not an empty cluster.
 struct Bestand {
     std::map<std::string, grafikArt> vorher = zw::index;

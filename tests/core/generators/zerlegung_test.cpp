@@ -17,6 +17,13 @@ using Menge = std::set<std::string>;
 
 Vektor ort(const std::string& p) { return punktListe.at(p).ortsvektor(); }
 
+// The doubles nearest positions worked out in double-double.
+Orte grobe(const std::vector<GVektor>& orte) {
+    Orte o;
+    for (const GVektor& v : orte) o.push_back(grob(v));
+    return o;
+}
+
 // The segment s from A (0, 0) to B (4, 0) and the circle k of radius 2 about M (1, -1).
 class ZerlegungTest : public ZwTest {
 protected:
@@ -51,7 +58,7 @@ TEST_F(ZerlegungTest, SegmentPositionsRunFromTheBisEnd) {
     };
     for (const Fall& f : faelle) {
         lok = true;
-        EXPECT_EQ(streckenZerlegungSpur("s", f.anzahl), f.orte) << f.anzahl;
+        EXPECT_EQ(grobe(streckenZerlegungSpur("s", f.anzahl)), f.orte) << f.anzahl;
         EXPECT_EQ(lok, f.gut) << f.anzahl;
     }
     lok = true;
@@ -64,14 +71,14 @@ TEST_F(ZerlegungTest, SegmentPositionsRunFromTheBisEnd) {
 
 TEST_F(ZerlegungTest, CirclePositionsFromAngleZero) {
     lok = true;
-    EXPECT_EQ(kreisZerlegungSpur("k", 4), Orte({{3, -1}, {1, 1}, {-1, -1}, {1, -3}}));
+    EXPECT_EQ(grobe(kreisZerlegungSpur("k", 4)), Orte({{3, -1}, {1, 1}, {-1, -1}, {1, -3}}));
     EXPECT_TRUE(lok);
     // An arc is divided as its full circle.
     Kreis bogen("b", "M", 2);
     bogen.startWinkel = 30;
     bogen.endWinkel = 90;
     lege(bogen);
-    const Orte acht = kreisZerlegungSpur("b", 8);
+    const Orte acht = grobe(kreisZerlegungSpur("b", 8));
     ASSERT_EQ(acht.size(), 8u);
     const double h = std::sqrt(2.0);
     for (int i = 0; i < 8; ++i) {
@@ -83,7 +90,7 @@ TEST_F(ZerlegungTest, CirclePositionsFromAngleZero) {
     EXPECT_EQ(acht[6], Vektor(1, -3));
 
     lok = true;
-    EXPECT_EQ(kreisZerlegungSpur("k", 1), Orte({{3, -1}}));
+    EXPECT_EQ(grobe(kreisZerlegungSpur("k", 1)), Orte({{3, -1}}));
     EXPECT_FALSE(lok);
     for (double n : {0.0, -2.0, 100001.0}) {
         lok = true;
