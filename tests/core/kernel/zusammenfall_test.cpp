@@ -81,8 +81,6 @@ std::vector<std::string> kreuze(const std::string& wunsch, const std::string& o1
 
 // ---- the distance of a position from a figure, worked out here from the values of its defining points --
 
-Genau betragVon(const GVektor& v) { return grob(absolut(v.x1)) > grob(absolut(v.x2)) ? absolut(v.x1) : absolut(v.x2); }
-
 // From the line through a and b (on the piece 0 ≤ t ≤ bis of a + t·(b − a)).
 Genau abstandVomStueck(const GVektor& p, const GVektor& a, const GVektor& b, double bis) {
     const GVektor v = b - a, w = p - a;

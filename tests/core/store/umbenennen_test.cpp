@@ -167,7 +167,7 @@ TEST_F(UmbenennTest, UmbenennenUndTauschenBewegenDieDatensaetze) {
     einfolgen(Zahlfolge("f", {1, 2, 3}));
     const std::string* zelle = &*klumpenListe.at("K").zelle.begin();
     const std::string* ecke = polygonListe.at("P").ecken.data();
-    const double* glied = zahlfolgenListe.at("f").glieder.data();
+    const auto* glied = zahlfolgenListe.at("f").glieder.data();
     umbenennen("K,P,f", "KK,PP,ff");
     ASSERT_TRUE(lok) << message;
     EXPECT_EQ(&*klumpenListe.at("KK").zelle.begin(), zelle);
