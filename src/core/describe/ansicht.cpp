@@ -66,7 +66,8 @@ std::optional<std::pair<Vektor, Vektor>> rahmenPunkteStrahl(const Vektor& a, con
     double dx = d.x1 - a.x1;
     double dy = d.x2 - a.x2;
     double laenge = std::hypot(dx, dy);
-    if (einOrt(laenge, {a.x1, a.x2, d.x1, d.x2}) || !std::isfinite(laenge)) return std::nullopt;
+    // A start and a point through it that the drawing's doubles cannot tell apart give no direction to draw.
+    if (!(laenge > toleranz::rundungen * rundungVon({a.x1, a.x2, d.x1, d.x2}))) return std::nullopt;
     // The carrier line as two points make it: vertical when their x hardly differ, else with b = 1.
     Gerade traeger;
     if (std::fabs(dx) < toleranz::senkrecht * laenge) {

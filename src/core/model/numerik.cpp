@@ -23,15 +23,6 @@ double toleranzFuer(double anteil, double groesse, double rundung) {
     return std::max(anteil * std::fabs(groesse), toleranz::rundungen * rundung);
 }
 
-double eigeneRundung(double x, double y) {
-    const double ax = std::fabs(x), ay = std::fabs(y);
-    const double g = ax > ay ? ax : ay;
-    return std::isfinite(g) ? std::numeric_limits<double>::epsilon() * g : 0;
-}
-
-double punktRundung(const Punkt& p) { return eigeneRundung(p.x, p.y); }
-double kreisRundung(const Kreis& k) { return rundungVon({k.radius}); }
-
 void Figurrahmen::nimm(double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
     if (leer_) {
@@ -139,10 +130,6 @@ bool einOrt(const GVektor& p, const GVektor& q) {
     const double figur = zeilenFigur().groesse();
     const double groesse = std::max({figur, std::fabs(grob(d.x1)), std::fabs(grob(d.x2))});
     return einOrt(abstand, toleranz::abstandNull, groesse, std::max(p.groesste(), q.groesste()) + figur);
-}
-
-bool einOrt(double abstand, std::initializer_list<double> koordinaten) {
-    return einOrt(abstand, toleranz::abstandNull, zeilenFigur().groesse(), rundungVon(koordinaten) / 2.2e-16);
 }
 
 double anteilDerFigur(double anteil, double groesse) { return anteil * (groesse < 1 ? groesse : 1); }

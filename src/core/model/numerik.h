@@ -19,15 +19,6 @@ double rundungVon(std::initializer_list<double> zahlen);
 // carry the rounding rundung: the share anteil of the figure's size, and never less than
 // toleranz::rundungen units of that rounding.
 double toleranzFuer(double anteil, double groesse, double rundung);
-// The rounding of a position's own coordinates: one unit of the last place of the larger.
-double eigeneRundung(double x, double y);
-
-// UEBERGANG: to be removed once every construction works on double-double values.
-inline void rundungMelden(double) {}
-inline double zeilenRundung() { return 0; }
-inline double schnittRundung(double, double, double, double, double = 0) { return 0; }
-double punktRundung(const Punkt& p);
-double kreisRundung(const Kreis& k);
 
 // The line at work and what it reads (see Figur). A line pays for reading its operands only where it
 // needs them: where it judges a position worked out on the way, or registers a record that does not bring
@@ -71,8 +62,6 @@ bool einOrt(double abstand, double anteil, double groesse, double betrag);
 // Two positions worked out on the way and never registered, judged as Punkt::dist judges two points: by
 // the figure of the line at work and the error their values carry.
 bool einOrt(const GVektor& p, const GVektor& q);
-// UEBERGANG: two positions of doubles abstand apart, as above.
-bool einOrt(double abstand, std::initializer_list<double> koordinaten);
 // The share anteil of a figure of size groesse as the drawing's numbers judge it: below the drawing's
 // unit that share of the size, from the unit on the share as written.
 double anteilDerFigur(double anteil, double groesse);

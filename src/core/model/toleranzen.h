@@ -30,9 +30,6 @@ inline constexpr double abstandNull = 1e-9;
 // units are 2^-84 of the magnitude, 2^32 times below the last place of a double, so no two positions
 // that a double can tell apart are ever one by it.
 inline constexpr double schattenEinheiten = 1048576;
-// One step of arithmetic leaves at most this many units of the last place of its result in it: what a
-// position, a line's direction or a radius worked out in a few such steps carries at least (Figur).
-inline constexpr double schrittRundungen = 4;
 // A vector is a null vector when its squared length is below this (its length below 1e-4). Only where
 // a vector stands alone, without the figure it comes from; a figure judges its own vectors by einOrt.
 inline constexpr double nullvektorQuadrat = 1e-8;
@@ -48,12 +45,8 @@ inline constexpr double parallel = 1e-6;
 // comparison of 243); the hull takes it as a share of its own figure (huellenGleichOrt).
 inline constexpr double verschieden = 1e-5;
 // A point lies on a line when its distance from it is below this share of the size of the figure the
-// two were worked out from, or within the rounding of the terms of its residual.
+// two were worked out from, or within the error the values of its residual carry.
 inline constexpr double aufGerade = 1e-7;
-// A crossing of a segment's carrier line with a circle that lies no more than this many units of the last
-// place of the segment's largest coordinate beyond one of its ends is that end: the ends carry the
-// rounding of their coordinates, and the crossing the rounding of the few steps it is worked out in.
-inline constexpr double endeRundungen = 8;
 // Three positions lie on one line when one lies off the line through the others by less than this share
 // of the figure's size: at size 1 the zero of istNull, and at every size far above the rounding of the
 // cross product (a few units of the last place of the size squared).
