@@ -187,7 +187,10 @@ void codeZeileAusfuehren(const CodeZeile& z, const Laufgatter* lauf) {
         else
             zeileZuruecknehmen();
     }
-    kratzpunktWeg();
+    // Only lines put anything under "_", and each takes it away again: a line that touches nothing of the
+    // store (an empty line, a comment, the end of a block) leaves nothing there, and skipping it keeps the
+    // lookups off the cheapest lines.
+    if (eintrag == nullptr || eintrag->speicher != Speicherzugriff::keiner) kratzpunktWeg();
 }
 
 }  // namespace
