@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <random>
@@ -660,10 +661,10 @@ TEST_F(Skalen, DieBeispieleDerEndenParallelenUndExtremeGebenDieRichtigeAntwort) 
         EXPECT_NEAR(formel("w"), static_cast<double>(std::atan(1.6L) * 180 / std::acos(-1.0L)), 1e-12);
     }
     // A circle through three points and the circle about its centre through one of them are one circle,
-    // although their radii, worked out two ways, differ in the last place.
-    laufen("10 A 0.1 0.2; 10 B 0.7 0.9; 10 C 0.4 0.1; 42 u A,B,C; 41 w M_u C");
+    // although their radii, worked out two ways, differ in the last places of their double-double values.
+    laufen("10 A 0.1 0.1; 10 B 0.7 0.9; 10 C 0.2 0.5; 42 u A,B,C; 41 w M_u C");
     ASSERT_TRUE(lok) << message;
-    EXPECT_NE(kreisListe.at("u").radius, kreisListe.at("w").radius);
+    EXPECT_NE(kreisListe.at("u").radiusG(), kreisListe.at("w").radiusG());
     CodeZeile(Befehl::schnittpunkte, {"Y", "", "u", "w"}, {0, 0, 0}).codeAusfuehrung();
     EXPECT_TRUE(lok);
     EXPECT_EQ(message, "Die Kreise u und w sind identisch .");
@@ -784,7 +785,16 @@ TEST_F(Skalen, ZusammenfallendeLagenSindEinOrtWieBeiDerZeichnungsGroesse) {
             EXPECT_EQ(soll.at(f), nachDenZahlen(f)) << f;
         }
         for (const std::string& f : zweiOrteFormeln) {
-            EXPECT_EQ(soll.at(f), nachDenZahlen(f)) << f;
+            // The distance of two corners is that of their values read from the typed digits, the double
+            // nearest it, worked out here in long double from the same digits; the doubles' own difference
+            // carries the rounding of the coordinates.
+            if (f == "oab") {
+                const auto gelesen = [&](std::size_t i) { return std::strtold(zahl(e[i]).c_str(), nullptr); };
+                const long double l = std::hypot(gelesen(2) - gelesen(0), gelesen(3) - gelesen(1));
+                EXPECT_NEAR(soll.at(f), static_cast<double>(l), 2 * std::numeric_limits<double>::epsilon() * soll.at(f));
+            } else {
+                EXPECT_EQ(soll.at(f), nachDenZahlen(f)) << f;
+            }
             EXPECT_NE(soll.at(f), f == "oab" ? 0 : 1) << f;
         }
         // Scaled by any factor, the figure answers the same. Where a negative coordinate comes below 1e-6
@@ -924,7 +934,7 @@ TEST_F(Skalen, PunkteDieDurchIhreKonstruktionZusammenfallenSindEinOrt) {
 namespace {
 
 // ---------------------------------------------------------------------------------------------------
-// One position by the rounding a point carries and by the figure its line reads, one step back.
+// One position by the error a point's value carries and by the figure its line reads, one step back.
 
 // The program of the points P0 … P40: stretched by 2 about the origin twenty times, then by 0.5 twenty
 // times, back where it started (every step exact).
@@ -983,21 +993,25 @@ TEST_F(Skalen, EinOrtNachDerGetragenenRundungUndDerFigurEinenSchrittZurueck) {
          "238 t X k | 0 0 1; 238 u Y h",
          {{"q", 1}, {"t", 1}, {"u", 1}},
          {{"21 l \"\" X Y", "l"}}},
+        // The centroid S is the origin, and X is S; their values carry the error of a figure of size 5, some
+        // 1e-31. A number keeps its value and not the figure it was measured in: copied through formulas or
+        // sequences, the two positions are judged about the origin at their own size, of which 5e-31 is all,
+        // and are two. Moved by 1 with the formulas, they are judged at size 1 and are one.
         {"das Dreieck durch Formeln kopiert",
          dreieck + "; 241 xs S; 242 ys S; 241 xt X; 242 yt X; 10 P xs ys; 10 Q xt yt; 243 q P Q | 0 0 1; "
                    "10 U xs+1 ys; 10 V xt+1 yt; 243 r U V; 243 o P U",
-         {{"q", 1}, {"r", 1}, {"o", 0}},
-         {{"21 g \"\" P Q", "g"}, {"41 k P Q", "k"}, {"21 h \"\" U V", "h"}}},
+         {{"q", 0}, {"r", 1}, {"o", 0}},
+         {{"21 h \"\" U V", "h"}}},
         {"das Dreieck durch Folgen kopiert",
          dreieck + "; 90 K S,X; 144 f K; 149 fx fy f; 170 W fx fy T; 243 q T0 T1 | 0 0 1; 152 f2 f 2; 149 gx gy f2; "
                    "170 W2 gx gy V; 243 r V0 V1",
-         {{"q", 1}, {"r", 1}},
-         {{"21 g \"\" T0 T1", "g"}, {"21 h \"\" V0 V1", "h"}},
+         {{"q", 0}, {"r", 0}},
+         {},
          {"T0", "T1", "V0", "V1"}},
         {"das Dreieck als Polygon aus Folgen kopiert",
          dreieck + "; 90 K S,X; 144 f K; 149 fx fy f; 161 pg fx fy; 243 q pgP_0 pgP_1 | 0 0 1",
-         {{"q", 1}},
-         {{"21 g \"\" pgP_0 pgP_1", "g"}},
+         {{"q", 0}},
+         {},
          {"pgP_0", "pgP_1"}},
     };
     for (const Beispiel& f : beispiele) {

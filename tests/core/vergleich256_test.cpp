@@ -64,6 +64,9 @@ private:
 struct GOrt {
     Gross x, y;
 };
+// The result of an operation of the evaluator: 0 below 1e-7.
+Gross null(const Gross& v) { return std::fabs(v.d()) < 1e-7 ? Gross(0.0) : v; }
+
 GOrt operator-(const GOrt& a, const GOrt& b) { return {a.x - b.x, a.y - b.y}; }
 GOrt operator+(const GOrt& a, const GOrt& b) { return {a.x + b.x, a.y + b.y}; }
 GOrt mal(const Gross& s, const GOrt& a) { return {s * a.x, s * a.y}; }
@@ -166,6 +169,7 @@ public:
                 zeile(Befehl::geradeDurch2Punkte, "g1", "", p1, p2);
                 zeile(Befehl::kreisDurch1, "k1", p3, p4, "");
                 zeile(Befehl::schnittpunkte, n, "", "g1", "k1");
+                zweiter_ = n + "2";
                 auto zwei = [&](auto w) { return geradeKreis(w(0), w(1), w(2), w(3)); };
                 if (!pruefe(n, [&](auto w) { return naeher(zwei(w), n); }, {p1, p2, p3, p4})) return false;
                 EXPECT_TRUE(geradenListe.at("g1").enthaeltPunkt(n)) << n;
@@ -179,6 +183,7 @@ public:
                 zeile(Befehl::kreisDurch1, "k1", p1, p2, "");
                 zeile(Befehl::kreisDurch1, "k2", p3, p4, "");
                 zeile(Befehl::schnittpunkte, n, "", "k1", "k2");
+                zweiter_ = n + "2";
                 auto zwei = [&](auto w) { return kreisKreis(w(0), w(1), w(2), w(3)); };
                 if (!pruefe(n, [&](auto w) { return naeher(zwei(w), n); }, {p1, p2, p3, p4})) return false;
                 EXPECT_TRUE(kreisListe.at("k1").enthaeltPunkt(n)) << n;
@@ -226,22 +231,35 @@ public:
             }
             case 7: {
                 // A point made of formulas of two points' coordinates.
-                zeile(Befehl::rechneXwert, "xa", p1, "", "");
-                zeile(Befehl::rechneYwert, "yb", p2, "", "");
-                zeile(Befehl::punktX, n, "xa*0.75+yb*0.25", "yb-xa*0.125+" + kurz(o_ * 0.125), "");
+                // Numbers are never deleted: each step names its own. The evaluator makes 0 of the result
+                // of every operation below 1e-7, so a small figure's coordinates are brought near 1 by a
+                // whole factor k first and divided by it last; a coordinate below 1e-7 is 0, here too.
+                const std::string xa = "xa" + std::to_string(nr), yb = "yb" + std::to_string(nr);
+                const double k = s_ < 1 ? 1 / s_ : 1;
+                zeile(Befehl::rechneXwert, xa, p1, "", "");
+                zeile(Befehl::rechneYwert, yb, p2, "", "");
+                zeile(Befehl::punktX, n,
+                      "(" + xa + "*" + kurz(0.75 * k) + "+" + yb + "*" + kurz(0.25 * k) + ")/" + kurz(k),
+                      "(" + yb + "*" + kurz(k) + "-" + xa + "*" + kurz(0.125 * k) + ")/" + kurz(k) + "+" + kurz(o_ * 0.125),
+                      "");
                 auto formel = [&](auto w) {
-                    return GOrt{w(0).x * Gross(0.75) + w(1).y * Gross(0.25),
-                                w(1).y - w(0).x * Gross(0.125) + Gross(kurz(o_ * 0.125))};
+                    const Gross gk(kurz(k));
+                    const Gross x = null(null(null(w(0).x * Gross(kurz(0.75 * k))) + null(w(1).y * Gross(kurz(0.25 * k)))) / gk);
+                    const Gross y = null(null(null(null(w(1).y * gk) - null(w(0).x * Gross(kurz(0.125 * k)))) / gk) +
+                                         Gross(kurz(o_ * 0.125)));
+                    return GOrt{x, y};
                 };
                 return pruefe(n, formel, {p1, p2});
             }
             default: {
                 // A point of the members of the sequence of a cluster's coordinates.
+                const std::string fo = "fo" + std::to_string(nr), c1 = "ca" + std::to_string(nr),
+                                  c4 = "cd" + std::to_string(nr);
                 zeile(Befehl::klumpen, "kl", p1 + "," + p2, "", "");
-                zeile(Befehl::folgeAusPunktkoordinatenImKlumpen, "fo", "kl", "", "");
-                zeile(Befehl::folgenglied, "c1", "fo", "2", "");
-                zeile(Befehl::folgenglied, "c4", "fo", "3", "");
-                zeile(Befehl::punktX, n, "c4", "c1", "");
+                zeile(Befehl::folgeAusPunktkoordinatenImKlumpen, fo, "kl", "", "");
+                zeile(Befehl::folgenglied, c1, fo, "2", "");
+                zeile(Befehl::folgenglied, c4, fo, "3", "");
+                zeile(Befehl::punktX, n, c4, c1, "");
                 // The members in the cluster's name order: the points' own values, crossed.
                 const std::string erster = std::min(p1, p2), zweiter = std::max(p1, p2);
                 return pruefe(n, [&](auto w) { return GOrt{w(1).x, w(0).y}; }, {erster, zweiter});
@@ -270,10 +288,17 @@ private:
         return {wahl[0], wahl[1], wahl[2], wahl[3]};
     }
 
-    // The helpers of the step before go, so that the names stay free and the store small.
+    // The helpers of the step before go, so that the names stay free and the store small: a mapping
+    // before the circle it is made of.
     void aufraeumen() {
-        for (const char* h : {"g1", "g2", "k1", "k2", "m1", "m2", "Y", "N", "hin", "her", "sp", "xa", "yb", "kl", "fo", "c1", "c4"})
-            if (istVorhanden(h)) zeile(Befehl::loeschen, "", h, "", "");
+        // The second crossing of a step is named after its first, X3 and X32: it goes before X32 is made.
+        if (!zweiter_.empty() && istVorhanden(zweiter_)) zeile(Befehl::loeschen, "", zweiter_, "", "");
+        zweiter_.clear();
+        for (const char* h : {"Y", "N", "hin", "her", "sp", "g1", "g2", "k1", "k2", "m1", "m2", "kl"}) {
+            if (!istVorhanden(h)) continue;
+            zeile(Befehl::loeschen, "", h, "", "");
+            EXPECT_FALSE(istVorhanden(h)) << message;
+        }
     }
     static bool istVorhanden(const std::string& n) { return zw::index.count(n) != 0; }
 
@@ -320,6 +345,7 @@ private:
     std::mt19937 zufall_;
     double s_, o_;
     std::vector<std::string> anker_, gemacht_;
+    std::string zweiter_;
     double groessterFehler_ = 0;
 };
 

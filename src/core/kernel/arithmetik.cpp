@@ -145,11 +145,13 @@ SehnenParameter sehnenParameter(const GVektor& a, const GVektor& b, const GVekto
     const Genau h = s.halb / lv;
     t.t1 = t.fuss - h;
     t.t2 = t.fuss + h;
-    // An end point on the circle is a crossing; rounding of the chord must not move it a hair off the
-    // segment or behind the start of a ray.
-    if (grob(beruehrt((pa - pm).norm() - rr, fehler)) == 0)
+    // An end point on the circle is a crossing, judged as a point on the circle is (Kreis::enthaeltPunkt):
+    // within the share of the radius as the drawing's numbers judge it, or within the error the values
+    // carry. The chord must not move it a hair off the segment or behind the start of a ray.
+    const double aufKreis = std::max(fehler, std::ldexp(anteilDerFigur(toleranz::aufKreis, grob(r)), -e));
+    if (grob(beruehrt((pa - pm).norm() - rr, aufKreis)) == 0)
         (std::fabs(grob(t.t1)) <= std::fabs(grob(t.t2)) ? t.t1 : t.t2) = 0.0;
-    if (grob(beruehrt((pb - pm).norm() - rr, fehler)) == 0)
+    if (grob(beruehrt((pb - pm).norm() - rr, aufKreis)) == 0)
         (std::fabs(1 - grob(t.t2)) <= std::fabs(1 - grob(t.t1)) ? t.t2 : t.t1) = 1.0;
     return t;
 }

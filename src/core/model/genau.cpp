@@ -97,9 +97,14 @@ Genau GVektor::norm() const {
 }
 
 std::optional<GVektor> GVektor::normiert() const {
-    const Genau n = norm();
-    if (!(grob(n) > 0) || !endlich(n)) return std::nullopt;
-    return GVektor(x1 / n, x2 / n);
+    if (!endlich(*this)) return std::nullopt;
+    const double g = groesste();
+    if (!(g > 0)) return std::nullopt;
+    // At a power of two near 1, exactly: a vector whose length lies beyond the largest number (the
+    // difference of two far points) still has a direction.
+    const GVektor v = skaliert(*this, -std::ilogb(g));
+    const Genau n = v.norm();
+    return GVektor(v.x1 / n, v.x2 / n);
 }
 
 }  // namespace zw

@@ -254,18 +254,23 @@ bool Strahl::enthaeltPunkt(const std::string& pn) const {
     const Punkt pp = punktNamens(pn), pa = punktNamens(von), pd = punktNamens(durch);
     // A ray of two coinciding points has no direction, and every point lies on it.
     if (pa.dist(pd) == 0) return true;
-    const GVektor a = pa.ort(), w = pp.ort() - a, v = pd.ort() - a;
+    // The three values divided by a power of two that brings the largest coordinate near 1: exact, and
+    // the products below neither overflow for far figures nor underflow for tiny ones, where a point far
+    // behind the start would come out as no way behind it.
+    const double groesste = std::max({std::fabs(pp.x), std::fabs(pp.y), std::fabs(pa.x), std::fabs(pa.y),
+                                      std::fabs(pd.x), std::fabs(pd.y)});
+    const int e = groesste > 0 && std::isfinite(groesste) ? -std::ilogb(groesste) : 0;
+    const GVektor a = skaliert(pa.ort(), e), w = skaliert(pp.ort(), e) - a, v = skaliert(pd.ort(), e) - a;
     const double laenge = grob(v.norm());
     if (!(laenge > 0)) return true;
     // The distance from the carrier line, judged by the length from the start to the through-point as
     // the drawing's numbers judge it, or within the error the three values carry; not behind the start
     // by more than that error.
     const double figur = std::max({figurVon(pp.figur).groesse, figurVon(pa.figur).groesse, figurVon(pd.figur).groesse});
-    const double betrag = std::max({std::fabs(pp.x), std::fabs(pp.y), std::fabs(pa.x), std::fabs(pa.y),
-                                    std::fabs(pd.x), std::fabs(pd.y)}) + figur;
-    const double quer = std::fabs(grob(kreuzprodukt(w, v))) / laenge;
-    if (!einOrt(quer, toleranz::aufStrahl, laenge, betrag)) return false;
-    return grob(w * v) / laenge >= -schattenFehler(betrag);
+    const double betrag = groesste + figur;
+    const double quer = std::ldexp(std::fabs(grob(kreuzprodukt(w, v))) / laenge, -e);
+    if (!einOrt(quer, toleranz::aufStrahl, std::ldexp(laenge, -e), betrag)) return false;
+    return grob(w * v) / laenge >= -std::ldexp(schattenFehler(betrag), e);
 }
 
 std::string Strahl::alsString() const {

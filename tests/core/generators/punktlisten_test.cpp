@@ -147,9 +147,13 @@ TEST_F(PunktlistenTest, DistancesAndSmallHelpers) {
     EXPECT_EQ(punktDifferenz("nix", "B"), 0);
 
     legePunkt("A2", 0, 0);
-    legePunkt("B2", 3, 4 + 1e-13);
+    // B's value with an error far below the last place of a double: B itself. A typed point 1e-13 from
+    // B is a figure of that size, and another point.
+    lege(Punkt("B2", GVektor(Genau(3.0), Genau(4.0, 1e-30))));
+    legePunkt("B3", 3, 4 + 1e-13);
     // Of coincident points the last stays; a name that is no point goes unless it comes last.
     EXPECT_EQ(ohneDoppelpunkteBisAufLetzten({"A", "B", "A2", "B2", "C"}), Namen({"A2", "B2", "C"}));
+    EXPECT_EQ(ohneDoppelpunkteBisAufLetzten({"B", "B3"}), Namen({"B", "B3"}));
     EXPECT_EQ(ohneDoppelpunkteBisAufLetzten({"s", "A", "g"}), Namen({"g"}));
     EXPECT_EQ(ohneDoppelpunkteBisAufLetzten({"s"}), Namen({"s"}));
     EXPECT_EQ(stringFeld2Set({"B", "A", "B"}), Menge({"A", "B"}));

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "figuren.h"
@@ -108,12 +109,17 @@ TEST_F(Arithmetik, KreisSchnittFeld) {
     EXPECT_FALSE(istPunkt("_"));
 }
 
-// Concentric circles are one circle when their radii differ by less than 1e-9 of the larger or by the
-// rounding of the figure, at every size and place; radii worked out two ways differ in their last places.
+// Concentric circles are one circle when their radii differ by less than 1e-9 of the larger radius below
+// the drawing's unit and by less than 1e-9 as written from it on, or by no more than the error their
+// double-double values carry, at every size and place; radii worked out two ways differ in the last places
+// of those values. Two radii typed a unit of the last place of a double apart are two circles from the
+// drawing's unit on, however large.
 TEST_F(Arithmetik, KonzentrischeKreiseNachIhrerGroesse) {
     struct Fall {
         double o, r, zweiter;
         bool einKreis;
+        // The low word of the second radius.
+        double fein = 0;
     };
     const double e = std::numeric_limits<double>::epsilon();
     const Fall faelle[] = {
@@ -124,21 +130,27 @@ TEST_F(Arithmetik, KonzentrischeKreiseNachIhrerGroesse) {
         {0, 1, 1 + 2e-9, false},
         {0, 1e-6, 1e-6 * (1 + 4 * e), true},
         {0, 1e-6, 1e-6 * (1 + 2e-9), false},
-        {0, 1e12, 1e12 * (1 + 4 * e), true},
+        {0, 1e12, 1e12, true, 1e-14},
+        {0, 1e12, 1e12, true, 5e-10},
+        {0, 1e12, 1e12 * (1 + 4 * e), false},
         {0, 1e12, 1e12 * (1 + 2e-9), false},
         {0, 1e-300, 1e-300 * (1 + 4 * e), true},
         {0, 1e-300, 1e-300 * (1 + 2e-9), false},
-        {0, 1e300, 1e300 * (1 + 4 * e), true},
+        {0, 1e300, 1e300, true, 1e270},
+        {0, 1e300, 1e300 * (1 + 4 * e), false},
         {0, 1e300, 1e300 * (1 + 2e-9), false},
-        // About a centre far out a radius carries the rounding of the centre's coordinates (2.4e-4 at 1e12).
-        {1e12, 1, 1 + 1e-3, true},
+        // About a centre far out the radii are judged as about the origin: the centre's values carry no
+        // error of their doubles.
+        {1e12, 1, 1 + 5e-10, true},
+        {1e12, 1, 1 + 1e-3, false},
         {1e12, 1, 1.1, false},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE("Mittelpunkt bei " + kurzText(f.o) + ", Radien " + kurzText(f.r) + " und " + kurzText(f.zweiter));
+        SCOPED_TRACE("Mittelpunkt bei " + kurzText(f.o) + ", Radien " + kurzText(f.r) + " und " + kurzText(f.zweiter) +
+                     " + " + kurzText(f.fein));
         plattform = frischerZustand();
         punkt("M", f.o, f.o);
-        const Kreis k("k", "M", f.r), h("h", "M", f.zweiter);
+        const Kreis k("k", "M", f.r), h("h", "M", Genau(f.zweiter, f.fein));
         einkreisen(k);
         einkreisen(h);
         const std::vector<std::string> ein = f.einKreis ? std::vector<std::string>{"k"} : std::vector<std::string>{};
@@ -154,10 +166,20 @@ TEST_F(Arithmetik, KonzentrischeKreiseNachIhrerGroesse) {
 TEST_F(Arithmetik, AbstandZweierPunkte) {
     punkt("A", 0, 0);
     punkt("B", 3, 4);
-    // Within 256 units of the last place of 4.
-    punkt("C", 3, 4 + 1e-13);
     EXPECT_DOUBLE_EQ(abstandPunktPunkt("A", "B"), 5);
-    EXPECT_EQ(abstandPunktPunkt("B", "C"), 0);
+    // Two typed points 1e-13 apart are a figure of that size, at any distance from the origin: two points.
+    punkt("C", 3, 4 + 1e-13);
+    EXPECT_EQ(abstandPunktPunkt("B", "C"), (4 + 1e-13) - 4);
+    // B's value with an error far below the last place of a double: one position.
+    einpunkten(Punkt("D", GVektor(Genau(3.0), Genau(4.0, 1e-30))));
+    EXPECT_EQ(abstandPunktPunkt("B", "D"), 0);
+    // Points made from a figure of size 5: within 1e-9 as written they are one, beyond it two.
+    for (const auto& [n, y, eins] : {std::tuple{"E", 4 + 5e-10, true}, std::tuple{"F", 4 + 2e-9, false}}) {
+        Punkt p(n, 3, y);
+        p.figur = {5, true};
+        einpunkten(p);
+        EXPECT_EQ(abstandPunktPunkt("B", n) == 0, eins) << n;
+    }
 }
 
 TEST_F(Arithmetik, WertVonZahltexten) {

@@ -22,8 +22,8 @@ using Lang = long double;
 
 class StreckeKreis : public ZwTest {};
 
-// An end of the segment that lies on the circle only within the rounding of its coordinates is a
-// crossing, though the carrier line meets the circle a rounding's width beyond it.
+// An end of the segment that lies a hair inside the circle, on it as the drawing's numbers judge a point on
+// a circle, is a crossing, though the carrier line meets the circle that hair beyond it.
 TEST_F(StreckeKreis, EndeAufDemKreisInnerhalbDerRundung) {
     const Vektor m(1e6 + 0.25, -3e5);
     const double r = 7.5;
@@ -32,17 +32,19 @@ TEST_F(StreckeKreis, EndeAufDemKreisInnerhalbDerRundung) {
         const double w = 0.001 * i;
         const Vektor b(m.x1 + r * std::cos(w), m.x2 + r * std::sin(w));
         const Vektor a(m.x1 - 0.5, m.x2 + 0.25);
-        const SehnenParameter sp = sehnenParameter(genau(a), genau(b), genau(m), Genau(r));
-        if (!(sp.t2 > 1.0)) continue;
+        // Inside the circle, worked out in long double: the carrier meets the circle beyond b.
+        const Lang abseits = std::hypot(static_cast<Lang>(b.x1) - m.x1, static_cast<Lang>(b.x2) - m.x2) - r;
+        if (!(abseits < 0)) continue;
         ++gefunden;
         SCOPED_TRACE(w);
-        const Lang abseits = std::hypot(static_cast<Lang>(b.x1) - m.x1, static_cast<Lang>(b.x2) - m.x2) - r;
         EXPECT_LE(std::fabs(abseits), 4 * std::ldexp(Lang{1}, -53) * 1e6);
-        EXPECT_LE(grob(sp.t2), 1 + sp.rand);
+        const SehnenParameter sp = sehnenParameter(genau(a), genau(b), genau(m), Genau(r));
+        EXPECT_EQ(sp.t2, 1.0);
         punkt("A", a.x1, a.x2);
         punkt("B", b.x1, b.x2);
         strecke("s", "A", "B");
         kreis("k", m.x1, m.x2, r);
+        EXPECT_TRUE(kreisListe.at("k").enthaeltPunkt("B"));
         streckenKreisSchnitt("S", "s", "k");
         EXPECT_TRUE(lok);
         EXPECT_EQ(message, "Die Strecke s schneidet  den Kreis k im Punkte S.");
