@@ -133,6 +133,9 @@ TEST_F(GeneratorDoppelgenau, ParabelUndEllipseLiegenAufIhrenKurven) {
         ASSERT_TRUE(lok) << message;
         const Ort p = relativ("P", o), b = relativ("B", o);
         const Lang ab = std::hypot(b.x, b.y);
+        // The distance 0.2 from a focus to its vertex is a number of the line, a double: 1.1e-17 more
+        // than two tenths, twice over in the sum.
+        const Lang summeSoll = ab + 2 * static_cast<Lang>(0.2);
         int gesehen = 0;
         for (const auto& [n, punkt] : punktListe) {
             const Ort x = relativ(n, o);
@@ -142,7 +145,7 @@ TEST_F(GeneratorDoppelgenau, ParabelUndEllipseLiegenAufIhrenKurven) {
                 ++gesehen;
             } else if (n.rfind("elP", 0) == 0) {
                 const Lang summe = std::hypot(x.x, x.y) + std::hypot(x.x - b.x, x.y - b.y);
-                EXPECT_LT(std::fabs(summe - (ab + 0.4L)), 1e-17L) << n;
+                EXPECT_LT(std::fabs(summe - summeSoll), 1e-17L) << n;
                 ++gesehen;
             }
         }
