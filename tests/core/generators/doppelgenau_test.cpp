@@ -180,7 +180,7 @@ TEST_F(GeneratorDoppelgenau, DieSpurSetztDenScoutAufDieOrteDerSchiene) {
                    "10 S 1000000000000.2 1000000000000.5; 232 f S s; 10 T f 0; 101 7 S s T");
     ASSERT_TRUE(lok) << message;
     ASSERT_EQ(spurpunktVektoren.size(), 7u);
-    for (const Vektor& v : spurpunktVektoren) EXPECT_LT(std::fabs(v.x1), 1e-15) << v.x1;
+    for (const GVektor& v : spurpunktVektoren) EXPECT_LT(std::fabs(grob(v.x1)), 1e-15) << grob(v.x1);
 }
 
 // The text of a double-double value reads back as that value, within a few units of its last place; a
