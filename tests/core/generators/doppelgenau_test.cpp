@@ -83,6 +83,9 @@ TEST_F(GeneratorDoppelgenau, JederGeneratorSetztSeinePunkteAufDieWerteSeinerOper
     // The feet of the altitude from A onto BC.
     const Lang t = ((a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y)) /
                    ((c.x - b.x) * (c.x - b.x) + (c.y - b.y) * (c.y - b.y));
+    // The triangle A, B, C is acute: its smallest enclosing circle is its circumcircle (A at the origin).
+    const Lang zweiD = 2 * (b.x * c.y - b.y * c.x), bb = b.x * b.x + b.y * b.y, cc = c.x * c.x + c.y * c.y;
+    const Ort umkreisMitte{(c.y * bb - b.y * cc) / zweiD, (b.x * cc - c.x * bb) / zweiD};
     const std::vector<Fall> faelle{
         {"12 Teilpunkte einer Strecke", "12 T 5 s", name("TP1"), {d.x + (c.x - d.x) / 4, d.y + (c.y - d.y) / 4}},
         {"12 Teilpunkte eines Kreises", "12 T 7 k", name("TP3"),
@@ -109,6 +112,7 @@ TEST_F(GeneratorDoppelgenau, JederGeneratorSetztSeinePunkteAufDieWerteSeinerOper
         {"29 Höhenfußpunktdreieck", "29 e d", [] { return dreieckListe.at("e").eck1; },
          {b.x + t * (c.x - b.x), b.y + t * (c.y - b.y)}},
         {"32 Mittendreieck", "32 e d", [] { return dreieckListe.at("e").eck1; }, {(b.x + c.x) / 2, (b.y + c.y) / 2}},
+        {"86 Minimalkreis", "90 K A,B,C; 86 M K", name("ZP"), umkreisMitte},
     };
     for (const double o : {0.0, 1e12}) {
         for (const Fall& f : faelle) {
