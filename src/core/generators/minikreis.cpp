@@ -3,10 +3,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "constructions/constructions.h"
 #include "generators/generators.h"
 #include "generators/punktalgorithmen.h"
 #include "generators/sammeln.h"
@@ -103,12 +105,13 @@ private:
 
 // Fisher and Yates' shuffle of p in the order the seed draws, charged as it goes; false once the line
 // may not go on. Fewer than 2^32 positions: the store never holds that many.
-bool mischen(std::vector<Vektor>& p, std::uint64_t zustand, Kreisarbeit& arbeit) {
+bool mischen(std::vector<Vektor>& p, std::vector<std::uint32_t>& herkunft, std::uint64_t zustand, Kreisarbeit& arbeit) {
     for (std::size_t i = p.size(); i > 1; --i) {
         if (i % 1024 == 0 && !arbeit.weiter(1024 * kreistestsJeVertauschung)) return false;
         // The bound by multiplying instead of dividing.
         const auto j = static_cast<std::size_t>(((naechsteZufallszahl(zustand) >> 32) * static_cast<std::uint64_t>(i)) >> 32);
         std::swap(p[i - 1], p[j]);
+        std::swap(herkunft[i - 1], herkunft[j]);
     }
     return arbeit.weiter(static_cast<long long>(p.size() % 1024) * kreistestsJeVertauschung);
 }
@@ -140,7 +143,11 @@ Kreisdaten kleinsterKreis(std::vector<Vektor> p, std::uint64_t reihenfolge) {
     // Welzl's search in its iterative form, in an order drawn from a secret of the process, so that no
     // input can be made to put every position outside the circle of those before it (the search would
     // then take cubic time): its expected time is linear for every input.
-    if (!mischen(p, reihenfolge, arbeit)) return {};
+    // Each position's place in the list given, shuffled with it: the circle names the positions it was
+    // made of by it.
+    std::vector<std::uint32_t> herkunft(p.size());
+    for (std::size_t i = 0; i < p.size(); ++i) herkunft[i] = static_cast<std::uint32_t>(i);
+    if (!mischen(p, herkunft, reihenfolge, arbeit)) return {};
     // Every test is exact, so that the answers agree with the one smallest circle of the positions
     // whatever the order: the search ends with a circle through positions of that circle.
     kern::Stuetzkreis k(p[0]);
@@ -174,8 +181,12 @@ Kreisdaten kleinsterKreis(std::vector<Vektor> p, std::uint64_t reihenfolge) {
     const Vektor* a = &p[rand[0]];
     for (const std::size_t i : rand)
         if (vorher(p[i], *a)) a = &p[i];
+    std::array<std::size_t, 3> stuetzen{};
+    int stuetzenZahl = 0;
+    const auto stuetze = [&](const Vektor* v) { stuetzen[static_cast<std::size_t>(stuetzenZahl++)] = herkunft[static_cast<std::size_t>(v - p.data())]; };
     if (k.stuetzen() == 1) {
         kreis = {*a, 0};
+        stuetze(a);
     } else {
         auto abstand2 = [&](const Vektor& v) { return (v.x1 - a->x1) * (v.x1 - a->x1) + (v.x2 - a->x2) * (v.x2 - a->x2); };
         const Vektor* b = a;
@@ -200,26 +211,60 @@ Kreisdaten kleinsterKreis(std::vector<Vektor> p, std::uint64_t reihenfolge) {
         }
         if (c == nullptr) {
             kreis = durchmesserKreis(*a, *b);
+            stuetze(a);
+            stuetze(b);
         } else {
-            std::array<Vektor, 3> drei{*a, *b, *c};
-            std::sort(drei.begin(), drei.end(), vorher);
-            kreis = umkreis(drei[0], drei[1], drei[2]);
+            std::array<const Vektor*, 3> drei{a, b, c};
+            std::sort(drei.begin(), drei.end(), [](const Vektor* u, const Vektor* v) { return vorher(*u, *v); });
+            kreis = umkreis(*drei[0], *drei[1], *drei[2]);
+            for (const Vektor* v : drei) stuetze(v);
         }
     }
     const Vektor m = skaliert(kreis.m, e);
     const double r = malZweiHoch(kreis.r, e);
     if (!std::isfinite(m.x1) || !std::isfinite(m.x2) || !std::isfinite(r)) return {};
-    return {m, r, true};
+    return {m, r, true, stuetzen, stuetzenZahl};
 }
 
 namespace {
 
+// The circle of the positions the search found it made of, worked out again in double-double from
+// their points' values: the centre and radius of the one, the two or the three. Nothing where those
+// leave the finite numbers.
+std::optional<std::pair<GVektor, Genau>> genauerKreis(const Kreisdaten& k, const std::vector<const std::string*>& namen) {
+    std::array<GVektor, 3> s;
+    for (int i = 0; i < k.stuetzenZahl; ++i)
+        s[static_cast<std::size_t>(i)] = punktListe.at(*namen[k.stuetzen[static_cast<std::size_t>(i)]]).ort();
+    // Over two positions: each halved first, so that neither their sum nor their difference overflows.
+    const auto ueber = [](const GVektor& u, const GVektor& v) {
+        const GVektor hu = skaliert(u, -1), hv = skaliert(v, -1);
+        return std::pair{hu + hv, differenz(hv, hu).norm()};
+    };
+    std::pair<GVektor, Genau> kreis{s[0], Genau(0.0)};
+    if (k.stuetzenZahl == 2) {
+        kreis = ueber(s[0], s[1]);
+    } else if (k.stuetzenZahl == 3) {
+        if (const auto u = umkreis(s[0], s[1], s[2])) {
+            kreis = {u->mitte(), u->radius()};
+        } else {
+            // Three on one line, as double-double tells: the circle over the two farthest apart.
+            const Genau ab = differenz(s[1], s[0]).norm(), ac = differenz(s[2], s[0]).norm(),
+                        bc = differenz(s[2], s[1]).norm();
+            kreis = bc >= ab && bc >= ac ? ueber(s[1], s[2]) : ab >= ac ? ueber(s[0], s[1]) : ueber(s[0], s[2]);
+        }
+    }
+    if (!endlich(kreis.first) || !endlich(kreis.second)) return std::nullopt;
+    return kreis;
+}
+
 // Registers the centre point and the circle; false when no circle was found.
-bool miniKreisEintragen(const std::string& kn, const Kreisdaten& k) {
-    if (!k.gefunden) return false;
+bool miniKreisEintragen(const std::string& kn, const Kreisdaten& k, const std::vector<const std::string*>& namen) {
+    if (!k.gefunden || k.stuetzenZahl < 1) return false;
+    const auto kreis = genauerKreis(k, namen);
+    if (!kreis) return false;
     const std::string zentrum = taufname("ZP", grafikArt::punkt);
-    einpunkten(Punkt(zentrum, k.zentrum.x1, k.zentrum.x2));
-    einkreisen(Kreis(taufname(kn, grafikArt::kreis), zentrum, k.radius));
+    einpunkten(Punkt(zentrum, kreis->first));
+    einkreisen(Kreis(taufname(kn, grafikArt::kreis), zentrum, kreis->second));
     return true;
 }
 
@@ -237,7 +282,7 @@ void minimalEinhuellen(const std::string& kn, const std::string& kern) {
     const Kreisdaten kreis = kleinsterKreis(std::move(punkte.orte));
     // A search stopped by the bounds of the run has left its reason.
     if (!lok) return;
-    if (!miniKreisEintragen(kn, kreis)) {
+    if (!miniKreisEintragen(kn, kreis, punkte.namen)) {
         lok = false;
         message = "Für die Punkte aus " + kern + " lässt sich kein einhüllender Kreis berechnen.";
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct Kreisdaten {
     Vektor zentrum;
     double radius = 0;
     bool gefunden = false;
+    // The positions the circle was made of, by their places in the list given: one (a circle of radius
+    // 0), two (the circle over both) or three (the circle through them, the three in ascending order of
+    // their places).
+    std::array<std::size_t, 3> stuetzen{};
+    int stuetzenZahl = 0;
 };
 
 // The smallest circle that holds every position, in expected linear time whatever their order; the same

@@ -84,9 +84,8 @@ void bildeSpurklumpen(const std::string& kn, const std::string& pn) {
         // The name is tried as a point's name and written once more into the cells, whose numbered names
         // do not come in name order: each is sought there from the root, as a name tried is.
         if (!weiterFuerNeuesObjekt() || !weiterArbeiten(arbeitJeNamensversuch)) return;
-        const Vektor& v = spurpunktVektoren[i];
         const std::string name = taufname(vorsilbe + std::to_string(i + 1), grafikArt::punkt);
-        einpunkten(Punkt(name, v.x1, v.x2));
+        einpunkten(Punkt(name, spurpunktVektoren[i]));
         spurpunktNamen.push_back(name);
         zellen.insert(name);
     }

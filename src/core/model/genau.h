@@ -81,4 +81,7 @@ inline GVektor skaliert(const GVektor& v, int e) { return GVektor(malZweiHoch(v.
 
 inline bool endlich(const GVektor& v) { return endlich(v.x1) && endlich(v.x2); }
 
+// The same value in both components, to the last bit of each.
+inline bool operator==(const GVektor& a, const GVektor& b) { return a.x1 == b.x1 && a.x2 == b.x2; }
+
 }  // namespace zw

@@ -657,10 +657,12 @@ GVektor richtungUmlauf(const Genau& anteil) {
     const Genau rest = viertel - q;
     Genau c(1.0), s(0.0);
     if (rest != 0.0) sincos(rest * Genau::_pi2, s, c);
+    // A quarter turn's 0 is +0 in either component: turned, -0 would show as "-0.00".
+    const auto gegen = [](const Genau& g) { return g == 0.0 ? Genau(0.0) : -g; };
     switch (static_cast<int>(grob(q))) {
-        case 1: case -3: return GVektor(-s, c);
-        case 2: case -2: return GVektor(-c, -s);
-        case 3: case -1: return GVektor(s, -c);
+        case 1: case -3: return GVektor(gegen(s), c);
+        case 2: case -2: return GVektor(gegen(c), gegen(s));
+        case 3: case -1: return GVektor(s, gegen(c));
         default: return GVektor(c, s);
     }
 }

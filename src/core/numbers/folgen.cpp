@@ -105,7 +105,13 @@ void genFolge(const std::string& fname, const std::string& werte) {
     // The pieces are read one after the other, so that a list as long as a file holds costs no more
     // memory than its members; empty pieces between separators are dropped. A piece that is no number
     // refuses the whole list: leaving it out would make a sequence other than the one the line shows.
+    // The members are counted first, so that the sequence holds no room beyond them: the store counts
+    // what its records take, and a vector grown by doubling would take up to twice as much.
+    std::size_t glieder = 0;
+    for (std::size_t k = 0; k < werte.size(); ++k)
+        if (!listenTrenner(werte[k]) && (k == 0 || listenTrenner(werte[k - 1]))) ++glieder;
     std::vector<Genau> zahlen;
+    zahlen.reserve(std::min(glieder, static_cast<std::size_t>(maxFolgenLaenge)));
     std::size_t i = 0;
     while (i < werte.size()) {
         if (listenTrenner(werte[i])) {

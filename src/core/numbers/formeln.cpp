@@ -65,9 +65,9 @@ void rechneAufFormel(const std::string& z, const std::string& operand, bool mal,
     Formel f = eintrag->second;
     if (f.art == berechnung::komplex) {
         // A number typed in a form the evaluator does not read ("1e-5", "+2") would leave a formula that
-        // can never be evaluated: it is written in a form it reads.
+        // can never be evaluated: it is written in a form it reads, as its double-double value.
         std::string text = operand;
-        if (!istFormel(operand) && !parser0(operand).first) text = formelZahlText(grob(zahl));
+        if (!istFormel(operand) && !parser0(operand).first) text = auswertbarerText(zahl);
         f.x = text + (mal ? "*(" : "+(") + f.x + ")";
     } else if (f.art == berechnung::zahl) {
         // The number's text read now; where it still gives the number's double, the number's own value,
@@ -114,7 +114,8 @@ void minusN(const std::string& z, const std::string& subtrahend) {
         message = "Der Abzug " + subtrahend + " hat keinen Wert.";
         return;
     }
-    rechneAufFormel(z, formelZahlText(-grob(v)), false, -v);
+    // The subtrahend's text is its double-double value, which a composite formula reads back.
+    rechneAufFormel(z, auswertbarerText(-v), false, -v);
 }
 
 }  // namespace zw

@@ -47,37 +47,47 @@ bool langerText(std::string_view t) {
 struct LangeTeile {
     std::vector<std::string_view> ganze;
     GeheimeTextMenge<std::string_view> stuecke;
-    // The long pieces and words looked up, each charged arbeitJeZitiertemStueck.
-    std::size_t geprueft = 0;
+    // Whether the budget was spent on the way: the pieces are then not all looked up.
+    bool aufgebraucht = false;
 };
 
+// Each long piece and word looked up, and each taken into the set, is charged arbeitJeZitiertemStueck as
+// it is, so that a line of a great many long pieces stops at the budget.
 LangeTeile langeTeile(const std::array<std::string, 4>& texte) {
     LangeTeile teile;
+    auto anrechnen = [&]() {
+        arbeite(arbeitJeZitiertemStueck);
+        if (arbeitAufgebraucht()) teile.aufgebraucht = true;
+    };
     // A text longer than a name can be names no object: only a shorter one is sought among the names.
     auto gilt = [&](std::string_view t) {
         if (!langerText(t)) return false;
-        ++teile.geprueft;
+        anrechnen();
         return t.size() > maxNamensLaenge || verbrauchteNamen.count(std::string(t)) == 0;
+    };
+    auto nimm = [&](std::string_view t) {
+        if (teile.stuecke.insert(t).second) anrechnen();
     };
     for (const std::string& text : texte) {
         if (text.size() <= zitatLaenge) continue;
         const std::string_view t = text;
         if (gilt(t)) teile.ganze.push_back(t);
         std::size_t stueck = 0, wort = 0;
-        for (std::size_t i = 0; i <= t.size(); ++i) {
+        for (std::size_t i = 0; i <= t.size() && !teile.aufgebraucht; ++i) {
             const bool ende = i == t.size();
             // A piece that is one word (a long number of a list) is looked up once, as the piece.
             std::size_t stueckAnfang = t.size() + 1;
             if (ende || stueckTrenner(t[i])) {
-                if (gilt(t.substr(stueck, i - stueck))) teile.stuecke.insert(t.substr(stueck, i - stueck));
+                if (gilt(t.substr(stueck, i - stueck))) nimm(t.substr(stueck, i - stueck));
                 stueckAnfang = stueck;
                 stueck = i + 1;
             }
             if (ende || !wortZeichen(t[i])) {
-                if (wort != stueckAnfang && gilt(t.substr(wort, i - wort))) teile.stuecke.insert(t.substr(wort, i - wort));
+                if (wort != stueckAnfang && gilt(t.substr(wort, i - wort))) nimm(t.substr(wort, i - wort));
                 wort = i + 1;
             }
         }
+        if (teile.aufgebraucht) return teile;
     }
     std::sort(teile.ganze.begin(), teile.ganze.end(),
               [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
@@ -214,9 +224,8 @@ void langeTexteKuerzen(std::string& satz, const std::array<std::string, 4>& text
     // the message read once for each whole text and once for the pieces. A line whose budget it spends is
     // refused, and its message replaced: nothing is cut then.
     const LangeTeile teile = langeTeile(texte);
-    // Each long piece is looked up among the names, and each that may be cut is taken into the set.
-    arbeite(static_cast<long long>(teile.geprueft + teile.stuecke.size()) * arbeitJeZitiertemStueck +
-            static_cast<long long>((teile.ganze.size() + 1) * satz.size()) / zeichenJeEinheit);
+    if (teile.aufgebraucht) return;
+    arbeite(static_cast<long long>((teile.ganze.size() + 1) * satz.size()) / zeichenJeEinheit);
     if (arbeitAufgebraucht()) return;
     // Each place cut is charged besides, as a piece: its quote is written.
     for (const std::string_view t : teile.ganze)

@@ -190,7 +190,7 @@ void spur(const Felder& f) {  // 101
         // A name the index calls a point whose record is gone traces nothing either.
         auto p = istPunkt(f.ob2()) ? punktListe.find(f.ob2()) : punktListe.end();
         if (p != punktListe.end()) {
-            spurpunktVektoren.push_back(Vektor(p->second.x, p->second.y));
+            spurpunktVektoren.push_back(p->second.ort());
             alleListenLeeren();
             laufparameterEintragen();
             aktuelleZeilenNr = 0;

@@ -190,8 +190,8 @@ public:
         if (spur_.spurpunkteSichtbar) {
             aktuell_ = stil_.spurFarbe;
             const QImage& bild = bilder_.markenBild(stil_.spurRadius, aktuell_);
-            for (const Vektor& v : spur_.spurpunktVektoren)
-                stempel(Inhalt::spurpunkt, nullptr, bild, stil_.spurRadius, ort(v.x1, v.x2));
+            for (const GVektor& v : spur_.spurpunktVektoren)
+                stempel(Inhalt::spurpunkt, nullptr, bild, stil_.spurRadius, ort(grob(v.x1), grob(v.x2)));
         }
 
         if (ansicht_.gitterpunkteSichtbar) {

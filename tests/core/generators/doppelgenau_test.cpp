@@ -83,6 +83,9 @@ TEST_F(GeneratorDoppelgenau, JederGeneratorSetztSeinePunkteAufDieWerteSeinerOper
     // The feet of the altitude from A onto BC.
     const Lang t = ((a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y)) /
                    ((c.x - b.x) * (c.x - b.x) + (c.y - b.y) * (c.y - b.y));
+    // The triangle A, B, C is acute: its smallest enclosing circle is its circumcircle (A at the origin).
+    const Lang zweiD = 2 * (b.x * c.y - b.y * c.x), bb = b.x * b.x + b.y * b.y, cc = c.x * c.x + c.y * c.y;
+    const Ort umkreisMitte{(c.y * bb - b.y * cc) / zweiD, (b.x * cc - c.x * bb) / zweiD};
     const std::vector<Fall> faelle{
         {"12 Teilpunkte einer Strecke", "12 T 5 s", name("TP1"), {d.x + (c.x - d.x) / 4, d.y + (c.y - d.y) / 4}},
         {"12 Teilpunkte eines Kreises", "12 T 7 k", name("TP3"),
@@ -109,6 +112,7 @@ TEST_F(GeneratorDoppelgenau, JederGeneratorSetztSeinePunkteAufDieWerteSeinerOper
         {"29 Höhenfußpunktdreieck", "29 e d", [] { return dreieckListe.at("e").eck1; },
          {b.x + t * (c.x - b.x), b.y + t * (c.y - b.y)}},
         {"32 Mittendreieck", "32 e d", [] { return dreieckListe.at("e").eck1; }, {(b.x + c.x) / 2, (b.y + c.y) / 2}},
+        {"86 Minimalkreis", "90 K A,B,C; 86 M K", name("ZP"), umkreisMitte},
     };
     for (const double o : {0.0, 1e12}) {
         for (const Fall& f : faelle) {
@@ -133,6 +137,9 @@ TEST_F(GeneratorDoppelgenau, ParabelUndEllipseLiegenAufIhrenKurven) {
         ASSERT_TRUE(lok) << message;
         const Ort p = relativ("P", o), b = relativ("B", o);
         const Lang ab = std::hypot(b.x, b.y);
+        // The distance 0.2 from a focus to its vertex is a number of the line, a double: 1.1e-17 more
+        // than two tenths, twice over in the sum.
+        const Lang summeSoll = ab + 2 * static_cast<Lang>(0.2);
         int gesehen = 0;
         for (const auto& [n, punkt] : punktListe) {
             const Ort x = relativ(n, o);
@@ -142,7 +149,7 @@ TEST_F(GeneratorDoppelgenau, ParabelUndEllipseLiegenAufIhrenKurven) {
                 ++gesehen;
             } else if (n.rfind("elP", 0) == 0) {
                 const Lang summe = std::hypot(x.x, x.y) + std::hypot(x.x - b.x, x.y - b.y);
-                EXPECT_LT(std::fabs(summe - (ab + 0.4L)), 1e-17L) << n;
+                EXPECT_LT(std::fabs(summe - summeSoll), 1e-17L) << n;
                 ++gesehen;
             }
         }
@@ -177,7 +184,7 @@ TEST_F(GeneratorDoppelgenau, DieSpurSetztDenScoutAufDieOrteDerSchiene) {
                    "10 S 1000000000000.2 1000000000000.5; 232 f S s; 10 T f 0; 101 7 S s T");
     ASSERT_TRUE(lok) << message;
     ASSERT_EQ(spurpunktVektoren.size(), 7u);
-    for (const Vektor& v : spurpunktVektoren) EXPECT_LT(std::fabs(v.x1), 1e-15) << v.x1;
+    for (const GVektor& v : spurpunktVektoren) EXPECT_LT(std::fabs(grob(v.x1)), 1e-15) << grob(v.x1);
 }
 
 // The text of a double-double value reads back as that value, within a few units of its last place; a

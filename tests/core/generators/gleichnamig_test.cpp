@@ -106,7 +106,7 @@ TEST_F(ZwTest, LinesThatKeepTheirNameRunTwiceInALoop) {
 
 // The trace cluster, gathered twice under one name, holds the second gathering.
 TEST_F(ZwTest, TraceClusterGatheredAgainReplacesItself) {
-    spurpunktVektoren = {Vektor(1, 1), Vektor(2, 1)};
+    spurpunktVektoren = {GVektor(1.0, 1.0), GVektor(2.0, 1.0)};
     bildeSpurklumpen("K", "Q");
     bildeSpurklumpen("K", "Q");
     ASSERT_TRUE(lok) << message;
@@ -142,7 +142,7 @@ TEST_F(ZwTest, NamesOfAnotherKindAreRefused) {
     folge("a", {1, 2, 3});
     gerade("pP_1", 1, 0, 9);
     gerade("tk", 0, 1, 5);
-    spurpunktVektoren = {Vektor(1, 1)};
+    spurpunktVektoren = {GVektor(1.0, 1.0)};
     const auto vorher = bestand();
     auto fremd = [](const std::string& n, const std::string& art, const std::string& neu) {
         return "Der Name " + n + " gehört schon zu einem Objekt der Art " + art + "; er kann kein Objekt der Art " +

@@ -219,7 +219,7 @@ TEST_F(ZwTest, TraceOfTwoAlongASegment) {
     zeile(5, Befehl::spur, {"2", "S", "s", "S"});
     starte();
     EXPECT_TRUE(lok) << message;
-    EXPECT_EQ(spurpunktVektoren, Orte({{2, 1}, {0, 0}}));
+    EXPECT_EQ(spurpunktVektoren, std::vector<GVektor>({{2.0, 1.0}, {0.0, 0.0}}));
 }
 
 }  // namespace

@@ -112,7 +112,10 @@ TEST_F(KlumpenBildung, WhatHasNoPointsOrSidesLeavesTheProgramRunning) {
 }
 
 TEST_F(KlumpenBildung, TracePoints) {
-    spurpunktVektoren = {Vektor(1, 1), Vektor(2, 1), Vektor(3, 1)};
+    // The second position carries a low word, as a traced position worked out in double-double does: its
+    // point keeps it.
+    const GVektor zweite(Genau(2.0) + Genau(0x1p-60), Genau(1.0) / 3.0);
+    spurpunktVektoren = {GVektor(1.0, 1.0), zweite, GVektor(3.0, 1.0)};
     punkt("SP2", 9, 9);
     bildeSpurklumpen("K", "");
     EXPECT_EQ(message, "Die Spurpunkte wurden im Klumpen K gesammelt.");
@@ -120,6 +123,7 @@ TEST_F(KlumpenBildung, TracePoints) {
     EXPECT_EQ(spurpunktNamen[0], "SP1");
     EXPECT_NE(spurpunktNamen[1], "SP2");  // taken: a recommended name instead
     EXPECT_NEAR(punktListe.at(spurpunktNamen[1]).x, 2, 1e-12);
+    EXPECT_EQ(punktListe.at(spurpunktNamen[1]).ort(), zweite);
     EXPECT_EQ(zellen("K"), Zellen(spurpunktNamen.begin(), spurpunktNamen.end()));
     bildeSpurklumpen("Q", "Q");
     EXPECT_EQ(zellen("Q"), (Zellen{"Q1", "Q2", "Q3"}));

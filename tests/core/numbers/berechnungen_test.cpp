@@ -311,13 +311,22 @@ TEST_F(MessungTest, CoordinatesAndMembers) {
 }
 
 TEST_F(MessungTest, ElementaryFunctions) {
-    EXPECT_EQ(calcCos("60"), Ergebnis(true, std::cos(60 * M_PI / 180), "cos(60˚) = 0.50."));
-    EXPECT_NE(std::get<1>(calcCos("90")), 0.0);
+    // Degrees are turned in double-double: cos 60° is 0.5 and cos 90° exactly 0, where the double of
+    // π/2 would leave 6e-17.
+    EXPECT_EQ(grob(std::get<1>(calcCos("60"))), 0.5);
+    EXPECT_EQ(std::get<2>(calcCos("60")), "cos(60˚) = 0.50.");
+    EXPECT_EQ(std::get<1>(calcCos("90")), 0.0);
     EXPECT_EQ(std::get<2>(calcCos("90")), "cos(90˚) = 0.00.");
     EXPECT_EQ(std::get<2>(calcSin("30")), "sin(30˚) = 0.50.");
     EXPECT_EQ(calcExp("0"), Ergebnis(true, 1.0, "exp(0) = 1.00."));
     EXPECT_EQ(calcAbs("-3"), Ergebnis(true, 3.0, "|-3| = 3.00."));
-    EXPECT_EQ(calcWurzel("2"), Ergebnis(true, std::sqrt(2.0), "Wurzel(2) = 1.41."));
+    {
+        const auto [ok, w, text] = calcWurzel("2");
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(text, "Wurzel(2) = 1.41.");
+        EXPECT_EQ(grob(w), std::sqrt(2.0));
+        EXPECT_LT(std::fabs(grob(w * w - 2.0)), 1e-30);
+    }
     EXPECT_EQ(calcWurzel("-4"), Ergebnis(false, 0, "Der Radikand (-4 darf nicht negativ sein."));
     EXPECT_EQ(calcWurzel("q"), Ergebnis(false, 0, "Es gibt keine Formel q"));
     EXPECT_EQ(calcMax("2", "1+2"), Ergebnis(true, 3.0, "max(2.0, 3.0) = 3.00."));
@@ -333,7 +342,7 @@ TEST_F(MessungTest, ElementaryFunctions) {
 }
 
 // The diameter of a polygon measures the pairs whose square comes near the largest one: it is still the
-// largest distance of two corners by Punkt::dist, to the last bit, at every size and place, also where
+// largest double-double distance of two corners, to the last bit, at every size and place, also where
 // the squares leave the normal numbers and where many pairs are equally far apart.
 class DurchmesserTest : public ZwTest {};
 
@@ -355,10 +364,10 @@ TEST_F(DurchmesserTest, IstDieGroessteEntfernungZweierEckenInJederGroesse) {
                     ecken.emplace_back(versatz * groesse + x * groesse, y * groesse);
                 }
                 polygon("q", ecken);
-                double erwartet = 0;
+                Genau erwartet(0.0);
                 for (const std::string& a : polygonListe.at("q").ecken)
                     for (const std::string& b : polygonListe.at("q").ecken)
-                        erwartet = std::max(erwartet, punktListe.at(a).dist(punktListe.at(b)));
+                        erwartet = std::max(erwartet, abstandG(punktListe.at(a), punktListe.at(b)));
                 const auto [ok, d, text] = calcDurchmesserC("q");
                 EXPECT_TRUE(ok) << text;
                 EXPECT_EQ(d, erwartet);

@@ -57,7 +57,9 @@ TEST_F(Doppelgenau, EineSummeVonZahlenGibtDenPunktDenSieMeint) {
     EXPECT_EQ(grob(wertVon("d")), 0.0);
     wieGeschrieben("64 x 0; 4 \"\" 10000; 78 x 0.1; 5; 10 Px x 1; 10 T 1000 1; 21 l \"\" Px T");
     EXPECT_FALSE(lok);
-    EXPECT_EQ(message, "Die Punkte müssen verschieden sein, um eine Gerade zu bestimmen.");
+    // A run names the line that fails, then its reason.
+    EXPECT_EQ(message.rfind(" Fehler in Zeile 7:", 0), 0u) << message;
+    EXPECT_TRUE(message.ends_with("\n Die Punkte müssen verschieden sein, um eine Gerade zu bestimmen.")) << message;
     EXPECT_EQ(geradenListe.count("l"), 0u);
 }
 
@@ -167,7 +169,8 @@ TEST_F(Doppelgenau, ElementareFunktionen) {
         EXPECT_TRUE(ok) << f.text;
         EXPECT_LT(std::fabs(lang(v) - f.soll), 1e-18L) << f.text << ": " << satz;
     }
-    for (const char* grad : {"90", "270", "-90", "450", "1000000000080", "36000000000000090"}) {
+    // 1e12 + 170 degrees are 450 beyond whole turns, 1e12 + 80 exactly 360.
+    for (const char* grad : {"90", "270", "-90", "450", "1000000000170", "36000000000000090"}) {
         EXPECT_EQ(std::get<1>(calcCos(grad)), 0.0) << grad;
         EXPECT_EQ(std::fabs(grob(std::get<1>(calcSin(grad)))), 1.0) << grad;
     }
@@ -175,7 +178,17 @@ TEST_F(Doppelgenau, ElementareFunktionen) {
         EXPECT_EQ(std::get<1>(calcSin(grad)), 0.0) << grad;
     }
     EXPECT_EQ(std::get<1>(calcCos("180")), -1.0);
-    EXPECT_EQ(std::get<2>(calcCos("90")), "cos(90˚) = 0.00.");
+    // The 0 of a quarter turn has no sign to show.
+    const struct {
+        Ergebnis (*f)(const std::string&);
+        const char* grad;
+        const char* satz;
+    } nullen[] = {{calcCos, "90", "cos(90˚) = 0.00."},
+                  {calcCos, "-90", "cos(-90˚) = 0.00."},
+                  {calcSin, "180", "sin(180˚) = 0.00."},
+                  {calcSin, "-180", "sin(-180˚) = 0.00."},
+                  {calcCos, "270", "cos(270˚) = 0.00."}};
+    for (const auto& n : nullen) EXPECT_EQ(std::get<2>(n.f(n.grad)), n.satz);
     // The larger of two numbers that differ in their double-double values only.
     EXPECT_EQ(std::get<1>(calcMax("0.1", "0.1000000000000000000001")), dezimal("0.1000000000000000000001"));
     // The number rule: two numbers within 1e-7 are one.

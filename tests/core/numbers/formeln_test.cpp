@@ -87,6 +87,15 @@ TEST_F(FormelnTest, InPlaceArithmeticRewritesTheText) {
     minusN("h", "2*r");
     EXPECT_EQ(formelListe.at("h").x, "-8.0+(r+(a))");
     EXPECT_TRUE(lok);
+    // A subtrahend that is no double is written as its double-double value: the formula is 1 − 1/3 to
+    // the last units of a double-double value, where the double's text would leave 1.9e-17.
+    zahl("eins", 1);
+    formel("d", berechnung::komplex, "eins");
+    minusN("d", "1/3");
+    EXPECT_TRUE(lok) << message;
+    EXPECT_EQ(formelListe.at("d").x.rfind("-0.33333333333333333333333333333", 0), 0u) << formelListe.at("d").x;
+    lok = true;
+    EXPECT_LT(std::fabs(grob(formelListe.at("d").wertG() - Genau(2.0) / 3.0)), 1e-31);
 
     formel("z", berechnung::zahl, "2", "", "", 2);
     plusN("z", "3");

@@ -428,9 +428,9 @@ TEST_F(Spur, DreiPositionenLangEinerStrecke) {
     EXPECT_TRUE(lok) << message;
     ASSERT_EQ(spurpunktVektoren.size(), 3u);
     // First the typed place, then the positions from the end of the list: (0,0) is the von end.
-    EXPECT_EQ(spurpunktVektoren[0], Vektor(2, 1));
-    EXPECT_EQ(spurpunktVektoren[1], Vektor(0, 0));
-    EXPECT_EQ(spurpunktVektoren[2], Vektor(2, 0));
+    EXPECT_EQ(grob(spurpunktVektoren[0]), Vektor(2, 1));
+    EXPECT_EQ(grob(spurpunktVektoren[1]), Vektor(0, 0));
+    EXPECT_EQ(grob(spurpunktVektoren[2]), Vektor(2, 0));
     EXPECT_EQ(codeFeld[5].nummer[0], 0);
     EXPECT_EQ(codeFeld[4].ziel[1], "2.0");
     EXPECT_EQ(codeFeld[4].ziel[2], "1.0");
@@ -550,9 +550,9 @@ TEST_F(Spur, KreisPositionen) {
     if (!istKreis("k")) GTEST_SKIP() << "circles are not built yet";
     EXPECT_TRUE(lok) << message;
     ASSERT_EQ(spurpunktVektoren.size(), 4u);
-    EXPECT_EQ(spurpunktVektoren[0], Vektor(5, 5));
-    EXPECT_NEAR(spurpunktVektoren[1].x1, 0, 1e-12);
-    EXPECT_NEAR(spurpunktVektoren[1].x2, -2, 1e-12);
+    EXPECT_EQ(grob(spurpunktVektoren[0]), Vektor(5, 5));
+    EXPECT_NEAR(grob(spurpunktVektoren[1].x1), 0, 1e-12);
+    EXPECT_NEAR(grob(spurpunktVektoren[1].x2), -2, 1e-12);
 }
 
 }  // namespace

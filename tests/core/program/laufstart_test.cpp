@@ -68,7 +68,7 @@ TEST_F(Laufstart, EinLaufRaeumtDieSpurenDesLetztenAufUndVergisstDenRueckschritt)
     ASSERT_TRUE(lok) << message;
     const auto spur = spurpunktVektoren;
     ASSERT_EQ(spur.size(), 3u);
-    EXPECT_EQ(spur[1], Vektor(-2, 0));  // the first position from the rail's start A
+    EXPECT_EQ(grob(spur[1]), Vektor(-2, 0));  // the first position from the rail's start A
     EXPECT_EQ(formelListe.at("nnx").x, "-2.0");
     const CodeZeile zeile4 = codeFeld[4];
     ASSERT_TRUE(zeileErsetzenUndNeuLaufen(4, zeile4));

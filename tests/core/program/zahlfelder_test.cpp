@@ -119,7 +119,7 @@ std::string zahlZ() { return kurzText(formelListe.at("z").zahlwert); }
 // The positions a trace marked, one for each pass.
 std::string spurpunkte() {
     std::string s;
-    for (const Vektor& v : spurpunktVektoren) s += kurzText(v.x1) + ", " + kurzText(v.x2) + "; ";
+    for (const GVektor& v : spurpunktVektoren) s += kurzText(grob(v.x1)) + ", " + kurzText(grob(v.x2)) + "; ";
     return s;
 }
 

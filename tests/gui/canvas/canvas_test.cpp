@@ -182,7 +182,7 @@ struct Gelesenes {
     std::map<std::string, std::string> tVerteiler;
     std::vector<std::string> listen;
     std::map<std::string, darstellung> sichtbarkeit;
-    std::vector<Vektor> spur;
+    std::vector<Vektor> spur;  // the doubles drawn
     std::vector<std::pair<double, double>> gitter;
     std::vector<double> ansicht;
     bool lok = true;
@@ -197,7 +197,8 @@ struct Gelesenes {
         g.attribute = attrListe;
         g.texte = zw::texte;
         g.tVerteiler = zw::tVerteiler;
-        g.spur = spurpunktVektoren;
+        g.spur.clear();
+        for (const GVektor& v : spurpunktVektoren) g.spur.push_back(grob(v));
         g.gitter = gitternetz;
         g.ansicht = {xmin, xmax, ymin, ymax, spitz, linienDicke, fontsize};
         g.lok = zw::lok;

@@ -85,13 +85,17 @@ protected:
     }
 
     using Stand = std::tuple<std::vector<CodeZeile>, int, std::map<std::string, std::pair<double, double>>,
-                             std::map<std::string, std::string>, std::vector<Vektor>>;
+                             std::map<std::string, std::string>, std::vector<std::pair<Vektor, Vektor>>>;
     static Stand stand() {
         std::map<std::string, std::pair<double, double>> punkte;
         for (const auto& [n, p] : punktListe) punkte[n] = {p.x, p.y};
         std::map<std::string, std::string> formeln;
         for (const auto& [n, f] : formelListe) formeln[n] = std::to_string(static_cast<int>(f.art)) + ":" + f.x;
-        return {codeFeld.zeilen(), neueZeilenNr, punkte, formeln, spurpunktVektoren};
+        // Each traced position by both its words.
+        std::vector<std::pair<Vektor, Vektor>> spur;
+        for (const GVektor& v : spurpunktVektoren)
+            spur.emplace_back(grob(v), Vektor(fein(v.x1), fein(v.x2)));
+        return {codeFeld.zeilen(), neueZeilenNr, punkte, formeln, spur};
     }
 };
 

@@ -73,7 +73,7 @@ TEST_F(Anzeige, AlleObjekteLoeschenBestaetigtZeigtErfolgUndLaufBautNeu) {
     ASSERT_GT(zaehle(leinwandBild(), dunkel), 0);
     attrListe["s"].col = farbe::rot;
     attrListe["A"].xVersatz = 30;
-    spurpunktVektoren = {Vektor(1, 1)};
+    spurpunktVektoren = {GVektor(1.0, 1.0)};
     spurpunktNamen = {"A"};
     protokoll = "Wert\n";
     indizierteNamen = {"B"};
@@ -137,7 +137,7 @@ TEST_F(Anzeige, SpurenLoeschenVerbirgtSpurpunkteUndUebergehtVerschwundene) {
     CodeZeile(Befehl::punktX, {"T2", "2", "1", ""}, {0, 0, 0}).codeAusfuehrung();
     CodeZeile(Befehl::klumpen, {"TK", "T1,T2", "", ""}, {0, 0, 0}).codeAusfuehrung();
     spurpunktNamen = {"T1", "T3", "T2"};
-    spurpunktVektoren = {Vektor(1, 1), Vektor(2, 1)};
+    spurpunktVektoren = {GVektor(1.0, 1.0), GVektor(2.0, 1.0)};
     attrListe["T1"].xVersatz = 25;
     const auto attributeVorher = attrListe;
     vc->hinweisF = "Hinweis";
@@ -232,7 +232,7 @@ TEST_F(Anzeige, SpurImLaufUndSpurenLoeschen) {
     vc->xWertFeld = vc->yWertFeld = vc->zWertFeld = vc->wWertFeld = "";
     execB(*vc);
     EXPECT_EQ(spurpunktVektoren.size(), 5u) << vc->hinweisF;
-    for (const auto& v : spurpunktVektoren) EXPECT_NEAR(v.x2, 1, 1e-9);  // halfway between y = 0 and 2
+    for (const auto& v : spurpunktVektoren) EXPECT_NEAR(grob(v.x2), 1, 1e-9);  // halfway between y = 0 and 2
 
     loescheSpurenB(*vc);
     EXPECT_TRUE(spurpunktVektoren.empty());
