@@ -993,25 +993,24 @@ TEST_F(Skalen, EinOrtNachDerGetragenenRundungUndDerFigurEinenSchrittZurueck) {
          "238 t X k | 0 0 1; 238 u Y h",
          {{"q", 1}, {"t", 1}, {"u", 1}},
          {{"21 l \"\" X Y", "l"}}},
-        // The centroid S is the origin, and X is S; their values carry the error of a figure of size 5, some
-        // 1e-31. A number keeps its value and not the figure it was measured in: copied through formulas or
-        // sequences, the two positions are judged about the origin at their own size, of which 5e-31 is all,
-        // and are two. Moved by 1 with the formulas, they are judged at size 1 and are one.
+        // The centroid S is the origin, and X is S; their values differ by the error of a figure of size 5,
+        // some 1e-31. A number read off a position carries the figure it was measured in: copied through
+        // formulas or sequences, the two positions are judged at size 5 and are one.
         {"das Dreieck durch Formeln kopiert",
          dreieck + "; 241 xs S; 242 ys S; 241 xt X; 242 yt X; 10 P xs ys; 10 Q xt yt; 243 q P Q | 0 0 1; "
                    "10 U xs+1 ys; 10 V xt+1 yt; 243 r U V; 243 o P U",
-         {{"q", 0}, {"r", 1}, {"o", 0}},
-         {{"21 h \"\" U V", "h"}}},
+         {{"q", 1}, {"r", 1}, {"o", 0}},
+         {{"21 g \"\" P Q", "g"}, {"41 k P Q", "k"}, {"21 h \"\" U V", "h"}}},
         {"das Dreieck durch Folgen kopiert",
          dreieck + "; 90 K S,X; 144 f K; 149 fx fy f; 170 W fx fy T; 243 q T0 T1 | 0 0 1; 152 f2 f 2; 149 gx gy f2; "
                    "170 W2 gx gy V; 243 r V0 V1",
-         {{"q", 0}, {"r", 0}},
-         {},
+         {{"q", 1}, {"r", 1}},
+         {{"21 g \"\" T0 T1", "g"}, {"21 h \"\" V0 V1", "h"}},
          {"T0", "T1", "V0", "V1"}},
         {"das Dreieck als Polygon aus Folgen kopiert",
          dreieck + "; 90 K S,X; 144 f K; 149 fx fy f; 161 pg fx fy; 243 q pgP_0 pgP_1 | 0 0 1",
-         {{"q", 0}},
-         {},
+         {{"q", 1}},
+         {{"21 g \"\" pgP_0 pgP_1", "g"}},
          {"pgP_0", "pgP_1"}},
     };
     for (const Beispiel& f : beispiele) {
@@ -1028,6 +1027,53 @@ TEST_F(Skalen, EinOrtNachDerGetragenenRundungUndDerFigurEinenSchrittZurueck) {
             zw::test::wieGeschrieben(f.programm + "; " + zeile);
             EXPECT_EQ(zw::index.count(n), 0u) << zeile;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A position copied through the numbers read off it carries the figure it was read in: a copy is one with
+// the copy of a position that is one with it by construction, and two with a point 1e-6 away at size 1.
+TEST_F(Skalen, KopienDurchZahlenTragenDieFigurIhrerPunkte) {
+    // The centroid S of a triangle of size about 1 is the origin, and the crossing X of two medians is S;
+    // their values differ by an error of that figure, far below 1e-6.
+    for (const auto& [a, b] : {std::pair<long double, long double>{0.426L - 0.614L + 0.188L, -0.282L + 0.452L - 0.17L}})
+        ASSERT_NEAR(static_cast<double>(std::fabs(a) + std::fabs(b)), 0, 1e-15);
+    const std::string dreieck =
+        "10 A 0.426 -0.282; 10 B -0.614 0.452; 10 C 0.188 -0.17; 30 d A,B,C; 9 S d; 11 Ma \"\" B C; 11 Mb \"\" C A; "
+        "21 ga \"\" A Ma; 21 gb \"\" B Mb; 70 X \"\" ga gb";
+    struct Kopie {
+        const char* was;
+        // Makes the copies p (of S) and q (of X).
+        std::string kopie;
+        const char* p;
+        const char* q;
+        // Where a point 1e-6 from Q lies.
+        const char* daneben;
+    };
+    const std::vector<Kopie> faelle{
+        {"durch Formeln", "241 xs S; 242 ys S; 241 xt X; 242 yt X; 10 P xs ys; 10 Q xt yt", "P", "Q", "0.000001 0"},
+        {"durch eine Folge", "90 K S,X; 144 f K; 149 fx fy f; 170 W fx fy T", "T0", "T1", "0.000001 0"},
+        {"durch eine Formel, die 1 hinzuzählt",
+         "241 xs S; 242 ys S; 241 xt X; 242 yt X; 64 ua xs+1; 64 ub xt+1; 10 P ua ys; 10 Q ub yt", "P", "Q",
+         "1.000001 0"},
+    };
+    for (const Kopie& f : faelle) {
+        const std::string p = f.p, q = f.q;
+        const std::string programm = dreieck + "; " + f.kopie + "; 10 N " + f.daneben + "; 243 q " + p + " " + q +
+                                     " | 0 0 1; 243 o " + q + " N | 0 0 1";
+        SCOPED_TRACE(std::string(f.was) + ": " + programm);
+        zw::test::wieGeschrieben(programm);
+        ASSERT_TRUE(lok) << message;
+        EXPECT_EQ(formel("q"), 1);
+        // No line passes through the two copies; one passes through a copy and the point 1e-6 beside it
+        // (which the comparison of two points, with its coarser share, would call one).
+        zw::test::wieGeschrieben(programm + "; 21 g \"\" " + p + " " + q);
+        EXPECT_EQ(zw::index.count("g"), 0u);
+        zw::test::wieGeschrieben(programm + "; 21 h \"\" " + q + " N");
+        EXPECT_EQ(zw::index.count("h"), 1u);
     }
 }
 

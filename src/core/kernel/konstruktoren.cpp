@@ -142,8 +142,9 @@ void genPunktX(const std::string& pn, const std::string& x, const std::string& y
     // The coordinates as typed, read in double-double, or worked out so from the numbers named.
     Punkt p(wunschOderEmpfohlen(pn, grafikArt::punkt), GVektor(wx.second, wy.second));
     p.konstruiert = false;
-    // A typed point is a figure of its own with no size.
-    p.figur = {0, true};
+    // A typed point is a figure of its own with no size; one read off numbers carries the figure they
+    // were read in.
+    p.figur = {zahlFigur(), true};
     einpunkten(std::move(p));
 }
 

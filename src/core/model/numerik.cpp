@@ -76,15 +76,18 @@ Zeilenzustand& zeile = modelState.zeile;
 }  // namespace
 
 FigurDerZeile::FigurDerZeile(FigurLeser leser, const void* kontext)
-    : leser_(zeile.leser), kontext_(zeile.kontext), gelesen_(zeile.gelesen), figur_(zeile.figur) {
+    : leser_(zeile.leser), kontext_(zeile.kontext), gelesen_(zeile.gelesen), figur_(zeile.figur),
+      zahlFigur_(zeile.zahlFigur) {
+    zeile.zahlFigur = 0;
     zeile.leser = leser;
     zeile.kontext = kontext;
     zeile.gelesen = leser == nullptr;
     zeile.figur = Figurrahmen();
 }
 
+// A cell is read within the line: the numbers the line reads there stay read after it (no size to restore).
 FigurDerZeile::FigurDerZeile(const Figurrahmen& figur)
-    : leser_(zeile.leser), kontext_(zeile.kontext), gelesen_(zeile.gelesen), figur_(zeile.figur) {
+    : leser_(zeile.leser), kontext_(zeile.kontext), gelesen_(zeile.gelesen), figur_(zeile.figur), zahlFigur_(-1) {
     zeile.leser = nullptr;
     zeile.gelesen = true;
     zeile.figur = figur;
@@ -95,7 +98,14 @@ FigurDerZeile::~FigurDerZeile() {
     zeile.kontext = kontext_;
     zeile.gelesen = gelesen_;
     zeile.figur = figur_;
+    if (zahlFigur_ >= 0) zeile.zahlFigur = zahlFigur_;
 }
+
+void zahlFigurGelesen(double groesse) {
+    if (groesse > zeile.zahlFigur) zeile.zahlFigur = groesse;
+}
+
+double zahlFigur() { return zeile.zahlFigur; }
 
 const Figurrahmen& zeilenFigur() {
     if (!zeile.gelesen) {

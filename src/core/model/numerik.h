@@ -40,7 +40,12 @@ private:
     const void* kontext_;
     bool gelesen_;
     Figurrahmen figur_;
+    double zahlFigur_;
 };
+// The line at work has read a number carrying the figure size groesse.
+void zahlFigurGelesen(double groesse);
+// The largest figure size of the numbers the line at work has read.
+double zahlFigur();
 // The figure of the line at work, read on first demand; empty outside a line.
 const Figurrahmen& zeilenFigur();
 // What a record the line makes carries, where it brings nothing of its own: the box of the line's places.

@@ -526,6 +526,9 @@ struct Formel {
     // The number of kind zahl: the double nearest its double-double value, and that value's low word.
     double zahlwert = 0;
     double zs = 0;
+    // The size of the figure of the positions the number was read from (a measurement's operands, the
+    // numbers a formula reads), which a position made from it is judged by; a typed number carries none.
+    double figur = 0;
 
     Formel() = default;
     explicit Formel(std::string name_) : name(std::move(name_)) {}
@@ -551,6 +554,8 @@ struct Zahlfolge {
     // numbers carries its own, not the noisiest of the sequence.
     std::vector<Genau> glieder;
     grafikArt idx = grafikArt::folge;
+    // The size of the figure of the positions its members were read from, as a number carries it.
+    double figur = 0;
 
     Zahlfolge() = default;
     Zahlfolge(std::string name_, std::vector<Genau> glieder_)

@@ -18,6 +18,9 @@ struct Zeilenzustand {
     const void* kontext = nullptr;
     bool gelesen = true;
     Figurrahmen figur;
+    // The largest figure size of the numbers the line at work has read (Formel::figur): a position made
+    // from them carries it. Nothing when the line reads no number of the store.
+    double zahlFigur = 0;
 };
 
 // The circle number, fixed when the program is compiled.

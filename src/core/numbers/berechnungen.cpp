@@ -629,6 +629,7 @@ Ergebnis calcFolgengliedC(const std::string& fn, const std::string& nr) {
     if (!art || *art != grafikArt::folge || f == zahlfolgenListe.end() || n == 0)
         return {false, 0, "Fehler bei Angabe von Folge " + fn + " oder Index " + nr + "."};
     const Zahlfolge& z = f->second;
+    zahlFigurGelesen(z.figur);
     if (std::isfinite(n) && n >= 1 && n < static_cast<double>(z.anzahl()) + 1) {
         int k = static_cast<int>(std::trunc(n));
         const Genau v = z.gliedG(k);

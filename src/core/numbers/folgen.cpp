@@ -206,6 +206,8 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
         return;
     }
     std::vector<Genau> g;
+    // The coordinates carry the figure of the points they were read from.
+    Figurrahmen figur;
     // The cells in ascending name order, so the result is repeatable; each is looked up as a point.
     const long long jeZelle = klumpenArbeit(2 * arbeitJeNachschlagen, kl->second);
     for (const auto& zelle : kl->second.zelle) {
@@ -217,8 +219,12 @@ void genFolgeAusPunktkoordinatenImKlumpen(const std::string& fn, const std::stri
         const GVektor ort = p->second.ort();
         g.push_back(ort.x1);
         g.push_back(ort.x2);
+        figur.nimm(p->second.x, p->second.y);
+        figur.nimm(p->second.figur);
     }
-    einfolgen(Zahlfolge(fn, std::move(g)));
+    Zahlfolge folge(fn, std::move(g));
+    folge.figur = figur.groesse();
+    einfolgen(std::move(folge));
 }
 
 void genTeilfolge(const std::string& neuname, const std::string& altname, const std::string& von,

@@ -15,6 +15,7 @@
 #include "numbers/parser.h"
 #include "model/numerik.h"
 #include "numbers/state.h"
+#include "store/figur.h"
 #include "store/state.h"
 #include "store/namen.h"
 #include "store/state.h"
@@ -88,8 +89,25 @@ std::pair<bool, Genau> rechne(const Formel& f, bool mitText) {
     return {false, Genau(0.0)};
 }
 
+// The line at work reads the figure the formula's number comes from: a stored number's own; for a
+// measurement the figure of the objects it measures, read as it is worked out, so that it follows them.
+// A composed formula reads its names through the evaluator, which tells each of them.
+void figurDerZahl(const Formel& f) {
+    switch (f.art) {
+        case berechnung::zahl: zahlFigurGelesen(f.figur); return;
+        case berechnung::komplex:
+        case berechnung::klumpendicke: return;
+        default: break;
+    }
+    Figurrahmen rahmen;
+    for (const std::string* t : {&f.x, &f.y, &f.z})
+        if (!t->empty() && !figurDerTexte(rahmen, *t)) return;
+    zahlFigurGelesen(rahmen.groesse());
+}
+
 // rechne with a result that is a finite number or a failure that says so.
 std::pair<bool, Genau> endlichGerechnet(const Formel& f, bool mitText) {
+    figurDerZahl(f);
     auto erg = rechne(f, mitText);
     if (erg.first && !endlich(erg.second)) {
         message = keineEndlicheZahl;
@@ -102,7 +120,10 @@ std::pair<bool, Genau> endlichGerechnet(const Formel& f, bool mitText) {
 
 Genau Formel::wertG() const {
     // A stored number needs no calculation and cannot refer to anything.
-    if (art == berechnung::zahl) return zahlG();
+    if (art == berechnung::zahl) {
+        zahlFigurGelesen(figur);
+        return zahlG();
+    }
     FormelWache wache(name);
     if (!wache.frei()) {
         lok = false;
@@ -119,8 +140,12 @@ Genau Formel::wertG() const {
 double Formel::wert() const { return grob(wertG()); }
 
 std::pair<bool, Genau> auswertungsErgebnisG(const Formel& formula) {
-    if (formula.art == berechnung::zahl) return {true, formula.zahlG()};
+    if (formula.art == berechnung::zahl) {
+        zahlFigurGelesen(formula.figur);
+        return {true, formula.zahlG()};
+    }
     auto& ergebnisse = numbersState.formelErgebnisse;
+    // A result shared within one evaluation was read, with its figure, in the same line.
     if (auto e = ergebnisse.find(formula.name); e != ergebnisse.end()) return {e->second.ok, e->second.wert};
     arbeite(berechnungsArbeit());
     FormelWache wache(formula.name);

@@ -1,10 +1,12 @@
 #include "numbers/formeln.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
 
 #include "kernel/kernel.h"
+#include "model/numerik.h"
 #include "model/state.h"
 #include "model/zahltext.h"
 #include "numbers/formel.h"
@@ -32,14 +34,16 @@ void genZahl(const std::string& fn, const std::string& formel) {
         message = "Der Text " + formel + " lässt sich nicht als Zahl auswerten" + (grund.empty() ? "." : ": " + grund);
         return;
     }
-    genZahl(fn, formel, v);
+    // The number carries the figure of the numbers its text read.
+    genZahl(fn, formel, v, zahlFigur());
 }
 
-void genZahl(const std::string& fn, const std::string& text, const Genau& wert) {
+void genZahl(const std::string& fn, const std::string& text, const Genau& wert, double figur) {
     Formel f(fn);
     f.art = berechnung::zahl;
     f.x = text;
     f.setzeZahl(wert);
+    f.figur = figur;
     einformeln(f);
 }
 
@@ -92,6 +96,8 @@ void rechneAufFormel(const std::string& z, const std::string& operand, bool mal,
             return;
         }
         f.setzeZahl(neu);
+        // The sum or product carries the figure of the operand read, besides the number's own.
+        f.figur = std::max(f.figur, zahlFigur());
     } else {
         lok = false;
         message = "Zu " + z + " lässt sich nur bei einer Zahl oder einer zusammengesetzten Formel etwas hinzurechnen.";

@@ -14,7 +14,7 @@ void genZahl(const std::string& fn, const std::string& formel);
 // The named number fn with the value wert, shown as text. The evaluator would read a text such as
 // "-0.00000005" as a product of -1 and a number, whose result falls under its zero threshold; the value
 // is therefore taken as it is.
-void genZahl(const std::string& fn, const std::string& text, const Genau& wert);
+void genZahl(const std::string& fn, const std::string& text, const Genau& wert, double figur = 0);
 // Adds summand (a number or a formula name) to the number or function z.
 void plusN(const std::string& z, const std::string& summand);
 // Multiplies the number or function z by faktor (a number or a formula name).

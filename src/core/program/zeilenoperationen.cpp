@@ -26,8 +26,8 @@ void zahlOderFunktion(const Felder& f) {
 // number the evaluator refused (a division by 0) refuses the line.
 void folgenglied(const Felder& f) {
     auto [ok, v, satz] = calcFolgengliedC(f.altnRoh(), f.ob1);
-    // The member keeps its own double-double value.
-    if (ok) return genZahl(f.neuerName(grafikArt::formel), auswertbarerText(grob(v)), v);
+    // The member keeps its own double-double value and the figure of the sequence.
+    if (ok) return genZahl(f.neuerName(grafikArt::formel), auswertbarerText(grob(v)), v, zahlFigur());
     const std::string ohneWert = "Die Gliednummer " + f.ob1 + " lässt sich nicht als Zahl auswerten.";
     if (!lok) {
         if (message.empty()) message = ohneWert;

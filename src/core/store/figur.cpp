@@ -77,9 +77,13 @@ bool lesen(Figurrahmen& rahmen, const std::string& name, bool mitAbbildungen) {
                 for (const std::string* t : {&a->second.s1, &a->second.s2, &a->second.fpn})
                     if (!lesen(rahmen, *t, false)) return false;
             break;
-        // Numbers have no place: their double-double values carry what they were worked out from.
+        // A number has no position: its place is the figure of the positions it was read from.
         case grafikArt::formel:
-        case grafikArt::folge: break;
+            if (auto f = formelListe.find(name); f != formelListe.end()) rahmen.nimmOrt(f->second.figur);
+            break;
+        case grafikArt::folge:
+            if (auto f = zahlfolgenListe.find(name); f != zahlfolgenListe.end()) rahmen.nimmOrt(f->second.figur);
+            break;
         // A cluster's cells are read one at a time by the constructions that walk them.
         case grafikArt::klumpen: break;
     }

@@ -137,17 +137,25 @@ void attributeNachRegel(const std::string& name, Attributregel regel) {
 // A record that brings no figure of its own carries that of the line that made it: the box of what the
 // line read, and for a point its own position besides, so that a point made far from tiny operands (a
 // stretch by a thousand) is judged at its own size and not at theirs.
+// A number it was made from counts as a place of the figure's size (a coordinate read off a point of a
+// large figure), also where the line names it in a formula rather than by its name.
 template <typename R>
 void figurTragen(R& r) {
     if (r.figur.getragen) return;
     if constexpr (std::is_same_v<R, Punkt>) {
         Figurrahmen rahmen = zeilenFigur();
         rahmen.nimm(r.x, r.y);
+        rahmen.nimmOrt(zahlFigur());
         r.figur = {rahmen.ort(), true};
     } else {
         r.figur = figurFuerNeues();
+        r.figur.groesse = std::max(r.figur.groesse, zahlFigur());
     }
 }
+
+// A sequence carries the figure of the positions and numbers the line read (those of a cluster's points
+// its maker gives it itself).
+void figurTragen(Zahlfolge& f) { f.figur = std::max({f.figur, zeilenFigur().groesse(), zahlFigur()}); }
 
 // How many OhneBestaetigung live: a count, not a flag, so that nested ones end in any order.
 int stilleRegistrierungen = 0;
@@ -161,8 +169,8 @@ void registrieren(R r) {
     if constexpr (requires { endlichEintragbar(r); })
         if (!endlichEintragbar(r)) return;
     if (!nameNachRegel(r, zeile)) return;
-    // A point, line or circle keeps what it carries of the line that made it.
-    if constexpr (requires { r.figur; }) figurTragen(r);
+    // A point, line, circle or sequence keeps what it carries of the line that made it.
+    if constexpr (requires { r.figur.getragen; } || std::is_same_v<R, Zahlfolge>) figurTragen(r);
     const std::string name = r.name;
     eintragen(name, zeile.art);
     zeile.zusatz(r);
@@ -626,7 +634,7 @@ template <typename R>
 void amOrtEintragen(Verzeichnis<R>& liste, const std::string& name, bool bestaetigen) {
     constexpr const ArtZeile<R>& zeile = artZeile<R>();
     auto it = liste.find(name);
-    if constexpr (requires(R& r) { r.figur; })
+    if constexpr (requires(R& r) { r.figur.getragen; })
         liste.aendern(it, [](R& r) {
             figurTragen(r);
             return 0;
