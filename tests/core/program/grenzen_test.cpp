@@ -1258,6 +1258,46 @@ TEST_F(Grenzen, DieZeitgrenzeZaehltNurRechenzeit) {
     }
 }
 
+// A platform whose beep takes 2 ms of CPU time: describing an unknown name into the log beeps, so a loop of
+// such lines does work far beyond the units a line is charged.
+class LangsamePlattform : public zw::test::TestPlattform {
+public:
+    void piep() override {
+        const std::clock_t bis = std::clock() + static_cast<std::clock_t>(0.002 * CLOCKS_PER_SEC);
+        volatile double summe = 0;
+        while (std::clock() < bis) summe = summe + 1;
+    }
+};
+
+// Work charged far below its cost is stopped by the time bound within a few of its questions, however many
+// cheap questions came before it: after 200,000 empty lines, each of which asks the budget in a fraction of
+// a microsecond, a loop whose every pass takes 2 ms and is charged as a line stops with the time's sentence
+// soon after its bound. A clock read only after as many questions as came fast before (up to 16,384) let it
+// run on for seconds.
+TEST_F(Grenzen, ArbeitUnterIhrenKostenEndetBeiDerZeitgrenze) {
+    installierePlattform(std::make_shared<LangsamePlattform>());
+    grenzenState.zeitGrenze = 0.3;
+    const std::vector<CodeZeile> zeilen =
+        mit(wiederhole(200000, {z(B::leererBefehl)}), ohneEnde({z(B::insProtokoll, {"", "unbekannt", "", ""})}));
+    const std::clock_t anfang = std::clock();
+    laufen(programm(zeilen));
+    const double sekunden = static_cast<double>(std::clock() - anfang) / CLOCKS_PER_SEC;
+    EXPECT_FALSE(lok);
+    const std::string satz = "Die erlaubte Rechenzeit von 0.3 Sekunden ist aufgebraucht. " + schleifenFrage;
+    EXPECT_EQ(message, " Fehler in Zeile " + std::to_string(aktuelleZeilenNr) + ":   " +
+                           codeFeld[aktuelleZeilenNr].code2Text() + "\n " + satz);
+    EXPECT_LT(sekunden, 0.4);
+    // The store is as the same run leaves it stopped just before the refused line.
+    const Namensbestand abgewiesen = namensbestand();
+    const long long zeilenZahl = ausgefuehrteZeilen();
+    zw::test::frischerZustand();
+    installierePlattform(std::make_shared<LangsamePlattform>());
+    programState.schrittGrenze = zeilenZahl - 1;
+    laufen(programm(zeilen));
+    EXPECT_NE(message.find("Zeilen ausgeführt"), std::string::npos) << message;
+    EXPECT_EQ(namensbestand(), abgewiesen);
+}
+
 // A line's message is read once for what it quotes and for the numbers with a comma it names, however
 // many long pieces and such numbers the line holds, and a list's refusals grow in place: each of these
 // lines takes a small part of a second where a walk of the message per piece took many seconds.
