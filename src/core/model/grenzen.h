@@ -98,8 +98,8 @@ inline constexpr long long eckenpaareJeEinheit = 16;
 inline long long eckenpaarArbeit(std::size_t paare) {
     return static_cast<long long>(paare) / eckenpaareJeEinheit + 1;
 }
-// A position whose convex hull is worked out, beyond gathering it: its place is hashed with the
-// process's secret key, compared with the outline and sorted.
+// A position whose convex hull is worked out, beyond gathering it: its place is compared with the one
+// before it and with an outline of the extreme positions, and sorted.
 inline constexpr long long arbeitJeHuellenpunkt = 4;
 // The search for the smallest enclosing circle: positions tested in floating point, one unit for this
 // many (a position of its shuffled order, which is fetched from anywhere in memory, and each of the few
