@@ -307,6 +307,23 @@ std::string klumpen(int n) {
 // The polygon P of 9999 corners scattered over the full store, and the point X off it.
 const std::string grossesPolygon = voll + "80 P " + verstreut(9999) + "\n10 X 1000 1000\n";
 
+// The lines Z1, ..., Z300 (a program list holds 500 lines).
+const std::string geradenZ = [] {
+    std::string s;
+    for (int i = 1; i <= 300; ++i) s += "20 Z" + zl(i) + " 1 1 " + zl(i) + "\n";
+    return s;
+}();
+
+// The names Z0, ..., Z300 renamed to W0, ..., W300 and back.
+const std::string umbenennenUndZurueck = [] {
+    std::string z, w;
+    for (int i = 0; i <= 300; ++i) {
+        z += (i > 0 ? "," : "") + std::string("Z") + zl(i);
+        w += (i > 0 ? "," : "") + std::string("W") + zl(i);
+    }
+    return "2 " + w + " " + z + "\n2 " + z + " " + w + "\n";
+}();
+
 // A condition on a formula f evaluated in every pass.
 const std::string wennF = "72 \"\" c\n18\n74\n";
 
@@ -533,6 +550,29 @@ const std::vector<Befehlsfall>& befehlsfaelle() {
         {"70 Dreieck mit einem Polygon von 9999 Ecken",
          fuellen(80) + "80 P " + verstreut(9999, 80) + "\n10 A -5 -5\n10 B 5 5\n10 C -5 5\n30 d A,B,C\n",
          "70 #s \"\" d P\n3 \"\" #s\n"},
+        // Work whose size is that of what a line moves, quotes or lists, not of its characters: renaming and
+        // swapping large objects, which move their records, a list of long numbers quoted in the sentence,
+        // a clone made in every pass, and the listing of a point that many objects are built on.
+        // A large object renamed at the head of a list of 300 lines named next to it: moved,
+        // it costs what a line of the list costs; copied, its cells, corners or members would outweigh the
+        // whole list. (A point's dependency test would walk the polygon's corners.)
+        {"2 Klumpen aller Punkte mit 300 Geraden umbenennen und zurück", voll + "91 Z0\n" + geradenZ, umbenennenUndZurueck},
+        {"2 Polygon von 9999 Ecken mit 300 Geraden umbenennen und zurück", voll + "80 Z0 " + verstreut(9999) + "\n" + geradenZ,
+         umbenennenUndZurueck},
+        {"2 Folge von 1000000 Gliedern mit 300 Geraden umbenennen und zurück", voll + "142 Z0 1000000 1 1\n" + geradenZ,
+         umbenennenUndZurueck},
+        {"65 Namen zweier großer Klumpen tauschen", voll + "91 K\n84 L Q1\n", "65 \"\" K L\n"},
+        {"65 Namen zweier Polygone von 9999 Ecken tauschen", grossesPolygon + "82 R P\n", "65 \"\" P R\n"},
+        {"140 Folge aus 2000 langen Zahlen", "", "140 #f " + [] {
+             std::string s;
+             for (int i = 1; i <= 2000; ++i) {
+                 const std::string nummer = zl(i);
+                 s += (i > 1 ? ",1." : "1.") + std::string(60 - nummer.size(), '0') + nummer;
+             }
+             return s;
+         }() + "\n180 \"\" #f\n"},
+        {"82 Klon einer Folge von 100000 Gliedern in jedem Durchgang", "142 s 100000 0 1\n", "82 #1 s\n180 \"\" #1\n"},
+        {"47 Protokoll eines Punktes, auf dem 200000 Strecken enden", klumpen(200000) + "60 s K A\n", "47 \"\" A\n"},
     };
     return liste;
 }

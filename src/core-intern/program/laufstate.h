@@ -54,6 +54,9 @@ struct LaufState {
     std::vector<Vektor> scoutliste;              // positions still to be visited by the trace line
     std::vector<std::pair<Befehl, int>> stapel;  // open control lines (command, line) of the check
     long long ausgefuehrteZeilen = 0;            // lines the last run took up, a refused last one included
+    // How often each line has run since the run began at line 1, its continuations after halts
+    // included: the pass of a loop or a trace in which a line runs, or fails.
+    std::vector<long long> durchgaenge;
     void (*nachJederZeile)() = nullptr;          // called after every line of a run when set (the fuzz
                                                  // harnesses look at the store there)
 };

@@ -6,6 +6,7 @@
 #include "model/eigenesbudget.h"
 #include "model/grenzen.h"
 #include "store/arten.h"
+#include "store/groesse.h"
 #include "model/zahlform.h"
 #include "model/state.h"
 #include "model/utf8.h"
@@ -35,6 +36,8 @@ std::string punktSatz(const std::string& name, const Punkt& p) {
     std::string text = name + " ist der Punkt (" + gerundet(p.x) + ", " + gerundet(p.y) + ").";
     const std::string bindungen = stringFeld2String(istVerbandelt(name));
     if (!bindungen.empty()) text += " Bindung an: " + bindungen;
+    // Every binding of a temporary name is looked at.
+    arbeite(static_cast<long long>(tVerteiler.size()));
     for (const auto& [temp, ziel] : tVerteiler) {
         if (ziel == name) text += " gehört zur tempVar " + temp + " .";
     }
@@ -214,6 +217,11 @@ std::string messSatz(const Formel& f) {
 }
 
 std::string stringFeld2String(const std::vector<std::string>& feld) {
+    // Each entry is sought among those before it, in the order the dependency test gave them (by kind,
+    // then by name: a walk in name order through the tree of the entries), and written once: a point that
+    // a million objects are built on is listed with all of them.
+    arbeite((arbeitJeVerweiseintrag + zellenArbeit(arbeitJeNachschlagen, feld.size(), feld.size())) *
+            static_cast<long long>(feld.size()));
     std::string text;
     std::set<std::string> gesehen;
     for (const auto& s : feld) {

@@ -402,8 +402,13 @@ void verschiebeUrsprungAuf(const std::string& pn) {
             return ablehnen("Der Ursprung kann nicht nach " + pn + " verschoben werden: der Punkt " + name +
                             " läge dann außerhalb der darstellbaren Zahlen.");
     }
-    // Each point is changed in place in name order, and its old record copied for taking the line back.
-    const long long jePunkt = zellenArbeit(2 * arbeitJeNachschlagen + 1, punktListe.size());
+    // Each point is changed in place in name order, and its old record copied for taking the line back:
+    // the copy and the entry of its address among the values the line has changed cost more than the
+    // walk's lookups (a loop of shifts of 980,000 points measured some 650 to 800 ns a point, some 35
+    // units of the median). In such a loop the journal takes memory the store has held before, which the
+    // growth of the store does not charge again.
+    constexpr long long journalJePunkt = 20;
+    const long long jePunkt = zellenArbeit(2 * arbeitJeNachschlagen + 1, punktListe.size()) + journalJePunkt;
     for (auto it = punktListe.begin(); it != punktListe.end(); ++it) {
         if (!gang.weiter(jePunkt)) return;
         punktListe.aendern(it, [&](Punkt& p) {

@@ -174,7 +174,8 @@ void bereichereKlumpenUmZelle(const std::string& kln, const std::string& zln) {
         satz = klumpen ? "Der Klumpen " + t + " wurde in den Klumpen " + kln + " eingeschmolzen."
                        : "Die Zelle(n) " + t + " befindet sich (nun) im Klumpen " + kln + ".";
     }
-    if (!geaendert) return;
+    // A copy that changed nothing is freed again unregistered: its cells were copied all the same.
+    if (!geaendert) return arbeite(arbeitJeKopierterZelle * static_cast<long long>(neu.zelle.size()));
     einklumpen(std::move(neu));
     message = satz;
 }
@@ -203,7 +204,10 @@ void berauben(const std::string& kln, const std::vector<std::string>& namen) {
         }
         geaendert = aendern(neu.zelle, t, false) || geaendert;
     }
-    if (geaendert) einklumpen(std::move(neu));
+    if (geaendert)
+        einklumpen(std::move(neu));
+    else
+        arbeite(arbeitJeKopierterZelle * static_cast<long long>(neu.zelle.size()));
 }
 
 }  // namespace

@@ -117,6 +117,16 @@ inline constexpr long long wortprodukteJeEinheit = 32;
 // bytes are counted, and its confirmation names every cell or corner.
 inline constexpr long long arbeitJeRegistrierterZelle = 7;
 inline constexpr long long arbeitJeRegistrierterEcke = 1;
+// A cell named by the confirmation of a cluster registered again where it stands (a swap of two
+// clusters' names): the cluster is not taken in again, only its cells found and written.
+inline constexpr long long arbeitJeBestaetigtemGlied = 1;
+// An entry of the dependency test (an object built on a name, as "Strecke s") written, and taken into a
+// listing's set of the entries it names.
+inline constexpr long long arbeitJeVerweiseintrag = 3;
+// A text of a line longer than a quote, for each piece of a list or word of a formula in it: the piece is
+// looked up among the names in use and in the set of pieces, each time the message repeats it too, and
+// cut to its beginning.
+inline constexpr long long arbeitJeZitiertemStueck = 8;
 // A name of a list the user typed, or a corner of a polygon, looked up in the store: unlike the cells of
 // a cluster, which are looked up in name order, each one is sought from the root of the tree, and in a
 // large store most levels of the tree miss the caches. Scaled by gesuchtViertel.

@@ -18,10 +18,12 @@ bool programmStarten(const Laufparameter& parameter) {
     const Laufgatter lauf;
     if (!lauf.offen()) return false;
     // Both checks come first: a refused run leaves the texts, unlocked names, traces and temporary
-    // names of the last run as they were.
+    // names of the last run as they were. A loaded list waits for its first run no longer: that run was
+    // asked for, and a list its checks refuse is mended by lines that the wait would refuse.
     auto [strukturGut, strukturText] = strukturKontrolle(lauf);
     auto [spurGut, spurText] = spurEinrichtungKontrolle(lauf);
     if (!strukturGut || !spurGut) {
+        warteAufStart = false;
         lok = false;
         // A closing line that closes no block fails the structure check without a text of its own.
         if (!strukturGut && strukturText.empty()) strukturText = "Fehler bei einer Kontrollstruktur.";

@@ -17,9 +17,9 @@ using Laufparameter = std::array<std::optional<double>, 4>;
 inline constexpr const char* laufparameterNamen[4] = {"nnx", "nny", "nnz", "nnw"};
 
 // Starts a run of the list from line 1. The structure check and the trace set-up come first: when
-// either fails, the run is refused and changes nothing else (lok false, message the structure text, a
-// "," and the trace text, false back). Otherwise the point texts, unlocked names, trace points and
-// temporary names of the last run go, the store is emptied, each run parameter is kept in prms and
+// either fails, the run is refused and changes nothing else but that a loaded list waits for its first
+// run no longer (lok false, message the structure text, a "," and the trace text, false back). Otherwise
+// the point texts, unlocked names, trace points and temporary names of the last run go, the store is emptied, each run parameter is kept in prms and
 // registered as the formula nnx, nny, nnz or nnw, and the list runs until its end line, a failing line
 // or a halt (lok, message, haltzeile as progAusfuehrung() leaves them). The one step of undo a change
 // of the list offered is forgotten: the run built every object anew. The input mode is the caller's.

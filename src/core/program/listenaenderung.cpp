@@ -34,6 +34,7 @@ public:
     static Rueckschritt& schritt() { return programState.buch.rueckschritt_; }
     static Zeichnung& zeichnung() { return programState.buch.zeichnung_; }
     static std::vector<int>& uebersprungen() { return programState.buch.uebersprungen_; }
+    static AbgelehnterLauf& abgelehnt() { return programState.buch.abgelehnterLauf_; }
 };
 
 namespace {
@@ -48,17 +49,19 @@ void listeLeeren() {
     naechste() = 1;
 }
 
-// What every change of the list ends: the undo step offered before it, and a run waiting at a halt
-// line, which Continue would carry on with the halt line, jump addresses and trace of the old list.
+// What every change of the list ends: the undo step offered before it, a run waiting at a halt line,
+// which Continue would carry on with the halt line, jump addresses and trace of the old list, and the
+// line the run of the whole list refused last, which belongs to the list before.
 void listeGeaendert() {
     Listendienst::schritt() = {};
     Listendienst::halt() = 0;
+    Listendienst::abgelehnt() = {};
 }
 
 // Every new state of the drawing comes from a run, a change without one or a closed block: the branches
 // entered at once before it say nothing about the store any more.
-void zeichnungSetzen(Zeichnungsstand stand, int zeile = 0) {
-    Listendienst::zeichnung() = {stand, zeile};
+void zeichnungSetzen(Zeichnungsstand stand, int zeile = 0, long long durchgang = 0) {
+    Listendienst::zeichnung() = {stand, zeile, durchgang};
     Listendienst::uebersprungen().clear();
 }
 
@@ -73,17 +76,20 @@ void ohneLaufGeaendert() {
     if (s != Zeichnungsstand::geleert && s != Zeichnungsstand::geladen) zeichnungSetzen(Zeichnungsstand::aeltereListe);
 }
 
-// A line entered at once that closes a loop or a branch, or sets up a trace: run at once, a control line
-// does nothing, so the lines of its block ran once each, and not as a run repeats, skips or traces them.
-bool laeuftAndersImLauf(const CodeZeile& z) {
+// Whether z, appended now, makes the list whole with what it changes in a run: the line that closes the
+// last block open behind the list, or a trace outside every block. Run at once a control line does
+// nothing, so the lines of its block ran once each, not as a run repeats, skips or traces them, and what
+// the line reads in a run (the condition of an until loop) the run reads on the store its passes leave.
+// Only the run of the whole list judges such a line, and that run needs no particular drawing. While a
+// block stays open, the lines entered into it at once go on running once each, as its closing line will
+// need them.
+bool machtListeGanz(const CodeZeile& z) {
     const std::optional<Befehl> b = z.befehl();
     if (!b) return false;
-    return katalogEintrag(*b).steuer.rolle == Steuerrolle::ende || *b == Befehl::spur;
+    const std::size_t offen = offeneBloecke().size();
+    if (*b == Befehl::spur) return offen == 0;
+    return katalogEintrag(*b).steuer.rolle == Steuerrolle::ende && offen == 1;
 }
-
-// Every loop and branch opened before the end line is closed again, so that the list can run. While one
-// is open, the lines entered into it at once go on running once each, as its closing line will need them.
-bool keinBlockOffen() { return offeneBloecke().empty(); }
 
 // The text a control line reads as its count or condition when the run reaches it, a temporary name
 // resolved as the run resolves it; nothing for a line that reads none.
@@ -220,11 +226,19 @@ bool sofortLaufen(const CodeZeile& z) {
 // check of the jump targets and the record of the lines run, set up again.
 constexpr long long arbeitJeFortsetzung = 30;
 
+// How a run of the whole list went: whether its checks let it start, and how many halts it went on from.
+struct GanzerLauf {
+    bool gestartet = false;
+    long long halte = 0;
+};
+
 // The run from line 1 to the end line, on through its halts: a halt inside a closed block would leave its
 // later passes unjudged. Each continuation begins a budget of its own, so the whole run keeps one: the
 // units of its parts are summed, and a halt inside a loop of many passes spends it, as any loop does.
-void ganzerLauf() {
-    if (!programmStarten()) return;
+GanzerLauf ganzerLauf() {
+    GanzerLauf lauf;
+    if (!programmStarten()) return lauf;
+    lauf.gestartet = true;
     long long arbeit = grenzenState.arbeit;
     while (!lok && haltzeile >= 1) {
         arbeit += arbeitJeFortsetzung;
@@ -233,26 +247,37 @@ void ganzerLauf() {
             grenzenState.schleifeGelaufen = true;
             lok = false;
             message = arbeitsSatz();
-            return;
+            return lauf;
         }
+        ++lauf.halte;
         programmFortsetzen();
         arbeit += grenzenState.arbeit;
     }
+    return lauf;
 }
 
-// Brings the store back to what it was before the line that closed the block opening at line anfang
-// (now the end line nr of liste) was entered: the list's run up to the block, then the block's lines at
-// once, as they were entered, each run or skipped as then. The lines keep what they held, not what the
-// runs wrote into them. Should a line fail now, the drawing says that the store ends before it.
+// The pass of a loop or trace as a German ordinal: "2." for the second.
+std::string durchgangText(long long durchgang) { return std::to_string(durchgang) + "."; }
+
+// Builds the store that a line making the list whole at nr (now the end line of liste) meets: the list's
+// run up to the block that line closes, opening at line anfang (nr for a trace), then the block's lines at
+// once, as if entered one by one behind the list's run, each run or skipped as such a line is. The lines
+// keep what they held, not what the runs wrote into them. Whatever the drawing showed before, it is then
+// the list's run behind which the block stays open; should the run before the block or a line of the block
+// fail now, the drawing says that the store ends before that line.
 void vorDemBlockschluss(int anfang, int nr, const std::vector<CodeZeile>& liste) {
     for (int i = anfang; i <= nr; ++i) feld()[i] = endZeile();
     naechste() = anfang;
-    ganzerLauf();
-    int fehlzeile = lok ? 0 : anfang;
+    const GanzerLauf lauf = ganzerLauf();
+    // A run that fails says itself where the store ends; one the checks refuse built nothing.
+    const bool vorDemBlockGelaufen = lok;
+    if (!lauf.gestartet) zeichnungSetzen(Zeichnungsstand::fehler, 0);
+    int fehlzeile = 0;
     for (int i = anfang; i < nr; ++i) {
         lok = true;
-        const bool teil = fehlzeile == 0 && sofortLaufen(liste[i]);
-        if (fehlzeile == 0 && !lok) fehlzeile = i;
+        const bool laeuft = vorDemBlockGelaufen && fehlzeile == 0;
+        const bool teil = laeuft && sofortLaufen(liste[i]);
+        if (laeuft && !lok) fehlzeile = i;
         speichern(i, liste[i]);
         if (teil) Listendienst::uebersprungen().push_back(i);
     }
@@ -261,33 +286,60 @@ void vorDemBlockschluss(int anfang, int nr, const std::vector<CodeZeile>& liste)
     if (fehlzeile != 0) zeichnungSetzen(Zeichnungsstand::fehler, fehlzeile);
 }
 
-// The line at nr has closed the last block open behind the list's run, the one opening at line anfang:
-// the list is whole again, and it runs from line 1 as a run of the window runs it, so that a pass of a
-// loop that only a later pass reaches is judged too. A run that ends builds the list's drawing; one that
-// fails takes the closing line back (liste is the list before it) with the store before it, and says why.
-// A run that fails to pass the structure check changes no object, but the store is brought back all the
-// same, with the rest.
-bool blockGeschlossen(int nr, int anfang, const std::vector<CodeZeile>& liste) {
+// The sentence of a run of the whole list that reached its end line after so many halts.
+std::string ganzGelaufen(long long halte) {
+    const std::string satz = "Die ganze Anweisungsliste ist mit dieser Zeile von Zeile 1 an gelaufen";
+    if (halte == 0) return satz + ".";
+    return satz + ", über " + (halte == 1 ? std::string("einen Halt") : std::to_string(halte) + " Halte") + " hinweg.";
+}
+
+// The line z at nr makes the list whole (machtListeGanz()); anfang is the line that opens the block it
+// closes, nr for a trace, and liste the list before it. The list runs from line 1 as the window's run
+// runs it, on through its halts, whatever the drawing showed, so that a pass of a loop or trace that only
+// a later pass reaches is judged too. A run that ends builds the list's drawing, and message says that the
+// whole list ran (gelaufen). One that fails takes the line back and says where the run failed, and in
+// which pass; the store is then what the line met on the list's run (vorDemBlockschluss()), and the line
+// is kept as refused, for a store on request (gescheitert). A run its checks refuse changed nothing, and
+// nothing is built.
+Anhang listeGanzLaufen(int nr, int anfang, const std::vector<CodeZeile>& liste, const CodeZeile& z) {
     const std::vector<CodeZeile> mit = codeFeld.zeilen();
-    ganzerLauf();
+    const GanzerLauf lauf = ganzerLauf();
     if (lok) {
-        // The lines stay as they were typed; the next run writes its counters anew.
+        // The lines stay as they were typed; the next run writes its counters anew. What the run found that
+        // made nothing stays below the sentence.
         feld() = mit;
         naechste() = nr + 1;
-        return true;
+        const std::size_t rest = message.find('\n');
+        message = ganzGelaufen(lauf.halte) + (rest == std::string::npos ? "" : message.substr(rest));
+        return Anhang::gelaufen;
     }
     std::string grund = message;
     if (!grund.empty() && grund.front() == ' ') grund.erase(0, 1);
-    vorDemBlockschluss(anfang, nr, liste);
+    const Zeichnung fehler = zeichnung().stand == Zeichnungsstand::fehler && lauf.gestartet
+                                 ? zeichnung()
+                                 : Zeichnung{Zeichnungsstand::fehler, 0, 0};
+    if (lauf.gestartet) {
+        vorDemBlockschluss(anfang, nr, liste);
+    } else {
+        feld() = liste;
+        naechste() = nr;
+    }
     lok = false;
     leerlauf = false;
-    message = "Die Zeile wurde nicht eingetragen: Ein Lauf der Anweisungsliste mit ihr scheitert.\n" + grund;
-    return false;
+    std::string satz = "Die Zeile wurde nicht eingetragen: Ein Lauf der Anweisungsliste mit ihr scheitert.";
+    if (fehler.zeile >= 1)
+        satz = "Die Zeile wurde nicht eingetragen: Ein Lauf der Anweisungsliste von Zeile 1 an scheitert mit ihr " +
+               (fehler.durchgang > 1 ? "im " + durchgangText(fehler.durchgang) + " Durchgang " : std::string()) +
+               "in Zeile " + std::to_string(fehler.zeile) + ".";
+    message = satz + "\n" + grund;
+    Listendienst::abgelehnt() = {nr, z, fehler};
+    return Anhang::gescheitert;
 }
 
 }  // namespace
 
 Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt) {
+    Listendienst::abgelehnt() = {};
     const int nr = freieZeile();
     if (nr == 0) return Anhang::voll;
     message.clear();
@@ -297,25 +349,29 @@ Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt) {
         message = std::move(einwand);
         return Anhang::gescheitert;
     }
-    if (uebersprungenAb(z.befehl()) == 0 && !steuertextHatWert(z)) return Anhang::gescheitert;
+    if (machtListeGanz(z)) {
+        // The list before the line, to take it back when the run with it fails; a refused line ends no
+        // undo step.
+        const int anfang = z.ist(Befehl::spur) ? nr : aeussererOffenerBlock();
+        const std::vector<CodeZeile> vorher = codeFeld.zeilen();
+        const Rueckschritt schritt = programState.buch.rueckschritt();
+        speichern(nr, z);
+        listeGeaendert();
+        const Anhang a = listeGanzLaufen(nr, anfang, vorher, z);
+        if (a != Anhang::gelaufen)
+            Listendienst::schritt() = schritt;
+        else if (mitRueckschritt)
+            Listendienst::schritt() = {Rueckschritt::Art::angehaengt, nr, z, endZeile()};
+        return a;
+    }
+    // Only on the list's run is the store the one a control line's count or condition is read on; on any
+    // other, the run of the whole list judges it once its block is closed.
+    if (zeichnungZeigtListe() && uebersprungenAb(z.befehl()) == 0 && !steuertextHatWert(z)) return Anhang::gescheitert;
     const bool teilUebersprungen = sofortLaufen(z);
     if (!lok) return Anhang::gescheitert;
-    // The list before a line that closes the last open block, to take that line back when the run with it
-    // fails.
-    const int anfang = zeichnungZeigtListe() && !z.ist(Befehl::spur) && laeuftAndersImLauf(z) &&
-                               offeneBloecke().size() == 1
-                           ? aeussererOffenerBlock()
-                           : 0;
-    const std::vector<CodeZeile> vorher = anfang != 0 ? codeFeld.zeilen() : std::vector<CodeZeile>{};
     speichern(nr, z);
     listeGeaendert();
-    if (anfang != 0 && keinBlockOffen()) {
-        if (!blockGeschlossen(nr, anfang, vorher)) return Anhang::gescheitert;
-    } else if (zeichnungZeigtListe() && laeuftAndersImLauf(z) && keinBlockOffen()) {
-        zeichnungSetzen(Zeichnungsstand::einmal, nr);
-    } else if (teilUebersprungen) {
-        Listendienst::uebersprungen().push_back(nr);
-    }
+    if (teilUebersprungen) Listendienst::uebersprungen().push_back(nr);
     if (mitRueckschritt) Listendienst::schritt() = {Rueckschritt::Art::angehaengt, nr, z, endZeile()};
     return Anhang::gespeichert;
 }
@@ -325,9 +381,14 @@ bool hinterListeUebersprungen(Befehl b) { return uebersprungenAb(b) != 0; }
 int zeileAnhaengen(const CodeZeile& z) {
     const int nr = freieZeile();
     if (nr == 0) return 0;
+    const AbgelehnterLauf abgelehnt = programState.buch.abgelehnterLauf();
     listeGeaendert();
-    // The store lacks what the line makes, and a run stops where the line fails.
-    if (zeichnungZeigtListe()) zeichnungSetzen(Zeichnungsstand::fehler, nr);
+    if (abgelehnt.zeile == nr && abgelehnt.neu == z && abgelehnt.fehler.zeile >= 1)
+        // The run of the whole list with the line failed there, and so will the next.
+        zeichnungSetzen(Zeichnungsstand::fehler, abgelehnt.fehler.zeile, abgelehnt.fehler.durchgang);
+    else if (zeichnungZeigtListe())
+        // The store lacks what the line makes, and a run stops where the line fails.
+        zeichnungSetzen(Zeichnungsstand::fehler, nr);
     return speichern(nr, z);
 }
 
@@ -540,7 +601,14 @@ void haltzeileSetzen(const Laufgatter& lauf, int nr) {
 
 void zeichnungNachLauf(const Laufgatter& lauf, bool vonAnfang, Zeichnungsstand stand, int zeile) {
     ZW_STETS(lauf.offen());
-    if (vonAnfang || programState.buch.zeichnung().stand == Zeichnungsstand::halt) zeichnungSetzen(stand, zeile);
+    if (!vonAnfang && programState.buch.zeichnung().stand != Zeichnungsstand::halt) return;
+    // A line that fails in a later pass of a loop or a trace ran there before; one failing in the first
+    // pass needs no pass named.
+    const auto nr = static_cast<std::size_t>(zeile);
+    long long durchgang = 0;
+    if (stand == Zeichnungsstand::fehler && zeile >= 1 && nr < laufState.durchgaenge.size())
+        durchgang = laufState.durchgaenge[nr];
+    zeichnungSetzen(stand, zeile, durchgang > 1 ? durchgang : 0);
 }
 
 void wartendenLaufBeenden() { Listendienst::halt() = 0; }
@@ -573,17 +641,35 @@ std::string zeichnungsGrund(const Zeichnung& z) {
         case Zeichnungsstand::fehler:
             if (z.zeile < 1)
                 return "Die Zeichnung zeigt die Anweisungsliste nicht: Ihr letzter Lauf wurde abgebrochen.";
+            if (z.durchgang > 1)
+                return "Die Zeichnung zeigt die Anweisungsliste nur bis vor Zeile " + zeile + ", die sich im " +
+                       durchgangText(z.durchgang) + " Durchgang nicht ausführen lässt.";
             return "Die Zeichnung zeigt die Anweisungsliste nur bis vor Zeile " + zeile +
                    ", die sich nicht ausführen lässt.";
         case Zeichnungsstand::geleert:
             return "Die Objekte sind gelöscht: Die Zeichnung zeigt die Anweisungsliste erst nach einem Lauf wieder.";
         case Zeichnungsstand::geladen: return "Die geladene Anweisungsliste ist noch nicht gelaufen.";
-        case Zeichnungsstand::einmal:
-            return "Die Zeichnung zeigt jede Zeile nur einmal ausgeführt, nicht wie ein Lauf der Anweisungsliste ihre "
-                   "Schleifen, Verzweigungen und Verfolgungen ausführt.";
     }
     return "";
 }
+
+std::string wegZumLauf(const Zeichnung& z) {
+    // A list with a block open does not run; the line that closes its last block runs it, on through its
+    // halts.
+    const std::size_t offen = offeneBloecke().size();
+    const std::string ab = " ab Zeile " + std::to_string(aeussererOffenerBlock()) + " schließen";
+    const std::string lauf = offen == 1 ? "den offenen Block" + ab
+                             : offen > 1 ? "die " + std::to_string(offen) + " offenen Blöcke" + ab
+                             : z.stand == Zeichnungsstand::halt || listeHaelt()
+                                 ? "'Führe alle Anweisungen aus' drücken und nach jedem Halt 'Weiter', bis das "
+                                   "Ende der Anweisungsliste erreicht ist"
+                                 : "'Führe alle Anweisungen aus' drücken";
+    if (z.stand == Zeichnungsstand::fehler && z.zeile >= 1)
+        return "Zuerst Zeile " + std::to_string(z.zeile) + " im Editier-Modus berichtigen und " + lauf;
+    return "Zuerst " + lauf;
+}
+
+AbgelehnterLauf abgelehnterLauf() { return programState.buch.abgelehnterLauf(); }
 
 Rueckschritt::Art angebotenerRueckschritt() { return programState.buch.rueckschritt().art; }
 

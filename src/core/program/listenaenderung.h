@@ -28,6 +28,7 @@ inline const std::string vollerBlock =
 
 enum class Anhang {
     gespeichert,  // the line ran and stands at its new place
+    gelaufen,     // the line made the list whole, the whole list ran with it, and it stands at its new place
     voll,         // the list has no free line; the line did not run
     gescheitert,  // the line failed, run or judged before it ran; it was not stored
 };
@@ -42,16 +43,22 @@ enum class Anhang {
 // Behind the list's run, a line in a part the run skips there (the if part of a condition that does not
 // hold, the else part of one that does, the body of a loop without a pass: decided on the store when its
 // opening line was entered) is stored without running, with its reason in message and leerlauf true:
-// the lines entered after it are then judged on the store the run leaves there. A line that closes the
-// last block open behind the list's run makes the list whole: the list runs from line 1, on through its
-// halts. When that run fails, the line is not stored (gescheitert, message the run's error below the
-// sentence that says so), and the store is brought back to what it was before the line.
+// the lines entered after it are then judged on the store the run leaves there. On any other store a
+// control line's count or condition is not judged at once.
+// A line that makes the list whole with what it changes in a run (the line that closes the last open
+// block, a trace outside every block) is judged by the run of the whole list, whatever the drawing
+// shows: the list runs from line 1, on through its halts. A run that ends is the list's drawing (gelaufen,
+// message says that the whole list ran and through how many halts). When it fails, the line is not stored
+// (gescheitert, message the run's error below the sentence that names the failing line and its pass),
+// and the store is the list's run up to the block with the block's lines run at once behind it, as if
+// they had been entered there; the undo step on offer stays.
 Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt);
 // Whether a line of the command b appended now lands in a part that the run skips there: nothing of the
 // store judges it, neither at once nor in the run.
 bool hinterListeUebersprungen(Befehl b);
 // Stores z at the first end line without running it and sets neueZeilenNr behind it: the line number,
-// or 0 with lok false and message volleListe when the list is full.
+// or 0 with lok false and message volleListe when the list is full. The drawing then says that a run
+// fails at the line, or, for a line the run of the whole list has just refused, where that run failed.
 int zeileAnhaengen(const CodeZeile& z);
 // Replaces line nr (1 to programmZeilen - 2) by z; false with lok false and a message when nr lies
 // outside. The last line always stays an end line.
@@ -121,6 +128,13 @@ bool zeichnungZeigtAeltereListe();
 // Why the drawing is not the list's run, in one German sentence; empty when it is.
 std::string zeichnungsGrund();
 std::string zeichnungsGrund(const Zeichnung& z);
+// The line the last entry at once refused because the run of the whole list with it failed (zeile 0 when
+// it refused none), with where that run failed.
+AbgelehnterLauf abgelehnterLauf();
+// The way from the drawing z to the list's run, a German clause beginning with "Zuerst": the run, on
+// after each halt where the list holds one, or the failing line corrected first; while a block is open,
+// which keeps the list from running, closing it, since its last closing line runs the list.
+std::string wegZumLauf(const Zeichnung& z);
 
 // The sentence of a drawing that shows the list before a change.
 inline constexpr const char* zeichnungAlt =

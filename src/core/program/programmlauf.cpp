@@ -123,12 +123,18 @@ void zeileAusfuehren(const CodeZeile& cz, const std::optional<Befehl>& b, const 
     }
 }
 
-// The scratch point "_" of the intersection commands goes after every line, kept or taken back; an
-// object of another kind that the user named "_" stays registered.
+// "_" names a result that a command does not keep, as the scratch point of the intersection commands:
+// whatever the store holds under it goes after every line, kept or taken back, whatever its kind. The name
+// is never among the names in use, so an object left under it could be named by no later line.
 void kratzpunktWeg() {
     static const std::string kratzpunkt = "_";
     punktListe.erase(kratzpunkt);
-    if (auto k = index.find(kratzpunkt); k != index.end() && k->second == grafikArt::punkt) index.erase(k);
+    auto k = index.find(kratzpunkt);
+    if (k == index.end()) return;
+    const grafikArt art = k->second;
+    index.erase(k);
+    mitListe(art, [](auto& liste) { liste.erase(kratzpunkt); });
+    if (art == grafikArt::abbildung) kombiAbbListe.erase(kratzpunkt);
 }
 
 // A line executed by the run loop gets the run's gate (lauf); one executed at once, also from inside a
@@ -207,9 +213,11 @@ void progAusfuehrung(const Laufgatter& lauf) {
     bool laeuft = true;
     bool angehalten = false;
     long long schritte = 0;
-    // The lines this run has executed: one met again tells that a loop has run. A byte a line, which
-    // every line reads and writes more cheaply than a bit.
-    std::vector<unsigned char> gelaufen(programmZeilen, 0);
+    // How often each line has run since line 1, a continuation going on with the counts of the run it
+    // continues: a line met again runs in a later pass of a loop or a trace.
+    std::vector<long long>& durchgaenge = laufState.durchgaenge;
+    if (vonAnfang || durchgaenge.size() != static_cast<std::size_t>(programmZeilen))
+        durchgaenge.assign(programmZeilen, 0);
     // A line that made nothing lets the run go on; the first one's reason is told when the run ends.
     std::string ersterLeerlauf;
     long long leerlaeufe = 0;
@@ -232,8 +240,7 @@ void progAusfuehrung(const Laufgatter& lauf) {
         const int nr = aktuelleZeilenNr;
         const CodeZeile zeile = codeFeld[nr];
         // A line that runs a second time runs in the next pass of a loop or a trace.
-        if (gelaufen[nr] != 0) grenzenState.schleifeGelaufen = true;
-        gelaufen[nr] = 1;
+        if (durchgaenge[static_cast<std::size_t>(nr)]++ != 0) grenzenState.schleifeGelaufen = true;
         // A line that passes a bound of the run is refused and taken back by itself.
         codeZeileAusfuehren(zeile, &lauf);
         if (laufState.nachJederZeile != nullptr) laufState.nachJederZeile();

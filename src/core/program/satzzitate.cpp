@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/geheimhash.h"
+#include "model/grenzen.h"
 #include "model/utf8.h"
 #include "program/ausfuehrung.h"
 #include "store/state.h"
@@ -46,11 +47,18 @@ bool langerText(std::string_view t) {
 struct LangeTeile {
     std::vector<std::string_view> ganze;
     GeheimeTextMenge<std::string_view> stuecke;
+    // The long pieces and words looked up, each charged arbeitJeZitiertemStueck.
+    std::size_t geprueft = 0;
 };
 
 LangeTeile langeTeile(const std::array<std::string, 4>& texte) {
     LangeTeile teile;
-    auto gilt = [](std::string_view t) { return langerText(t) && verbrauchteNamen.count(std::string(t)) == 0; };
+    // A text longer than a name can be names no object: only a shorter one is sought among the names.
+    auto gilt = [&](std::string_view t) {
+        if (!langerText(t)) return false;
+        ++teile.geprueft;
+        return t.size() > maxNamensLaenge || verbrauchteNamen.count(std::string(t)) == 0;
+    };
     for (const std::string& text : texte) {
         if (text.size() <= zitatLaenge) continue;
         const std::string_view t = text;
@@ -58,12 +66,15 @@ LangeTeile langeTeile(const std::array<std::string, 4>& texte) {
         std::size_t stueck = 0, wort = 0;
         for (std::size_t i = 0; i <= t.size(); ++i) {
             const bool ende = i == t.size();
+            // A piece that is one word (a long number of a list) is looked up once, as the piece.
+            std::size_t stueckAnfang = t.size() + 1;
             if (ende || stueckTrenner(t[i])) {
                 if (gilt(t.substr(stueck, i - stueck))) teile.stuecke.insert(t.substr(stueck, i - stueck));
+                stueckAnfang = stueck;
                 stueck = i + 1;
             }
             if (ende || !wortZeichen(t[i])) {
-                if (gilt(t.substr(wort, i - wort))) teile.stuecke.insert(t.substr(wort, i - wort));
+                if (wort != stueckAnfang && gilt(t.substr(wort, i - wort))) teile.stuecke.insert(t.substr(wort, i - wort));
                 wort = i + 1;
             }
         }
@@ -87,10 +98,12 @@ bool alleinStehend(std::string_view s, std::size_t pos, std::string_view t) {
 // Every place where the whole text t stands in satz as a word of its own, cut to kurz: one walk over
 // satz that finds every place of t (Knuth, Morris and Pratt), so that however often a message repeats
 // t, or begins it, no character of the message is compared more than twice.
-void ganzenTextKuerzen(std::string& satz, std::string_view t, const std::string& kurz) {
+// Returns how many places it cut.
+std::size_t ganzenTextKuerzen(std::string& satz, std::string_view t, const std::string& kurz) {
     const std::string_view s = satz;
     const std::size_t m = t.size(), n = s.size();
-    if (m == 0 || m > n) return;
+    if (m == 0 || m > n) return 0;
+    std::size_t geschnitten = 0;
     // rand[i]: the length of the longest proper beginning of t[0, i] that also ends it.
     std::vector<std::size_t> rand(m, 0);
     for (std::size_t i = 1, k = 0; i < m; ++i) {
@@ -110,10 +123,12 @@ void ganzenTextKuerzen(std::string& satz, std::string_view t, const std::string&
         aus.append(s.substr(kopiert, pos - kopiert));
         aus += kurz;
         kopiert = pos + m;
+        ++geschnitten;
     }
-    if (kopiert == 0) return;
+    if (kopiert == 0) return 0;
     aus.append(s.substr(kopiert));
     satz.swap(aus);
+    return geschnitten;
 }
 
 // Every piece or word of stuecke that satz repeats as a word of its own, cut to its beginning. A piece
@@ -121,10 +136,14 @@ void ganzenTextKuerzen(std::string& satz, std::string_view t, const std::string&
 // run before a closing full stop, or the run within the brackets, quotes and marks at its ends. A word is
 // one of the run's words, or such a word before a closing full stop. The longer of two that both fit is
 // cut.
-void stueckeKuerzen(std::string& satz, const GeheimeTextMenge<std::string_view>& stuecke) {
+// Returns how many long runs and words of satz it looked up, and how many of them it cut.
+std::size_t stueckeKuerzen(std::string& satz, const GeheimeTextMenge<std::string_view>& stuecke) {
     const std::string_view s = satz;
+    std::size_t gesucht = 0;
     auto treffer = [&](std::size_t a, std::size_t e) {
-        return e > a + zitatLaenge && stuecke.count(s.substr(a, e - a)) != 0;
+        if (e <= a + zitatLaenge) return false;
+        ++gesucht;
+        return stuecke.count(s.substr(a, e - a)) != 0;
     };
     std::string aus;
     aus.reserve(s.size());
@@ -132,6 +151,7 @@ void stueckeKuerzen(std::string& satz, const GeheimeTextMenge<std::string_view>&
     auto kuerzen = [&](std::size_t a, std::size_t e) {
         aus += zitat(std::string(s.substr(a, e - a)));
         geaendert = true;
+        ++gesucht;
     };
     std::size_t i = 0;
     while (i < s.size()) {
@@ -180,6 +200,7 @@ void stueckeKuerzen(std::string& satz, const GeheimeTextMenge<std::string_view>&
         }
     }
     if (geaendert) satz.swap(aus);
+    return gesucht;
 }
 
 }  // namespace
@@ -189,9 +210,19 @@ void langeTexteKuerzen(std::string& satz, const std::array<std::string, 4>& text
     if (satz.empty() ||
         std::none_of(texte.begin(), texte.end(), [](const std::string& t) { return t.size() > zitatLaenge; }))
         return;
+    // The quoting is work of the line beyond reading its texts: each long piece looked up and cut, and
+    // the message read once for each whole text and once for the pieces. A line whose budget it spends is
+    // refused, and its message replaced: nothing is cut then.
     const LangeTeile teile = langeTeile(texte);
-    for (const std::string_view t : teile.ganze) ganzenTextKuerzen(satz, t, zitat(std::string(t)));
-    if (!teile.stuecke.empty()) stueckeKuerzen(satz, teile.stuecke);
+    // Each long piece is looked up among the names, and each that may be cut is taken into the set.
+    arbeite(static_cast<long long>(teile.geprueft + teile.stuecke.size()) * arbeitJeZitiertemStueck +
+            static_cast<long long>((teile.ganze.size() + 1) * satz.size()) / zeichenJeEinheit);
+    if (arbeitAufgebraucht()) return;
+    // Each place cut is charged besides, as a piece: its quote is written.
+    for (const std::string_view t : teile.ganze)
+        arbeite(static_cast<long long>(ganzenTextKuerzen(satz, t, zitat(std::string(t)))) * arbeitJeZitiertemStueck);
+    if (!teile.stuecke.empty())
+        arbeite(static_cast<long long>(stueckeKuerzen(satz, teile.stuecke)) * arbeitJeZitiertemStueck);
 }
 
 }  // namespace zw::ausfuehrung

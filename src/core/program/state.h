@@ -41,15 +41,23 @@ enum class Zeichnungsstand {
     fehler,        // the last run stopped at a line that failed, or a line was stored without running
     geleert,       // the objects were deleted while the list holds lines
     geladen,       // a list was loaded and has not run
-    einmal,        // a line entered at once set up a trace: the lines it traces
-                   // ran once each, not as a run runs them
 };
 
 struct Zeichnung {
     Zeichnungsstand stand = Zeichnungsstand::liste;
-    int zeile = 0;  // halt, fehler, einmal: the halt line, the line that failed (0: none ran), the line
-                    // that set up the trace
+    int zeile = 0;            // halt, fehler: the halt line, the line that failed (0: none ran)
+    long long durchgang = 0;  // fehler: the later pass of a loop or trace in which that line failed,
+                              // counted as the times the run reached it (0: the first)
     bool operator==(const Zeichnung&) const = default;
+};
+
+// A line refused because the run of the whole list with it failed (the line that closes the last open
+// block, a trace outside every block), with where that run failed: stored after all on request, the list
+// fails there.
+struct AbgelehnterLauf {
+    int zeile = 0;                // where the line would have stood; 0: the last entry refused none so
+    CodeZeile neu = endZeile();   // the line refused
+    Zeichnung fehler;             // where the run with it failed
 };
 
 // The program list: always programmZeilen lines, its last an end line. Every reader reads it through
@@ -99,6 +107,8 @@ public:
     // (a false condition, a true one for the else, a count without a pass); they count only while the
     // drawing is the list's run and they stand open behind the list.
     const std::vector<int>& uebersprungen() const { return uebersprungen_; }
+    // The line the last entry at once refused because the run of the whole list with it failed.
+    const AbgelehnterLauf& abgelehnterLauf() const { return abgelehnterLauf_; }
 
 private:
     friend class Listendienst;
@@ -111,6 +121,7 @@ private:
     Rueckschritt rueckschritt_;  // the undo step the last change offers
     Zeichnung zeichnung_;
     std::vector<int> uebersprungen_;
+    AbgelehnterLauf abgelehnterLauf_;
 };
 
 // The construction program and what the interpreter, the list's service and the controller share of a

@@ -40,12 +40,18 @@ void springe(double r, int lo) {
 // The value of a condition: true exactly when it is 1. A condition that cannot be evaluated stops the
 // run with lok false: taking either branch would run lines on an answer nobody gave. The evaluator gives
 // no reason of its own for most texts, so the error of the run names the condition.
-std::optional<bool> bedingung(const std::string& t) {
+std::optional<bool> bedingung(const std::string& t, const std::string& nachsatz = "") {
     auto [ok, v] = wert(t);
     if (ok) return v == 1;
     lok = false;
-    if (message.empty()) message = "Die Bedingung " + t + " lässt sich nicht auswerten.";
+    if (message.empty()) message = "Die Bedingung " + t + " lässt sich nicht auswerten." + nachsatz;
     return std::nullopt;
+}
+
+// How often the line at the run's cursor has run since line 1, this time included.
+long long durchgangDerZeile() {
+    const auto nr = static_cast<std::size_t>(aktuelleZeilenNr);
+    return nr < laufState.durchgaenge.size() ? laufState.durchgaenge[nr] : 0;
 }
 
 }  // namespace
@@ -77,7 +83,12 @@ void bisStart(const Felder& f) {  // 6
 }
 void bisBedingung(const Felder& f) {  // 7
     if (f.lauf == nullptr) return;
-    const std::optional<bool> erfuellt = bedingung(f.altn);
+    // The run tests the condition before the first pass too, before the loop's own lines have run: one
+    // that only they define has no value there yet.
+    const std::optional<bool> erfuellt =
+        bedingung(f.altn, durchgangDerZeile() == 1 ? " Ein Lauf prüft sie schon vor dem ersten Durchgang, bevor die "
+                                                     "Zeilen der Wiederholung laufen."
+                                                   : "");
     laufZahlSetzen(*f.lauf, aktuelleZeilenNr, 1, f.r2() - 1);
     if (erfuellt == false && f.r2() > 0) springe(f.r1(), 0);
 }

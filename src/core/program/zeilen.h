@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -71,6 +72,13 @@ std::vector<std::pair<Befehl, int>> offeneBloecke();
 // The line that opens the outermost block still open behind the list (its opening line, also where its
 // else line is the open entry of offeneBloecke()), 0 when none is open.
 int aeussererOffenerBlock();
+// Whether the list holds a halt line before its end line: its run reaches the end line only through
+// 'Weiter' after each halt, whatever the drawing shows now.
+bool listeHaelt();
+// Whether a line of the command b, appended behind the list, closes the innermost block open there (or
+// begins its else). What such a line changes in a run, and what it reads there, the run of the whole list
+// judges once the last block is closed.
+bool schliesstOffenenBlock(const std::optional<Befehl>& b);
 // Why the line z, appended behind the list, would keep the list from running, or empty: a line that
 // closes a block (or begins its else) where no such block is open, a second trace, or a trace whose
 // scout's point line does not type numbers as coordinates.

@@ -146,6 +146,21 @@ int aeussererOffenerBlock() {
     return aussen;
 }
 
+bool listeHaelt() {
+    const int ende = letzteZeilenNummer();
+    for (int i = 1; i < ende; ++i)
+        if (codeFeld[static_cast<std::size_t>(i)].ist(Befehl::halt)) return true;
+    return false;
+}
+
+bool schliesstOffenenBlock(const std::optional<Befehl>& b) {
+    if (!b) return false;
+    const Steuerung& st = katalogEintrag(*b).steuer;
+    if (st.rolle != Steuerrolle::mitte && st.rolle != Steuerrolle::ende) return false;
+    const auto offen = offeneBloecke();
+    return !offen.empty() && schliesst(st, offen.back().first);
+}
+
 std::string anhangEinwand(const CodeZeile& z) {
     const std::optional<Befehl> b = z.befehl();
     if (!b) return "";

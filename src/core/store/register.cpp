@@ -89,6 +89,8 @@ void eintragen(const std::string& name, grafikArt art) {
 std::string namensFehler(const std::string& name, const std::string& was) {
     if (name.empty()) return "Eine " + was + " braucht einen Namen.";
     if (std::string satz = namensLaengenFehler(name); !satz.empty()) return satz;
+    // "_" names what a command does not keep: it is gone after the line.
+    if (name == "_") return "Der Name _ steht für ein Ergebnis, das keine Anweisung überdauert; er kann keine " + was + " bezeichnen.";
     if (liestSichAlsZahl(name))
         return "Der Name " + name + " ist selbst eine Zahl; er kann keine " + was + " bezeichnen.";
     if (name.size() == 1 && std::string_view("+-*/:^()").find(name[0]) != std::string_view::npos)
@@ -326,7 +328,11 @@ std::vector<std::string> istVerbandelt(const std::string& name) {
             if (v.laenge) arbeite(static_cast<long long>(v.laenge(r)));
             if constexpr (std::is_same_v<SatzDerZeile<decltype(zeile)>, Klumpen>)
                 arbeite(nachschlagArbeit(arbeitJeNachschlagen, r.zelle.size()));
-            for (std::size_t k = v.anzahl(r, name); k > 0; --k) e.push_back(v.eintrag + n);
+            // Each entry found is written: a point that a million objects are built on has as many.
+            for (std::size_t k = v.anzahl(r, name); k > 0; --k) {
+                arbeite(arbeitJeVerweiseintrag);
+                e.push_back(v.eintrag + n);
+            }
         }
     });
     std::vector<std::string> e = std::move(nachReihe[0]);
@@ -498,14 +504,13 @@ void auslisten(const std::string& name) {
 
 namespace {
 
+// The record moves to its new name as it is: its node is renamed in place, never copied, so that a
+// cluster of a million cells costs what a point costs.
 template <typename Liste>
 bool umschluesseln(Liste& liste, const std::string& alt, const std::string& neu) {
     auto it = liste.find(alt);
     if (it == liste.end()) return false;
-    auto rec = it->second;
-    liste.erase(it);
-    rec.name = neu;
-    liste.ablegen(neu, std::move(rec));
+    liste.umbenennen(it, neu);
     return true;
 }
 
@@ -548,6 +553,8 @@ std::string umbenennFehler(const std::string& altname, const std::string& neunam
     // A temporary "#" name stands for an object and never names one itself.
     if (neuname.rfind('#', 0) == 0) return "Ein temporärer Name wie " + neuname + " benennt kein Objekt.";
     if (verbrauchteNamen.count(neuname) != 0) return "Der Name " + neuname + " ist schon vergeben.";
+    // "_" names what a command does not keep: the object would be gone after the line.
+    if (neuname == "_") return "Der Name _ steht für ein Ergebnis, das keine Anweisung überdauert.";
     if (!nameErlaubt(neuname)) {
         if (std::string satz = namensLaengenFehler(neuname); !satz.empty()) return satz;
         return "Der Name " + neuname + " ist nicht zulässig.";
@@ -587,14 +594,7 @@ void umbenennEinzel(const std::string& altname, const std::string& neuname) {
     index.erase(altname);
     recordUmschluesseln(art, altname, neuname);
     // A similarity mapping finds its parameters under its current name.
-    if (art == grafikArt::abbildung) {
-        auto k = kombiAbbListe.find(altname);
-        if (k != kombiAbbListe.end()) {
-            KombiAbbEintrag e = k->second;
-            kombiAbbListe.erase(k);
-            kombiAbbListe.ablegen(neuname, std::move(e));
-        }
-    }
+    if (art == grafikArt::abbildung) umschluesseln(kombiAbbListe, altname, neuname);
     const ArtWorte t = artWorte(art);
     if (t.attribute) attributAnpassung(altname, neuname);
     message = std::string(t.artikel) + " " + t.wort + " " + altname + " wurde in " + neuname + " umbenannt.";
@@ -614,17 +614,58 @@ void attributAnpassung(const std::string& alt, const std::string& neu) {
 
 namespace {
 
-template <typename Liste>
-bool tauscheIn(Liste& liste, const std::string& n1, const std::string& n2) {
+// What registering does beyond the entries, for a record registered again where it stands: a circle's
+// centre is confirmed; the corners and cells of a polygon or cluster are not taken in again (only its
+// confirmation names them, charged where it is written).
+void zusatzAmOrt(const Kreis& k) { zusatz(k); }
+template <typename R>
+void zusatzAmOrt(const R&) {}
+
+// The work of a confirmation beyond the line's: a cell named by it, found in the tree of cells; a corner,
+// read from the row of corners, costs what a member of a sequence copied costs (measured: some 4 ns).
+long long bestaetigungsArbeit(const Polygon& p) { return gliederArbeit(p.ecken.size()); }
+long long bestaetigungsArbeit(const Klumpen& k) {
+    return arbeitJeBestaetigtemGlied * static_cast<long long>(k.zelle.size());
+}
+template <typename R>
+long long bestaetigungsArbeit(const R&) {
+    return 0;
+}
+
+// The record now kept under name registered again where it stands, as its kind's registrar registers a
+// record (what it carries of its making, its name reserved, its further entries, its confirmation where
+// bestaetigen, its display attributes), without being copied or moved.
+template <typename R>
+void amOrtEintragen(Verzeichnis<R>& liste, const std::string& name, bool bestaetigen) {
+    constexpr const ArtZeile<R>& zeile = artZeile<R>();
+    auto it = liste.find(name);
+    if constexpr (requires(R& r) { r.figur; })
+        liste.aendern(it, [](R& r) {
+            figurTragen(r);
+            return 0;
+        });
+    eintragen(name, zeile.art);
+    zusatzAmOrt(it->second);
+    if (bestaetigen && stilleRegistrierungen == 0) {
+        arbeite(bestaetigungsArbeit(it->second));
+        zeile.bestaetigung(message, it->second);
+        bestaetigungMerken();
+    }
+    attributeNachRegel(name, zeile.attribut);
+}
+
+// The records of n1 and n2 exchange their places, each keeping everything but its name, and are
+// registered again in that order (erst first); the confirmation of the one registered last stays in message.
+template <typename R>
+bool tauscheIn(Verzeichnis<R>& liste, const std::string& n1, const std::string& n2, bool erstN1) {
     auto i1 = liste.find(n1);
     auto i2 = liste.find(n2);
     if (i1 == liste.end() || i2 == liste.end()) return false;
-    auto r1 = i1->second;
-    auto r2 = i2->second;
-    r1.name = n2;
-    r2.name = n1;
-    registrieren(std::move(r1));
-    registrieren(std::move(r2));
+    if constexpr (requires(const R& r) { endlichEintragbar(r); })
+        if (!endlichEintragbar(i1->second) || !endlichEintragbar(i2->second)) return true;
+    liste.tauschen(i1, i2);
+    amOrtEintragen(liste, erstN1 ? n1 : n2, false);
+    amOrtEintragen(liste, erstN1 ? n2 : n1, true);
     return true;
 }
 
@@ -640,20 +681,17 @@ std::pair<bool, std::string> tausche(const std::string& name1, const std::string
     if (art == grafikArt::folge) return {false, "Namensvertauschung für Folgen ist nicht vorgesehen."};
     // Each record keeps everything but its name. Points are registered under name1 first, the other
     // kinds under name2 first; the confirmation of the one registered last stays in message.
-    const bool ok = mitListe(art, [&](auto& liste) {
-        return art == grafikArt::punkt ? tauscheIn(liste, name2, name1) : tauscheIn(liste, name1, name2);
-    });
+    const bool ok = mitListe(art, [&](auto& liste) { return tauscheIn(liste, name1, name2, art == grafikArt::punkt); });
     if (ok && art == grafikArt::abbildung) {
         // The parameters of a similarity mapping go with the mapping.
         auto k1 = kombiAbbListe.find(name1);
         auto k2 = kombiAbbListe.find(name2);
-        std::optional<KombiAbbEintrag> e1, e2;
-        if (k1 != kombiAbbListe.end()) e1 = k1->second;
-        if (k2 != kombiAbbListe.end()) e2 = k2->second;
-        kombiAbbListe.erase(name1);
-        kombiAbbListe.erase(name2);
-        if (e1) kombiAbbListe.ablegen(name2, *e1);
-        if (e2) kombiAbbListe.ablegen(name1, *e2);
+        if (k1 != kombiAbbListe.end() && k2 != kombiAbbListe.end())
+            kombiAbbListe.tauschen(k1, k2);
+        else if (k1 != kombiAbbListe.end())
+            kombiAbbListe.umbenennen(k1, name2);
+        else if (k2 != kombiAbbListe.end())
+            kombiAbbListe.umbenennen(k2, name1);
     }
     if (!ok) return {false, ungleich};
     return {true, ""};

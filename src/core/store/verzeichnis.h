@@ -244,6 +244,42 @@ public:
         return naechstes;
     }
     void clear() { ersetzen(Karte{}); }
+    // Gives the element at it the name neu, which the dictionary does not hold: its node is taken out,
+    // renamed (its record's own name too) and put back, so that the value moves as it is, whatever it
+    // holds (the cells of a cluster of a million points).
+    const_iterator umbenennen(const_iterator it, const std::string& neu) {
+        platzImJournal();
+        // Only the names change their bytes: the value's others are not walked (a cluster's cells).
+        const std::size_t vorher = namensBytes(*it);
+        auto knoten = karte_.extract(it);
+        std::string alt = std::move(knoten.key());
+        knoten.key() = neu;
+        namenSetzen(knoten.mapped(), neu);
+        const auto neuesElement = karte_.insert(std::move(knoten)).position;
+        ++eingefuegt_;
+        mehr(static_cast<std::ptrdiff_t>(namensBytes(*neuesElement)) - static_cast<std::ptrdiff_t>(vorher));
+        if (journal()) {
+            speicherstand.journal += sizeof(std::string) + heap(alt);
+            alteNamen_.push_back(std::move(alt));
+            schritt(Art::umbenannt, &*neuesElement, alteNamen_.size() - 1);
+        }
+        return neuesElement;
+    }
+    // Exchanges the values of the elements at a and b, each keeping its name (and its record's name):
+    // the values move, whatever they hold.
+    void tauschen(const_iterator a, const_iterator b) {
+        if (a == b) return;
+        platzImJournal();
+        wertTauschen(&*a, &*b);
+        if (journal()) {
+            // A value the line changes after this is another's: its first change is recorded anew.
+            beruehrt_.erase(&*a);
+            beruehrt_.erase(&*b);
+            speicherstand.journal += sizeof(const value_type*);
+            partner_.push_back(&*b);
+            schritt(Art::getauscht, &*a, partner_.size() - 1);
+        }
+    }
 
     // ---- the journal
     void zuruecknehmen() override {
@@ -282,6 +318,20 @@ public:
                     break;
                 case Art::nichts:
                     break;
+                case Art::umbenannt: {
+                    auto it = karte_.find(s->element->first);
+                    const std::size_t vorher = namensBytes(*it);
+                    auto knoten = karte_.extract(it);
+                    knoten.key() = std::move(alteNamen_[s->nr]);
+                    namenSetzen(knoten.mapped(), knoten.key());
+                    const auto zurueck = karte_.insert(std::move(knoten)).position;
+                    ++eingefuegt_;
+                    mehr(static_cast<std::ptrdiff_t>(namensBytes(*zurueck)) - static_cast<std::ptrdiff_t>(vorher));
+                    break;
+                }
+                case Art::getauscht:
+                    wertTauschen(s->element, partner_[s->nr]);
+                    break;
                 case Art::ganz:
                     mehr(-static_cast<std::ptrdiff_t>(bytes_));
                     karte_ = std::move(ganze_[s->nr]);
@@ -298,6 +348,8 @@ public:
         alte_.clear();
         rueckgaben_.clear();
         knoten_.clear();
+        alteNamen_.clear();
+        partner_.clear();
         ganze_.clear();
         ganzeBytes_.clear();
         // A line that changed many elements leaves no large table behind for every later line to clear.
@@ -309,12 +361,12 @@ public:
     }
 
 private:
-    enum class Art : std::uint8_t { neu, weg, alt, rueckgabe, modus, ganz, nichts };
+    enum class Art : std::uint8_t { neu, weg, alt, rueckgabe, modus, ganz, umbenannt, getauscht, nichts };
     // Sixteen bytes: a line that makes many objects writes one record for each. The kept values,
     // nodes and maps of one line cannot number 2^32 within the byte bound.
     struct Schritt {
-        const value_type* element;     // the element changed (neu, alt, rueckgabe, modus)
-        std::uint32_t nr;              // the index of the value, node or map kept, or the old mode
+        const value_type* element;     // the element changed (neu, alt, rueckgabe, modus, umbenannt, getauscht)
+        std::uint32_t nr;              // the index of the value, node, map, old name or partner kept, or the old mode
         Art art;
     };
     static_assert(sizeof(Schritt) <= 16);
@@ -352,7 +404,30 @@ private:
     // The entries a record is sought among when it is taken back: an element made is sought and erased,
     // an erased node put back in its place; a value, an undo, a mode or the whole dictionary is taken
     // back through the address the record keeps.
-    std::size_t gesuchtUnter(Art art) const { return art == Art::neu || art == Art::weg ? karte_.size() : 0; }
+    std::size_t gesuchtUnter(Art art) const {
+        return art == Art::neu || art == Art::weg || art == Art::umbenannt ? karte_.size() : 0;
+    }
+    // A record's own name, where its value has one, follows the name it is kept under.
+    static void namenSetzen(V& wert, const std::string& name) {
+        if constexpr (requires(V& v, const std::string& n) { v.name = n; }) wert.name = name;
+    }
+    // The bytes of an element's names: its key and its record's own name.
+    static std::size_t namensBytes(const value_type& e) {
+        if constexpr (requires(const V& v) { heap(v.name); })
+            return heap(e.first) + heap(e.second.name);
+        else
+            return heap(e.first);
+    }
+    // The values of two elements exchanged, each keeping its own name. The two hold together the bytes
+    // they held before, each name staying where it was, so the dictionary's bytes stay as they are and
+    // the values are not walked.
+    static void wertTauschen(const value_type* a, const value_type* b) {
+        V& x = const_cast<V&>(a->second);
+        V& y = const_cast<V&>(b->second);
+        using std::swap;
+        swap(x, y);
+        if constexpr (requires(V& v) { v.name; }) swap(x.name, y.name);
+    }
     // An element that the line made a few records ago and now deletes needs no journal: taking the line
     // back would delete it anyway. Its records are cleared and the node is freed, so that a line that
     // makes and deletes many short-lived objects (the sides of a polygon it crosses) does not keep them
@@ -368,6 +443,10 @@ private:
                 break;
             }
         if (neu == ende) return false;
+        // An exchange with another element is that element's change too: it stays in the journal.
+        for (std::size_t i = neu; i < ende; ++i)
+            if (schritte_[i].art == Art::getauscht && (schritte_[i].element == e || partner_[schritte_[i].nr] == e))
+                return false;
         for (std::size_t i = neu; i < ende; ++i)
             if (schritte_[i].element == e && schritte_[i].art != Art::nichts) {
                 ruecknahmeStreichen(gesuchtUnter(schritte_[i].art));
@@ -406,6 +485,8 @@ private:
     std::vector<V> alte_;
     std::vector<std::function<void(V&)>> rueckgaben_;
     std::vector<typename Karte::node_type> knoten_;
+    std::vector<std::string> alteNamen_;
+    std::vector<const value_type*> partner_;
     std::vector<Karte> ganze_;
     std::vector<std::size_t> ganzeBytes_;
     std::unordered_set<const value_type*> beruehrt_;

@@ -19,6 +19,8 @@ class QPainter;
 
 namespace zw {
 
+struct Zeichnung;
+
 // The drawing canvas: shows every visible object of the store in the visible world box, and turns the
 // scroll wheel, mouse drags and its buttons into changes of the view and into points placed, moved or
 // picked by mouse. It keeps no objects of its own; everything it shows is read anew on each pass.
@@ -135,8 +137,10 @@ private:
     void leereTraeger();
     void zeigeMaus(const std::string& text);
     void neuePunktzeile(const CodeZeile& zeile, const std::string& anzeige);
-    // The button does nothing until the list has run: the beep and the alert that asks for the run.
-    void wartetAufLauf();
+    // The button does nothing until the list has run: the beep and the alert that asks for the run, and
+    // the status line with the sentence of the drawing z (or, with nurAufforderung, the alert's). While a
+    // block is open, which keeps the list from running, both name the block to close instead.
+    void wartetAufLauf(const Zeichnung& z, bool nurAufforderung);
     // A run the button started shows its failure in the status line, with a beep.
     void laufMelden();
     // After a press: the title, the emptied name field, the redraw, and the signal when it changed

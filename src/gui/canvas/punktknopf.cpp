@@ -65,8 +65,7 @@ void PolyGrafik::punktSetzen() {
     // The drawing still shows the list before a change that did not run: a point placed on it could
     // name a figure the list no longer defines, and a moved point would run a list the user has not run.
     if (zeichnungZeigtAeltereListe()) {
-        zeigeMaus(zuerstStarten);
-        wartetAufLauf();
+        wartetAufLauf(zeichnung(), true);
         return;
     }
     if (angebotenerRueckschritt() != Rueckschritt::Art::keiner) {
@@ -89,8 +88,7 @@ void PolyGrafik::punktSetzen() {
     // run may give the recommended names too, and the run would then name the point otherwise. A move
     // rewrites its line and runs the list, whatever the drawing showed.
     if (!versetzen && (warteAufStart || !zeichnungZeigtListe())) {
-        zeigeMaus(warteAufStart ? zeichnungsGrund(Zeichnung{Zeichnungsstand::geladen, 0}) : zeichnungsGrund());
-        wartetAufLauf();
+        wartetAufLauf(warteAufStart ? Zeichnung{Zeichnungsstand::geladen, 0, 0} : zeichnung(), false);
         return;
     }
     if (art && hatLotFuss(*art)) {
@@ -104,7 +102,16 @@ void PolyGrafik::punktSetzen() {
     }
 }
 
-void PolyGrafik::wartetAufLauf() {
+void PolyGrafik::wartetAufLauf(const Zeichnung& z, bool nurAufforderung) {
+    // The run refuses a list with a block open: the line that closes its last block runs it.
+    if (!offeneBloecke().empty()) {
+        const std::string weg = zeichnungsGrund(z) + " " + wegZumLauf(z) + ".";
+        zeigeMaus(weg);
+        piep();
+        frage(Frage{weg, "", {"ok"}});
+        return;
+    }
+    zeigeMaus(nurAufforderung ? std::string(zuerstStarten) : zeichnungsGrund(z));
     piep();
     frage(Frage{zuerstStarten, "", {"ok"}});
 }
@@ -117,7 +124,9 @@ void PolyGrafik::neuePunktzeile(const CodeZeile& zeile, const std::string& anzei
         piep();
         return;
     }
-    zeigeMaus(anzeige);
+    // In a part the run skips, the line is only entered and nothing is drawn: the status line says so, as
+    // the window's hint does below the line's sentence.
+    zeigeMaus(lok && leerlauf ? anzeige + ". " + message : anzeige);
     nachAenderung(true, neueZeilenNr - 1, false);
 }
 

@@ -18,6 +18,7 @@
 #include "model/model.h"
 #include "program/artbefehle.h"
 #include "program/listenaenderung.h"
+#include "program/zeilen.h"
 #include "store/arten.h"
 
 namespace zw {
@@ -620,7 +621,10 @@ void menueAusfuehren(ViewController& vc, const MenueEintrag& e) {
         e.aktion(vc);
 }
 
-bool ungeprueft(Befehl code) { return aktuellerModus == eingabeArt::direct && hinterListeUebersprungen(code); }
+bool ungeprueft(Befehl code) {
+    if (aktuellerModus != eingabeArt::direct) return false;
+    return hinterListeUebersprungen(code) || (!zeichnungZeigtListe() && schliesstOffenenBlock(code));
+}
 
 void definiereP(ViewController& vc) {
     auto [ok, name] = vc.liesName2(grafikArt::punkt);

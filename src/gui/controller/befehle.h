@@ -71,7 +71,9 @@ void menueAusfuehren(ViewController& vc, const MenueEintrag& e);
 // list's run skips. Such a line is stored as typed without running, and no run judges it there, so a
 // builder does not check its operands against the store: an object that an earlier line of the same
 // part makes is missing from it, since that line did not run either. A name the store holds under
-// another kind is still refused.
+// another kind is still refused. Nor does it check a line that closes an open block while the drawing is
+// not the list's run (the condition of an until loop): the store is not the one the run reads it on, and
+// the run of the whole list judges it once the last block is closed.
 bool ungeprueft(Befehl code);
 
 // The first builder: a free point at the coordinates :X, :Y (punktX).

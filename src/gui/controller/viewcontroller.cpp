@@ -140,35 +140,13 @@ std::string listenNamensSatz(const std::string& name, int zeile) {
            "Namens";
 }
 
-// Whether the list holds a halt line: its run reaches the end line only through 'Weiter' after each halt,
-// whatever the drawing shows now.
-bool listeHaelt() {
-    const int ende = letzteZeilenNummer();
-    for (int i = 1; i < ende; ++i)
-        if (codeFeld[static_cast<std::size_t>(i)].ist(Befehl::halt)) return true;
-    return false;
-}
-
-// The way from a drawing that is not the list's run to one that is: the run, continued after each halt,
-// or the line that fails corrected first.
-std::string wegZumLauf(const Zeichnung& z) {
-    const std::string lauf = z.stand == Zeichnungsstand::halt || listeHaelt()
-                                     ? "'Führe alle Anweisungen aus' drücken und nach jedem Halt 'Weiter', bis das "
-                                       "Ende der Anweisungsliste erreicht ist"
-                                     : "'Führe alle Anweisungen aus' drücken";
-    if (z.stand == Zeichnungsstand::fehler && z.zeile >= 1)
-        return "Zuerst Zeile " + std::to_string(z.zeile) + " im Editier-Modus berichtigen und " + lauf;
-    return "Zuerst " + lauf;
-}
-
-// The sentence the hint keeps while the drawing shows the list before a change, or lines entered at once
-// that a run repeats, skips or traces; empty in every other state, where the run's own report or the
-// refusal of a command says what the drawing shows.
+// The sentence the hint keeps while the drawing shows the list before a change, or no objects after they
+// were deleted; empty in every other state, where the run's own report or the refusal of a command says
+// what the drawing shows.
 std::string folgtNachLauf() {
     std::string satz;
     switch (zeichnung().stand) {
         case Zeichnungsstand::aeltereListe: satz = zeichnungFolgt; break;
-        case Zeichnungsstand::einmal: satz = zeichnungsGrund() + " Sie folgt ihr nach 'Führe alle Anweisungen aus'."; break;
         case Zeichnungsstand::geleert: satz = zeichnungLeer; break;
         default: return "";
     }
@@ -453,21 +431,26 @@ bool ViewController::textPruefen(const CodeZeile& z) {
 }
 
 bool ViewController::wartetAufLauf(const std::optional<Befehl>& b) {
-    // A loaded list that has not run takes no line, in either mode. In direct mode a line that reads the
-    // store is judged on it, by its builder and when it runs, and goes behind the list, so only the list's
-    // run is a store to judge it on: on the store of a run before a change, at a halt or a failing line,
-    // after the objects were deleted or after a block entered at once, it could use or take a name, or
-    // find a value, otherwise than the list's run does there, and fail, or do otherwise, at the next run.
-    // A line that reads nothing does the same on any store. Edit mode runs nothing and goes on editing.
-    const bool geladenUngelaufen = warteAufStart;
-    if (!geladenUngelaufen &&
-        (aktuellerModus != eingabeArt::direct || zeichnungZeigtListe() || !liestSpeicher(b)))
+    // A loaded list that has not run takes no line, in either mode, while its run can start: with a block
+    // open it cannot, and the line that closes the last block runs it. In direct mode a line that reads
+    // the store is judged on it, by its builder and when it runs, and goes behind the list, so only the
+    // list's run is a store to judge it on: on the store of a run before a change, at a halt or a failing
+    // line, or after the objects were deleted, it could use or take a name, or find a value, otherwise than
+    // the list's run does there, and fail, or do otherwise, at the next run. A line that reads nothing does
+    // the same on any store, and a line that closes an open block is judged, with what it reads, by the run
+    // of the whole list once the last block is closed. Edit mode runs nothing and goes on editing.
+    const bool direkt = aktuellerModus == eingabeArt::direct;
+    const bool geladenUngelaufen = warteAufStart && offeneBloecke().empty();
+    if (!geladenUngelaufen && (!direkt || zeichnungZeigtListe() || !liestSpeicher(b) || schliesstOffenenBlock(b)))
         return false;
     // A command ends a waiting run, also one that waits.
     wartendenLaufBeenden();
     weiterSichtbar = false;
-    const Zeichnung stand = geladenUngelaufen ? Zeichnung{Zeichnungsstand::geladen, 0} : zeichnung();
-    auswahl(zuerstStarten, "ok", "");
+    const Zeichnung stand = geladenUngelaufen ? Zeichnung{Zeichnungsstand::geladen, 0, 0} : zeichnung();
+    // The run refuses a list with a block open: the alert names the block to close instead.
+    auswahl(offeneBloecke().empty() ? std::string(zuerstStarten)
+                                    : zeichnungsGrund(stand) + " " + wegZumLauf(stand) + ".",
+            "ok", "");
     // The way on leads to the list's run. Written in place, whatever its length, as the sentence of a
     // Do it that stored nothing.
     hinweisF = "Nicht ausgeführt: " + zeichnungsGrund(stand) + "\n" + wegZumLauf(stand) + "; " +
@@ -506,7 +489,20 @@ void ViewController::codeBearb(const CodeZeile& z) {
             eingetragen(z);
             konstruktionGeaendert();
             return;
+        case Anhang::gelaufen:
+            // Below the line's sentence: that the whole list ran with it.
+            eingetragen(z, true);
+            konstruktionGeaendert();
+            return;
         case Anhang::gescheitert: break;
+    }
+    // A line the run of the whole list refused has rebuilt the store before it, whichever the drawing
+    // showed: the hint says what the drawing shows now, and where the run failed.
+    const bool lauf = abgelehnterLauf().zeile != 0;
+    if (lauf) {
+        const std::size_t ende = message.find('\n');
+        hinweisF = message.substr(0, ende);
+        konstruktionGeaendert();
     }
     if (auswahl(mitExponentHinweis(message, {z.ziel.begin(), z.ziel.end()}) +
                     "\nDie Anweisung kann aufgrund eines Fehlers nicht ausgeführt werden. Soll sie "
@@ -520,18 +516,21 @@ void ViewController::codeBearb(const CodeZeile& z) {
         return;
     }
     eingetragen(z);
+    // Stored though the run with it fails: the hint names the line where it fails, and the pass.
+    if (lauf)
+        hinweisF = (hinweisF.empty() ? "" : hinweisF + "\n") + zeichnungsGrund() + "\n" + wegZumLauf(zeichnung()) + ".";
     lok = false;
 }
 
-void ViewController::eingetragen(const CodeZeile& cz) {
+void ViewController::eingetragen(const CodeZeile& cz, bool mitMeldung) {
     const int n = neueZeilenNr - 1;
     nummerF = std::to_string(n);
     listAllAb(std::max(n + 1 - 10, 1));
     const std::string satz = code2TextGekuerzt(cz);
     // A line that made nothing says why below its sentence, with the advice on exponent form where it
     // quotes such a number; written in place, whatever its length, so that the proposal's sentence does
-    // not stay standing above a line that is stored.
-    if (lok && leerlauf)
+    // not stay standing above a line that is stored. So does a line whose message tells what came of it.
+    if (mitMeldung || (lok && leerlauf))
         hinweisF = satz + "\n" + mitExponentHinweis(message, {cz.ziel.begin(), cz.ziel.end()});
     else
         hinweis(satz);
@@ -597,10 +596,17 @@ void ViewController::punktknopfGeaendert(int zeile, bool gelaufen) {
     listAllAb(std::max(n - 9, 1));
     // In edit mode the field names the line the user means to write next; the button does not take it.
     if (aktuellerModus == eingabeArt::direct) nummerF = n >= 1 ? std::to_string(n) : "";
-    if (gelaufen)
+    if (gelaufen) {
         hinweis(laufMeldung());
-    else if (n == zeile && n >= 1)
-        hinweis(code2TextGekuerzt(codeFeld[static_cast<std::size_t>(n)]));
+    } else if (n == zeile && n >= 1) {
+        const std::string satz = code2TextGekuerzt(codeFeld[static_cast<std::size_t>(n)]);
+        // A point line in a part the run skips is only entered: the reason stands below its sentence, as
+        // for a line typed there.
+        if (lok && leerlauf)
+            hinweisF = satz + "\n" + message;
+        else
+            hinweis(satz);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -142,20 +142,21 @@ public:
 
 private:
     // Whether a line of the command b (nothing: no command) waits for the run of the list instead of being
-    // taken: while a loaded list has not run, and in direct mode while the drawing is not the list's run
-    // and the line reads the store. Waiting, it ends a waiting run, shows the alert and writes the way to
-    // the list's run into the hint.
+    // taken: while a loaded list has not run and can (no block open), and in direct mode while the drawing
+    // is not the list's run and the line reads the store without closing an open block. Waiting, it ends a
+    // waiting run, shows the alert and writes the way to the list's run into the hint.
     bool wartetAufLauf(const std::optional<Befehl>& b);
     // True while Do it runs the proposal's builder: a refusal then names the proposal's menu entry.
     bool imTuEs_ = false;
     // Why the name check refused the last wanted name, with what to do instead; empty after a pass.
     std::string namensGrund_;
-    // While the drawing shows the list before a change, or lines entered at once that a run repeats,
-    // skips or traces, the hint ends with the sentence that says so, whatever else hinweis() writes
-    // there: it is added where it is missing. In every other state the hint stays as it is.
+    // While the drawing shows the list before a change, or no objects after they were deleted, the hint
+    // ends with the sentence that says so, whatever else hinweis() writes there: it is added where it is
+    // missing. In every other state the hint stays as it is.
     void zeichnungsHinweis();
-    // A line just appended: its number in the line-number field, the list around it, its sentence.
-    void eingetragen(const CodeZeile& cz);
+    // A line just appended: its number in the line-number field, the list around it, its sentence, and
+    // below it message where the line made nothing or mitMeldung asks for it.
+    void eingetragen(const CodeZeile& cz, bool mitMeldung = false);
     // What every change of the construction does to the fields: the info field emptied, Continue
     // shown while a halt is pending.
     void neuerStand();
@@ -178,8 +179,8 @@ inline const std::string zeichnungLeer =
     "Die Zeichnung ist leer: Alle Objekte sind gelöscht, die Anweisungsliste ist erhalten. Ihre Zeichnung kehrt "
     "nach 'Führe alle Anweisungen aus' zurück.";
 
-// What the hint adds to the sentence of a drawing that follows the list after a run (those two, and the one
-// after a block entered at once) while the list holds a halt line.
+// What the hint adds to the sentence of a drawing that follows the list after a run (those two) while the
+// list holds a halt line.
 inline const std::string zeichnungNachHalt =
     "Nach jedem Halt 'Weiter' drücken, bis das Ende der Anweisungsliste erreicht ist.";
 

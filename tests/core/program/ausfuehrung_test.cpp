@@ -75,12 +75,49 @@ TEST_F(Ausfuehrung, DerHilfspunktUnterstrichUeberlebtKeineZeile) {
         EXPECT_EQ(punktListe.count("_"), 0u);
         EXPECT_EQ(zw::index.count("_"), 0u);
     }
-    // A line the user named "_" is no scratch point: it stays registered.
-    CodeZeile(Befehl::geradeDurchGleichung, {"_", "1", "0", "3"}, {0, 0, 0}).codeAusfuehrung();
-    ASSERT_TRUE(istGerade("_")) << message;
-    CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0}).codeAusfuehrung();
-    EXPECT_TRUE(istGerade("_"));
-    EXPECT_EQ(geradenListe.count("_"), 1u);
+}
+
+// "_" names a result a command does not keep: after any line the store holds nothing of that name,
+// whatever its kind. A number, formula or sequence, which would be the line's only result, and a rename,
+// which would lose the object, are refused with their reason instead.
+TEST_F(Ausfuehrung, NachJederZeileStehtUnterUnterstrichNichts) {
+    struct Fall {
+        const char* was;
+        CodeZeile zeile;
+        std::string grund;  // empty: the line runs
+    };
+    const std::string ueberdauert = "Der Name _ steht für ein Ergebnis, das keine Anweisung überdauert";
+    const std::vector<Fall> faelle = {
+        {"ein Punkt", CodeZeile(Befehl::punktX, {"_", "1", "2", ""}, {0, 0, 0}), ""},
+        {"eine Gerade", CodeZeile(Befehl::geradeDurchGleichung, {"_", "1", "0", "3"}, {0, 0, 0}), ""},
+        {"ein Klumpen aller Punkte", CodeZeile(Befehl::punkteKlumpen, {"_", "", "", ""}, {0, 0, 0}), ""},
+        {"ein Klon eines Punktes", CodeZeile(Befehl::klon, {"_", "A", "", ""}, {0, 0, 0}), ""},
+        {"eine Zahl", CodeZeile(Befehl::zahlOderFunktion, {"_", "2", "", ""}, {0, 0, 0}),
+         ueberdauert + "; er kann keine Zahl oder Formel bezeichnen."},
+        {"eine Funktion", CodeZeile(Befehl::zahlOderFunktion, {"_", "z+1", "", ""}, {0, 0, 1}),
+         ueberdauert + "; er kann keine Zahl oder Formel bezeichnen."},
+        {"eine Folge", CodeZeile(Befehl::folge, {"_", "1,2", "", ""}, {0, 0, 0}),
+         ueberdauert + "; er kann keine Folge bezeichnen."},
+        {"ein umbenannter Punkt", CodeZeile(Befehl::umbenennen, {"_", "A", "", ""}, {0, 0, 0}),
+         "Umbenennung von A zu _ ist nicht erfolgt: " + ueberdauert + "."},
+        {"eine umbenannte Zahl", CodeZeile(Befehl::umbenennen, {"_", "z", "", ""}, {0, 0, 0}),
+         "Umbenennung von z zu _ ist nicht erfolgt: " + ueberdauert + "."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        plattform = frischerZustand();
+        CodeZeile(Befehl::punktX, {"A", "1", "2", ""}, {0, 0, 0}).codeAusfuehrung();
+        CodeZeile(Befehl::zahlOderFunktion, {"z", "5", "", ""}, {0, 0, 0}).codeAusfuehrung();
+        f.zeile.codeAusfuehrung();
+        EXPECT_EQ(lok, f.grund.empty()) << message;
+        if (!f.grund.empty()) {
+            EXPECT_EQ(message, f.grund);
+        }
+        EXPECT_EQ(zw::index.count("_"), 0u);
+        fuerJedeArt([](const auto& zeile) { EXPECT_EQ((storeState.*zeile.liste).count("_"), 0u) << zeile.wort; });
+        EXPECT_TRUE(istPunkt("A"));
+        EXPECT_EQ(wert("z"), std::make_pair(true, 5.0));
+    }
 }
 
 TEST_F(Ausfuehrung, PunktzeileMitLeerenKoordinatenLiegtImUrsprung) {

@@ -874,6 +874,17 @@ TEST_F(Grenzen, DieGroesstenProgrammeAnDenSpeichergrenzenLaufen) {
              EXPECT_EQ(streckenListe.size(), 990000u);
              EXPECT_LT(grenzenState.arbeit, grenzenState.arbeitsGrenze * 7 / 8);
          }},
+        // A rename moves the record: the cluster of all points keeps every cell, however often it is renamed.
+        {"ein Klumpen von 980000 Punkten hundertmal umbenannt und zurück",
+         mit(wiederhole(98, {z(B::zufallspunkte, {"R", "10000", "", ""})}),
+             mit({z(B::punkteKlumpen, {"KL", "", "", ""})},
+                 wiederhole(100, {z(B::umbenennen, {"KM", "KL", "", ""}), z(B::umbenennen, {"KL", "KM", "", ""})}))),
+         [] {
+             EXPECT_EQ(klumpenListe.at("KL").zelle.size(), 980000u);
+             EXPECT_EQ(klumpenListe.at("KL").name, "KL");
+             EXPECT_EQ(klumpenListe.count("KM"), 0u);
+             EXPECT_LT(grenzenState.arbeit, grenzenState.arbeitsGrenze * 7 / 8);
+         }},
         {"ein Klumpen von 9999 Strecken samt Inhalt gelöscht",
          {z(B::zufallspunkte, {"P", "9999", "", ""}), z(B::punktX, {"A", "0", "0", ""}),
           z(B::alphaPunktKlumpen, {"K", "P", "", ""}), z(B::strecke, {"s", "K", "A", ""}),
@@ -933,6 +944,49 @@ TEST_F(Grenzen, SchleifenUeberGrosserArbeitEndenMitIhremBudget) {
          mit(streckenZumPunkt(), {z(B::streckenKlumpen, {"KS", "", "", ""}), z(B::wiederholStart, {"", "1000000000", "", ""}),
                                   z(B::umkehren, {"", "KS", "", ""}), z(B::wiederholEnde)}),
          budget, satz},
+    });
+}
+
+// Lines whose work grows with what they move, quote, copy or list rather than with their characters, each
+// in a loop without end: the units stop them, well before a time bound of a few seconds, which a rename
+// that copied its record or a quoting charged as the line's characters reached first.
+TEST_F(Grenzen, SchleifenUeberGrossenDatensaetzenEndenMitIhremBudget) {
+    const auto budget = [] {
+        grenzenState.arbeitsGrenze = 2000000;
+        grenzenState.zeitGrenze = 3;
+    };
+    const std::string satz = "Arbeitsbudget von 2000000 Schritten";
+    const std::vector<CodeZeile> grossesPolygon =
+        mit(zufallsZeilen(1, "9999"), {z(B::polygon, {"P", namensListe("Q0_", 9999), "", ""})});
+    const std::vector<CodeZeile> grosserKlumpen = mit(zufallsZeilen(2), {z(B::punkteKlumpen, {"KL", "", "", ""})});
+    abweisungenPruefen({
+        {"ein Klumpen von 20000 Punkten in jedem Durchgang umbenannt und zurück",
+         mit(grosserKlumpen, ohneEnde({z(B::umbenennen, {"KM", "KL", "", ""}), z(B::umbenennen, {"KL", "KM", "", ""})})),
+         budget, satz},
+        {"ein Polygon von 9999 Ecken in jedem Durchgang umbenannt und zurück",
+         mit(grossesPolygon, ohneEnde({z(B::umbenennen, {"PP", "P", "", ""}), z(B::umbenennen, {"P", "PP", "", ""})})),
+         budget, satz},
+        {"eine Folge von 100000 Gliedern in jedem Durchgang umbenannt und zurück",
+         {z(B::arithFolge, {"F", "100000", "1", "1"}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+          z(B::umbenennen, {"G", "F", "", ""}), z(B::umbenennen, {"F", "G", "", ""}), z(B::wiederholEnde)},
+         budget, satz},
+        {"die Namen zweier großer Klumpen in jedem Durchgang getauscht",
+         mit(mit(grosserKlumpen, {z(B::alphaPunktKlumpen, {"KQ", "Q1", "", ""})}),
+             ohneEnde({z(B::tauschen, {"", "KL", "KQ", ""})})),
+         budget, satz},
+        {"eine Folge aus 2000 verschiedenen langen Zahlen in jedem Durchgang",
+         ohneEnde({z(B::folge, {"#f", langeZahlen(2000), "", ""}), z(B::gibFrei, {"", "#f", "", ""})}),
+         budget, satz},
+        // Each clone stays under its recommended name and takes its members' memory, charged as the store
+        // grows: a line of a larger sequence would pass the budget by more than a walk's charge.
+        {"eine Folge von 20000 Gliedern in jedem Durchgang geklont, der Name des Klons wieder frei",
+         {z(B::arithFolge, {"s", "20000", "0", "1"}), z(B::wiederholStart, {"", "1000000000", "", ""}),
+          z(B::klon, {"#1", "s", "", ""}), z(B::gibFrei, {"", "#1", "", ""}), z(B::wiederholEnde)},
+         budget, satz},
+        {"ein großer Klumpen in jedem Durchgang um einen Namen beraubt, den er nicht hat",
+         mit(grosserKlumpen, ohneEnde({z(B::beraubeKlumpenUmZelle, {"", "", "KL", "nix"})})), budget, satz},
+        {"das Protokoll eines Punktes, auf dem 2000 Strecken enden, in jedem Durchgang",
+         mit(streckenZumPunkt(), ohneEnde({z(B::insProtokoll, {"", "A", "", ""})})), budget, satz},
     });
 }
 

@@ -238,7 +238,10 @@ TEST_F(Lauf, UnauswertbareBedingungOderAnzahlHaeltDenLaufAn) {
         {Befehl::wenn, Befehl::bedingungEnde, 3, "n>5", "Die Bedingung n>5 lässt sich nicht auswerten."},
         {Befehl::wenn, Befehl::bedingungEnde, 3, "gibtsnicht", "Die Bedingung gibtsnicht lässt sich nicht auswerten."},
         {Befehl::solange, Befehl::solangeEnde, 3, "A", "Die Bedingung A lässt sich nicht auswerten."},
-        {Befehl::bisStart, Befehl::bisBedingung, 5, "1e0", "Die Bedingung 1e0 lässt sich nicht auswerten."},
+        // An until loop tests its condition before its first pass, before its own lines have run.
+        {Befehl::bisStart, Befehl::bisBedingung, 5, "1e0",
+         "Die Bedingung 1e0 lässt sich nicht auswerten. Ein Lauf prüft sie schon vor dem ersten Durchgang, bevor die "
+         "Zeilen der Wiederholung laufen."},
         {Befehl::wiederholStart, Befehl::wiederholEnde, 3, "1e1",
          "Die Anzahl der Wiederholungen 1e1 lässt sich nicht auswerten."},
         {Befehl::wiederholStart, Befehl::wiederholEnde, 3, "", "Die Anzahl der Wiederholungen  lässt sich nicht auswerten."},

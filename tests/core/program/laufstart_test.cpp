@@ -263,14 +263,23 @@ TEST_F(Listenaenderung, WasDieZeichnungVonDerListeZeigt) {
              zeileAusfuehrenUndAnhaengen(ende, false);
          },
          {Z::liste, 0}},
-        {"a trace set up at once",
+        {"a trace entered at once, which runs the list",
          [] {
              spurProgramm("3");
              zeileErsetzen(5, endZeile());
              programmStarten();
              zeileAusfuehrenUndAnhaengen(CodeZeile(Befehl::spur, {"3", "S", "s", "S"}, {0, 0, 0}), false);
          },
-         {Z::einmal, 5}},
+         {Z::liste, 0}},
+        {"a run that fails in the second pass of a loop",
+         [&] {
+             zeileAnhaengen(wiederhole);
+             zeileAnhaengen(CodeZeile(Befehl::strecke, {"s", "P1", "P2", ""}, {0, 0, 0}));
+             zeileAnhaengen(CodeZeile(Befehl::loeschen, {"", "s,P1", "", ""}, {0, 0, 0}));
+             zeileAnhaengen(ende);
+             programmStarten();
+         },
+         {Z::fehler, 5, 2}},
         {"all objects deleted", [] { alleObjekteLoeschen(); }, {Z::geleert, 0}},
         {"all objects deleted, the list empty",
          [] {

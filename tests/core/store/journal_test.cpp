@@ -134,6 +134,19 @@ const std::vector<std::pair<const char*, std::function<void()>>> aenderungen = {
          umbenennen("k", "kreis");
          (void)tausche("A", "B");
      }},
+    // Renaming and swapping move records in place: a record renamed, swapped with one the line made,
+    // changed after both, and the one made deleted again.
+    {"umbenannt und mit einem neuen Objekt getauscht, danach geändert und gelöscht", [] {
+         genKlumpen("L", "A,C");
+         umbenennen("K", "M");
+         (void)tausche("M", "L");
+         bereichereKlumpenUmZelle("L", "k");
+         umbenennen("p", "q");
+         polyPlus("q", "C");
+         umbenennen("f", "g");
+         loesche("L");
+         umbenennen("M", "N");
+     }},
     {"an Ort und Stelle geändert", [] {
          polyPlus("p", "B");
          polyPlus("p", "C");

@@ -157,6 +157,36 @@ TEST_F(UmbenennTest, KlumpenFormelFolgeUndAbbildung) {
     EXPECT_EQ(kombiAbbListe.at("n").faktor, 3);
 }
 
+// A rename and a swap move records, never copy them: the cells of a cluster, the corners of a polygon and
+// the members of a sequence stay where they lie in memory, under the new name, and the store's bytes stay
+// counted as they are.
+TEST_F(UmbenennTest, UmbenennenUndTauschenBewegenDieDatensaetze) {
+    klumpen("K", {"A", "B"});
+    klumpen("L", {"C"});
+    einpolygonen(Polygon("P", {"A", "B", "C", "A"}));
+    einfolgen(Zahlfolge("f", {1, 2, 3}));
+    const std::string* zelle = &*klumpenListe.at("K").zelle.begin();
+    const std::string* ecke = polygonListe.at("P").ecken.data();
+    const double* glied = zahlfolgenListe.at("f").glieder.data();
+    umbenennen("K,P,f", "KK,PP,ff");
+    ASSERT_TRUE(lok) << message;
+    EXPECT_EQ(&*klumpenListe.at("KK").zelle.begin(), zelle);
+    EXPECT_EQ(klumpenListe.at("KK").name, "KK");
+    EXPECT_EQ(polygonListe.at("PP").ecken.data(), ecke);
+    EXPECT_EQ(zahlfolgenListe.at("ff").glieder.data(), glied);
+    EXPECT_EQ(speicherBelegt(), speicherGezaehlt());
+
+    EXPECT_TRUE(tausche("KK", "L").first);
+    EXPECT_EQ(&*klumpenListe.at("L").zelle.begin(), zelle);
+    EXPECT_EQ(klumpenListe.at("L").zelle, (std::set<std::string>{"A", "B"}));
+    EXPECT_EQ(klumpenListe.at("L").name, "L");
+    EXPECT_EQ(klumpenListe.at("KK").zelle, (std::set<std::string>{"C"}));
+    EXPECT_EQ(klumpenListe.at("KK").name, "KK");
+    // The confirmation left is the registrar's for the record now under the first name.
+    EXPECT_EQ(message, "KK mit Zellen [\"C\"] wurde in die Klumpenliste eingefügt.");
+    EXPECT_EQ(speicherBelegt(), speicherGezaehlt());
+}
+
 TEST_F(UmbenennTest, GeradeEinerAbbildungBleibt) {
     gerade("g", 1, 0, 0);
     defSpiegelung("sp", "g");

@@ -145,7 +145,9 @@ TEST_F(Lauf, AbgelehnterLaufLeertNichts) {
     EXPECT_TRUE(punktListe.count("A"));
     EXPECT_EQ(texte.at("A"), "Text");
     EXPECT_TRUE(indizierteNamen.count("A"));
-    EXPECT_TRUE(warteAufStart);
+    // Only the wait of a loaded list for its first run ends: that run was asked for, and the list is
+    // mended by lines the wait would refuse.
+    EXPECT_FALSE(warteAufStart);
     EXPECT_EQ(vc->listFeld, listing(1) + "\n");
 
     programm({CodeZeile(Befehl::bedingungEnde, {"", "", "", ""}, {0, 0, 0})});

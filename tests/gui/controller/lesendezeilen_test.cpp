@@ -301,8 +301,8 @@ TEST_F(LesendeZeilen, EineSchleifeDieErstImZweitenDurchlaufScheitertWirdNichtGes
 
     plattform->antworten = {"Nein, besser nicht!"};
     rekursionEnde(*vc);
-    EXPECT_EQ(letzteFrage().rfind("Die Zeile wurde nicht eingetragen: Ein Lauf der Anweisungsliste mit ihr "
-                                  "scheitert.\nFehler in Zeile 4:",
+    EXPECT_EQ(letzteFrage().rfind("Die Zeile wurde nicht eingetragen: Ein Lauf der Anweisungsliste von Zeile 1 an "
+                                  "scheitert mit ihr im 2. Durchgang in Zeile 4.\nFehler in Zeile 4:",
                                   0),
               0u)
         << letzteFrage();
@@ -371,10 +371,14 @@ TEST_F(LesendeZeilen, NachDemAbgelehntenSchlussBleibtDerUebersprungeneTeilUngela
     EXPECT_EQ(gespeichertLaeuft(), "");
 }
 
-// Every control line of the catalogue, and a comment, entered through the window as the user enters it: on
-// the list's run it is taken; on a store that is not the list's run it waits for the run when it reads the
-// store (a count, a condition, the trace's objects), and is taken when it reads nothing, so that a block
-// opened before still closes.
+// Every control line of the catalogue, and a comment, entered through the window as the user enters it, in
+// every state of the drawing: on the list's run it is taken; on a store that is not the list's run it waits
+// for the run when it reads the store (a count, a condition, the trace's objects), and is taken when it
+// reads nothing or closes the block opened before, so that the block still closes. While a loaded list
+// that can run waits for its first run, every line waits. A line that closes the last block, and a trace
+// outside every block, runs the whole list in every state: where the list fails (a failing line stored on
+// request, a line put wrong in edit mode) that run fails there and the line is refused. Wherever a line
+// was taken and no block is left open, the list saved runs.
 struct Steuerfall {
     Befehl code;
     const char* kennung;  // the menu item that writes it at once; nullptr: proposed, Do it with :X to :W
@@ -432,9 +436,51 @@ TEST_F(LesendeZeilen, EineSteuerzeileWartetGenauDannWennSieDenSpeicherLiest) {
     struct Zustand {
         const char* was;
         std::function<void()> herstellen;
+        int fehlzeile = 0;     // the line at which the run of the whole list fails, 0 where it runs
+        bool imBlock = false;  // that line stands in the block opened before
+    };
+    auto laden = [this](const char* antwort) {
+        ASSERT_TRUE(sichereKonstruktion("probe").first);
+        plattform->antworten = {antwort, "ok"};
+        vc->namensFeld = "probe";
+        zw::laden(*vc);
     };
     const std::vector<Zustand> zustaende = {
         {"the list's run", [] {}},
+        {"at a halt",
+         [this] {
+             haltB(*vc);
+             plattform->antworten = {"ok"};
+             execB(*vc);
+         }},
+        {"after a run stopped at an error",
+         [this] {
+             waehleEditModus(*vc);
+             vc->nummerF = "2";
+             plattform->antworten = {"Ja, überschreiben"};
+             vc->codeBearb(punktZeile("Z", "QQ", "9"));
+             waehleDirektModus(*vc);
+             plattform->antworten = {"ok"};
+             execB(*vc);
+         },
+         2},
+        {"after loading with 'Laden und sofort ausführen'", [&] { laden("Laden und sofort ausführen"); }},
+        {"after 'Nur Laden'", [&] { laden("Nur Laden"); }},
+        {"after a point moved by the button",
+         [this] {
+             // What the button does: the point's line rewritten, the list run again, the window told.
+             zeileErsetzenUndNeuLaufen(1, punktZeile("A", "0.5", "0"));
+             vc->punktknopfGeaendert(1, true);
+         }},
+        {"after a refused unlock",
+         [this] {
+             waehleEditModus(*vc);
+             vc->nummerF = "20";
+             vc->xWertFeld = "A";
+             plattform->antworten = {"Aha"};
+             indizierB(*vc);
+             waehleDirektModus(*vc);
+         }},
         {"after a change without a run",
          [this] {
              waehleEditModus(*vc);
@@ -451,7 +497,8 @@ TEST_F(LesendeZeilen, EineSteuerzeileWartetGenauDannWennSieDenSpeicherLiest) {
          [this] {
              plattform->antworten = {"Trotzdem in die Konstruktionsliste eintragen!"};
              befehl(Befehl::strecke, "t", "A", "Q");
-         }},
+         },
+         8, true},
     };
     for (const Zustand& zustand : zustaende) {
         for (const Steuerfall& f : steuerfaelle()) {
@@ -469,18 +516,41 @@ TEST_F(LesendeZeilen, EineSteuerzeileWartetGenauDannWennSieDenSpeicherLiest) {
             ASSERT_TRUE(zeichnungZeigtListe()) << zeichnungsGrund();
             zustand.herstellen();
             const bool listenlauf = zeichnungZeigtListe();
+            const bool geladenWartet = warteAufStart && offeneBloecke().empty();
             const Programmliste liste = codeFeld;
             const std::size_t fragen = plattform->gestellt.size();
+            // The line runs the whole list: it closes the last block, or it is a trace outside every block.
+            const bool ganz = st.rolle == Steuerrolle::ende || (f.code == Befehl::spur && offeneBloecke().empty());
+            plattform->antworten = {"Nein, besser nicht!"};
             eingeben(f);
-            if (f.liest && !listenlauf) {
+            if (geladenWartet || (f.liest && !listenlauf && st.rolle != Steuerrolle::ende)) {
                 wartete(liste, fragen);
                 continue;
             }
-            EXPECT_EQ(plattform->gestellt.size(), fragen);
+            // An until loop tests its condition c = 1 before its first pass: a failing line in its body never
+            // runs.
+            if (ganz && zustand.fehlzeile != 0 && !(zustand.imBlock && f.code == Befehl::bisBedingung)) {
+                ASSERT_EQ(plattform->gestellt.size(), fragen + 1);
+                EXPECT_EQ(letzteFrage().rfind("Die Zeile wurde nicht eingetragen: Ein Lauf der Anweisungsliste von "
+                                              "Zeile 1 an scheitert mit ihr in Zeile " +
+                                                  std::to_string(zustand.fehlzeile) + ".",
+                                              0),
+                          0u)
+                    << letzteFrage();
+                EXPECT_EQ(codeFeld, liste);
+                continue;
+            }
+            EXPECT_EQ(plattform->gestellt.size(), fragen) << letzteFrage();
             ASSERT_NE(codeFeld, liste);
             EXPECT_TRUE(codeFeld[static_cast<std::size_t>(neueZeilenNr - 1)].ist(f.code));
             EXPECT_EQ(vc->hinweisF.rfind(codeFeld[static_cast<std::size_t>(neueZeilenNr - 1)].code2Text(), 0), 0u)
                 << vc->hinweisF;
+            if (ganz) {
+                EXPECT_TRUE(zeichnungZeigtListe()) << zeichnungsGrund();
+            }
+            if (offeneBloecke().empty() && zustand.fehlzeile == 0) {
+                EXPECT_EQ(gespeichertLaeuft(), "");
+            }
         }
     }
 }

@@ -253,16 +253,6 @@ TEST_F(NichtDerListenlauf, EinBefehlWartetAufDenLaufDerListe) {
          },
          "Die Zeichnung zeigt die Anweisungsliste nur bis vor Zeile 5, die sich nicht ausführen lässt.",
          "Zuerst Zeile 5 im Editier-Modus berichtigen und " + bisZumEndeWeiter},
-        {"after a trace set up at once",
-         [this] {
-             bisZumEnde();
-             vc->wWertFeld = "10";
-             befehl(Befehl::spur, "", "A", "s", "A");
-             ASSERT_EQ(zeichnung().stand, Zeichnungsstand::einmal) << letzteFrage();
-         },
-         "Die Zeichnung zeigt jede Zeile nur einmal ausgeführt, nicht wie ein Lauf der Anweisungsliste ihre "
-         "Schleifen, Verzweigungen und Verfolgungen ausführt.",
-         "Zuerst " + bisZumEndeWeiter},
     };
     // A point named as the segment of line 4 and one named as the point of line 3, both at (2; -2), and a
     // segment from A to the first.
@@ -438,7 +428,8 @@ TEST_F(NichtDerListenlauf, EinGeschlossenerBlockLaeuftSofort) {
     EXPECT_EQ(vc->hinweisF, codeFeld[4].code2Text());
     rekursionEnde(*vc);
     EXPECT_TRUE(zeichnungZeigtListe()) << zeichnungsGrund();
-    EXPECT_EQ(vc->hinweisF, codeFeld[5].code2Text());
+    EXPECT_EQ(vc->hinweisF,
+              codeFeld[5].code2Text() + "\nDie ganze Anweisungsliste ist mit dieser Zeile von Zeile 1 an gelaufen.");
     EXPECT_EQ(punktListe.size(), 4u);
 
     punkt("Q", "1", "3");
