@@ -102,15 +102,16 @@ inline long long eckenpaarArbeit(std::size_t paare) {
 // before it and with an outline of the extreme positions, and sorted.
 inline constexpr long long arbeitJeHuellenpunkt = 4;
 // The search for the smallest enclosing circle: positions tested in floating point, one unit for this
-// many (a position of its shuffled order, which is fetched from anywhere in memory, and each of the few
-// that lie exactly on the circle it ends with, count as so many tests); a test the floating point does
-// not decide, worked out in double words, one unit for this many; and one that these do not decide
-// either, worked out in whole numbers, this many units and one more for so many products of 64-bit
+// many (a position of its shuffled order, which is fetched from anywhere in memory, counts as so many
+// tests); a test the floating point does not decide, worked out in whole numbers of four words or
+// decided in double words, one unit each (some 20 and 15 ns), or answered by the centre in lowest terms,
+// one unit for this many (some 9 ns); and one that these do not decide either, worked out in whole
+// numbers of as many words as it needs, this many units and one more for so many products of 64-bit
 // words it forms (a test of positions whose coordinates span a thousand binary places forms thousands).
 inline constexpr long long kreistestsJeEinheit = 16;
 inline constexpr long long kreistestsJeVertauschung = 5;
-inline constexpr long long kreistestsJeRandort = 3;
-inline constexpr long long kreistestsDoppelwortJeEinheit = 2;
+inline constexpr long long kreistestsKleineTermeJeEinheit = 2;
+inline constexpr long long kreistestsDoppelwortJeEinheit = 1;
 inline constexpr long long arbeitJeExaktemKreistest = 12;
 inline constexpr long long wortprodukteJeEinheit = 32;
 // A cell of a cluster and a corner of a polygon registered: the record is taken into the store, its
