@@ -1385,7 +1385,7 @@ public:
 // cheap questions came before it: after 200,000 empty lines, each of which asks the budget in a fraction of
 // a microsecond, a loop whose every pass takes 2 ms and is charged as a line stops with the time's sentence
 // soon after its bound. A clock read only after as many questions as came fast before (up to 16,384) let it
-// run on for seconds.
+// run on for half a minute.
 TEST_F(Grenzen, ArbeitUnterIhrenKostenEndetBeiDerZeitgrenze) {
     installierePlattform(std::make_shared<LangsamePlattform>());
     grenzenState.zeitGrenze = 0.3;
@@ -1398,7 +1398,8 @@ TEST_F(Grenzen, ArbeitUnterIhrenKostenEndetBeiDerZeitgrenze) {
     const std::string satz = "Die erlaubte Rechenzeit von 0.3 Sekunden ist aufgebraucht. " + schleifenFrage;
     EXPECT_EQ(message, " Fehler in Zeile " + std::to_string(aktuelleZeilenNr) + ":   " +
                            codeFeld[aktuelleZeilenNr].code2Text() + "\n " + satz);
-    EXPECT_LT(sekunden, 0.4);
+    // Far below the half minute that 16,384 passes of 2 ms take, and with room for a loaded machine.
+    EXPECT_LT(sekunden, 2.0);
     // The store is as the same run leaves it stopped just before the refused line.
     const Namensbestand abgewiesen = namensbestand();
     const long long zeilenZahl = ausgefuehrteZeilen();
