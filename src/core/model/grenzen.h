@@ -132,6 +132,10 @@ inline constexpr long long arbeitJeZitiertemStueck = 8;
 // a cluster, which are looked up in name order, each one is sought from the root of the tree, and in a
 // large store most levels of the tree miss the caches. Scaled by gesuchtViertel.
 inline constexpr long long arbeitJeGenanntemNamen = 8;
+// Comparisons of two names in a sort or a search among names per unit: a string comparison through a
+// pointer costs some 50 to 140 instructions, a unit of ordinary work some 145 (measured on the smallest
+// circle of a polygon of 9,999 corners, whose names are gathered into a set, searched and sorted).
+inline constexpr long long namensvergleicheJeEinheit = 2;
 // A lookup from the root of the store's trees takes longer as they grow: past some thousand objects
 // their lower levels no longer fit the caches, and each level a lookup reaches there is a miss, the
 // deeper ones in slower caches and memory. The work that looks names up in the store's dictionaries is
