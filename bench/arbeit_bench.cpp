@@ -43,9 +43,12 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <random>
 #include <utility>
 #include <vector>
 
+#include "model/zahltext.h"
+#include "support/kreispunkte.h"
 #include "support/testplattform.h"
 #include "zirkelwerk.h"
 
@@ -327,6 +330,56 @@ const std::string umbenennenUndZurueck = [] {
 // A condition on a formula f evaluated in every pass.
 const std::string wennF = "72 \"\" c\n18\n74\n";
 
+// ---- the smallest circle on positions on one circle ---------------------------------------------------
+
+// The sequence name of the values: typed in lines of at most 90,000 characters, each appended to the ones
+// before.
+std::string getippteFolge(const std::string& name, const std::vector<double>& werte) {
+    std::vector<std::string> stuecke(1);
+    for (const double w : werte) {
+        const std::string t = kurzText(w);
+        if (stuecke.back().size() + t.size() + 1 > 90000) stuecke.emplace_back();
+        stuecke.back() += (stuecke.back().empty() ? "" : ",") + t;
+    }
+    if (stuecke.size() == 1) return "140 " + name + " " + stuecke[0] + "\n";
+    std::string zeilen;
+    for (std::size_t i = 0; i < stuecke.size(); ++i) zeilen += "140 " + name + "_" + zl(static_cast<int>(i)) + " " + stuecke[i] + "\n";
+    std::string bisher = name + "_0";
+    for (std::size_t i = 1; i < stuecke.size(); ++i) {
+        const std::string neu = i + 1 == stuecke.size() ? name : name + "_bis" + zl(static_cast<int>(i));
+        zeilen += "153 " + neu + " " + bisher + " " + name + "_" + zl(static_cast<int>(i)) + "\n";
+        bisher = neu;
+    }
+    return zeilen;
+}
+
+// The positions as points: a polygon P of up to 9999 corners, or clusters of point series of 9999 points
+// each in a cluster K.
+std::string kreisPunkte(const std::vector<Vektor>& orte, bool polygon) {
+    std::string s, zellen;
+    for (std::size_t anfang = 0, k = 0; anfang < orte.size(); anfang += 9999, ++k) {
+        std::vector<double> xs, ys;
+        for (std::size_t i = anfang; i < std::min(orte.size(), anfang + 9999); ++i) {
+            xs.push_back(orte[i].x1);
+            ys.push_back(orte[i].x2);
+        }
+        const std::string n = zl(static_cast<int>(k));
+        s += getippteFolge("x" + n, xs) + getippteFolge("y" + n, ys);
+        s += polygon ? "161 P x" + n + " y" + n + "\n" : "170 S" + n + " x" + n + " y" + n + " q" + n + "_\n";
+        zellen += (zellen.empty() ? "" : ",") + ("S" + n);
+    }
+    return polygon ? s : s + "90 K " + zellen + "\n";
+}
+
+// n positions drawn evenly from the square [-1, 1]², seeded.
+std::vector<Vektor> zufaelligeOrte(int n) {
+    std::mt19937_64 zufall(86);
+    std::uniform_real_distribution<double> gleich(-1, 1);
+    std::vector<Vektor> orte;
+    for (int i = 0; i < n; ++i) orte.emplace_back(gleich(zufall), gleich(zufall));
+    return orte;
+}
+
 struct Befehlsfall {
     const char* name;
     std::string vorher;  // the input, made once
@@ -435,6 +488,20 @@ const std::vector<Befehlsfall>& befehlsfaelle() {
              return s + "91 K\n";
          }(),
          "86 #m K\n180 \"\" #m\n"},
+        // The smallest circle on positions exactly on one circle, whole-numbered, and on the same angles of the
+        // unit circle in floating point, which lie on it within their rounding: nearly every test is left to
+        // the stages beyond the floating point.
+        {"86 kleinster Kreis um ein Polygon von 9999 Ecken genau auf einem Kreis",
+         kreisPunkte(zw::test::ganzzahligAufKreis(8, 9999), true), "86 #m P\n180 \"\" #m\n"},
+        {"86 kleinster Kreis um ein Polygon von 9999 Ecken nahe einem Kreis",
+         kreisPunkte(zw::test::aufDemEinheitskreis(zw::test::ganzzahligAufKreis(8, 9999)), true), "86 #m P\n180 \"\" #m\n"},
+        {"86 kleinster Kreis um 99990 Punkte genau auf einem Kreis", kreisPunkte(zw::test::ganzzahligAufKreis(10, 99990), false),
+         "86 #m K\n180 \"\" #m\n"},
+        {"86 kleinster Kreis um ein Polygon von 9999 zufälligen Ecken", kreisPunkte(zufaelligeOrte(9999), true),
+         "86 #m P\n180 \"\" #m\n"},
+        {"86 kleinster Kreis um 99990 zufällige Punkte", kreisPunkte(zufaelligeOrte(99990), false), "86 #m K\n180 \"\" #m\n"},
+        {"86 kleinster Kreis um 99990 Punkte nahe einem Kreis",
+         kreisPunkte(zw::test::aufDemEinheitskreis(zw::test::ganzzahligAufKreis(10, 99990)), false), "86 #m K\n180 \"\" #m\n"},
         {"87 Punkte eines Polygons von 9999 Ecken", grossesPolygon, "87 #z P\n180 \"\" #z\n"},
         {"88 Seiten eines Polygons von 9999 Ecken", grossesPolygon, "88 #s P\n3 \"\" #s\n"},
         {"251 Bild eines Klumpens", klumpen(490000) + "56 v A B\n", "251 #b K v\n3 \"\" #b\n"},

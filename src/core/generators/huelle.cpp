@@ -1,6 +1,5 @@
 // The convex hull of the points of an object, registered as a closed polygon.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -12,7 +11,6 @@
 #include "generators/punktalgorithmen.h"
 #include "generators/sammeln.h"
 #include "kernel/massstab.h"
-#include "model/geheimhash.h"
 #include "model/grenzen.h"
 #include "model/numerik.h"
 #include "model/records.h"
@@ -97,51 +95,17 @@ double kollinearToleranz(const std::vector<Vektor>& orte, const std::vector<Inde
     return relativeKollinearitaet * groesse * std::max(groesse, betrag);
 }
 
-// v rounded to the nearest whole number (halves away from zero); beyond 2^52 every Double is whole.
-double gerundet(double v) {
-    if (!(std::fabs(v) < 4503599627370496.0)) return v;
-    auto t = static_cast<long long>(v);
-    const double rest = v - static_cast<double>(t);
-    if (rest >= 0.5) ++t;
-    if (rest <= -0.5) --t;
-    return static_cast<double>(t);
-}
-
-// The positions with one entry per place: positions in the same cell of a grid of the width nah count
-// as one, the first in input order stands for them. Two positions closer than the grid width but in
-// neighbouring cells both stay; the hull merges such neighbours among its corners later. Without a width
-// (every position at the origin) only equal positions are one.
-std::vector<Nr> eindeutige(const std::vector<Vektor>& orte, double nah) {
-    const std::size_t n = orte.size();
-    std::size_t kapazitaet = 16;
-    while (kapazitaet < 2 * n) kapazitaet *= 2;
-    constexpr Nr leer = UINT32_MAX;
-    std::vector<Nr> tabelle(kapazitaet, leer);
-    // + 0.0 turns a negative zero into zero, so that both land in one slot.
-    auto zelle = [&](std::size_t i) {
-        if (!(nah > 0)) return std::make_pair(orte[i].x1 + 0.0, orte[i].x2 + 0.0);
-        return std::make_pair(gerundet(orte[i].x1 / nah) + 0.0, gerundet(orte[i].x2 / nah) + 0.0);
-    };
-    // The slot from the high bits of the process's secret hash of both cells: the places are typed, and
-    // with a hash known beforehand a figure could be built whose every cell lands in one run of slots.
-    const int verschiebung = 64 - std::countr_zero(kapazitaet);
+// The positions, each but where it lies within nah of the last one kept before it in input order: runs of
+// one place in a row (the corners of a closed polygon, points named one after another at one place) are
+// one entry. Equal positions apart from each other stay; they lie side by side in the hull's sorted order,
+// where the hull keeps the first of them (ecken()), and positions within nah of each other that are not
+// equal are merged among the hull's corners (zyklischBereinigen()). No table keyed by the places: a figure
+// could be typed whose places all land in one run of its slots.
+std::vector<Nr> ohneFolgendeDoppelte(const std::vector<Vektor>& orte, double nah) {
     std::vector<Nr> bleibt;
-    bleibt.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto [zx, zy] = zelle(i);
-        const std::uint64_t h = geheimerHash(std::bit_cast<std::uint64_t>(zx), std::bit_cast<std::uint64_t>(zy));
-        std::size_t platz = static_cast<std::size_t>(h >> verschiebung);
-        while (true) {
-            const Nr j = tabelle[platz];
-            if (j == leer) {
-                tabelle[platz] = static_cast<Nr>(i);
-                bleibt.push_back(static_cast<Nr>(i));
-                break;
-            }
-            if (zelle(j) == std::make_pair(zx, zy)) break;
-            platz = (platz + 1) & (kapazitaet - 1);
-        }
-    }
+    bleibt.reserve(orte.size());
+    for (std::size_t i = 0; i < orte.size(); ++i)
+        if (bleibt.empty() || !amSelbenOrt(orte[bleibt.back()], orte[i], nah)) bleibt.push_back(static_cast<Nr>(i));
     return bleibt;
 }
 
@@ -266,7 +230,7 @@ namespace {
 // The hull's corners, as huellenEcken gives them, of positions whose squares and products are normal
 // numbers; positions within nah of each other are one place.
 std::vector<std::size_t> ecken(const std::vector<Vektor>& orte, double nah) {
-    const std::vector<Nr> liste = eindeutige(orte, nah);
+    const std::vector<Nr> liste = ohneFolgendeDoppelte(orte, nah);
     if (liste.size() < 2) return {};
     if (liste.size() == 2) {
         if (amSelbenOrt(orte[liste[0]], orte[liste[1]], nah)) return {};
@@ -289,8 +253,13 @@ std::vector<std::size_t> ecken(const std::vector<Vektor>& orte, double nah) {
     sortiert.reserve(liste.size());
     for (Nr i : liste)
         if (!weitInnen(orte, ecken8, orte[i], toleranz)) sortiert.push_back({orte[i].x1, orte[i].x2, i});
-    std::sort(sortiert.begin(), sortiert.end(),
-              [](const Eintrag& a, const Eintrag& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    // Equal positions lie side by side, the first in input order first; only it stays.
+    std::sort(sortiert.begin(), sortiert.end(), [](const Eintrag& a, const Eintrag& b) {
+        return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.i < b.i)));
+    });
+    sortiert.erase(std::unique(sortiert.begin(), sortiert.end(),
+                               [](const Eintrag& a, const Eintrag& b) { return a.x == b.x && a.y == b.y; }),
+                   sortiert.end());
     auto links = [&](Nr o, Nr a, Nr b) {
         const Eintrag &po = sortiert[o], &pa = sortiert[a], &pb = sortiert[b];
         return (pa.x - po.x) * (pb.y - po.y) - (pa.y - po.y) * (pb.x - po.x) > toleranz;

@@ -1,6 +1,7 @@
 #include "generators/sammeln.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <set>
 #include <vector>
@@ -58,7 +59,12 @@ void anhaengen(Sammlung& s, std::map<std::string, Punkt>::const_iterator p) {
 // The points of an object that is no cluster.
 void sammleFremdes(const std::string& on, Sammlung& s) {
     s.geordnet = false;
-    for (const std::string& n : punktsammler({}, on))
+    const std::set<std::string> namen = punktsammler({}, on);
+    // Each name was searched for in the set of those before it, and is searched for among the points and
+    // in the index.
+    const long long suchen = std::bit_width(namen.size()) + 2 * std::bit_width(punktListe.size());
+    if (!weiterArbeiten(static_cast<long long>(namen.size()) * suchen / namensvergleicheJeEinheit + 1)) return;
+    for (const std::string& n : namen)
         if (auto p = punktListe.find(n); p != punktListe.end() && istPunkt(n)) anhaengen(s, p);
 }
 
@@ -133,6 +139,9 @@ GesammeltePunkte gesammeltePunkte(const std::string& on) {
     arbeite(static_cast<long long>(s.punkte.orte.size()));
     if (s.geordnet) return std::move(s.punkte);
     const GesammeltePunkte& roh = s.punkte;
+    // The sort compares some n·log₂ n pairs of names.
+    const long long vergleiche = static_cast<long long>(roh.namen.size()) * std::bit_width(roh.namen.size());
+    if (!weiterArbeiten(vergleiche / namensvergleicheJeEinheit + 1)) return {};
     std::vector<std::size_t> folge(roh.namen.size());
     for (std::size_t i = 0; i < folge.size(); ++i) folge[i] = i;
     std::sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) { return *roh.namen[a] < *roh.namen[b]; });

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The bounds that hold for every run, whatever its program: the work a run may do, the objects and the
@@ -97,19 +98,20 @@ inline constexpr long long eckenpaareJeEinheit = 16;
 inline long long eckenpaarArbeit(std::size_t paare) {
     return static_cast<long long>(paare) / eckenpaareJeEinheit + 1;
 }
-// A position whose convex hull is worked out, beyond gathering it: its place is hashed with the
-// process's secret key, compared with the outline and sorted.
+// A position whose convex hull is worked out, beyond gathering it: its place is compared with the one
+// before it and with an outline of the extreme positions, and sorted.
 inline constexpr long long arbeitJeHuellenpunkt = 4;
 // The search for the smallest enclosing circle: positions tested in floating point, one unit for this
-// many (a position of its shuffled order, which is fetched from anywhere in memory, and each of the few
-// that lie exactly on the circle it ends with, count as so many tests); a test the floating point does
-// not decide, worked out in double words, one unit for this many; and one that these do not decide
-// either, worked out in whole numbers, this many units and one more for so many products of 64-bit
+// many (a position of its shuffled order, which is fetched from anywhere in memory, counts as so many
+// tests); a test the floating point does not decide, worked out in whole numbers of four words or
+// decided in double words, one unit each (some 20 and 15 ns), or answered by the centre in lowest terms,
+// one unit for this many (some 9 ns); and one that these do not decide either, worked out in whole
+// numbers of as many words as it needs, this many units and one more for so many products of 64-bit
 // words it forms (a test of positions whose coordinates span a thousand binary places forms thousands).
 inline constexpr long long kreistestsJeEinheit = 16;
 inline constexpr long long kreistestsJeVertauschung = 5;
-inline constexpr long long kreistestsJeRandort = 3;
-inline constexpr long long kreistestsDoppelwortJeEinheit = 2;
+inline constexpr long long kreistestsKleineTermeJeEinheit = 2;
+inline constexpr long long kreistestsDoppelwortJeEinheit = 1;
 inline constexpr long long arbeitJeExaktemKreistest = 12;
 inline constexpr long long wortprodukteJeEinheit = 32;
 // A cell of a cluster and a corner of a polygon registered: the record is taken into the store, its
@@ -130,6 +132,10 @@ inline constexpr long long arbeitJeZitiertemStueck = 8;
 // a cluster, which are looked up in name order, each one is sought from the root of the tree, and in a
 // large store most levels of the tree miss the caches. Scaled by gesuchtViertel.
 inline constexpr long long arbeitJeGenanntemNamen = 8;
+// Comparisons of two names in a sort or a search among names per unit: a string comparison through a
+// pointer costs some 50 to 140 instructions, a unit of ordinary work some 145 (measured on the smallest
+// circle of a polygon of 9,999 corners, whose names are gathered into a set, searched and sorted).
+inline constexpr long long namensvergleicheJeEinheit = 2;
 // A lookup from the root of the store's trees takes longer as they grow: past some thousand objects
 // their lower levels no longer fit the caches, and each level a lookup reaches there is a miss, the
 // deeper ones in slower caches and memory. The work that looks names up in the store's dictionaries is
@@ -205,23 +211,27 @@ inline long long formelArbeit(std::size_t teile) { return static_cast<long long>
 inline constexpr long long arbeitJeBerechnung = 7;
 
 // The clock of the running budget. Reading the CPU time costs a microsecond or more here, so it is read
-// only every so many questions whether the budget is spent, or once the units have grown by
-// uhrJeEinheiten since the last reading; how many questions lie between two readings follows the time
-// they took, so that it is read some hundred to a thousand times a second whatever the questions cost.
-// Until a budget has run for a lead of some milliseconds, only the wall clock is looked at, which costs
-// some tens of nanoseconds.
+// only every few milliseconds; what says when is a tick counter (the processor's time stamp counter,
+// which takes some nanoseconds to read, or the steady clock where there is none), read every few
+// questions whether the budget is spent, or once the units have grown by uhrJeEinheiten since the last
+// reading of the CPU time. How many questions lie between two ticks follows the time they took: every
+// question where one took long, up to hoechsteFragenJeTakt where they come fast. Work charged far below
+// its cost thus runs past the time bound by a few questions and milliseconds at most, however long
+// the cheap questions before it had let the ticks grow apart. Until a budget has run for a lead of some
+// milliseconds by the ticks, the CPU clock is not read again.
 struct Budgetuhr {
-    double beginn = -1;     // CPU seconds when the budget began, below 0 while they are not known
-    bool imVorlauf = true;  // the lead before the CPU clock is read again
-    double wandBeginn = 0;  // seconds of the steady wall clock when the budget began
-    double zuletzt = 0;     // CPU seconds at the last reading
+    double beginn = -1;             // CPU seconds when the budget began, below 0 while they are not known
+    bool imVorlauf = true;          // the lead before the CPU clock is read again
+    std::uint64_t taktBeginn = 0;   // the tick when the budget began
+    std::uint64_t letzterTakt = 0;  // the tick at the last reading of the ticks
+    std::uint64_t cpuAbTakt = 0;    // from this tick on the CPU clock is read again
     bool abgelaufen = false;
-    int fragenJeLesen = 1;  // questions between two readings
-    int bisZumLesen = 1;    // questions left until the next one
-    long long lesenBeiArbeit = 0;
+    int fragenJeTakt = 1;           // questions between two readings of the ticks
+    int bisZumLesen = 1;            // questions left until the next one
+    long long lesenBeiArbeit = 0;   // the units at which the CPU clock is read whatever the ticks say
 };
 inline constexpr long long uhrJeEinheiten = 1 << 17;
-inline constexpr int hoechsteFragenJeLesen = 1 << 14;
+inline constexpr int hoechsteFragenJeTakt = 16;
 
 inline constexpr std::size_t keinSpeicherstand = static_cast<std::size_t>(-1);
 
@@ -247,10 +257,11 @@ struct GrenzenState {
     // program runs, only that no work goes on without end.
     double zeitGrenze = 30;
     Budgetuhr uhr;
-    // The last reading of the CPU clock, in seconds, and the steady wall clock at that moment (below 0
-    // before the first): a budget that begins soon after it takes it as its start.
+    // The last reading of the CPU clock, in seconds, and the tick at that moment (cpuGelesen false before
+    // the first): a budget that begins soon after it takes it as its start.
     double letzteCpuLesung = 0;
-    double letzteCpuWand = -1;
+    std::uint64_t letzteCpuTakt = 0;
+    bool cpuGelesen = false;
     // True once a line of the running run has run a second time (in the next pass of a loop or of a
     // trace): only then may a spent budget hint at a loop without end.
     bool schleifeGelaufen = false;
@@ -306,7 +317,8 @@ inline void ruecknahmeStreichen(std::size_t eintraege) {
     grenzenState.ruecknahmeViertel = std::max(0LL, grenzenState.ruecknahmeViertel - speicherFaktorViertel(eintraege));
 }
 
-// Reads the clock of the running budget; whether its time is up.
+// Reads the ticks of the running budget, and its CPU clock where they say it is time; whether its time
+// is up.
 bool uhrLesen();
 
 // Whether the budget of the running line or run is spent: its units, or its CPU time.

@@ -71,6 +71,21 @@ TEST_F(HuelleTest, SmallFiguresWithTheirStart) {
         {"coincident apart", {{"A", 0, 0}, {"B", 4, 0}, {"C", 0, 0}, {"D", 0, 3}, {"E", 1e-7, 0}},
          {"A", "B", "D", "A"}},
         {"two names at one place", {{"A", 1, 1}, {"B", 1, 1}, {"C", 3, 1}}, {"A", "C", "A"}},
+        // Each place twice, the second time apart from the first: the first name of each place is its corner.
+        {"places repeated apart", {{"A", 0, 0}, {"B", 4, 0}, {"C", 0, 3}, {"D", 0, 0}, {"E", 4, 0}, {"F", 0, 3}, {"G", 1e-7, 0}},
+         {"A", "B", "C", "A"}},
+        // Each place a thousand times, interleaved, and a place inside as often: equal places side by
+        // side in sorted order, one corner each, named by its first name.
+        {"places a thousand times",
+         [] {
+             static std::vector<std::string> namen;
+             for (int i = 0; i < 4000; ++i) namen.push_back("P" + std::to_string(10000 + i));
+             std::vector<Ort> orte;
+             const double stellen[4][2] = {{0, 0}, {4, 0}, {0, 3}, {1, 1}};
+             for (int i = 0; i < 4000; ++i) orte.push_back({namen[i].c_str(), stellen[i % 4][0], stellen[i % 4][1]});
+             return orte;
+         }(),
+         {"P10000", "P10001", "P10002", "P10000"}},
         // M and N lie on the side from A to B, X on the side from D to A.
         {"corners on sides", {{"A", 0, 0}, {"M", 1, 0}, {"N", 2, 0}, {"B", 3, 0}, {"C", 3, 3}, {"D", 0, 3},
                               {"X", 0, 1.5}},

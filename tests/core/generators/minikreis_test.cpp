@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "kernel/stuetzkreis.h"
 #include "support/abweisung.h"
 #include "support/fixture.h"
 #include "support/objekte.h"
@@ -419,6 +420,32 @@ TEST_F(MiniKreisTest, JederProzessMachtDenselbenKreis) {
         for (const std::string& k : kreise) alle += k;
         return alle;
     }();
+}
+
+// The stages beyond the floating point run only for positions its bound of rounding leaves undecided
+// (which the kernel's tests hold position by position): the search over 100,000 random points enters none
+// of them, the search over the 180 whole-numbered points of a circle, which all lie on the circle they
+// end with, enters them for those.
+TEST_F(MiniKreisTest, DieGenauenStufenLaufenNurFuerPunkteAmKreis) {
+    std::mt19937_64 zufall(79);
+    std::uniform_real_distribution<double> gleich(-1, 1);
+    std::vector<Vektor> zufaellig;
+    for (int i = 0; i < 100000; ++i) zufaellig.emplace_back(gleich(zufall), gleich(zufall));
+    const auto stufen = [] {
+        const kern::Stufenzahlen z = kern::stufenzahlen();
+        return z.ganzzahlig + z.doppelwort + z.exakt;
+    };
+    long long vorher = stufen();
+    ASSERT_TRUE(kleinsterKreis(zufaellig, 5).gefunden);
+    EXPECT_EQ(stufen() - vorher, 0);
+    const std::vector<Vektor> gitter = gitterKreis(1e12, -3e11);
+    vorher = stufen();
+    const Kreisdaten k = kleinsterKreis(gitter, 5);
+    ASSERT_TRUE(k.gefunden);
+    EXPECT_EQ(k.radius, 5525);
+    EXPECT_EQ(k.zentrum.x1, 1e12);
+    EXPECT_EQ(k.zentrum.x2, -3e11);
+    EXPECT_GE(stufen() - vorher, 100);
 }
 
 // The search is work of the running line, charged as it goes: a budget too small for it stops it inside

@@ -24,6 +24,7 @@
 #include "model/eigenesbudget.h"
 #include "program/katalog.h"
 #include "support/fixture.h"
+#include "support/kreispunkte.h"
 #include "support/namensbestand.h"
 #include "support/programm.h"
 #include "support/testplattform.h"
@@ -897,6 +898,54 @@ TEST_F(Grenzen, DieGroesstenProgrammeAnDenSpeichergrenzenLaufen) {
     });
 }
 
+// The values as a sequence named name, typed in lines of at most 90,000 characters appended to each other.
+std::vector<CodeZeile> getippteFolge(const std::string& name, const std::vector<double>& werte) {
+    std::vector<std::string> stuecke(1);
+    for (const double w : werte) {
+        const std::string t = kurzText(w);
+        if (stuecke.back().size() + t.size() + 1 > 90000) stuecke.emplace_back();
+        stuecke.back() += (stuecke.back().empty() ? "" : ",") + t;
+    }
+    if (stuecke.size() == 1) return {z(B::folge, {name, stuecke[0], "", ""})};
+    std::vector<CodeZeile> zeilen;
+    for (std::size_t i = 0; i < stuecke.size(); ++i) zeilen.push_back(z(B::folge, {name + "_" + std::to_string(i), stuecke[i], "", ""}));
+    std::string bisher = name + "_0";
+    for (std::size_t i = 1; i < stuecke.size(); ++i) {
+        const std::string neu = i + 1 == stuecke.size() ? name : name + "_bis" + std::to_string(i);
+        zeilen.push_back(z(B::appendFolge, {neu, bisher, name + "_" + std::to_string(i), ""}));
+        bisher = neu;
+    }
+    return zeilen;
+}
+
+// The polygon P through the positions, made of two typed sequences.
+std::vector<CodeZeile> polygonDurch(const std::vector<Vektor>& orte) {
+    std::vector<double> xs, ys;
+    for (const Vektor& v : orte) {
+        xs.push_back(v.x1);
+        ys.push_back(v.x2);
+    }
+    return mit(mit(getippteFolge("fx", xs), getippteFolge("fy", ys)), {z(B::polyAusFolge, {"P", "fx", "fy", ""})});
+}
+
+// n random positions in the square [-1, 1]², seeded.
+std::vector<Vektor> zufaelligeOrte(int n) {
+    std::mt19937_64 zufall(86);
+    std::uniform_real_distribution<double> gleich(-1, 1);
+    std::vector<Vektor> orte;
+    for (int i = 0; i < n; ++i) orte.emplace_back(gleich(zufall), gleich(zufall));
+    return orte;
+}
+
+// n positions on the line y = 3x − 2 at x = 0.1·i, each off it by the rounding of its coordinates: every
+// three of them nearly on one line, their circles far out and their centres beyond a bound of floating
+// point.
+std::vector<Vektor> aufEinerGeraden(int n) {
+    std::vector<Vektor> orte;
+    for (int i = 0; i < n; ++i) orte.emplace_back(0.1 * i, 0.3 * i - 2);
+    return orte;
+}
+
 // Work whose cost grows with what a line walks, each in a loop without end: the units stop it within the
 // budget, the store as before the line that spent it. Each pass here walks thousands of corners, cells or
 // positions; charged below their cost, such a loop ran into the time bound instead.
@@ -940,6 +989,15 @@ TEST_F(Grenzen, SchleifenUeberGrosserArbeitEndenMitIhremBudget) {
           z(B::wiederholStart, {"", "1000000000", "", ""}), z(B::bildeSpurklumpen, {"#k", "sp", "", ""}),
           z(B::klumpenSamtInhaltLoeschen, {"", "#k", "", ""}), z(B::wiederholEnde)},
          budget, satz},
+        {"der kleinste Kreis um ein Polygon von 9999 Ecken genau auf einem Kreis in jedem Durchgang",
+         mit(polygonDurch(ganzzahligAufKreis(8, 9999)), ohneEnde({z(B::minimalEinhuellen, {"M", "P", "", ""})})), budget, satz},
+        {"der kleinste Kreis um ein Polygon von 9999 Ecken nahe einem Kreis in jedem Durchgang",
+         mit(polygonDurch(aufDemEinheitskreis(ganzzahligAufKreis(8, 9999))), ohneEnde({z(B::minimalEinhuellen, {"M", "P", "", ""})})),
+         budget, satz},
+        {"der kleinste Kreis um ein Polygon von 9999 zufälligen Ecken in jedem Durchgang",
+         mit(polygonDurch(zufaelligeOrte(9999)), ohneEnde({z(B::minimalEinhuellen, {"M", "P", "", ""})})), budget, satz},
+        {"der kleinste Kreis um ein Polygon von 9999 Ecken auf einer Geraden bis auf ihre Rundung in jedem Durchgang",
+         mit(polygonDurch(aufEinerGeraden(9999)), ohneEnde({z(B::minimalEinhuellen, {"M", "P", "", ""})})), budget, satz},
         {"alle Strecken eines Klumpens in jedem Durchgang umgekehrt",
          mit(streckenZumPunkt(), {z(B::streckenKlumpen, {"KS", "", "", ""}), z(B::wiederholStart, {"", "1000000000", "", ""}),
                                   z(B::umkehren, {"", "KS", "", ""}), z(B::wiederholEnde)}),
@@ -1310,6 +1368,47 @@ TEST_F(Grenzen, DieZeitgrenzeZaehltNurRechenzeit) {
         grenzenState.uhr.bisZumLesen = 1;
         EXPECT_TRUE(arbeitAufgebraucht());
     }
+}
+
+// A platform whose beep takes 2 ms of CPU time: describing an unknown name into the log beeps, so a loop of
+// such lines does work far beyond the units a line is charged.
+class LangsamePlattform : public zw::test::TestPlattform {
+public:
+    void piep() override {
+        const std::clock_t bis = std::clock() + static_cast<std::clock_t>(0.002 * CLOCKS_PER_SEC);
+        volatile double summe = 0;
+        while (std::clock() < bis) summe = summe + 1;
+    }
+};
+
+// Work charged far below its cost is stopped by the time bound within a few of its questions, however many
+// cheap questions came before it: after 200,000 empty lines, each of which asks the budget in a fraction of
+// a microsecond, a loop whose every pass takes 2 ms and is charged as a line stops with the time's sentence
+// soon after its bound. A clock read only after as many questions as came fast before (up to 16,384) let it
+// run on for half a minute.
+TEST_F(Grenzen, ArbeitUnterIhrenKostenEndetBeiDerZeitgrenze) {
+    installierePlattform(std::make_shared<LangsamePlattform>());
+    grenzenState.zeitGrenze = 0.3;
+    const std::vector<CodeZeile> zeilen =
+        mit(wiederhole(200000, {z(B::leererBefehl)}), ohneEnde({z(B::insProtokoll, {"", "unbekannt", "", ""})}));
+    const std::clock_t anfang = std::clock();
+    laufen(programm(zeilen));
+    const double sekunden = static_cast<double>(std::clock() - anfang) / CLOCKS_PER_SEC;
+    EXPECT_FALSE(lok);
+    const std::string satz = "Die erlaubte Rechenzeit von 0.3 Sekunden ist aufgebraucht. " + schleifenFrage;
+    EXPECT_EQ(message, " Fehler in Zeile " + std::to_string(aktuelleZeilenNr) + ":   " +
+                           codeFeld[aktuelleZeilenNr].code2Text() + "\n " + satz);
+    // Far below the half minute that 16,384 passes of 2 ms take, and with room for a loaded machine.
+    EXPECT_LT(sekunden, 2.0);
+    // The store is as the same run leaves it stopped just before the refused line.
+    const Namensbestand abgewiesen = namensbestand();
+    const long long zeilenZahl = ausgefuehrteZeilen();
+    zw::test::frischerZustand();
+    installierePlattform(std::make_shared<LangsamePlattform>());
+    programState.schrittGrenze = zeilenZahl - 1;
+    laufen(programm(zeilen));
+    EXPECT_NE(message.find("Zeilen ausgeführt"), std::string::npos) << message;
+    EXPECT_EQ(namensbestand(), abgewiesen);
 }
 
 // A line's message is read once for what it quotes and for the numbers with a comma it names, however
