@@ -43,7 +43,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -371,15 +370,6 @@ std::string kreisPunkte(const std::vector<Vektor>& orte, bool polygon) {
     return polygon ? s : s + "90 K " + zellen + "\n";
 }
 
-// n positions drawn evenly from the square [-1, 1]², seeded.
-std::vector<Vektor> zufaelligeOrte(int n) {
-    std::mt19937_64 zufall(86);
-    std::uniform_real_distribution<double> gleich(-1, 1);
-    std::vector<Vektor> orte;
-    for (int i = 0; i < n; ++i) orte.emplace_back(gleich(zufall), gleich(zufall));
-    return orte;
-}
-
 struct Befehlsfall {
     const char* name;
     std::string vorher;  // the input, made once
@@ -497,9 +487,9 @@ const std::vector<Befehlsfall>& befehlsfaelle() {
          kreisPunkte(zw::test::aufDemEinheitskreis(zw::test::ganzzahligAufKreis(8, 9999)), true), "86 #m P\n180 \"\" #m\n"},
         {"86 kleinster Kreis um 99990 Punkte genau auf einem Kreis", kreisPunkte(zw::test::ganzzahligAufKreis(10, 99990), false),
          "86 #m K\n180 \"\" #m\n"},
-        {"86 kleinster Kreis um ein Polygon von 9999 zufälligen Ecken", kreisPunkte(zufaelligeOrte(9999), true),
+        {"86 kleinster Kreis um ein Polygon von 9999 zufälligen Ecken", kreisPunkte(zw::test::zufaelligeOrte(9999), true),
          "86 #m P\n180 \"\" #m\n"},
-        {"86 kleinster Kreis um 99990 zufällige Punkte", kreisPunkte(zufaelligeOrte(99990), false), "86 #m K\n180 \"\" #m\n"},
+        {"86 kleinster Kreis um 99990 zufällige Punkte", kreisPunkte(zw::test::zufaelligeOrte(99990), false), "86 #m K\n180 \"\" #m\n"},
         {"86 kleinster Kreis um 99990 Punkte nahe einem Kreis",
          kreisPunkte(zw::test::aufDemEinheitskreis(zw::test::ganzzahligAufKreis(10, 99990)), false), "86 #m K\n180 \"\" #m\n"},
         {"87 Punkte eines Polygons von 9999 Ecken", grossesPolygon, "87 #z P\n180 \"\" #z\n"},

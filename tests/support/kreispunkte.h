@@ -2,10 +2,11 @@
 
 // Positions on one circle for the tests and the benchmark of the smallest enclosing circle: whole-numbered
 // points exactly on a circle, and the same angles on the unit circle in floating point, within the
-// rounding of cosine and sine.
+// rounding of cosine and sine; and random positions in a square.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,15 @@ inline std::vector<Vektor> aufDemEinheitskreis(const std::vector<Vektor>& orte) 
         aus.emplace_back(std::cos(w), std::sin(w));
     }
     return aus;
+}
+
+// n positions drawn evenly from the square [-1, 1]², seeded: the same in every run.
+inline std::vector<Vektor> zufaelligeOrte(int n) {
+    std::mt19937_64 zufall(86);
+    std::uniform_real_distribution<double> gleich(-1, 1);
+    std::vector<Vektor> orte;
+    for (int i = 0; i < n; ++i) orte.emplace_back(gleich(zufall), gleich(zufall));
+    return orte;
 }
 
 }  // namespace zw::test

@@ -705,9 +705,9 @@ void Stuetzkreis::ganzVorbereiten() const {
         const Vier ux = minus(mal(b2, cy), mal(c2, by));
         const Vier uy = minus(mal(c2, bx), mal(b2, cx));
         const Vier null{{0, 0, 0, 0}};
-        const Vier u[4] = {ux, minus(null, ux), uy, minus(null, uy)};
+        const Vier teile[4] = {ux, minus(null, ux), uy, minus(null, uy)};
         for (int i = 0; i < 4; ++i)
-            for (int j = 0; j < 4; ++j) gu_[i][j] = u[i].w[j];
+            for (int j = 0; j < 4; ++j) gu_[i][j] = teile[i].w[j];
     }
     ganzMoeglich_ = true;
 }

@@ -928,15 +928,6 @@ std::vector<CodeZeile> polygonDurch(const std::vector<Vektor>& orte) {
     return mit(mit(getippteFolge("fx", xs), getippteFolge("fy", ys)), {z(B::polyAusFolge, {"P", "fx", "fy", ""})});
 }
 
-// n random positions in the square [-1, 1]², seeded.
-std::vector<Vektor> zufaelligeOrte(int n) {
-    std::mt19937_64 zufall(86);
-    std::uniform_real_distribution<double> gleich(-1, 1);
-    std::vector<Vektor> orte;
-    for (int i = 0; i < n; ++i) orte.emplace_back(gleich(zufall), gleich(zufall));
-    return orte;
-}
-
 // n positions on the line y = 3x − 2 at x = 0.1·i, each off it by the rounding of its coordinates: every
 // three of them nearly on one line, their circles far out and their centres beyond a bound of floating
 // point.
@@ -995,7 +986,7 @@ TEST_F(Grenzen, SchleifenUeberGrosserArbeitEndenMitIhremBudget) {
          mit(polygonDurch(aufDemEinheitskreis(ganzzahligAufKreis(8, 9999))), ohneEnde({z(B::minimalEinhuellen, {"M", "P", "", ""})})),
          budget, satz},
         {"der kleinste Kreis um ein Polygon von 9999 zufälligen Ecken in jedem Durchgang",
-         mit(polygonDurch(zufaelligeOrte(9999)), ohneEnde({z(B::minimalEinhuellen, {"M", "P", "", ""})})), budget, satz},
+         mit(polygonDurch(zw::test::zufaelligeOrte(9999)), ohneEnde({z(B::minimalEinhuellen, {"M", "P", "", ""})})), budget, satz},
         {"der kleinste Kreis um ein Polygon von 9999 Ecken auf einer Geraden bis auf ihre Rundung in jedem Durchgang",
          mit(polygonDurch(aufEinerGeraden(9999)), ohneEnde({z(B::minimalEinhuellen, {"M", "P", "", ""})})), budget, satz},
         {"alle Strecken eines Klumpens in jedem Durchgang umgekehrt",
