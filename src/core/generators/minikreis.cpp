@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "constructions/constructions.h"
 #include "generators/generators.h"
 #include "generators/punktalgorithmen.h"
 #include "generators/sammeln.h"
@@ -78,8 +80,9 @@ private:
 
 // Fisher and Yates' shuffle of p in the order the seed draws, charged as it goes; false once the line
 // may not go on. Fewer than 2^32 positions: the store never holds that many.
-bool mischen(std::vector<Vektor>& p, std::uint64_t zustand, Kreisarbeit& arbeit) {
+bool mischen(std::vector<Vektor>& p, std::vector<std::uint32_t>& herkunft, std::uint64_t zustand, Kreisarbeit& arbeit) {
     Vektor* const q = p.data();
+    std::uint32_t* const h = herkunft.data();
     for (std::size_t i = p.size(); i > 1;) {
         // Charged in pieces of at most 1024 positions.
         const std::size_t bis = i > 1025 ? i - 1024 : 1;
@@ -88,6 +91,7 @@ bool mischen(std::vector<Vektor>& p, std::uint64_t zustand, Kreisarbeit& arbeit)
             // The bound by multiplying instead of dividing.
             const auto j = static_cast<std::size_t>(((naechsteZufallszahl(zustand) >> 32) * static_cast<std::uint64_t>(i)) >> 32);
             std::swap(q[i - 1], q[j]);
+            std::swap(h[i - 1], h[j]);
         }
     }
     return true;
@@ -123,7 +127,11 @@ Kreisdaten kleinsterKreis(std::vector<Vektor> p, std::uint64_t reihenfolge) {
     // Welzl's search in its iterative form, in an order drawn from a secret of the process, so that no
     // input can be made to put every position outside the circle of those before it (the search would
     // then take cubic time): its expected time is linear for every input.
-    if (!mischen(p, reihenfolge, arbeit)) return {};
+    // Each position's place in the list given, shuffled with it: the circle names the positions it is
+    // made of by it.
+    std::vector<std::uint32_t> herkunft(p.size());
+    for (std::size_t i = 0; i < p.size(); ++i) herkunft[i] = static_cast<std::uint32_t>(i);
+    if (!mischen(p, herkunft, reihenfolge, arbeit)) return {};
     // Every test is exact, so that the answers agree with the one smallest circle of the positions
     // whatever the order: the search ends with a circle through positions of that circle.
     const Vektor* const q = p.data();
@@ -146,22 +154,107 @@ Kreisdaten kleinsterKreis(std::vector<Vektor> p, std::uint64_t reihenfolge) {
     // on it. Its exact centre and radius do not: each is rounded to the nearest double, the same whichever
     // positions it rests on.
     const kern::Stuetzkreis::Gerundet kreis = k.gerundet(seiten);
-    if (!arbeit.abrechnen()) return {};
+    // The positions it is made of are chosen again by their places alone among all that lie exactly on
+    // it: of two, both; of more, the first in ascending order, the one farthest from it and the one
+    // farthest from the line of those two (the first in ascending order where two are alike). A caller
+    // that works the circle out again from the values the positions stand for gets the same circle
+    // whatever the order.
+    std::vector<std::size_t> rand;
+    if (!arbeit.durchgehen(0, p.size(), [&](std::size_t i) {
+            if (k.seiteGerundet(q[i]) == 0 && (k.stuetzt(q[i]) || k.seite(q[i], seiten) == 0)) rand.push_back(i);
+            return true;
+        }))
+        return {};
+    // The choice walks those on the circle three times, each step about a test in floating point.
+    if (!arbeit.weiter(3 * static_cast<long long>(rand.size())) || !arbeit.abrechnen()) return {};
+    const auto vorher = [&](std::size_t u, std::size_t v) {
+        if (q[u].x1 != q[v].x1) return q[u].x1 < q[v].x1;
+        if (q[u].x2 != q[v].x2) return q[u].x2 < q[v].x2;
+        return herkunft[u] < herkunft[v];
+    };
+    Kreisdaten ergebnis;
+    const auto stuetze = [&](std::size_t i) {
+        ergebnis.stuetzen[static_cast<std::size_t>(ergebnis.stuetzenZahl++)] = herkunft[i];
+    };
+    std::size_t a = rand.front();
+    for (const std::size_t i : rand)
+        if (vorher(i, a)) a = i;
+    if (k.stuetzen() == 1) {
+        stuetze(a);
+    } else {
+        const auto abstand2 = [&](std::size_t i) {
+            const double dx = q[i].x1 - q[a].x1, dy = q[i].x2 - q[a].x2;
+            return dx * dx + dy * dy;
+        };
+        std::size_t b = a;
+        double weit = -1;
+        for (const std::size_t i : rand)
+            if (const double d = abstand2(i); d > weit || (d == weit && vorher(i, b))) {
+                weit = d;
+                b = i;
+            }
+        std::size_t c = a;
+        double hoch = -1;
+        for (const std::size_t i : rand) {
+            if ((q[i].x1 == q[a].x1 && q[i].x2 == q[a].x2) || (q[i].x1 == q[b].x1 && q[i].x2 == q[b].x2)) continue;
+            const double h = std::fabs((q[b].x1 - q[a].x1) * (q[i].x2 - q[a].x2) - (q[b].x2 - q[a].x2) * (q[i].x1 - q[a].x1));
+            if (h > hoch || (h == hoch && vorher(i, c))) {
+                hoch = h;
+                c = i;
+            }
+        }
+        std::array<std::size_t, 3> drei{a, b, c};
+        const std::size_t n = c == a ? 2 : 3;
+        std::sort(drei.begin(), drei.begin() + static_cast<std::ptrdiff_t>(n), [&](std::size_t u, std::size_t v) { return herkunft[u] < herkunft[v]; });
+        for (std::size_t s = 0; s < n; ++s) stuetze(drei[s]);
+    }
     const Vektor m = skaliert(kreis.zentrum, e);
     const double r = malZweiHoch(kreis.radius, e);
     if (!std::isfinite(m.x1) || !std::isfinite(m.x2) || !std::isfinite(r)) return {};
-    return {m, r, true};
+    ergebnis.zentrum = m;
+    ergebnis.radius = r;
+    ergebnis.gefunden = true;
+    return ergebnis;
 }
 
 namespace {
 
-// Registers the centre point and the circle; false when no circle was found.
-bool miniKreisEintragen(const std::string& kn, const Kreisdaten& k) {
-    if (!k.gefunden) return false;
-    const std::string zentrum = taufname("ZP", grafikArt::punkt);
-    einpunkten(Punkt(zentrum, k.zentrum.x1, k.zentrum.x2));
-    einkreisen(Kreis(taufname(kn, grafikArt::kreis), zentrum, k.radius));
-    return true;
+// hoch + tief − o, rounded to a double.
+double relativ(double hoch, double tief, double o) {
+    const double s = hoch - o, z = s - hoch, fehler = (hoch - (s - z)) + (-o - z);
+    return s + (fehler + tief);
+}
+
+// The circle of the positions the search made it of, worked out again from their points' values in
+// double-double about o: the one, the circle over the two or the circle through the three. Nothing
+// where it leaves the finite numbers.
+std::optional<std::pair<GVektor, Genau>> genauerKreis(const Kreisdaten& k, const std::vector<const Punkt*>& saetze,
+                                                      const GVektor& o) {
+    std::array<GVektor, 3> s;
+    for (int i = 0; i < k.stuetzenZahl; ++i) {
+        const std::size_t n = static_cast<std::size_t>(i);
+        s[n] = differenz(saetze[k.stuetzen[n]]->ort(), o);
+    }
+    // Over two positions: each halved first, so that neither their sum nor their difference overflows.
+    const auto ueber = [](const GVektor& u, const GVektor& v) {
+        const GVektor hu = skaliert(u, -1), hv = skaliert(v, -1);
+        return std::pair{hu + hv, differenz(hv, hu).norm()};
+    };
+    std::pair<GVektor, Genau> kreis{s[0], Genau(0.0)};
+    if (k.stuetzenZahl == 2) {
+        kreis = ueber(s[0], s[1]);
+    } else if (k.stuetzenZahl == 3) {
+        if (const auto u = umkreis(s[0], s[1], s[2])) {
+            kreis = {u->mitte(), u->radius()};
+        } else {
+            // Three on one line, as double-double tells: the circle over the two farthest apart.
+            const Genau ab = differenz(s[1], s[0]).norm(), ac = differenz(s[2], s[0]).norm(), bc = differenz(s[2], s[1]).norm();
+            kreis = bc >= ab && bc >= ac ? ueber(s[1], s[2]) : ab >= ac ? ueber(s[0], s[1]) : ueber(s[0], s[2]);
+        }
+    }
+    kreis.first = kreis.first + o;
+    if (!endlich(kreis.first.x1) || !endlich(kreis.first.x2) || !endlich(kreis.second)) return std::nullopt;
+    return kreis;
 }
 
 }  // namespace
@@ -175,14 +268,33 @@ void minimalEinhuellen(const std::string& kn, const std::string& kern) {
         message = "Das Objekt " + kern + " enthält nicht mindestens zwei Punkte oder ist dem Programm nicht bekannt.";
         return;
     }
-    const Kreisdaten kreis = kleinsterKreis(std::move(punkte.orte));
+    // The search decides on doubles: of the positions taken from the first one's, so that a figure far
+    // from the origin is searched at the precision of its own size, not of its distance. Only where the
+    // way from it leaves the finite numbers are the positions taken as they are.
+    const std::vector<const Punkt*>& saetze = punkte.saetze;
+    double ox = saetze.front()->x, oy = saetze.front()->y;
+    bool endlicheWege = true;
+    for (std::size_t i = 0; i < saetze.size(); ++i) {
+        const Punkt& p = *saetze[i];
+        punkte.orte[i] = Vektor(relativ(p.x, p.xs, ox), relativ(p.y, p.ys, oy));
+        endlicheWege = endlicheWege && std::isfinite(punkte.orte[i].x1) && std::isfinite(punkte.orte[i].x2);
+    }
+    if (!endlicheWege) {
+        ox = oy = 0;
+        for (std::size_t i = 0; i < saetze.size(); ++i) punkte.orte[i] = saetze[i]->ortsvektor();
+    }
+    const Kreisdaten gefunden = kleinsterKreis(std::move(punkte.orte));
     // A search stopped by the bounds of the run has left its reason.
     if (!lok) return;
-    if (!miniKreisEintragen(kn, kreis)) {
+    const auto kreis = gefunden.gefunden ? genauerKreis(gefunden, saetze, GVektor(Genau(ox), Genau(oy))) : std::nullopt;
+    if (!kreis) {
         lok = false;
         message = "Für die Punkte aus " + kern + " lässt sich kein einhüllender Kreis berechnen.";
         return;
     }
+    const std::string zentrum = taufname("ZP", grafikArt::punkt);
+    einpunkten(Punkt(zentrum, kreis->first));
+    einkreisen(Kreis(taufname(kn, grafikArt::kreis), zentrum, kreis->second));
     message = "Der minimal einhüllende Kreis der Punkte aus " + kern + " wurde konstruiert";
 }
 

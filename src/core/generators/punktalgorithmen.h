@@ -30,9 +30,9 @@ struct Kreisdaten {
     Vektor zentrum;
     double radius = 0;
     bool gefunden = false;
-    // The positions the circle was made of, by their places in the list given: one (a circle of radius
-    // 0), two (the circle over both) or three (the circle through them, the three in ascending order of
-    // their places).
+    // The positions the circle is made of, by their places in the list given, in ascending order: one (a
+    // circle of radius 0), two (the circle over both) or three (the circle through them). Chosen among
+    // all on the circle by their values and places alone, the same whatever the order of the search.
     std::array<std::size_t, 3> stuetzen{};
     int stuetzenZahl = 0;
 };

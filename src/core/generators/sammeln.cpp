@@ -54,6 +54,7 @@ struct Sammlung {
 void anhaengen(Sammlung& s, std::map<std::string, Punkt>::const_iterator p) {
     s.punkte.namen.push_back(&p->first);
     s.punkte.orte.push_back(p->second.ortsvektor());
+    s.punkte.saetze.push_back(&p->second);
 }
 
 // The points of an object that is no cluster.
@@ -98,6 +99,7 @@ void sammle(const std::string& on, Sammlung& s) {
         if (oben) {
             s.punkte.namen.reserve(k->second.zelle.size());
             s.punkte.orte.reserve(k->second.zelle.size());
+            s.punkte.saetze.reserve(k->second.zelle.size());
         }
         // The store keeps every record of punktListe registered as a point, so a cell found there is a
         // point; only the other cells need their kind.
@@ -151,6 +153,7 @@ GesammeltePunkte gesammeltePunkte(const std::string& on) {
         if (!ergebnis.namen.empty() && ergebnis.namen.back() == roh.namen[i]) continue;
         ergebnis.namen.push_back(roh.namen[i]);
         ergebnis.orte.push_back(roh.orte[i]);
+        ergebnis.saetze.push_back(roh.saetze[i]);
     }
     return ergebnis;
 }

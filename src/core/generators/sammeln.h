@@ -12,6 +12,7 @@ namespace zw::generatoren {
 struct GesammeltePunkte {
     std::vector<const std::string*> namen;
     std::vector<Vektor> orte;  // orte[i] is the position of the point *namen[i]
+    std::vector<const Punkt*> saetze;  // and saetze[i] its record, which holds the position's value
 };
 
 // The registered points among the names punktsammler takes from on, each name once, in ascending

@@ -79,6 +79,11 @@ public:
 
     // The positions it rests on: 1, 2 or 3.
     int stuetzen() const { return n_; }
+    // Whether p is one of them, and so on the circle without a test.
+    bool stuetzt(const Vektor& p) const {
+        const auto bei = [&p](const Vektor& v) { return p.x1 == v.x1 && p.x2 == v.x2; };
+        return bei(a_) || (n_ >= 2 && bei(b_)) || (n_ == 3 && bei(c_));
+    }
 
     // The exact circle's centre and radius, each the double nearest to it (halves to the even one): the
     // same circle gives the same doubles whichever of its positions it was made of. Counts its work in

@@ -363,10 +363,23 @@ TEST_F(MiniKreisTest, DieselbenOrteGebenInJederReihenfolgeDenselbenKreis) {
         SCOPED_TRACE(f.was);
         const Kreisdaten erster = kleinsterKreis(f.orte);
         ASSERT_TRUE(erster.gefunden);
+        // The positions the circle is made of, by their places: the same in every order too.
+        const auto stuetzen = [&f](const Kreisdaten& k) {
+            std::vector<std::pair<double, double>> orte;
+            for (int i = 0; i < k.stuetzenZahl; ++i) {
+                const Vektor& v = f.orte[k.stuetzen[static_cast<std::size_t>(i)]];
+                orte.emplace_back(v.x1, v.x2);
+            }
+            std::sort(orte.begin(), orte.end());
+            return orte;
+        };
+        const auto ersteStuetzen = stuetzen(erster);
+        ASSERT_GE(ersteStuetzen.size(), 1u);
         for (int runde = 0; runde < 24; ++runde) {
             std::shuffle(f.orte.begin(), f.orte.end(), zufall);
             const Kreisdaten k = kleinsterKreis(f.orte, zufall());
             ASSERT_TRUE(k.gefunden);
+            EXPECT_EQ(stuetzen(k), ersteStuetzen) << "Runde " << runde;
             EXPECT_TRUE(bitgleich(k, erster)) << "Runde " << runde << ": " << kurzText(k.zentrum.x1) << " "
                                               << kurzText(k.zentrum.x2) << " " << kurzText(k.radius) << " statt "
                                               << kurzText(erster.zentrum.x1) << " " << kurzText(erster.zentrum.x2) << " "
