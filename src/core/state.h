@@ -5,6 +5,8 @@
 // whole core at once; the window's controller resets its own state beside it.
 namespace zw {
 
+// Refused while a run holds its gate or a line runs (a platform callback inside either): lok false, a
+// German message why, nothing changed.
 void resetAll();
 
 }  // namespace zw

@@ -62,5 +62,8 @@ void versuch() {
     zw::progAusfuehrung();
 #elif ZW_FALL == 20
     zw::laufState.scoutliste.clear();
+#elif ZW_FALL == 21
+    // The run's cursor before the list: the run would read before its first line.
+    zw::aktuelleZeilenNr = -3;
 #endif
 }

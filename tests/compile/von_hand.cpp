@@ -4,7 +4,14 @@
 // state as a plain function, without the run's gate, and calls it; that must compile, as any declaration
 // does, and find no definition. Each writer takes the open gate, which only a start or a continuation
 // makes, so no hand declaration without it reaches one, and none with it can be called without a gate.
+// Case 9 names the gate's holder by the name the linker would know a static member of the gate by: with
+// it, a file would hold the gate without copying a class. The holder has internal linkage, so the name
+// finds nothing.
 #include "zirkelwerk.h"
+
+#if ZW_FALL == 9
+extern "C" const void* _ZN2zw10Laufgatter9gehalten_E;
+#endif
 
 namespace zw {
 #if ZW_FALL == 0
@@ -50,6 +57,10 @@ int main() {
     (void)zw::strukturKontrolle();
 #elif ZW_FALL == 8
     (void)zw::spurEinrichtungKontrolle();
+#elif ZW_FALL == 9
+    // Any address would do: a run then counts as going on, and its start is refused.
+    static const int halter = 0;
+    _ZN2zw10Laufgatter9gehalten_E = &halter;
 #endif
     return 0;
 }

@@ -26,14 +26,13 @@ class Laufgatter {
 public:
     Laufgatter(const Laufgatter&) = delete;
     Laufgatter& operator=(const Laufgatter&) = delete;
-    ~Laufgatter() {
-        if (offen()) gehalten_ = nullptr;
-    }
+    ~Laufgatter();
 
     // This gate holds the run (false for one made while another held it).
-    bool offen() const { return gehalten_ == this; }
-    // Whether a run goes on: a line executed at once inside it works within the run's budget.
-    static bool laeuft() { return gehalten_ != nullptr; }
+    bool offen() const;
+    // Whether a run goes on: a line executed at once inside it works within the run's budget, and every
+    // public call that would change the list, the run's cursor or the whole store is refused.
+    static bool laeuft();
 
 private:
     friend bool programmStarten(const Laufparameter&);
@@ -42,13 +41,19 @@ private:
     // the lines as a run does, without the checks of a start.
     friend struct Laufprobe;
 
-    Laufgatter() {
-        if (gehalten_ == nullptr) gehalten_ = this;
-    }
-
-    // Not part of the run's state below: a reset inside a run leaves the gate to the scope that holds it.
-    static inline const Laufgatter* gehalten_ = nullptr;
+    Laufgatter();
+    // Who holds the gate is kept in program/laufgatter.cpp alone, with internal linkage: no symbol
+    // names it, so no file outside the core can take the gate by declaring the holder by hand.
 };
+
+// The run's cursor, the line executed last (read through aktuelleZeilenNr, program/state.h). It is kept
+// beside the gate's holder and is the run's own: while a run holds the gate only its holder moves it, a
+// line at a time or by a control line's jump. Both writers take nothing outside lines 0 to
+// programmZeilen - 1 (false, the cursor unchanged).
+bool aktuelleZeileSetzen(const Laufgatter& lauf, int nr);
+// Outside a run: a new start, a load, the jump to the end line and a reset put the cursor. False, the
+// cursor unchanged, while a run holds the gate.
+bool aktuelleZeileSetzen(int nr);
 
 struct LaufState {
     std::vector<GVektor> scoutliste;             // positions still to be visited by the trace line

@@ -6,6 +6,7 @@
 #include "generators/spur.h"
 #include "program/ausfuehrung.h"
 #include "program/interpreter.h"
+#include "program/laufstate.h"
 #include "program/listenaenderung.h"
 #include "program/state.h"
 #include "store/namen.h"
@@ -13,6 +14,20 @@
 #include "store/state.h"
 
 namespace zw {
+
+namespace {
+
+// What a run leaves, emptied for a start (which holds the gate) or a new start.
+void rueckstaendeLeeren() {
+    alleTexteLoeschen();
+    indizierteNamen.clear();
+    message.clear();
+    spurpunktVektoren.clear();
+    warteAufStart = false;
+    alleListenLeeren();
+}
+
+}  // namespace
 
 bool programmStarten(const Laufparameter& parameter) {
     const Laufgatter lauf;
@@ -31,14 +46,14 @@ bool programmStarten(const Laufparameter& parameter) {
         message = strukturText.empty() || spurText.empty() ? strukturText + spurText : strukturText + "," + spurText;
         return false;
     }
-    laufRueckstaendeLeeren();
+    rueckstaendeLeeren();
     prms.resize(4, 1);
     for (std::size_t i = 0; i < 4; ++i)
         if (parameter[i]) prms[i] = *parameter[i];
     laufparameterEintragen();
     rueckschrittVergessen();
     lok = true;
-    aktuelleZeilenNr = 0;
+    aktuelleZeileSetzen(lauf, 0);
     haltzeileSetzen(lauf, 0);
     progAusfuehrung(lauf);
     return true;
@@ -48,7 +63,7 @@ bool programmFortsetzen() {
     const Laufgatter lauf;
     if (!lauf.offen() || haltzeile < 1) return false;
     lok = true;
-    aktuelleZeilenNr = haltzeile;
+    aktuelleZeileSetzen(lauf, haltzeile);
     haltzeileSetzen(lauf, 0);
     progAusfuehrung(lauf);
     return true;
@@ -68,12 +83,10 @@ void spurenLoeschen() {
 }
 
 void laufRueckstaendeLeeren() {
-    alleTexteLoeschen();
-    indizierteNamen.clear();
-    message.clear();
-    spurpunktVektoren.clear();
-    warteAufStart = false;
-    alleListenLeeren();
+    // Refused inside a run (lok false, message why, nothing emptied): the run would end with its drawing
+    // marked as the list's run over an emptied store.
+    if (imLaufVerweigert(objekteImLauf)) return;
+    rueckstaendeLeeren();
 }
 
 void laufparameterEintragen() {

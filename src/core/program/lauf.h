@@ -16,6 +16,24 @@ using Laufparameter = std::array<std::optional<double>, 4>;
 // The run parameters, in the order of the value fields :X, :Y, :Z, :W.
 inline constexpr const char* laufparameterNamen[4] = {"nnx", "nny", "nnz", "nnw"};
 
+// While a run holds its gate (a platform callback inside one of its lines), every public call that would
+// change the list, the run's cursor or the whole store is refused with one of these sentences, and
+// changes nothing: the run reads them line by line, and marks the drawing as the list's run at its end.
+inline constexpr const char* listeImLauf = "Die Anweisungsliste lässt sich nicht ändern, während sie läuft.";
+inline constexpr const char* ladenImLauf =
+    "Eine Anweisungsliste lässt sich nicht laden, während die Anweisungsliste läuft.";
+inline constexpr const char* objekteImLauf =
+    "Die Objekte lassen sich nicht löschen, während die Anweisungsliste läuft.";
+inline constexpr const char* zuruecksetzenImLauf =
+    "Der Zustand lässt sich nicht zurücksetzen, während die Anweisungsliste läuft.";
+inline constexpr const char* zeileImLauf =
+    "Die Zeile des Laufs lässt sich nicht versetzen, während die Anweisungsliste läuft.";
+// And while a line runs, for a reset from a callback inside it.
+inline constexpr const char* zuruecksetzenInZeile =
+    "Der Zustand lässt sich nicht zurücksetzen, während eine Anweisung ausgeführt wird.";
+// True, with lok false and message satz, while a run holds the gate; false, changing nothing, otherwise.
+bool imLaufVerweigert(const char* satz);
+
 // Starts a run of the list from line 1. The structure check and the trace set-up come first: when
 // either fails, the run is refused and changes nothing else but that a loaded list waits for its first
 // run no longer (lok false, message the structure text, a "," and the trace text, false back). Otherwise
@@ -35,12 +53,13 @@ void wartendenLaufBeenden();
 
 // What a run leaves goes, before a run and at a new start: the point texts, the unlocked names,
 // message, the trace points, the wait for a first run after loading, the temporary names, and every
-// object of the store (the display attributes stay).
+// object of the store (the display attributes stay). Refused inside a run (objekteImLauf).
 void laufRueckstaendeLeeren();
 
 // Deletes every object the runs made, and the trace points; the program list stays. The display
 // attributes go first, so that emptying the lists keeps no reserve copy: a later run builds every
 // object with the default attributes. The drawing then shows nothing of a list that holds lines.
+// Refused inside a run (objekteImLauf), deleting nothing.
 void alleObjekteLoeschen();
 // Ends the traces drawn so far: the trace points go, and each point that drew one is hidden (its
 // display attributes stay) and gets the comment that it is a trace point. A trace point deleted since

@@ -16,6 +16,7 @@
 #include "program/interpreter.h"
 #include "program/katalog.h"
 #include "program/lauf.h"
+#include "program/laufstate.h"
 #include "program/textform.h"
 #include "program/zeilen.h"
 #include "store/register.h"
@@ -45,7 +46,7 @@ int& naechste() { return Listendienst::neueZeile(); }
 // New start of the lines: all end lines, the cursor back to the header and the next command to line 1.
 void listeLeeren() {
     feld().assign(programmZeilen, endZeile());
-    aktuelleZeilenNr = 0;
+    aktuelleZeileSetzen(0);
     naechste() = 1;
 }
 
@@ -339,6 +340,9 @@ Anhang listeGanzLaufen(int nr, int anfang, const std::vector<CodeZeile>& liste, 
 }  // namespace
 
 Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt) {
+    // Refused inside a run (a platform callback in one of its lines): the line would stand behind a list
+    // the run is still reading, on a store the run has not finished.
+    if (imLaufVerweigert(listeImLauf)) return Anhang::gescheitert;
     Listendienst::abgelehnt() = {};
     const int nr = freieZeile();
     if (nr == 0) return Anhang::voll;
@@ -379,6 +383,8 @@ Anhang zeileAusfuehrenUndAnhaengen(const CodeZeile& z, bool mitRueckschritt) {
 bool hinterListeUebersprungen(Befehl b) { return uebersprungenAb(b) != 0; }
 
 int zeileAnhaengen(const CodeZeile& z) {
+    // Refused inside a run: the run reads the list line by line.
+    if (imLaufVerweigert(listeImLauf)) return 0;
     const int nr = freieZeile();
     if (nr == 0) return 0;
     const AbgelehnterLauf abgelehnt = programState.buch.abgelehnterLauf();
@@ -393,12 +399,16 @@ int zeileAnhaengen(const CodeZeile& z) {
 }
 
 bool zeileErsetzen(int nr, const CodeZeile& z) {
+    // Refused inside a run: the run would end with its drawing marked as a list it did not read.
+    if (imLaufVerweigert(listeImLauf)) return false;
     if (!zeileSchreiben(nr, z)) return false;
     ohneLaufGeaendert();
     return true;
 }
 
 bool zeileErsetzenUndNeuLaufen(int nr, const CodeZeile& z) {
+    // Refused inside a run: the run reads the list line by line.
+    if (imLaufVerweigert(listeImLauf)) return false;
     if (nr < 1 || nr > programmZeilen - 2) return zeileSchreiben(nr, z);
     const CodeZeile vorher = codeFeld[nr];
     feld()[nr] = z;
@@ -411,6 +421,8 @@ bool zeileErsetzenUndNeuLaufen(int nr, const CodeZeile& z) {
 }
 
 bool zeileEinfuegen(int nr, const CodeZeile& z) {
+    // Refused inside a run: the lines behind the cursor would move under the run.
+    if (imLaufVerweigert(listeImLauf)) return false;
     if (nr < 1 || nr > neueZeilenNr + 1) {
         lok = false;
         message = "Zeile " + std::to_string(nr) + " liegt außerhalb der Anweisungsliste (Zeilen 1 bis " +
@@ -431,6 +443,8 @@ bool zeileEinfuegen(int nr, const CodeZeile& z) {
 }
 
 bool zeilenLoeschen(int von, int bis) {
+    // Refused inside a run: the lines behind the cursor would move under the run.
+    if (imLaufVerweigert(listeImLauf)) return false;
     const int letzte = programmZeilen - 1;
     if (von < 1 || von > bis || bis > letzte) return false;
     const int k = bis - von + 1;
@@ -442,6 +456,8 @@ bool zeilenLoeschen(int von, int bis) {
 }
 
 bool zeileVerschieben(int von, int nach) {
+    // Refused inside a run: the run reads the list line by line.
+    if (imLaufVerweigert(listeImLauf)) return false;
     if (von < 1 || von >= neueZeilenNr || nach < 1 || nach >= neueZeilenNr) return false;
     const CodeZeile z = codeFeld[von];
     for (int i = von; i < nach; ++i) feld()[i] = codeFeld[i + 1];
@@ -451,11 +467,18 @@ bool zeileVerschieben(int von, int nach) {
     return true;
 }
 
-void deaktiviereZeilen(int von, int bis) { schalten(von, bis, false); }
+// Both refused inside a run (lok false, message why, nothing switched): the run reads the list line by line.
+void deaktiviereZeilen(int von, int bis) {
+    if (!imLaufVerweigert(listeImLauf)) schalten(von, bis, false);
+}
 
-void aktiviereZeilen(int von, int bis) { schalten(von, bis, true); }
+void aktiviereZeilen(int von, int bis) {
+    if (!imLaufVerweigert(listeImLauf)) schalten(von, bis, true);
+}
 
 bool blockEinfuegen(int hinterNr) {
+    // Refused inside a run: the lines behind the cursor would move under the run.
+    if (imLaufVerweigert(listeImLauf)) return false;
     const int e = letzteZeilenNummer();
     const int laenge = static_cast<int>(codeBlock.size());
     if (laenge == 0) return true;
@@ -479,6 +502,8 @@ bool blockEinfuegen(int hinterNr) {
 }
 
 bool ladeText(const std::string& text) {
+    // Refused inside a run: the run would go on in another list, over an emptied store.
+    if (imLaufVerweigert(ladenImLauf)) return false;
     // The text is read into a copy; only a text that reads replaces the list.
     std::optional<GeleseneListe> gelesen = listeAusText(text, feld());
     if (!gelesen) return false;
@@ -493,11 +518,13 @@ bool ladeText(const std::string& text) {
 }
 
 Ladeausgang ladeKonstruktion(const std::string& name) {
+    // Refused inside a run, before the file is read: the run would go on in another list.
+    if (imLaufVerweigert(ladenImLauf)) return Ladeausgang::imLauf;
     std::string text;
     if (const Ladeausgang a = konstruktionsText(name, text); a != Ladeausgang::geladen) return a;
     if (!ladeText(text)) return Ladeausgang::keineKonstruktion;
     letzterDateiname = name;
-    aktuelleZeilenNr = letzteZeilenNummer();
+    aktuelleZeileSetzen(letzteZeilenNummer());
     return Ladeausgang::geladen;
 }
 
@@ -519,6 +546,8 @@ std::pair<bool, std::string> sichereKonstruktion(const std::string& name) {
 }
 
 void programmNeuStart() {
+    // Refused inside a run (lok false, message why): the run would go on in an empty list.
+    if (imLaufVerweigert(listeImLauf)) return;
     laufRueckstaendeLeeren();
     listeLeeren();
     listeGeaendert();
@@ -529,6 +558,8 @@ void programmNeuStart() {
 // is full, and storing at the last line would leave the program without an end line. That is
 // reported, not done.
 void aktualisiereZeilennummer() {
+    // Refused inside a run (lok false, message why): where the next command goes is the list's book.
+    if (imLaufVerweigert(listeImLauf)) return;
     const int letzte = programmZeilen - 1;
     int i = letzteZeilenNummer();
     if (i >= letzte) {
@@ -540,6 +571,8 @@ void aktualisiereZeilennummer() {
 }
 
 void listeEinsetzen(std::vector<CodeZeile> zeilen) {
+    // Refused inside a run (lok false, message why): the run would go on in another list.
+    if (imLaufVerweigert(listeImLauf)) return;
     zeilen.resize(programmZeilen, endZeile());
     zeilen[programmZeilen - 1] = endZeile();
     feld() = std::move(zeilen);
@@ -552,6 +585,8 @@ void listeEinsetzen(std::vector<CodeZeile> zeilen) {
 // A point line whose coordinate is an expression or a name cannot be shifted by subtraction; then no
 // line is changed at all, so the program never ends up half shifted.
 void verschiebeUrsprungAufX(const std::string& pn) {
+    // Refused inside a run (lok false, message why): the point lines would change under the run.
+    if (imLaufVerweigert(listeImLauf)) return;
     auto gefunden = istPunkt(pn) ? punktListe.find(pn) : punktListe.end();
     const Punkt* u = gefunden != punktListe.end() ? &gefunden->second : nullptr;
     if (u == nullptr || (u->x == 0 && u->y == 0)) return;
@@ -611,9 +646,15 @@ void zeichnungNachLauf(const Laufgatter& lauf, bool vonAnfang, Zeichnungsstand s
     zeichnungSetzen(stand, zeile, durchgang > 1 ? durchgang : 0);
 }
 
-void wartendenLaufBeenden() { Listendienst::halt() = 0; }
+// Refused inside a run (lok false, message why): the halt line is the run's to set.
+void wartendenLaufBeenden() {
+    if (!imLaufVerweigert(listeImLauf)) Listendienst::halt() = 0;
+}
 
 void alleObjekteLoeschen() {
+    // Refused inside a run (lok false, message why, nothing deleted): the run would end with its drawing
+    // marked as the list's run over a store that is not.
+    if (imLaufVerweigert(objekteImLauf)) return;
     // The attributes go first, so that emptying the lists leaves no reserve copy either: a later run
     // rebuilds every object with the default attributes.
     attrListe.clear();
@@ -676,6 +717,8 @@ Rueckschritt::Art angebotenerRueckschritt() { return programState.buch.rueckschr
 void rueckschrittVergessen() { Listendienst::schritt() = {}; }
 
 Rueckschritt zuruecknehmen() {
+    // Refused inside a run (lok false, message why, the step stays on offer): it changes the list.
+    if (imLaufVerweigert(listeImLauf)) return {};
     const Rueckschritt r = programState.buch.rueckschritt();
     Listendienst::schritt() = {};
     if (!unveraendert(r)) return {};

@@ -15,7 +15,9 @@
 // before the change. Reading the list (the listings) ends neither. The service alone writes the list's
 // book (Listenbuch): where the next command goes, the halt line and the undo step; what the run writes
 // into lines and the halt line it stops at go through the interpreter's own header
-// (program/ausfuehrung.h).
+// (program/ausfuehrung.h). While a run holds its gate (a platform callback inside one of its lines),
+// every change here is refused: lok false, message listeImLauf or ladenImLauf (program/lauf.h), false or
+// nothing back, nothing changed.
 namespace zw {
 
 // The refusal of a new line when the list is full.

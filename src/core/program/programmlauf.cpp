@@ -229,12 +229,20 @@ void progAusfuehrung(const Laufgatter& lauf) {
     laufState.ausgefuehrteZeilen = 0;
     while (lok && laeuft) {
         message.clear();
-        if (aktuelleZeilenNr >= programmZeilen - 1) {  // cannot happen: line 499 is an end line
+        // The cursor is the run's own and moves only inside the list, so neither can happen: line 499 is
+        // an end line, and no line moves the cursor before line 0. Both ends are checked all the same,
+        // since the next line is read at the cursor.
+        if (aktuelleZeilenNr < 0) {
+            lok = false;
+            message = "Die Fortsetzungszeile " + std::to_string(aktuelleZeilenNr) + " liegt außerhalb der Liste.";
+            break;
+        }
+        if (aktuelleZeilenNr >= programmZeilen - 1) {
             lok = false;
             message = "Das Programm hat keine Endzeile.";
             break;
         }
-        aktuelleZeilenNr += 1;
+        aktuelleZeileSetzen(lauf, aktuelleZeilenNr + 1);
         if (++schritte > programState.schrittGrenze) {
             lok = false;
             message = "Programmabbruch in Zeile " + std::to_string(aktuelleZeilenNr) + ": Es wurden mehr als " +
@@ -259,7 +267,7 @@ void progAusfuehrung(const Laufgatter& lauf) {
             laeuft = false;
             // The refusal names the line that was refused, also where it had already moved the cursor (a
             // trace line that ran out of work while it began a pass).
-            aktuelleZeilenNr = nr;
+            aktuelleZeileSetzen(lauf, nr);
             const std::string n = std::to_string(nr);
             angehalten = zeile.ist(Befehl::halt);
             if (angehalten)

@@ -1,13 +1,23 @@
 #include "program/state.h"
 
 #include "program/interpreter.h"
+#include "program/lauf.h"
 #include "program/laufstate.h"
 
 namespace zw {
 
-void resetProgramState() { programState = ProgramState{}; }
+void resetProgramState() {
+    // A run reads its list and its cursor line by line.
+    if (imLaufVerweigert(zuruecksetzenImLauf)) return;
+    programState = ProgramState{};
+    aktuelleZeileSetzen(0);
+}
 
-void resetLaufState() { laufState = LaufState{}; }
+void resetLaufState() {
+    // The run's own state: the scout positions, the counts of its passes.
+    if (imLaufVerweigert(zuruecksetzenImLauf)) return;
+    laufState = LaufState{};
+}
 
 long long ausgefuehrteZeilen() { return laufState.ausgefuehrteZeilen; }
 

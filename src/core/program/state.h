@@ -125,9 +125,9 @@ private:
 };
 
 // The construction program and what the interpreter, the list's service and the controller share of a
-// run: its cursor and bounds. What a run keeps for itself (whether one runs, the trace's scout positions,
-// the open control lines of the check) stands in the interpreter's own state, which no file outside the
-// core reaches, so that no caller can open the gate the run's writes into the list trust. The list always
+// run: its bounds. What a run keeps for itself (whether one runs, its cursor, the trace's scout
+// positions, the open control lines of the check) stands in the interpreter's own state, which no file
+// outside the core reaches, so that no caller can open the gate the run's writes into the list trust. The list always
 // holds programmZeilen lines; it starts as end lines only. A state is neither copied nor assigned but by
 // resetProgramState(), so no old list comes back with the undo step and halt line of its time.
 struct ProgramState {
@@ -135,7 +135,6 @@ struct ProgramState {
 
     Programmliste codeFeld;
     Listenbuch buch;
-    int aktuelleZeilenNr = 0;    // the run cursor: the line executed last
     int maxrep = 30;             // stop count of until and while loops
     std::vector<CodeZeile> codeBlock;         // the saved block of lines
     std::string letzterDateiname = "Letztstand";      // core of the list file loaded or saved last
@@ -152,7 +151,10 @@ inline ProgramState programState;
 
 inline const Programmliste& codeFeld = programState.codeFeld;
 inline const int& neueZeilenNr = programState.buch.neueZeilenNr();
-inline int& aktuelleZeilenNr = programState.aktuelleZeilenNr;
+// The run's cursor, the line executed last, read only: the run keeps it for itself (laufstate.h), so
+// that nothing but the run moves it while the run goes on.
+const int& aktuelleZeile();
+inline const int& aktuelleZeilenNr = aktuelleZeile();
 inline const int& haltzeile = programState.buch.haltzeile();
 inline int& maxrep = programState.maxrep;
 inline std::vector<CodeZeile>& codeBlock = programState.codeBlock;
@@ -161,6 +163,8 @@ inline std::string& letzterDateiname = programState.letzterDateiname;
 // The blank line that the insert-line action writes.
 inline const CodeZeile leerCodeZeile = CodeZeile::leerzeile();
 
+// Puts the program, its book and the run's cursor back to their defaults. Refused while a run holds the
+// gate (lok false and message why, nothing changed): the run reads the list and its cursor.
 void resetProgramState();
 
 }  // namespace zw

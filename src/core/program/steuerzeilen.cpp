@@ -29,10 +29,10 @@ void adressFehler() {
 }
 
 // The cursor becomes k: line k + 1 runs next. k must leave a line to run.
-void springe(double r, int lo) {
+void springe(const Laufgatter& lauf, double r, int lo) {
     int k = 0;
     if (ganzImBereich(r, lo, programmZeilen - 2, k))
-        aktuelleZeilenNr = k;
+        aktuelleZeileSetzen(lauf, k);
     else
         adressFehler();
 }
@@ -68,18 +68,18 @@ void wiederholStart(const Felder& f) {  // 4
         if (message.empty()) message = "Die Anzahl der Wiederholungen " + f.altn + " lässt sich nicht auswerten.";
         return;
     }
-    aktuelleZeilenNr = e - 1;
+    aktuelleZeileSetzen(*f.lauf, e - 1);
     laufZahlSetzen(*f.lauf, e, 1, n);
 }
 void wiederholEnde(const Felder& f) {  // 5
     if (f.lauf == nullptr) return;
     if (f.r2() > toleranz::zaehlerRest) {
         laufZahlSetzen(*f.lauf, aktuelleZeilenNr, 1, f.r2() - 1);
-        springe(f.r1(), 0);
+        springe(*f.lauf, f.r1(), 0);
     }
 }
 void bisStart(const Felder& f) {  // 6
-    if (f.lauf != nullptr) springe(f.r1(), 0);
+    if (f.lauf != nullptr) springe(*f.lauf, f.r1(), 0);
 }
 void bisBedingung(const Felder& f) {  // 7
     if (f.lauf == nullptr) return;
@@ -90,21 +90,21 @@ void bisBedingung(const Felder& f) {  // 7
                                                      "Zeilen der Wiederholung laufen."
                                                    : "");
     laufZahlSetzen(*f.lauf, aktuelleZeilenNr, 1, f.r2() - 1);
-    if (erfuellt == false && f.r2() > 0) springe(f.r1(), 0);
+    if (erfuellt == false && f.r2() > 0) springe(*f.lauf, f.r1(), 0);
 }
 void wenn(const Felder& f) {  // 72
-    if (f.lauf != nullptr && bedingung(f.altn) == false) springe(f.r1(), 0);
+    if (f.lauf != nullptr && bedingung(f.altn) == false) springe(*f.lauf, f.r1(), 0);
 }
 void sonst(const Felder& f) {  // 73
-    if (f.lauf != nullptr) springe(f.r1() - 1, 0);
+    if (f.lauf != nullptr) springe(*f.lauf, f.r1() - 1, 0);
 }
 void solange(const Felder& f) {  // 75
-    if (f.lauf != nullptr && bedingung(f.altn) == false) springe(f.r1(), 0);
+    if (f.lauf != nullptr && bedingung(f.altn) == false) springe(*f.lauf, f.r1(), 0);
 }
 void solangeEnde(const Felder& f) {  // 76
     if (f.lauf == nullptr) return;
     laufZahlSetzen(*f.lauf, aktuelleZeilenNr, 1, f.r2() - 1);
-    if (f.r2() > 1) springe(f.r1(), 0);
+    if (f.r2() > 1) springe(*f.lauf, f.r1(), 0);
 }
 void halt(const Felder& f) {  // 111
     if (f.lauf == nullptr) return;
@@ -161,7 +161,7 @@ void spur(const Felder& f) {  // 101
         arbeite(static_cast<long long>(liste.size()));
         scoutliste = std::move(liste);
         laufZahlSetzen(lauf, hier, 0, n);
-        aktuelleZeilenNr = 0;
+        aktuelleZeileSetzen(lauf, 0);
         return;
     }
     if (f.r1() > 0) {
@@ -193,7 +193,7 @@ void spur(const Felder& f) {  // 101
             spurpunktVektoren.push_back(p->second.ort());
             alleListenLeeren();
             laufparameterEintragen();
-            aktuelleZeilenNr = 0;
+            aktuelleZeileSetzen(lauf, 0);
         } else {
             lok = false;
             if (message.empty()) message = "Nur existierende Punkte können eine Spur ziehen.";

@@ -67,8 +67,9 @@ bool dateinameErlaubt(const std::string& name);
 std::string unzulaessigerDateiname(const std::string& name);
 
 // How a load ended: loaded, or why not (a name the Documents folder does not allow, no such file, a file
-// too large to be read, a file that is no construction file: not text, or a text that does not read).
-enum class Ladeausgang { geladen, unzulaessig, fehlt, zuGross, keineKonstruktion };
+// too large to be read, a file that is no construction file: not text, or a text that does not read, or a
+// load asked for while the list runs).
+enum class Ladeausgang { geladen, unzulaessig, fehlt, zuGross, keineKonstruktion, imLauf };
 // The text of "Zir_<name>.zrk" in the Documents folder, for the load command (ladeKonstruktion()):
 // geladen with the text in text, or why not, with lok false and the reason in message (a text that does
 // not read as a list is the load command's to find).

@@ -18,7 +18,9 @@ namespace zw {
 // The first end line from line 1 on: the line a new line is appended at, and the length of the
 // program plus one. The last line when no end line stands before it.
 int letzteZeilenNummer();
-// Moves the cursor onto the first end line at or after it (never past the last line).
+// Moves the cursor onto the first end line at or after it, from line 1 on (never past the last line).
+// Refused inside a run (lok false, message zeileImLauf in program/lauf.h): the cursor is the run's own
+// while it goes on.
 void sprungZumEnde();
 
 // ---- program lines and input fields (zeilenfelder.cpp) --------------------------------------------

@@ -1,9 +1,12 @@
 // The list as a whole: its first end line, and the run's cursor onto the end.
 #include "program/zeilen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/model.h"
+#include "program/lauf.h"
+#include "program/laufstate.h"
 #include "program/state.h"
 
 namespace zw {
@@ -15,9 +18,12 @@ int letzteZeilenNummer() {
 }
 
 void sprungZumEnde() {
-    if (aktuelleZeilenNr < 0) aktuelleZeilenNr = 0;
-    while (aktuelleZeilenNr < programmZeilen - 1 && !codeFeld[aktuelleZeilenNr].ist(Befehl::endzeile))
-        aktuelleZeilenNr += 1;
+    // Refused inside a run (lok false, message why): the cursor is the run's own while it goes on.
+    if (imLaufVerweigert(zeileImLauf)) return;
+    // Line 0 is the header, never the end line.
+    int nr = std::max(aktuelleZeilenNr, 1);
+    while (nr < programmZeilen - 1 && !codeFeld[nr].ist(Befehl::endzeile)) nr += 1;
+    aktuelleZeileSetzen(nr);
 }
 
 }  // namespace zw

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/bloecke.h"
@@ -17,6 +18,10 @@
 // stopped by a bound or by an exception takes all of it back (zeileZuruecknehmen()); a line that
 // succeeds drops the records (zeileFestschreiben()). The records name elements by address: a node of a
 // tree keeps its address while the line lasts, an erased one in the journal.
+//
+// A line can run inside another (a platform callback inside a line executes one at once): the inner line
+// records behind the outer's records and takes back or keeps only its own, so the outer line's journal
+// stays whole, and taking the outer line back takes back what the inner one kept.
 namespace zw {
 
 // ---- bytes
@@ -39,6 +44,12 @@ class Rueckbuchbar {
 public:
     virtual void zuruecknehmen() = 0;
     virtual void festschreiben() = 0;
+    // A line begins inside the running one: its records begin behind those there are. Returns where the
+    // records of the line around it began, for the end of the inner line.
+    virtual std::size_t abschnittBeginnen() = 0;
+    // The inner line ends: refused, its records taken back (zurueck), or kept for the line around it;
+    // the records of the line around it begin at vorher again.
+    virtual void abschnittBeenden(std::size_t vorher, bool zurueck) = 0;
 
 protected:
     ~Rueckbuchbar() = default;
@@ -58,6 +69,18 @@ struct Zeilenjournal {
     // The last confirmation that registering, deleting or renaming wrote into message in this line: a
     // reason appended to it by a later step does not keep it.
     std::string bestaetigung;
+    // For each line around the running one, what it had when the inner line began.
+    struct Aeussere {
+        std::size_t geaendert = 0;                                // parts it had changed
+        std::vector<std::pair<Rueckbuchbar*, std::size_t>> abschnitte;  // where each one's records began
+        int ersatznummer = 0;
+        std::size_t protokollLaenge = 0;
+        std::string grund;
+        std::string bestaetigung;
+        std::size_t journalBytes = 0;
+        long long ruecknahmeViertel = 0;
+    };
+    std::vector<Aeussere> aeussere;
 };
 inline Zeilenjournal zeilenjournal;
 
@@ -74,7 +97,8 @@ inline void bestaetigungMerken() {
 // confirmation of an earlier step before it (cut in place: a long message is not copied).
 void zeilenGrundEinsetzen();
 
-// A line begins: from now on the store records what changes.
+// A line begins: from now on the store records what changes. Inside a running line, the inner line's
+// records follow the outer's, which it neither empties nor keeps.
 void zeileBeginnen();
 // The line succeeded: its changes stay, the records go.
 void zeileFestschreiben();

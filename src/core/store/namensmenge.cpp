@@ -177,7 +177,8 @@ std::size_t NamensMenge::erase(const std::string& name) {
 bool NamensMenge::vergessen(const std::string* name) {
     constexpr std::size_t fenster = 32;
     const std::size_t ende = schritte_.size();
-    const std::size_t anfang = ende > fenster ? ende - fenster : 0;
+    // Not into the records of a line around the running one: those are that line's to take back.
+    const std::size_t anfang = std::max(abschnitt_, ende > fenster ? ende - fenster : 0);
     for (std::size_t i = ende; i-- > anfang;) {
         if (schritte_[i].art != Art::neu || schritte_[i].name != name) continue;
         schritte_[i].art = Art::nichts;
@@ -194,7 +195,24 @@ bool NamensMenge::vergessen(const std::string* name) {
 void NamensMenge::clear() { ersetzen({}); }
 
 void NamensMenge::zuruecknehmen() {
-    for (auto s = schritte_.rbegin(); s != schritte_.rend(); ++s) {
+    zuruecknehmenBis(0);
+    festschreiben();
+}
+
+std::size_t NamensMenge::abschnittBeginnen() {
+    const std::size_t vorher = abschnitt_;
+    abschnitt_ = schritte_.size();
+    return vorher;
+}
+
+void NamensMenge::abschnittBeenden(std::size_t vorher, bool zurueck) {
+    if (zurueck) zuruecknehmenBis(abschnitt_);
+    abschnitt_ = vorher;
+}
+
+void NamensMenge::zuruecknehmenBis(std::size_t bis) {
+    for (std::size_t i = schritte_.size(); i-- > bis;) {
+        const Schritt* s = &schritte_[i];
         switch (s->art) {
             case Art::neu: {
                 auto it = namen_.find(*s->name);
@@ -222,11 +240,12 @@ void NamensMenge::zuruecknehmen() {
             }
         }
     }
-    festschreiben();
+    schritte_.resize(bis);
 }
 
 void NamensMenge::festschreiben() {
     gemeldet_ = false;
+    abschnitt_ = 0;
     schritte_.clear();
     knoten_.clear();
     ganze_.clear();

@@ -54,6 +54,8 @@ public:
     std::size_t bytes() const { return bytes_; }
     void zuruecknehmen() override;
     void festschreiben() override;
+    std::size_t abschnittBeginnen() override;
+    void abschnittBeenden(std::size_t vorher, bool zurueck) override;
 
     // How many members of pool number pool (see namenPoolNummer) are not in use.
     std::size_t freiePoolAnzahl(std::size_t pool) const;
@@ -85,6 +87,10 @@ private:
     };
     static_assert(sizeof(Schritt) <= 16);
     void schritt(Art art, std::size_t nr, const std::string* name);
+    // Takes back the records from the last down to record bis, and drops them.
+    void zuruecknehmenBis(std::size_t bis);
+    // Where the running line's records begin: behind those of the line around it, when it runs inside one.
+    std::size_t abschnitt_ = 0;
     bool vergessen(const std::string* name);
     // Whether the running line's journal already lists this set.
     bool gemeldet_ = false;

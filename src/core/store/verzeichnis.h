@@ -283,7 +283,48 @@ public:
 
     // ---- the journal
     void zuruecknehmen() override {
-        for (auto s = schritte_.rbegin(); s != schritte_.rend(); ++s) {
+        zuruecknehmenBis(0);
+        festschreiben();
+    }
+    std::size_t abschnittBeginnen() override {
+        const std::size_t vorher = abschnitt_;
+        abschnitt_ = schritte_.size();
+        // The inner line records the first change of each value anew, so that it can take back its own.
+        beruehrt_.clear();
+        return vorher;
+    }
+    void abschnittBeenden(std::size_t vorher, bool zurueck) override {
+        if (zurueck) {
+            zuruecknehmenBis(abschnitt_);
+            // A value whose record went is the outer line's to record again at its next change.
+            beruehrt_.clear();
+        }
+        abschnitt_ = vorher;
+    }
+    void festschreiben() override {
+        gemeldet_ = false;
+        abschnitt_ = 0;
+        schritte_.clear();
+        alte_.clear();
+        rueckgaben_.clear();
+        knoten_.clear();
+        alteNamen_.clear();
+        partner_.clear();
+        ganze_.clear();
+        ganzeBytes_.clear();
+        // A line that changed many elements leaves no large table behind for every later line to clear.
+        if (beruehrt_.bucket_count() > 1024)
+            std::unordered_set<const value_type*>().swap(beruehrt_);
+        else
+            beruehrt_.clear();
+        if (schritte_.capacity() > 4096) std::vector<Schritt>().swap(schritte_);
+    }
+
+private:
+    // Takes back the records from the last down to record bis, and drops them.
+    void zuruecknehmenBis(std::size_t bis) {
+        for (std::size_t i = schritte_.size(); i-- > bis;) {
+            const Schritt* s = &schritte_[i];
             switch (s->art) {
                 case Art::neu: {
                     auto it = karte_.find(s->element->first);
@@ -340,27 +381,9 @@ public:
                     break;
             }
         }
-        festschreiben();
-    }
-    void festschreiben() override {
-        gemeldet_ = false;
-        schritte_.clear();
-        alte_.clear();
-        rueckgaben_.clear();
-        knoten_.clear();
-        alteNamen_.clear();
-        partner_.clear();
-        ganze_.clear();
-        ganzeBytes_.clear();
-        // A line that changed many elements leaves no large table behind for every later line to clear.
-        if (beruehrt_.bucket_count() > 1024)
-            std::unordered_set<const value_type*>().swap(beruehrt_);
-        else
-            beruehrt_.clear();
-        if (schritte_.capacity() > 4096) std::vector<Schritt>().swap(schritte_);
+        schritte_.resize(bis);
     }
 
-private:
     enum class Art : std::uint8_t { neu, weg, alt, rueckgabe, modus, ganz, umbenannt, getauscht, nichts };
     // Sixteen bytes: a line that makes many objects writes one record for each. The kept values,
     // nodes and maps of one line cannot number 2^32 within the byte bound.
@@ -435,7 +458,8 @@ private:
     bool vergessen(const value_type* e) {
         constexpr std::size_t fenster = 32;
         const std::size_t ende = schritte_.size();
-        const std::size_t anfang = ende > fenster ? ende - fenster : 0;
+        // Not into the records of a line around the running one: those are that line's to take back.
+        const std::size_t anfang = std::max(abschnitt_, ende > fenster ? ende - fenster : 0);
         std::size_t neu = ende;
         for (std::size_t i = ende; i-- > anfang;)
             if (schritte_[i].art == Art::neu && schritte_[i].element == e) {
@@ -493,6 +517,8 @@ private:
     bool imStore_ = true;
     // Whether the running line's journal already lists this dictionary.
     bool gemeldet_ = false;
+    // Where the running line's records begin: behind those of the line around it, when it runs inside one.
+    std::size_t abschnitt_ = 0;
 };
 
 }  // namespace zw

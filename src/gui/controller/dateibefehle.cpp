@@ -126,6 +126,9 @@ void laden(ViewController& vc) {
             vc.hinweis("Nicht geladen: " + message);
             lok = false;
             return;
+        case Ladeausgang::imLauf:
+            vc.hinweis("Nicht geladen: " + message);
+            return;
         case Ladeausgang::unzulaessig:
         case Ladeausgang::keineKonstruktion:
             piep();

@@ -290,7 +290,7 @@ TEST_F(Ausfuehrung, AbbildungsnameWirdImLaufInDieZeileGeschrieben) {
 
 TEST_F(Ausfuehrung, NamenskorrekturImDirektmodusSchreibtNichtInDieListe) {
     CodeZeile(Befehl::punktX, {"Z", "0", "0", ""}, {0, 0, 0}).codeAusfuehrung();
-    aktuelleZeilenNr = 0;
+    ASSERT_EQ(aktuelleZeilenNr, 0);
     const auto vorher = codeFeld;
     for (Befehl code : {Befehl::drehung, Befehl::streckung, Befehl::spiegelung, Befehl::verschiebung,
                         Befehl::scherung, Befehl::stauchung})

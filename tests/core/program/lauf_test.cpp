@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -333,9 +334,12 @@ TEST_F(Lauf, EinLaufOhneEndeAnObjektenWirdAngehalten) {
 }
 
 TEST_F(Lauf, SteuerzeilenImDirektmodusAendernDieListeNicht) {
+    // An earlier run stopped at line 2, which has been replaced since.
     punktZeile(1, "A", "0", "0");
-    zeile(2, Befehl::solangeEnde, {"", "", "", ""}, {0, 30, 0});
-    aktuelleZeilenNr = 2;  // where an earlier run stopped
+    zeile(2, Befehl::halt);
+    zw::test::starte();
+    ASSERT_EQ(aktuelleZeilenNr, 2);
+    ASSERT_TRUE(zeileErsetzen(2, CodeZeile(Befehl::solangeEnde, {"", "", "", ""}, {0, 30, 0})));
     const auto vorher = codeFeld;
     for (Befehl code :
          {Befehl::wiederholStart, Befehl::wiederholEnde, Befehl::bisStart, Befehl::bisBedingung, Befehl::wenn,
@@ -411,6 +415,150 @@ TEST_F(Lauf, EinRueckrufImLaufSchreibtNichtsVomLauf) {
         EXPECT_EQ(haltzeile, 0) << f.was;
         EXPECT_TRUE(zeichnungZeigtListe()) << f.was;
         EXPECT_FALSE(programmFortsetzen()) << f.was;
+    }
+}
+
+// A platform callback that beeps once, inside line 2 of a run (the listing of a name no object has).
+class RufendePlattform : public TestPlattform {
+public:
+    std::function<void()> beimPiep;
+    void piep() override {
+        ++piepser;
+        if (auto rueckruf = std::exchange(beimPiep, nullptr)) rueckruf();
+    }
+};
+
+// The points of the store with their coordinates, to compare two stores.
+std::map<std::string, std::pair<double, double>> punkte() {
+    std::map<std::string, std::pair<double, double>> p;
+    for (const auto& [name, punkt] : punktListe) p[name] = {punkt.x, punkt.y};
+    return p;
+}
+
+}  // namespace
+
+// What a hostile callback could declare by hand: the writer of the cursor outside a run.
+namespace zw {
+bool aktuelleZeileSetzen(int nr);
+}  // namespace zw
+
+namespace {
+
+// Everything a run relies on stays as the run leaves it when a callback inside one of its lines tries to
+// change it through a public call: the cursor (before the list and past its end), the whole state, a
+// line, the store and the list itself. Each call is refused, with its reason where it has a way to say
+// one, and the run ends as it ends without the callback, over the store it built.
+TEST_F(Lauf, EinRueckrufImLaufAendertNichtsWoraufDerLaufBaut) {
+    struct Fall {
+        const char* was;
+        std::function<bool()> versuch;  // false: refused
+        const char* satz;               // the reason in message, or nullptr for none
+    };
+    const Fall faelle[] = {
+        {"die Zeile des Laufs auf -3", [] { return aktuelleZeileSetzen(-3); }, nullptr},
+        {"alles zurückgesetzt",
+         [] {
+             resetAll();
+             return lok;
+         },
+         zuruecksetzenImLauf},
+        {"die Zeile des Laufs hinter das Ende", [] { return aktuelleZeileSetzen(programmZeilen + 100); }, nullptr},
+        {"eine Zeile ersetzt", [] { return zeileErsetzen(3, zw::test::punktZeile("F", "5", "5")); }, listeImLauf},
+        {"alle Objekte gelöscht",
+         [] {
+             alleObjekteLoeschen();
+             return lok;
+         },
+         objekteImLauf},
+        {"eine andere Liste geladen", [] { return ladeKonstruktion("Andere") == Ladeausgang::geladen; }, ladenImLauf},
+    };
+    const auto liste = [] {
+        punktZeile(1, "Z", "0", "0");
+        zeile(2, Befehl::insProtokoll, {"", "Q", "", ""});
+        punktZeile(3, "E", "1", "1");
+    };
+    // The run without a callback.
+    liste();
+    ASSERT_TRUE(programmStarten());
+    ASSERT_TRUE(lok) << message;
+    const auto punkteDanach = punkte();
+    const auto indexDanach = std::map<std::string, grafikArt>(zw::index.begin(), zw::index.end());
+    const int zeileDanach = aktuelleZeilenNr;
+    const std::string meldungDanach = message;
+
+    for (const Fall& f : faelle) {
+        zw::test::frischerZustand();
+        auto rufend = std::make_shared<RufendePlattform>();
+        installierePlattform(rufend);
+        // Another list, saved to be loaded.
+        punktZeile(1, "A", "7", "7");
+        ASSERT_TRUE(sichereKonstruktion("Andere").first);
+        liste();
+        const auto vorher = codeFeld;
+        std::optional<bool> angenommen;
+        int zeileImRueckruf = -1;
+        std::string grund;
+        rufend->beimPiep = [&] {
+            lok = true;
+            message.clear();
+            angenommen = f.versuch();
+            zeileImRueckruf = aktuelleZeilenNr;
+            grund = message;
+        };
+        ASSERT_TRUE(programmStarten()) << f.was;
+        EXPECT_EQ(angenommen, false) << f.was;
+        if (f.satz != nullptr) {
+            EXPECT_EQ(grund, f.satz) << f.was;
+        }
+        EXPECT_EQ(zeileImRueckruf, 2) << f.was;
+        EXPECT_EQ(rufend->piepser, 1) << f.was;
+        EXPECT_TRUE(lok) << f.was << ": " << message;
+        EXPECT_EQ(message, meldungDanach) << f.was;
+        EXPECT_EQ(aktuelleZeilenNr, zeileDanach) << f.was;
+        EXPECT_EQ(codeFeld, vorher) << f.was;
+        EXPECT_EQ(punkte(), punkteDanach) << f.was;
+        EXPECT_EQ((std::map<std::string, grafikArt>(zw::index.begin(), zw::index.end())), indexDanach) << f.was;
+        EXPECT_TRUE(zeichnungZeigtListe()) << f.was << ": " << zeichnungsGrund();
+    }
+}
+
+// Lines a callback executes inside a line of a run are part of that line: taken back with it when it is
+// refused after them, kept with it when it is done. The second of them leaves the records of the first
+// in the outer line's journal.
+TEST_F(Lauf, ZeilenAusEinemRueckrufGehoerenZurZeileUmSie) {
+    for (const bool aeussereVerweigert : {false, true}) {
+        zw::test::frischerZustand();
+        auto rufend = std::make_shared<RufendePlattform>();
+        installierePlattform(rufend);
+        punktZeile(1, "Z", "0", "0");
+        zeile(2, Befehl::insProtokoll, {"", "Q", "", ""});
+        punktZeile(3, "E", "1", "1");
+        bool innenGut = true;
+        rufend->beimPiep = [&] {
+            zw::test::punktZeile("I", "2", "2").codeAusfuehrung();
+            innenGut = innenGut && lok;
+            zw::test::punktZeile("J", "3", "3").codeAusfuehrung();
+            innenGut = innenGut && lok;
+            // The line around them spends the run's budget after them.
+            if (aeussereVerweigert) arbeite(grenzenState.arbeitsGrenze + 1);
+        };
+        EXPECT_TRUE(programmStarten());
+        EXPECT_TRUE(innenGut) << aeussereVerweigert;
+        EXPECT_TRUE(istPunkt("Z")) << aeussereVerweigert;
+        if (aeussereVerweigert) {
+            EXPECT_FALSE(lok);
+            EXPECT_NE(message.find("Fehler in Zeile 2"), std::string::npos) << message;
+            EXPECT_FALSE(istPunkt("I"));
+            EXPECT_FALSE(istPunkt("J"));
+            EXPECT_FALSE(istPunkt("E"));
+        } else {
+            EXPECT_TRUE(lok) << message;
+            EXPECT_TRUE(istPunkt("I"));
+            EXPECT_TRUE(istPunkt("J"));
+            EXPECT_TRUE(istPunkt("E"));
+        }
+        EXPECT_FALSE(zeilenjournal.aktiv) << "no line is left open";
+        EXPECT_TRUE(zeilenjournal.aeussere.empty());
     }
 }
 

@@ -144,12 +144,10 @@ TEST_F(Struktur, KorrXYUndSprungZumEnde) {
 
     punktZeile(1, "A", "0", "0");
     punktZeile(2, "B", "0", "0");
-    aktuelleZeilenNr = 1;
     sprungZumEnde();
     EXPECT_EQ(aktuelleZeilenNr, 3);
     // A list without an end line stops on the last line.
     for (int i = 1; i < programmZeilen; ++i) gespeicherteZeile(i, 100);
-    aktuelleZeilenNr = 1;
     sprungZumEnde();
     EXPECT_EQ(aktuelleZeilenNr, programmZeilen - 1);
 }
@@ -176,7 +174,7 @@ TEST_F(Struktur, NeustartLaesstDenBlockStehen) {
     codeBlock = {CodeZeile::gespeichert(100, {"", "", "", ""}, {0, 0, 0})};
     programmStarten();
     ASSERT_EQ(haltzeile, 2);
-    aktuelleZeilenNr = 7;
+    ASSERT_EQ(aktuelleZeilenNr, 2);
     programmNeuStart();
     ASSERT_EQ(codeFeld.size(), 500u);
     for (const auto& z : codeFeld) EXPECT_EQ(z, endZeile());

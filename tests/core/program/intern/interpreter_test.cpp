@@ -31,7 +31,7 @@ protected:
     void laufschleife() {
         const Laufgatter lauf = Laufprobe::gatter();
         lok = true;
-        aktuelleZeilenNr = 0;
+        aktuelleZeileSetzen(lauf, 0);
         progAusfuehrung(lauf);
     }
 };
@@ -54,11 +54,18 @@ TEST_F(Interpreter, UngueltigeSprungadressenWerdenVorDemLaufAbgewiesen) {
         EXPECT_NE(message.find("Zeile 2"), std::string::npos) << message;
         EXPECT_FALSE(istPunkt("A")) << "nothing runs";
     }
-    // A continue line outside the list is refused, too.
+    // The cursor takes no line outside the list, and a continuation from the last line, which leaves no
+    // line to run, is refused.
     zw::test::frischerZustand();
-    aktuelleZeilenNr = 600;
-    progAusfuehrung(Laufprobe::gatter());
+    {
+        const Laufgatter lauf = Laufprobe::gatter();
+        for (int nr : {-3, programmZeilen, 600}) EXPECT_FALSE(aktuelleZeileSetzen(lauf, nr)) << nr;
+        EXPECT_EQ(aktuelleZeilenNr, 0);
+        ASSERT_TRUE(aktuelleZeileSetzen(lauf, programmZeilen - 1));
+        progAusfuehrung(lauf);
+    }
     EXPECT_FALSE(lok);
+    EXPECT_NE(message.find("außerhalb der Liste"), std::string::npos) << message;
 }
 
 TEST_F(Interpreter, EineSpurzeileOhneEinrichtungWeistIhreAnzahlSelbstAb) {
