@@ -17,8 +17,10 @@
 // To calibrate: build RelWithDebInfo, run
 //     ZW_WIEDERHOLUNGEN=5 bench/arbeit_bench --benchmark_filter='BM_Befehl|BM_Gewicht'
 // on a quiet machine, set the weights of grenzen.h to what BM_Gewicht prints, and run it again until
-// every BM_Befehl row lies within twice the median. Then set arbeitsGrenze so that the budget at the
-// median takes some six seconds (the last column of the table).
+// every BM_Befehl row lies within twice the median. Then hold arbeitsGrenze to the rule for its size
+// that the design page states (the budget's size); BM_Befehl/~Median prints how long the budget takes
+// at the median unit. A weight that no row here names says in grenzen.h from which weight or row it is
+// set.
 //
 // Every run builds its input afresh in a process of its own, so that no run finds the memory as another
 // left it (a copy of a built input would pay for copying each page it writes to, which costs more than

@@ -39,6 +39,8 @@ const Ausnahme ausnahmen[] = {
      "executing a line runs the display-mode, colour and record commands, operations of describe"},
     {"program/zeilenoperationen.cpp", "describe/farben.h",
      "a colour line runs the change of colour of the objects it names, an operation of describe"},
+    {"program/zeilenoperationen.cpp", "describe/anzeige.h",
+     "a display-mode line of a whole kind runs the change of display of its objects, an operation of describe"},
 };
 
 std::string ordnerVon(const std::string& relativ) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -19,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "program/artbefehle.h"
+#include "program/katalog.h"
 #include "support/fixture.h"
 #include "support/programm.h"
 #include "zirkelwerk.h"
@@ -418,6 +421,83 @@ TEST_F(Skalen, JederBefehlGibtAuchWinzigUndAnDenEndenDerZahlenDieVerwandelteFigu
         const Ergebnis soll = lauf(f, 1, 0);
         EXPECT_EQ(soll.ok, !f.abgewiesen) << soll.satz;
         for (const auto& [s, o] : extreme) vergleiche(f, soll, s, o);
+    }
+}
+
+// The codes the table's programs run, by their stored numbers: the figure beneath every row and each
+// row's lines. A row that says why it cannot hold its code (warum) counts: the reason stands there.
+std::set<Befehl> befehleDerTabelle() {
+    std::set<Befehl> codes;
+    auto lesen = [&](const std::string& programm) {
+        std::stringstream zeilenText(programm);
+        for (std::string zeile; std::getline(zeilenText, zeile, ';');) {
+            std::stringstream w(zeile);
+            int nummer = 0;
+            if (w >> nummer)
+                if (const std::optional<Befehl> b = befehlAus(nummer)) codes.insert(*b);
+        }
+    };
+    lesen(grundfigur);
+    for (const Fall& f : faelle()) lesen(f.programm);
+    return codes;
+}
+
+// The commands that make no position of their own, by the reason why the table holds no figure of theirs.
+// The lines of a block and those that read nothing of the store, and the display-mode, colour and cluster
+// lines of whole kinds, are known from their catalogue rows (below); every other code is either a row of
+// the table or named here.
+struct OhneFigur {
+    const char* warum;
+    std::vector<Befehl> befehle;
+};
+const std::vector<OhneFigur> ohneFigur{
+    {"löscht, benennt um, tauscht oder gibt Namen frei: keine neue Lage",
+     {Befehl::loeschen, Befehl::umbenennen, Befehl::klumpenSamtInhaltLoeschen, Befehl::tauschen, Befehl::gibFrei,
+      Befehl::alletVsFreigeben}},
+    {"zeigt, verbirgt, färbt oder beschriftet genannte Objekte oder protokolliert sie",
+     {Befehl::alleObjekteVereinheitlichen, Befehl::genannteVerbergen, Befehl::genannteUnbezeichnet,
+      Befehl::genannteSichtbar, Befehl::punktBetextung, Befehl::insProtokoll, Befehl::faerbeSchwarz,
+      Befehl::faerbeRot, Befehl::faerbeBlau, Befehl::faerbeGruen, Befehl::faerbeHellblau, Befehl::faerbeOrange,
+      Befehl::faerbeBraun}},
+    {"sammelt vorhandene Objekte nach Namen in einen Klumpen oder nimmt sie heraus",
+     {Befehl::alphaKlumpen, Befehl::alphaPunktKlumpen, Befehl::bereichern, Befehl::beraubeKlumpenUmZelle}},
+    {"rechnet mit Zahlen, Formeln und Folgen, die keine Größe der Figur tragen",
+     {Befehl::indiziere, Befehl::plusN, Befehl::malN, Befehl::minusN, Befehl::folgenglied, Befehl::arithFolge,
+      Befehl::geomFolge, Befehl::rotationLinks, Befehl::rotationRechts, Befehl::teilfolge, Befehl::riffle,
+      Befehl::dekomponiere, Befehl::bildfolge, Befehl::summenFolge, Befehl::produktFolge, Befehl::appendFolge,
+      Befehl::folgeOhneErstes, Befehl::folgeOhneLetztes, Befehl::summenFolge2, Befehl::produktFolge2,
+      Befehl::differenzFolge2, Befehl::rechneFormel, Befehl::rechneKlumpendicke, Befehl::rechneFolgengliedWert,
+      Befehl::rechneCos, Befehl::rechneSin, Befehl::rechneWurzel, Befehl::rechneAbs, Befehl::rechneMax,
+      Befehl::rechneExp}},
+};
+
+// Why the catalogue row of b shows that its line makes no position, or nothing.
+std::optional<std::string> ohneFigurNachKatalog(Befehl b) {
+    const Befehlseintrag& e = katalogEintrag(b);
+    if (!e.liestSpeicher()) return "liest nichts vom Speicher";
+    if (e.steuer.rolle == Steuerrolle::anfang || e.steuer.rolle == Steuerrolle::mitte || e.steuer.rolle == Steuerrolle::ende)
+        return "Zeile eines Blocks";
+    for (const ArtBefehle& a : artBefehle)
+        if (a.modus == b || a.faerben == b || a.klumpen == b) return "zeigt, färbt oder sammelt eine ganze Art";
+    return std::nullopt;
+}
+
+// A new construction gets a row of the table, which runs it at every scale; a new command that makes no
+// position is named above with its reason. A code named there that the table holds, or that the catalogue
+// already shows to make none, is a reason that no longer holds.
+TEST_F(Skalen, JederBefehlHatEineZeileDerTabelleOderEinenGrundOhne) {
+    const std::set<Befehl> inTabelle = befehleDerTabelle();
+    std::map<Befehl, std::string> genannt;
+    for (const OhneFigur& o : ohneFigur)
+        for (Befehl b : o.befehle) EXPECT_TRUE(genannt.emplace(b, o.warum).second) << "doppelt: " << nummer(b);
+    for (const Befehlseintrag& e : befehlskatalog()) {
+        const Befehl b = e.befehl;
+        SCOPED_TRACE("Code " + std::to_string(nummer(b)));
+        const bool zeile = inTabelle.count(b) != 0;
+        const bool nachKatalog = ohneFigurNachKatalog(b).has_value();
+        const bool grund = genannt.count(b) != 0;
+        EXPECT_TRUE(zeile || nachKatalog || grund) << "weder eine Zeile der Skalentabelle noch ein Grund ohne";
+        EXPECT_FALSE(grund && (zeile || nachKatalog)) << "ein Grund ohne Zeile, der nicht mehr gilt: " << genannt[b];
     }
 }
 

@@ -22,4 +22,13 @@ void polygonVerlaengern(const Felder& f);
 // The objects named in altn in one colour.
 void faerbe(const Felder& f, farbe col);
 
+// The lines that do nothing when they run: the end line, the blank command, a comment, the end of an if.
+void nichts(const Felder& f);
+// The kind-wide lines: the kind of each code is its row in artBefehle (program/artbefehle.h).
+void ganzeArtDarstellen(const Felder& f);
+void ganzeArtFaerben(const Felder& f);
+void ganzeArtVerklumpen(const Felder& f);
+// Every formula line registers the formula its texts describe.
+void formelZeile(const Felder& f);
+
 }  // namespace zw::ausfuehrung

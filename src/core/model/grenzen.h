@@ -29,7 +29,9 @@ inline constexpr std::size_t maxZeilenTextLaenge = 100000;
 // What a kind of work costs in units, in proportion to its time. Each weight is the measured time of
 // its piece of work over the time of a unit, the median of the per-command rows of the benchmark
 // bench/arbeit_bench (BM_Gewicht measures each weight and prints what it should be; see there how to
-// calibrate). A unit is some 20 to 30 ns on a current desktop machine.
+// calibrate). A weight that no row of BM_Gewicht names says beside it from which weight or row of the
+// benchmark it is set (tests/core/gewichte_test.cpp). A unit is some 20 to 30 ns on a current desktop
+// machine.
 //
 // A line run: its texts checked and read, its operation called, its journal kept or taken back.
 inline constexpr long long arbeitJeZeile = 3;
@@ -41,7 +43,8 @@ inline long long zeilenArbeit(std::size_t zeichen) {
 // An object made or deleted: its name goes into or out of five dictionaries and name sets, and a
 // sentence is set. Its time hardly grows with the store: a new name mostly goes next to one just used.
 inline constexpr long long arbeitJeObjekt = 25;
-// A name tried by a search for a free numbered name: the name is written and looked up.
+// A name tried by a search for a free numbered name: the name is written and looked up. Set from
+// arbeitJeObjekt: a step of it, next to the name tried before.
 inline constexpr long long arbeitJeNamensversuch = 12;
 // Bytes the store grows by beyond the most it held before in the run (its objects, their names, cells,
 // corners and members, the log and the journal of the line): one unit for this many. Memory taken for the
@@ -69,21 +72,23 @@ inline long long gliederArbeit(std::size_t glieder) {
 inline constexpr long long arbeitJeBildzelle = 40;
 // A side of a polygon crossed with a figure: a short-lived side is made, crossed and deleted.
 inline constexpr long long arbeitJeSeitenpaar = 25;
-// A pair of sides of two polygons whose boxes meet, crossed on their coordinates.
+// A pair of sides of two polygons whose boxes meet, crossed on their coordinates. Set from the row
+// "70 Polygon von 9999 Ecken mit sich selbst" of BM_Befehl, whose work they are.
 inline constexpr long long arbeitJeSeitenvergleich = 1;
 // A name looked up in the store's dictionaries by a loop over cells, corners or the names of a list
 // (charged through speicherArbeit below).
 inline constexpr long long arbeitJeNachschlagen = 2;
 // A construction on every cell of a cluster looks each cell's name up this many times: the walk tests
 // its kind and reads its figure, and the construction, which takes the cell as a name of its own line,
-// tests whether it is a cluster and looks up its kind and its record.
+// tests whether it is a cluster and looks up its kind and its record. Each is charged as arbeitJeNachschlagen.
 inline constexpr long long nachschlagenJeZellkonstruktion = 6;
 // A division looks each object it divides up this many times when it checks it and again when it
 // divides it, the check having walked all the others between: its kind, its record, and its two ends or
-// its centre with the centre's kind.
+// its centre with the centre's kind. Each is charged as arbeitJeNachschlagen.
 inline constexpr long long nachschlagenJeTeilung = 4;
 // A cell of a cluster copied for a walk that changes the store while it goes (the cluster may change
-// under it): a node taken, the name copied into it and both freed again after the walk.
+// under it): a node taken, the name copied into it and both freed again after the walk. Set from the
+// row "3 Klumpen von 10000 Punkten samt Inhalt löschen" of BM_Befehl, whose pass copies them.
 inline constexpr long long arbeitJeKopierterZelle = 4;
 // A side of a triangle or polygon on which a point is sought: its end corner sought from the root of the
 // store's tree, as a typed name is, and the point's detour over it measured (scaled by gesuchtViertel
@@ -108,6 +113,9 @@ inline constexpr long long arbeitJeHuellenpunkt = 4;
 // one unit for this many (some 9 ns); and one that these do not decide either, worked out in whole
 // numbers of as many words as it needs, this many units and one more for so many products of 64-bit
 // words it forms (a test of positions whose coordinates span a thousand binary places forms thousands).
+// The tests and the shuffle are set from the row "86 kleinster Kreis um alle Punkte" of BM_Befehl, the
+// positions on the circle and the tests in double words and whole numbers from "86 kleinster Kreis um
+// Punkte auf einer Geraden".
 inline constexpr long long kreistestsJeEinheit = 16;
 inline constexpr long long kreistestsJeVertauschung = 5;
 inline constexpr long long kreistestsKleineTermeJeEinheit = 2;
@@ -119,14 +127,16 @@ inline constexpr long long wortprodukteJeEinheit = 32;
 inline constexpr long long arbeitJeRegistrierterZelle = 7;
 inline constexpr long long arbeitJeRegistrierterEcke = 1;
 // A cell named by the confirmation of a cluster registered again where it stands (a swap of two
-// clusters' names): the cluster is not taken in again, only its cells found and written.
+// clusters' names): the cluster is not taken in again, only its cells found and written. Set from the
+// row "65 Namen zweier großer Klumpen tauschen" of BM_Befehl.
 inline constexpr long long arbeitJeBestaetigtemGlied = 1;
 // An entry of the dependency test (an object built on a name, as "Strecke s") written, and taken into a
-// listing's set of the entries it names.
+// listing's set of the entries it names. Set from the row "47 Protokoll eines Punktes, auf dem 200000
+// Strecken enden" of BM_Befehl.
 inline constexpr long long arbeitJeVerweiseintrag = 3;
 // A text of a line longer than a quote, for each piece of a list or word of a formula in it: the piece is
 // looked up among the names in use and in the set of pieces, each time the message repeats it too, and
-// cut to its beginning.
+// cut to its beginning. Set from the row "140 Folge aus 2000 langen Zahlen" of BM_Befehl.
 inline constexpr long long arbeitJeZitiertemStueck = 8;
 // A name of a list the user typed, or a corner of a polygon, looked up in the store: unlike the cells of
 // a cluster, which are looked up in name order, each one is sought from the root of the tree, and in a
@@ -140,8 +150,8 @@ inline constexpr long long namensvergleicheJeEinheit = 2;
 // their lower levels no longer fit the caches, and each level a lookup reaches there is a miss, the
 // deeper ones in slower caches and memory. The work that looks names up in the store's dictionaries is
 // charged this many quarters of its units in a store of 2^k objects (k the index; above the last, the
-// last): the time of such a lookup at that size over its time among a thousand objects, as
-// bench/arbeit_bench measures it at 10^3 to 10^6 objects.
+// last): the time of such a lookup at that size over its time among a thousand objects, as the rows
+// "Zelle eines Klumpens nachgeschlagen" of BM_Gewicht measure it at 10^3 to 10^6 objects.
 inline constexpr std::array<long long, 22> speicherViertel = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
                                                                 5, 6, 8, 10, 14, 21, 30, 38, 48, 61, 77};
 // The entry of a table by the store's size for a store of this many objects: the number of levels of a
@@ -155,8 +165,8 @@ inline long long speicherFaktorViertel(std::size_t objekte) { return nachGroesse
 // name of a typed list, a corner of a polygon): past a hundred thousand objects nearly every level of
 // the tree misses the caches and the table of the memory's pages as well, which a walk whose lookups
 // follow each other in name order mostly finds there. Charged this many quarters of its units in a
-// store of 2^k objects instead of speicherViertel: bench/arbeit_bench measures the names of a list
-// scattered over 10^3 to 10^6 objects.
+// store of 2^k objects instead of speicherViertel: the rows "Name einer Liste" of BM_Gewicht measure
+// the names of a list scattered over 10^3 to 10^6 objects.
 inline constexpr std::array<long long, 22> gesuchtViertel = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
                                                                5, 6, 8, 10, 15, 29, 54, 72, 94, 122, 154};
 inline long long gesuchtFaktorViertel(std::size_t objekte) { return nachGroesse(gesuchtViertel, objekte); }
@@ -166,7 +176,8 @@ inline long long gesuchtFaktorViertel(std::size_t objekte) { return nachGroesse(
 // objects (k the index; above the last, the last): making, clustering and deleting 10,000 random points
 // a pass in a store of their own takes one and a half to two times per point what 200 a pass take. At a
 // million objects the weight stays a little more than twice that among a thousand, on which the
-// benchmark's rows that make objects in a full store were set.
+// benchmark's rows that make objects in a full store were set (the rows "Objekt angelegt und gelöscht"
+// of BM_Gewicht at 10^3 to 10^6 objects).
 inline constexpr std::array<long long, 22> naheAchtel = {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
                                                            9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18};
 inline long long naheFaktorAchtel(std::size_t objekte) { return nachGroesse(naheAchtel, objekte); }
@@ -174,9 +185,10 @@ inline long long naheFaktorAchtel(std::size_t objekte) { return nachGroesse(nahe
 // freed, and the pass after it makes the object again in the memory the freeing left scattered, which
 // past the size of the nearest caches costs half as much again as making it into a store grown a line
 // at a time. Charged this many units for each object in a store of 2^k objects (k the index; above the last,
-// the last): traces over 100 to 500,000 random points, made in lines of 10,000, measured as
-// bench/arbeit_bench measures its rows over a hundred, a thousand and ten thousand points (a trace over
-// more takes a budget of some 200 million units a run to measure, ZW_GRENZE).
+// the last): traces over 100 to 500,000 random points, made in lines of 10,000, measured as the row
+// "Zufallspunkt in jedem Durchgang einer Spur" of BM_Gewicht measures them over a hundred, a thousand
+// and ten thousand points (a trace over more takes a budget of some 200 million units a run to measure,
+// ZW_GRENZE).
 inline constexpr std::array<long long, 22> leerenJeObjekt = {12, 12, 12, 12, 12, 12, 12, 12, 12, 23, 40,
                                                               46, 52, 65, 90, 100, 100, 100, 114, 144, 183, 231};
 inline long long leerenArbeit(std::size_t objekte) {
@@ -184,13 +196,14 @@ inline long long leerenArbeit(std::size_t objekte) {
 }
 // A walk in name order that looks a name up for each of its members (the cells of a cluster) misses the
 // caches on fewer levels the closer its names lie: its lookups cost what a lookup from the root costs
-// among this many times as many objects as lie between two of its names (bench/arbeit_bench measures
-// a cluster of neighbouring and of scattered names, and of all points of a full store).
+// among this many times as many objects as lie between two of its names (the rows "Zelle eines
+// Klumpens, dicht bei ihren Nachbarn, nachgeschlagen" of BM_Gewicht beside those of scattered names).
 inline constexpr std::size_t zellenAbstandsFaktor = 8192;
 // A list of typed names whose names lie close together in the store's name order is charged its lookups
 // within the stretch of the store's trees between its least and its greatest name (store/groesse.h,
 // genannteSpanne): the stretch is counted by a walk, which stops after this many names for each name of
-// the list; a list spread wider is charged lookups from the root.
+// the list; a list spread wider is charged lookups from the root. Set from the row "1 Liste von 10000
+// Namen löschen" of BM_Befehl, whose names lie close together.
 inline constexpr std::size_t spanneJeName = 4;
 // A record of the running line's journal taken back when the line is refused: an element the line made
 // is sought from the root of its dictionary and erased, one it erased is put back in its place, a value
@@ -199,7 +212,8 @@ inline constexpr std::size_t spanneJeName = 4;
 // from the root of a tree of its dictionary's size (speicherViertel) for an element that is sought when
 // it is taken back (taking back a line that made half a million circles in a store of half a million
 // points takes some 200 ns a record), and of a lookup among a thousand objects for one taken back
-// through the address its record keeps (a value, a mode, the whole dictionary).
+// through the address its record keeps (a value, a mode, the whole dictionary). A fraction of the
+// lookup of speicherViertel, measured by hand as above.
 inline constexpr long long ruecknahmeAchtel = 5;
 // A part of a formula evaluated (a number, a name, an operator, a bracket).
 inline constexpr long long arbeitJeFormelteil = 3;
@@ -236,12 +250,9 @@ inline constexpr int hoechsteFragenJeTakt = 16;
 inline constexpr std::size_t keinSpeicherstand = static_cast<std::size_t>(-1);
 
 struct GrenzenState {
-    // Work units one run may spend, or one line executed outside a run: a spent budget stops a run
-    // after some eight seconds of work on this busy machine (some five on a quiet one) whatever the
-    // program does. The largest sound program sets it: 990000 random points in two clusters with their
-    // hulls and smallest circles take some 280 million units, which the making of the points and their
-    // memory mostly are; it keeps an eighth of the budget to spare, as do a trace of 100000 positions over
-    // a construction of some fifteen objects and a loop of a million passes of a few formula lines.
+    // Work units one run may spend, or one line executed outside a run. Its size follows the one rule
+    // the design page states for it (the budget's size), which the test of the largest sound programs
+    // holds it to; how long a spent budget takes follows from the median unit the benchmark measures.
     long long arbeitsGrenze = 330'000'000;
     long long arbeit = 0;
     // What taking back the running line would cost, in quarters of a lookup among a thousand objects

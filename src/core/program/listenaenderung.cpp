@@ -223,8 +223,8 @@ bool sofortLaufen(const CodeZeile& z) {
     return teil;
 }
 
-// What a continuation costs beyond the lines it runs: a new budget with a reading of the CPU clock, the
-// check of the jump targets and the record of the lines run, set up again.
+// What a continuation costs beyond its lines (a new budget, the jump check, the record of the lines run):
+// no benchmark row; a reading of the CPU clock, a microsecond, over the median unit (BM_Befehl/~Median).
 constexpr long long arbeitJeFortsetzung = 30;
 
 // How a run of the whole list went: whether its checks let it start, and how many halts it went on from.

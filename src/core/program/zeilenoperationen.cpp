@@ -1,15 +1,21 @@
 // The operations of catalogue rows that are more than a call of one operation and need nothing of the
-// run: numbers, swaps, sequences, clusters, polygons and colours.
+// run: numbers, swaps, sequences, clusters, polygons, colours, the kind-wide lines and the formula lines.
 #include "program/zeilenoperationen.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 
+#include "describe/anzeige.h"
 #include "describe/farben.h"
 #include "generators/generators.h"
 #include "kernel/kernel.h"
 #include "mappings/mappings.h"
 #include "model/model.h"
+#include "model/stets.h"
 #include "numbers/numbers.h"
+#include "program/artbefehle.h"
+#include "program/interpreter.h"
 #include "store/store.h"
 
 namespace zw::ausfuehrung {
@@ -84,6 +90,35 @@ void faerbe(const Felder& f, farbe col) {
     auto [ok, text] = farbwechsel(f.altn, col);
     lok = ok;
     message = text;
+}
+
+namespace {
+
+// Int(r) for colour numbers: a number that is not finite or far outside every colour gives -1.
+int ganzOderMinusEins(double r) {
+    if (!std::isfinite(r) || std::fabs(r) > 1e9) return -1;
+    return static_cast<int>(r);
+}
+
+// A line runs by its code, so a kind-wide line has one.
+grafikArt artDerZeile(const Felder& f) {
+    const std::optional<Befehl> code = f.cz.befehl();
+    ZW_STETS(code);
+    return artDesBefehls(*code);
+}
+
+}  // namespace
+
+void nichts(const Felder&) { null(); }
+
+void ganzeArtDarstellen(const Felder& f) { alleVereinheitlichen(artDerZeile(f), f.r1()); }
+void ganzeArtFaerben(const Felder& f) { faerbeAlle(artDerZeile(f), ganzOderMinusEins(f.r1())); }
+void ganzeArtVerklumpen(const Felder& f) { verklumpe(f.neun(), artDerZeile(f)); }
+
+void formelZeile(const Felder& f) {
+    Formel formel = codeZeile2Formel(f.cz);
+    formel.name = f.neuerName(grafikArt::formel);
+    einformeln(formel);
 }
 
 }  // namespace zw::ausfuehrung

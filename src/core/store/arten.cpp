@@ -121,4 +121,13 @@ bool recordVorhanden(grafikArt art, const std::string& n) {
     return mitListe(art, [&](const auto& liste) { return liste.count(n) != 0; });
 }
 
+void ausDictionaryEntfernen(const std::string& name, grafikArt art) {
+    mitListe(art, [&](auto& liste) { liste.erase(name); });
+}
+
+std::string artWort(const std::string& name) {
+    auto it = index.find(name);
+    return it != index.end() ? rawValue(it->second) : "Objekt";
+}
+
 }  // namespace zw

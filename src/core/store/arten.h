@@ -293,4 +293,10 @@ Schnitt artSchnitt(grafikArt art);
 // unknown for descriptions and is skipped by the display operations.
 bool recordVorhanden(grafikArt art, const std::string& n);
 
+// Removes the record stored under name from the dictionary of kind art.
+void ausDictionaryEntfernen(const std::string& name, grafikArt art);
+
+// The word of the kind of the object named, "Objekt" where the name has no kind.
+std::string artWort(const std::string& name);
+
 }  // namespace zw

@@ -6,7 +6,8 @@
 
 #include "model/records.h"
 
-// Registration, dependencies, deletion, renaming, swapping, cloning and the reset of the lists.
+// Registration, dependencies, deletion, renaming, swapping, cloning and the reset of the lists. The
+// dependency test and the deletions are in loeschen.cpp, cloning in klonen.cpp, the rest in register.cpp.
 namespace zw {
 
 // While one lives, the registrars leave message alone instead of confirming each object there. A
