@@ -32,7 +32,7 @@ const std::map<std::string, std::string> keinGewicht{
     {"maxNamensLaenge", "a bound of a name, not a cost"},
     {"maxZeilenTextLaenge", "a bound of a line's text, not a cost"},
     {"uhrJeEinheiten", "how often the clock is read, not a cost"},
-    {"hoechsteFragenJeLesen", "how often the clock is read, not a cost"},
+    {"hoechsteFragenJeTakt", "how often the clock is read, not a cost"},
     {"keinSpeicherstand", "a marker of the store's high-water mark"},
 };
 
@@ -52,7 +52,8 @@ const std::vector<Abgeleitet> abgeleitet{
     {"arbeitJeKopierterZelle", "3 Klumpen von 10000 Punkten samt Inhalt löschen", "the copied cells are part of that row's pass"},
     {"kreistestsJeEinheit", "86 kleinster Kreis um alle Punkte", "the floating-point tests are that row's work"},
     {"kreistestsJeVertauschung", "86 kleinster Kreis um alle Punkte", "the shuffle is part of that row's pass"},
-    {"kreistestsJeRandort", "86 kleinster Kreis um Punkte auf einer Geraden", "positions on the circle are that row's work"},
+    {"kreistestsKleineTermeJeEinheit", "86 kleinster Kreis um 99990 Punkte genau auf einem Kreis",
+     "the tests by the centre in lowest terms are that row's work"},
     {"kreistestsDoppelwortJeEinheit", "86 kleinster Kreis um Punkte auf einer Geraden", "the undecided tests are that row's work"},
     {"arbeitJeExaktemKreistest", "86 kleinster Kreis um Punkte auf einer Geraden", "the exact tests are that row's work"},
     {"wortprodukteJeEinheit", "86 kleinster Kreis um Punkte auf einer Geraden", "the exact tests are that row's work"},
@@ -69,6 +70,8 @@ const std::vector<Abgeleitet> abgeleitet{
     {"ruecknahmeAchtel", "speicherViertel", "a fraction of a lookup from the root"},
     {"arbeitJeFortsetzung", "BM_Befehl/~Median", "a reading of the CPU clock over the median unit"},
     {"journalJePunkt", "67 Ursprung verschieben", "each point's journal record is that row's work"},
+    {"namensvergleicheJeEinheit", "86 kleinster Kreis um ein Polygon von 9999 zufälligen Ecken",
+     "the names of a polygon's corners searched and sorted are part of that row's pass"},
 };
 
 // The names of the constants in text that the pattern declares, in the order they stand.

@@ -114,8 +114,8 @@ inline constexpr long long arbeitJeHuellenpunkt = 4;
 // numbers of as many words as it needs, this many units and one more for so many products of 64-bit
 // words it forms (a test of positions whose coordinates span a thousand binary places forms thousands).
 // The tests and the shuffle are set from the row "86 kleinster Kreis um alle Punkte" of BM_Befehl, the
-// positions on the circle and the tests in double words and whole numbers from "86 kleinster Kreis um
-// Punkte auf einer Geraden".
+// tests in double words and whole numbers from "86 kleinster Kreis um Punkte auf einer Geraden", and the
+// tests by the centre in lowest terms from "86 kleinster Kreis um 99990 Punkte genau auf einem Kreis".
 inline constexpr long long kreistestsJeEinheit = 16;
 inline constexpr long long kreistestsJeVertauschung = 5;
 inline constexpr long long kreistestsKleineTermeJeEinheit = 2;
@@ -144,7 +144,8 @@ inline constexpr long long arbeitJeZitiertemStueck = 8;
 inline constexpr long long arbeitJeGenanntemNamen = 8;
 // Comparisons of two names in a sort or a search among names per unit: a string comparison through a
 // pointer costs some 50 to 140 instructions, a unit of ordinary work some 145 (measured on the smallest
-// circle of a polygon of 9,999 corners, whose names are gathered into a set, searched and sorted).
+// circle of a polygon of 9,999 corners, whose names are gathered into a set, searched and sorted: the
+// row "86 kleinster Kreis um ein Polygon von 9999 zufälligen Ecken" of BM_Befehl).
 inline constexpr long long namensvergleicheJeEinheit = 2;
 // A lookup from the root of the store's trees takes longer as they grow: past some thousand objects
 // their lower levels no longer fit the caches, and each level a lookup reaches there is a miss, the
