@@ -70,6 +70,9 @@ std::optional<Genau> genauAusDezimal(std::string_view text) {
 Genau zehnerpotenzMal(Genau g, long long e) {
     for (; e > exaktZehn && endlich(g) && grob(g) != 0; e -= exaktZehn) g *= zehnHoch[exaktZehn];
     for (; e < -exaktZehn && endlich(g) && grob(g) != 0; e += exaktZehn) g /= zehnHoch[exaktZehn];
+    // A loop that stopped early left 0 or a value beyond the finite numbers, which no further power of
+    // ten changes; its exponent may still lie outside the table.
+    if (e > exaktZehn || e < -exaktZehn) return g;
     if (e > 0) g *= zehnHoch[e];
     if (e < 0) g /= zehnHoch[-e];
     return g;

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "model/genau.h"
+
+namespace zw {
+namespace {
+
+// Powers of ten far beyond the table of exact ones: a value that becomes 0 or leaves the finite numbers
+// on the way stays so, whatever is left of the exponent, and a finite one lands where a double would
+// (the table of exact powers must not be read past its end).
+TEST(Zehnerpotenz, WeitJenseitsDerTabelle) {
+    const double unendlich = std::numeric_limits<double>::infinity();
+    struct Fall {
+        double wert;
+        long long exponent;
+        double soll;
+    };
+    const Fall faelle[] = {
+        {0, 400, 0},           {0, -400, 0},          {0, 23, 0},         {1, 400, unendlich}, {-1, 401, -unendlich},
+        {1, -400, 0},          {1, -23, 1e-23},       {1, 23, 1e23},      {1, 45, 1e45},       {3, -330, 0},
+        {unendlich, -45, unendlich}, {5, 307, 5e307}, {1, 1000000, unendlich}, {1, -1000000, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.wert) + "e" + std::to_string(f.exponent));
+        const double ist = grob(zehnerpotenzMal(Genau(f.wert), f.exponent));
+        if (std::isinf(f.soll)) {
+            // Past the largest double the double-double product holds no number: the callers refuse it.
+            EXPECT_FALSE(std::isfinite(ist));
+        } else if (f.soll == 0) {
+            EXPECT_EQ(ist, 0);
+        } else {
+            EXPECT_NEAR(ist, f.soll, std::fabs(f.soll) * 1e-15);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zw
