@@ -103,9 +103,9 @@ TEST(Schichten, KeinIncludeReichtNachOben) {
         EXPECT_TRUE(genutzt.count({a.datei, a.kopf})) << "stale exception: " << a.datei << " -> " << a.kopf;
 }
 
-// The core's internal headers (src/core-intern) declare what writes into the program list behind the
-// service's back and the gate a run's writes trust: a file that included one could write a line, or the
-// halt line, without ending the undo offer. The build keeps them off every include path but the core's
+// The core's internal headers (src/core-intern) declare, among helpers of the core's own files, what writes
+// into the program list behind the service's back and the gate a run's writes trust: a file that included
+// those could write a line, or the halt line, without ending the undo offer. The build keeps them off every include path but the core's
 // and those of the places below; this guard also catches a path that reaches them from outside, by "…"
 // or <…>. A window file names the core folders it reaches into, not the core's umbrella header.
 struct InternerNutzer {
