@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,35 +17,6 @@ using namespace zw;
 using namespace zw::test;
 
 namespace {
-
-// Program lines written "code text text … | n1 n2 n3" and separated by ";", the texts in the order of
-// the line's fields ("" for an empty one), written into the program list from line 1 on and run.
-void laufen(const std::string& programm) {
-    std::istringstream zeilen(programm);
-    std::string zeileText;
-    int nr = 0;
-    while (std::getline(zeilen, zeileText, ';')) {
-        if (zeileText.find_first_not_of(' ') == std::string::npos) continue;
-        const auto strich = zeileText.find('|');
-        std::istringstream texte(zeileText.substr(0, strich));
-        int code = 0;
-        texte >> code;
-        std::array<std::string, 4> ziel;
-        std::string wort;
-        for (std::size_t i = 0; i < ziel.size() && texte >> wort; ++i) ziel[i] = wort == "\"\"" ? "" : wort;
-        std::array<double, 3> nummer{};
-        if (strich != std::string::npos) {
-            std::istringstream zahlen(zeileText.substr(strich + 1));
-            for (double& n : nummer)
-                if (!(zahlen >> n)) n = 0;
-        }
-        const std::optional<Befehl> b = befehlAus(code);
-        ASSERT_TRUE(b.has_value()) << zeileText;
-        zeile(++nr, *b, ziel, nummer);
-    }
-    aktualisiereZeilennummer();
-    starte();
-}
 
 double formelWert(const std::string& n) {
     lok = true;
@@ -93,7 +63,7 @@ TEST_F(Genauigkeit, PunktHinUndHerTausendmal) {
     for (const Hinundher& f : hinUndHer) {
         SCOPED_TRACE(f.was);
         plattform = frischerZustand();
-        laufen(std::string(figur) + "; " + f.abbildungen +
+        wieGeschrieben(std::string(figur) + "; " + f.abbildungen +
                "; 10 P 0.3 0.2; 4 \"\" 1000; 251 Y P d; 65 \"\" P Y; 1 \"\" Y; 251 Y P e; 65 \"\" P Y; 1 \"\" Y; 5; "
                "10 P0 0.3 0.2; 10 Q 0.3 0.200001; 232 eins P P0 | 0 0 1; 232 zwei P Q | 0 0 1; "
                "243 gleich P P0 | 0 0 1");
@@ -115,7 +85,7 @@ TEST_F(Genauigkeit, PunktHinUndHerTausendmal) {
 // point 1e-6 above it by the comparison's share of 1e-5 of a figure of size 0.3, as the midpoint of two
 // points 0.2 on either side is: the image is judged by its own figure, not by its tiny preimage's.
 TEST_F(Genauigkeit, GestrecktUndZurueckWieDerMittelpunkt) {
-    laufen("10 O 0 0; 10 P0 0.3 0.2; 54 s O 0.001; 54 t O 1000; 4 \"\" 100; 251 Y P0 s; 65 \"\" P0 Y; 1 \"\" Y; "
+    wieGeschrieben("10 O 0 0; 10 P0 0.3 0.2; 54 s O 0.001; 54 t O 1000; 4 \"\" 100; 251 Y P0 s; 65 \"\" P0 Y; 1 \"\" Y; "
            "251 Y P0 t; 65 \"\" P0 Y; 1 \"\" Y; 5; 10 Q 0.3 0.200001; 243 q P0 Q | 0 0 1; 10 A 0.2 0.2; "
            "10 B 0.4 0.2; 11 M \"\" A B; 243 qm M Q | 0 0 1");
     ASSERT_TRUE(lok) << message;

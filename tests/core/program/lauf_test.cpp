@@ -352,20 +352,22 @@ TEST_F(Lauf, SteuerzeilenImDirektmodusAendernDieListeNicht) {
     EXPECT_EQ(haltzeile, 0);
 }
 
+// A platform callback that beeps once, inside line 2 of a run (the listing of a name no object has).
+class RufendePlattform : public TestPlattform {
+public:
+    std::function<void()> beimPiep;
+    void piep() override {
+        ++piepser;
+        // Once: the callback's own lines beep no more.
+        if (auto rueckruf = std::exchange(beimPiep, nullptr)) rueckruf();
+    }
+};
+
 // What a platform callback does inside a line of a run (here the beep of a listing that names no object)
 // is no line of the run: a halt, a loop's line or a mapping's name correction executed from there writes
 // nothing into the list, moves no cursor and leaves no halt behind, and a start or a continuation asked
 // from there is refused. The run goes on to its end, after which Continue is refused.
 TEST_F(Lauf, EinRueckrufImLaufSchreibtNichtsVomLauf) {
-    class RufendePlattform : public TestPlattform {
-    public:
-        std::function<void()> beimPiep;
-        void piep() override {
-            ++piepser;
-            // Once: the callback's own lines beep no more.
-            if (auto rueckruf = std::exchange(beimPiep, nullptr)) rueckruf();
-        }
-    };
     struct Fall {
         const char* was;
         std::function<bool()> rueckruf;
@@ -417,16 +419,6 @@ TEST_F(Lauf, EinRueckrufImLaufSchreibtNichtsVomLauf) {
         EXPECT_FALSE(programmFortsetzen()) << f.was;
     }
 }
-
-// A platform callback that beeps once, inside line 2 of a run (the listing of a name no object has).
-class RufendePlattform : public TestPlattform {
-public:
-    std::function<void()> beimPiep;
-    void piep() override {
-        ++piepser;
-        if (auto rueckruf = std::exchange(beimPiep, nullptr)) rueckruf();
-    }
-};
 
 // The points of the store with their coordinates, to compare two stores.
 std::map<std::string, std::pair<double, double>> punkte() {
