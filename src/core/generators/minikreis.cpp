@@ -165,6 +165,8 @@ Kreisdaten kleinsterKreis(std::vector<Vektor> p, std::uint64_t reihenfolge) {
             return true;
         }))
         return {};
+    // The positions the circle rests on lie on it; the floating point never places one off it.
+    if (rand.empty()) return {};
     // The choice walks those on the circle three times, each step about a test in floating point.
     if (!arbeit.weiter(3 * static_cast<long long>(rand.size())) || !arbeit.abrechnen()) return {};
     const auto vorher = [&](std::size_t u, std::size_t v) {
