@@ -1,7 +1,10 @@
 #include "model/genau.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <system_error>
 
 namespace zw {
 
@@ -64,6 +67,15 @@ std::optional<Genau> genauAusDezimal(std::string_view text) {
     }
     if (nachPunkt > 0) wert /= zehnHoch[nachPunkt];
     if (!endlich(wert)) return std::nullopt;
+    // Near the smallest numbers the low word falls among the subnormals, and the divisions above lose
+    // digits the double itself needs: there the double nearest the text is the value (a text written from
+    // a subnormal number reads back as it).
+    if (std::fabs(grob(wert)) < 0x1p-960) {
+        double nah = 0;
+        const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), nah);
+        if (fehler == std::errc::result_out_of_range) return Genau(0.0);
+        if (fehler == std::errc()) return Genau(nah);
+    }
     return wert;
 }
 

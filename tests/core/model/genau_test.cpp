@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/genau.h"
+#include "model/zahltext.h"
 
 namespace zw {
 namespace {
@@ -35,6 +36,22 @@ TEST(Zehnerpotenz, WeitJenseitsDerTabelle) {
             EXPECT_NEAR(ist, f.soll, std::fabs(f.soll) * 1e-15);
         }
     }
+}
+
+// A number written in full for a formula or a program line reads back as the same double, down among the
+// subnormal numbers, where the steps in double-double lose the digits the double needs.
+TEST(Zehnerpotenz, EinVollAusgeschriebenerTextLiestSichAlsSeineZahl) {
+    for (const double v : {6.736471794057243e-308, 2.2250738585072014e-308, 4.9406564584124654e-324, 1.5e-310,
+                           1e-300, 3.0000000000000004e-293, 0.1, 123456.789}) {
+        SCOPED_TRACE(v);
+        const std::optional<Genau> g = genauAusDezimal(auswertbarerText(v));
+        ASSERT_TRUE(g.has_value());
+        EXPECT_EQ(grob(*g), v);
+    }
+    // Below half the smallest number a text is 0.
+    const std::optional<Genau> null = genauAusDezimal("0." + std::string(330, '0') + "1");
+    ASSERT_TRUE(null.has_value());
+    EXPECT_EQ(grob(*null), 0);
 }
 
 }  // namespace
