@@ -33,6 +33,20 @@ std::optional<Genau> genauAusDezimal(std::string_view text) {
         else return std::nullopt;
     }
     if (punkte > 1 || ziffern == 0) return std::nullopt;
+    // Zeros at the end of the digits after the point carry nothing: a number near the largest written
+    // with ".0" would otherwise be joined ten times too large on the way.
+    if (punkte == 1) {
+        while (!text.empty() && text.back() == '0') text.remove_suffix(1);
+        if (!text.empty() && text.back() == '.') text.remove_suffix(1);
+    }
+    // The double nearest the text, as the library rounds it: nothing beyond the largest number, 0 below
+    // half the smallest.
+    const auto naechsterDouble = [&text]() -> std::optional<Genau> {
+        double nah = 0;
+        const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), nah);
+        if (fehler == std::errc() && std::isfinite(nah)) return Genau(nah);
+        return std::nullopt;
+    };
     // The significant digits, in pieces of at most 15, each joined exactly while the value stays below
     // 2^106; the digits after the point count the power of ten to divide by.
     Genau wert(0.0);
@@ -59,23 +73,19 @@ std::optional<Genau> genauAusDezimal(std::string_view text) {
     }
     anfuegen();
     if (bedeutend == 0) return Genau(0.0);
-    if (!endlich(wert)) return std::nullopt;
+    // Digits after the point of a number near the largest can carry the joined digits past it.
+    if (!endlich(wert)) return naechsterDouble();
     // Trailing digits after the point carry nothing but their place.
     while (nachPunkt > exaktZehn) {
         wert /= zehnHoch[exaktZehn];
         nachPunkt -= exaktZehn;
     }
     if (nachPunkt > 0) wert /= zehnHoch[nachPunkt];
-    if (!endlich(wert)) return std::nullopt;
+    if (!endlich(wert)) return naechsterDouble();
     // Near the smallest numbers the low word falls among the subnormals, and the divisions above lose
     // digits the double itself needs: there the double nearest the text is the value (a text written from
     // a subnormal number reads back as it).
-    if (std::fabs(grob(wert)) < 0x1p-960) {
-        double nah = 0;
-        const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), nah);
-        if (fehler == std::errc::result_out_of_range) return Genau(0.0);
-        if (fehler == std::errc()) return Genau(nah);
-    }
+    if (std::fabs(grob(wert)) < 0x1p-960) return naechsterDouble().value_or(Genau(0.0));
     return wert;
 }
 

@@ -39,15 +39,23 @@ TEST(Zehnerpotenz, WeitJenseitsDerTabelle) {
 }
 
 // A number written in full for a formula or a program line reads back as the same double, down among the
-// subnormal numbers, where the steps in double-double lose the digits the double needs.
+// subnormal numbers, where the steps in double-double lose the digits the double needs, and up to the
+// largest, whose text ends in ".0".
 TEST(Zehnerpotenz, EinVollAusgeschriebenerTextLiestSichAlsSeineZahl) {
     for (const double v : {6.736471794057243e-308, 2.2250738585072014e-308, 4.9406564584124654e-324, 1.5e-310,
-                           1e-300, 3.0000000000000004e-293, 0.1, 123456.789}) {
+                           1e-300, 3.0000000000000004e-293, 0.1, 123456.789, 2.0921955611466425e307,
+                           1.7976931348623157e308}) {
         SCOPED_TRACE(v);
         const std::optional<Genau> g = genauAusDezimal(auswertbarerText(v));
         ASSERT_TRUE(g.has_value());
         EXPECT_EQ(grob(*g), v);
     }
+    // Digits after the point of a number near the largest read as the double nearest it; beyond the largest
+    // a text is no number.
+    const std::optional<Genau> gross = genauAusDezimal("17976931348623157" + std::string(292, '0') + ".25");
+    ASSERT_TRUE(gross.has_value());
+    EXPECT_EQ(grob(*gross), 1.7976931348623157e308);
+    EXPECT_FALSE(genauAusDezimal("2" + std::string(308, '0') + ".5").has_value());
     // Below half the smallest number a text is 0.
     const std::optional<Genau> null = genauAusDezimal("0." + std::string(330, '0') + "1");
     ASSERT_TRUE(null.has_value());
