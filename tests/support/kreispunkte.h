@@ -65,6 +65,21 @@ inline std::vector<Vektor> aufDemEinheitskreis(const std::vector<Vektor>& orte) 
     return aus;
 }
 
+// The 180 whole-numbered points of x² + y² = 5525², exactly on it, each coordinate v as faktor · v moved
+// by (dx, dy).
+inline std::vector<Vektor> gitterKreis(double faktor, double dx, double dy) {
+    std::vector<Vektor> orte;
+    const long long r = 5525;
+    for (long long x = -r; x <= r; ++x) {
+        const long long y2 = r * r - x * x;
+        const auto y = static_cast<long long>(std::llround(std::sqrt(static_cast<double>(y2))));
+        if (y * y != y2) continue;
+        orte.emplace_back(faktor * static_cast<double>(x) + dx, faktor * static_cast<double>(y) + dy);
+        if (y != 0) orte.emplace_back(faktor * static_cast<double>(x) + dx, faktor * static_cast<double>(-y) + dy);
+    }
+    return orte;
+}
+
 // n positions drawn evenly from the square [-1, 1]², seeded: the same in every run.
 inline std::vector<Vektor> zufaelligeOrte(int n) {
     std::mt19937_64 zufall(86);

@@ -11,6 +11,7 @@
 #include "kernel/stuetzkreis.h"
 #include "support/abweisung.h"
 #include "support/fixture.h"
+#include "support/kreispunkte.h"
 #include "support/objekte.h"
 
 using namespace zw;
@@ -298,20 +299,6 @@ std::vector<Vektor> aufKreis(int n, double mx, double my, double r, double abwei
     return orte;
 }
 
-// The whole-numbered points of the circle x² + y² = 5525² (180 of them, exactly on it), moved.
-std::vector<Vektor> gitterKreis(double dx, double dy) {
-    std::vector<Vektor> orte;
-    const long long r = 5525;
-    for (long long x = -r; x <= r; ++x) {
-        const long long y2 = r * r - x * x;
-        const auto y = static_cast<long long>(std::llround(std::sqrt(static_cast<double>(y2))));
-        if (y * y != y2) continue;
-        orte.emplace_back(static_cast<double>(x) + dx, static_cast<double>(y) + dy);
-        if (y != 0) orte.emplace_back(static_cast<double>(x) + dx, static_cast<double>(-y) + dy);
-    }
-    return orte;
-}
-
 bool bitgleich(const Kreisdaten& a, const Kreisdaten& b) {
     return std::bit_cast<std::uint64_t>(a.zentrum.x1) == std::bit_cast<std::uint64_t>(b.zentrum.x1) &&
            std::bit_cast<std::uint64_t>(a.zentrum.x2) == std::bit_cast<std::uint64_t>(b.zentrum.x2) &&
@@ -356,8 +343,8 @@ TEST_F(MiniKreisTest, DieselbenOrteGebenInJederReihenfolgeDenselbenKreis) {
     faelle.push_back({"9999 Punkte auf einem Kreis vom Radius 1e6, die Radien um 1e-9 verschieden",
                       aufKreis(9999, 12345.678, 0, 1e6, 1e-9)});
     faelle.push_back({"2000 Punkte auf einem Kreis, so genau, wie Zahlen es zulassen", aufKreis(2000, 3, -4, 7, 0)});
-    faelle.push_back({"die 180 ganzzahligen Punkte eines Kreises, genau auf ihm", gitterKreis(0, 0)});
-    faelle.push_back({"dieselben weit vom Ursprung", gitterKreis(1e12, -3e11)});
+    faelle.push_back({"die 180 ganzzahligen Punkte eines Kreises, genau auf ihm", gitterKreis(1, 0, 0)});
+    faelle.push_back({"dieselben weit vom Ursprung", gitterKreis(1, 1e12, -3e11)});
     faelle.push_back({"sechzig Punkte auf einem Kreis vom Radius 1e-300", winzig});
     for (Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -451,7 +438,7 @@ TEST_F(MiniKreisTest, DieGenauenStufenLaufenNurFuerPunkteAmKreis) {
     long long vorher = stufen();
     ASSERT_TRUE(kleinsterKreis(zufaellig, 5).gefunden);
     EXPECT_EQ(stufen() - vorher, 0);
-    const std::vector<Vektor> gitter = gitterKreis(1e12, -3e11);
+    const std::vector<Vektor> gitter = gitterKreis(1, 1e12, -3e11);
     vorher = stufen();
     const Kreisdaten k = kleinsterKreis(gitter, 5);
     ASSERT_TRUE(k.gefunden);

@@ -8,8 +8,10 @@
 
 #include "kernel/stuetzkreis.h"
 #include "model/zahltext.h"
+#include "support/kreispunkte.h"
 
 using namespace zw;
+using zw::test::gitterKreis;
 
 namespace {
 
@@ -70,27 +72,13 @@ struct Kreisfall {
     std::vector<Vektor> orte;
 };
 
-// The whole-numbered points of x² + y² = 5525², each coordinate v as faktor · v + versatz, exactly.
-std::vector<Vektor> gitterKreis(double versatz, double faktor) {
-    std::vector<Vektor> orte;
-    const long long r = 5525;
-    for (long long x = -r; x <= r; ++x) {
-        const long long y2 = r * r - x * x;
-        const auto y = static_cast<long long>(std::llround(std::sqrt(static_cast<double>(y2))));
-        if (y * y != y2) continue;
-        for (const long long yy : {y, -y})
-            orte.emplace_back(faktor * static_cast<double>(x) + versatz, faktor * static_cast<double>(yy) + versatz);
-    }
-    return orte;
-}
-
 std::vector<Kreisfall> kreisfaelle() {
     const double pi = std::acos(-1.0);
     std::vector<Kreisfall> f = {
-        {"ganzzahlige Punkte eines Kreises", gitterKreis(0, 1)},
-        {"dieselben um 1e12 verschoben", gitterKreis(1e12, 1)},
-        {"dieselben mit 2^-600 multipliziert", gitterKreis(0, std::ldexp(1.0, -600))},
-        {"dieselben mit 2^200 multipliziert", gitterKreis(0, std::ldexp(1.0, 200))},
+        {"ganzzahlige Punkte eines Kreises", gitterKreis(1, 0, 0)},
+        {"dieselben um 1e12 verschoben", gitterKreis(1, 1e12, 1e12)},
+        {"dieselben mit 2^-600 multipliziert", gitterKreis(std::ldexp(1.0, -600), 0, 0)},
+        {"dieselben mit 2^200 multipliziert", gitterKreis(std::ldexp(1.0, 200), 0, 0)},
     };
     Kreisfall einheit{"Punkte des Einheitskreises in Gleitkomma", {}}, gerade{"Punkte fast auf einer Geraden", {}},
         spanne{"ein Kreis vom Radius 1 um (2^40, 3)", {}};

@@ -363,6 +363,17 @@ public:
     }
 };
 
+// A fresh state with the beeping platform and a program whose line 2 beeps between two points.
+std::shared_ptr<RufendePlattform> rufendesProgramm() {
+    zw::test::frischerZustand();
+    auto rufend = std::make_shared<RufendePlattform>();
+    installierePlattform(rufend);
+    punktZeile(1, "Z", "0", "0");
+    zeile(2, Befehl::insProtokoll, {"", "Q", "", ""});
+    punktZeile(3, "E", "1", "1");
+    return rufend;
+}
+
 // What a platform callback does inside a line of a run (here the beep of a listing that names no object)
 // is no line of the run: a halt, a loop's line or a mapping's name correction executed from there writes
 // nothing into the list, moves no cursor and leaves no halt behind, and a start or a continuation asked
@@ -398,12 +409,7 @@ TEST_F(Lauf, EinRueckrufImLaufSchreibtNichtsVomLauf) {
          false},
     };
     for (const Fall& f : faelle) {
-        zw::test::frischerZustand();
-        auto rufend = std::make_shared<RufendePlattform>();
-        installierePlattform(rufend);
-        punktZeile(1, "Z", "0", "0");
-        zeile(2, Befehl::insProtokoll, {"", "Q", "", ""});
-        punktZeile(3, "E", "1", "1");
+        const auto rufend = rufendesProgramm();
         const auto vorher = codeFeld;
         std::optional<bool> innen;
         rufend->beimPiep = [&] { innen = f.rueckruf(); };
@@ -519,12 +525,7 @@ TEST_F(Lauf, EinRueckrufImLaufAendertNichtsWoraufDerLaufBaut) {
 // in the outer line's journal.
 TEST_F(Lauf, ZeilenAusEinemRueckrufGehoerenZurZeileUmSie) {
     for (const bool aeussereVerweigert : {false, true}) {
-        zw::test::frischerZustand();
-        auto rufend = std::make_shared<RufendePlattform>();
-        installierePlattform(rufend);
-        punktZeile(1, "Z", "0", "0");
-        zeile(2, Befehl::insProtokoll, {"", "Q", "", ""});
-        punktZeile(3, "E", "1", "1");
+        const auto rufend = rufendesProgramm();
         bool innenGut = true;
         rufend->beimPiep = [&] {
             zw::test::punktZeile("I", "2", "2").codeAusfuehrung();
